@@ -1,0 +1,24 @@
+# The libraries Stridera builds on, gathered into one interface target.
+find_package(PkgConfig REQUIRED)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS gl aui html adv xml core base)
+find_package(Boost 1.74 REQUIRED COMPONENTS serialization filesystem)
+find_package(OpenGL REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(CAL3D REQUIRED IMPORTED_TARGET cal3d)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+
+add_library(stridera_deps INTERFACE)
+include(${wxWidgets_USE_FILE})
+target_include_directories(stridera_deps INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(stridera_deps INTERFACE ${wxWidgets_DEFINITIONS}
+  RAPIDJSON_HAS_STDSTRING=1)
+target_compile_options(stridera_deps INTERFACE ${wxWidgets_CXX_FLAGS})
+target_link_libraries(stridera_deps INTERFACE
+  ${wxWidgets_LIBRARIES}
+  Boost::serialization Boost::filesystem
+  OpenGL::GL OpenGL::GLU
+  CURL::libcurl Threads::Threads
+  PkgConfig::CAL3D PkgConfig::SNDFILE PkgConfig::SDL2 PkgConfig::CAIRO)

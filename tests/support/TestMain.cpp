@@ -1,0 +1,73 @@
+// Entry point of every test executable: starts the toolkit on the test
+// display, gives the process a private STRIDERA_HOME, and resets every
+// process-wide singleton before each test.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "core/SingletonRegistry.h"
+
+namespace
+{
+class TestApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+class SingletonReset : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override { SingletonRegistry::ResetAll(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { SingletonRegistry::ResetAll(); }
+};
+
+// Each executable gets a home folder of its own, so tests run in parallel
+// never share settings, logs or content folders.
+void MakePrivateHome()
+{
+    wxString base = wxGetenv("STRIDERA_HOME");
+    if (base.empty())
+        base = wxFileName::GetTempDir();
+    wxFileName::Mkdir(base, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxString home = wxFileName::CreateTempFileName(base + "/test-");
+    wxRemoveFile(home);
+    wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxSetEnv("STRIDERA_HOME", home);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+
+    if (!std::getenv("DISPLAY"))
+        std::cerr << "warning: DISPLAY is not set; run the tests through scripts/test\n";
+
+    wxApp::SetInstance(new TestApp);
+    if (!wxEntryStart(argc, argv))
+    {
+        std::cerr << "the toolkit could not start\n";
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    // Log to standard error: the toolkit's default target would open modal
+    // message boxes, which nobody answers under test.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxLog::SetLogLevel(wxLOG_Info);
+    MakePrivateHome();
+
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SingletonReset);
+    int result = RUN_ALL_TESTS();
+
+    SingletonRegistry::DestroyAll();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
