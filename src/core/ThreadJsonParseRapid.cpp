@@ -1,0 +1,42 @@
+#include "core/ThreadJsonParseRapid.h"
+
+#include "files/CancellableJsonHandler.h"
+#include "files/JsonReadStream.h"
+
+#include <rapidjson/reader.h>
+
+ThreadJsonParseRapid::ThreadJsonParseRapid(wxInputStream* stream, rapidjson::Document* document,
+                                           std::atomic<bool>* cancel, int* result)
+    : wxThread(wxTHREAD_JOINABLE), _stream(stream), _document(document), _cancel(cancel), _result(result)
+{
+}
+
+ThreadJsonParseRapid::~ThreadJsonParseRapid() = default;
+
+int ThreadJsonParseRapid::ParseDocument(wxInputStream* stream, rapidjson::Document* document,
+                                        const std::atomic<bool>* cancel)
+{
+    document->SetObject();
+    JsonReadStream input(stream);
+    rapidjson::Reader reader(nullptr, kReaderStackCapacity);
+    CancellableJsonHandler handler(cancel, document);
+    const rapidjson::ParseResult parsed = reader.Parse(input, handler);
+
+    const bool cancelled = cancel != nullptr && cancel->load();
+    if (parsed.IsError() || cancelled)
+    {
+        document->SetObject();
+        return 1;
+    }
+    return 0;
+}
+
+wxThread::ExitCode ThreadJsonParseRapid::Entry()
+{
+    *_result = ParseDocument(_stream, _document, _cancel);
+    return nullptr;
+}
+
+void ThreadJsonParseRapid::OnExit()
+{
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <rapidjson/rapidjson.h>
+
+#include <cstddef>
+#include <memory>
+
+class wxInputStream;
+
+// The input side of the JSON parser for the toolkit's input streams (a file
+// or an entry of a zip archive): presents the bytes to RapidJSON's reader one
+// at a time from a buffer that is refilled with 65,536-byte reads, so a large
+// production document parses without small calls into the toolkit.
+class JsonReadStream
+{
+public:
+    typedef char Ch;
+
+    static constexpr std::size_t kBufferSize = 65536;
+
+    // Allocates the buffer and fills it once. The stream is not owned.
+    explicit JsonReadStream(wxInputStream* stream);
+
+    JsonReadStream(const JsonReadStream&) = delete;
+    JsonReadStream& operator=(const JsonReadStream&) = delete;
+
+    // The next byte, or '\0' at the end of the input.
+    Ch Peek() const { return _position < _valid ? _buffer[_position] : '\0'; }
+    Ch Take();
+    // Bytes taken so far.
+    std::size_t Tell() const { return _taken; }
+
+    // Writing is not supported; the reader never writes to a non-in-situ stream.
+    Ch* PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    std::size_t PutEnd(Ch*) { return 0; }
+
+private:
+    void prv_Fill();
+
+    wxInputStream* _stream;
+    std::unique_ptr<Ch[]> _buffer;
+    std::size_t _valid = 0;
+    std::size_t _position = 0;
+    std::size_t _taken = 0;
+    bool _exhausted = false;
+};
+
+// The name under which the drill-package reader knows this stream.
+using WxFileJsonStream = JsonReadStream;

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+
+#include <atomic>
+#include <fstream>
+#include <string>
+
+#include "core/ThreadJsonParseRapid.h"
+#include "support/RoundTrip.h"
+
+namespace
+{
+// A large production-like document, well over one 65,536-byte chunk.
+std::string LargeDocumentText()
+{
+    std::string text = "{\"performers\":[";
+    for (int i = 0; i < 20000; ++i)
+    {
+        if (i)
+            text += ',';
+        text += "{\"id\":\"" + std::to_string(i) + "\",\"position\":[" + std::to_string(i * 0.5) +
+                ",1.25,0],\"label\":\"P\\u00e9" + std::to_string(i) + "\"}";
+    }
+    return text + "],\"type\":\"production\"}";
+}
+
+std::string WriteTempFile(const std::string& text)
+{
+    const wxString path = wxFileName::CreateTempFileName("json-parse");
+    std::ofstream(path.ToStdString(), std::ios::binary) << text;
+    return path.ToStdString();
+}
+
+struct Outcome
+{
+    int result = -1;
+    rapidjson::Document document;
+};
+
+// Runs the worker the way the package reader does.
+void RunWorker(wxInputStream& stream, std::atomic<bool>& cancel, Outcome& outcome)
+{
+    auto* worker = new ThreadJsonParseRapid(&stream, &outcome.document, &cancel, &outcome.result);
+    ASSERT_EQ(worker->Create(), wxTHREAD_NO_ERROR);
+    ASSERT_EQ(worker->Run(), wxTHREAD_NO_ERROR);
+    worker->Wait();
+    delete worker;
+}
+
+// Plays the user who presses Cancel while the parse is under way: raises the
+// flag when the parser asks for the second chunk of the file.
+class CancellingStream : public wxMemoryInputStream
+{
+public:
+    CancellingStream(const std::string& text, std::atomic<bool>& cancel)
+        : wxMemoryInputStream(text.data(), text.size()), _cancel(cancel)
+    {
+    }
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override
+    {
+        if (++_reads == 2)
+            _cancel = true;
+        return wxMemoryInputStream::OnSysRead(buffer, size);
+    }
+
+private:
+    std::atomic<bool>& _cancel;
+    int _reads = 0;
+};
+} // namespace
+
+TEST(ThreadJsonParseRapid, ParsesALargeFileOnTheWorker)
+{
+    const std::string text = LargeDocumentText();
+    ASSERT_GT(text.size(), 4u * 65536);
+    const std::string path = WriteTempFile(text);
+    wxFileInputStream file(path);
+    std::atomic<bool> cancel{false};
+    Outcome outcome;
+    RunWorker(file, cancel, outcome);
+
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_EQ(outcome.document, testsupport::ParseJson(text));
+    wxRemoveFile(path);
+}
+
+TEST(ThreadJsonParseRapid, CancellingBeforeOrDuringTheParseDiscardsTheDocument)
+{
+    const std::string text = LargeDocumentText();
+    {
+        wxMemoryInputStream stream(text.data(), text.size());
+        std::atomic<bool> cancel{true};
+        Outcome outcome;
+        RunWorker(stream, cancel, outcome);
+        EXPECT_EQ(outcome.result, 1);
+        EXPECT_EQ(testsupport::JsonText(outcome.document), "{}");
+    }
+    {
+        std::atomic<bool> cancel{false};
+        CancellingStream stream(text, cancel);
+        Outcome outcome;
+        RunWorker(stream, cancel, outcome);
+        EXPECT_EQ(outcome.result, 1);
+        EXPECT_EQ(testsupport::JsonText(outcome.document), "{}");
+    }
+}
+
+TEST(ThreadJsonParseRapid, BadInputFailsCleanly)
+{
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {std::string(), std::string("{} {}"), std::string("{\"a\":[1,"), deep})
+    {
+        wxMemoryInputStream stream(text.data(), text.size());
+        std::atomic<bool> cancel{false};
+        Outcome outcome;
+        RunWorker(stream, cancel, outcome);
+        EXPECT_EQ(outcome.result, 1) << text.substr(0, 20);
+        EXPECT_EQ(testsupport::JsonText(outcome.document), "{}");
+    }
+}
+
+TEST(ThreadJsonParseRapid, TheSynchronousParseGivesThePlainDocumentWithoutEmptyNames)
+{
+    // Top-level scalars and arrays, nesting, and members named "" (dropped).
+    const struct
+    {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {R"({"a":{"b":[1,{"c":null}],"":5},"":{"x":1},"d":"e"})", R"({"a":{"b":[1,{"c":null}]},"d":"e"})"},
+        {R"([1,[2,[3]],{"k":[]}])", R"([1,[2,[3]],{"k":[]}])"},
+        {"-12.5", "-12.5"},
+        {R"("text")", R"("text")"},
+        {"18446744073709551615", "18446744073709551615"},
+    };
+    for (const auto& c : cases)
+    {
+        wxMemoryInputStream stream(c.input, strlen(c.input));
+        rapidjson::Document document;
+        EXPECT_EQ(ThreadJsonParseRapid::ParseDocument(&stream, &document, nullptr), 0) << c.input;
+        EXPECT_EQ(testsupport::JsonText(document), c.expected);
+    }
+}
