@@ -1,0 +1,51 @@
+#include "motion/CEAngleLowerBody.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <typeinfo>
+
+STRIDERA_EXPORT_IMPLEMENT(CEAngleLowerBody)
+
+CEAngleLowerBody::CEAngleLowerBody(float angle, float delay)
+    : CountEvent(CountEventType::angleLowerBody, delay, true), _angle(angle)
+{
+}
+
+CEAngleLowerBody& CEAngleLowerBody::operator=(const CEAngleLowerBody& rhs)
+{
+    _angle = rhs._angle;
+    CountEvent::operator=(rhs);
+    return *this;
+}
+
+CountEvent& CEAngleLowerBody::operator=(const CountEvent& rhs)
+{
+    if (typeid(rhs) == typeid(CEAngleLowerBody))
+        *this = static_cast<const CEAngleLowerBody&>(rhs);
+    return *this;
+}
+
+void CEAngleLowerBody::ImportJsonRapid(const rapidjson::Value& value)
+{
+    const rapidjson::Value* own = prv_FindOwnObject(value);
+    if (!own)
+        return;
+    ReadFloat(*own, "angle", _angle);
+    ImportBaseJson(*own);
+}
+
+void CEAngleLowerBody::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const
+{
+    rapidjson::Value own(rapidjson::kObjectType);
+    EmitBaseJson(own, allocator, false);
+    own.AddMember("angle", static_cast<double>(_angle), allocator);
+    prv_AddOwnObject(object, own, allocator);
+}
+
+CountEvent* CEAngleLowerBody::Clone() const
+{
+    auto* copy = new CEAngleLowerBody();
+    *copy = *this;
+    return copy;
+}

@@ -1,0 +1,89 @@
+#include "motion/CEAngleUpperBody.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <typeinfo>
+
+STRIDERA_EXPORT_IMPLEMENT(CEAngleUpperBody)
+
+namespace
+{
+struct FacingName
+{
+    const char* name;
+    int value;
+};
+
+// In the order in which the reader compares them.
+const FacingName kFacingNames[] = {
+    {"none", FacingType::none},
+    {"faceDot", FacingType::faceDot},
+    {"faceDotReverse", FacingType::faceDotReverse},
+    {"side1", FacingType::side1},
+    {"side2", FacingType::side2},
+};
+} // namespace
+
+CEAngleUpperBody::CEAngleUpperBody(float angle, int facingType, float delay)
+    : CountEvent(CountEventType::angleUpperBody, delay, true), _facingType(facingType), _angle(angle)
+{
+}
+
+CEAngleUpperBody& CEAngleUpperBody::operator=(const CEAngleUpperBody& rhs)
+{
+    _facingType = rhs._facingType;
+    _angle = rhs._angle;
+    CountEvent::operator=(rhs);
+    return *this;
+}
+
+CountEvent& CEAngleUpperBody::operator=(const CountEvent& rhs)
+{
+    if (typeid(rhs) == typeid(CEAngleUpperBody))
+        *this = static_cast<const CEAngleUpperBody&>(rhs);
+    return *this;
+}
+
+wxString CEAngleUpperBody::GetFacingTypeName() const
+{
+    for (const FacingName& entry : kFacingNames)
+        if (entry.value == _facingType)
+            return entry.name;
+    return wxString();
+}
+
+void CEAngleUpperBody::ImportJsonRapid(const rapidjson::Value& value)
+{
+    const rapidjson::Value* own = prv_FindOwnObject(value);
+    if (!own)
+        return;
+    wxString facing;
+    if (ReadString(*own, "facingType", facing))
+    {
+        for (const FacingName& entry : kFacingNames)
+            if (facing == entry.name)
+            {
+                _facingType = entry.value;
+                break;
+            }
+    }
+    ReadFloat(*own, "angle", _angle);
+    ImportBaseJson(*own);
+}
+
+void CEAngleUpperBody::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const
+{
+    rapidjson::Value own(rapidjson::kObjectType);
+    EmitBaseJson(own, allocator, false);
+    AddString(own, "facingType", GetFacingTypeName(), allocator);
+    own.AddMember("angle", static_cast<double>(_angle), allocator);
+    prv_AddOwnObject(object, own, allocator);
+}
+
+CountEvent* CEAngleUpperBody::Clone() const
+{
+    auto* copy = new CEAngleUpperBody();
+    *copy = *this;
+    return copy;
+}

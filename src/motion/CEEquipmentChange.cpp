@@ -1,0 +1,55 @@
+#include "motion/CEEquipmentChange.h"
+
+#include "view/Gui.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <typeinfo>
+
+STRIDERA_EXPORT_IMPLEMENT(CEEquipmentChange)
+
+CEEquipmentChange::CEEquipmentChange(int equipment, float delay)
+    : CountEvent(CountEventType::equipmentChange, delay, true), equipment(equipment)
+{
+}
+
+CEEquipmentChange& CEEquipmentChange::operator=(const CEEquipmentChange& rhs)
+{
+    equipment = rhs.equipment;
+    CountEvent::operator=(rhs);
+    return *this;
+}
+
+CountEvent& CEEquipmentChange::operator=(const CountEvent& rhs)
+{
+    if (typeid(rhs) == typeid(CEEquipmentChange))
+        *this = static_cast<const CEEquipmentChange&>(rhs);
+    return *this;
+}
+
+void CEEquipmentChange::ImportJsonRapid(const rapidjson::Value& value)
+{
+    const rapidjson::Value* own = prv_FindOwnObject(value);
+    if (!own)
+        return;
+    wxString name;
+    if (ReadString(*own, "equipment", name))
+        equipment = GetGui()->GetEquipmentId(name);
+    ImportBaseJson(*own);
+}
+
+void CEEquipmentChange::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const
+{
+    rapidjson::Value own(rapidjson::kObjectType);
+    EmitBaseJson(own, allocator, false);
+    AddString(own, "equipment", GetGui()->GetEquipmentName(equipment), allocator);
+    prv_AddOwnObject(object, own, allocator);
+}
+
+CountEvent* CEEquipmentChange::Clone() const
+{
+    auto* copy = new CEEquipmentChange();
+    *copy = *this;
+    return copy;
+}

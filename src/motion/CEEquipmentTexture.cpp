@@ -1,0 +1,79 @@
+#include "motion/CEEquipmentTexture.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <typeinfo>
+
+STRIDERA_EXPORT_IMPLEMENT(CEEquipmentTexture)
+
+CEEquipmentTexture::CEEquipmentTexture(const wxString& name, int eqType, float delay)
+    : CountEvent(CountEventType::equipmentTexture, delay, true), eqType(eqType), name(name)
+{
+}
+
+CEEquipmentTexture& CEEquipmentTexture::operator=(const CEEquipmentTexture& rhs)
+{
+    name = rhs.name;
+    eqType = rhs.eqType;
+    CountEvent::operator=(rhs);
+    return *this;
+}
+
+CountEvent& CEEquipmentTexture::operator=(const CountEvent& rhs)
+{
+    if (typeid(rhs) == typeid(CEEquipmentTexture))
+        *this = static_cast<const CEEquipmentTexture&>(rhs);
+    return *this;
+}
+
+wxString CEEquipmentTexture::GetEqTypeName() const
+{
+    switch (eqType)
+    {
+    case 0: return "flag";
+    case 1: return "drumset";
+    default: return wxString();
+    }
+}
+
+int CEEquipmentTexture::GetEqTypeFromName(const wxString& text)
+{
+    if (text == "flag")
+        return 0;
+    if (text == "drumset")
+        return 1;
+    return -1;
+}
+
+void CEEquipmentTexture::ImportJsonRapid(const rapidjson::Value& value)
+{
+    const rapidjson::Value* own = prv_FindOwnObject(value);
+    if (!own)
+        return;
+    wxString kind;
+    if (ReadString(*own, "eqType", kind))
+    {
+        const int type = GetEqTypeFromName(kind);
+        if (type >= 0)
+            eqType = type;
+    }
+    ReadString(*own, "name", name);
+    ImportBaseJson(*own);
+}
+
+void CEEquipmentTexture::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const
+{
+    rapidjson::Value own(rapidjson::kObjectType);
+    EmitBaseJson(own, allocator, false);
+    AddString(own, "eqType", GetEqTypeName(), allocator);
+    AddString(own, "name", name, allocator);
+    prv_AddOwnObject(object, own, allocator);
+}
+
+CountEvent* CEEquipmentTexture::Clone() const
+{
+    auto* copy = new CEEquipmentTexture();
+    *copy = *this;
+    return copy;
+}

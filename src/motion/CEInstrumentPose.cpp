@@ -1,0 +1,85 @@
+#include "motion/CEInstrumentPose.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <typeinfo>
+
+STRIDERA_EXPORT_IMPLEMENT(CEInstrumentPose)
+
+CEInstrumentPose::CEInstrumentPose(int poseType, float delay, const wxString& animationName, bool propagate)
+    : CountEvent(CountEventType::equipmentPose, delay, propagate), poseType(poseType), animationName(animationName)
+{
+}
+
+CEInstrumentPose& CEInstrumentPose::operator=(const CEInstrumentPose& rhs)
+{
+    poseType = rhs.poseType;
+    animationName = rhs.animationName;
+    CountEvent::operator=(rhs);
+    return *this;
+}
+
+CountEvent& CEInstrumentPose::operator=(const CountEvent& rhs)
+{
+    if (typeid(rhs) == typeid(CEInstrumentPose))
+        *this = static_cast<const CEInstrumentPose&>(rhs);
+    return *this;
+}
+
+bool CEInstrumentPose::operator==(const CEInstrumentPose& rhs) const
+{
+    return poseType == rhs.poseType && animationName == rhs.animationName && CountEvent::operator==(rhs);
+}
+
+wxString CEInstrumentPose::GetPoseTypeName() const
+{
+    switch (poseType)
+    {
+    case PoseType::attention: return "attention";
+    case PoseType::playing: return "playing";
+    case PoseType::pop: return "pop";
+    default: return "other3";
+    }
+}
+
+int CEInstrumentPose::GetPoseTypeFromName(const wxString& name)
+{
+    if (name == "attention")
+        return PoseType::attention;
+    if (name == "playing")
+        return PoseType::playing;
+    if (name == "pop")
+        return PoseType::pop;
+    return PoseType::other3;
+}
+
+void CEInstrumentPose::ImportJsonRapid(const rapidjson::Value& value)
+{
+    const rapidjson::Value* own = prv_FindOwnObject(value);
+    if (!own)
+        return;
+    // A pose object without a known pose text stands for a named animation.
+    poseType = PoseType::other3;
+    wxString pose;
+    if (ReadString(*own, "poseType", pose))
+        poseType = GetPoseTypeFromName(pose);
+    ReadString(*own, "animationName", animationName);
+    ImportBaseJson(*own);
+}
+
+void CEInstrumentPose::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const
+{
+    rapidjson::Value own(rapidjson::kObjectType);
+    EmitBaseJson(own, allocator, true);
+    AddString(own, "poseType", GetPoseTypeName(), allocator);
+    AddString(own, "animationName", animationName, allocator);
+    prv_AddOwnObject(object, own, allocator);
+}
+
+CountEvent* CEInstrumentPose::Clone() const
+{
+    auto* copy = new CEInstrumentPose();
+    *copy = *this;
+    return copy;
+}

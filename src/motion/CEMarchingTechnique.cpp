@@ -1,0 +1,72 @@
+#include "motion/CEMarchingTechnique.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <typeinfo>
+
+STRIDERA_EXPORT_IMPLEMENT(CEMarchingTechnique)
+
+CEMarchingTechnique::CEMarchingTechnique(int style)
+    : CountEvent(CountEventType::marchingTechnique, 0.0f, true), _style(style)
+{
+}
+
+CEMarchingTechnique& CEMarchingTechnique::operator=(const CEMarchingTechnique& rhs)
+{
+    _style = rhs._style;
+    CountEvent::operator=(rhs);
+    return *this;
+}
+
+CountEvent& CEMarchingTechnique::operator=(const CountEvent& rhs)
+{
+    if (typeid(rhs) == typeid(CEMarchingTechnique))
+        *this = static_cast<const CEMarchingTechnique&>(rhs);
+    return *this;
+}
+
+wxString CEMarchingTechnique::GetStyleName() const
+{
+    switch (_style)
+    {
+    case MarchingStyle::straightLeg: return "straightLeg";
+    case MarchingStyle::crab: return "crab";
+    case MarchingStyle::bicycle: return "bicycle";
+    default: return wxString();
+    }
+}
+
+void CEMarchingTechnique::ImportJsonRapid(const rapidjson::Value& value)
+{
+    const rapidjson::Value* own = prv_FindOwnObject(value);
+    if (!own)
+        return;
+    wxString style;
+    if (ReadString(*own, "style", style))
+    {
+        // "sraightLeg" is an old misspelling that files still carry.
+        if (style == "straightLeg" || style == "sraightLeg")
+            _style = MarchingStyle::straightLeg;
+        else if (style == "crab")
+            _style = MarchingStyle::crab;
+        else if (style == "bicycle")
+            _style = MarchingStyle::bicycle;
+    }
+    ImportBaseJson(*own);
+}
+
+void CEMarchingTechnique::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const
+{
+    rapidjson::Value own(rapidjson::kObjectType);
+    EmitBaseJson(own, allocator, false);
+    AddString(own, "style", GetStyleName(), allocator);
+    prv_AddOwnObject(object, own, allocator);
+}
+
+CountEvent* CEMarchingTechnique::Clone() const
+{
+    auto* copy = new CEMarchingTechnique();
+    *copy = *this;
+    return copy;
+}

@@ -1,0 +1,129 @@
+#pragma once
+// A performer's count events in one set: an ordered map from a count of the
+// set to the CountObject holding the events at that count. The control owns
+// its objects.
+
+#include "core/ArchiveSupport.h"
+#include "motion/CountObject.h"
+
+#include <boost/serialization/map.hpp>
+#include <boost/serialization/utility.hpp>
+#include <rapidjson/document.h>
+
+#include <map>
+
+class EventState;
+
+class CountControl
+{
+public:
+    using CountMap = std::map<short, CountObject*>;
+
+    // Holds one empty CountObject at count 0.
+    CountControl();
+    CountControl(const CountControl& other);
+    CountControl& operator=(const CountControl& rhs);
+    ~CountControl();
+
+    // Deletes every CountObject, the one at count 0 too.
+    void Clear();
+
+    const CountMap& GetCountObjects() const { return _countObjects; }
+
+    // The object at exactly that count, created empty when absent.
+    CountObject* GetCountObject(short count);
+    void EraseCount(short count);
+    void EraseIfEmpty(CountMap::iterator entry);
+
+    // Takes ownership of the event.
+    void AddEvent(short count, CountEvent* event);
+    void RemoveEvent(int type, short count);
+    void RemoveAllEventsOfType(int type);
+
+    // The object with the greatest count not above the given one, or null.
+    // The "at" lookups below look only at that single object.
+    CountObject* GetLatestCountObject(short count) const;
+    CountEvent* GetEventAt(short count, int type) const;
+    float GetLowerBodyAngleAt(short count) const;
+    float GetUpperBodyAngleAt(short count) const;
+    int GetEquipmentAt(short count) const;
+
+    bool HasEventAtCount(int type, short count) const;
+    bool HasEventAfter(int type, short count) const;
+    // The greatest count below `before` (-1: the last count + 1) that holds an
+    // event of the type.
+    bool GetPreviousEventCount(int type, int before, int& count) const;
+    // The greatest count read as unsigned 16 bits; -1 when the map is empty.
+    int GetLastCount() const;
+
+    void ApplyEventsAt(short count, EventState& state, bool honourDelays) const;
+
+    // Replaces counts from..to (inclusive) with copies of the source's.
+    void CopyRange(short from, short to, const CountControl& source);
+    // Copies every source count, shifted by the offset, over this control's.
+    void CopyEventsFrom(const CountControl& source, short offset);
+
+    // Reads a "countEvents" array, adding to what the control holds.
+    void ImportJsonRapid(const rapidjson::Value& value);
+    // Appends one element per count that holds events.
+    void EmitJsonRapid(rapidjson::Value& array, JsonAllocator& allocator) const;
+
+private:
+    friend class boost::serialization::access;
+    template <class Archive>
+    void save(Archive& ar, unsigned int) const
+    {
+        ar << boost::serialization::make_nvp("countObjects", _countObjects);
+    }
+    template <class Archive>
+    void load(Archive& ar, unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+
+    void prv_Store(short count, CountObject* object);
+    void prv_ImportElement(const rapidjson::Value& element);
+
+    CountMap _countObjects;
+};
+
+STRIDERA_ARCHIVE_CLASS(CountControl, 1)
+
+template <class Archive>
+void CountControl::load(Archive& ar, unsigned int version)
+{
+    CheckStoredVersion<CountControl>(version, "CountControl");
+    std::vector<std::pair<short, std::unique_ptr<CountObject>>> loaded;
+    if (version >= 1)
+    {
+        boost::serialization::collection_size_type count;
+        ar >> BOOST_SERIALIZATION_NVP(count);
+        const std::size_t size = srd::archive::CheckCount(static_cast<long long>(std::size_t(count)), "CountControl counts");
+        if (boost::serialization::library_version_type(3) < ar.get_library_version())
+        {
+            boost::serialization::item_version_type item_version(0);
+            ar >> BOOST_SERIALIZATION_NVP(item_version);
+        }
+        for (std::size_t i = 0; i < size; ++i)
+        {
+            std::pair<const short, CountObject*> item(0, nullptr);
+            ar >> boost::serialization::make_nvp("item", item);
+            std::unique_ptr<CountObject> object(item.second);
+            if (!object)
+                throw srd::archive::Error("archive: missing CountObject in CountControl");
+            loaded.emplace_back(item.first, std::move(object));
+        }
+    }
+    else
+    {
+        std::vector<std::unique_ptr<CountObject>> objects;
+        LoadPointerCollection(ar, "CountControl objects", objects);
+        for (auto& object : objects)
+        {
+            const short count = object->GetCount();
+            loaded.emplace_back(count, std::move(object));
+        }
+    }
+    // Nothing is replaced until the whole control has been read.
+    Clear();
+    for (auto& entry : loaded)
+        prv_Store(entry.first, entry.second.release());
+}

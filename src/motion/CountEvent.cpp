@@ -1,0 +1,179 @@
+#include "motion/CountEvent.h"
+
+#include "motion/CEAngleLowerBody.h"
+#include "motion/CEAngleUpperBody.h"
+#include "motion/CEAnimation.h"
+#include "motion/CEEquipmentChange.h"
+#include "motion/CEEquipmentTexture.h"
+#include "motion/CEInstrumentPose.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/CEUniformChange.h"
+
+#include <wx/debug.h>
+#include <wx/log.h>
+
+#include <cmath>
+#include <limits>
+
+CountEvent::CountEvent(int type, float delay, bool propagate)
+    : _type(type), _delay(delay), _propagate(propagate)
+{
+}
+
+CountEvent& CountEvent::operator=(const CountEvent& rhs)
+{
+    if (_type != rhs._type)
+        wxOnAssert(__FILE__, __LINE__, "operator =", "_type == rhs._type", static_cast<const char*>(nullptr));
+    if (this != &rhs)
+    {
+        _delay = rhs._delay;
+        _propagate = rhs._propagate;
+    }
+    return *this;
+}
+
+bool CountEvent::operator==(const CountEvent& rhs) const
+{
+    return _type == rhs._type && _delay == rhs._delay && _propagate == rhs._propagate;
+}
+
+void CountEvent::ImportJsonRapid(const rapidjson::Value&)
+{
+}
+
+void CountEvent::EmitJsonRapid(rapidjson::Value&, JsonAllocator&) const
+{
+}
+
+void CountEvent::ImportBaseJson(const rapidjson::Value& own)
+{
+    auto propagate = own.FindMember("propagate");
+    if (propagate != own.MemberEnd() && propagate->value.IsBool())
+        _propagate = propagate->value.GetBool();
+    ReadFloat(own, "delay", _delay);
+}
+
+void CountEvent::EmitBaseJson(rapidjson::Value& own, JsonAllocator& allocator, bool writePropagate) const
+{
+    if (writePropagate)
+        own.AddMember("propagate", _propagate, allocator);
+    if (_delay != 0)
+        own.AddMember("delay", static_cast<double>(_delay), allocator);
+}
+
+const rapidjson::Value* CountEvent::prv_FindOwnObject(const rapidjson::Value& value) const
+{
+    if (!value.IsObject())
+        return nullptr;
+    // The converted buffer lives in the string, so the string must outlive it.
+    const wxString typeName = GetTypeName();
+    const wxScopedCharBuffer name = typeName.utf8_str();
+    auto member = value.FindMember(name.data());
+    if (member == value.MemberEnd() || !member->value.IsObject())
+        return nullptr;
+    return &member->value;
+}
+
+void CountEvent::prv_AddOwnObject(rapidjson::Value& object, rapidjson::Value& own, JsonAllocator& allocator) const
+{
+    const wxString typeName = GetTypeName();
+    const wxScopedCharBuffer name = typeName.utf8_str();
+    rapidjson::Value key(name.data(), static_cast<rapidjson::SizeType>(name.length()), allocator);
+    object.AddMember(key, own, allocator);
+}
+
+bool CountEvent::ReadFloat(const rapidjson::Value& own, const char* name, float& out)
+{
+    auto member = own.FindMember(name);
+    if (member == own.MemberEnd() || !member->value.IsNumber())
+        return false;
+    double value;
+    if (member->value.IsDouble())
+        value = member->value.GetDouble();
+    else if (member->value.IsInt())
+        value = member->value.GetInt();
+    else
+        return false;
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+bool CountEvent::ReadString(const rapidjson::Value& own, const char* name, wxString& out)
+{
+    auto member = own.FindMember(name);
+    if (member == own.MemberEnd() || !member->value.IsString())
+        return false;
+    out = wxString::FromUTF8(member->value.GetString(), member->value.GetStringLength());
+    return true;
+}
+
+bool CountEvent::ReadUtf8(const rapidjson::Value& own, const char* name, std::string& out)
+{
+    auto member = own.FindMember(name);
+    if (member == own.MemberEnd() || !member->value.IsString())
+        return false;
+    out.assign(member->value.GetString(), member->value.GetStringLength());
+    return true;
+}
+
+void CountEvent::AddString(rapidjson::Value& own, const char* name, const wxString& text, JsonAllocator& allocator)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    rapidjson::Value value(utf8.data(), static_cast<rapidjson::SizeType>(utf8.length()), allocator);
+    own.AddMember(rapidjson::StringRef(name), value, allocator);
+}
+
+CountEvent* new_clone(const CountEvent& event)
+{
+    return event.Clone();
+}
+
+namespace
+{
+struct TypeEntry
+{
+    const char* name;
+    int code;
+};
+
+// In code order: the first matching name wins.
+const TypeEntry kTypes[] = {
+    {"angleUpperBody", CountEventType::angleUpperBody},
+    {"angleLowerBody", CountEventType::angleLowerBody},
+    {"equipmentChange", CountEventType::equipmentChange},
+    {"animationEvent", CountEventType::animationEvent},
+    {"equipmentPose", CountEventType::equipmentPose},
+    {"marchingTechnique", CountEventType::marchingTechnique},
+    {"uniformChange", CountEventType::uniformChange},
+    {"equipmentTexture", CountEventType::equipmentTexture},
+};
+} // namespace
+
+int GetCountEventType(const wxString& type)
+{
+    for (const TypeEntry& entry : kTypes)
+        if (type == entry.name)
+            return entry.code;
+    wxLogError("type Defaulted in GetCountEventType(wxString type=%s) ", type);
+    return 0;
+}
+
+CountEvent* CreateCountEvent(int type)
+{
+    switch (type)
+    {
+    case CountEventType::angleUpperBody: return new CEAngleUpperBody();
+    case CountEventType::angleLowerBody: return new CEAngleLowerBody();
+    case CountEventType::equipmentChange: return new CEEquipmentChange();
+    case CountEventType::animationEvent: return new CEAnimation();
+    case CountEventType::equipmentPose: return new CEInstrumentPose();
+    case CountEventType::marchingTechnique: return new CEMarchingTechnique();
+    case CountEventType::uniformChange: return new CEUniformChange();
+    case CountEventType::equipmentTexture: return new CEEquipmentTexture();
+    default:
+        wxLogError("CreateCountEvent: no count event has the type code %d", type);
+        return nullptr;
+    }
+}

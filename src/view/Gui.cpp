@@ -1,0 +1,190 @@
+#include "view/Gui.h"
+
+#include "core/SingletonRegistry.h"
+#include "core/wxStringBoostSerialization.h"
+#include "equipment/EquipmentTexture.h"
+
+#include <wx/log.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <string>
+
+Gui* Gui::_instance = nullptr;
+
+namespace
+{
+const char kEquipmentConfig[] = "bitmaps/Equipment/Equipment.cfg";
+
+// The leading decimal number of the text in the C locale; `fallback` when
+// the text does not begin with one.
+double ParseNumber(const wxString& text, double fallback)
+{
+    std::istringstream in(std::string(text.utf8_str()));
+    in.imbue(std::locale::classic());
+    double value;
+    if (in >> value)
+        return value;
+    return fallback;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+void ReportInvalidSyntax(const char* path, int lineNumber)
+{
+    std::printf("%s(%d): Invalid syntax.\n", path, lineNumber);
+    std::fflush(stdout);
+}
+} // namespace
+
+Gui* Gui::GetInstance()
+{
+    if (!_instance)
+    {
+        _instance = new Gui();
+        SingletonRegistry::Register("Gui", &Gui::DestroyInstance, &Gui::DestroyInstance);
+    }
+    return _instance;
+}
+
+void Gui::DestroyInstance()
+{
+    delete _instance;
+    _instance = nullptr;
+}
+
+Gui* GetGui()
+{
+    return Gui::GetInstance();
+}
+
+Gui::Gui()
+{
+    wxLogStatus("Gui::Gui()");
+}
+
+Gui::~Gui()
+{
+    wxLogStatus("Gui::~Gui()");
+    ClearEquipmentTextures();
+}
+
+void Gui::ClearEquipmentTextures()
+{
+    _equipmentTextures.clear();
+}
+
+wxString Gui::GetEquipmentName(int id) const
+{
+    for (const auto& entry : _equipmentTextures)
+        if (entry->DrillEnum == id)
+            return entry->name;
+    return "None";
+}
+
+int Gui::GetEquipmentId(const wxString& name) const
+{
+    for (const auto& entry : _equipmentTextures)
+        if (entry->name == name)
+            return entry->DrillEnum;
+    return 0;
+}
+
+void Gui::CreateEquipmentTextures()
+{
+    std::ifstream file(kEquipmentConfig, std::ios::binary);
+    if (!file)
+    {
+        wxLogDebug("Gui::CreateEquipmentTextures Failed to open Equipment configuration file '%s'.", kEquipmentConfig);
+        return;
+    }
+
+    std::unique_ptr<EquipmentTexture> entry;
+    std::string line;
+    for (int lineNumber = 1;; ++lineNumber)
+    {
+        std::getline(file, line);
+        // A last line without a line end is not applied.
+        if (file.eof())
+            break;
+        if (file.fail())
+        {
+            wxLogError("Error while reading from the Equipment configuration file '%s'", kEquipmentConfig);
+            break;
+        }
+
+        size_t pos = 0;
+        while (pos < line.size() && IsBlank(line[pos]))
+            ++pos;
+        if (pos == line.size() || line[pos] == '\r' || line[pos] == '\0' || line[pos] == '#')
+            continue;
+
+        const size_t keyStart = pos;
+        while (pos < line.size() && !IsBlank(line[pos]) && line[pos] != '=' && line[pos] != '\r')
+            ++pos;
+        const std::string key = line.substr(keyStart, pos - keyStart);
+        while (pos < line.size() && IsBlank(line[pos]))
+            ++pos;
+        if (pos == line.size() || line[pos] != '=')
+        {
+            ReportInvalidSyntax(kEquipmentConfig, lineNumber);
+            break;
+        }
+        ++pos;
+        while (pos < line.size() && IsBlank(line[pos]))
+            ++pos;
+        const size_t valueEnd = line.find('\r', pos);
+        const std::string value = line.substr(pos, valueEnd == std::string::npos ? std::string::npos : valueEnd - pos);
+
+        if (!prv_ApplyEquipmentKey(wxString(key), srd::archive::BytesToText(value), entry))
+        {
+            ReportInvalidSyntax(kEquipmentConfig, lineNumber);
+            break;
+        }
+    }
+}
+
+// Applies one key to the entry being read; false for a key that is not known.
+// Keys that come before the first DrillEnum line have no entry and are skipped.
+bool Gui::prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std::unique_ptr<EquipmentTexture>& entry)
+{
+    if (key == "DrillEnum")
+    {
+        entry = std::make_unique<EquipmentTexture>();
+        entry->DrillEnum = static_cast<int>(std::strtol(value.utf8_str(), nullptr, 10));
+        return true;
+    }
+    static const char* const kKnown[] = {"name", "path", "materialPath", "root1", "root2", "scale", "width", "height"};
+    bool known = false;
+    for (const char* name : kKnown)
+        known = known || key == name;
+    if (!known)
+        return false;
+    if (!entry)
+        return true;
+
+    if (key == "name")
+        entry->name = value;
+    else if (key == "materialPath")
+        entry->materialPath = value;
+    else if (key == "root1")
+        entry->root1 = value;
+    else if (key == "root2")
+        entry->root2 = value;
+    else if (key == "scale")
+        entry->scale = static_cast<float>(ParseNumber(value, 1.0));
+    else if (key == "width")
+        entry->width = static_cast<float>(ParseNumber(value, 1.0)) * entry->scale;
+    else if (key == "height")
+    {
+        entry->height = static_cast<float>(ParseNumber(value, 1.0)) * entry->scale;
+        _equipmentTextures.push_back(std::move(entry));
+    }
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The field scene: the process-wide object that owns what the field view
+// draws besides the performers and forms themselves.
+
+#include <wx/string.h>
+
+#include <memory>
+#include <vector>
+
+class EquipmentTexture;
+
+class Gui
+{
+public:
+    // The scene, created on first use.
+    static Gui* GetInstance();
+    static void DestroyInstance();
+
+    ~Gui();
+
+    // Reads "bitmaps/Equipment/Equipment.cfg" into the equipment list.
+    void CreateEquipmentTextures();
+    void ClearEquipmentTextures();
+    const std::vector<std::unique_ptr<EquipmentTexture>>& GetEquipmentTextureList() const { return _equipmentTextures; }
+
+    // Name of the first entry with the id; "None" when no entry has it.
+    wxString GetEquipmentName(int id) const;
+    // Id of the first entry whose name equals the text exactly; 0 when none.
+    int GetEquipmentId(const wxString& name) const;
+
+private:
+    Gui();
+    Gui(const Gui&) = delete;
+    Gui& operator=(const Gui&) = delete;
+
+    bool prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std::unique_ptr<EquipmentTexture>& entry);
+
+    std::vector<std::unique_ptr<EquipmentTexture>> _equipmentTextures;
+
+    static Gui* _instance;
+};
+
+// The field scene (Gui::GetInstance).
+Gui* GetGui();

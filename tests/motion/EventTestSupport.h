@@ -1,0 +1,135 @@
+#pragma once
+// Shared helpers of the count-event tests: a log recorder, an assertion
+// recorder, and JSON/archive helpers for events held by base pointer.
+
+#include "motion/CountEvent.h"
+#include "support/RoundTrip.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <wx/debug.h>
+#include <wx/log.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace eventtest
+{
+// Records log messages while it exists.
+class LogRecorder : public wxLog
+{
+public:
+    LogRecorder() : _previous(wxLog::SetActiveTarget(this)) {}
+    ~LogRecorder() override { wxLog::SetActiveTarget(_previous); }
+
+    bool Contains(const std::string& text, wxLogLevel level) const
+    {
+        for (const auto& record : _records)
+            if (record.first == level && record.second.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    size_t Count(wxLogLevel level) const
+    {
+        size_t n = 0;
+        for (const auto& record : _records)
+            n += record.first == level;
+        return n;
+    }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        _records.emplace_back(level, std::string(msg.utf8_str()));
+    }
+
+private:
+    wxLog* _previous;
+    std::vector<std::pair<wxLogLevel, std::string>> _records;
+};
+
+// Records failed toolkit assertions while it exists.
+class AssertRecorder
+{
+public:
+    AssertRecorder() { _previous = wxSetAssertHandler(&AssertRecorder::Handler); Conditions().clear(); }
+    ~AssertRecorder() { wxSetAssertHandler(_previous); }
+    static std::vector<std::string>& Conditions()
+    {
+        static std::vector<std::string> conditions;
+        return conditions;
+    }
+
+private:
+    static void Handler(const wxString&, int, const wxString& func, const wxString& cond, const wxString&)
+    {
+        Conditions().push_back(std::string(func.utf8_str()) + ": " + std::string(cond.utf8_str()));
+    }
+    wxAssertHandler_t _previous;
+};
+
+// The JSON text of an event inside an enclosing object.
+inline std::string EventJson(const CountEvent& event)
+{
+    rapidjson::Document document(rapidjson::kObjectType);
+    event.EmitJsonRapid(document, document.GetAllocator());
+    return testsupport::JsonText(document);
+}
+
+inline void ImportEventJson(CountEvent& event, const std::string& text)
+{
+    rapidjson::Document document = testsupport::ParseJson(text);
+    event.ImportJsonRapid(document);
+}
+
+// An event archived and read back through a base pointer.
+inline std::string SaveEvent(const CountEvent* event)
+{
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive archive(out);
+        archive << event;
+    }
+    return out.str();
+}
+
+inline std::unique_ptr<CountEvent> LoadEvent(const std::string& text)
+{
+    std::istringstream in(text);
+    boost::archive::text_iarchive archive(in);
+    CountEvent* event = nullptr;
+    archive >> event;
+    return std::unique_ptr<CountEvent>(event);
+}
+} // namespace eventtest
+
+#include "view/Gui.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <fstream>
+
+namespace eventtest
+{
+// Fills the field scene's equipment list from configuration text: the text is
+// written as bitmaps/Equipment/Equipment.cfg under a fresh folder, which is the
+// working folder while the scene reads it.
+inline void LoadEquipmentList(const std::string& config)
+{
+    const wxString base = wxFileName::CreateTempFileName(wxString(wxGetenv("STRIDERA_HOME")) + "/equipment-");
+    wxRemoveFile(base);
+    wxFileName::Mkdir(base + "/bitmaps/Equipment", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    {
+        std::ofstream file(std::string((base + "/bitmaps/Equipment/Equipment.cfg").utf8_str()), std::ios::binary);
+        file << config;
+    }
+    const wxString previous = wxGetCwd();
+    wxSetWorkingDirectory(base);
+    GetGui()->CreateEquipmentTextures();
+    wxSetWorkingDirectory(previous);
+}
+} // namespace eventtest
