@@ -1,16 +1,24 @@
 // Stridera's entry point.
 #include <wx/app.h>
-#include <wx/frame.h>
+#include <wx/log.h>
 
-class StrideraApp : public wxApp
+#include "app/Stridera.h"
+
+namespace
 {
-public:
-    bool OnInit() override
-    {
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "Stridera");
-        frame->Show();
-        return true;
-    }
-};
+wxAppConsole* CreateStridera()
+{
+    wxAppConsole::CheckBuildOptions(WX_BUILD_OPTIONS_SIGNATURE, "your program");
+    return new Stridera;
+}
 
-wxIMPLEMENT_APP(StrideraApp);
+wxAppInitializer strideraInitializer(CreateStridera);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxDISABLE_ASSERTS_IN_RELEASE_BUILD();
+    // Debug and trace messages are dropped where they are issued, in every build.
+    wxLog::SetLogLevel(wxLOG_Info);
+    return wxEntry(argc, argv);
+}

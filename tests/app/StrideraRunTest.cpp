@@ -1,0 +1,145 @@
+// Starts the built program as a child process on the test display and closes
+// it the way a session end does, with a terminate signal.
+#include <gtest/gtest.h>
+
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The program with its own home folder; killed if a test leaves it running.
+class ChildProgram
+{
+public:
+    ~ChildProgram()
+    {
+        if (_pid > 0)
+        {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+
+    bool Start(const std::string& executable, const wxString& home)
+    {
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry; ++entry)
+        {
+            if (std::string(*entry).rfind("STRIDERA_HOME=", 0) != 0)
+                environment.emplace_back(*entry);
+        }
+        environment.push_back("STRIDERA_HOME=" + home.utf8_string());
+        std::vector<char*> envp;
+        for (std::string& entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+
+        // The program's own output goes to a file, for the failure message.
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string output = (home + "/output.txt").utf8_string();
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+
+        std::vector<char*> argv = {const_cast<char*>(executable.c_str()), nullptr};
+        const int error = posix_spawn(&_pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0)
+            _pid = -1;
+        return error == 0;
+    }
+
+    // True once the child has ended within the time allowed; its wait status is kept.
+    bool WaitForExit(std::chrono::seconds limit)
+    {
+        const auto deadline = Clock::now() + limit;
+        while (Clock::now() < deadline)
+        {
+            if (HasExited())
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    bool HasExited()
+    {
+        if (_pid <= 0)
+            return true;
+        if (waitpid(_pid, &_status, WNOHANG) == _pid)
+        {
+            _pid = -1;
+            return true;
+        }
+        return false;
+    }
+
+    void Terminate() const { kill(_pid, SIGTERM); }
+    int Status() const { return _status; }
+
+private:
+    pid_t _pid = -1;
+    int _status = 0;
+};
+
+wxString ReadFile(const wxString& path)
+{
+    wxString content;
+    if (wxFileExists(path))
+        wxFFile(path).ReadAll(&content);
+    return content;
+}
+} // namespace
+
+TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
+{
+    // ctest runs the tests from the build folder, where the program is built.
+    const std::string executable = (wxGetCwd() + "/stridera").utf8_string();
+    ASSERT_TRUE(wxFileExists(executable)) << executable;
+
+    wxString harnessHome;
+    wxGetEnv("STRIDERA_HOME", &harnessHome);
+    const wxString home = wxFileName::CreateTempFileName(harnessHome + "/run-");
+    wxRemoveFile(home);
+    ASSERT_TRUE(wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
+
+    ChildProgram program;
+    ASSERT_TRUE(program.Start(executable, home));
+
+    const auto deadline = Clock::now() + 60s;
+    bool started = false;
+    while (!started && Clock::now() < deadline && !program.HasExited())
+    {
+        started = ReadFile(logPath).Contains("Stridera::OnInit Done");
+        if (!started)
+            std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(started) << "log:\n" << ReadFile(logPath) << "\noutput:\n" << ReadFile(home + "/output.txt");
+
+    program.Terminate();
+    ASSERT_TRUE(program.WaitForExit(30s)) << ReadFile(logPath);
+    EXPECT_TRUE(WIFEXITED(program.Status()) && WEXITSTATUS(program.Status()) == 0)
+        << "wait status " << program.Status() << "\n" << ReadFile(home + "/output.txt");
+
+    const wxString log = ReadFile(logPath);
+    EXPECT_TRUE(log.Contains("] Starting Stridera Logging...\n")) << log;
+    EXPECT_TRUE(log.Contains("] Stridera Version: 2.2.02\n")) << log;
+    EXPECT_TRUE(log.EndsWith("] Shutdown completed successfully\n")) << log;
+}

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AdministrationSettings.h"
+#include "app/ContentFolders.h"
+#include "app/Stridera.h"
+#include "core/SingletonRegistry.h"
+
+namespace
+{
+// Keeps the messages that reach it, so a test can see what went to the
+// toolkit's default target.
+class RecordingLog : public wxLog
+{
+public:
+    std::vector<std::pair<wxLogLevel, wxString>> records;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        records.emplace_back(level, msg);
+    }
+};
+
+// Each case runs in a home folder of its own, with a Stridera object beside
+// the harness's application. Constructing an application object makes it the
+// toolkit's application, so the harness's is put back at once: the toolkit
+// keeps running on it while the test drives the Stridera object directly.
+class StrideraTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxGetEnv("STRIDERA_HOME", &_previousHome);
+        const wxString home = wxFileName::CreateTempFileName(_previousHome + "/app-");
+        wxRemoveFile(home);
+        wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxSetEnv("STRIDERA_HOME", home);
+        SingletonRegistry::ResetAll();
+
+        _harnessApp = wxApp::GetInstance();
+        _previousTimestamp = wxLog::GetTimestamp();
+        _previousRepetition = wxLog::GetRepetitionCounting();
+    }
+
+    void TearDown() override
+    {
+        EndRun();
+        wxLog::SetTimestamp(_previousTimestamp);
+        wxLog::SetRepetitionCounting(_previousRepetition);
+        wxSetEnv("STRIDERA_HOME", _previousHome);
+    }
+
+    // One start of the program as far as logging goes: construction (log
+    // rotation, file opened) and InitLogging with the version known.
+    Stridera& StartRun()
+    {
+        EndRun();
+        _app = std::make_unique<Stridera>();
+        wxApp::SetInstance(_harnessApp);
+        _app->InitVersionInfo();
+        _targetBefore = wxLog::GetActiveTarget();
+        _app->InitLogging();
+        return *_app;
+    }
+
+    // Ends the run the way the toolkit does: the log target goes first, then
+    // the application object with its streams.
+    void EndRun()
+    {
+        if (!_app)
+            return;
+        if (wxLog::GetActiveTarget() != _targetBefore)
+            delete wxLog::SetActiveTarget(_targetBefore);
+        _app.reset();
+        wxApp::SetInstance(_harnessApp);
+    }
+
+    static wxString ReadLog(int number)
+    {
+        wxString content;
+        wxFFile(srd::misc::GetSrdDocumentsDir(true) + AdministrationSettings::GetLogFileName(number))
+            .ReadAll(&content);
+        return content;
+    }
+
+    // The lines of a log without their time stamps.
+    static std::vector<wxString> Messages(const wxString& log)
+    {
+        std::vector<wxString> messages;
+        for (const wxString& line : wxSplit(log, '\n', '\0'))
+        {
+            if (line.empty())
+                continue;
+            EXPECT_TRUE(line.StartsWith("[") && line.Mid(20, 2) == "] ") << line;
+            messages.push_back(line.Mid(22));
+        }
+        return messages;
+    }
+
+private:
+    std::unique_ptr<Stridera> _app;
+    wxAppConsole* _harnessApp = nullptr;
+    wxLog* _targetBefore = nullptr;
+    wxString _previousHome;
+    wxString _previousTimestamp;
+    bool _previousRepetition = false;
+};
+} // namespace
+
+TEST_F(StrideraTest, TheLogBeginsWithTheBannerAndOneTestLinePerLevel)
+{
+    StartRun();
+    wxLogDebug("Stridera::Test a debug line");
+    wxLogStatus("Stridera::Test last line");
+    EndRun();
+
+    const std::vector<wxString> messages = Messages(ReadLog(1));
+    ASSERT_EQ(messages.size(), 11u);
+    for (int line = 0; line < 3; ++line)
+        EXPECT_FALSE(messages[line].empty());
+    EXPECT_NE(messages[0].Find("Stridera"), wxNOT_FOUND);
+    EXPECT_EQ(messages[3], "Starting Stridera Logging...");
+    EXPECT_TRUE(messages[4].StartsWith("Date is ")) << messages[4];
+    EXPECT_EQ(messages[5], "Stridera Version: 2.2.02");
+    EXPECT_EQ(messages[6], "on computer running " + wxGetOsDescription());
+    EXPECT_EQ(messages[7], "Warning: Stridera Warning Test.");
+    EXPECT_EQ(messages[8], "Error: Stridera Error Test.");
+    EXPECT_EQ(messages[9], "Stridera Log Status Test.");
+    EXPECT_EQ(messages[10], "Stridera::Test last line");
+}
+
+TEST_F(StrideraTest, SuccessiveRunsKeepTheLogsOfTheThreePreviousRuns)
+{
+    for (int run = 1; run <= 5; ++run)
+    {
+        StartRun();
+        wxLogStatus("Stridera::Test run %d", run);
+        EndRun();
+    }
+    for (int number = 1; number <= 4; ++number)
+    {
+        const wxString log = ReadLog(number);
+        EXPECT_TRUE(log.StartsWith("[")) << number;
+        EXPECT_NE(log.Find(wxString::Format("Stridera::Test run %d\n", 6 - number)), wxNOT_FOUND)
+            << number;
+    }
+    EXPECT_FALSE(wxFileExists(srd::misc::GetSrdDocumentsDir(true) + "StrideraLog_5.log"));
+}
+
+TEST_F(StrideraTest, ALogFileThatCannotBeOpenedLeavesTheDefaultTargetWithAWarning)
+{
+    // Folders in place of every log file: nothing can be rotated or opened.
+    for (int number = 1; number <= 4; ++number)
+    {
+        const wxString folder =
+            srd::misc::GetSrdDocumentsDir(true) + AdministrationSettings::GetLogFileName(number);
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFFile(folder + "/keep", "w").Write("x");
+    }
+    auto* recording = new RecordingLog;
+    wxLog* harnessTarget = wxLog::SetActiveTarget(recording);
+
+    StartRun();
+    wxLogStatus("Stridera::Test still logging");
+
+    EXPECT_EQ(wxLog::GetActiveTarget(), recording);
+    const std::pair<wxLogLevel, wxString> warning{wxLOG_Warning,
+                                                  "creating log outputfile stream failed."};
+    EXPECT_NE(std::find(recording->records.begin(), recording->records.end(), warning),
+              recording->records.end());
+    EXPECT_EQ(recording->records.back().second, "Stridera::Test still logging");
+
+    EndRun();
+    delete wxLog::SetActiveTarget(harnessTarget);
+}
