@@ -11,6 +11,7 @@
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
 #include "app/StrideraLog.h"
+#include "core/SingletonRegistry.h"
 
 Stridera& wxGetApp()
 {
@@ -51,6 +52,12 @@ bool Stridera::OnInit()
 
     wxLogStatus("Stridera::OnInit Done");
     return true;
+}
+
+int Stridera::OnExit()
+{
+    SingletonRegistry::DestroyAll();
+    return wxApp::OnExit();
 }
 
 void Stridera::InitVersionInfo()

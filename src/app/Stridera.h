@@ -15,6 +15,8 @@ public:
     Stridera();
 
     bool OnInit() override;
+    // Tears down every process-wide singleton while the toolkit still runs.
+    int OnExit() override;
 
     // Makes the log file the log target and writes the banner; when the file
     // could not be opened, logging stays with the toolkit's default target.
