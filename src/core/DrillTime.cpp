@@ -1,0 +1,44 @@
+#include "core/DrillTime.h"
+
+#include "sets/DrillSetListSingleton.h"
+
+DrillTime& DrillTime::operator=(const DrillTime& other)
+{
+    set = other.set;
+    subset = other.subset;
+    count = other.count;
+    markerRect.x = other.markerRect.x;
+    return *this;
+}
+
+void DrillTime::Set(int newSet, int newCount, int newSubset)
+{
+    set = newSet;
+    count = newCount;
+    if (newSubset >= 0)
+        subset = newSubset;
+}
+
+DrillTime DrillTime::FromSubsetCount(int set, int countInSubset, int subset)
+{
+    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
+    const int counts = setList.GetCountsForSubset(set, subset);
+    if (countInSubset >= counts)
+    {
+        setList.GetNextSubset(set, subset, &set, &subset);
+        countInSubset -= counts;
+    }
+    return DrillTime(set, setList.GetCountInSet(set, subset, countInSubset), subset);
+}
+
+bool DrillTime::operator==(const DrillTime& other) const
+{
+    return set == other.set && subset == other.subset && count == other.count;
+}
+
+bool DrillTime::operator>(const DrillTime& other) const
+{
+    if (set != other.set)
+        return set > other.set;
+    return count > other.count || subset > other.subset;
+}

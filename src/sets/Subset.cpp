@@ -1,0 +1,8 @@
+#include "sets/Subset.h"
+
+#include <wx/log.h>
+
+Subset::~Subset()
+{
+    wxLogDebug("Subset::~Subset");
+}
