@@ -87,12 +87,16 @@ private:
 
 STRIDERA_ARCHIVE_CLASS(CountControl, 1)
 
-template <class Archive>
-void CountControl::load(Archive& ar, unsigned int version)
+// Reads what the library writes for the control's map, in its place, keeping
+// each loaded object owned until the whole map has been read.
+class CountMapReader
 {
-    CheckStoredVersion<CountControl>(version, "CountControl");
-    std::vector<std::pair<short, std::unique_ptr<CountObject>>> loaded;
-    if (version >= 1)
+public:
+    using Entries = std::vector<std::pair<short, std::unique_ptr<CountObject>>>;
+    explicit CountMapReader(Entries& entries) : _entries(entries) {}
+
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int)
     {
         boost::serialization::collection_size_type count;
         ar >> BOOST_SERIALIZATION_NVP(count);
@@ -109,13 +113,29 @@ void CountControl::load(Archive& ar, unsigned int version)
             std::unique_ptr<CountObject> object(item.second);
             if (!object)
                 throw srd::archive::Error("archive: missing CountObject in CountControl");
-            loaded.emplace_back(item.first, std::move(object));
+            _entries.emplace_back(item.first, std::move(object));
         }
+    }
+
+private:
+    Entries& _entries;
+};
+
+template <class Archive>
+void CountControl::load(Archive& ar, unsigned int version)
+{
+    CheckStoredVersion<CountControl>(version, "CountControl");
+    CountMapReader::Entries loaded;
+    if (version >= 1)
+    {
+        CountMapReader reader(loaded);
+        ar >> boost::serialization::make_nvp("countObjects", reader);
     }
     else
     {
         std::vector<std::unique_ptr<CountObject>> objects;
-        LoadPointerCollection(ar, "CountControl objects", objects);
+        PointerVectorReader<CountObject> reader(objects, "CountControl objects");
+        ar >> boost::serialization::make_nvp("countObjects", reader);
         for (auto& object : objects)
         {
             const short count = object->GetCount();

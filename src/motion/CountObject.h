@@ -70,28 +70,41 @@ private:
 
 STRIDERA_ARCHIVE_CLASS(CountObject, 0)
 
-// Reads the library's standard form of a collection of pointers, bounding the
-// count first; a null pointer is refused.
-template <class Archive, class T>
-void LoadPointerCollection(Archive& ar, const char* what, std::vector<std::unique_ptr<T>>& items)
+// Reads what the library writes for a std::vector<T*>, in its place (the
+// same class information, count and elements), but bounds the count before
+// anything is allocated and refuses null elements. The library's own reader
+// reserves room for any count a file names.
+template <class T>
+class PointerVectorReader
 {
-    boost::serialization::collection_size_type count;
-    ar >> BOOST_SERIALIZATION_NVP(count);
-    const std::size_t size = srd::archive::CheckCount(static_cast<long long>(std::size_t(count)), what);
-    if (boost::serialization::library_version_type(3) < ar.get_library_version())
+public:
+    PointerVectorReader(std::vector<std::unique_ptr<T>>& items, const char* what) : _items(items), _what(what) {}
+
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int)
     {
-        boost::serialization::item_version_type item_version(0);
-        ar >> BOOST_SERIALIZATION_NVP(item_version);
+        boost::serialization::collection_size_type count;
+        ar >> BOOST_SERIALIZATION_NVP(count);
+        const std::size_t size = srd::archive::CheckCount(static_cast<long long>(std::size_t(count)), _what);
+        if (boost::serialization::library_version_type(3) < ar.get_library_version())
+        {
+            boost::serialization::item_version_type item_version(0);
+            ar >> BOOST_SERIALIZATION_NVP(item_version);
+        }
+        for (std::size_t i = 0; i < size; ++i)
+        {
+            T* item = nullptr;
+            ar >> boost::serialization::make_nvp("item", item);
+            if (!item)
+                throw srd::archive::Error(std::string("archive: missing element in ") + _what);
+            _items.emplace_back(item);
+        }
     }
-    for (std::size_t i = 0; i < size; ++i)
-    {
-        T* item = nullptr;
-        ar >> boost::serialization::make_nvp("item", item);
-        if (!item)
-            throw srd::archive::Error(std::string("archive: missing element in ") + what);
-        items.emplace_back(item);
-    }
-}
+
+private:
+    std::vector<std::unique_ptr<T>>& _items;
+    const char* _what;
+};
 
 template <class Archive>
 void CountObject::load(Archive& ar, unsigned int version)
@@ -99,7 +112,8 @@ void CountObject::load(Archive& ar, unsigned int version)
     CheckStoredVersion<CountObject>(version, "CountObject");
     ar >> boost::serialization::make_nvp("count", _count);
     std::vector<std::unique_ptr<CountEvent>> events;
-    LoadPointerCollection(ar, "CountObject events", events);
+    PointerVectorReader<CountEvent> reader(events, "CountObject events");
+    ar >> boost::serialization::make_nvp("events", reader);
     Clear();
     for (auto& event : events)
         _events.push_back(event.release());

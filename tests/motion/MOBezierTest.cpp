@@ -1,0 +1,196 @@
+#include "MotionTestSupport.h"
+#include "support/RoundTrip.h"
+
+#include "motion/MORotate.h"
+#include "sets/DrillSetListSingleton.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <sstream>
+
+using motiontest::ExpectNear;
+using motiontest::LogCapture;
+
+namespace
+{
+const char* kStraightJson = R"({"positionBegin":[0,0],"positionEnd":[80,60],"path":{"type":"line"}})";
+const char* kCurveJson = R"({"positionBegin":[0,0],"positionEnd":[40,0],"path":{"type":"bezier","segments":[
+    {"type":"line","nodes":[[0,0],[20,10]]},{"type":"line","nodes":[[20,10],[40,0]]}]}})";
+
+boost::shared_ptr<MotionObject> LoadWithType(const std::string& text)
+{
+    std::istringstream in(text);
+    boost::archive::text_iarchive archive(in);
+    return LoadThisMO(archive, 0);
+}
+
+std::string SaveWithType(const MotionObject& motion)
+{
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive archive(out);
+        motion.SaveWithType(archive);
+    }
+    return out.str();
+}
+
+// The drill version of a production read before 0.9, for the scope.
+struct LegacyDrill
+{
+    LegacyDrill() { DrillSetListSingleton::GetInstance().drillVersion = 0.8f; }
+    ~LegacyDrill() { DrillSetListSingleton::GetInstance().drillVersion = 0.9f; }
+};
+} // namespace
+
+TEST(MOBezier, StraightMoveFromJsonAndBack)
+{
+    MOBezier motion;
+    motion.ImportJsonRapid(testsupport::ParseJson(kStraightJson));
+    EXPECT_EQ(motion.GetBezier()->GetNumNodes(), 2);
+    EXPECT_NEAR(motion.GetLength(), 10.0f, 1e-5f);
+    ExpectNear(motion.GetPointAt(0.5f), VECTOR3(4, 3, 0));
+
+    rapidjson::Document document(rapidjson::kObjectType);
+    motion.EmitJsonRapid(document, document.GetAllocator());
+    EXPECT_EQ(testsupport::JsonText(document["path"]), R"({"type":"line"})");
+    EXPECT_EQ(testsupport::JsonText(document["positionBegin"]), "[0.0,0.0]");
+    EXPECT_EQ(testsupport::JsonText(document["positionEnd"]), "[80.0,60.0]");
+}
+
+TEST(MOBezier, PathIsReadOnlyForTheExactTypeBezier)
+{
+    MOBezier curve;
+    curve.ImportJsonRapid(testsupport::ParseJson(kCurveJson));
+    EXPECT_EQ(curve.GetBezier()->GetNumNodes(), 3);
+    ExpectNear(curve.GetPointAt(0.5f), VECTOR3(2, 1, 0));
+
+    std::string capital = kCurveJson;
+    capital.replace(capital.find("\"bezier\""), 8, "\"Bezier\"");
+    MOBezier straight;
+    straight.ImportJsonRapid(testsupport::ParseJson(capital));
+    EXPECT_EQ(straight.GetBezier()->GetNumNodes(), 2);
+    ExpectNear(straight.GetPointAt(0.5f), VECTOR3(2, 0, 0));
+
+    // A curve round trip keeps its shape.
+    rapidjson::Document document(rapidjson::kObjectType);
+    curve.EmitJsonRapid(document, document.GetAllocator());
+    MOBezier copy;
+    copy.ImportJsonRapid(document);
+    EXPECT_EQ(copy.GetBezier()->GetNumNodes(), 3);
+    ExpectNear(copy.GetPointAt(0.25f), curve.GetPointAt(0.25f));
+}
+
+TEST(MOBezier, DamagedCurveJsonLeavesAUsablePath)
+{
+    for (const char* json : {R"({"positionEnd":[10,0],"path":{"type":"bezier"}})",
+                             R"({"positionEnd":[10,0],"path":{"type":"bezier","segments":[1,{"nodes":[]}]}})",
+                             R"({"positionEnd":[10,0],"path":{"type":"bezier","segments":[{"type":"line"}]}})"})
+    {
+        SCOPED_TRACE(json);
+        MOBezier motion;
+        motion.ImportJsonRapid(testsupport::ParseJson(json));
+        EXPECT_GE(motion.GetBezier()->GetNumNodes(), 2);
+        const VECTOR3 p = motion.GetPointAt(0.5f);
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    }
+}
+
+TEST(MOBezier, CloneHasACurveOfItsOwn)
+{
+    MOBezier motion;
+    motion.ImportJsonRapid(testsupport::ParseJson(kCurveJson));
+    motion.SetCounts(5);
+    boost::shared_ptr<MotionObject> clone = motion.Clone();
+    EXPECT_EQ(clone->GetCounts(), 5);
+    clone->SetLastPoint(VECTOR3(9, 9, 0));
+    ExpectNear(motion.GetPointAt(1.0f), VECTOR3(4, 0, 0));
+    ExpectNear(clone->GetPointAt(1.0f), VECTOR3(9, 9, 0));
+}
+
+TEST(MOBezier, SplitReturnsTheFirstPartWithDefaultCounts)
+{
+    MOBezier motion;
+    motion.ImportJsonRapid(testsupport::ParseJson(kStraightJson));
+    boost::shared_ptr<MotionObject> first = motion.SplitAt(0.5f);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetCounts(), 8);
+    ExpectNear(first->GetPointAt(0.0f), VECTOR3(0, 0, 0));
+    ExpectNear(first->GetPointAt(1.0f), VECTOR3(4, 3, 0));
+    ExpectNear(motion.GetPointAt(0.0f), VECTOR3(4, 3, 0));
+    ExpectNear(motion.GetPointAt(1.0f), VECTOR3(8, 6, 0));
+}
+
+TEST(MOBezier, RefusesAnEmptyCurveAndAnotherClass)
+{
+    LogCapture log;
+    MOBezier motion;
+    motion.SetLastPoint(VECTOR3(1, 0, 0));
+    motion.SetCounts(4);
+    const boost::shared_ptr<Bezier> path = motion.GetBezier();
+    motion.SetBezier(boost::shared_ptr<Bezier>());
+    EXPECT_EQ(motion.GetBezier(), path);
+
+    MORotate rotation;
+    rotation.SetCounts(11);
+    static_cast<MotionObject&>(motion) = rotation;
+    EXPECT_EQ(motion.GetCounts(), 4);
+    EXPECT_EQ(log.Count(wxLOG_Error), 2);
+    EXPECT_TRUE(log.Contains("MotionObject::operator= - bad_cast"));
+}
+
+TEST(MOBezier, ArchiveRoundTripKeepsTheCurve)
+{
+    MOBezier motion;
+    motion.ImportJsonRapid(testsupport::ParseJson(kCurveJson));
+    motion.SetCounts(6);
+    boost::shared_ptr<MotionObject> copy = LoadWithType(SaveWithType(motion));
+    auto* curve = dynamic_cast<MOBezier*>(copy.get());
+    ASSERT_TRUE(curve);
+    EXPECT_EQ(curve->GetBezier()->GetNumNodes(), 3);
+    EXPECT_EQ(curve->GetCounts(), 6);
+    for (float f : {0.0f, 0.3f, 0.5f, 1.0f})
+        ExpectNear(curve->GetPointAt(f), motion.GetPointAt(f));
+}
+
+TEST(MOBezier, LegacyLayoutBelowDrillVersionNine)
+{
+    Bezier path(true);
+    path.MoveHandle(2, {0, 1}, VECTOR3(2, 2, 0), true);
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive archive(out);
+        const int type = 0, subset = 1, counts = 12;
+        const float percent = 0.75f;
+        archive << type << path << subset << counts << percent;
+    }
+    LegacyDrill legacy;
+    boost::shared_ptr<MotionObject> motion = LoadWithType(out.str());
+    ASSERT_TRUE(dynamic_cast<MOBezier*>(motion.get()));
+    EXPECT_EQ(motion->GetSubset(), 1);
+    EXPECT_EQ(motion->GetCounts(), 12);
+    EXPECT_EQ(motion->GetPercentOfSet(), 0.75f);
+    EXPECT_EQ(motion->GetStepMultiplier(), 1.0f);
+    ExpectNear(motion->GetPointAt(1.0f), VECTOR3(2, 2, 0));
+}
+
+TEST(MORotateLegacy, LegacyLayoutBelowDrillVersionNine)
+{
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive archive(out);
+        const int type = 1, subset = 2, counts = 4;
+        const VECTOR2 center(0, 0), start(1, 0), end(0, 0);
+        const float unused = 0.0f, length = 0.0f, angle = 90.0f, percent = 1.0f;
+        const bool moves = false;
+        archive << type << center << start << end << center << unused << unused << unused;
+        archive << moves << length << angle << subset << counts << percent;
+    }
+    LegacyDrill legacy;
+    boost::shared_ptr<MotionObject> motion = LoadWithType(out.str());
+    ASSERT_TRUE(dynamic_cast<MORotate*>(motion.get()));
+    EXPECT_EQ(motion->GetSubset(), 2);
+    EXPECT_EQ(motion->GetCounts(), 4);
+    ExpectNear(motion->GetPointAt(1.0f), VECTOR3(0, 1, 0));
+    EXPECT_NEAR(motion->GetLength(), 1.5707f, 1e-3f);
+}

@@ -1,0 +1,116 @@
+#pragma once
+// Small builders shared by the motion tests: straight moves and holds, and a
+// control filled from a table of them.
+
+#include "motion/MOBezier.h"
+#include "motion/MotionControl.h"
+#include "motion/MotionObject.h"
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <string>
+
+#include <vector>
+
+namespace motiontest
+{
+// Collects what is logged while it lives.
+class LogCapture : public wxLog
+{
+public:
+    LogCapture() { _previous = wxLog::SetActiveTarget(this); }
+    ~LogCapture() override { wxLog::SetActiveTarget(_previous); }
+
+    int Count(wxLogLevel level) const
+    {
+        int n = 0;
+        for (const auto& entry : _entries)
+            n += entry.first == level ? 1 : 0;
+        return n;
+    }
+    bool Contains(const std::string& text) const
+    {
+        for (const auto& entry : _entries)
+            if (entry.second.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        _entries.emplace_back(level, text.ToStdString());
+    }
+
+private:
+    wxLog* _previous = nullptr;
+    std::vector<std::pair<wxLogLevel, std::string>> _entries;
+};
+
+struct Move
+{
+    int subset;
+    int counts;
+    bool subhold;
+    VECTOR3 start;
+    VECTOR3 end;
+};
+
+inline boost::shared_ptr<MotionObject> MakeMove(const Move& move)
+{
+    boost::shared_ptr<MotionObject> motion = MotionObject::Create(MotionObject::kTypeBezier);
+    motion->SetFirstPoint(move.start);
+    motion->SetLastPoint(move.end);
+    motion->SetSubset(move.subset);
+    motion->SetCounts(move.counts);
+    motion->SetSubhold(move.subhold);
+    return motion;
+}
+
+// Replaces the control's list by the moves and computes the percents for the
+// sum of their counts (or the given total).
+inline void Fill(MotionControl& control, const std::vector<Move>& moves, int total = -1)
+{
+    control.GetPathList().clear();
+    int sum = 0;
+    for (const Move& move : moves)
+    {
+        control.GetPathList().push_back(MakeMove(move));
+        sum += move.counts;
+    }
+    control.CalculatePercents(total < 0 ? sum : total);
+}
+
+struct Shape
+{
+    int subset;
+    int counts;
+    bool subhold;
+};
+
+inline std::vector<Shape> ShapeOf(const MotionControl& control)
+{
+    std::vector<Shape> shape;
+    for (const auto& motion : control.GetPathList())
+        shape.push_back({motion->GetSubset(), motion->GetCounts(), motion->IsSubhold()});
+    return shape;
+}
+
+inline bool operator==(const Shape& a, const Shape& b)
+{
+    return a.subset == b.subset && a.counts == b.counts && a.subhold == b.subhold;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Shape& s)
+{
+    return out << "{subset " << s.subset << ", counts " << s.counts << (s.subhold ? ", hold}" : "}");
+}
+
+inline void ExpectNear(const VECTOR3& actual, const VECTOR3& expected, float tolerance = 1e-4f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+} // namespace motiontest
