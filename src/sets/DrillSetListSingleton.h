@@ -7,6 +7,8 @@
 // means that set's current subset. Numbers out of range are clamped or
 // answered with neutral values, never with errors.
 
+#include "sets/SetListQuery.h"
+
 #include <vector>
 
 class DrillSet;
@@ -27,6 +29,9 @@ public:
 
     DrillSetListSingleton(const DrillSetListSingleton&) = delete;
     DrillSetListSingleton& operator=(const DrillSetListSingleton&) = delete;
+
+    // The query object handed to every performer's set data; owned here.
+    SetListQuery* GetSetListQuery() { return &_setListQuery; }
 
     // Deletes every set. The current position is kept and corrected by the
     // next SetCurrentSetAndCount.
@@ -91,6 +96,7 @@ private:
     int _currentCount = 0;
     int _nextCount = 0;
     int _nextSet = 1;
+    SetListQuery _setListQuery;
 
     static DrillSetListSingleton* s_instance;
 

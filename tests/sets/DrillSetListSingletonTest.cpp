@@ -180,3 +180,13 @@ TEST(DrillSetListSingletonTest, InsertingASetTakesOverTheFirstSubset)
 
     EXPECT_FALSE(setList.SwapFirstSubsets(5, 6));
 }
+
+TEST(DrillSetListSingletonTest, QueryAnswersForTheSetList)
+{
+    DrillSetListSingleton& setList = Drill();
+    const SetListQuery* query = setList.GetSetListQuery();
+    EXPECT_TRUE(query->IsValidSubset(3, 2));
+    EXPECT_FALSE(query->IsValidSubset(3, 3));
+    EXPECT_EQ(query->GetSubsetStartCount(3, 2), 8);
+    EXPECT_EQ(query->GetSubsetStartCount(1, 1), 8);
+}
