@@ -2,11 +2,13 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
 const int kFallbackPointSize = 22;
+const int kMaxJsonPointSize = 1000;
 
 wxString prv_Text(const rapidjson::Value& value)
 {
@@ -262,9 +264,18 @@ void ImportFontFromJsonRapid(const rapidjson::Value& value, wxFont& font)
 
     if (const rapidjson::Value* size = member("size"); size && size->IsNumber())
     {
-        const int points = static_cast<int>(size->GetDouble());
-        font.SetPointSize(points);
-        wxLogDebug("ImportFontFromJsonRapid - Set size: %d", points);
+        // Read from a file: a size the toolkit cannot take (it stops on it
+        // with an assertion) leaves the size as it was.
+        const double points = size->GetDouble();
+        if (points >= 1.0 && points < kMaxJsonPointSize + 1.0)
+        {
+            font.SetPointSize(static_cast<int>(points));
+            wxLogDebug("ImportFontFromJsonRapid - Set size: %d", static_cast<int>(points));
+        }
+        else
+        {
+            wxLogWarning("ImportFontFromJsonRapid - Invalid size: %g, size not changed", points);
+        }
     }
 
     if (const rapidjson::Value* style = member("style"); style && style->IsString())
@@ -276,7 +287,8 @@ void ImportFontFromJsonRapid(const rapidjson::Value& value, wxFont& font)
 
     if (const rapidjson::Value* weight = member("weight"); weight && weight->IsNumber())
     {
-        const int numeric = static_cast<int>(weight->GetDouble());
+        // The toolkit's weights end at 1000; a larger number would not fit an int.
+        const int numeric = static_cast<int>(std::min(weight->GetDouble(), double(wxFONTWEIGHT_MAX)));
         if (numeric < 1)
         {
             wxLogWarning("ImportFontFromJsonRapid - Invalid numeric weight: %d, using default", numeric);

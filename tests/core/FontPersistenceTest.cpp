@@ -123,6 +123,11 @@ TEST(FontJson, MembersOfTheWrongKindChangeNothing)
     font = Imported(R"({"style":"oblique","weight":600.9})", font);
     EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
     EXPECT_EQ(font.GetNumericWeight(), 600);
+
+    // Sizes the toolkit cannot take leave the size; huge weights end at 1000.
+    for (const char* json : {R"({"size":0})", R"({"size":-4})", R"({"size":1e300})", R"({"size":0.5})"})
+        EXPECT_EQ(Imported(json, font).GetPointSize(), 11) << json;
+    EXPECT_EQ(Imported(R"({"weight":1e300})", font).GetNumericWeight(), 1000);
 }
 
 TEST(ParseStringFontData, SizeAndFaceFromForeignDescriptions)
