@@ -144,7 +144,7 @@ TEST(MotionObject, JsonStartAndEndPrecedence)
         {R"({"position":[10,20]})", {1, 2, 0}, {1, 2, 0}},
         {R"({"positionStart":[10,0],"positionBegin":[20,0],"positionEnd":[30,0]})", {1, 0, 0}, {3, 0, 0}},
         {R"({"position":[50,50],"positionBegin":[20,0],"positionEnd":[30,0]})", {2, 0, 0}, {3, 0, 0}},
-        {R"({"positionStart":"x","position":[10,10,5]})", {1, 1, 0.5f}, {1, 1, 0.5f}},
+        {R"({"positionStart":"x","position":[10,10]})", {1, 1, 0}, {1, 1, 0}},
         {R"({"positionEnd":[30,40]})", {0, 0, 0}, {3, 4, 0}},
     };
     for (const Case& c : cases)

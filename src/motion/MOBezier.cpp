@@ -1,0 +1,225 @@
+#include "motion/MOBezier.h"
+
+#include "view/BullPen.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <boost/serialization/shared_ptr.hpp>
+#include <rapidjson/document.h>
+#include <wx/log.h>
+
+#include <GL/gl.h>
+
+#include <cstring>
+#include <typeinfo>
+
+STRIDERA_EXPORT_IMPLEMENT(MOBezier)
+
+MOBezier::MOBezier() : MotionObject(kTypeBezier), _path(new Bezier(true)) {}
+
+MOBezier::MOBezier(boost::shared_ptr<Bezier> path)
+    : MotionObject(kTypeBezier), _path(path ? path : boost::shared_ptr<Bezier>(new Bezier(true)))
+{
+}
+
+MOBezier::~MOBezier() = default;
+
+void MOBezier::SetBezier(boost::shared_ptr<Bezier> path)
+{
+    if (!path)
+    {
+        wxLogError("MOBezier::SetBezier New path is NULL");
+        return;
+    }
+    _path = path;
+}
+
+void MOBezier::Calculate()
+{
+    _path->Recalculate();
+}
+
+float MOBezier::GetAngleAt(float fraction) const
+{
+    return _path->GetAngleAt(fraction);
+}
+
+VECTOR3 MOBezier::GetPointAt(float fraction) const
+{
+    return _path->GetPointAt(fraction);
+}
+
+float MOBezier::GetLength() const
+{
+    return _path->GetLength();
+}
+
+boost::shared_ptr<MotionObject> MOBezier::SplitAt(float fraction)
+{
+    return boost::shared_ptr<MotionObject>(new MOBezier(_path->SplitAt(fraction)));
+}
+
+void MOBezier::MoveHandle(int nameCount, std::vector<int>& names, const VECTOR3& point, bool recalculate)
+{
+    _path->MoveHandle(nameCount, names, point, recalculate);
+}
+
+void MOBezier::ClickHandle(int nameCount, unsigned int names[], const VECTOR3& point)
+{
+    std::vector<int> pick;
+    for (int i = 0; i < nameCount && names; ++i)
+        pick.push_back(static_cast<int>(names[i]));
+    _path->ClickHandle(nameCount, pick, point);
+}
+
+void MOBezier::SetColour(const VECTOR4& colour)
+{
+    _path->SetColour(colour);
+}
+
+void MOBezier::SetFirstPoint(const VECTOR3& point)
+{
+    _path->MoveHandle(2, {Bezier::kPickNode, 0}, point, true);
+}
+
+void MOBezier::SetLastPoint(const VECTOR3& point)
+{
+    _path->MoveHandle(2, {Bezier::kPickNode, _path->GetNumNodes() - 1}, point, true);
+}
+
+boost::shared_ptr<MotionObject> MOBezier::Clone() const
+{
+    boost::shared_ptr<MOBezier> copy(new MOBezier());
+    *copy = *this;
+    return copy;
+}
+
+MotionObject& MOBezier::operator=(const MotionObject& other)
+{
+    try
+    {
+        *this = dynamic_cast<const MOBezier&>(other);
+    }
+    catch (const std::bad_cast& error)
+    {
+        wxLogError("MotionObject::operator= - bad_cast: %s", error.what());
+    }
+    return *this;
+}
+
+MOBezier& MOBezier::operator=(const MOBezier& other)
+{
+    if (this == &other)
+        return *this;
+    if (!_path)
+        _path.reset(new Bezier(true));
+    *_path = *other._path;
+    MotionObject::operator=(other);
+    return *this;
+}
+
+void MOBezier::Draw(unsigned int renderMode, bool showHandles)
+{
+    glPushName(0);
+    if (showHandles)
+        BullPen::DrawBezierNodes(*_path, renderMode, true);
+    BullPen::DrawBezierControlPoints(*_path, showHandles, renderMode);
+    glPopName();
+}
+
+void MOBezier::prv_EnsureUsablePath(const VECTOR3& start, const VECTOR3& end)
+{
+    if (_path->GetNumNodes() >= 2)
+        return;
+    wxLogError("MOBezier: path with %d nodes replaced by a straight line", _path->GetNumNodes());
+    _path.reset(new Bezier(true));
+    SetFirstPoint(start);
+    SetLastPoint(end);
+}
+
+void MOBezier::ImportJsonRapid(const rapidjson::Value& value)
+{
+    MotionObject::ImportJsonRapid(value);
+    if (!value.IsObject())
+        return;
+    auto path = value.FindMember("path");
+    if (path == value.MemberEnd() || !path->value.IsObject())
+        return;
+    auto type = path->value.FindMember("type");
+    if (type == path->value.MemberEnd() || !type->value.IsString() ||
+        std::strcmp(type->value.GetString(), "bezier") != 0)
+        return;
+    const VECTOR3 start = GetPointAt(0.0f);
+    const VECTOR3 end = GetPointAt(1.0f);
+    _path->ImportJsonRapid(path->value);
+    prv_EnsureUsablePath(start, end);
+}
+
+void MOBezier::EmitJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAllocator<>& allocator) const
+{
+    MotionObject::EmitJsonRapid(object, allocator);
+    rapidjson::Value path(rapidjson::kObjectType);
+    _path->EmitJsonRapid(path, allocator, true);
+    object.AddMember("path", path, allocator);
+}
+
+void MOBezier::SaveWithType(boost::archive::text_oarchive& ar) const
+{
+    const int type = GetType();
+    ar << type;
+    Save(ar);
+}
+
+void MOBezier::Save(boost::archive::text_oarchive& ar) const
+{
+    ar << *this;
+}
+
+void MOBezier::Load(boost::archive::text_iarchive& ar)
+{
+    if (prv_ReadsLegacyLayout())
+        prv_LoadLegacy(ar);
+    else
+        ar >> *this;
+}
+
+void MOBezier::prv_LoadLegacy(boost::archive::text_iarchive& ar)
+{
+    int subset = 0;
+    int counts = 0;
+    float percent = 0.0f;
+    ar >> *_path;
+    ar >> subset >> counts >> percent;
+    prv_SetLegacyFields(subset, counts, percent);
+    prv_EnsureUsablePath(VECTOR3(), VECTOR3());
+}
+
+template <class Archive>
+void MOBezier::save(Archive& ar, const unsigned int) const
+{
+    ar & _path;
+    ar & boost::serialization::base_object<MotionObject>(*this);
+}
+
+template <class Archive>
+void MOBezier::load(Archive& ar, const unsigned int version)
+{
+    if (version >= 1)
+    {
+        boost::shared_ptr<Bezier> path;
+        ar & path;
+        if (!path)
+            throw srd::archive::Error("MOBezier::load: missing path");
+        _path = path;
+    }
+    else
+    {
+        ar & *_path;
+    }
+    ar & boost::serialization::base_object<MotionObject>(*this);
+    prv_EnsureUsablePath(VECTOR3(), VECTOR3());
+}
+
+template void MOBezier::save(boost::archive::text_oarchive&, const unsigned int) const;
+template void MOBezier::load(boost::archive::text_iarchive&, const unsigned int);

@@ -1,0 +1,325 @@
+#include "motion/MORotate.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <rapidjson/document.h>
+#include <wx/log.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+STRIDERA_EXPORT_IMPLEMENT(MORotate)
+
+namespace
+{
+constexpr float kDegToRad = 0.01745329251f;
+constexpr float kFeetPerUnit = 10.0f;
+
+// Each element a non-integer number, else an integer, else 0.
+bool ReadPoint2(const rapidjson::Value& object, const char* key, VECTOR2& point)
+{
+    auto it = object.FindMember(key);
+    if (it == object.MemberEnd() || !it->value.IsArray() || it->value.Size() < 2)
+        return false;
+    auto component = [](const rapidjson::Value& v) -> float {
+        if (v.IsDouble())
+            return static_cast<float>(v.GetDouble());
+        if (v.IsInt())
+            return static_cast<float>(v.GetInt());
+        return 0.0f;
+    };
+    point.x = component(it->value[0]) / kFeetPerUnit;
+    point.y = component(it->value[1]) / kFeetPerUnit;
+    return true;
+}
+
+void AddPoint2(rapidjson::Value& object, const char* key, const VECTOR2& point,
+               rapidjson::MemoryPoolAllocator<>& allocator)
+{
+    rapidjson::Value array;
+    (point * kFeetPerUnit).EmitJsonRapid(array, allocator);
+    object.AddMember(rapidjson::StringRef(key), array, allocator);
+}
+} // namespace
+
+MORotate::MORotate() : MotionObject(kTypeRotate) {}
+
+MORotate::~MORotate() = default;
+
+void MORotate::Calculate()
+{
+    _vertexList.clear();
+    _vertexList.reserve(kIntervals + 1);
+    const VECTOR2 travel = _center2 - _center1;
+
+    if (_center1 == _start)
+    {
+        // The performer stands on the centre: it only travels with it.
+        for (int i = 0; i <= kIntervals; ++i)
+            _vertexList.push_back(_center1 + travel * (static_cast<float>(i) / kIntervals));
+        _end = _center2;
+    }
+    else
+    {
+        const float radius = Vector2Length(_start - _center1);
+        const float startAngle = Vector2Angle(_start - _center1) * kDegToRad;
+        const float step = _angle * kDegToRad / kIntervals;
+        for (int i = 0; i <= kIntervals; ++i)
+        {
+            const VECTOR2 centre = _center1 + travel * (static_cast<float>(i) / kIntervals);
+            const float angle = step * static_cast<float>(i) + startAngle;
+            _vertexList.push_back(centre + VECTOR2(std::cos(angle) * radius, std::sin(angle) * radius));
+        }
+        _end = _vertexList.back();
+    }
+
+    _length = 0.0f;
+    for (std::size_t i = 1; i < _vertexList.size(); ++i)
+        _length += Vector2Length(_vertexList[i] - _vertexList[i - 1]);
+}
+
+VECTOR3 MORotate::GetPointAt(float fraction) const
+{
+    const int n = static_cast<int>(_vertexList.size());
+    if (n == 0)
+    {
+        wxLogError("MORotate::GetPointAt: Called with empty _vertexList - returning zero vector. "
+                   "This indicates a MORotate was stored in a pathList without Calculate() being "
+                   "called. Please report the UI actions that led here.");
+        return VECTOR3();
+    }
+    // The fraction is spread over the n - 1 intervals between the vertices, so
+    // the wheel reaches its end exactly at fraction 1.
+    const float scaled = fraction * static_cast<float>(n - 1);
+    if (!(scaled > 0.0f))
+        return VECTOR3(_vertexList.front());
+    const int c = static_cast<int>(scaled);
+    if (c >= n - 1)
+        return VECTOR3(_vertexList.back());
+    const float t = scaled - static_cast<float>(c);
+    return VECTOR3(_vertexList[c] + (_vertexList[c + 1] - _vertexList[c]) * t);
+}
+
+float MORotate::GetAngleAt(float fraction) const
+{
+    const int n = static_cast<int>(_vertexList.size());
+    if (n < 2)
+        return 0.0f;
+    const float scaled = fraction * static_cast<float>(n - 1);
+    int k = scaled > 0.0f ? static_cast<int>(std::min(scaled, static_cast<float>(n))) : 0;
+    k = std::min(k, n - 2);
+    const VECTOR2 chord = _vertexList[k + 1] - _vertexList[k];
+    if (_vertexList[k + 1] == _vertexList[k])
+        return 0.0f;
+    return Vector2Angle(chord) + 90.0f;
+}
+
+void MORotate::SetCenters(const VECTOR2& center1, const VECTOR2& center2)
+{
+    _center1 = center1;
+    _center2 = center2;
+    Calculate();
+}
+
+void MORotate::SetFirstPoint(const VECTOR3& point)
+{
+    const VECTOR2 p(point);
+    if (_movesWithStart)
+    {
+        if (p == _start)
+            return;
+        if (p == _end)
+        {
+            _end = p;
+            _start = p;
+            _center1 = p;
+            Calculate();
+            return;
+        }
+        _center1 += p - _start;
+        _start = p;
+    }
+    else
+    {
+        _start = p;
+        // The end centre collapses onto the start centre; it is done before the
+        // calculation so the path shown is the path that is saved and reloaded.
+        _center2 = _center1;
+    }
+    Calculate();
+}
+
+void MORotate::SetLastPoint(const VECTOR3& point)
+{
+    const VECTOR2 p(point);
+    if (p == _end)
+        return;
+    _center2 += p - _end;
+    Calculate();
+}
+
+boost::shared_ptr<MotionObject> MORotate::SplitAt(float fraction)
+{
+    const VECTOR2 centreAtSplit = _center1 + (_center2 - _center1) * fraction;
+    const VECTOR3 splitPoint = GetPointAt(fraction);
+
+    // The part before: from this start, about the centre travelling to the
+    // centre at the split, ending exactly on the split point.
+    boost::shared_ptr<MORotate> before(new MORotate());
+    before->_angle = _angle * fraction;
+    before->_start = _start;
+    before->_colour = _colour;
+    before->SetCenters(_center1, centreAtSplit);
+    before->_movesWithStart = true;
+    before->SetLastPoint(splitPoint);
+
+    // This part keeps the rest: from the split point, about the centre
+    // travelling from the split on to the end centre.
+    _angle = _angle * (1.0f - fraction);
+    _center1 = centreAtSplit;
+    _start = VECTOR2(splitPoint);
+    Calculate();
+    return before;
+}
+
+boost::shared_ptr<MotionObject> MORotate::Clone() const
+{
+    boost::shared_ptr<MORotate> copy(new MORotate());
+    *copy = *this;
+    return copy;
+}
+
+MotionObject& MORotate::operator=(const MotionObject& other)
+{
+    const MORotate* source = dynamic_cast<const MORotate*>(&other);
+    if (source)
+        *this = *source;
+    return *this;
+}
+
+MORotate& MORotate::operator=(const MORotate& other)
+{
+    if (this == &other)
+        return *this;
+    _center1 = other._center1;
+    _start = other._start;
+    _end = other._end;
+    _center2 = other._center2;
+    _movesWithStart = other._movesWithStart;
+    _length = other._length;
+    _angle = other._angle;
+    _colour = other._colour;
+    MotionObject::operator=(other);
+    Calculate();
+    return *this;
+}
+
+void MORotate::ImportJsonRapid(const rapidjson::Value& value)
+{
+    MotionObject::ImportJsonRapid(value);
+    auto path = value.IsObject() ? value.FindMember("path") : value.MemberEnd();
+    if (!value.IsObject() || path == value.MemberEnd() || !path->value.IsObject())
+    {
+        wxLogWarning("MORotate::ImportJsonRapid: Missing or invalid 'path' member - using default geometry");
+    }
+    else
+    {
+        const rapidjson::Value& object = path->value;
+        ReadPoint2(object, "start", _start);
+        ReadPoint2(object, "end", _end);
+        ReadPoint2(object, "center1", _center1);
+        ReadPoint2(object, "center2", _center2);
+        auto angle = object.FindMember("angle");
+        if (angle != object.MemberEnd() && angle->value.IsNumber())
+            _angle = static_cast<float>(angle->value.GetDouble());
+    }
+    Calculate();
+}
+
+void MORotate::EmitJsonRapid(rapidjson::Value& object,
+                             rapidjson::MemoryPoolAllocator<>& allocator) const
+{
+    MotionObject::EmitJsonRapid(object, allocator);
+    rapidjson::Value path(rapidjson::kObjectType);
+    path.AddMember("type", "rotate", allocator);
+    AddPoint2(path, "start", _start, allocator);
+    AddPoint2(path, "end", _end, allocator);
+    AddPoint2(path, "center1", _center1, allocator);
+    AddPoint2(path, "center2", _center2, allocator);
+    path.AddMember("angle", static_cast<double>(_angle), allocator);
+    object.AddMember("path", path, allocator);
+}
+
+void MORotate::Draw(unsigned int, bool)
+{
+    glPushName(527);
+    glColor4f(_colour.r, _colour.g, _colour.b, _colour.a);
+    glLineWidth(1.0f);
+    glBegin(GL_LINE_STRIP);
+    for (const VECTOR2& vertex : _vertexList)
+        glVertex3f(vertex.x, vertex.y, 0.0f);
+    glEnd();
+    glPopName();
+}
+
+void MORotate::SaveWithType(boost::archive::text_oarchive& ar) const
+{
+    const int type = GetType();
+    ar << type;
+    Save(ar);
+}
+
+void MORotate::Save(boost::archive::text_oarchive& ar) const
+{
+    ar << *this;
+}
+
+void MORotate::Load(boost::archive::text_iarchive& ar)
+{
+    if (prv_ReadsLegacyLayout())
+        prv_LoadLegacy(ar);
+    else
+        ar >> *this;
+}
+
+void MORotate::prv_LoadLegacy(boost::archive::text_iarchive& ar)
+{
+    float unused = 0.0f;
+    int subset = 0;
+    int counts = 0;
+    float percent = 0.0f;
+    ar >> _center1 >> _start >> _end >> _center2;
+    ar >> unused >> unused >> unused;
+    ar >> _movesWithStart >> _length >> _angle;
+    ar >> subset >> counts >> percent;
+    prv_SetLegacyFields(subset, counts, percent);
+    Calculate();
+}
+
+template <class Archive>
+void MORotate::save(Archive& ar, const unsigned int) const
+{
+    const float length = srd::archive::Finite(_length, "MORotate::length");
+    const float angle = srd::archive::Finite(_angle, "MORotate::angle");
+    // The end, start and first centre are written twice; readers skip the copies.
+    ar & _center1 & _start & _end & _center2;
+    ar & _end & _start & _center1;
+    ar & _movesWithStart & length & angle;
+    ar & boost::serialization::base_object<MotionObject>(*this);
+}
+
+template <class Archive>
+void MORotate::load(Archive& ar, const unsigned int)
+{
+    VECTOR2 discarded;
+    ar & _center1 & _start & _end & _center2;
+    ar & discarded & discarded & discarded;
+    ar & _movesWithStart & _length & _angle;
+    ar & boost::serialization::base_object<MotionObject>(*this);
+    Calculate();
+}
+
+template void MORotate::save(boost::archive::text_oarchive&, const unsigned int) const;
+template void MORotate::load(boost::archive::text_iarchive&, const unsigned int);

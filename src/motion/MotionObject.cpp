@@ -1,0 +1,257 @@
+#include "motion/MotionObject.h"
+
+#include "motion/MOBezier.h"
+#include "motion/MOMulti.h"
+#include "motion/MORotate.h"
+#include "performers/PerformerSetData.h"
+#include "sets/DrillSetListSingleton.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <rapidjson/document.h>
+#include <wx/log.h>
+
+namespace
+{
+// JSON positions are in feet, a field unit being 10 feet.
+constexpr float kFeetPerUnit = 10.0f;
+
+VECTOR3 ReadPosition(const rapidjson::Value& value)
+{
+    VECTOR3 point;
+    point.ImportJsonRapid(value);
+    return point / kFeetPerUnit;
+}
+
+void AddPosition(rapidjson::Value& object, const char* key, const VECTOR3& point,
+                 rapidjson::MemoryPoolAllocator<>& allocator)
+{
+    rapidjson::Value array;
+    (point * kFeetPerUnit).EmitJsonRapid(array, allocator, false);
+    object.AddMember(rapidjson::StringRef(key), array, allocator);
+}
+
+bool IsIntegerNumber(const rapidjson::Value& value)
+{
+    return value.IsInt() || value.IsUint() || value.IsInt64() || value.IsUint64();
+}
+
+const rapidjson::Value* FindArray(const rapidjson::Value& object, const char* key)
+{
+    auto it = object.FindMember(key);
+    if (it == object.MemberEnd() || !it->value.IsArray())
+        return nullptr;
+    return &it->value;
+}
+} // namespace
+
+MotionObject::MotionObject(int type) : _type(type) {}
+
+MotionObject::~MotionObject() = default;
+
+void MotionObject::MoveHandle(int, std::vector<int>&, const VECTOR3&, bool) {}
+
+void MotionObject::ClickHandle(int, unsigned int[], const VECTOR3&) {}
+
+MotionObject& MotionObject::operator=(const MotionObject& other)
+{
+    if (this == &other)
+        return *this;
+    _subset = other._subset;
+    _counts = other._counts;
+    _percentOfSet = other._percentOfSet;
+    _stepMultiplier = other._stepMultiplier;
+    _type = other._type;
+    _isSubhold = other._isSubhold;
+    return *this;
+}
+
+boost::shared_ptr<MotionObject> MotionObject::Create(int type)
+{
+    switch (type)
+    {
+    case kTypeBezier:
+        return boost::shared_ptr<MotionObject>(new MOBezier());
+    case kTypeRotate:
+        return boost::shared_ptr<MotionObject>(new MORotate());
+    default:
+        return boost::shared_ptr<MotionObject>();
+    }
+}
+
+void MotionObject::ImportJsonRapid(const rapidjson::Value& value)
+{
+    if (!value.IsObject())
+        return;
+
+    auto subset = value.FindMember("subset");
+    if (subset != value.MemberEnd() && IsIntegerNumber(subset->value))
+    {
+        // A subset number outside int range or below 0 cannot name a subset.
+        if (subset->value.IsInt() && subset->value.GetInt() >= 0)
+            _subset = subset->value.GetInt();
+        else
+            wxLogError("MotionObject::ImportJsonRapid: subset out of range ignored");
+    }
+
+    auto counts = value.FindMember("counts");
+    if (counts != value.MemberEnd() && IsIntegerNumber(counts->value))
+    {
+        if (counts->value.IsInt() && counts->value.GetInt() >= -1 &&
+            counts->value.GetInt() <= kMaxCounts)
+            _counts = counts->value.GetInt();
+        else
+            wxLogError("MotionObject::ImportJsonRapid: counts out of range ignored");
+    }
+
+    auto multiplier = value.FindMember("stepMultiplier");
+    if (multiplier != value.MemberEnd() && multiplier->value.IsNumber())
+        _stepMultiplier = static_cast<float>(multiplier->value.GetDouble());
+    else
+        _stepMultiplier = 1.0f;
+
+    auto subhold = value.FindMember("isSubhold");
+    _isSubhold = subhold != value.MemberEnd() && subhold->value.IsBool() && subhold->value.GetBool();
+
+    const rapidjson::Value* start = FindArray(value, "positionStart");
+    if (!start)
+        start = FindArray(value, "positionBegin");
+    bool startIsOnlyPosition = false;
+    if (!start)
+    {
+        start = FindArray(value, "position");
+        startIsOnlyPosition = start != nullptr;
+    }
+    if (start)
+    {
+        const VECTOR3 point = ReadPosition(*start);
+        SetFirstPoint(point);
+        if (startIsOnlyPosition)
+            SetLastPoint(point);
+    }
+
+    if (const rapidjson::Value* end = FindArray(value, "positionEnd"))
+        SetLastPoint(ReadPosition(*end));
+}
+
+void MotionObject::EmitJsonRapid(rapidjson::Value& object,
+                                 rapidjson::MemoryPoolAllocator<>& allocator) const
+{
+    if (!object.IsObject())
+        object.SetObject();
+    object.AddMember("subset", _subset, allocator);
+    object.AddMember("counts", _counts, allocator);
+    object.AddMember("stepMultiplier", static_cast<double>(_stepMultiplier), allocator);
+    if (_isSubhold)
+        object.AddMember("isSubhold", true, allocator);
+    const VECTOR3 start = GetPointAt(0.0f);
+    AddPosition(object, "position", start, allocator);
+    AddPosition(object, "positionBegin", start, allocator);
+    AddPosition(object, "positionEnd", GetPointAt(1.0f), allocator);
+}
+
+template <class Archive>
+void MotionObject::save(Archive& ar, const unsigned int) const
+{
+    const float percent = srd::archive::Finite(_percentOfSet, "MotionObject::percentOfSet");
+    const float multiplier = srd::archive::Finite(_stepMultiplier, "MotionObject::stepMultiplier");
+    ar & _type & _subset & _counts & percent & multiplier & _isSubhold;
+}
+
+template <class Archive>
+void MotionObject::load(Archive& ar, const unsigned int version)
+{
+    ar & _type & _subset & _counts & _percentOfSet;
+
+    if (version <= 1)
+    {
+        // Older drill files kept the subset's label placement here; it now
+        // belongs to the performer's subset data being read.
+        PerformerSubsetData* subsetData = nullptr;
+        if (PerformerSetData::s_loading)
+            subsetData = PerformerSetData::s_loading->InsertSubset(_subset);
+        if (version == 1)
+        {
+            VECTOR2 labelDirection;
+            float labelLength = 0.0f;
+            ar & labelDirection & labelLength;
+            if (subsetData)
+            {
+                subsetData->SetLabelDirection(labelDirection);
+                subsetData->SetLabelLength(labelLength);
+            }
+        }
+    }
+
+    _stepMultiplier = 1.0f;
+    if (version >= 3)
+        ar & _stepMultiplier;
+    _isSubhold = false;
+    if (version >= 4)
+        ar & _isSubhold;
+
+    if (_counts < -1 || _counts > kMaxCounts)
+    {
+        wxLogError("MotionObject::load: counts=%d out of range, set to 0", _counts);
+        _counts = 0;
+    }
+    if (_subset < 0)
+    {
+        wxLogError("MotionObject::load: subset=%d out of range, set to 0", _subset);
+        _subset = 0;
+    }
+}
+
+template void MotionObject::save(boost::archive::text_oarchive&, const unsigned int) const;
+template void MotionObject::load(boost::archive::text_iarchive&, const unsigned int);
+
+boost::shared_ptr<MotionObject> LoadThisMO(boost::archive::text_iarchive& ar, unsigned int)
+{
+    int type = MotionObject::kTypeBezier;
+    ar >> type;
+
+    boost::shared_ptr<MotionObject> motion;
+    switch (type)
+    {
+    case MotionObject::kTypeBezier:
+        motion.reset(new MOBezier());
+        break;
+    case MotionObject::kTypeRotate:
+        motion.reset(new MORotate());
+        break;
+    case MotionObject::kTypeMulti:
+        // Written by MOMulti::SaveWithType; reading it as a curve would
+        // misread the rest of the archive.
+        motion.reset(new MOMulti());
+        break;
+    default:
+        wxLogError("MotionObject::Load Defaulted! type=%d", type);
+        motion.reset(new MOBezier());
+        break;
+    }
+    motion->Load(ar);
+    return motion;
+}
+
+bool MotionObject::prv_ReadsLegacyLayout()
+{
+    return DrillSetListSingleton::GetInstance().drillVersion < 0.9f;
+}
+
+void MotionObject::prv_SetLegacyFields(int subset, int counts, float percentOfSet)
+{
+    if (counts < -1 || counts > kMaxCounts)
+    {
+        wxLogError("MotionObject: legacy counts=%d out of range, set to 0", counts);
+        counts = 0;
+    }
+    if (subset < 0)
+    {
+        wxLogError("MotionObject: legacy subset=%d out of range, set to 0", subset);
+        subset = 0;
+    }
+    _subset = subset;
+    _counts = counts;
+    _percentOfSet = percentOfSet;
+}
