@@ -1,0 +1,36 @@
+#include "core/BezierPart.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include <string>
+
+STRIDERA_EXPORT_IMPLEMENT(BezierPart)
+
+BezierPart& BezierPart::operator=(const BezierPart& other)
+{
+    _type = other._type;
+    return *this;
+}
+
+template <class Archive>
+void BezierPart::save(Archive& ar, const unsigned int) const
+{
+    const int type = _type;
+    ar & type;
+}
+
+template <class Archive>
+void BezierPart::load(Archive& ar, const unsigned int version)
+{
+    if (version > 0)
+        throw srd::archive::Error("BezierPart::load: written by a newer version");
+    int type = 0;
+    ar & type;
+    if (type < BEZIER_PART_NODE || type > BEZIER_PART_CURVE)
+        throw srd::archive::Error("BezierPart::load: unknown part type " + std::to_string(type));
+    _type = static_cast<BezierPartType>(type);
+}
+
+template void BezierPart::save(boost::archive::text_oarchive&, const unsigned int) const;
+template void BezierPart::load(boost::archive::text_iarchive&, const unsigned int);
