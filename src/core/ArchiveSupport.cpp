@@ -28,4 +28,9 @@ std::size_t CheckCount(long long count, const char* what, std::size_t limit)
         throw Error(std::string("archive: invalid count of ") + what + ": " + std::to_string(count));
     return static_cast<std::size_t>(count);
 }
+void CheckVersion(unsigned int stored, unsigned int current, const char* what)
+{
+    if (stored > current)
+        throw Error(std::string("archive: unsupported class version ") + std::to_string(stored) + " of " + what);
+}
 } // namespace srd::archive

@@ -17,6 +17,8 @@
 // * load and save read counts and sizes from the file; they are bounded with
 //   srd::archive::CheckCount before anything is allocated, and a bad value
 //   throws srd::archive::Error, which the reader of the file catches.
+// * load checks the stored class version with srd::archive::CheckVersion:
+//   Boost 1.74 reads an archive of a newer class version without complaint.
 // * wxString fields use core/wxStringBoostSerialization.h (UTF-8 out; UTF-8,
 //   else Windows-1252, in).
 
@@ -63,4 +65,8 @@ constexpr std::size_t kMaxCount = 1000000;
 // Throws srd::archive::Error when a count read from an archive is negative or
 // larger than `limit`; returns it as a size otherwise.
 std::size_t CheckCount(long long count, const char* what, std::size_t limit = kMaxCount);
+
+// Throws srd::archive::Error when an archive stores a class version newer than
+// the one this program writes (a file from a newer program).
+void CheckVersion(unsigned int stored, unsigned int current, const char* what);
 } // namespace srd::archive

@@ -19,4 +19,6 @@ TEST(ArchiveSupport, NonFiniteIsWrittenAsZeroAndCountsAreBounded)
     EXPECT_EQ(srd::archive::CheckCount(3, "x"), 3u);
     EXPECT_THROW(srd::archive::CheckCount(-1, "x"), srd::archive::Error);
     EXPECT_THROW(srd::archive::CheckCount(5000000000LL, "x"), srd::archive::Error);
+    EXPECT_NO_THROW(srd::archive::CheckVersion(2, 2, "x"));
+    EXPECT_THROW(srd::archive::CheckVersion(3, 2, "x"), srd::archive::Error);
 }
