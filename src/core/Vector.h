@@ -8,7 +8,7 @@
 
 #include "core/ArchiveSupport.h"
 
-#include <rapidjson/fwd.h>
+#include <rapidjson/document.h>
 
 #include <string>
 
