@@ -29,6 +29,12 @@ boost::shared_ptr<MotionObject> MotionControl::prv_MakeSubhold(const VECTOR3& po
 
 namespace
 {
+// Count events are keyed by 16-bit counts.
+short ToEventCount(int count)
+{
+    return static_cast<short>(std::clamp(count, -32768, 32767));
+}
+
 // Splits the counts of two neighbours so that the hold gets holdCounts and
 // the other the rest, keeping at least one count for the other and never
 // giving the hold fewer than 0.
@@ -484,7 +490,7 @@ void MotionControl::CopyFrom(int, int subsetBegin, int countFrom, const MotionCo
     }
 
     if (&source != this)
-        _countControl->CopyRange(countFrom, countTo, *source._countControl);
+        _countControl->CopyRange(ToEventCount(countFrom), ToEventCount(countTo), *source._countControl);
 
     if (!copyPaths)
     {
@@ -522,7 +528,7 @@ void MotionControl::AppendFrom(const MotionControl& source, int lastSubset)
     if (&source == this)
         return;
     const int offset = GetTotalCounts();
-    _countControl->CopyEventsFrom(*source._countControl, offset);
+    _countControl->CopyEventsFrom(*source._countControl, ToEventCount(offset));
     for (const auto& motion : source._pathList)
     {
         boost::shared_ptr<MotionObject> copy = motion->Clone();
