@@ -55,7 +55,23 @@ struct OldCurveMotion
         ar & path & base;
     }
 };
+
+// A curve motion of class version 0: the curve itself, not its pointer.
+struct OldCurveMotionByValue
+{
+    Bezier path{true};
+    OldMotionObject<4> base;
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int)
+    {
+        ar & path & base;
+    }
+};
 } // namespace
+
+BOOST_CLASS_VERSION(OldCurveMotionByValue, 0)
+BOOST_CLASS_TRACKING(OldCurveMotionByValue, boost::serialization::track_never)
 
 namespace boost::serialization
 {
@@ -264,6 +280,23 @@ TEST(MotionObject, OlderClassVersionsOfTheBase)
         SCOPED_TRACE("version 4");
         check(OldCurveArchive<4>(), {2.0f, true});
     }
+}
+
+TEST(MotionObject, CurveOfClassVersionZeroIsReadByValue)
+{
+    OldCurveMotionByValue old;
+    old.path.MoveHandle(2, {0, 1}, VECTOR3(4, 3, 0), true);
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive archive(out);
+        const int type = 0;
+        archive << type << old;
+    }
+    boost::shared_ptr<MotionObject> motion = LoadWithType(out.str());
+    ASSERT_TRUE(dynamic_cast<MOBezier*>(motion.get()));
+    EXPECT_EQ(motion->GetCounts(), 6);
+    EXPECT_TRUE(motion->IsSubhold());
+    ExpectNear(motion->GetPointAt(1.0f), VECTOR3(4, 3, 0));
 }
 
 TEST(MotionObject, LabelBlockOfVersionOneGoesToTheSetDataBeingRead)
