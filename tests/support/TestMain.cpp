@@ -28,6 +28,16 @@ class SingletonReset : public ::testing::EmptyTestEventListener
     void OnTestEnd(const ::testing::TestInfo&) override { SingletonRegistry::ResetAll(); }
 };
 
+// A toolkit assertion would open a modal dialog that nobody answers; make it
+// a test failure instead.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "toolkit assertion in " << func.utf8_str().data() << ": " << cond.utf8_str().data() << " "
+        << msg.utf8_str().data();
+}
+
 // Each executable gets a home folder of its own, so tests run in parallel
 // never share settings, logs or content folders.
 void MakePrivateHome()
@@ -50,6 +60,7 @@ int main(int argc, char** argv)
     if (!std::getenv("DISPLAY"))
         std::cerr << "warning: DISPLAY is not set; run the tests through scripts/test\n";
 
+    wxSetAssertHandler(FailOnAssert);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv))
     {
