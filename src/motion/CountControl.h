@@ -109,7 +109,15 @@ public:
         for (std::size_t i = 0; i < size; ++i)
         {
             std::pair<const short, CountObject*> item(0, nullptr);
-            ar >> boost::serialization::make_nvp("item", item);
+            try
+            {
+                ar >> boost::serialization::make_nvp("item", item);
+            }
+            catch (...)
+            {
+                DeletePartlyLoaded(item.second);
+                throw;
+            }
             std::unique_ptr<CountObject> object(item.second);
             if (!object)
                 throw srd::archive::Error("archive: missing CountObject in CountControl");

@@ -70,6 +70,18 @@ private:
 
 STRIDERA_ARCHIVE_CLASS(CountObject, 0)
 
+// Boost 1.74 does not free an object whose data fails to load through a
+// pointer; it has already stored the object's address in the pointer (the
+// object is constructed before its data is read), so the reader frees it.
+// Count events derive from CountEvent alone, so that address is also the
+// address of the base.
+template <class T>
+void DeletePartlyLoaded(T*& item)
+{
+    delete item;
+    item = nullptr;
+}
+
 // Reads what the library writes for a std::vector<T*>, in its place (the
 // same class information, count and elements), but bounds the count before
 // anything is allocated and refuses null elements. The library's own reader
@@ -94,7 +106,15 @@ public:
         for (std::size_t i = 0; i < size; ++i)
         {
             T* item = nullptr;
-            ar >> boost::serialization::make_nvp("item", item);
+            try
+            {
+                ar >> boost::serialization::make_nvp("item", item);
+            }
+            catch (...)
+            {
+                DeletePartlyLoaded(item);
+                throw;
+            }
             if (!item)
                 throw srd::archive::Error(std::string("archive: missing element in ") + _what);
             _items.emplace_back(item);

@@ -3,6 +3,7 @@
 // recorder, and JSON/archive helpers for events held by base pointer.
 
 #include "motion/CountEvent.h"
+#include "motion/CountObject.h"
 #include "support/RoundTrip.h"
 
 #include <boost/archive/text_iarchive.hpp>
@@ -100,7 +101,15 @@ inline std::unique_ptr<CountEvent> LoadEvent(const std::string& text)
     std::istringstream in(text);
     boost::archive::text_iarchive archive(in);
     CountEvent* event = nullptr;
-    archive >> event;
+    try
+    {
+        archive >> event;
+    }
+    catch (...)
+    {
+        DeletePartlyLoaded(event);
+        throw;
+    }
     return std::unique_ptr<CountEvent>(event);
 }
 } // namespace eventtest
