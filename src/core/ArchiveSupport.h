@@ -69,4 +69,11 @@ std::size_t CheckCount(long long count, const char* what, std::size_t limit = kM
 // Throws srd::archive::Error when an archive stores a class version newer than
 // the one this program writes (a file from a newer program).
 void CheckVersion(unsigned int stored, unsigned int current, const char* what);
+
+// The same against the class version declared for T.
+template <class T>
+void CheckVersion(unsigned int stored, const char* what)
+{
+    CheckVersion(stored, boost::serialization::version<T>::value, what);
+}
 } // namespace srd::archive

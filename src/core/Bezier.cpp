@@ -1114,8 +1114,7 @@ void Bezier::save(Archive& ar, const unsigned int) const
 template <class Archive>
 void Bezier::load(Archive& ar, const unsigned int version)
 {
-    if (version > 0)
-        throw srd::archive::Error("Bezier::load: written by a newer version");
+    srd::archive::CheckVersion<Bezier>(version, "Bezier");
     Clear();
     ar >> _autoAdjust;
     int count = 0;

@@ -36,8 +36,7 @@ void BezierNode::save(Archive& ar, const unsigned int) const
 template <class Archive>
 void BezierNode::load(Archive& ar, const unsigned int version)
 {
-    if (version > 0)
-        throw srd::archive::Error("BezierNode::load: written by a newer version");
+    srd::archive::CheckVersion<BezierNode>(version, "BezierNode");
     ar & boost::serialization::base_object<BezierPart>(*this);
     if (_type != BEZIER_PART_NODE)
         throw srd::archive::Error("BezierNode::load: stored part is not a node");

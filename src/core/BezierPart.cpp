@@ -23,8 +23,7 @@ void BezierPart::save(Archive& ar, const unsigned int) const
 template <class Archive>
 void BezierPart::load(Archive& ar, const unsigned int version)
 {
-    if (version > 0)
-        throw srd::archive::Error("BezierPart::load: written by a newer version");
+    srd::archive::CheckVersion<BezierPart>(version, "BezierPart");
     int type = 0;
     ar & type;
     if (type < BEZIER_PART_NODE || type > BEZIER_PART_CURVE)

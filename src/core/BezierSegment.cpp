@@ -180,8 +180,7 @@ void BezierSegment::save(Archive& ar, const unsigned int) const
 template <class Archive>
 void BezierSegment::load(Archive& ar, const unsigned int version)
 {
-    if (version > 0)
-        throw srd::archive::Error("BezierSegment::load: written by a newer version");
+    srd::archive::CheckVersion<BezierSegment>(version, "BezierSegment");
     ar & boost::serialization::base_object<BezierPart>(*this);
     if (_type != BEZIER_PART_LINE && _type != BEZIER_PART_CURVE)
         throw srd::archive::Error("BezierSegment::load: stored part is not a segment");

@@ -45,8 +45,7 @@ private:
     void load(Archive& ar, const unsigned int version)
     {
         prv_RegisterBase();
-        if (version > 0)
-            throw srd::archive::Error("FieldPosition: unsupported class version " + std::to_string(version));
+        srd::archive::CheckVersion<FieldPosition>(version, "FieldPosition");
         ar & _point.x & _point.y & _point.z;
     }
     BOOST_SERIALIZATION_SPLIT_MEMBER()

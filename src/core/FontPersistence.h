@@ -55,8 +55,7 @@ void save(Archive& ar, const wxFont& font, const unsigned int)
 template <class Archive>
 void load(Archive& ar, wxFont& font, const unsigned int version)
 {
-    if (version > 0)
-        throw srd::archive::Error("wxFont: unsupported class version " + std::to_string(version));
+    srd::archive::CheckVersion(version, 0, "wxFont");
     wxLogStatus("loading wxFont");
     wxString description;
     ar & description;

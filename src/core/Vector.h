@@ -59,9 +59,7 @@ private:
     template <class Archive>
     void load(Archive& ar, const unsigned int version)
     {
-        // The archive library reads newer class versions without complaint.
-        if (version > 0)
-            throw srd::archive::Error("VECTOR2: unsupported class version " + std::to_string(version));
+        srd::archive::CheckVersion(version, 0, "VECTOR2");
         ar & x & y;
     }
     BOOST_SERIALIZATION_SPLIT_MEMBER()
@@ -117,9 +115,7 @@ private:
     template <class Archive>
     void load(Archive& ar, const unsigned int version)
     {
-        // The archive library reads newer class versions without complaint.
-        if (version > 0)
-            throw srd::archive::Error("VECTOR3: unsupported class version " + std::to_string(version));
+        srd::archive::CheckVersion(version, 0, "VECTOR3");
         ar & x & y & z;
     }
     BOOST_SERIALIZATION_SPLIT_MEMBER()
@@ -179,9 +175,7 @@ private:
     template <class Archive>
     void load(Archive& ar, const unsigned int version)
     {
-        // The archive library reads newer class versions without complaint.
-        if (version > 0)
-            throw srd::archive::Error("VECTOR4: unsupported class version " + std::to_string(version));
+        srd::archive::CheckVersion(version, 0, "VECTOR4");
         ar & r & g & b & a;
     }
     BOOST_SERIALIZATION_SPLIT_MEMBER()

@@ -26,14 +26,11 @@ constexpr int equipmentTexture = 1708;
 
 using JsonAllocator = rapidjson::Document::AllocatorType;
 
-// Boost reads a class stored with a newer version than the program knows as
-// if it were the current one; the loaders of count events refuse it instead.
+// Loaders refuse a class stored with a newer version than the program knows.
 template <class T>
 void CheckStoredVersion(unsigned int version, const char* what)
 {
-    if (version > boost::serialization::version<T>::value)
-        throw srd::archive::Error(std::string("archive: ") + what + " stored with a newer class version " +
-                                  std::to_string(version));
+    srd::archive::CheckVersion<T>(version, what);
 }
 
 class CountEvent

@@ -205,6 +205,7 @@ void MOBezier::save(Archive& ar, const unsigned int) const
 template <class Archive>
 void MOBezier::load(Archive& ar, const unsigned int version)
 {
+    srd::archive::CheckVersion<MOBezier>(version, "MOBezier");
     if (version >= 1)
     {
         boost::shared_ptr<Bezier> path;

@@ -255,8 +255,9 @@ void MOMulti::save(Archive& ar, const unsigned int) const
 }
 
 template <class Archive>
-void MOMulti::load(Archive& ar, const unsigned int)
+void MOMulti::load(Archive& ar, const unsigned int version)
 {
+    srd::archive::CheckVersion<MOMulti>(version, "MOMulti");
     DepthGuard depth;
     prv_Clear();
     int count = 0;

@@ -311,8 +311,9 @@ void MORotate::save(Archive& ar, const unsigned int) const
 }
 
 template <class Archive>
-void MORotate::load(Archive& ar, const unsigned int)
+void MORotate::load(Archive& ar, const unsigned int version)
 {
+    srd::archive::CheckVersion<MORotate>(version, "MORotate");
     VECTOR2 discarded;
     ar & _center1 & _start & _end & _center2;
     ar & discarded & discarded & discarded;

@@ -702,6 +702,7 @@ void MotionControl::save(Archive& ar, const unsigned int) const
 template <class Archive>
 void MotionControl::load(Archive& ar, const unsigned int version)
 {
+    srd::archive::CheckVersion<MotionControl>(version, "MotionControl");
     _pathList.clear();
     _countControl->Clear();
     ar >> *_countControl;

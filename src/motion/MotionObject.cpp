@@ -162,6 +162,7 @@ void MotionObject::save(Archive& ar, const unsigned int) const
 template <class Archive>
 void MotionObject::load(Archive& ar, const unsigned int version)
 {
+    srd::archive::CheckVersion<MotionObject>(version, "MotionObject");
     ar & _type & _subset & _counts & _percentOfSet;
 
     if (version <= 1)
