@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Bezier.h"
+#include "core/BezierTestSupport.h"
+#include "support/LogCapture.h"
 
 #include <wx/kbdstate.h>
 #include <wx/log.h>
@@ -11,13 +13,7 @@
 
 namespace
 {
-Bezier Polyline(std::initializer_list<VECTOR3> points)
-{
-    std::vector<VECTOR3*> owned;
-    for (const VECTOR3& p : points)
-        owned.push_back(new VECTOR3(p));
-    return Bezier(static_cast<int>(owned.size()), owned);
-}
+using beziertest::Polyline;
 
 void ExpectNear(const VECTOR3& expected, const VECTOR3& actual, float tolerance = 1e-5f)
 {
@@ -36,24 +32,7 @@ float DistanceToPath(const Bezier& path, const VECTOR3& p)
     return best;
 }
 
-// Counts the errors logged while it lives.
-class ErrorCount : public wxLog
-{
-public:
-    ErrorCount() : _previous(wxLog::SetActiveTarget(this)) {}
-    ~ErrorCount() override { wxLog::SetActiveTarget(_previous); }
-    int errors = 0;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Error)
-            ++errors;
-    }
-
-private:
-    wxLog* _previous;
-};
+using ErrorCount = testsupport::LogCapture;
 } // namespace
 
 TEST(BezierEditing, AddNodeBuildsAPathFromNothing)
@@ -113,7 +92,7 @@ TEST(BezierEditing, SplitSegmentHalvesBySegmentLength)
     ErrorCount log;
     EXPECT_FALSE(path.SplitSegment(3));
     EXPECT_FALSE(path.SplitSegment(-1));
-    EXPECT_EQ(2, log.errors);
+    EXPECT_EQ(2, log.Count(wxLOG_Error));
     EXPECT_EQ(4, path.GetNumNodes());
 }
 
@@ -198,7 +177,7 @@ TEST(BezierEditing, MoveNodeFlattensItAndCarriesItsHandles)
     empty.MoveNode(5, 6, 1, true);
     ASSERT_EQ(2, empty.GetNumNodes());
     EXPECT_EQ(VECTOR3(5, 6, 0), *empty.GetNodePoint(1));
-    EXPECT_EQ(2, log.errors);
+    EXPECT_EQ(2, log.Count(wxLOG_Error));
 }
 
 TEST(BezierEditing, HandleDragsAndClicks)
@@ -325,5 +304,5 @@ TEST(BezierEditing, AxisCrossings)
     int kind = 0;
     EXPECT_FALSE(single.IsXOnSegment(0, 1.0f, hit, e, kind));
     EXPECT_FALSE(single.IsYOnSegment(0, 1.0f, hit, e, kind));
-    EXPECT_EQ(2, log.errors);
+    EXPECT_EQ(2, log.Count(wxLOG_Error));
 }

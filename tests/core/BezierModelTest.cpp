@@ -3,18 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/Bezier.h"
+#include "core/BezierTestSupport.h"
+#include "support/LogCapture.h"
 
 #include <cmath>
 
 namespace
 {
-Bezier Polyline(std::initializer_list<VECTOR3> points)
-{
-    std::vector<VECTOR3*> owned;
-    for (const VECTOR3& p : points)
-        owned.push_back(new VECTOR3(p));
-    return Bezier(static_cast<int>(owned.size()), owned);
-}
+using beziertest::Polyline;
 
 // One curve segment from p0 to p3 with the given control points.
 Bezier Curve(const VECTOR3& p0, const VECTOR3& c0, const VECTOR3& c1, const VECTOR3& p3)

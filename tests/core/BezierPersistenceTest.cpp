@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Bezier.h"
+#include "core/BezierTestSupport.h"
+#include "support/LogCapture.h"
 #include "support/RoundTrip.h"
 
 #include <boost/serialization/shared_ptr.hpp>
@@ -14,13 +16,7 @@ using testsupport::ParseJson;
 
 namespace
 {
-Bezier Polyline(std::initializer_list<VECTOR3> points)
-{
-    std::vector<VECTOR3*> owned;
-    for (const VECTOR3& p : points)
-        owned.push_back(new VECTOR3(p));
-    return Bezier(static_cast<int>(owned.size()), owned);
-}
+using beziertest::Polyline;
 
 std::string EmitText(const Bezier& path, bool compact)
 {
@@ -69,23 +65,7 @@ void ExpectValid(const Bezier& path)
     }
 }
 
-class ErrorCount : public wxLog
-{
-public:
-    ErrorCount() : _previous(wxLog::SetActiveTarget(this)) {}
-    ~ErrorCount() override { wxLog::SetActiveTarget(_previous); }
-    int errors = 0;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Error)
-            ++errors;
-    }
-
-private:
-    wxLog* _previous;
-};
+using ErrorCount = testsupport::LogCapture;
 
 // A line, then a curve with a corner after it, with automatic handles off.
 Bezier MixedPath()
@@ -178,7 +158,7 @@ TEST(BezierPersistence, JsonSegmentTypesAndShortCurves)
         EXPECT_EQ(c.type, path.GetSegmentType(0)) << c.text;
         EXPECT_EQ(c.controlPoints, path.GetSegment(0)->GetControlPoints()) << c.text;
         EXPECT_FLOAT_EQ(path.GetPointAt(0.5f).x, c.type == BEZIER_PART_LINE ? 1.0f : path.GetPointAt(0.5f).x);
-        EXPECT_EQ(c.errors, log.errors) << c.text;
+        EXPECT_EQ(c.errors, log.Count(wxLOG_Error)) << c.text;
     }
 
     // With automatic handles the inner handles follow the nodes.
@@ -204,7 +184,7 @@ TEST(BezierPersistence, MalformedJsonGivesAValidPathAndAnError)
         ErrorCount log;
         const Bezier path = Import(text);
         ExpectValid(path);
-        EXPECT_GE(log.errors, 1) << text;
+        EXPECT_GE(log.Count(wxLOG_Error), 1) << text;
     }
 }
 

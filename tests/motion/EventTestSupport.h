@@ -4,6 +4,7 @@
 
 #include "motion/CountEvent.h"
 #include "motion/CountObject.h"
+#include "support/LogCapture.h"
 #include "support/RoundTrip.h"
 
 #include <boost/archive/text_iarchive.hpp>
@@ -18,38 +19,7 @@
 
 namespace eventtest
 {
-// Records log messages while it exists.
-class LogRecorder : public wxLog
-{
-public:
-    LogRecorder() : _previous(wxLog::SetActiveTarget(this)) {}
-    ~LogRecorder() override { wxLog::SetActiveTarget(_previous); }
-
-    bool Contains(const std::string& text, wxLogLevel level) const
-    {
-        for (const auto& record : _records)
-            if (record.first == level && record.second.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    size_t Count(wxLogLevel level) const
-    {
-        size_t n = 0;
-        for (const auto& record : _records)
-            n += record.first == level;
-        return n;
-    }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        _records.emplace_back(level, std::string(msg.utf8_str()));
-    }
-
-private:
-    wxLog* _previous;
-    std::vector<std::pair<wxLogLevel, std::string>> _records;
-};
+using LogRecorder = testsupport::LogCapture;
 
 // Records failed toolkit assertions while it exists.
 class AssertRecorder

@@ -6,6 +6,8 @@
 #include "motion/MotionControl.h"
 #include "motion/MotionObject.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
@@ -15,38 +17,7 @@
 
 namespace motiontest
 {
-// Collects what is logged while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() { _previous = wxLog::SetActiveTarget(this); }
-    ~LogCapture() override { wxLog::SetActiveTarget(_previous); }
-
-    int Count(wxLogLevel level) const
-    {
-        int n = 0;
-        for (const auto& entry : _entries)
-            n += entry.first == level ? 1 : 0;
-        return n;
-    }
-    bool Contains(const std::string& text) const
-    {
-        for (const auto& entry : _entries)
-            if (entry.second.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
-    {
-        _entries.emplace_back(level, text.ToStdString());
-    }
-
-private:
-    wxLog* _previous = nullptr;
-    std::vector<std::pair<wxLogLevel, std::string>> _entries;
-};
+using LogCapture = testsupport::LogCapture;
 
 struct Move
 {
