@@ -106,7 +106,7 @@ TEST(CEAnimationPoseTest, TypedComparisonsSeeTheOwnFields)
 
 TEST(CEAnimationPoseTest, ArchiveRoundTrip)
 {
-    CEAnimation animation(1.5f, wxString::FromUTF8("Gl\xC3\xBCck"), 0.25f, false);
+    CEAnimation animation(1.5f, wxString::FromUTF8("Gl\xC3\xBC" "ck"), 0.25f, false);
     auto copy = LoadEvent(SaveEvent(&animation));
     EXPECT_TRUE(static_cast<CEAnimation&>(*copy) == animation);
 
