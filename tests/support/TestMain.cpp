@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -51,6 +52,20 @@ void MakePrivateHome()
     wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     wxSetEnv("STRIDERA_HOME", home);
 }
+// A display that is busy with many clients starting at once can refuse a
+// connection; try again briefly before giving up.
+bool StartToolkit(int& argc, char** argv)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        if (attempt > 0)
+            wxMilliSleep(500);
+        wxApp::SetInstance(new TestApp);
+        if (wxEntryStart(argc, argv))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,10 +76,10 @@ int main(int argc, char** argv)
         std::cerr << "warning: DISPLAY is not set; run the tests through scripts/test\n";
 
     wxSetAssertHandler(FailOnAssert);
-    wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv))
+    if (!StartToolkit(argc, argv))
     {
-        std::cerr << "the toolkit could not start\n";
+        const char* display = std::getenv("DISPLAY");
+        std::cerr << "the toolkit could not start on display " << (display ? display : "(none)") << "\n";
         return 1;
     }
     wxTheApp->CallOnInit();
