@@ -10,30 +10,15 @@
 #include <sstream>
 
 using motiontest::ExpectNear;
+using motiontest::LoadWithType;
 using motiontest::LogCapture;
+using motiontest::SaveWithType;
 
 namespace
 {
 const char* kStraightJson = R"({"positionBegin":[0,0],"positionEnd":[80,60],"path":{"type":"line"}})";
 const char* kCurveJson = R"({"positionBegin":[0,0],"positionEnd":[40,0],"path":{"type":"bezier","segments":[
     {"type":"line","nodes":[[0,0],[20,10]]},{"type":"line","nodes":[[20,10],[40,0]]}]}})";
-
-boost::shared_ptr<MotionObject> LoadWithType(const std::string& text)
-{
-    std::istringstream in(text);
-    boost::archive::text_iarchive archive(in);
-    return LoadThisMO(archive, 0);
-}
-
-std::string SaveWithType(const MotionObject& motion)
-{
-    std::ostringstream out;
-    {
-        boost::archive::text_oarchive archive(out);
-        motion.SaveWithType(archive);
-    }
-    return out.str();
-}
 
 // The drill version of a production read before 0.9, for the scope.
 struct LegacyDrill

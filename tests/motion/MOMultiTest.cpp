@@ -9,7 +9,9 @@
 #include <sstream>
 
 using motiontest::ExpectNear;
+using motiontest::LoadWithType;
 using motiontest::LogCapture;
+using motiontest::SaveWithType;
 using motiontest::MakeMove;
 
 namespace
@@ -29,23 +31,6 @@ std::unique_ptr<MOMulti> MakeChain()
     chain->GetPathList()[1]->SetPercentOfSet(1.0f);
     chain->SetCounts(16);
     return chain;
-}
-
-std::string SaveWithType(const MotionObject& motion)
-{
-    std::ostringstream out;
-    {
-        boost::archive::text_oarchive archive(out);
-        motion.SaveWithType(archive);
-    }
-    return out.str();
-}
-
-boost::shared_ptr<MotionObject> LoadWithType(const std::string& text)
-{
-    std::istringstream in(text);
-    boost::archive::text_iarchive archive(in);
-    return LoadThisMO(archive, 0);
 }
 
 void ExpectSamePath(const MotionObject& a, const MotionObject& b)

@@ -10,7 +10,9 @@
 #include <sstream>
 
 using motiontest::ExpectNear;
+using motiontest::LoadWithType;
 using motiontest::LogCapture;
+using motiontest::SaveWithType;
 
 namespace
 {
@@ -24,23 +26,6 @@ void MakeQuarterCircle(MORotate& rotation, VECTOR2 center2 = VECTOR2(0, 0))
     rotation.SetFirstPoint(VECTOR3(1, 0, 0));
     if (!(center2 == VECTOR2(0, 0)))
         rotation.SetCenters(VECTOR2(0, 0), center2);
-}
-
-std::string SaveWithType(const MotionObject& motion)
-{
-    std::ostringstream out;
-    {
-        boost::archive::text_oarchive archive(out);
-        motion.SaveWithType(archive);
-    }
-    return out.str();
-}
-
-boost::shared_ptr<MotionObject> LoadWithType(const std::string& text)
-{
-    std::istringstream in(text);
-    boost::archive::text_iarchive archive(in);
-    return LoadThisMO(archive, 0);
 }
 
 void ExpectSamePath(const MotionObject& a, const MotionObject& b)

@@ -12,7 +12,9 @@
 #include <sstream>
 
 using motiontest::ExpectNear;
+using motiontest::LoadWithType;
 using motiontest::LogCapture;
+using motiontest::SaveWithType;
 
 namespace
 {
@@ -121,22 +123,6 @@ std::string OldCurveArchive()
     return out.str();
 }
 
-boost::shared_ptr<MotionObject> LoadWithType(const std::string& text)
-{
-    std::istringstream in(text);
-    boost::archive::text_iarchive archive(in);
-    return LoadThisMO(archive, 0);
-}
-
-std::string SaveWithType(const MotionObject& motion)
-{
-    std::ostringstream out;
-    {
-        boost::archive::text_oarchive archive(out);
-        motion.SaveWithType(archive);
-    }
-    return out.str();
-}
 } // namespace
 
 TEST(MotionObject, CreateGivesCurvesAndRotationsOnly)

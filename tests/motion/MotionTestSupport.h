@@ -8,9 +8,12 @@
 
 #include "support/LogCapture.h"
 
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
+#include <sstream>
 #include <string>
 
 #include <vector>
@@ -18,6 +21,25 @@
 namespace motiontest
 {
 using LogCapture = testsupport::LogCapture;
+
+// A motion object archived with its type code, as a motion control writes it.
+inline std::string SaveWithType(const MotionObject& motion)
+{
+    std::ostringstream out;
+    {
+        boost::archive::text_oarchive archive(out);
+        motion.SaveWithType(archive);
+    }
+    return out.str();
+}
+
+// Reads back what SaveWithType wrote.
+inline boost::shared_ptr<MotionObject> LoadWithType(const std::string& text)
+{
+    std::istringstream in(text);
+    boost::archive::text_iarchive archive(in);
+    return LoadThisMO(archive, 0);
+}
 
 struct Move
 {
