@@ -118,4 +118,7 @@ void Stridera::prv_OnTerminateSignal(int)
         top->Close(true);
     else
         wxTheApp->ExitMainLoop();
+    // The closed window is deleted, and the loop left, in idle processing;
+    // with no other activity on the display nothing would start it.
+    wxWakeUpIdle();
 }
