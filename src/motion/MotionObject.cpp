@@ -192,16 +192,7 @@ void MotionObject::load(Archive& ar, const unsigned int version)
     if (version >= 4)
         ar & _isSubhold;
 
-    if (_counts < -1 || _counts > kMaxCounts)
-    {
-        wxLogError("MotionObject::load: counts=%d out of range, set to 0", _counts);
-        _counts = 0;
-    }
-    if (_subset < 0)
-    {
-        wxLogError("MotionObject::load: subset=%d out of range, set to 0", _subset);
-        _subset = 0;
-    }
+    prv_RepairLoadedRange(_subset, _counts, "MotionObject::load");
 }
 
 template void MotionObject::save(boost::archive::text_oarchive&, const unsigned int) const;
@@ -235,6 +226,22 @@ boost::shared_ptr<MotionObject> LoadThisMO(boost::archive::text_iarchive& ar, un
     return motion;
 }
 
+// A damaged file can hold any numbers; out-of-range ones are set to 0 so the
+// fraction model stays sound.
+void MotionObject::prv_RepairLoadedRange(int& subset, int& counts, const char* where)
+{
+    if (counts < -1 || counts > kMaxCounts)
+    {
+        wxLogError("%s: counts=%d out of range, set to 0", where, counts);
+        counts = 0;
+    }
+    if (subset < 0)
+    {
+        wxLogError("%s: subset=%d out of range, set to 0", where, subset);
+        subset = 0;
+    }
+}
+
 bool MotionObject::prv_ReadsLegacyLayout()
 {
     return DrillSetListSingleton::GetInstance().drillVersion < 0.9f;
@@ -242,16 +249,7 @@ bool MotionObject::prv_ReadsLegacyLayout()
 
 void MotionObject::prv_SetLegacyFields(int subset, int counts, float percentOfSet)
 {
-    if (counts < -1 || counts > kMaxCounts)
-    {
-        wxLogError("MotionObject: legacy counts=%d out of range, set to 0", counts);
-        counts = 0;
-    }
-    if (subset < 0)
-    {
-        wxLogError("MotionObject: legacy subset=%d out of range, set to 0", subset);
-        subset = 0;
-    }
+    prv_RepairLoadedRange(subset, counts, "MotionObject: legacy");
     _subset = subset;
     _counts = counts;
     _percentOfSet = percentOfSet;

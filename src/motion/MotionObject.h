@@ -92,6 +92,7 @@ protected:
     // Productions of drill version below 0.9 stored curves and rotations in
     // older layouts.
     static bool prv_ReadsLegacyLayout();
+    static void prv_RepairLoadedRange(int& subset, int& counts, const char* where);
     // Sets subset, counts and percent read from a legacy layout, repairing
     // values no drill can hold.
     void prv_SetLegacyFields(int subset, int counts, float percentOfSet);
