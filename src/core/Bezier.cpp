@@ -2,8 +2,7 @@
 
 #include "forms/BoundingBox.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <rapidjson/document.h>
 #include <wx/kbdstate.h>
 #include <wx/log.h>
@@ -1179,5 +1178,5 @@ void Bezier::prv_CheckLoadedParts() const
         throw srd::archive::Error("Bezier::load: the path ends with a segment");
 }
 
-template void Bezier::save(boost::archive::text_oarchive&, const unsigned int) const;
-template void Bezier::load(boost::archive::text_iarchive&, const unsigned int);
+template void Bezier::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void Bezier::load(srd::archive::InputArchive&, const unsigned int);

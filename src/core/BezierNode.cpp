@@ -1,7 +1,6 @@
 #include "core/BezierNode.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <boost/serialization/base_object.hpp>
 
 STRIDERA_EXPORT_IMPLEMENT(BezierNode)
@@ -43,5 +42,5 @@ void BezierNode::load(Archive& ar, const unsigned int version)
     ar & _point & _percent & _smooth;
 }
 
-template void BezierNode::save(boost::archive::text_oarchive&, const unsigned int) const;
-template void BezierNode::load(boost::archive::text_iarchive&, const unsigned int);
+template void BezierNode::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void BezierNode::load(srd::archive::InputArchive&, const unsigned int);

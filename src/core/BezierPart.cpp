@@ -1,7 +1,6 @@
 #include "core/BezierPart.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 
 #include <string>
 
@@ -31,5 +30,5 @@ void BezierPart::load(Archive& ar, const unsigned int version)
     _type = static_cast<BezierPartType>(type);
 }
 
-template void BezierPart::save(boost::archive::text_oarchive&, const unsigned int) const;
-template void BezierPart::load(boost::archive::text_iarchive&, const unsigned int);
+template void BezierPart::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void BezierPart::load(srd::archive::InputArchive&, const unsigned int);

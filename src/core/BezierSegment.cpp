@@ -1,7 +1,6 @@
 #include "core/BezierSegment.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <boost/serialization/base_object.hpp>
 #include <boost/serialization/collection_size_type.hpp>
 #include <boost/serialization/item_version_type.hpp>
@@ -190,5 +189,5 @@ void BezierSegment::load(Archive& ar, const unsigned int version)
     _length = 0.0f;
 }
 
-template void BezierSegment::save(boost::archive::text_oarchive&, const unsigned int) const;
-template void BezierSegment::load(boost::archive::text_iarchive&, const unsigned int);
+template void BezierSegment::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void BezierSegment::load(srd::archive::InputArchive&, const unsigned int);

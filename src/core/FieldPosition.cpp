@@ -1,7 +1,6 @@
 #include "core/FieldPosition.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <rapidjson/document.h>
 
 STRIDERA_EXPORT_IMPLEMENT(FieldPosition)

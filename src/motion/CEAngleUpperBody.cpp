@@ -1,7 +1,6 @@
 #include "motion/CEAngleUpperBody.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 
 #include <typeinfo>
 

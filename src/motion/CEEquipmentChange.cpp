@@ -2,8 +2,7 @@
 
 #include "view/Gui.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 
 #include <typeinfo>
 

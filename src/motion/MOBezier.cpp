@@ -2,8 +2,7 @@
 
 #include "view/BullPen.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <boost/serialization/base_object.hpp>
 #include <boost/serialization/shared_ptr.hpp>
 #include <rapidjson/document.h>
@@ -164,19 +163,19 @@ void MOBezier::EmitJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAllo
     object.AddMember("path", path, allocator);
 }
 
-void MOBezier::SaveWithType(boost::archive::text_oarchive& ar) const
+void MOBezier::SaveWithType(srd::archive::OutputArchive& ar) const
 {
     const int type = GetType();
     ar << type;
     Save(ar);
 }
 
-void MOBezier::Save(boost::archive::text_oarchive& ar) const
+void MOBezier::Save(srd::archive::OutputArchive& ar) const
 {
     ar << *this;
 }
 
-void MOBezier::Load(boost::archive::text_iarchive& ar)
+void MOBezier::Load(srd::archive::InputArchive& ar)
 {
     if (prv_ReadsLegacyLayout())
         prv_LoadLegacy(ar);
@@ -184,7 +183,7 @@ void MOBezier::Load(boost::archive::text_iarchive& ar)
         ar >> *this;
 }
 
-void MOBezier::prv_LoadLegacy(boost::archive::text_iarchive& ar)
+void MOBezier::prv_LoadLegacy(srd::archive::InputArchive& ar)
 {
     int subset = 0;
     int counts = 0;
@@ -222,5 +221,5 @@ void MOBezier::load(Archive& ar, const unsigned int version)
     prv_EnsureUsablePath(VECTOR3(), VECTOR3());
 }
 
-template void MOBezier::save(boost::archive::text_oarchive&, const unsigned int) const;
-template void MOBezier::load(boost::archive::text_iarchive&, const unsigned int);
+template void MOBezier::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void MOBezier::load(srd::archive::InputArchive&, const unsigned int);

@@ -29,12 +29,12 @@ public:
     VECTOR3 GetPointAt(float fraction) const override;
     void MoveHandle(int nameCount, std::vector<int>& names, const VECTOR3& point, bool recalculate) override;
     void ClickHandle(int nameCount, unsigned int names[], const VECTOR3& point) override;
-    void SaveWithType(boost::archive::text_oarchive& ar) const override;
+    void SaveWithType(srd::archive::OutputArchive& ar) const override;
     void SetColour(const VECTOR4& colour) override;
     void SetFirstPoint(const VECTOR3& point) override;
     void SetLastPoint(const VECTOR3& point) override;
-    void Save(boost::archive::text_oarchive& ar) const override;
-    void Load(boost::archive::text_iarchive& ar) override;
+    void Save(srd::archive::OutputArchive& ar) const override;
+    void Load(srd::archive::InputArchive& ar) override;
     MotionObject& operator=(const MotionObject& other) override;
     // A deep copy: the curves stay separate objects.
     MOBezier& operator=(const MOBezier& other);
@@ -51,7 +51,7 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
-    void prv_LoadLegacy(boost::archive::text_iarchive& ar);
+    void prv_LoadLegacy(srd::archive::InputArchive& ar);
     // A curve read from a file must have two nodes at least; otherwise it is
     // replaced by a straight line between the given points.
     void prv_EnsureUsablePath(const VECTOR3& start, const VECTOR3& end);

@@ -3,8 +3,7 @@
 #include "motion/MOBezier.h"
 #include "motion/MORotate.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <boost/serialization/base_object.hpp>
 #include <wx/log.h>
 
@@ -225,19 +224,19 @@ boost::shared_ptr<MotionObject> MOMulti::SplitAt(float fraction)
     return before;
 }
 
-void MOMulti::SaveWithType(boost::archive::text_oarchive& ar) const
+void MOMulti::SaveWithType(srd::archive::OutputArchive& ar) const
 {
     const int type = kTypeMulti;
     ar << type;
     Save(ar);
 }
 
-void MOMulti::Save(boost::archive::text_oarchive& ar) const
+void MOMulti::Save(srd::archive::OutputArchive& ar) const
 {
     ar << *this;
 }
 
-void MOMulti::Load(boost::archive::text_iarchive& ar)
+void MOMulti::Load(srd::archive::InputArchive& ar)
 {
     ar >> *this;
 }
@@ -274,5 +273,5 @@ void MOMulti::load(Archive& ar, const unsigned int version)
     ar & boost::serialization::base_object<MotionObject>(*this);
 }
 
-template void MOMulti::save(boost::archive::text_oarchive&, const unsigned int) const;
-template void MOMulti::load(boost::archive::text_iarchive&, const unsigned int);
+template void MOMulti::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void MOMulti::load(srd::archive::InputArchive&, const unsigned int);

@@ -23,12 +23,12 @@ public:
     float GetLengthBetween(float a, float b) const override { return GetLength() * (b - a); }
     boost::shared_ptr<MotionObject> SplitAt(float fraction) override;
     VECTOR3 GetPointAt(float fraction) const override;
-    void SaveWithType(boost::archive::text_oarchive& ar) const override;
+    void SaveWithType(srd::archive::OutputArchive& ar) const override;
     void SetColour(const VECTOR4&) override {}
     void SetFirstPoint(const VECTOR3&) override {}
     void SetLastPoint(const VECTOR3&) override {}
-    void Save(boost::archive::text_oarchive& ar) const override;
-    void Load(boost::archive::text_iarchive& ar) override;
+    void Save(srd::archive::OutputArchive& ar) const override;
+    void Load(srd::archive::InputArchive& ar) override;
     MotionObject& operator=(const MotionObject& other) override;
     MOMulti& operator=(const MOMulti& other);
 

@@ -1,7 +1,6 @@
 #include "motion/MORotate.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <boost/serialization/base_object.hpp>
 #include <rapidjson/document.h>
 #include <wx/log.h>
@@ -264,19 +263,19 @@ void MORotate::Draw(unsigned int, bool)
     glPopName();
 }
 
-void MORotate::SaveWithType(boost::archive::text_oarchive& ar) const
+void MORotate::SaveWithType(srd::archive::OutputArchive& ar) const
 {
     const int type = GetType();
     ar << type;
     Save(ar);
 }
 
-void MORotate::Save(boost::archive::text_oarchive& ar) const
+void MORotate::Save(srd::archive::OutputArchive& ar) const
 {
     ar << *this;
 }
 
-void MORotate::Load(boost::archive::text_iarchive& ar)
+void MORotate::Load(srd::archive::InputArchive& ar)
 {
     if (prv_ReadsLegacyLayout())
         prv_LoadLegacy(ar);
@@ -284,7 +283,7 @@ void MORotate::Load(boost::archive::text_iarchive& ar)
         ar >> *this;
 }
 
-void MORotate::prv_LoadLegacy(boost::archive::text_iarchive& ar)
+void MORotate::prv_LoadLegacy(srd::archive::InputArchive& ar)
 {
     float unused = 0.0f;
     int subset = 0;
@@ -322,5 +321,5 @@ void MORotate::load(Archive& ar, const unsigned int version)
     Calculate();
 }
 
-template void MORotate::save(boost::archive::text_oarchive&, const unsigned int) const;
-template void MORotate::load(boost::archive::text_iarchive&, const unsigned int);
+template void MORotate::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void MORotate::load(srd::archive::InputArchive&, const unsigned int);

@@ -26,12 +26,12 @@ public:
     float GetLengthBetween(float a, float b) const override { return _length * (b - a); }
     boost::shared_ptr<MotionObject> SplitAt(float fraction) override;
     VECTOR3 GetPointAt(float fraction) const override;
-    void SaveWithType(boost::archive::text_oarchive& ar) const override;
+    void SaveWithType(srd::archive::OutputArchive& ar) const override;
     void SetColour(const VECTOR4& colour) override { _colour = colour; }
     void SetFirstPoint(const VECTOR3& point) override;
     void SetLastPoint(const VECTOR3& point) override;
-    void Save(boost::archive::text_oarchive& ar) const override;
-    void Load(boost::archive::text_iarchive& ar) override;
+    void Save(srd::archive::OutputArchive& ar) const override;
+    void Load(srd::archive::InputArchive& ar) override;
     MotionObject& operator=(const MotionObject& other) override;
     MORotate& operator=(const MORotate& other);
 
@@ -55,7 +55,7 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
-    void prv_LoadLegacy(boost::archive::text_iarchive& ar);
+    void prv_LoadLegacy(srd::archive::InputArchive& ar);
 
     std::vector<VECTOR2> _vertexList;
     VECTOR2 _center1;

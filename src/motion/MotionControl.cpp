@@ -4,8 +4,7 @@
 #include "motion/MotionObject.h"
 #include "sets/DrillSetListSingleton.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <rapidjson/document.h>
 #include <wx/debug.h>
 #include <wx/log.h>
@@ -720,5 +719,5 @@ void MotionControl::load(Archive& ar, const unsigned int version)
     _pathList.swap(loaded);
 }
 
-template void MotionControl::save(boost::archive::text_oarchive&, const unsigned int) const;
-template void MotionControl::load(boost::archive::text_iarchive&, const unsigned int);
+template void MotionControl::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void MotionControl::load(srd::archive::InputArchive&, const unsigned int);

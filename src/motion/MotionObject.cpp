@@ -6,8 +6,7 @@
 #include "performers/PerformerSetData.h"
 #include "sets/DrillSetListSingleton.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <boost/serialization/base_object.hpp>
 #include <rapidjson/document.h>
 #include <wx/log.h>
@@ -195,10 +194,10 @@ void MotionObject::load(Archive& ar, const unsigned int version)
     prv_RepairLoadedRange(_subset, _counts, "MotionObject::load");
 }
 
-template void MotionObject::save(boost::archive::text_oarchive&, const unsigned int) const;
-template void MotionObject::load(boost::archive::text_iarchive&, const unsigned int);
+template void MotionObject::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void MotionObject::load(srd::archive::InputArchive&, const unsigned int);
 
-boost::shared_ptr<MotionObject> LoadThisMO(boost::archive::text_iarchive& ar, unsigned int)
+boost::shared_ptr<MotionObject> LoadThisMO(srd::archive::InputArchive& ar, unsigned int)
 {
     int type = MotionObject::kTypeBezier;
     ar >> type;

@@ -6,18 +6,13 @@
 // at the local fraction (0 at its start, 1 at its end).
 
 #include "core/ArchiveSupport.h"
+#include "core/ArchivesFwd.h"
 #include "core/Vector.h"
 
 #include <boost/shared_ptr.hpp>
 #include <rapidjson/fwd.h>
 
 #include <vector>
-
-namespace boost::archive
-{
-class text_iarchive;
-class text_oarchive;
-} // namespace boost::archive
 
 class MotionObject
 {
@@ -57,12 +52,12 @@ public:
                             bool recalculate);
     virtual void ClickHandle(int nameCount, unsigned int names[], const VECTOR3& point);
     // The type code as an int, then the object.
-    virtual void SaveWithType(boost::archive::text_oarchive& ar) const = 0;
+    virtual void SaveWithType(srd::archive::OutputArchive& ar) const = 0;
     virtual void SetColour(const VECTOR4& colour) = 0;
     virtual void SetFirstPoint(const VECTOR3& point) = 0;
     virtual void SetLastPoint(const VECTOR3& point) = 0;
-    virtual void Save(boost::archive::text_oarchive& ar) const = 0;
-    virtual void Load(boost::archive::text_iarchive& ar) = 0;
+    virtual void Save(srd::archive::OutputArchive& ar) const = 0;
+    virtual void Load(srd::archive::InputArchive& ar) = 0;
     // Copies the common fields; subclasses check the source's class first.
     virtual MotionObject& operator=(const MotionObject& other);
 
@@ -113,4 +108,4 @@ STRIDERA_ARCHIVE_CLASS(MotionObject, 4)
 
 // Reads one type code and the motion object that follows it (the reader of
 // MotionControl's archive form).
-boost::shared_ptr<MotionObject> LoadThisMO(boost::archive::text_iarchive& ar, unsigned int version);
+boost::shared_ptr<MotionObject> LoadThisMO(srd::archive::InputArchive& ar, unsigned int version);

@@ -210,13 +210,13 @@ TEST(BezierPersistence, ArchiveRoundTripThroughASharedPointer)
     boost::shared_ptr<Bezier> same = path;
     std::ostringstream out;
     {
-        boost::archive::text_oarchive archive(out);
+        srd::archive::OutputArchive archive(out);
         archive << path << same;
     }
     boost::shared_ptr<Bezier> first, second;
     std::istringstream in(out.str());
     {
-        boost::archive::text_iarchive archive(in);
+        srd::archive::InputArchive archive(in);
         archive >> first >> second;
     }
     ASSERT_TRUE(first);

@@ -134,7 +134,7 @@ TEST(wxStringBoostSerializationTest, DamagedArchiveIsRefused)
     std::istringstream in(good.substr(0, good.size() - 3));
     Labelled copy;
     {
-        boost::archive::text_iarchive archive(in);
+        srd::archive::InputArchive archive(in);
         archive >> copy;
     }
     EXPECT_TRUE(in.fail());

@@ -7,8 +7,7 @@
 #include "support/LogCapture.h"
 #include "support/RoundTrip.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <wx/debug.h>
 #include <wx/log.h>
 
@@ -60,7 +59,7 @@ inline std::string SaveEvent(const CountEvent* event)
 {
     std::ostringstream out;
     {
-        boost::archive::text_oarchive archive(out);
+        srd::archive::OutputArchive archive(out);
         archive << event;
     }
     return out.str();
@@ -69,7 +68,7 @@ inline std::string SaveEvent(const CountEvent* event)
 inline std::unique_ptr<CountEvent> LoadEvent(const std::string& text)
 {
     std::istringstream in(text);
-    boost::archive::text_iarchive archive(in);
+    srd::archive::InputArchive archive(in);
     CountEvent* event = nullptr;
     try
     {

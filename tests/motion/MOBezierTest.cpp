@@ -4,8 +4,7 @@
 #include "motion/MORotate.h"
 #include "sets/DrillSetListSingleton.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 
 #include <sstream>
 
@@ -144,7 +143,7 @@ TEST(MOBezier, LegacyLayoutBelowDrillVersionNine)
     path.MoveHandle(2, {0, 1}, VECTOR3(2, 2, 0), true);
     std::ostringstream out;
     {
-        boost::archive::text_oarchive archive(out);
+        srd::archive::OutputArchive archive(out);
         const int type = 0, subset = 1, counts = 12;
         const float percent = 0.75f;
         archive << type << path << subset << counts << percent;
@@ -163,7 +162,7 @@ TEST(MORotateLegacy, LegacyLayoutBelowDrillVersionNine)
 {
     std::ostringstream out;
     {
-        boost::archive::text_oarchive archive(out);
+        srd::archive::OutputArchive archive(out);
         const int type = 1, subset = 2, counts = 4;
         const VECTOR2 center(0, 0), start(1, 0), end(0, 0);
         const float unused = 0.0f, length = 0.0f, angle = 90.0f, percent = 1.0f;

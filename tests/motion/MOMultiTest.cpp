@@ -3,8 +3,7 @@
 #include "motion/MOMulti.h"
 #include "motion/MORotate.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 
 #include <sstream>
 

@@ -365,7 +365,7 @@ TEST(MotionControl, ArchiveWithoutMotionObjectsGetsOne)
     const std::string emptyText = [&] {
         std::ostringstream out;
         {
-            boost::archive::text_oarchive archive(out);
+            srd::archive::OutputArchive archive(out);
             archive << empty;
         }
         return out.str();

@@ -5,8 +5,7 @@
 #include "motion/MORotate.h"
 #include "performers/PerformerSetData.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <boost/serialization/shared_ptr.hpp>
 
 #include <sstream>
@@ -116,7 +115,7 @@ std::string OldCurveArchive()
     old.path->MoveHandle(2, {0, 1}, VECTOR3(4, 3, 0), true);
     std::ostringstream out;
     {
-        boost::archive::text_oarchive archive(out);
+        srd::archive::OutputArchive archive(out);
         const int type = 0;
         archive << type << old;
     }
@@ -274,7 +273,7 @@ TEST(MotionObject, CurveOfClassVersionZeroIsReadByValue)
     old.path.MoveHandle(2, {0, 1}, VECTOR3(4, 3, 0), true);
     std::ostringstream out;
     {
-        boost::archive::text_oarchive archive(out);
+        srd::archive::OutputArchive archive(out);
         const int type = 0;
         archive << type << old;
     }

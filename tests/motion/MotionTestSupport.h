@@ -8,8 +8,7 @@
 
 #include "support/LogCapture.h"
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
@@ -27,7 +26,7 @@ inline std::string SaveWithType(const MotionObject& motion)
 {
     std::ostringstream out;
     {
-        boost::archive::text_oarchive archive(out);
+        srd::archive::OutputArchive archive(out);
         motion.SaveWithType(archive);
     }
     return out.str();
@@ -37,7 +36,7 @@ inline std::string SaveWithType(const MotionObject& motion)
 inline boost::shared_ptr<MotionObject> LoadWithType(const std::string& text)
 {
     std::istringstream in(text);
-    boost::archive::text_iarchive archive(in);
+    srd::archive::InputArchive archive(in);
     return LoadThisMO(archive, 0);
 }
 

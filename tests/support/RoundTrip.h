@@ -1,8 +1,7 @@
 #pragma once
 // Helpers shared by the persistence tests: text-archive and JSON round trips.
 
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
+#include "core/Archives.h"
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -18,7 +17,7 @@ std::string SaveArchive(const T& object)
 {
     std::ostringstream out;
     {
-        boost::archive::text_oarchive archive(out);
+        srd::archive::OutputArchive archive(out);
         archive << object;
     }
     return out.str();
@@ -29,7 +28,7 @@ template <class T>
 void LoadArchive(const std::string& text, T& object)
 {
     std::istringstream in(text);
-    boost::archive::text_iarchive archive(in);
+    srd::archive::InputArchive archive(in);
     archive >> object;
 }
 

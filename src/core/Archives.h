@@ -1,0 +1,9 @@
+#pragma once
+// The archive types of the program. Every reader and writer of an archive
+// names srd::archive::InputArchive / OutputArchive, never the library's types,
+// so one definition decides how every file is read.
+
+#include "core/ArchivesFwd.h"
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
