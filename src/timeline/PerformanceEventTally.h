@@ -7,7 +7,8 @@
 class PerformanceEventTally
 {
 public:
-    PerformanceEventTally() : _groups(new Groups(true)) {}
+    // The groups record nothing in the performers they hold.
+    PerformanceEventTally() : _groups(new Groups(false)) {}
     PerformanceEventTally(const PerformanceEventTally&) = delete;
     PerformanceEventTally& operator=(const PerformanceEventTally&) = delete;
     ~PerformanceEventTally() { delete _groups; }
