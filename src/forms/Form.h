@@ -46,6 +46,8 @@ public:
     virtual void RemoveGroupName(const wxString&) {}
     // Re-registers every performer on the form under the new name.
     virtual void SetName(const wxString& name);
+    // Sets the name without any other effect (as a file is read).
+    void SetNameOnly(const wxString& name) { _name = name; }
     virtual void CalculateVertices() {}
     // Position of the dot near which `count` dragged performers would be
     // inserted; stores the drop span.
@@ -192,7 +194,6 @@ protected:
     void PlaceWidgetsOnBox(const BoundingBox& box, bool recentreRotate);
     // The drop span dot colour applies to index i.
     virtual bool IsInDropSpan(int i) const { return _dropFirst <= i && i <= _dropLast; }
-    void SetNameOnly(const wxString& name) { _name = name; }
 
     static bool IsRenderMode(unsigned int renderMode) { return renderMode == kRenderModeRender; }
     static bool IsSelectMode(unsigned int renderMode) { return renderMode == kRenderModeSelect; }
