@@ -57,7 +57,7 @@ void Dot::SetPerformer(const wxString& name)
     }
     else
     {
-        formName = owner->GetName();
+        formName = owner->NameText();
         PopPerformer(formName);
     }
     _performerName = name;
@@ -106,7 +106,7 @@ void Dot::MovePerformerToDot()
     int set = 1;
     int subset = 0;
     int number = 0;
-    Form::ParseFormName(owner->GetName(), set, subset, number);
+    Form::ParseFormName(owner->NameText(), set, subset, number);
     PerformerLink::Get().MoveToDot(_performerName, GetPosition(), set, subset);
 }
 

@@ -45,7 +45,7 @@ bool ReadInt(const wxString& text, int& value)
 }
 } // namespace
 
-Form::Form(int type) : _type(type) {}
+Form::Form(int type) : GroupableObject("New Form"), _type(type) {}
 
 Form::~Form()
 {
@@ -91,13 +91,14 @@ bool Form::ParseFormName(const wxString& name, int& set, int& subset, int& formN
     return true;
 }
 
-void Form::SetName(const wxString& name)
+void Form::SetName(const std::string& name)
 {
-    if (name != _name)
+    if (name != GetName())
         _notifyPerformerOnDelete = true;
-    _name = name;
+    GroupableObject::SetName(name);
+    const wxString text = NameText();
     for (auto& dot : _dotList)
-        dot->AssignPerformerForm(name);
+        dot->AssignPerformerForm(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -108,7 +109,7 @@ void Form::DeleteAllDots(bool notify)
     wxLogStatus("Form::DeleteAllDots");
     for (auto& dot : _dotList)
         if (notify && dot->HasPerformer())
-            PerformerLink::Get().RemoveFormWithName(dot->GetStoredName(), _name);
+            PerformerLink::Get().RemoveFormWithName(dot->GetStoredName(), NameText());
     _dotList.clear();
 }
 
@@ -155,7 +156,7 @@ void Form::TrimDots(int count)
     {
         Dot& dot = *_dotList.back();
         if (dot.HasPerformer())
-            dot.PopPerformer(_name);
+            dot.PopPerformer(NameText());
         _dotList.pop_back();
     }
 }
@@ -407,7 +408,7 @@ VECTOR3 Form::FindDropSpanAround(const VECTOR3& point, int n)
 
 void Form::InsertGroup(const PerformerGroup* group)
 {
-    wxLogStatus("Form::InsertGroup formName=%s", _name);
+    wxLogStatus("Form::InsertGroup formName=%s", NameText());
     _lastSelection.clear();
     _canReverseLastSelection = true;
     if (!group)
@@ -418,7 +419,7 @@ void Form::InsertGroup(const PerformerGroup* group)
     {
         const wxString member = link.GroupMember(*group, i);
         if (!member.empty())
-            link.SetForm(member, _name);
+            link.SetForm(member, NameText());
     }
 }
 
@@ -514,7 +515,7 @@ void Form::Deselect()
     const FormLooks& looks = GetLooks();
     ApplyLook(looks.deselect);
     if (looks.toolId != 0)
-        FormServices::Get().ReleaseFormFromTool(looks.toolId, _name);
+        FormServices::Get().ReleaseFormFromTool(looks.toolId, NameText());
 }
 
 void Form::OnMouseEnter(int, const unsigned int*)
@@ -540,7 +541,7 @@ Form& Form::CopyFrom(const Form& other)
         return *this;
     _rotateWidget = other._rotateWidget;
     _expandWidget = other._expandWidget;
-    _name = other._name;
+    SetNameOnly(other.GetName());
     // A copy never clears its performers' records when it goes.
     _notifyPerformerOnDelete = false;
     _type = other._type;
@@ -632,13 +633,13 @@ void Form::MoveAllPerformers()
         const wxString name = dot->GetPerformerName();
         if (name.empty())
             continue;
-        if (link.HasForm(name, _name))
+        if (link.HasForm(name, NameText()))
         {
             dot->MovePerformerToDot();
         }
         else
         {
-            wxLogError("Form::MoveAllPerformers: performer %s doesn't have this form=%s", name, _name);
+            wxLogError("Form::MoveAllPerformers: performer %s doesn't have this form=%s", name, NameText());
             dot->SetPerformer(wxString());
         }
     }
@@ -647,11 +648,11 @@ void Form::MoveAllPerformers()
 
 void Form::RemoveAllPerformers(bool pop)
 {
-    wxLogStatus("Form::RemoveAllPerformers formName=%s", _name);
+    wxLogStatus("Form::RemoveAllPerformers formName=%s", NameText());
     for (auto& dot : _dotList)
     {
         if (pop && dot->HasPerformer())
-            dot->PopPerformer(_name);
+            dot->PopPerformer(NameText());
         if (dot->IsOccupied())
             dot->SetPerformer(wxString());
     }
@@ -659,7 +660,7 @@ void Form::RemoveAllPerformers(bool pop)
 
 void Form::RemoveAllPerformersExceptGroup(const PerformerGroup* group, bool pop)
 {
-    wxLogStatus("Form::RemoveAllPerformersExceptGroup formName=%s", _name);
+    wxLogStatus("Form::RemoveAllPerformersExceptGroup formName=%s", NameText());
     if (!pop)
         return;
     PerformerLink& link = PerformerLink::Get();
@@ -673,25 +674,25 @@ void Form::RemoveAllPerformersExceptGroup(const PerformerGroup* group, bool pop)
         for (int m = 0; m < members && !inGroup; ++m)
             inGroup = link.GroupMember(*group, m) == name;
         if (!inGroup)
-            dot->PopPerformer(_name);
+            dot->PopPerformer(NameText());
     }
 }
 
 void Form::RemovePerformerByName(const wxString& name)
 {
-    wxLogStatus("Form::RemovePerformerByName formName=%s, performerName=%s", _name, name);
+    wxLogStatus("Form::RemovePerformerByName formName=%s, performerName=%s", NameText(), name);
     const int index = FindDotIndexByPerformer(name);
     if (index >= 0)
-        _dotList[index]->PopPerformer(_name);
+        _dotList[index]->PopPerformer(NameText());
 }
 
 bool Form::SwapPerformerOnDot(const wxString& p, const wxString& q)
 {
-    wxLogStatus("Form::SwapPerformerOnDot: formName=%s", _name);
+    wxLogStatus("Form::SwapPerformerOnDot: formName=%s", NameText());
     const int e = FindDotIndexByPerformer(p);
     if (e < 0)
     {
-        wxLogError("Form::SwapPerformerOnDot: Could not find performer %s on form %s", p, _name);
+        wxLogError("Form::SwapPerformerOnDot: Could not find performer %s on form %s", p, NameText());
         return false;
     }
     const int h = FindDotIndexByPerformer(q);
@@ -782,7 +783,7 @@ bool Form::SetPerformerOnEmptyDot(const wxString& name, int index)
     if (index < 0 || index >= static_cast<int>(_dotList.size()) || _dotList[index]->HasPerformer())
         return false;
     _dotList[index]->SetPerformer(name);
-    _dotList[index]->AssignPerformerForm(_name);
+    _dotList[index]->AssignPerformerForm(NameText());
     return true;
 }
 
@@ -793,8 +794,7 @@ void Form::EmitJsonRapid(rapidjson::Value& value, JsonAllocator& allocator) cons
 {
     if (!value.IsObject())
         value.SetObject();
-    const wxScopedCharBuffer name = _name.utf8_str();
-    value.AddMember("id", rapidjson::Value(name.data(), static_cast<rapidjson::SizeType>(name.length()), allocator),
+    value.AddMember("id", rapidjson::Value(GetName().c_str(), static_cast<rapidjson::SizeType>(GetName().size()), allocator),
                     allocator);
     const char* label = _labelAlternate ? "alternate" : (_labelSide1 ? "side1" : "side2");
     value.AddMember("labelPosition", rapidjson::StringRef(label), allocator);
@@ -819,7 +819,7 @@ void Form::ImportJsonRapid(const rapidjson::Value& value)
         return;
     const auto id = value.FindMember("id");
     if (id != value.MemberEnd() && id->value.IsString())
-        _name = wxString::FromUTF8(id->value.GetString(), id->value.GetStringLength());
+        SetNameOnly(std::string(id->value.GetString(), id->value.GetStringLength()));
     const auto label = value.FindMember("labelPosition");
     if (label != value.MemberEnd() && label->value.IsString())
     {
@@ -871,7 +871,7 @@ void Form::save(Archive& ar, const unsigned int) const
     ar << _labelAlternate;
     ar << _notifyPerformerOnDelete;
     ar << _rotateWidget;
-    ar << _name;
+    ar << boost::serialization::base_object<GroupableObject>(*this);
 }
 
 template <class Archive>
@@ -893,7 +893,7 @@ void Form::load(Archive& ar, const unsigned int version)
         ar >> _notifyPerformerOnDelete;
     if (version >= 4)
         ar >> _rotateWidget;
-    ar >> _name;
+    ar >> boost::serialization::base_object<GroupableObject>(*this);
 }
 
 template void Form::save(srd::archive::OutputArchive&, const unsigned int) const;

@@ -14,6 +14,7 @@
 #include "forms/Dot.h"
 #include "forms/FormLooks.h"
 #include "forms/FormTypes.h"
+#include "performers/GroupableObject.h"
 #include "view/WidgetExpand.h"
 #include "view/WidgetRotate.h"
 
@@ -28,7 +29,7 @@
 class BoundingBox;
 class PerformerGroup;
 
-class Form : public boost::enable_shared_from_this<Form>
+class Form : public GroupableObject, public boost::enable_shared_from_this<Form>
 {
 public:
     using DotList = std::vector<std::unique_ptr<Dot>>;
@@ -40,14 +41,15 @@ public:
 
     // ---- Virtual operations, in slot order.
     virtual ~Form();
-    virtual const wxString& GetName() const { return _name; }
     // Forms keep no group names.
-    virtual void AddGroupName(const wxString&) {}
-    virtual void RemoveGroupName(const wxString&) {}
+    void AddGroupName(const std::string&) override {}
+    void RemoveGroupName(const std::string&) override {}
     // Re-registers every performer on the form under the new name.
-    virtual void SetName(const wxString& name);
+    void SetName(const std::string& name) override;
     // Sets the name without any other effect (as a file is read).
-    void SetNameOnly(const wxString& name) { _name = name; }
+    void SetNameOnly(const std::string& name) { GroupableObject::SetName(name); }
+    // The name (UTF-8) as text.
+    wxString NameText() const { return wxString::FromUTF8(GetName()); }
     virtual void CalculateVertices() {}
     // Position of the dot near which `count` dragged performers would be
     // inserted; stores the drop span.
@@ -199,7 +201,6 @@ protected:
     static bool IsSelectMode(unsigned int renderMode) { return renderMode == kRenderModeSelect; }
 
 private:
-    wxString _name = "New Form";
     DotList _dotList;
     WidgetRotate _rotateWidget{0.0};
     WidgetExpand _expandWidget;

@@ -4,42 +4,51 @@
 #include "forms/BoundingBox.h"
 #include "forms/Form.h"
 #include "forms/FormSpacing.h"
+#include "performers/ObjectGroup.h"
 
 #include <wx/log.h>
 
 #include <algorithm>
 
-FormPod::FormPod() = default;
+FormPod::FormPod() : _group(new ObjectGroup("FORMS", false, false, false)) {}
+
+int FormPod::Size() const
+{
+    return _group->GetCount();
+}
 
 FormPtr FormPod::GetForm(int i) const
 {
-    return i >= 0 && i < Size() ? _forms[i] : FormPtr();
+    return i >= 0 && i < Size() ? boost::dynamic_pointer_cast<Form>(_group->GetObjectAt(i)) : FormPtr();
+}
+
+std::vector<FormPtr> FormPod::prv_Forms() const
+{
+    std::vector<FormPtr> forms;
+    for (int i = 0; i < Size(); ++i)
+        if (FormPtr form = GetForm(i))
+            forms.push_back(form);
+    return forms;
 }
 
 bool FormPod::AddForm(const FormPtr& form)
 {
-    if (!form)
-        return false;
-    const bool held = std::any_of(_forms.begin(), _forms.end(),
-                                  [&](const FormPtr& f) { return f->GetName() == form->GetName(); });
-    if (held)
-        return false;
-    _forms.push_back(form);
-    return true;
+    return form && _group->Add(form);
 }
 
-bool FormPod::RemoveForm(const wxString& name)
+bool FormPod::RemoveForm(const std::string& name)
 {
-    const auto it = std::find_if(_forms.begin(), _forms.end(), [&](const FormPtr& f) { return f->GetName() == name; });
-    if (it == _forms.end())
-        return false;
-    _forms.erase(it);
-    return true;
+    return _group->RemoveByName(name);
+}
+
+void FormPod::Clear()
+{
+    _group->Clear();
 }
 
 void FormPod::CopyFrom(const FormPod& other)
 {
-    const std::vector<FormPtr> source = other._forms;
+    const std::vector<FormPtr> source = other.prv_Forms();
     Clear();
     for (const FormPtr& form : source)
         if (form)
@@ -48,7 +57,7 @@ void FormPod::CopyFrom(const FormPod& other)
 
 FormPod& FormPod::CopyFormsWithoutPerformers(const FormPod& other)
 {
-    const std::vector<FormPtr> source = other._forms;
+    const std::vector<FormPtr> source = other.prv_Forms();
     Clear();
     for (const FormPtr& form : source)
     {
@@ -64,9 +73,8 @@ FormPod& FormPod::CopyFormsWithoutPerformers(const FormPod& other)
 
 void FormPod::AddToBoundingBox(BoundingBox& box) const
 {
-    for (const FormPtr& form : _forms)
-        if (form)
-            form->AddToBoundingBox(box);
+    for (const FormPtr& form : prv_Forms())
+        form->AddToBoundingBox(box);
 }
 
 void FormPod::FlipOnAxis(int axis)
@@ -74,30 +82,26 @@ void FormPod::FlipOnAxis(int axis)
     BoundingBox box(false);
     AddToBoundingBox(box);
     const VECTOR3 centre = box.GetCentre();
-    for (const FormPtr& form : _forms)
-        if (form)
-            form->FlipOnAxis(axis, &centre);
+    for (const FormPtr& form : prv_Forms())
+        form->FlipOnAxis(axis, &centre);
 }
 
 void FormPod::MoveBy(const VECTOR3& offset)
 {
-    for (const FormPtr& form : _forms)
-        if (form)
-            form->MoveBy(offset);
+    for (const FormPtr& form : prv_Forms())
+        form->MoveBy(offset);
 }
 
 void FormPod::Rotate(const WidgetRotate& widget, const VECTOR3& point, int handle, double angle)
 {
-    for (const FormPtr& form : _forms)
-        if (form)
-            form->Rotate(widget, point, handle, angle);
+    for (const FormPtr& form : prv_Forms())
+        form->Rotate(widget, point, handle, angle);
 }
 
 void FormPod::Expand(const WidgetExpand& widget, const VECTOR3& point, int handle)
 {
-    for (const FormPtr& form : _forms)
-        if (form)
-            form->ExpandWithWidget(widget, point, handle);
+    for (const FormPtr& form : prv_Forms())
+        form->ExpandWithWidget(widget, point, handle);
 }
 
 std::optional<WidgetRotate> FormPod::GetFirstWidgetRotate() const
@@ -107,19 +111,20 @@ std::optional<WidgetRotate> FormPod::GetFirstWidgetRotate() const
         wxLogWarning("FormPod::GetFirstWidgetRotate - FormGroup size is not 1. FormGroup Size=%i.", Size());
         return std::nullopt;
     }
-    return _forms.front()->GetRotateWidget();
+    const FormPtr form = GetForm(0);
+    if (!form)
+        return std::nullopt;
+    return form->GetRotateWidget();
 }
 
 template <class Archive>
 void FormPod::save(Archive& ar, const unsigned int) const
 {
-    int count = 0;
-    for (const FormPtr& form : _forms)
-        count += form ? 1 : 0;
+    const std::vector<FormPtr> forms = prv_Forms();
+    const int count = static_cast<int>(forms.size());
     ar << count;
-    for (const FormPtr& form : _forms)
-        if (form)
-            form->SaveThisForm(ar);
+    for (const FormPtr& form : forms)
+        form->SaveThisForm(ar);
 }
 
 template <class Archive>

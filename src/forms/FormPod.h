@@ -10,10 +10,12 @@
 
 #include <wx/string.h>
 
+#include <boost/shared_ptr.hpp>
+
 #include <optional>
-#include <vector>
 
 class BoundingBox;
+class ObjectGroup;
 class WidgetExpand;
 
 class FormPod
@@ -21,15 +23,15 @@ class FormPod
 public:
     FormPod();
 
-    int Size() const { return static_cast<int>(_forms.size()); }
+    int Size() const;
     // Empty past the end.
     FormPtr GetForm(int i) const;
     // False, adding nothing, for an empty handle or a name already held.
     bool AddForm(const FormPtr& form);
-    bool RemoveForm(const wxString& name);
-    void Clear() { _forms.clear(); }
-    const wxString& GetName() const { return _name; }
-    void SetName(const wxString& name) { _name = name; }
+    bool RemoveForm(const std::string& name);
+    void Clear();
+    // The group that holds the forms.
+    const boost::shared_ptr<ObjectGroup>& GetGroup() const { return _group; }
 
     // New forms, duplicates of the other pod's.
     void CopyFrom(const FormPod& other);
@@ -47,8 +49,9 @@ public:
     std::optional<WidgetRotate> GetFirstWidgetRotate() const;
 
 private:
-    wxString _name = "FORMS";
-    std::vector<FormPtr> _forms;
+    boost::shared_ptr<ObjectGroup> _group;
+
+    std::vector<FormPtr> prv_Forms() const;
 
     friend class boost::serialization::access;
     template <class Archive>

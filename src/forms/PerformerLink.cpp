@@ -1,5 +1,8 @@
 #include "forms/PerformerLink.h"
 
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+
 // The performer list's side of the link. Until the ensemble classes are part
 // of the program no performer exists, so every dot reads as empty.
 
@@ -34,14 +37,17 @@ void PerformerLink::MoveToDot(const wxString&, const VECTOR3&, int, int) {}
 
 void PerformerLink::SetLabel(const wxString&, const VECTOR2&, float, int, int) {}
 
-int PerformerLink::GroupCount(const PerformerGroup&) const
+int PerformerLink::GroupCount(const PerformerGroup& group) const
 {
-    return 0;
+    return group.GetCount();
 }
 
-wxString PerformerLink::GroupMember(const PerformerGroup&, int) const
+wxString PerformerLink::GroupMember(const PerformerGroup& group, int i) const
 {
-    return wxString();
+    if (i < 0 || i >= group.GetCount())
+        return wxString();
+    const boost::shared_ptr<Performer> performer = group.GetPerformerAt(i);
+    return performer ? wxString::FromUTF8(performer->GetName()) : wxString();
 }
 
 namespace

@@ -13,7 +13,7 @@ using formtest::Positions;
 namespace
 {
 // A line of n dots 0.5625 apart, named for set 1 subset 0.
-boost::shared_ptr<FormLine> MakeLine(int n, const wxString& name = "Form 0 Set 1 Subset 0")
+boost::shared_ptr<FormLine> MakeLine(int n, const std::string& name = "Form 0 Set 1 Subset 0")
 {
     auto line = boost::make_shared<FormLine>();
     line->SetName(name);

@@ -7,6 +7,7 @@
 #include "forms/Form.h"
 #include "forms/FormServices.h"
 #include "forms/PerformerLink.h"
+#include "performers/PerformerGroup.h"
 
 #include <boost/make_shared.hpp>
 
@@ -28,8 +29,7 @@ struct FakePerformer
     float labelLength = 0.0f;
 };
 
-// Performers by name, and groups of names handed to the forms as opaque
-// group pointers.
+// Performers by name, and the members of groups by name.
 class FakeEnsemble : public PerformerLink
 {
 public:
@@ -131,8 +131,8 @@ protected:
     // A group of the named performers; valid as long as the fixture.
     const PerformerGroup* Group(std::vector<wxString> names)
     {
-        _groupTokens.push_back(std::make_unique<int>(0));
-        const auto* group = reinterpret_cast<const PerformerGroup*>(_groupTokens.back().get());
+        _groups.push_back(std::make_unique<PerformerGroup>("group"));
+        const PerformerGroup* group = _groups.back().get();
         ensemble->groups[group] = std::move(names);
         return group;
     }
@@ -154,7 +154,7 @@ protected:
     }
 
 private:
-    std::vector<std::unique_ptr<int>> _groupTokens;
+    std::vector<std::unique_ptr<PerformerGroup>> _groups;
 };
 
 inline void ExpectNear(const VECTOR3& expected, const VECTOR3& actual, float tolerance = 1e-4f)
