@@ -14,8 +14,12 @@
 
 #include <rapidjson/document.h>
 
+#include "forms/FormPod.h"
+
 #include <boost/serialization/shared_ptr.hpp>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -444,3 +448,28 @@ TEST_F(FormPersistenceTest, HostileArchiveCountsAreRefused)
     EXPECT_EQ(65535, form->GetNumDots());
 }
 
+
+// Writes the seed corpora of the form readers' fuzz targets into the folder
+// named by STRIDERA_CORPUS_OUT (run by hand when the formats change).
+TEST_F(FormPersistenceTest, DISABLED_WriteFuzzCorpus)
+{
+    const char* root = std::getenv("STRIDERA_CORPUS_OUT");
+    ASSERT_TRUE(root);
+    const std::vector<FormPtr> forms = SampleForms();
+    const char* kinds[] = {"line", "circle", "block", "arc", "curve", "clone"};
+    for (std::size_t i = 0; i < forms.size(); ++i)
+    {
+        Occupy(*forms[i], {"1", "", "2"});
+        std::ofstream(std::string(root) + "/FormJson/" + kinds[i] + ".json") << JsonOf(*forms[i]);
+        std::ofstream(std::string(root) + "/FormArchive/" + kinds[i] + ".txt") << ArchiveOf(*forms[i]);
+    }
+    FormPod pod;
+    for (const FormPtr& form : forms)
+        pod.AddForm(form);
+    std::ostringstream out;
+    {
+        srd::archive::OutputArchive archive(out);
+        archive << pod;
+    }
+    std::ofstream(std::string(root) + "/FormArchive/pod.txt") << out.str();
+}
