@@ -6,6 +6,8 @@
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
+#include "core/Vector.h"
+
 #include <wx/string.h>
 
 #include <memory>
@@ -38,6 +40,23 @@ public:
     // Makes the model instance current and gives it the drum set ("James")
     // or flag ("Sally") of that name; nothing changes for a name not found.
     void SetModelEquipmentTexture(const wxString& model, int instance, const wxString& texture);
+    // Grid snapping: off, or to a full, half or quarter grid step.
+    enum SnapMode { kSnapOff = 0, kSnapFull = 1, kSnapHalf = 2, kSnapQuarter = 4 };
+    void SetSnapMode(int mode) { _snapMode = mode; }
+    int GetSnapMode() const { return _snapMode; }
+    // Major distance of an axis in feet and the lines between major lines.
+    void SetGridSpacing(int axis, float majorDistance, int divisions);
+    // The major distance of the axis divided by its divisions (the major
+    // distance without divisions); a tenth of it is one grid step in field units.
+    float GetGridMinorDistance(int axis) const;
+    // The point on the grid by the snap mode; unchanged when snapping is off.
+    VECTOR3 SnapToGrid(const VECTOR3& point) const;
+
+    // Drawing primitives of the field view, at the current GL origin or at a point.
+    static void DrawDot();
+    static void DrawRedMarble(const VECTOR3& point);
+    static void DrawGreenMarble(const VECTOR3& point);
+    static constexpr float kMarbleSize = 0.09375f;
 
 private:
     Gui();
@@ -47,6 +66,12 @@ private:
     bool prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std::unique_ptr<EquipmentTexture>& entry);
 
     std::vector<std::unique_ptr<EquipmentTexture>> _equipmentTextures;
+    // Five yards in eight steps on both axes.
+    float _gridMajorDistance[2] = {15.0f, 15.0f};
+    int _gridDivisions[2] = {8, 8};
+    int _snapMode = kSnapOff;
+
+    static void prv_DrawSquare(const VECTOR3& point, float half);
 
     static Gui* _instance;
 };
