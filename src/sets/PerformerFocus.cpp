@@ -1,7 +1,7 @@
 #include "sets/PerformerFocus.h"
 
 #include "core/Archives.h"
-#include "core/wxStringBoostSerialization.h"
+#include "sets/StoredText.h"
 #include "sets/Subset.h"
 
 #include <algorithm>
@@ -56,14 +56,16 @@ void PerformerFocus::ImportJsonRapid(const rapidjson::Value& json)
 template <class Archive>
 void PerformerFocus::save(Archive& ar, const unsigned int) const
 {
-    ar & focus1 & focus2;
+    srd::text::SaveNarrow(ar, focus1);
+    srd::text::SaveNarrow(ar, focus2);
 }
 
 template <class Archive>
 void PerformerFocus::load(Archive& ar, const unsigned int version)
 {
     srd::archive::CheckVersion<PerformerFocus>(version, "PerformerFocus");
-    ar & focus1 & focus2;
+    focus1 = srd::text::LoadNarrow(ar);
+    focus2 = srd::text::LoadNarrow(ar);
     if (version == 0)
     {
         // The oldest files also stored a pointer to the owning subset, which

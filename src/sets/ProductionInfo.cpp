@@ -2,7 +2,7 @@
 
 #include "core/Archives.h"
 #include "core/StoredPath.h"
-#include "core/wxStringBoostSerialization.h"
+#include "sets/StoredText.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
@@ -15,9 +15,6 @@
 
 namespace
 {
-// Multi-line texts are archived with every line feed as character 15.
-constexpr wxChar kStoredLineBreak = 15;
-
 wxString JsonText(const rapidjson::Value& value)
 {
     return wxString::FromUTF8(value.GetString(), value.GetStringLength());
@@ -300,9 +297,10 @@ void ProductionInfo::ImportJsonRapid(const rapidjson::Value& json, const wxStrin
 template <class Archive>
 void ProductionInfo::save(Archive& ar, const unsigned int) const
 {
-    wxString notes = _notes;
-    notes.Replace("\n", wxString(kStoredLineBreak));
-    ar & _name & _ensemble & notes & _path;
+    srd::text::SaveNarrow(ar, _name);
+    srd::text::SaveNarrow(ar, _ensemble);
+    srd::text::SaveNarrow(ar, srd::text::ToStored(_notes));
+    srd::text::SaveNarrow(ar, _path);
     srd::archive::SaveCollection(ar, _segmentList);
 }
 
@@ -311,8 +309,10 @@ void ProductionInfo::load(Archive& ar, const unsigned int version)
 {
     srd::archive::CheckVersion<ProductionInfo>(version, "ProductionInfo");
     Clear();
-    ar & _name & _ensemble & _notes & _path;
-    _notes.Replace(wxString(kStoredLineBreak), "\n");
+    _name = srd::text::LoadNarrow(ar);
+    _ensemble = srd::text::LoadNarrow(ar);
+    _notes = srd::text::FromStored(srd::text::LoadNarrow(ar));
+    _path = srd::text::LoadNarrow(ar);
     srd::archive::LoadPointerCollection(ar, _segmentList, "ProductionInfo segments", kMaxSegments);
     // A production always has a current segment.
     if (_segmentList.empty())

@@ -3,7 +3,7 @@
 #include "app/ContentFolders.h"
 #include "core/Archives.h"
 #include "core/StoredPath.h"
-#include "core/wxStringBoostSerialization.h"
+#include "sets/StoredText.h"
 #include "sets/DrillSetListSingleton.h"
 
 #include <wx/filename.h>
@@ -166,7 +166,8 @@ void ProductionSegment::ImportJsonRapid(const rapidjson::Value& json, const wxSt
 template <class Archive>
 void ProductionSegment::save(Archive& ar, const unsigned int) const
 {
-    ar & _title & _writer & _productionPath & _directory & _filename & _musicPath;
+    for (const wxString* text : {&_title, &_writer, &_productionPath, &_directory, &_filename, &_musicPath})
+        srd::text::SaveNarrow(ar, *text);
     ar & startingSet & startingRehearsalMarkLetter;
 }
 
@@ -174,17 +175,17 @@ template <class Archive>
 void ProductionSegment::load(Archive& ar, const unsigned int version)
 {
     srd::archive::CheckVersion<ProductionSegment>(version, "ProductionSegment");
-    ar & _title;
+    _title = srd::text::LoadNarrow(ar);
     wxLogStatus("ProductionSegment::Load _title='%s'", _title);
-    ar & _writer;
+    _writer = srd::text::LoadNarrow(ar);
     wxLogStatus("ProductionSegment::Load _writer='%s'", _writer);
-    ar & _productionPath;
+    _productionPath = srd::text::LoadNarrow(ar);
     wxLogStatus("ProductionSegment::Load _productionPath='%s'", _productionPath);
-    ar & _directory;
+    _directory = srd::text::LoadNarrow(ar);
     wxLogStatus("ProductionSegment::Load _directory='%s'", _directory);
-    ar & _filename;
+    _filename = srd::text::LoadNarrow(ar);
     wxLogStatus("ProductionSegment::Load _filename='%s'", _filename);
-    ar & _musicPath;
+    _musicPath = srd::text::LoadNarrow(ar);
     wxLogStatus("ProductionSegment::Load _musicPath='%s'", _musicPath);
     startingSet = 1;
     startingRehearsalMarkLetter = 'A';

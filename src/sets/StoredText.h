@@ -2,8 +2,12 @@
 // Small helpers shared by the set-structure classes for their texts in JSON
 // and archives, and the bound on the counts they read.
 
+#include "core/wxStringBoostSerialization.h"
+
 #include <rapidjson/document.h>
 #include <wx/string.h>
+
+#include <string>
 
 namespace srd::text
 {
@@ -23,6 +27,23 @@ inline wxString FromStored(const wxString& stored)
     wxString text = stored;
     text.Replace(wxString(wxUniChar(15)), "\n");
     return text;
+}
+
+// Texts that the files store as narrow strings (no class information of
+// their own), in UTF-8; read as UTF-8, else Windows-1252.
+template <class Archive>
+void SaveNarrow(Archive& ar, const wxString& text)
+{
+    const std::string bytes = srd::archive::TextToBytes(text);
+    ar & bytes;
+}
+
+template <class Archive>
+wxString LoadNarrow(Archive& ar)
+{
+    std::string bytes;
+    ar & bytes;
+    return srd::archive::BytesToText(bytes);
 }
 
 // Adds a string member in UTF-8.

@@ -3,6 +3,10 @@
 #include "core/Archives.h"
 #include "core/Bezier.h"
 #include "core/wxStringBoostSerialization.h"
+#include "performers/GroupData.h"
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/StoredText.h"
@@ -12,11 +16,46 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 
 namespace
 {
 // Print arrows of one subset; real pages hold a handful.
 constexpr std::size_t kMaxArrows = 10000;
+// Groups of one subset and members of one group read from a file.
+constexpr std::size_t kMaxGroups = 10000;
+constexpr std::size_t kMaxMembers = 100000;
+
+// The names a group's members are stored under: for performer groups the
+// name each member joined with, so a member whose performer is gone still
+// has one.
+std::vector<std::string> MemberNames(const Group& group)
+{
+    std::vector<std::string> names;
+    if (const PerformerGroup* performers = dynamic_cast<const PerformerGroup*>(&group))
+    {
+        for (const PerformerGroupMember& member : *performers)
+            names.push_back(member.GetName());
+        return names;
+    }
+    for (int i = 0; i < group.GetCount(); ++i)
+    {
+        const boost::shared_ptr<GroupableObject> object = group.GetObjectAt(i);
+        names.push_back(object ? object->GetName() : std::string());
+    }
+    return names;
+}
+
+template <class Archive>
+std::vector<std::string> LoadMemberNames(Archive& ar)
+{
+    int count = 0;
+    ar & count;
+    std::vector<std::string> names(srd::archive::CheckCount(count, "Subset group members", kMaxMembers));
+    for (std::string& name : names)
+        ar & name;
+    return names;
+}
 
 double JsonNumber(const rapidjson::Value& value)
 {
@@ -73,6 +112,24 @@ void Subset::CopyFrom(const Subset& other)
     musicalMeasures = other.musicalMeasures;
     notes = other.notes;
     CopyPrintSettingsFrom(other);
+    performerGroups.RemoveAllGroups(false);
+    for (const Group* group : other.performerGroups.GetGroupList())
+        performerGroups.CopyGroup(group, group->GetName());
+}
+
+void Subset::ReinstateGroups(const std::vector<std::string>& names, const std::string& groupName)
+{
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    for (const std::string& name : names)
+    {
+        const boost::shared_ptr<Performer> performer = performers->GetPerformerByName(wxString::FromUTF8(name.c_str()));
+        if (!performer)
+        {
+            wxLogError("Subset::ReinstateGroups performer doesn't exist!");
+            continue;
+        }
+        performerGroups.AddToPerformerGroup(performer, groupName);
+    }
 }
 
 void Subset::DeleteArrowList()
@@ -116,6 +173,12 @@ void Subset::EmitJsonRapid(rapidjson::Value& array, int index, rapidjson::Memory
             arrows.PushBack(element, allocator);
         }
         object.AddMember("printArrows", arrows, allocator);
+    }
+    if (performerGroups.GetNumberOfGroups() > 0)
+    {
+        rapidjson::Value groups(rapidjson::kArrayType);
+        performerGroups.EmitJsonRapid(groups, allocator);
+        object.AddMember("performerGroups", groups, allocator);
     }
     array.PushBack(object, allocator);
 }
@@ -171,6 +234,19 @@ void Subset::ImportJsonRapid(const rapidjson::Value& object)
             }
         }
     }
+
+    member = object.FindMember("performerGroups");
+    if (member != object.MemberEnd() && member->value.IsArray())
+        for (const rapidjson::Value& element : member->value.GetArray())
+        {
+            Group* group = Group::ImportThisGroupRapid(element);
+            if (!group)
+                continue;
+            performerGroups.AddGroup(group);
+            const auto members = element.FindMember("members");
+            if (members != element.MemberEnd())
+                ReinstateGroups(Group::ReadMemberNamesRapid(members->value), group->GetName());
+        }
 }
 
 // ---------------------------------------------------------------- archive
@@ -181,11 +257,21 @@ void Subset::save(Archive& ar, const unsigned int) const
     using srd::archive::Finite;
     const double scaleX = Finite(printUserScaleX, "Subset::printUserScale");
     const double scaleY = Finite(printUserScaleY, "Subset::printUserScale");
-    const wxString storedNotes = srd::text::ToStored(notes);
-    ar & counts & isHalt & scaleX & scaleY & printOrigin & storedNotes & rehearsalMark;
+    ar & counts & isHalt & scaleX & scaleY & printOrigin;
+    srd::text::SaveNarrow(ar, srd::text::ToStored(notes));
+    ar & rehearsalMark;
 
-    const int groupCount = 0;
+    const int groupCount = performerGroups.GetNumberOfGroups();
     ar & groupCount;
+    for (const Group* group : performerGroups.GetGroupList())
+    {
+        ar & *group;
+        const std::vector<std::string> names = MemberNames(*group);
+        const int memberCount = static_cast<int>(names.size());
+        ar & memberCount;
+        for (const std::string& name : names)
+            ar & name;
+    }
     const int formCount = 0;
     ar & formCount;
     const boost::serialization::collection_size_type noTextBoxes(0);
@@ -198,16 +284,32 @@ void Subset::save(Archive& ar, const unsigned int) const
     ar & hasOverride;
     if (hasOverride)
         ar & *rehearsalMarkOverride;
-    ar & musicalMeasures;
+    srd::text::SaveNarrow(ar, musicalMeasures);
 }
 
 template <class Archive>
-void Subset::prv_LoadGroups(Archive& ar, const unsigned int)
+void Subset::prv_LoadGroups(Archive& ar, const unsigned int version)
 {
     int count = 0;
     ar & count;
-    if (count != 0)
-        throw srd::archive::Error("archive: Subset groups are not read yet");
+    const std::size_t groups = srd::archive::CheckCount(count, "Subset groups", kMaxGroups);
+    for (std::size_t i = 0; i < groups; ++i)
+    {
+        wxLogStatus("Group %i of totalGroups %i", static_cast<int>(i), count);
+        std::unique_ptr<PerformerGroup> group = std::make_unique<PerformerGroup>();
+        if (version < 3)
+        {
+            GroupData data;
+            ar & data;
+            group->CopyFromGroupData(data);
+        }
+        else
+            ar & static_cast<Group&>(*group);
+        const std::vector<std::string> names = LoadMemberNames(ar);
+        const std::string name = group->GetName();
+        performerGroups.AddGroup(group.release());
+        ReinstateGroups(names, name);
+    }
 }
 
 template <class Archive>
@@ -233,8 +335,18 @@ void Subset::LoadLegacyGroups(Archive& ar)
         return;
     int count = 0;
     ar & count;
-    if (count != 0)
-        throw srd::archive::Error("archive: legacy Subset groups are not read yet");
+    const std::size_t groups = srd::archive::CheckCount(count, "Subset legacy groups", kMaxGroups);
+    for (std::size_t i = 0; i < groups; ++i)
+    {
+        std::unique_ptr<PerformerGroup> group = std::make_unique<PerformerGroup>();
+        GroupData data;
+        ar & data;
+        group->CopyFromGroupData(data);
+        const std::vector<std::string> names = LoadMemberNames(ar);
+        const std::string name = group->GetName();
+        performerGroups.AddGroup(group.release());
+        ReinstateGroups(names, name);
+    }
 }
 
 template <class Archive>
@@ -257,9 +369,8 @@ void Subset::load(Archive& ar, const unsigned int version)
         ar & printOrigin;
     if (version >= 1)
     {
-        wxString storedNotes;
-        ar & storedNotes & rehearsalMark;
-        notes = srd::text::FromStored(storedNotes);
+        notes = srd::text::FromStored(srd::text::LoadNarrow(ar));
+        ar & rehearsalMark;
         wxLogStatus("RehearsalMark: %s", rehearsalMark ? "true" : "false");
     }
     if (version < 2)
@@ -295,7 +406,7 @@ void Subset::load(Archive& ar, const unsigned int version)
         }
     }
     if (version >= 7)
-        ar & musicalMeasures;
+        musicalMeasures = srd::text::LoadNarrow(ar);
 }
 
 template void Subset::save(srd::archive::OutputArchive&, const unsigned int) const;

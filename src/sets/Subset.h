@@ -7,6 +7,7 @@
 #include "core/ArchiveSupport.h"
 #include "core/ArchivesFwd.h"
 #include "core/Vector.h"
+#include "performers/Groups.h"
 #include "sets/PerformerFocus.h"
 
 #include <boost/shared_ptr.hpp>
@@ -14,6 +15,7 @@
 #include <wx/string.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class Bezier;
@@ -60,6 +62,12 @@ public:
     PerformerFocus& GetPerformerFocus() { return performerFocus; }
     const PerformerFocus& GetPerformerFocus() const { return performerFocus; }
 
+    Groups& GetPerformerGroups() { return performerGroups; }
+    const Groups& GetPerformerGroups() const { return performerGroups; }
+    // Adds the performers of those names to the group of that name (made
+    // when missing); a name without a performer is logged and skipped.
+    void ReinstateGroups(const std::vector<std::string>& names, const std::string& groupName);
+
     void DeleteArrowList();
 
     // The per-subset groups of the oldest drills (drill version below 0.9),
@@ -85,6 +93,7 @@ private:
     double printUserScaleX = 0.1;
     double printUserScaleY = 0.1;
     VECTOR2 printOrigin;
+    Groups performerGroups;
 
     template <class Archive>
     void prv_LoadGroups(Archive& ar, const unsigned int version);
