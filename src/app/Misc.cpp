@@ -273,15 +273,14 @@ bool CopyFileContents(const wxString& source, const wxString& destination)
 {
     if (source == destination)
         return false;
+    // Failures are the caller's to report.
+    wxLogNull quiet;
     wxFFileInputStream in(source);
     if (!in.IsOk())
         return false;
     wxFile out;
-    {
-        wxLogNull quiet;
-        if (!out.Create(destination, true, wxS_IRUSR | wxS_IWUSR | wxS_IRGRP | wxS_IWGRP | wxS_IROTH | wxS_IWOTH))
-            return false;
-    }
+    if (!out.Create(destination, true, wxS_IRUSR | wxS_IWUSR | wxS_IRGRP | wxS_IWGRP | wxS_IROTH | wxS_IWOTH))
+        return false;
     wxFileOutputStream stream(out);
     const bool copied = CopyStream(in, stream);
     return out.Close() && copied;
