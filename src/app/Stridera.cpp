@@ -10,6 +10,12 @@
 #include <wx/utils.h>
 
 #include <csignal>
+#include <ctime>
+#include <iterator>
+#include <sstream>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
@@ -28,6 +34,31 @@ const int kFrameInitRequest = 1;
 // A service address under the reserved ".invalid" domain: an unconfigured
 // service fails at once and quietly.
 const char* const kDefaultApiUrl = "https://stridera.invalid/api/v1/stridera";
+} // namespace
+
+namespace
+{
+// Milliseconds since the process started (the kernel's start time of the
+// process against the boot clock); -1 when unknown.
+long MillisecondsSinceProcessStart()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which is in parentheses.
+    const std::string::size_type end = content.rfind(')');
+    if (end == std::string::npos)
+        return -1;
+    std::istringstream fields(content.substr(end + 2));
+    std::string field;
+    // The start time is field 22; the fields here begin with field 3.
+    for (int number = 3; number <= 22 && fields >> field; ++number)
+    {
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<long>((now.tv_sec + now.tv_nsec / 1e9 - started) * 1000.0);
+}
 } // namespace
 
 Stridera& wxGetApp()
@@ -109,6 +140,7 @@ bool Stridera::OnInit()
     if (_splashScreen)
         _splashScreen->Destroy();
     SetSignalHandler(SIGTERM, &Stridera::prv_OnTerminateSignal);
+    Bind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
 
     wxLogStatus("Stridera::OnInit Done");
     return true;
@@ -293,6 +325,9 @@ void Stridera::prv_OnInitDrillFrame(wxCommandEvent& event)
         event.Skip();
         return;
     }
+    // A program closed before its event loop got here has nothing to start.
+    if (_shuttingDown)
+        return;
     if (!_drillFrame)
     {
         wxLogError("Stridera::prv_OnInitDrillFrame - DrillFrame is NULL");
@@ -302,8 +337,19 @@ void Stridera::prv_OnInitDrillFrame(wxCommandEvent& event)
     _drillFrame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kFrameInitCommand));
 }
 
+void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
+{
+    // The start-up time, as the start-up measurement reads it from the log.
+    Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
+    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started", MillisecondsSinceProcessStart());
+    event.Skip();
+}
+
 void Stridera::prv_OnMainFrameInit(wxCommandEvent&)
 {
+    // After the close the run must stay marked as closed properly.
+    if (_shuttingDown)
+        return;
     GlobalSettings* settings = GlobalSettings::GetInstance();
     AdministrationSettings* administration = settings->GetAdministrationSettings();
     if (!administration->GetClosedProperly())
@@ -316,12 +362,17 @@ void Stridera::prv_OnMainFrameInit(wxCommandEvent&)
     }
     administration->SetClosedProperly(false);
     settings->Save();
+    wxLogStatus("Stridera::prv_OnMainFrameInit the run is marked as open.");
 }
 
 void Stridera::prv_OnMainFrameClose(wxCloseEvent& event)
 {
     if (!_rebuildingFrame)
     {
+        _shuttingDown = true;
+        _drillFrame = nullptr;
+        // A program closed before its first idle event has no start-up time.
+        Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
         HotKeyRegistry::DeleteInstance();
         GlobalSettings* settings = GlobalSettings::GetInstance();
         settings->GetAdministrationSettings()->SetClosedProperly(true);

@@ -16,6 +16,7 @@
 #include <string>
 
 class wxCloseEvent;
+class wxIdleEvent;
 class wxSingleInstanceChecker;
 class wxTranslationHelper;
 
@@ -98,6 +99,7 @@ private:
     void prv_RegisterFonts();
     void prv_ShowSplashScreen();
     void prv_OnInitDrillFrame(wxCommandEvent& event);
+    void prv_OnFirstIdle(wxIdleEvent& event);
     // Until the main frame has its own handlers, the application gives the
     // frame its start-up check of the previous run and its shut-down.
     void prv_OnMainFrameInit(wxCommandEvent& event);
@@ -123,6 +125,9 @@ private:
     wxWeakRef<wxSplashScreen> _splashScreen;
     // Set while the main frame is closed to be rebuilt in another language.
     bool _rebuildingFrame = false;
+    // Set once the main frame has closed for good: requests still queued
+    // from the start-up are dropped.
+    bool _shuttingDown = false;
 };
 
 wxDECLARE_APP(Stridera);
