@@ -23,6 +23,7 @@
 //   else Windows-1252, in).
 
 #include <boost/serialization/export.hpp>
+#include <boost/serialization/extended_type_info_typeid.hpp>
 #include <boost/serialization/level.hpp>
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/split_member.hpp>

@@ -4,24 +4,113 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/apptrait.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
 
 #include "core/SingletonRegistry.h"
 
 namespace
 {
+// Nothing the toolkit reports may open a window under test: log targets,
+// message output and its last-resort message box all write to standard error.
+class StderrTraits : public wxGUIAppTraits
+{
+public:
+    wxLog* CreateLogTarget() override { return new wxLogStderr; }
+    wxMessageOutput* CreateMessageOutput() override { return new wxMessageOutputStderr; }
+    bool SafeMessageBox(const wxString& text, const wxString& title) override
+    {
+        std::cerr << title.utf8_str().data() << ": " << text.utf8_str().data() << "\n";
+        return true;
+    }
+    bool ShowAssertDialog(const wxString& msg) override
+    {
+        std::cerr << msg.utf8_str().data() << "\n";
+        return false;
+    }
+};
+
 class TestApp : public wxApp
 {
 public:
     bool OnInit() override { return true; }
+    wxAppTraits* CreateTraits() override { return new StderrTraits; }
 };
+
+// Fails a test that runs longer than its limit, naming it, so a hang ends in
+// minutes with a message instead of at the runner's time-out. The limit is
+// STRIDERA_TEST_TIMEOUT seconds (default 120) per test.
+class HangWatchdog : public ::testing::EmptyTestEventListener
+{
+public:
+    explicit HangWatchdog(std::chrono::seconds limit) : _state(std::make_shared<State>())
+    {
+        // The watcher shares the state, so it stays valid while the runner
+        // deletes its listeners at exit.
+        std::thread([state = _state, limit] { Watch(*state, limit); }).detach();
+    }
+
+private:
+    struct State
+    {
+        std::mutex mutex;
+        std::string name;
+        std::chrono::steady_clock::time_point started;
+        bool running = false;
+    };
+
+    void OnTestStart(const ::testing::TestInfo& info) override
+    {
+        std::lock_guard<std::mutex> lock(_state->mutex);
+        _state->name = std::string(info.test_suite_name()) + "." + info.name();
+        _state->started = std::chrono::steady_clock::now();
+        _state->running = true;
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        std::lock_guard<std::mutex> lock(_state->mutex);
+        _state->running = false;
+    }
+    static void Watch(State& state, std::chrono::seconds limit)
+    {
+        for (;;)
+        {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            std::lock_guard<std::mutex> lock(state.mutex);
+            if (state.running && std::chrono::steady_clock::now() - state.started > limit)
+            {
+                std::fprintf(stderr, "\n*** test %s hung: still running after %lld s; stopped ***\n",
+                             state.name.c_str(), static_cast<long long>(limit.count()));
+                std::fflush(stderr);
+                _exit(3);
+            }
+        }
+    }
+
+    std::shared_ptr<State> _state;
+};
+
+std::chrono::seconds TestTimeLimit()
+{
+    const char* text = std::getenv("STRIDERA_TEST_TIMEOUT");
+    const long seconds = text ? std::strtol(text, nullptr, 10) : 0;
+    return std::chrono::seconds(seconds > 0 ? seconds : 120);
+}
 
 class SingletonReset : public ::testing::EmptyTestEventListener
 {
@@ -60,6 +149,8 @@ bool StartToolkit(int& argc, char** argv)
     {
         if (attempt > 0)
             wxMilliSleep(500);
+        // A failed start tears down the log target; set ours again each time.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
         wxApp::SetInstance(new TestApp);
         if (wxEntryStart(argc, argv))
             return true;
@@ -70,6 +161,9 @@ bool StartToolkit(int& argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Standard error from the first line: the toolkit's default target
+    // would open modal message boxes, which nobody answers under test.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     ::testing::InitGoogleTest(&argc, argv);
 
     if (!std::getenv("DISPLAY"))
@@ -83,13 +177,12 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
-    // Log to standard error: the toolkit's default target would open modal
-    // message boxes, which nobody answers under test.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxLog::SetLogLevel(wxLOG_Info);
     MakePrivateHome();
 
     ::testing::UnitTest::GetInstance()->listeners().Append(new SingletonReset);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new HangWatchdog(TestTimeLimit()));
     int result = RUN_ALL_TESTS();
 
     SingletonRegistry::DestroyAll();
