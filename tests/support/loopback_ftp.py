@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Loopback FTP server for the log upload tests (pyftpdlib).
+
+usage: loopback_ftp.py ROOT USER PASSWORD
+
+Serves ROOT to one account on 127.0.0.1 at a free port and prints the port on
+its first line. Stops when its standard input closes or after ten minutes.
+"""
+import logging
+import os
+import sys
+import threading
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+root, user, password = sys.argv[1], sys.argv[2], sys.argv[3]
+logging.disable(logging.CRITICAL)
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, root, perm="elradfmw")
+FTPHandler.authorizer = authorizer
+FTPHandler.masquerade_address = None
+FTPHandler.passive_ports = None
+server = FTPServer(("127.0.0.1", 0), FTPHandler)
+
+
+def stop_on_eof():
+    sys.stdin.read()
+    os._exit(0)
+
+
+threading.Thread(target=stop_on_eof, daemon=True).start()
+threading.Timer(600, lambda: os._exit(0)).start()
+print(server.address[1], flush=True)
+server.serve_forever()
