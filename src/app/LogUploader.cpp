@@ -63,7 +63,9 @@ bool LogUploader::prv_Send(const wxString& localPath)
     {
         try
         {
-            wxLogDebug("emailOnLog.php result: %s", srd::misc::GetMessageFromWebsite(_settings.notifyUrl));
+            // Asked outside the log call: a dropped log level skips its arguments.
+            const wxString reply = srd::misc::GetMessageFromWebsite(_settings.notifyUrl);
+            wxLogDebug("emailOnLog.php result: %s", reply);
         }
         catch (const srd::website_error& e)
         {

@@ -184,8 +184,14 @@ bool UpdateDownload::prv_Verify()
 wxString UpdateDownload::prv_UniqueTarget() const
 {
     const wxFileName name(ChooseFileName(_offer));
-    const wxString base = name.GetName();
-    const wxString extension = name.HasExt() ? "." + name.GetExt() : wxString();
+    wxString base = name.GetName();
+    wxString extension = name.HasExt() ? "." + name.GetExt() : wxString();
+    // A number goes before the whole of a compressed archive's extension.
+    if (base.Lower().EndsWith(".tar"))
+    {
+        extension = base.Right(4) + extension;
+        base.RemoveLast(4);
+    }
     for (int n = 0; n < 100; ++n)
     {
         const wxString candidate = _folder + wxFILE_SEP_PATH + base +

@@ -22,6 +22,8 @@ authorizer.add_user(user, password, root, perm="elradfmw")
 FTPHandler.authorizer = authorizer
 FTPHandler.masquerade_address = None
 FTPHandler.passive_ports = None
+# A refused login answers at once (the default waits three seconds).
+FTPHandler.auth_failed_timeout = 0.1
 server = FTPServer(("127.0.0.1", 0), FTPHandler)
 
 
