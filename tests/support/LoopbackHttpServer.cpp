@@ -4,23 +4,36 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 namespace testsupport
 {
-LoopbackHttpServer::LoopbackHttpServer(const std::string& folder)
+LoopbackHttpServer::LoopbackHttpServer(const std::string& folder, bool tls)
     : _routesPath(folder + "/routes.json"), _logPath(folder + "/requests.log")
 {
     prv_WriteRoutes();
     ClearRequests();
-    _process = std::make_unique<LoopbackProcess>("loopback_http.py",
-                                                 std::vector<std::string>{_routesPath, _logPath});
+    std::vector<std::string> arguments{_routesPath, _logPath};
+    if (tls)
+    {
+        _scheme = "https";
+        const std::string cert = folder + "/cert.pem";
+        const std::string key = folder + "/key.pem";
+        const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
+                                    key + "' -out '" + cert + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0)
+            return;
+        arguments.push_back(cert);
+        arguments.push_back(key);
+    }
+    _process = std::make_unique<LoopbackProcess>("loopback_http.py", arguments);
 }
 
 std::string LoopbackHttpServer::GetUrl(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(GetPort()) + path;
+    return _scheme + "://127.0.0.1:" + std::to_string(GetPort()) + path;
 }
 
 void LoopbackHttpServer::SetReply(const std::string& path, const CannedReply& reply)
@@ -80,6 +93,8 @@ void LoopbackHttpServer::prv_WriteRoutes() const
         writer.Int(entry.second.chunks);
         writer.Key("chunkDelay");
         writer.Double(entry.second.chunkDelaySeconds);
+        writer.Key("location");
+        writer.String(entry.second.location.c_str());
         writer.EndObject();
     }
     writer.EndObject();

@@ -21,13 +21,17 @@ struct CannedReply
     // The body goes out in this many parts, with a pause between them.
     int chunks = 1;
     double chunkDelaySeconds = 0;
+    // Sent as the Location header (for redirects) when not empty.
+    std::string location;
 };
 
 class LoopbackHttpServer
 {
 public:
     // Files of the server go to `folder`.
-    explicit LoopbackHttpServer(const std::string& folder);
+    // With `tls` set, it speaks HTTPS with a self-signed certificate that
+    // no client trusts.
+    explicit LoopbackHttpServer(const std::string& folder, bool tls = false);
 
     int GetPort() const { return _process ? _process->GetPort() : 0; }
     std::string GetUrl(const std::string& path) const;
@@ -42,6 +46,7 @@ public:
 private:
     void prv_WriteRoutes() const;
 
+    std::string _scheme = "http";
     std::string _routesPath;
     std::string _logPath;
     std::vector<std::pair<std::string, CannedReply>> _replies;

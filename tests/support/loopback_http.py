@@ -1,20 +1,22 @@
 #!/usr/bin/env python3
 """Loopback HTTP server for the web service tests.
 
-usage: loopback_http.py ROUTES_FILE REQUEST_LOG
+usage: loopback_http.py ROUTES_FILE REQUEST_LOG [CERT_FILE KEY_FILE]
 
 Listens on 127.0.0.1 at a free port and prints the port on its first line.
 Each GET is appended to REQUEST_LOG (path and query, one line each) and
 answered from ROUTES_FILE, a JSON object read again for every request:
     {"/path": {"status": 200, "body": "text", "repeat": 1, "delay": 0,
-               "noLength": false, "chunks": 1, "chunkDelay": 0}}
+               "noLength": false, "chunks": 1, "chunkDelay": 0, "location": ""}}
 The body is sent in "chunks" parts with "chunkDelay" seconds between them.
-The route is chosen by the path without its query. The server stops when its
+The route is chosen by the path without its query. With a certificate and
+its key the server speaks HTTPS. The server stops when its
 standard input closes or after ten minutes, whichever comes first.
 """
 import http.server
 import json
 import os
+import ssl
 import sys
 import threading
 import time
@@ -41,6 +43,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         try:
             self.send_response(int(route.get("status", 200)))
             self.send_header("Content-Type", "application/octet-stream")
+            if route.get("location"):
+                self.send_header("Location", route["location"])
             if not route.get("noLength", False):
                 self.send_header("Content-Length", str(len(body)))
             self.end_headers()
@@ -61,6 +65,10 @@ def stop_on_eof():
 
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 server.daemon_threads = True
+if len(sys.argv) > 4:
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(sys.argv[3], sys.argv[4])
+    server.socket = context.wrap_socket(server.socket, server_side=True)
 threading.Thread(target=stop_on_eof, daemon=True).start()
 threading.Timer(600, lambda: os._exit(0)).start()
 print(server.server_address[1], flush=True)
