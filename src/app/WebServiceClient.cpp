@@ -427,6 +427,10 @@ void WebServiceClient::prv_StartDownload(const UpdateResponse& offer)
     }
     const wxString folder =
         _settings.downloadsDir.empty() ? UpdateDownload::GetDefaultDownloadsDir() : _settings.downloadsDir;
+    // A finished download is kept, not destroyed: its last handler may still
+    // be on the stack under a nested dialog loop.
+    if (_download)
+        _finishedDownloads.push_back(std::move(_download));
     _download = std::make_unique<UpdateDownload>(_http, _ui, offer, folder, _settings.download);
     _download->Start();
 }

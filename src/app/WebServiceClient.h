@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/HttpClient.h"
 
@@ -102,6 +103,7 @@ private:
     WebServiceUi& _ui;
     ReleaseNotesDone _pendingReleaseNotes;
     std::unique_ptr<UpdateDownload> _download;
+    std::vector<std::unique_ptr<UpdateDownload>> _finishedDownloads;
     // Last member: destroyed first, so no reply is handled by a half-gone
     // client.
     srd::net::HttpClient _http;

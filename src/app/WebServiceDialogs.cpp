@@ -172,9 +172,20 @@ bool WebServiceDialogs::ShowDownloadProgress(int percent)
         _progress = new wxProgressDialog(_("Downloading Update"), _("Downloading Stridera update..."), 100, nullptr,
                                          wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME |
                                              wxPD_REMAINING_TIME);
-    if (_progress->Update(std::min(percent, 99)))
+    // Both the update and the question run the event loop, in which the
+    // download may end and close the progress dialog.
+    // Progress that arrives while the question is open waits for its answer.
+    if (_asking)
         return true;
-    if (wxMessageBox(_("Do you really want to cancel?"), _("Stridera Update"), wxYES_NO | wxICON_QUESTION) == wxYES)
+    if (_progress->Update(std::min(percent, 99)) || !_progress)
+        return true;
+    _asking = true;
+    const bool cancel =
+        wxMessageBox(_("Do you really want to cancel?"), _("Stridera Update"), wxYES_NO | wxICON_QUESTION) == wxYES;
+    _asking = false;
+    if (!_progress)
+        return true;
+    if (cancel)
         return false;
     _progress->Resume();
     return true;

@@ -30,4 +30,5 @@ private:
 
     wxWeakRef<wxWindow> _parent;
     wxProgressDialog* _progress = nullptr;
+    bool _asking = false;
 };
