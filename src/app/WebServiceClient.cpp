@@ -11,6 +11,7 @@
 #include "app/ServiceReply.h"
 #include "app/UpdateDownload.h"
 #include "app/WebServiceUi.h"
+#include "core/wxStringBoostSerialization.h"
 
 namespace
 {
@@ -234,7 +235,7 @@ bool WebServiceClient::prv_HandleVersionUpdatesResponse(const srd::net::HttpResu
     wxString plain;
     try
     {
-        wxLogStatus("Version updates response: %s", wxString::FromUTF8(result.body));
+        wxLogStatus("Version updates response: %s", srd::archive::BytesToText(result.body));
         rapidjson::Document document;
         std::vector<wxString> errors;
         if (!ServiceReply::Parse(result.body, document, errors))
@@ -276,7 +277,7 @@ bool WebServiceClient::prv_HandleNotificationsResponse(const srd::net::HttpResul
     }
     try
     {
-        wxLogStatus("Notifications response: %s", wxString::FromUTF8(result.body));
+        wxLogStatus("Notifications response: %s", srd::archive::BytesToText(result.body));
         rapidjson::Document document;
         std::vector<wxString> errors;
         if (!ServiceReply::Parse(result.body, document, errors))
@@ -340,7 +341,7 @@ bool WebServiceClient::prv_HandleNotificationHistoryResponse(const srd::net::Htt
     }
     try
     {
-        wxLogStatus("Notification history response: %s", wxString::FromUTF8(result.body));
+        wxLogStatus("Notification history response: %s", srd::archive::BytesToText(result.body));
         rapidjson::Document document;
         std::vector<wxString> errors;
         if (!ServiceReply::Parse(result.body, document, errors))
@@ -376,7 +377,7 @@ bool WebServiceClient::prv_HandleCheckForUpdateResponse(const srd::net::HttpResu
     UpdateResponse offer;
     try
     {
-        wxLogStatus("Website version message: %s", wxString::FromUTF8(result.body));
+        wxLogStatus("Website version message: %s", srd::archive::BytesToText(result.body));
         rapidjson::Document document;
         std::vector<wxString> errors;
         if (!ServiceReply::Parse(result.body, document, errors))

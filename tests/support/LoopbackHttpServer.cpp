@@ -4,7 +4,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -19,14 +18,10 @@ LoopbackHttpServer::LoopbackHttpServer(const std::string& folder, bool tls)
     if (tls)
     {
         _scheme = "https";
-        const std::string cert = folder + "/cert.pem";
-        const std::string key = folder + "/key.pem";
-        const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
-                                    key + "' -out '" + cert + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0)
+        if (!LoopbackProcess::MakeSelfSignedCertificate(folder))
             return;
-        arguments.push_back(cert);
-        arguments.push_back(key);
+        arguments.push_back(folder + "/cert.pem");
+        arguments.push_back(folder + "/key.pem");
     }
     _process = std::make_unique<LoopbackProcess>("loopback_http.py", arguments);
 }

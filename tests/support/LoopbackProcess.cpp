@@ -45,6 +45,13 @@ int LoopbackProcess::GetClosedPort()
     return port;
 }
 
+bool LoopbackProcess::MakeSelfSignedCertificate(const std::string& folder)
+{
+    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
+                                folder + "/key.pem' -out '" + folder + "/cert.pem' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
 LoopbackProcess::LoopbackProcess(const std::string& script, const std::vector<std::string>& arguments)
 {
     int in[2];

@@ -24,6 +24,9 @@ public:
     static std::string GetSupportDir();
     // A loopback port on which nothing listens (for connection failures).
     static int GetClosedPort();
+    // Writes a self-signed certificate for 127.0.0.1 and its key into the
+    // folder (cert.pem, key.pem); false when openssl failed.
+    static bool MakeSelfSignedCertificate(const std::string& folder);
 
 private:
     int _pid = -1;
