@@ -1398,6 +1398,11 @@ float Performer::GetStepSizeAtCount(int set, int count) const
     return data ? data->GetMotionControl()->GetStepSizeAtCount(count) : 1.0f;
 }
 
+float Performer::GetStepSize(int set, int count) const
+{
+    return _setData[set - 1]->GetMotionControl()->GetStepSizeAtCount(count);
+}
+
 float Performer::GetLargestStepInSubset(int set, int subset) const
 {
     PerformerSetData* data = prv_Data(set);

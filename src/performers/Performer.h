@@ -185,6 +185,8 @@ public:
     float GetLengthOfPathForSet(int set, int subset) const;
     float GetLengthOfPathForMO(int set, int subset, int count) const;
     float GetStepSizeAtCount(int set, int count) const;
+    // The same for a set known to exist.
+    float GetStepSize(int set, int count) const;
     float GetLargestStepInSubset(int set, int subset) const;
     bool GetNextSubset(int set, int subset, int& nextSet, int& nextSubset, int* index = nullptr) const;
     void GetPreviousSubset(int set, int subset, int& previousSet, int& previousSubset, int* index = nullptr) const;
