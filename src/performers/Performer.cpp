@@ -1721,7 +1721,7 @@ bool Performer::GetPerformanceEventTally(int set, int count, PerformanceEventTal
         return false;
     }
     // A performer not held by a shared pointer takes part through a handle
-    // that does not own it.
+    // that does not own it; the tally must then not outlive the performer.
     boost::shared_ptr<Performer> self = weak_from_this().lock();
     if (!self)
         self = boost::shared_ptr<Performer>(this, [](Performer*) {});
