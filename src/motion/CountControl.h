@@ -13,6 +13,7 @@
 #include <map>
 
 class EventState;
+class PerformanceEventTally;
 
 class CountControl
 {
@@ -57,6 +58,8 @@ public:
     int GetLastCount() const;
 
     void ApplyEventsAt(short count, EventState& state, bool honourDelays) const;
+    // Tallies the events at exactly that count; false when there are none.
+    bool TallyEventsAt(short count, PerformanceEventTally& tally) const;
 
     // Replaces counts from..to (inclusive) with copies of the source's.
     void CopyRange(short from, short to, const CountControl& source);
@@ -108,16 +111,10 @@ public:
         }
         for (std::size_t i = 0; i < size; ++i)
         {
+            // The archive frees an object whose data fails and leaves the
+            // pointer null.
             std::pair<const short, CountObject*> item(0, nullptr);
-            try
-            {
-                ar >> boost::serialization::make_nvp("item", item);
-            }
-            catch (...)
-            {
-                DeletePartlyLoaded(item.second);
-                throw;
-            }
+            ar >> boost::serialization::make_nvp("item", item);
             std::unique_ptr<CountObject> object(item.second);
             if (!object)
                 throw srd::archive::Error("archive: missing CountObject in CountControl");

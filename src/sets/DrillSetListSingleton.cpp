@@ -1,13 +1,27 @@
 #include "sets/DrillSetListSingleton.h"
 
+#include "core/Archives.h"
 #include "core/DrillTime.h"
 #include "core/SingletonRegistry.h"
+#include "frame/DrillFrame.h"
+#include "print/DrillPanel.h"
+#include "sets/ArchiveCollections.h"
 #include "sets/DrillSet.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionSegment.h"
+#include "sets/SetListEnsemble.h"
+#include "sets/SetListPrompts.h"
 #include "sets/Subset.h"
+#include "timeline/PanelTimeline.h"
+#include "tools/framework/ToolSingleton.h"
 
+#include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <algorithm>
+
 
 DrillSetListSingleton* DrillSetListSingleton::s_instance = nullptr;
 
@@ -32,64 +46,45 @@ void DrillSetListSingleton::DestroyInstance()
     s_instance = nullptr;
 }
 
+void DrillSetListSingleton::Shutdown()
+{
+    if (!s_instance)
+        return;
+    s_instance->Clear();
+    // Forgetting the instance without deleting it would leak it.
+    DestroyInstance();
+}
+
 DrillSetListSingleton::DrillSetListSingleton()
+    : _ensemble(std::make_unique<SetListEnsemble>()), _prompts(std::make_unique<SetListPrompts>())
 {
     _setList.reserve(32);
+    SetStartingSet(1);
 }
 
 DrillSetListSingleton::~DrillSetListSingleton()
-{
-    Clear();
-}
-
-void DrillSetListSingleton::Clear()
 {
     for (DrillSet* set : _setList)
         delete set;
     _setList.clear();
 }
 
-// ---------------------------------------------------------------- structure
-
-void DrillSetListSingleton::AddNewSet(int counts, int set, bool addPerformerData, bool append)
+void DrillSetListSingleton::Clear()
 {
-    if (_setList.empty() || append)
-    {
-        DrillSet* added = new DrillSet;
-        added->SetTotalCounts(counts);
-        _setList.push_back(added);
-        return;
-    }
-
-    if (set < 0)
-        set = GetCurrentSet();
-    wxLogStatus("DLS::AddNewSet counts=%i, set=%i", counts, set);
-    const int source = set == 1 ? 1 : set - 1;
-    const int newCounts = GetCountsForSet(source);
-    const float tempo = GetDrillSetAt(source)->GetTempo();
-
-    DrillSet* added = new DrillSet;
-    added->SetTempo(tempo);
-    const int at = std::min(std::max(set, 1), GetNumberOfSets() + 1);
-    _setList.insert(_setList.begin() + (at - 1), added);
-    if (!SwapFirstSubsets(at, at + 1))
-        wxLogError("DLS::AddNewSet Swaping first subsets failed");
-    added->SetTotalCounts(newCounts);
+    SetStartingSet(1);
+    for (DrillSet* set : _setList)
+        delete set;
+    _setList.clear();
 }
 
-bool DrillSetListSingleton::SwapFirstSubsets(int setA, int setB)
+void DrillSetListSingleton::SetEnsemble(std::unique_ptr<SetListEnsemble> ensemble)
 {
-    DrillSet* a = prv_SetAt(setA);
-    DrillSet* b = prv_SetAt(setB);
-    if (!a || !b || a == b)
-        return false;
-    DrillSet::SwapFirstSubsets(*a, *b);
-    return true;
+    _ensemble = ensemble ? std::move(ensemble) : std::make_unique<SetListEnsemble>();
 }
 
-int DrillSetListSingleton::InsertSubsetAtCount(int set, int count)
+void DrillSetListSingleton::SetPrompts(std::unique_ptr<SetListPrompts> prompts)
 {
-    return GetDrillSetAt(set)->InsertSubsetAtCount(count);
+    _prompts = prompts ? std::move(prompts) : std::make_unique<SetListPrompts>();
 }
 
 // ---------------------------------------------------------------- sets and subsets
@@ -112,7 +107,10 @@ DrillSet* DrillSetListSingleton::GetDrillSetAt(int set)
         wxLogError("DLS::GetDrillSetAt() Set list was EMPTY! This should never happen.");
         wxLogWarning("DLS::GetDrillSetAt %i", set);
         wxLogWarning("DLS::GetDrillSetAt Size %i", GetNumberOfSets());
-        AddNewSet(8, -1, true, false);
+        if (DrillFrame* frame = GetDrillFrame())
+            frame->AddSet();
+        if (_setList.empty())
+            AddNewSet(8, -1, true, false);
         set = 1;
     }
     return _setList[set - 1];
@@ -172,6 +170,21 @@ bool DrillSetListSingleton::IsSameSubset(int set1, int subset1, int set2, int su
     return set1 == set2 && subset1 == subset2;
 }
 
+bool DrillSetListSingleton::IsSubsetStart(int set, int count)
+{
+    if (set == -1)
+        set = _currentSet;
+    if (count == -1)
+        count = _currentCount;
+    const DrillSet* drillSet = prv_SetAt(set);
+    return drillSet && drillSet->IsSubsetStart(count);
+}
+
+int DrillSetListSingleton::InsertSubsetAtCount(int set, int count)
+{
+    return GetDrillSetAt(set)->InsertSubsetAtCount(count);
+}
+
 void DrillSetListSingleton::prv_ResolveCurrent(int& set, int& subset)
 {
     if (set == -1)
@@ -218,47 +231,49 @@ int DrillSetListSingleton::ConvertCountToSubset(int set, int countInSet, int* su
     return GetDrillSetAt(set)->ConvertCountToSubset(countInSet, subset);
 }
 
-// ---------------------------------------------------------------- navigation
-
-void DrillSetListSingleton::GetNextSubset(int set, int subset, int* nextSet, int* nextSubset)
+int DrillSetListSingleton::GetCountsBetween(int set1, int subset1, int set2, int subset2) const
 {
-    prv_ResolveCurrent(set, subset);
-    if (!IsValidSubset(set, subset))
-    {
-        const int last = GetNumberOfSets();
-        *nextSet = last;
-        *nextSubset = last > 0 ? prv_SetAt(last)->GetNumberOfSubsets() - 1 : 0;
-        return;
-    }
-    if (IsValidSubset(set, subset + 1))
-        ++subset;
-    else if (IsValidSubset(set + 1, 0))
-    {
-        ++set;
-        subset = 0;
-    }
-    *nextSet = set;
-    *nextSubset = subset;
+    const DrillSet* first = prv_SetAt(set1);
+    const DrillSet* second = prv_SetAt(set2);
+    if (!first || !second || set2 < set1 || subset1 < 0 || subset2 < 0 ||
+        subset1 > first->GetNumberOfSubsets() || subset2 > second->GetNumberOfSubsets())
+        return 0;
+    if (set1 == set2)
+        return subset2 > subset1 ? first->GetCountsBetweenSubsets(subset1, subset2) : 0;
+    int counts = first->GetCountsBetweenSubsets(subset1, first->GetNumberOfSubsets());
+    for (int set = set1 + 1; set < set2; ++set)
+        counts += _setList[set - 1]->GetTotalCounts();
+    return counts + second->GetCountsBetweenSubsets(0, subset2);
 }
 
-void DrillSetListSingleton::GetPreviousSubset(int set, int subset, int* previousSet, int* previousSubset)
+int DrillSetListSingleton::GetCountsBeforeSet(int set) const
 {
-    prv_ResolveCurrent(set, subset);
-    if (!IsValidSubset(set, subset))
-    {
-        *previousSet = 1;
-        *previousSubset = 0;
-        return;
-    }
-    if (IsValidSubset(set, subset - 1))
-        --subset;
-    else if (IsValidSubset(set - 1, 0))
-    {
-        --set;
-        subset = prv_SetAt(set)->GetNumberOfSubsets() - 1;
-    }
-    *previousSet = set;
-    *previousSubset = subset;
+    if (set < 1 || set > GetNumberOfSets())
+        set = GetNumberOfSets();
+    int counts = 0;
+    for (int s = 1; s < set; ++s)
+        counts += _setList[s - 1]->GetTotalCounts();
+    return counts;
+}
+
+// ---------------------------------------------------------------- tempo
+
+float DrillSetListSingleton::GetTempo(int set)
+{
+    if (set == -1)
+        set = _currentSet;
+    const DrillSet* drillSet = prv_SetAt(set);
+    return drillSet ? drillSet->GetTempo() : 0.0f;
+}
+
+void DrillSetListSingleton::SetTempo(float bpm, int set)
+{
+    bpm = std::clamp(bpm, DrillSet::kMinTempo, DrillSet::kMaxTempo);
+    if (set == -1)
+        set = _currentSet;
+    if (DrillSet* drillSet = prv_SetAt(set))
+        drillSet->SetTempo(bpm);
+    RefreshTimeline();
 }
 
 // ---------------------------------------------------------------- current position
@@ -270,18 +285,28 @@ void DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
         wxLogError("DrillSetListSingleton::SetCurrentSetAndCount: _currentSet should never be 0.");
         set = 1;
     }
+    if (ToolSingleton::GetInstance()->ToolIsMouseExclusive())
+    {
+        _prompts->Beep();
+        set = _currentSet;
+        count = _currentCount;
+    }
+    const int previousSet = _currentSet;
+    const DrillSet* previous = prv_SetAt(_currentSet);
+    const int previousSubset = previous ? previous->GetCurrentSubsetIndex() : -1;
+    const bool playing = _ensemble->IsPlaying();
+
+    if (_setList.empty())
+        GetDrillSetAt(1);
     const int last = GetNumberOfSets();
-    if (set <= 0)
-        set = 1;
-    else if (set > last && last > 0)
-        set = last;
+    set = std::clamp(set, 1, last);
     _currentSet = set;
 
     int subset = 0;
     const bool valid = set < last && count >= 0 && count < GetCountsForSet(set);
     if (valid)
     {
-        GetDrillSetAt(set)->ConvertCountToSubset(count, &subset);
+        _setList[set - 1]->ConvertCountToSubset(count, &subset);
         _currentCount = count;
         const bool lastCount = count == GetCountsForSet(set) - 1;
         _nextSet = lastCount ? set + 1 : set;
@@ -293,7 +318,39 @@ void DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
         _nextSet = set;
         _nextCount = 0;
     }
-    GetDrillSetAt(set)->SetCurrentSubset(subset);
+    const bool moved = set != previousSet || subset != previousSubset;
+    _setList[set - 1]->SetCurrentSubset(subset);
+
+    _ensemble->SetCurrentSetAndCount(_currentSet, _currentCount, playing);
+    if (!playing)
+        _ensemble->SetAllPositionsToCurrentCount();
+    RefreshTimeline();
+    prv_UpdateLabels();
+    if (!playing)
+    {
+        ToolSingleton::GetInstance()->UpdateToolDisplay();
+        if (moved)
+            _ensemble->UpdateSelectionWidgets(true, true);
+    }
+    if (DrillFrame* frame = GetDrillFrame())
+        if (DrillPanel* page = frame->GetDrillPanel())
+        {
+            page->SetDrillSet(_currentSet);
+            page->SetPageDirty(true);
+        }
+}
+
+void DrillSetListSingleton::prv_UpdateLabels()
+{
+    int subset = 0;
+    const int set = GetCurrentSet(&subset);
+    SetSetText(_("Set: ") + GetSetLabel(set, subset) + _("         Count: ") +
+               wxString::Format("%i/%i", _currentCount, GetCountsForSet(set)));
+    if (_panelTimeline)
+        SetTempoText(wxTimeSpan::Milliseconds(_panelTimeline->GetPlayheadTime()).Format("%M:%S:%l") + "   " +
+                     _("Tempo:") + " " + wxString::Format("%3.1f", GetTempo(set)));
+    else
+        SetTempoText(wxString("00:00:00") + "   " + _("Tempo:") + " 0");
 }
 
 void DrillSetListSingleton::SetCurrentSetSubsetAndCount(int set, int subset, int countInSubset)
@@ -301,4 +358,129 @@ void DrillSetListSingleton::SetCurrentSetSubsetAndCount(int set, int subset, int
     if (!IsValidSubset(set, subset))
         return;
     SetCurrentSetAndCount(set, GetCountInSet(set, subset, countInSubset));
+}
+
+void DrillSetListSingleton::SetCurrentCountInSubset(int countInSubset)
+{
+    int subset = 0;
+    const int set = GetCurrentSet(&subset);
+    SetCurrentSetAndCount(set, GetDrillSetAt(set)->GetCountInSet(subset, countInSubset));
+}
+
+void DrillSetListSingleton::GoToNextCount()
+{
+    if (_currentCount + 1 < GetCountsForSet(_currentSet))
+        SetCurrentSetAndCount(_currentSet, _currentCount + 1);
+    else
+        SetCurrentSetAndCount(_currentSet + 1, 0);
+    if (_panelTimeline)
+        _panelTimeline->ScrollToPlayhead();
+}
+
+void DrillSetListSingleton::GoToPreviousCount()
+{
+    if (_currentCount > 0)
+        SetCurrentSetAndCount(_currentSet, _currentCount - 1);
+    else if (_currentSet > 1)
+        SetCurrentSetAndCount(_currentSet - 1, GetCountsForSet(_currentSet - 1) - 1);
+    if (_panelTimeline)
+        _panelTimeline->ScrollToPlayhead();
+}
+
+void DrillSetListSingleton::RefreshTimeline()
+{
+    if (!_panelTimeline)
+        return;
+    if (_ensemble->IsPlaying())
+    {
+        _panelTimeline->SetPlayhead(_currentSet, _currentCount);
+        if (_settings.autoScroll)
+            _panelTimeline->ScrollToPlayhead();
+        return;
+    }
+    _panelTimeline->CalculateSetAndCount();
+    _panelTimeline->UpdatePlaybackRange();
+}
+
+// ---------------------------------------------------------------- labels
+
+wxString DrillSetListSingleton::GetSubsetLabel(int set, int subset, bool withPrefix)
+{
+    if (subset == 0)
+        return wxString();
+    wxString label = withPrefix ? _(" Subset ") : wxString();
+    const DrillSet* drillSet = GetDrillSetAt(set);
+    if (drillSet->GetSubset(subset)->IsHalt())
+        return label + _("Halt");
+    return label + wxString(wxUniChar(64 + drillSet->GetSubsetLetterIndex(subset)));
+}
+
+wxString DrillSetListSingleton::GetSetLabel(int set, int subset)
+{
+    return wxString::Format("%i", GetDisplaySetNumber(set)) + GetSubsetLabel(set, subset, false);
+}
+
+void DrillSetListSingleton::SetStartingSet(int n)
+{
+    startingSet = n;
+    if (ProductionSegment* segment = GetProductionSegment())
+        segment->SetStartingSet(n);
+    else if (GetDrillFrame())
+        wxLogWarning("DrillSetListSingleton::SetStartingSet the production has no current segment");
+}
+
+ProductionSegment* DrillSetListSingleton::GetProductionSegment() const
+{
+    DrillFrame* frame = GetDrillFrame();
+    return frame ? frame->GetProductionInfo().GetSegment(-1) : nullptr;
+}
+
+void DrillSetListSingleton::prv_SetLabel(wxWindow* label, const wxString& text)
+{
+    if (!label)
+        return;
+    if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(label))
+        field->ChangeValue(text);
+    else
+        label->SetLabel(text);
+}
+
+void DrillSetListSingleton::SetPositionTextCtrls(wxWindow* horizontal, wxWindow* vertical)
+{
+    _horizontalLabel = horizontal;
+    _verticalLabel = vertical;
+}
+
+void DrillSetListSingleton::SetSetText(wxString text)
+{
+    prv_SetLabel(_setLabel, text);
+}
+
+void DrillSetListSingleton::SetTempoText(wxString text)
+{
+    prv_SetLabel(_tempoLabel, text);
+}
+
+void DrillSetListSingleton::SetRotateAndExpandText(wxString text)
+{
+    prv_SetLabel(_rotateExpandLabel, text);
+}
+
+void DrillSetListSingleton::SetSelectedText(wxString text)
+{
+    prv_SetLabel(_selectedLabel, text);
+    RefreshTimeline();
+}
+
+void DrillSetListSingleton::SetLargestStepText(wxString text)
+{
+    prv_SetLabel(_largestStepLabel, _("Largest Step: ") + text);
+}
+
+void DrillSetListSingleton::SetPositionText(wxString horizontal, wxString vertical)
+{
+    prv_SetLabel(_horizontalLabel, horizontal);
+    prv_SetLabel(_verticalLabel, vertical);
+    if (_verticalLabel && _verticalLabel->GetParent())
+        _verticalLabel->GetParent()->Refresh(false);
 }

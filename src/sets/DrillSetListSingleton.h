@@ -4,16 +4,29 @@
 //
 // Set and subset arguments take -1 for "the current one": a set of -1 means
 // the current set with its current subset; a subset of -1 with a given set
-// means that set's current subset. Numbers out of range are clamped or
-// answered with neutral values, never with errors.
+// means that set's current subset. Reading operations clamp numbers out of
+// range or answer them with neutral values; editing operations refuse them
+// with an error in the log.
 
+#include "core/ArchiveSupport.h"
+#include "core/ArchivesFwd.h"
 #include "sets/SetListQuery.h"
+#include "sets/SetListSettings.h"
 
+#include <rapidjson/document.h>
+#include <wx/string.h>
+
+#include <memory>
 #include <vector>
 
 class DrillSet;
 class DrillTime;
+class PanelTimeline;
+class ProductionSegment;
+class SetListEnsemble;
+class SetListPrompts;
 class Subset;
+class wxWindow;
 
 class DrillSetListSingleton
 {
@@ -26,6 +39,8 @@ public:
     static DrillSetListSingleton& GetInstance();
     // Deletes the instance; the next GetInstance makes a new, empty one.
     static void DestroyInstance();
+    // Clears the list and forgets the instance at the main frame's close.
+    static void Shutdown();
 
     DrillSetListSingleton(const DrillSetListSingleton&) = delete;
     DrillSetListSingleton& operator=(const DrillSetListSingleton&) = delete;
@@ -33,19 +48,18 @@ public:
     // The query object handed to every performer's set data; owned here.
     SetListQuery* GetSetListQuery() { return &_setListQuery; }
 
-    // Deletes every set. The current position is kept and corrected by the
-    // next SetCurrentSetAndCount.
+    // Starting set 1, no form selection, no sets. The current position is
+    // kept and corrected by the next SetCurrentSetAndCount.
     void Clear();
 
-    // Appends a set of `counts` counts when the list is empty or `append` is
-    // set; otherwise inserts a new set at number `set` (-1: the current
-    // set) that takes over the first subset of the set it displaces.
-    void AddNewSet(int counts, int set, bool addPerformerData, bool append);
-    // Exchanges the first subsets of two sets; false unless both exist.
-    bool SwapFirstSubsets(int setA, int setB);
-    // Splits the subset of the set holding the count; see DrillSet.
-    int InsertSubsetAtCount(int set, int count);
+    // ------------------------------------------------------------ seams
+    SetListEnsemble& GetEnsemble() { return *_ensemble; }
+    void SetEnsemble(std::unique_ptr<SetListEnsemble> ensemble);
+    SetListPrompts& GetPrompts() { return *_prompts; }
+    void SetPrompts(std::unique_ptr<SetListPrompts> prompts);
+    SetListSettings& GetSettings() { return _settings; }
 
+    // ------------------------------------------------------------ sets and subsets
     // The set with that number: 0 or less gives the current set, a number
     // past the end the last set. Never empty: an empty list gets a set.
     DrillSet* GetDrillSetAt(int set);
@@ -64,15 +78,92 @@ public:
     Subset* GetSubset(const DrillTime& time);
     bool IsValidSubset(int set, int subset) const;
     bool IsSameSubset(int set1, int subset1, int set2, int subset2) const;
+    // Whether a subset of the set starts at the count (-1: current).
+    bool IsSubsetStart(int set = -1, int count = -1);
+    // Splits the subset of the set holding the count; see DrillSet.
+    int InsertSubsetAtCount(int set, int count);
 
-    // Total counts of the set; -1 for a set that does not exist.
+    // ------------------------------------------------------------ counts
+    // Total counts of the set (-1: current); -1 for a set that does not exist.
     int GetCountsForSet(int set);
     int GetCountsForSubset(int set, int subset);
     // The count in the set at which that count of the subset falls; 1 when
     // the subset does not exist.
     int GetCountInSet(int set, int subset, int countInSubset);
     int ConvertCountToSubset(int set, int countInSet, int* subset);
+    // Counts from (set1, subset1) up to (set2, subset2).
+    int GetCountsBetween(int set1, int subset1, int set2, int subset2) const;
+    // Counts of the sets before the set; a set outside 1..N counts as N.
+    int GetCountsBeforeSet(int set) const;
 
+    // ------------------------------------------------------------ tempo
+    // The set's tempo (-1: current); 0 for a set that does not exist.
+    float GetTempo(int set = -1);
+    // Clamps to 40..300 and refreshes the timeline.
+    void SetTempo(float bpm, int set = -1);
+
+    // ------------------------------------------------------------ current position
+    // Moves the current position. In the last set, and for a count outside
+    // the set, the position becomes count 0 of the set.
+    void SetCurrentSetAndCount(int set, int count);
+    // Nothing happens when (set, subset) does not exist.
+    void SetCurrentSetSubsetAndCount(int set, int subset, int countInSubset);
+    void SetCurrentCountInSubset(int countInSubset);
+    void GoToNextCount();
+    void GoToPreviousCount();
+    void RefreshTimeline();
+
+    // ------------------------------------------------------------ labels
+    // "" for subset 0; else a letter, or the halt text, with the prefix
+    // " Subset " when asked.
+    wxString GetSubsetLabel(int set, int subset, bool withPrefix);
+    // The display number followed by the subset label, e.g. "12A".
+    wxString GetSetLabel(int set, int subset);
+    int GetDisplaySetNumber(int set) const { return set + startingSet - 1; }
+    int GetStartingSet() const { return startingSet; }
+    // Also the current production segment's starting set.
+    void SetStartingSet(int n);
+    // The current production segment of the main frame's production
+    // information; null without a main frame.
+    ProductionSegment* GetProductionSegment() const;
+    PanelTimeline* GetPanelTimeline() const { return _panelTimeline; }
+    void SetPanelTimeline(PanelTimeline* timeline) { _panelTimeline = timeline; }
+
+    // Links to the info panel's labels; unlinked labels are skipped.
+    void SetSetTextCtrl(wxWindow* label) { _setLabel = label; }
+    void SetTempoTextCtrl(wxWindow* label) { _tempoLabel = label; }
+    void SetLargestStepTextCtrl(wxWindow* label) { _largestStepLabel = label; }
+    void SetSelectedTextCtrl(wxWindow* label) { _selectedLabel = label; }
+    void SetRotateAndExpandTextCtrl(wxWindow* label) { _rotateExpandLabel = label; }
+    void SetPositionTextCtrls(wxWindow* horizontal, wxWindow* vertical);
+    void SetSetText(wxString text);
+    void SetTempoText(wxString text);
+    void SetRotateAndExpandText(wxString text);
+    void SetSelectedText(wxString text);
+    void SetLargestStepText(wxString text);
+    void SetPositionText(wxString horizontal, wxString vertical);
+
+    // ------------------------------------------------------------ set editing
+    // Appends a set of `counts` counts when the list is empty or `append` is
+    // set; otherwise inserts a new set at number `set` (-1: the current
+    // set) that takes over the first subset of the set it displaces.
+    void AddNewSet(int counts, int set, bool addPerformerData, bool append);
+    void InsertFirstSet();
+    void DeleteSet(int set);
+    void ConvertSubsetToSet(int set, int subset);
+    void ConvertSetToSubset(int set, bool firstIsHalt);
+    void SetCountsForSet(int set, int counts);
+    void SetSubsetStartCount(int startCount, int set, int subset);
+    void RemoveSubset(int set, int subset);
+    void AdjustDrillFormNamesFrom(int set);
+    // Exchanges the first subsets of two sets; false unless both exist.
+    bool SwapFirstSubsets(int setA, int setB);
+    // Moves subsets start..end of the set into the set after it; returns the
+    // set's former number of subsets.
+    int MoveSubsetsToNextSet(int set, int startSubset);
+    void UpdateHaltFlags();
+
+    // ------------------------------------------------------------ navigation
     // The subset after (set, subset): the next in its set, else the first of
     // the next set, else itself. One that does not exist gives the last
     // subset of the drill.
@@ -80,30 +171,83 @@ public:
     // The subset before, back across set starts; (1, 0) stays (1, 0), and
     // one that does not exist gives (1, 0).
     void GetPreviousSubset(int set, int subset, int* previousSet, int* previousSubset);
+    void GetNextNonHaltSubset(int set, int subset, int* nextSet, int* nextSubset);
+    void GetPreviousNonHaltSubset(int set, int subset, int* previousSet, int* previousSubset);
+    void GetNextSubsetMergingHalts(int set, int subset, int* nextSet, int* nextSubset);
+    void AdvanceToNextSubset(DrillTime& time);
+    void RetreatToPreviousSubset(DrillTime& time);
+    int CountSubsetsBetween(DrillTime a, const DrillTime& b);
+    int CountNonHaltSubsetsBetween(DrillTime a, const DrillTime& b);
 
-    // Moves the current position. In the last set, and for a count outside
-    // the set, the position becomes count 0 of the set.
-    void SetCurrentSetAndCount(int set, int count);
-    // Nothing happens when (set, subset) does not exist.
-    void SetCurrentSetSubsetAndCount(int set, int subset, int countInSubset);
+    int GetSubsetIndex(int set, int subset) const;
+    void GetSetAndSubsetFromIndex(int index, int* set, int* subset) const;
+    int GetCurrentSubsetIndex();
+    int GetPageIndex(int set, int subset) const;
+    void GetSetAndSubsetFromPage(int page, int* set, int* subset) const;
+    int GetNumberOfPages() const;
+    int GetCountsFromPreviousSubset(int set, int subset);
+    int GetCountsToNextSubset(int set, int subset);
+
+    bool HasRehearsalMark(int set, int subset);
+    wxString GetMusicalMeasures(int set, int subset);
+    wxString GetRehearsalMarkLabel(int set, int subset);
+    // The segment's first letter advanced by the marks in sets 1..setCount,
+    // at most "Z".
+    wxString GetStartingRehearsalMarkLetter(int setCount, const ProductionSegment& segment) const;
+
+    // ------------------------------------------------------------ JSON
+    // Makes the value an array of sets firstSet..lastSet.
+    void EmitJsonRapid(rapidjson::Value& array, rapidjson::MemoryPoolAllocator<>& allocator, int firstSet,
+                       int lastSet) const;
+    // First pass: the sets with their counts and tempi (and set times);
+    // returns the number of elements.
+    int ImportJsonRapid(const rapidjson::Value& array, int fileVersion);
+    // Second pass, after the performers: the subsets' contents.
+    void ImportSubsetsJsonRapid(const rapidjson::Value& array);
 
 private:
     DrillSetListSingleton();
     ~DrillSetListSingleton();
 
     std::vector<DrillSet*> _setList;
+    int startingSet = 1;
     int _currentSet = 1;
     int _currentCount = 0;
     int _nextCount = 0;
     int _nextSet = 1;
+    wxWindow* _setLabel = nullptr;
+    wxWindow* _tempoLabel = nullptr;
+    wxWindow* _horizontalLabel = nullptr;
+    wxWindow* _verticalLabel = nullptr;
+    wxWindow* _largestStepLabel = nullptr;
+    wxWindow* _selectedLabel = nullptr;
+    wxWindow* _rotateExpandLabel = nullptr;
+    PanelTimeline* _panelTimeline = nullptr;
     SetListQuery _setListQuery;
+    std::unique_ptr<SetListEnsemble> _ensemble;
+    std::unique_ptr<SetListPrompts> _prompts;
+    SetListSettings _settings;
+    // The set of each element of the last imported "setData" array (0 for
+    // an element that made no set), for the second reading pass.
+    std::vector<int> _importedSets;
 
     static DrillSetListSingleton* s_instance;
 
     // Resolves -1 arguments to the current set and subset.
     void prv_ResolveCurrent(int& set, int& subset);
     DrillSet* prv_SetAt(int set) const; // null when the number is outside 1..N
+    void prv_UpdateLabels();
+    static void prv_SetLabel(wxWindow* label, const wxString& text);
+
+    friend class boost::serialization::access;
+    template <class Archive>
+    void save(Archive& ar, const unsigned int version) const;
+    template <class Archive>
+    void load(Archive& ar, const unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
+
+STRIDERA_ARCHIVE_CLASS(DrillSetListSingleton, 1)
 
 // The process-wide set list.
 DrillSetListSingleton& GetDrillSetList();

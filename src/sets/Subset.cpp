@@ -1,8 +1,414 @@
 #include "sets/Subset.h"
 
+#include "core/Archives.h"
+#include "core/Bezier.h"
+#include "core/wxStringBoostSerialization.h"
+#include "performers/GroupData.h"
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "sets/ArchiveCollections.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/StoredText.h"
+
+#include <boost/serialization/shared_ptr.hpp>
 #include <wx/log.h>
+
+#include <cmath>
+#include <exception>
+#include <memory>
+
+namespace
+{
+// Print arrows of one subset; real pages hold a handful.
+constexpr std::size_t kMaxArrows = 10000;
+// Groups of one subset and members of one group read from a file.
+constexpr std::size_t kMaxGroups = 10000;
+constexpr std::size_t kMaxMembers = 100000;
+
+// The names a group's members are stored under: for performer groups the
+// name each member joined with, so a member whose performer is gone still
+// has one.
+std::vector<std::string> MemberNames(const Group& group)
+{
+    std::vector<std::string> names;
+    if (const PerformerGroup* performers = dynamic_cast<const PerformerGroup*>(&group))
+    {
+        for (const PerformerGroupMember& member : *performers)
+            names.push_back(member.GetName());
+        return names;
+    }
+    for (int i = 0; i < group.GetCount(); ++i)
+    {
+        const boost::shared_ptr<GroupableObject> object = group.GetObjectAt(i);
+        names.push_back(object ? object->GetName() : std::string());
+    }
+    return names;
+}
+
+template <class Archive>
+std::vector<std::string> LoadMemberNames(Archive& ar)
+{
+    int count = 0;
+    ar & count;
+    std::vector<std::string> names(srd::archive::CheckCount(count, "Subset group members", kMaxMembers));
+    for (std::string& name : names)
+        ar & name;
+    return names;
+}
+
+double JsonNumber(const rapidjson::Value& value)
+{
+    return value.IsNumber() ? value.GetDouble() : 0.0;
+}
+} // namespace
+
+Subset::Subset() : performerFocus(this)
+{
+}
 
 Subset::~Subset()
 {
     wxLogDebug("Subset::~Subset");
+    DeleteArrowList();
 }
+
+const wxString& Subset::GetRehearsalMarkOverride() const
+{
+    static const wxString s_none;
+    return rehearsalMarkOverride ? *rehearsalMarkOverride : s_none;
+}
+
+void Subset::SetPrintUserScale(double x, double y)
+{
+    printUserScaleX = x;
+    printUserScaleY = y;
+}
+
+void Subset::CopyPrintSettingsFrom(const Subset& other)
+{
+    printUserScaleX = other.printUserScaleX;
+    printUserScaleY = other.printUserScaleY;
+    printOrigin = other.printOrigin;
+}
+
+void Subset::CopyFrom(const Subset& other)
+{
+    if (this == &other)
+        return;
+    printArrows.clear();
+    for (const boost::shared_ptr<Bezier>& arrow : other.printArrows)
+    {
+        boost::shared_ptr<Bezier> copy(new Bezier(false));
+        if (arrow)
+            *copy = *arrow;
+        printArrows.push_back(copy);
+    }
+    performerFocus.CopyNames(other.performerFocus);
+    counts = other.counts;
+    isHalt = other.isHalt;
+    rehearsalMark = other.rehearsalMark;
+    rehearsalMarkOverride = other.rehearsalMarkOverride;
+    musicalMeasures = other.musicalMeasures;
+    notes = other.notes;
+    CopyPrintSettingsFrom(other);
+    performerGroups.RemoveAllGroups(false);
+    for (const Group* group : other.performerGroups.GetGroupList())
+        performerGroups.CopyGroup(group, group->GetName());
+}
+
+void Subset::ReinstateGroups(const std::vector<std::string>& names, const std::string& groupName)
+{
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    for (const std::string& name : names)
+    {
+        const boost::shared_ptr<Performer> performer = performers->GetPerformerByName(wxString::FromUTF8(name.c_str()));
+        if (!performer)
+        {
+            wxLogError("Subset::ReinstateGroups performer doesn't exist!");
+            continue;
+        }
+        performerGroups.AddToPerformerGroup(performer, groupName);
+    }
+}
+
+void Subset::DeleteArrowList()
+{
+    wxLogStatus("Subset::DeleteArrowList");
+    printArrows.clear();
+}
+
+// ---------------------------------------------------------------- JSON
+
+void Subset::EmitJsonRapid(rapidjson::Value& array, int index, rapidjson::MemoryPoolAllocator<>& allocator) const
+{
+    using srd::text::AddText;
+    rapidjson::Value object(rapidjson::kObjectType);
+    object.AddMember("subsetId", index, allocator);
+    object.AddMember("counts", counts, allocator);
+    object.AddMember("rehearsalMark", rehearsalMark, allocator);
+    if (rehearsalMarkOverride)
+        AddText(object, "rehearsalMarkOverride", *rehearsalMarkOverride, allocator);
+    AddText(object, "musicalMeasures", musicalMeasures, allocator);
+    AddText(object, "notes", notes, allocator);
+    object.AddMember("isHalt", isHalt, allocator);
+    rapidjson::Value scale(rapidjson::kArrayType);
+    scale.PushBack(printUserScaleX, allocator).PushBack(printUserScaleY, allocator);
+    object.AddMember("printUserScale", scale, allocator);
+    rapidjson::Value origin;
+    printOrigin.EmitJsonRapid(origin, allocator);
+    object.AddMember("printOrigin", origin, allocator);
+    rapidjson::Value focus;
+    performerFocus.EmitJsonRapid(focus, allocator);
+    object.AddMember("performerFocus", focus, allocator);
+    if (!printArrows.empty())
+    {
+        rapidjson::Value arrows(rapidjson::kArrayType);
+        for (const boost::shared_ptr<Bezier>& arrow : printArrows)
+        {
+            if (!arrow)
+                continue;
+            rapidjson::Value element;
+            arrow->EmitJsonRapid(element, allocator, false);
+            arrows.PushBack(element, allocator);
+        }
+        object.AddMember("printArrows", arrows, allocator);
+    }
+    if (performerGroups.GetNumberOfGroups() > 0)
+    {
+        rapidjson::Value groups(rapidjson::kArrayType);
+        performerGroups.EmitJsonRapid(groups, allocator);
+        object.AddMember("performerGroups", groups, allocator);
+    }
+    array.PushBack(object, allocator);
+}
+
+void Subset::ImportJsonRapid(const rapidjson::Value& object)
+{
+    using srd::text::FindString;
+    if (!object.IsObject())
+        return;
+    wxString value;
+    notes = FindString(object, "notes", value) ? value : wxString();
+    auto member = object.FindMember("rehearsalMark");
+    if (member != object.MemberEnd() && member->value.IsBool())
+        rehearsalMark = member->value.GetBool();
+    member = object.FindMember("isHalt");
+    if (member != object.MemberEnd() && member->value.IsBool())
+        isHalt = member->value.GetBool();
+    if (FindString(object, "rehearsalMarkOverride", value))
+        rehearsalMarkOverride = value;
+    musicalMeasures = FindString(object, "musicalMeasures", value) ? value : wxString();
+
+    member = object.FindMember("printUserScale");
+    if (member != object.MemberEnd() && member->value.IsArray() && member->value.Size() >= 2)
+    {
+        printUserScaleX = JsonNumber(member->value[0]);
+        printUserScaleY = JsonNumber(member->value[1]);
+    }
+    member = object.FindMember("printOrigin");
+    if (member != object.MemberEnd() && member->value.IsArray() && member->value.Size() >= 2)
+        printOrigin.ImportJsonRapid(member->value);
+    member = object.FindMember("performerFocus");
+    if (member != object.MemberEnd() && member->value.IsObject())
+        performerFocus.ImportJsonRapid(member->value);
+
+    printArrows.clear();
+    member = object.FindMember("printArrows");
+    if (member != object.MemberEnd() && member->value.IsArray())
+    {
+        const rapidjson::Value& arrows = member->value;
+        for (rapidjson::SizeType i = 0; i < arrows.Size(); ++i)
+        {
+            if (!arrows[i].IsObject())
+                continue;
+            try
+            {
+                boost::shared_ptr<Bezier> arrow(new Bezier(false));
+                arrow->ImportJsonRapid(arrows[i]);
+                printArrows.push_back(arrow);
+            }
+            catch (const std::exception&)
+            {
+                wxLogWarning("Subset::ImportJsonRapid: Exception while importing arrow %zu", static_cast<size_t>(i));
+            }
+        }
+    }
+
+    member = object.FindMember("performerGroups");
+    if (member != object.MemberEnd() && member->value.IsArray())
+        for (const rapidjson::Value& element : member->value.GetArray())
+        {
+            Group* group = Group::ImportThisGroupRapid(element);
+            if (!group)
+                continue;
+            performerGroups.AddGroup(group);
+            const auto members = element.FindMember("members");
+            if (members != element.MemberEnd())
+                ReinstateGroups(Group::ReadMemberNamesRapid(members->value), group->GetName());
+        }
+}
+
+// ---------------------------------------------------------------- archive
+
+template <class Archive>
+void Subset::save(Archive& ar, const unsigned int) const
+{
+    using srd::archive::Finite;
+    const double scaleX = Finite(printUserScaleX, "Subset::printUserScale");
+    const double scaleY = Finite(printUserScaleY, "Subset::printUserScale");
+    ar & counts & isHalt & scaleX & scaleY & printOrigin;
+    srd::text::SaveNarrow(ar, srd::text::ToStored(notes));
+    ar & rehearsalMark;
+
+    const int groupCount = performerGroups.GetNumberOfGroups();
+    ar & groupCount;
+    for (const Group* group : performerGroups.GetGroupList())
+    {
+        ar & *group;
+        const std::vector<std::string> names = MemberNames(*group);
+        const int memberCount = static_cast<int>(names.size());
+        ar & memberCount;
+        for (const std::string& name : names)
+            ar & name;
+    }
+    const int formCount = 0;
+    ar & formCount;
+    const boost::serialization::collection_size_type noTextBoxes(0);
+    const boost::serialization::item_version_type textBoxVersion(3);
+    ar << noTextBoxes << textBoxVersion;
+
+    srd::archive::SaveCollection(ar, printArrows);
+    ar & performerFocus;
+    const bool hasOverride = rehearsalMarkOverride.has_value();
+    ar & hasOverride;
+    if (hasOverride)
+        ar & *rehearsalMarkOverride;
+    srd::text::SaveNarrow(ar, musicalMeasures);
+}
+
+template <class Archive>
+void Subset::prv_LoadGroups(Archive& ar, const unsigned int version)
+{
+    int count = 0;
+    ar & count;
+    const std::size_t groups = srd::archive::CheckCount(count, "Subset groups", kMaxGroups);
+    for (std::size_t i = 0; i < groups; ++i)
+    {
+        wxLogStatus("Group %i of totalGroups %i", static_cast<int>(i), count);
+        std::unique_ptr<PerformerGroup> group = std::make_unique<PerformerGroup>();
+        if (version < 3)
+        {
+            GroupData data;
+            ar & data;
+            group->CopyFromGroupData(data);
+        }
+        else
+            ar & static_cast<Group&>(*group);
+        const std::vector<std::string> names = LoadMemberNames(ar);
+        const std::string name = group->GetName();
+        performerGroups.AddGroup(group.release());
+        ReinstateGroups(names, name);
+    }
+}
+
+template <class Archive>
+void Subset::prv_LoadForms(Archive& ar)
+{
+    int count = 0;
+    ar & count;
+    if (count != 0)
+        throw srd::archive::Error("archive: Subset forms are not read yet");
+}
+
+template <class Archive>
+void Subset::prv_LoadTextCtrls(Archive& ar)
+{
+    if (srd::archive::LoadCollectionHeader(ar, "Subset text boxes", 0) != 0)
+        throw srd::archive::Error("archive: Subset text boxes are not read yet");
+}
+
+template <class Archive>
+void Subset::LoadLegacyGroups(Archive& ar)
+{
+    if (GetDrillSetList().drillVersion >= 0.9f)
+        return;
+    int count = 0;
+    ar & count;
+    const std::size_t groups = srd::archive::CheckCount(count, "Subset legacy groups", kMaxGroups);
+    for (std::size_t i = 0; i < groups; ++i)
+    {
+        std::unique_ptr<PerformerGroup> group = std::make_unique<PerformerGroup>();
+        GroupData data;
+        ar & data;
+        group->CopyFromGroupData(data);
+        const std::vector<std::string> names = LoadMemberNames(ar);
+        const std::string name = group->GetName();
+        performerGroups.AddGroup(group.release());
+        ReinstateGroups(names, name);
+    }
+}
+
+template <class Archive>
+void Subset::load(Archive& ar, const unsigned int version)
+{
+    srd::archive::CheckVersion<Subset>(version, "Subset");
+    wxLogStatus("Subset::Load");
+    ar & counts & isHalt & printUserScaleX & printUserScaleY;
+    if (counts < 0 || counts > srd::text::kMaxCounts)
+        throw srd::archive::Error("archive: Subset counts out of range: " + std::to_string(counts));
+    if (!std::isfinite(printUserScaleX) || !std::isfinite(printUserScaleY))
+        printUserScaleX = printUserScaleY = 0.1;
+    if (version < 5)
+    {
+        int x = 0, y = 0;
+        ar & x & y;
+        printOrigin = VECTOR2(static_cast<float>(x), static_cast<float>(y));
+    }
+    else
+        ar & printOrigin;
+    if (version >= 1)
+    {
+        notes = srd::text::FromStored(srd::text::LoadNarrow(ar));
+        ar & rehearsalMark;
+        wxLogStatus("RehearsalMark: %s", rehearsalMark ? "true" : "false");
+    }
+    if (version < 2)
+        return;
+
+    prv_LoadGroups(ar, version);
+    prv_LoadForms(ar);
+    prv_LoadTextCtrls(ar);
+    if (version < 4)
+    {
+        const std::size_t count = srd::archive::LoadCollectionHeader(ar, "Subset arrows", kMaxArrows);
+        printArrows.clear();
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            Bezier* arrow = nullptr;
+            ar >> arrow;
+            printArrows.emplace_back(arrow);
+        }
+    }
+    else
+        srd::archive::LoadCollection(ar, printArrows, "Subset arrows", kMaxArrows);
+    ar & performerFocus;
+    performerFocus.SetSubset(this);
+    if (version >= 6)
+    {
+        bool hasOverride = false;
+        ar & hasOverride;
+        if (hasOverride)
+        {
+            wxString text;
+            ar & text;
+            rehearsalMarkOverride = text;
+        }
+    }
+    if (version >= 7)
+        musicalMeasures = srd::text::LoadNarrow(ar);
+}
+
+template void Subset::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void Subset::load(srd::archive::InputArchive&, const unsigned int);
+template void Subset::LoadLegacyGroups(srd::archive::InputArchive&);

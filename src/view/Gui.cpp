@@ -191,6 +191,17 @@ bool Gui::prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std:
     return true;
 }
 
+wxBitmap Gui::CreatePerformerMarkerBitmap(const wxString&, const wxColour&)
+{
+    return wxBitmap();
+}
+
+void Gui::SetModelEquipmentTexture(const wxString& model, int instance, const wxString&)
+{
+    // No drum sets or flags are loaded yet, so no name is found.
+    SetCurrentModel(model, instance);
+}
+
 // Grid snapping and the small drawing primitives.
 void Gui::SetGridSpacing(int axis, float majorDistance, int divisions)
 {

@@ -2,6 +2,10 @@
 // The field scene: the process-wide object that owns what the field view
 // draws besides the performers and forms themselves.
 
+#include "models/ModelControl.h"
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
 #include "core/Vector.h"
 
 #include <wx/string.h>
@@ -11,14 +15,14 @@
 
 class EquipmentTexture;
 
-class Gui
+class Gui : public ModelControl
 {
 public:
     // The scene, created on first use.
     static Gui* GetInstance();
     static void DestroyInstance();
 
-    ~Gui();
+    ~Gui() override;
 
     // Reads "bitmaps/Equipment/Equipment.cfg" into the equipment list.
     void CreateEquipmentTextures();
@@ -30,6 +34,12 @@ public:
     // Id of the first entry whose name equals the text exactly; 0 when none.
     int GetEquipmentId(const wxString& name) const;
 
+    // The performer marker image tinted with the colour; an empty bitmap
+    // until the marker images are loaded.
+    wxBitmap CreatePerformerMarkerBitmap(const wxString& marker, const wxColour& colour);
+    // Makes the model instance current and gives it the drum set ("James")
+    // or flag ("Sally") of that name; nothing changes for a name not found.
+    void SetModelEquipmentTexture(const wxString& model, int instance, const wxString& texture);
     // Grid snapping: off, or to a full, half or quarter grid step.
     enum SnapMode { kSnapOff = 0, kSnapFull = 1, kSnapHalf = 2, kSnapQuarter = 4 };
     void SetSnapMode(int mode) { _snapMode = mode; }

@@ -91,6 +91,12 @@ public:
     }
 
     void Terminate() const { kill(_pid, SIGTERM); }
+    // Ends the program the way a crash or power cut would.
+    void Kill()
+    {
+        kill(_pid, SIGKILL);
+        WaitForExit(std::chrono::seconds(30));
+    }
     int Status() const { return _status; }
 
 private:
@@ -105,6 +111,40 @@ wxString ReadFile(const wxString& path)
         wxFFile(path).ReadAll(&content);
     return content;
 }
+
+// A fresh home folder below the harness's.
+wxString MakeHome()
+{
+    wxString harnessHome;
+    wxGetEnv("STRIDERA_HOME", &harnessHome);
+    const wxString home = wxFileName::CreateTempFileName(harnessHome + "/run-");
+    wxRemoveFile(home);
+    wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return home;
+}
+
+// True once the log holds the text; false when the program ended first or
+// the time ran out.
+bool WaitForLog(ChildProgram& program, const wxString& logPath, const wxString& text)
+{
+    const auto deadline = Clock::now() + 60s;
+    while (Clock::now() < deadline && !program.HasExited())
+    {
+        if (ReadFile(logPath).Contains(text))
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return ReadFile(logPath).Contains(text);
+}
+
+std::string Executable()
+{
+    // ctest runs the tests from the build folder, where the program is built.
+    return (wxGetCwd() + "/stridera").utf8_string();
+}
+
+const char* const kMarkedOpen = "Stridera::prv_OnMainFrameInit the run is marked as open.";
+const char* const kUnclean = "the previous run did not close properly";
 } // namespace
 
 TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
@@ -142,4 +182,61 @@ TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
     EXPECT_TRUE(log.Contains("] Starting Stridera Logging...\n")) << log;
     EXPECT_TRUE(log.Contains("] Stridera Version: 2.2.02\n")) << log;
     EXPECT_TRUE(log.EndsWith("] Shutdown completed successfully\n")) << log;
+}
+
+TEST(StrideraRun, AnUncleanExitIsNoticedAtTheNextStartOnly)
+{
+    const wxString home = MakeHome();
+    const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
+    {
+        ChildProgram program;
+        ASSERT_TRUE(program.Start(Executable(), home));
+        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadFile(logPath);
+        EXPECT_FALSE(ReadFile(logPath).Contains(kUnclean));
+        program.Kill();
+    }
+    // Each run's own log: the previous one is rotated away only at the start.
+    wxRemoveFile(logPath);
+    {
+        ChildProgram program;
+        ASSERT_TRUE(program.Start(Executable(), home));
+        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadFile(logPath);
+        EXPECT_TRUE(ReadFile(logPath).Contains(kUnclean)) << ReadFile(logPath);
+        program.Terminate();
+        ASSERT_TRUE(program.WaitForExit(30s));
+    }
+    wxRemoveFile(logPath);
+    {
+        ChildProgram program;
+        ASSERT_TRUE(program.Start(Executable(), home));
+        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadFile(logPath);
+        EXPECT_FALSE(ReadFile(logPath).Contains(kUnclean)) << ReadFile(logPath);
+        program.Terminate();
+        ASSERT_TRUE(program.WaitForExit(30s));
+    }
+}
+
+TEST(StrideraRun, ASecondInstanceRunsBesideTheFirst)
+{
+    const wxString home = MakeHome();
+    const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
+    ChildProgram first;
+    ASSERT_TRUE(first.Start(Executable(), home));
+    ASSERT_TRUE(WaitForLog(first, logPath, kMarkedOpen)) << ReadFile(logPath);
+
+    // The first run keeps writing into its file; the second writes its own.
+    wxRemoveFile(logPath);
+    ChildProgram second;
+    ASSERT_TRUE(second.Start(Executable(), home));
+    ASSERT_TRUE(WaitForLog(second, logPath, kMarkedOpen)) << ReadFile(logPath);
+    const wxString log = ReadFile(logPath);
+    EXPECT_TRUE(log.Contains("another instance is running")) << log;
+    EXPECT_FALSE(log.Contains(kUnclean)) << log;
+
+    second.Terminate();
+    first.Terminate();
+    ASSERT_TRUE(second.WaitForExit(30s));
+    ASSERT_TRUE(first.WaitForExit(30s));
+    EXPECT_TRUE(WIFEXITED(first.Status()) && WEXITSTATUS(first.Status()) == 0);
+    EXPECT_TRUE(WIFEXITED(second.Status()) && WEXITSTATUS(second.Status()) == 0);
 }

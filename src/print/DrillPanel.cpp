@@ -1,0 +1,5 @@
+#include "print/DrillPanel.h"
+
+DrillPanel::DrillPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+{
+}

@@ -1,0 +1,121 @@
+// The set list's archive body and JSON form.
+#include "sets/DrillSetListSingleton.h"
+
+#include "core/Archives.h"
+#include "sets/ArchiveCollections.h"
+#include "sets/DrillSet.h"
+#include "sets/Subset.h"
+#include "timeline/PanelTimeline.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr std::size_t kMaxSets = 10000;
+} // namespace
+
+// ---------------------------------------------------------------- JSON
+
+void DrillSetListSingleton::EmitJsonRapid(rapidjson::Value& array, rapidjson::MemoryPoolAllocator<>& allocator,
+                                          int firstSet, int lastSet) const
+{
+    array.SetArray();
+    firstSet = std::max(firstSet, 1);
+    lastSet = std::min(lastSet, GetNumberOfSets());
+    for (int set = firstSet; set <= lastSet; ++set)
+        _setList[set - 1]->EmitJsonRapid(array, set - 1, allocator, firstSet, lastSet);
+}
+
+int DrillSetListSingleton::ImportJsonRapid(const rapidjson::Value& array, int fileVersion)
+{
+    for (DrillSet* set : _setList)
+        delete set;
+    _setList.clear();
+    _importedSets.clear();
+    if (!array.IsArray())
+        return 0;
+
+    for (const rapidjson::Value& element : array.GetArray())
+    {
+        if (!element.IsObject() || _setList.size() >= kMaxSets)
+        {
+            if (element.IsObject())
+                wxLogWarning("DLS::ImportJsonRapid more than %zu sets; the rest is skipped", kMaxSets);
+            _importedSets.push_back(0);
+            continue;
+        }
+        AddNewSet(16, -1, false, true);
+        _setList.back()->ImportJsonRapid(element);
+        _importedSets.push_back(GetNumberOfSets());
+    }
+
+    if (!_panelTimeline)
+        return static_cast<int>(array.Size());
+    for (rapidjson::SizeType j = 0; j < array.Size(); ++j)
+    {
+        const int set = _importedSets[j];
+        const rapidjson::Value& element = array[j];
+        if (set == 0 || !element.HasMember("setTime"))
+            continue;
+        const rapidjson::Value& stored = element["setTime"];
+        int time = stored.IsInt() ? stored.GetInt() : 0;
+        if (fileVersion < 4)
+        {
+            // Older packages stored the time one beat of the previous set early.
+            const float tempo = GetTempo(set > 1 ? set - 1 : 1);
+            if (tempo > 0.0f)
+                time += static_cast<int>(60000.0f / tempo);
+        }
+        _panelTimeline->SetSetTime(set, time);
+    }
+    return static_cast<int>(array.Size());
+}
+
+void DrillSetListSingleton::ImportSubsetsJsonRapid(const rapidjson::Value& array)
+{
+    if (!array.IsArray())
+        return;
+    for (rapidjson::SizeType i = 0; i < array.Size() && i < _importedSets.size(); ++i)
+    {
+        const rapidjson::Value& element = array[i];
+        DrillSet* set = prv_SetAt(_importedSets[i]);
+        if (!set || !element.IsObject())
+            continue;
+        const auto subsets = element.FindMember("subsets");
+        if (subsets == element.MemberEnd() || !subsets->value.IsArray())
+            continue;
+        for (rapidjson::SizeType j = 0; j < subsets->value.Size(); ++j)
+            set->GetSubset(static_cast<int>(j))->ImportJsonRapid(subsets->value[j]);
+    }
+}
+
+// ---------------------------------------------------------------- archive
+
+template <class Archive>
+void DrillSetListSingleton::save(Archive& ar, const unsigned int) const
+{
+    ar & startingSet;
+    srd::archive::SaveCollection(ar, _setList);
+}
+
+template <class Archive>
+void DrillSetListSingleton::load(Archive& ar, const unsigned int version)
+{
+    srd::archive::CheckVersion<DrillSetListSingleton>(version, "DrillSetListSingleton");
+    int storedStartingSet = 1;
+    if (version >= 1)
+        ar & storedStartingSet;
+    std::vector<DrillSet*> sets;
+    srd::archive::LoadPointerCollection(ar, sets, "DrillSetListSingleton sets", kMaxSets);
+    if (sets.empty())
+        throw srd::archive::Error("archive: a drill without sets");
+    for (DrillSet* set : _setList)
+        delete set;
+    _setList.swap(sets);
+    startingSet = storedStartingSet;
+}
+
+template void DrillSetListSingleton::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void DrillSetListSingleton::load(srd::archive::InputArchive&, const unsigned int);

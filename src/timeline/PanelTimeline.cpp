@@ -1,0 +1,126 @@
+#include "timeline/PanelTimeline.h"
+
+#include "sets/DrillSetListSingleton.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+
+int PanelTimeline::GetTimeForSetAndCount(int set, int count) const
+{
+    DrillSetListSingleton& setList = GetDrillSetList();
+    if (!IsUsingMusicTempo())
+    {
+        // Without recorded times the sets follow one another at their tempi.
+        double ms = 0.0;
+        for (int s = 1; s < set && s < setList.GetNumberOfSets(); ++s)
+        {
+            const float tempo = setList.GetTempo(s);
+            ms += tempo > 0.0f ? setList.GetCountsForSet(s) * 60000.0 / tempo : 0.0;
+        }
+        const float tempo = setList.GetTempo(set);
+        if (set < setList.GetNumberOfSets() && tempo > 0.0f)
+            ms += count * 60000.0 / tempo;
+        return static_cast<int>(ms);
+    }
+    const int n = GetNumberOfSetTimes();
+    if (set < 1 || set > n)
+        return _setTimes.empty() ? 0 : _setTimes.back();
+    if (count == 1)
+        return _setTimes[set - 1];
+    if (set == 1 && count == 0)
+    {
+        const int counts = setList.GetCountsForSet(1);
+        const int oneCount = n > 1 && counts > 0 ? static_cast<int>((_setTimes[1] - _setTimes[0]) / double(counts)) : 0;
+        return _setTimes[0] - oneCount;
+    }
+    if (count == 0)
+    {
+        --set;
+        count = setList.GetCountsForSet(set);
+    }
+    const int counts = setList.GetCountsForSet(set);
+    // A set without a following time has nothing to interpolate towards.
+    if (counts <= 0 || set >= n)
+        return _setTimes[set - 1];
+    return _setTimes[set - 1] + static_cast<int>(float(_setTimes[set] - _setTimes[set - 1]) * float(count - 1) / float(counts));
+}
+
+void PanelTimeline::SetPlayhead(int set, int count)
+{
+    _playheadTime = GetTimeForSetAndCount(set, count);
+    UpdatePlaybackRange();
+}
+
+void PanelTimeline::UpdatePlaybackRange()
+{
+    DrillSetListSingleton& setList = GetDrillSetList();
+    const int set = setList.GetCurrentSet();
+    _playbackRange.SetStart(DrillTime(set, 0, 0));
+    _playbackRange.SetEnd(DrillTime(set + 1 <= setList.GetNumberOfSets() ? set + 1 : set, 0, 0));
+}
+
+void PanelTimeline::CalculateTempoForSet(int set)
+{
+    if (set < 1)
+    {
+        wxLogError("PanelTimeline::CalculateTempoForSet(set=%i) set is too low.", set);
+        return;
+    }
+    const int n = GetNumberOfSetTimes();
+    if (set > n || n <= 1)
+    {
+        wxLogWarning("PanelTimeline::CalculateTempoForSet(set=%i) set is out of bounds", set);
+        return;
+    }
+    DrillSetListSingleton& setList = GetDrillSetList();
+    const int interval = set == n ? _setTimes[set - 1] - _setTimes[set - 2] : _setTimes[set] - _setTimes[set - 1];
+    const int counts = setList.GetCountsForSet(set == n ? set - 1 : set);
+    float tempo = 160.0f;
+    if (interval != 0 && counts > 0)
+    {
+        const int msPerCount = static_cast<int>(float(interval) / float(counts));
+        tempo = msPerCount == 0 ? 300.0f : 60.0f / float(msPerCount) * 1000.0f;
+    }
+    setList.SetTempo(tempo, set);
+}
+
+void PanelTimeline::CalculateTempoForAllSets()
+{
+    if (!IsUsingMusicTempo())
+        return;
+    for (int set = 1; set <= GetDrillSetList().GetNumberOfSets(); ++set)
+        CalculateTempoForSet(set);
+}
+
+void PanelTimeline::SetSetTime(int set, int milliseconds)
+{
+    if (set >= 1 && set <= GetNumberOfSetTimes())
+        _setTimes[set - 1] = milliseconds;
+    else if (set == GetNumberOfSetTimes() + 1)
+        _setTimes.push_back(milliseconds);
+}
+
+int PanelTimeline::GetSetTime(int set) const
+{
+    return set >= 1 && set <= GetNumberOfSetTimes() ? _setTimes[set - 1] : 0;
+}
+
+void PanelTimeline::InsertSetTimeAtCount(int set, int count)
+{
+    if (!IsUsingMusicTempo())
+        return;
+    const int time = GetTimeForSetAndCount(set, count);
+    if (set >= GetNumberOfSetTimes())
+        _setTimes.push_back(time);
+    else
+        _setTimes.insert(_setTimes.begin() + std::max(set, 0), time);
+}
+
+void PanelTimeline::RemoveSetTime(int set)
+{
+    if (set < 1 || set > GetNumberOfSetTimes())
+        return;
+    _setTimes.erase(_setTimes.begin() + (set - 1));
+    CalculateTempoForAllSets();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The timeline panel, in the least form the set list needs: the recorded set
+// times with the tempo derived from them, and the notifications the set list
+// sends when the position or the structure of the drill changes. The panel's
+// window, drawing and playback controls are built on top of this later; the
+// notifications are virtual so that a test can watch them.
+
+#include "core/DrillTimeRange.h"
+
+#include <vector>
+
+class PanelTimeline
+{
+public:
+    PanelTimeline() = default;
+    virtual ~PanelTimeline() = default;
+    PanelTimeline(const PanelTimeline&) = delete;
+    PanelTimeline& operator=(const PanelTimeline&) = delete;
+
+    // The time in milliseconds of a count of a set, from the recorded set
+    // times when music tempo is used, else from the tempi of the sets.
+    virtual int GetTimeForSetAndCount(int set, int count) const;
+    virtual int GetPlayheadTime() const { return _playheadTime; }
+    virtual void SetPlayhead(int set, int count);
+    virtual void ScrollToPlayhead() {}
+    virtual void CalculateSetAndCount() {}
+    virtual void UpdatePlaybackRange();
+    const DrillTimeRange& GetPlaybackRange() const { return _playbackRange; }
+
+    // Music tempo is on and at least one set time is recorded.
+    bool IsUsingMusicTempo() const { return _useMusicTempo && !_setTimes.empty(); }
+    void SetUseMusicTempo(bool use) { _useMusicTempo = use; }
+    // The set's tempo from the recorded times of it and the next set.
+    virtual void CalculateTempoForSet(int set);
+    virtual void CalculateTempoForAllSets();
+
+    // The recorded time of set n (from 1), or appended when n is one past
+    // the recorded times; other numbers are ignored.
+    void SetSetTime(int set, int milliseconds);
+    int GetSetTime(int set) const;
+    int GetNumberOfSetTimes() const { return static_cast<int>(_setTimes.size()); }
+    // With music tempo, a recorded time at the set index for that set and
+    // count (counts from 1 here).
+    virtual void InsertSetTimeAtCount(int set, int count);
+    virtual void RemoveSetTime(int set);
+
+private:
+    std::vector<int> _setTimes;
+    bool _useMusicTempo = false;
+    int _playheadTime = 0;
+    DrillTimeRange _playbackRange;
+};

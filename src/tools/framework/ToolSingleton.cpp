@@ -1,0 +1,45 @@
+#include "tools/framework/ToolSingleton.h"
+
+#include "core/SingletonRegistry.h"
+#include "tools/framework/Tool.h"
+
+ToolSingleton* ToolSingleton::s_instance = nullptr;
+
+ToolSingleton* ToolSingleton::GetInstance()
+{
+    if (!s_instance)
+    {
+        s_instance = new ToolSingleton;
+        SingletonRegistry::Register("ToolSingleton", &DeleteInstance, &DeleteInstance);
+    }
+    return s_instance;
+}
+
+void ToolSingleton::DeleteInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void ToolSingleton::SetToolMode(int mode)
+{
+    if (mode >= 1100 && mode <= 1148)
+        _toolMode = mode;
+}
+
+void ToolSingleton::SetCurrentTool(std::unique_ptr<Tool> tool, int id)
+{
+    _tool = std::move(tool);
+    _toolId = _tool ? id : 0;
+}
+
+bool ToolSingleton::ToolIsMouseExclusive() const
+{
+    return _tool && _tool->IsMouseExclusive();
+}
+
+void ToolSingleton::UpdateToolDisplay()
+{
+    if (_tool)
+        _tool->UpdateToolDisplay();
+}

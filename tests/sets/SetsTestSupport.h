@@ -1,0 +1,162 @@
+#pragma once
+// Doubles of the set list's neighbours, shared by the set tests: a timeline,
+// an ensemble and prompts that record what they are asked, and a tool that
+// holds the mouse.
+
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/SetListEnsemble.h"
+#include "sets/SetListPrompts.h"
+#include "sets/Subset.h"
+#include "timeline/PanelTimeline.h"
+#include "tools/framework/Tool.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace setstest
+{
+class RecordingTimeline : public PanelTimeline
+{
+public:
+    std::vector<std::string> calls;
+
+    void SetPlayhead(int set, int count) override
+    {
+        calls.push_back("SetPlayhead " + std::to_string(set) + " " + std::to_string(count));
+        PanelTimeline::SetPlayhead(set, count);
+    }
+    void ScrollToPlayhead() override { calls.push_back("ScrollToPlayhead"); }
+    void CalculateSetAndCount() override { calls.push_back("CalculateSetAndCount"); }
+    void UpdatePlaybackRange() override { calls.push_back("UpdatePlaybackRange"); }
+    int Count(const std::string& call) const
+    {
+        int n = 0;
+        for (const std::string& c : calls)
+            n += c == call ? 1 : 0;
+        return n;
+    }
+};
+
+class RecordingEnsemble : public SetListEnsemble
+{
+public:
+    bool playing = false;
+    std::vector<std::string> calls;
+
+    bool IsPlaying() const override { return playing; }
+    void SetCurrentSetAndCount(int set, int count, bool) override
+    {
+        calls.push_back("SetCurrentSetAndCount " + std::to_string(set) + " " + std::to_string(count));
+    }
+    void SetAllPositionsToCurrentCount() override { calls.push_back("SetAllPositionsToCurrentCount"); }
+    void UpdateSelectionWidgets(bool, bool) override { calls.push_back("UpdateSelectionWidgets"); }
+    void AddNewSet() override { calls.push_back("AddNewSet"); }
+    void ConvertSubsetToSet(int set, int subset, int count) override
+    {
+        calls.push_back("ConvertSubsetToSet " + std::to_string(set) + " " + std::to_string(subset) + " " +
+                        std::to_string(count));
+    }
+    void ConvertSetToSubset(int set, int offset) override
+    {
+        calls.push_back("ConvertSetToSubset " + std::to_string(set) + " " + std::to_string(offset));
+    }
+    void SetCountsForSet(int set, int counts) override
+    {
+        calls.push_back("SetCountsForSet " + std::to_string(set) + " " + std::to_string(counts));
+    }
+    bool IsSubsetStationary(int set, int subset) const override { return (set + subset) % 2 == 0; }
+};
+
+class RecordingPrompts : public SetListPrompts
+{
+public:
+    int beeps = 0;
+    wxString pathToSave;
+    wxString pathToOpen;
+    std::vector<wxString> errors;
+
+    void Beep() override { ++beeps; }
+    wxString ChooseFormsFileToSave(wxWindow*, const wxString&) override { return pathToSave; }
+    wxString ChooseFormsFileToOpen(wxWindow*, const wxString&) override { return pathToOpen; }
+    void ShowError(wxWindow*, const wxString& message) override { errors.push_back(message); }
+};
+
+class MouseHoldingTool : public Tool
+{
+public:
+    bool IsMouseExclusive() const override { return true; }
+};
+
+// Installs the recording doubles on the set list and returns them.
+struct Doubles
+{
+    RecordingTimeline* timeline = nullptr;
+    RecordingEnsemble* ensemble = nullptr;
+    RecordingPrompts* prompts = nullptr;
+    std::unique_ptr<RecordingTimeline> ownedTimeline;
+
+    Doubles()
+    {
+        DrillSetListSingleton& setList = GetDrillSetList();
+        auto ensembleDouble = std::make_unique<RecordingEnsemble>();
+        ensemble = ensembleDouble.get();
+        setList.SetEnsemble(std::move(ensembleDouble));
+        auto promptsDouble = std::make_unique<RecordingPrompts>();
+        prompts = promptsDouble.get();
+        setList.SetPrompts(std::move(promptsDouble));
+    }
+    ~Doubles()
+    {
+        GetDrillSetList().SetPanelTimeline(nullptr);
+    }
+    RecordingTimeline& WithTimeline()
+    {
+        ownedTimeline = std::make_unique<RecordingTimeline>();
+        timeline = ownedTimeline.get();
+        GetDrillSetList().SetPanelTimeline(timeline);
+        return *timeline;
+    }
+};
+
+// Appends sets whose subsets have the given counts; the last set of the
+// drill is a single moment and gets one subset of 8 counts.
+inline DrillSetListSingleton& MakeDrill(const std::vector<std::vector<int>>& sets)
+{
+    DrillSetListSingleton& setList = GetDrillSetList();
+    for (const std::vector<int>& subsets : sets)
+    {
+        int total = 0;
+        for (int c : subsets)
+            total += c;
+        setList.AddNewSet(total, -1, false, true);
+        int start = 0;
+        for (std::size_t i = 0; i + 1 < subsets.size(); ++i)
+        {
+            start += subsets[i];
+            setList.InsertSubsetAtCount(setList.GetNumberOfSets(), start);
+        }
+    }
+    setList.SetCurrentSetAndCount(1, 0);
+    return setList;
+}
+
+inline std::vector<int> SubsetCounts(int set)
+{
+    std::vector<int> counts;
+    DrillSet* drillSet = GetDrillSetList().GetDrillSetAt(set);
+    for (int i = 0; i < drillSet->GetNumberOfSubsets(); ++i)
+        counts.push_back(drillSet->GetCountsForSubset(i));
+    return counts;
+}
+
+// The subsets' counts of every set.
+inline std::vector<std::vector<int>> Shape()
+{
+    std::vector<std::vector<int>> shape;
+    for (int set = 1; set <= GetDrillSetList().GetNumberOfSets(); ++set)
+        shape.push_back(SubsetCounts(set));
+    return shape;
+}
+} // namespace setstest
