@@ -149,7 +149,8 @@ TEST_F(FormBaseTest, MoveAllPerformersOnAnUnparsableNameEmptiesTheDots)
     line->SetNameOnly("New Form");
     testsupport::LogCapture log;
     line->MoveAllPerformers();
-    EXPECT_EQ(2, log.Count(wxLOG_Error));
+    EXPECT_TRUE(log.Contains("performer 1 doesn't have this form=New Form", wxLOG_Error));
+    EXPECT_TRUE(log.Contains("performer 2 doesn't have this form=New Form", wxLOG_Error));
     EXPECT_EQ(0, line->CountPerformers());
 }
 
