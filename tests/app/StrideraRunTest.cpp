@@ -36,7 +36,7 @@ public:
         }
     }
 
-    bool Start(const std::string& executable, const wxString& home)
+    bool Start(const std::string& executable, const wxString& home, std::vector<std::string> arguments = {})
     {
         std::vector<std::string> environment;
         for (char** entry = environ; *entry; ++entry)
@@ -57,7 +57,10 @@ public:
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
 
-        std::vector<char*> argv = {const_cast<char*>(executable.c_str()), nullptr};
+        std::vector<char*> argv = {const_cast<char*>(executable.c_str())};
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
         const int error = posix_spawn(&_pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0)
@@ -239,4 +242,16 @@ TEST(StrideraRun, ASecondInstanceRunsBesideTheFirst)
     ASSERT_TRUE(first.WaitForExit(30s));
     EXPECT_TRUE(WIFEXITED(first.Status()) && WEXITSTATUS(first.Status()) == 0);
     EXPECT_TRUE(WIFEXITED(second.Status()) && WEXITSTATUS(second.Status()) == 0);
+}
+
+TEST(StrideraRun, AnUnknownArgumentEndsTheStartWithTheUsageMessage)
+{
+    const wxString home = MakeHome();
+    ChildProgram program;
+    ASSERT_TRUE(program.Start(Executable(), home, {"--no-such-option"}));
+    ASSERT_TRUE(program.WaitForExit(60s));
+    EXPECT_FALSE(WIFEXITED(program.Status()) && WEXITSTATUS(program.Status()) == 0);
+    const wxString output = ReadFile(home + "/output.txt");
+    EXPECT_TRUE(output.Contains("Usage")) << output;
+    EXPECT_FALSE(ReadFile(home + "/Documents/Stridera/StrideraLog_1.log").Contains("Stridera::OnInit Done"));
 }
