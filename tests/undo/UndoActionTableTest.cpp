@@ -8,10 +8,12 @@
 #include <string>
 
 #include "UndoTestSupport.h"
+#include "equipment/Prop.h"
 #include "motion/CEAnimation.h"
 #include "performers/Groups.h"
 #include "sets/Subset.h"
 #include "undo/UAChangeGroup.h"
+#include "undo/UAChangeProp.h"
 #include "undo/UACreateGroup.h"
 #include "undo/UACreatePerformerEvent.h"
 #include "undo/UAMoveSubset.h"
@@ -176,13 +178,28 @@ void DragBoundary(UndoSingleton& stack)
     ASSERT_TRUE(UAMoveSubset::MoveBoundary(1, 1, 6));
 }
 
+void GiveProp()
+{
+    Find(1)->SetProp(new Prop(VECTOR3(1.0f, 1.0f, 1.0f), VECTOR3(1.0f, 0.0f, 0.0f)));
+    Find(1)->SetHasProp(true);
+}
+
+void ResizeProp(UndoSingleton& stack)
+{
+    Prop& prop = static_cast<Prop&>(*Find(1)->GetProp());
+    stack.AddUndo(new UAChangeProp("1", prop));
+    prop.SetSize(VECTOR3(2.0f, 3.0f, 0.5f));
+    prop.SetColour(VECTOR3(0.0f, 0.0f, 1.0f));
+    prop.SetAngle(45.0f);
+}
+
 const ActionRow kRows[] = {
     {"ColourThree", ColourThree},   {"MoveLabel", MoveLabel},         {"HideTwo", HideTwo},
     {"MoveAtSubset", MoveAtSubset}, {"MoveAtSetStart", MoveAtSetStart}, {"ReshapePaths", ReshapePaths},
     {"EditSubsetPage", EditSubsetPage}, {"LabelAndColour", LabelAndColour},
     {"ChangeGroup", ChangeGroup, MakeBrass}, {"CreateGroup", CreateGroup}, {"DeleteGroup", DeleteGroup, MakeBrass},
     {"AddEvent", AddEvent}, {"DeleteEvent", DeleteEvent, AddEvents}, {"DropEventsOfSpan", DropEventsOfSpan, AddEvents},
-    {"DragBoundary", DragBoundary},
+    {"DragBoundary", DragBoundary}, {"ResizeProp", ResizeProp, GiveProp},
 };
 
 enum class Channel
