@@ -100,7 +100,6 @@ void PerformerListSingleton::Initialize()
     wxLogStatus("PerformerListSingleton::Initialize _functionList size: %i", _functionList.GetGroupSize("PLS"));
     _rotateWidget.Reset();
     _expandWidget.Reset();
-    _drillSetList = &GetDrillSetList();
     _highlightedGroup[0] = _highlightedGroup[1] = -1;
 }
 
@@ -163,9 +162,9 @@ void PerformerListSingleton::RunDrawFunctions(int pass)
 void PerformerListSingleton::prv_ResolveSetAndSubset(int& set, int& subset) const
 {
     if (set == -1)
-        set = _drillSetList->GetCurrentSet(&subset);
+        set = GetDrillSetList().GetCurrentSet(&subset);
     else if (subset == -1)
-        _drillSetList->GetCurrentSet(&subset);
+        GetDrillSetList().GetCurrentSet(&subset);
 }
 
 // ---------------------------------------------------------------- adding
@@ -173,7 +172,7 @@ void PerformerListSingleton::prv_ResolveSetAndSubset(int& set, int& subset) cons
 boost::shared_ptr<Performer> PerformerListSingleton::AddNewPerformer(float x, float y, const wxString& modelType)
 {
     auto performer = boost::make_shared<Performer>();
-    for (int set = 1; set <= _drillSetList->GetNumberOfSets(); ++set)
+    for (int set = 1; set <= GetDrillSetList().GetNumberOfSets(); ++set)
         performer->SetPositionFromVector(VECTOR3(x, y, 0.0f), set, 0);
     ++totalPerformersCreated;
     const std::string name = std::to_string(totalPerformersCreated);
@@ -197,7 +196,7 @@ void PerformerListSingleton::AppendPerformer(const boost::shared_ptr<Performer>&
 
 void PerformerListSingleton::AddNewSet()
 {
-    const int set = _drillSetList->GetCurrentSet();
+    const int set = GetDrillSetList().GetCurrentSet();
     for (const auto& performer : _performers)
         performer->AddNewSet(set);
 }
@@ -368,7 +367,7 @@ void PerformerListSingleton::SelectAllVisible()
         if (performer->IsShown())
             _selection->Add(performer);
     UpdateSelectionWidgets(true, true);
-    _drillSetList->SetSelectedText(wxString::Format("# Selected: %d", _selection->GetCount()));
+    GetDrillSetList().SetSelectedText(wxString::Format("# Selected: %d", _selection->GetCount()));
 }
 
 void PerformerListSingleton::SelectPerformersWithEvents()
@@ -466,8 +465,8 @@ void PerformerListSingleton::AddNamesToGroup(const std::vector<std::string>& nam
 void PerformerListSingleton::CopyGroupsFromCurrentSubset()
 {
     int subset = 0;
-    const int set = _drillSetList->GetCurrentSet(&subset);
-    Subset* current = _drillSetList->GetSubset(set, subset);
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    Subset* current = GetDrillSetList().GetSubset(set, subset);
     if (!current)
         return;
     for (Group* group : current->GetPerformerGroups().GetGroupList())
@@ -648,7 +647,7 @@ void PerformerListSingleton::DeleteSubset(PerformerGroup* group, int set, int su
     prv_ResolveSetAndSubset(set, subset);
     if (subset < 1)
         return;
-    const int start = _drillSetList->GetCountInSet(set, subset, 0);
+    const int start = GetDrillSetList().GetCountInSet(set, subset, 0);
     for (const PerformerGroupMember& member : *group)
         if (auto performer = member.GetPerformer())
         {
@@ -688,7 +687,7 @@ void PerformerListSingleton::RenumberSubsets(int set, int firstSubset, int delta
 
 void PerformerListSingleton::DeletePosition(int set)
 {
-    if (_drillSetList->GetNumberOfSets() < 2)
+    if (GetDrillSetList().GetNumberOfSets() < 2)
         return;
     for (const auto& performer : _performers)
         performer->DeletePosition(set);
@@ -708,8 +707,8 @@ void PerformerListSingleton::ConvertSubsetToSet(int set, int subset, int count)
 
 void PerformerListSingleton::SetAllPositionsToCurrentCount()
 {
-    const int set = _drillSetList->GetCurrentSet();
-    const int count = _drillSetList->GetCurrentCount();
+    const int set = GetDrillSetList().GetCurrentSet();
+    const int count = GetDrillSetList().GetCurrentCount();
     // Performers without a prop take their height from the props, so the
     // prop carriers are placed first.
     for (bool props : {true, false})
@@ -747,18 +746,18 @@ void PerformerListSingleton::CacheLabelPositions(const PerformerGroup* group, in
 void PerformerListSingleton::BeginExpandDrag()
 {
     int subset = 0;
-    const int set = _drillSetList->GetCurrentSet(&subset);
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
     _expandStartPositions.clear();
     for (const PerformerGroupMember& member : *_selection)
         if (auto performer = member.GetPerformer())
             _expandStartPositions.push_back(performer->GetPositionAtSubset(set, subset));
-    _drillSetList->SetRotateAndExpandText("x: 100%  y: 100%");
+    GetDrillSetList().SetRotateAndExpandText("x: 100%  y: 100%");
 }
 
 void PerformerListSingleton::DragExpandWidget(const VECTOR3& point, int handleName)
 {
     int subset = 0;
-    const int set = _drillSetList->GetCurrentSet(&subset);
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
     std::vector<VECTOR3> copies = _expandStartPositions;
     std::vector<VECTOR3*> points;
     for (VECTOR3& copy : copies)
@@ -785,7 +784,7 @@ void PerformerListSingleton::FlipSelection(int axis)
     if (_selection->IsEmpty())
         return;
     int subset = 0;
-    const int set = _drillSetList->GetCurrentSet(&subset);
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
     UndoSingleton::GetInstance()->AddUndo(new UAMovePerformer(set, subset, *_selection));
     const VECTOR2 centre = _rotateWidget.GetCenter();
     for (const PerformerGroupMember& member : *_selection)
@@ -802,9 +801,9 @@ void PerformerListSingleton::PrepareSelectionMove()
     if (_selection->IsEmpty())
         return;
     int subset = 0;
-    const int set = _drillSetList->GetCurrentSet(&subset);
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
     if (subset > 0)
-        InsertSubset(set, subset, _drillSetList->GetCurrentCount(), _selection.get());
+        InsertSubset(set, subset, GetDrillSetList().GetCurrentCount(), _selection.get());
     UndoSingleton::GetInstance()->AddUndo(new UAMovePerformer(set, subset, *_selection));
 }
 
@@ -824,7 +823,7 @@ wxString PerformerListSingleton::GetStepSizeText(float length)
 wxString PerformerListSingleton::GetStepSizeTextForSet(float length, int set)
 {
     if (set == -1)
-        set = _drillSetList->GetCurrentSet();
-    const int counts = _drillSetList->GetCountsForSet(set - 1);
+        set = GetDrillSetList().GetCurrentSet();
+    const int counts = GetDrillSetList().GetCountsForSet(set - 1);
     return GetStepSizeText(counts != 0 ? length / counts : 0.0f);
 }

@@ -113,8 +113,8 @@ void PerformerListSingleton::DrawGroups(unsigned int)
 {
     float z = 0.7f;
     int subset = 0;
-    const int set = _drillSetList->GetCurrentSet(&subset);
-    const Subset* current = _drillSetList->GetSubset(set, subset);
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    const Subset* current = GetDrillSetList().GetSubset(set, subset);
     const std::vector<Group*> lists[2] = {_performerGroups.GetGroupList(),
                                           current ? current->GetPerformerGroups().GetGroupList()
                                                   : std::vector<Group*>()};
@@ -230,9 +230,9 @@ void PerformerListSingleton::DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set
     if (subset == -1)
         subset = 0;
     if (set == -1)
-        set = _drillSetList->GetCurrentSet(&subset);
+        set = GetDrillSetList().GetCurrentSet(&subset);
     else
-        _drillSetList->SetCurrentSetSubsetAndCount(set, subset, 0);
+        GetDrillSetList().SetCurrentSetSubsetAndCount(set, subset, 0);
     dc.SetPen(wxPen(wxColour("Black"), 12, wxPENSTYLE_SOLID));
     dc.SetBrush(*wxBLUE_BRUSH);
     wxFont font = _labelFont;

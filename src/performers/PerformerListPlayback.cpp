@@ -20,7 +20,7 @@ void PerformerListSingleton::SetPlaybackServices(std::unique_ptr<PlaybackService
 
 long long PerformerListSingleton::prv_BeatIntervalForSet(int set) const
 {
-    float tempo = _drillSetList->GetTempo(set);
+    float tempo = GetDrillSetList().GetTempo(set);
     if (tempo <= 0.0f)
         tempo = 1.0f;
     long long interval = static_cast<long long>(60000.0f / tempo);
@@ -39,7 +39,7 @@ void PerformerListSingleton::StartPlayback()
         StopPlayback();
         return;
     }
-    if (_drillSetList->GetNumberOfSets() < 2 || !_panelTimeline)
+    if (GetDrillSetList().GetNumberOfSets() < 2 || !_panelTimeline)
         return;
     wxLogStatus("PLS::StartPlayback()");
     if (_services->ToolIsMouseExclusive())
@@ -49,7 +49,7 @@ void PerformerListSingleton::StartPlayback()
     }
     const DrillTime start = _panelTimeline->GetPlaybackRange().GetStart();
     _panelTimeline->PushPlaybackRange();
-    _drillSetList->SetCurrentSetSubsetAndCount(start.set, start.subset, 0);
+    GetDrillSetList().SetCurrentSetSubsetAndCount(start.set, start.subset, 0);
     _panelTimeline->PopPlaybackRange();
     _isPlaying = true;
     _panelTimeline->OnPlaybackStarted();
@@ -61,8 +61,8 @@ void PerformerListSingleton::StartPlayback()
         _startClockTime = _lastUpdateTime = _services->Now();
     }
     int subset = 0;
-    const int set = _drillSetList->GetCurrentSet(&subset);
-    _startPlayTime = _panelTimeline->GetTimeForSetAndCount(set, _drillSetList->GetCountInSet(set, subset, 0));
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    _startPlayTime = _panelTimeline->GetTimeForSetAndCount(set, GetDrillSetList().GetCountInSet(set, subset, 0));
     _beatInterval = prv_BeatIntervalForSet(set);
     _firstUpdate = true;
 }
@@ -75,15 +75,15 @@ void PerformerListSingleton::StopPlayback()
     // A delayed event must not apply after playback stopped.
     DelayedEventQueue::GetInstance()->Clear();
     int subset = 0;
-    const int set = _drillSetList->GetCurrentSet(&subset);
-    const int count = _drillSetList->GetCurrentCount();
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    const int count = GetDrillSetList().GetCurrentCount();
     _isPlaying = false;
     if (_panelTimeline)
         _panelTimeline->OnPlaybackStopped();
     prv_SetDrawFunction("DrawAllPerformers");
     if (_panelTimeline)
         _panelTimeline->PushPlaybackRange();
-    _drillSetList->SetCurrentSetSubsetAndCount(set, subset, 0);
+    GetDrillSetList().SetCurrentSetSubsetAndCount(set, subset, 0);
     if (_panelTimeline)
         _panelTimeline->PopPlaybackRange();
     for (const auto& performer : _performers)
@@ -96,18 +96,18 @@ void PerformerListSingleton::StopPlayback()
 
 void PerformerListSingleton::prv_StartSetMetronome(int set, float tempo)
 {
-    const int counts = _drillSetList->GetCountsForSet(set);
+    const int counts = GetDrillSetList().GetCountsForSet(set);
     std::vector<int> accents;
     const bool useAccents = _panelTimeline->UseAccents();
     if (useAccents)
     {
         accents.push_back(0);
         int total = 0;
-        DrillSet* drillSet = _drillSetList->GetDrillSetAt(set);
+        DrillSet* drillSet = GetDrillSetList().GetDrillSetAt(set);
         const int subsets = drillSet ? drillSet->GetNumberOfSubsets() : 1;
         for (int s = 0; s + 1 < subsets; ++s)
         {
-            total += _drillSetList->GetCountsForSubset(set, s);
+            total += GetDrillSetList().GetCountsForSubset(set, s);
             if (total < counts)
                 accents.push_back(total);
         }
@@ -120,8 +120,8 @@ void PerformerListSingleton::update(long long now)
     if (!_isPlaying || !_panelTimeline)
         return;
     int subset = 0;
-    int set = _drillSetList->GetCurrentSet(&subset);
-    const int count = _drillSetList->GetCurrentCount();
+    int set = GetDrillSetList().GetCurrentSet(&subset);
+    const int count = GetDrillSetList().GetCurrentCount();
     bool setStarted = false;
     bool subsetStarted = false;
     if (_firstUpdate)
@@ -158,17 +158,19 @@ void PerformerListSingleton::update(long long now)
 
     if (playTime >= _panelTimeline->GetTimeForSetAndCount(set, count + 1))
     {
-        if (count + 1 >= _drillSetList->GetCountsForSet(set))
+        // Moving the position must not move the range that plays.
+        _panelTimeline->PushPlaybackRange();
+        if (count + 1 >= GetDrillSetList().GetCountsForSet(set))
         {
             ++set;
-            _drillSetList->SetCurrentSetAndCount(set, 0);
+            GetDrillSetList().SetCurrentSetAndCount(set, 0);
         }
         else
         {
-            _drillSetList->SetCurrentSetAndCount(set, _drillSetList->GetCurrentCount() + 1);
-            if (_drillSetList->GetCurrentCount() == 1)
+            GetDrillSetList().SetCurrentSetAndCount(set, GetDrillSetList().GetCurrentCount() + 1);
+            if (GetDrillSetList().GetCurrentCount() == 1)
             {
-                float tempo = _drillSetList->GetTempo(set);
+                float tempo = GetDrillSetList().GetTempo(set);
                 if (tempo == 0.0f)
                     tempo = 1.0f;
                 setStarted = true;
@@ -177,11 +179,12 @@ void PerformerListSingleton::update(long long now)
                 if (_panelTimeline->IsMetronomeOn())
                     prv_StartSetMetronome(set, tempo);
             }
-            else if (_drillSetList->GetCurrentCountInSubset() == 1)
+            else if (GetDrillSetList().GetCurrentCountInSubset() == 1)
                 subsetStarted = true;
         }
-        const bool ended = set < _drillSetList->GetNumberOfSets()
-                               ? _drillSetList->GetCurrentDrillTime() >= _panelTimeline->GetPlaybackRange().GetEnd()
+        _panelTimeline->PopPlaybackRange();
+        const bool ended = set < GetDrillSetList().GetNumberOfSets()
+                               ? GetDrillSetList().GetCurrentDrillTime() >= _panelTimeline->GetPlaybackRange().GetEnd()
                                : true;
         if (ended)
         {
