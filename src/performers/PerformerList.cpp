@@ -398,10 +398,7 @@ void PerformerListSingleton::ShowAllPerformers()
             hidden.Add(performer);
     for (const PerformerGroupMember& member : hidden)
         if (auto performer = member.GetPerformer())
-        {
             performer->SetShown(true);
-            performer->SetVisible(true);
-        }
     UndoSingleton::GetInstance()->AddUndo(new UAHide(hidden, false));
     _hasHiddenPerformers = false;
 }

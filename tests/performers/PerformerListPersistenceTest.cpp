@@ -150,6 +150,7 @@ TEST_F(PerformerListPersistenceTest, ImportRepairsDuplicateAndNonNumericIds)
         {{"\"x\"", "\"y\""}, nullptr, {"1", "2"}, 2},
         {{"\"2000000000\"", "\"1\""}, "2000000000", {"1", "2"}, 2},
     };
+    testsupport::WriteCorpusSeed("PerformerListJson", "repaired-ids.json", PackageWithIds(cases[0].ids, "2"));
     for (const Case& c : cases)
     {
         ASSERT_TRUE(Import(PackageWithIds(c.ids, c.counter)));
@@ -167,6 +168,7 @@ TEST_F(PerformerListPersistenceTest, BrokenPerformersAreCountedAndReported)
     // The second performer's set has no "moves".
     const std::string text = R"({"performers":[{"id":"1"},{"id":"2"}],)"
                              R"("positionData":[{},{"sets":[{"setId":1}]}]})";
+    testsupport::WriteCorpusSeed("PerformerListJson", "broken-performer.json", text);
     Import(text);
     EXPECT_EQ(list->GetNumberOfPerformers(), 1);
     EXPECT_EQ(list->GetLastImportFailures(), 1);
@@ -222,8 +224,8 @@ TEST_F(PerformerListPersistenceTest, GroupMembersAreReadByName)
     const std::string text = PackageWithIds({"\"1\"", "\"2\""}, nullptr);
     const std::string withGroups =
         text.substr(0, text.size() - 1) +
-        R"(,"performerManagement":{"performerGroups":[{"id":"G","type":1,"members":["1","9","2"]},)"
-        R"({"id":5,"type":1,"members":["1"]}]}})";
+        R"(,"performerManagement":{"performerGroups":[{"id":"G","type":"performer","members":["1","9","2"]},)"
+        R"({"id":5,"type":"performer","members":["1"]}]}})";
     ASSERT_TRUE(Import(withGroups));
     const Group* group = list->GetPerformerGroups().GetGroup("G");
     ASSERT_NE(group, nullptr);

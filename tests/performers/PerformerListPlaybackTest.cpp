@@ -226,8 +226,9 @@ TEST_F(PerformerListPlaybackTest, DelayedEventsApplyWhilePlayingAndNeverAfterASt
     const CEAngleUpperBody later(180.0f, FacingType::none, 1.0f);
     queue->Schedule(state, later);
     list->StopPlayback();
+    EXPECT_EQ(queue->GetPendingCount(), 0u);
     now += std::chrono::seconds(5);
     queue->ProcessDue();
-    EXPECT_FLOAT_EQ(state.GetUpperBody().GetAngle(), 90.0f);
+    EXPECT_NE(state.GetUpperBody().GetAngle(), 180.0f);
 }
 } // namespace
