@@ -124,3 +124,11 @@ void PanelTimeline::RemoveSetTime(int set)
     _setTimes.erase(_setTimes.begin() + (set - 1));
     CalculateTempoForAllSets();
 }
+
+void PanelTimeline::PopPlaybackRange()
+{
+    if (_rangeStack.empty())
+        return;
+    _playbackRange = _rangeStack.back();
+    _rangeStack.pop_back();
+}

@@ -26,6 +26,20 @@ public:
     virtual void CalculateSetAndCount() {}
     virtual void UpdatePlaybackRange();
     const DrillTimeRange& GetPlaybackRange() const { return _playbackRange; }
+    void SetPlaybackRange(const DrillTimeRange& range) { _playbackRange = range; }
+    // Keeps a copy of the playback range while the position is moved, and
+    // restores it.
+    void PushPlaybackRange() { _rangeStack.push_back(_playbackRange); }
+    void PopPlaybackRange();
+    virtual void OnPlaybackStarted() {}
+    virtual void OnPlaybackStopped() {}
+    // The playback buttons: loop, metronome clicks, accents on subset starts.
+    bool IsLooping() const { return _looping; }
+    void SetLooping(bool looping) { _looping = looping; }
+    bool IsMetronomeOn() const { return _metronomeOn; }
+    void SetMetronomeOn(bool on) { _metronomeOn = on; }
+    bool UseAccents() const { return _useAccents; }
+    void SetUseAccents(bool use) { _useAccents = use; }
 
     // Music tempo is on and at least one set time is recorded.
     bool IsUsingMusicTempo() const { return _useMusicTempo && !_setTimes.empty(); }
@@ -49,4 +63,8 @@ private:
     bool _useMusicTempo = false;
     int _playheadTime = 0;
     DrillTimeRange _playbackRange;
+    std::vector<DrillTimeRange> _rangeStack;
+    bool _looping = false;
+    bool _metronomeOn = false;
+    bool _useAccents = false;
 };
