@@ -52,6 +52,7 @@ void UAChangePath::prv_SetPaths(Performer& performer, int set, const PathList& p
         data->InsertSubset(object->GetSubset());
     }
     motion->CalculateAll();
+    motion->CalculatePercents(motion->GetTotalCounts());
 }
 
 void UAChangePath::HandleUndo(bool swap)
