@@ -55,6 +55,7 @@ std::string DocumentJson(DrillFrame& frame)
     json.AddMember("performers", performers, allocator);
     rapidjson::Value show(rapidjson::kObjectType);
     frame.GetProductionInfo().EmitJsonRapid(show, wxString(), allocator, 0);
+    show.RemoveMember("saveDate"); // the time of the call
     json.AddMember("show", show, allocator);
     PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
     const std::string music = timeline ? (timeline->GetMusicPath() + wxString::Format("@%d", timeline->GetMusicStart())).utf8_string() : "";
@@ -71,6 +72,7 @@ protected:
         fs::remove_all(_folder);
         fs::create_directories(_folder);
         _record = PromptsDouble::Install(wxYES);
+        GetDrillSetList().SetPanelTimeline(&_timeline);
         _frame = new DrillFrame;
         _frame->NewDrill();
         setstest::MakeDrill({{8, 4}, {16}, {1}});
@@ -94,6 +96,7 @@ protected:
     void TearDown() override
     {
         _frame->Destroy();
+        GetDrillSetList().SetPanelTimeline(nullptr);
         UserPrompts::Set(nullptr);
         fs::remove_all(_folder);
     }
@@ -116,6 +119,7 @@ protected:
     }
 
     fs::path _folder;
+    PanelTimeline _timeline;
     std::shared_ptr<PromptsDouble::Record> _record;
     DrillFrame* _frame = nullptr;
 };
