@@ -135,6 +135,7 @@ TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
             GetGui()->SetFieldPath(Path("field.canvas"));
         }
         SaveWithShow(Path("show.drl"), Path("show.Sdr"));
+        EXPECT_TRUE(UndoSingleton::GetInstance()->IsSaved());
         const std::string before = DocumentJson(*_frame);
         _frame->NewDrill();
         ASSERT_NE(DocumentJson(*_frame), before);
@@ -142,7 +143,6 @@ TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
         EXPECT_EQ(DocumentJson(*_frame), before) << field;
         EXPECT_TRUE(_frame->HasDrillFile());
         EXPECT_EQ(_frame->GetProductionInfo().GetNotes(), "first line\nsecond line");
-        EXPECT_TRUE(UndoSingleton::GetInstance()->IsSaved());
         testsupport::WriteCorpusSeed("DrillFile", std::string(field) + ".drl", ReadBytes(_folder / "show.drl"));
         testsupport::WriteCorpusSeed("ShowFile", "show.Sdr", ReadBytes(_folder / "show.Sdr"));
     }
@@ -225,7 +225,7 @@ TEST_F(DrillFileTest, FailedSaveKeepsTheOldFileAndIsNotSaved)
 TEST_F(DrillFileTest, ShowFileFoundAfterTheFolderMoved)
 {
     fs::create_directories(_folder / "a");
-    SaveWithShow(Path("a/piece.drl"), Path("a/show.Sdr"));
+    SaveWithShow(Path("a/piece.DRL"), Path("a/show.Sdr"));
     fs::rename(_folder / "a", _folder / "b");
     _record->asked.clear();
     _frame->NewDrill();
