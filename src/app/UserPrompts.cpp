@@ -39,6 +39,13 @@ public:
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
 
+    wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString& wildcard) override
+    {
+        wxFileDialog dialog(TopWindow(), message, folder, wxEmptyString, wildcard,
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    }
+
     int ChooseOne(const wxString& message, const wxString& caption, const wxArrayString& choices) override
     {
         wxSingleChoiceDialog dialog(nullptr, message, caption, choices);

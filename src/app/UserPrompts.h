@@ -26,6 +26,14 @@ public:
     virtual wxString ChooseFileToOpen(const wxString& message, const wxString& folder,
                                       const wxString& wildcard) = 0;
 
+    // A file-save dialog that asks before overwriting; the chosen path, or
+    // an empty text when cancelled (also the answer of prompts that offer
+    // no such dialog).
+    virtual wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString& wildcard)
+    {
+        return wxString();
+    }
+
     // A single-choice list with the first entry preselected; the chosen
     // index, or -1 when cancelled.
     virtual int ChooseOne(const wxString& message, const wxString& caption, const wxArrayString& choices) = 0;

@@ -5,7 +5,11 @@
 // window, drawing and playback controls are built on top of this later; the
 // notifications are virtual so that a test can watch them.
 
+#include "core/ArchiveSupport.h"
+#include "core/ArchivesFwd.h"
 #include "core/DrillTimeRange.h"
+
+#include <wx/string.h>
 
 #include <vector>
 
@@ -58,6 +62,23 @@ public:
     virtual void InsertSetTimeAtCount(int set, int count);
     virtual void RemoveSetTime(int set);
 
+    // Forgets the set times, the music tempo flag and the music.
+    virtual void Reset();
+
+    // The music of the drill: a file path and where in it the drill starts.
+    bool HasMusic() const { return !_musicPath.empty(); }
+    const wxString& GetMusicPath() const { return _musicPath; }
+    int GetMusicStart() const { return _musicStart; }
+    void SetMusic(const wxString& path, int startMilliseconds);
+
+    // The music part of the drill file: has-music flag, the path when there
+    // is music, the start in milliseconds. Old drill files keep it outside
+    // the timeline's own body, so it is read on its own there.
+    template <class Archive>
+    void SaveMusic(Archive& ar) const;
+    template <class Archive>
+    void LoadMusic(Archive& ar, unsigned int version);
+
 private:
     std::vector<int> _setTimes;
     bool _useMusicTempo = false;
@@ -67,4 +88,15 @@ private:
     bool _looping = false;
     bool _metronomeOn = false;
     bool _useAccents = false;
+    wxString _musicPath;
+    int _musicStart = 0;
+
+    friend class boost::serialization::access;
+    template <class Archive>
+    void save(Archive& ar, const unsigned int version) const;
+    template <class Archive>
+    void load(Archive& ar, const unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
+
+STRIDERA_ARCHIVE_CLASS(PanelTimeline, 2)

@@ -52,6 +52,11 @@ public:
     // The point on the grid by the snap mode; unchanged when snapping is off.
     VECTOR3 SnapToGrid(const VECTOR3& point) const;
 
+    // The canvas file the field comes from, or "NONE" when the drill file
+    // keeps the field itself.
+    const wxString& GetFieldPath() const { return _fieldPath; }
+    void SetFieldPath(const wxString& path) { _fieldPath = path; }
+
     // Drawing primitives of the field view, at the current GL origin or at a point.
     static void DrawDot();
     static void DrawRedMarble(const VECTOR3& point);
@@ -70,6 +75,7 @@ private:
     float _gridMajorDistance[2] = {15.0f, 15.0f};
     int _gridDivisions[2] = {8, 8};
     int _snapMode = kSnapOff;
+    wxString _fieldPath = "NONE";
 
     static void prv_DrawSquare(const VECTOR3& point, float half);
 
