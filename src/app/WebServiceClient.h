@@ -4,6 +4,7 @@
 // history. Requests run in the background; every reply is handled on the GUI
 // thread by the handler of its request id.
 
+#include <rapidjson/fwd.h>
 #include <wx/string.h>
 
 #include <functional>

@@ -3,8 +3,8 @@
 // the notification history and the update offer, a progress dialog for the
 // download, and message boxes that say where the download was saved.
 
-#include <wx/weakref.h>
 #include <wx/window.h>
+#include <wx/weakref.h>
 
 #include "app/WebServiceUi.h"
 
