@@ -244,12 +244,13 @@ void GlobalSettings::ImportGridNamesJsonRapid(const rapidjson::Value& object)
     for (int index = 0; index < kDirectionLabelCount; ++index)
     {
         const DirectionLabel& label = kDirectionLabels[index];
-        const auto member = object.IsObject() ? object.FindMember(label.key) : object.MemberEnd();
-        if (object.IsObject() && member != object.MemberEnd() && member->value.IsString())
+        _directionLabels[index] = label.fallback;
+        if (!object.IsObject())
+            continue;
+        const auto member = object.FindMember(label.key);
+        if (member != object.MemberEnd() && member->value.IsString())
             _directionLabels[index] =
                 wxString::FromUTF8(member->value.GetString(), member->value.GetStringLength());
-        else
-            _directionLabels[index] = label.fallback;
     }
 }
 
