@@ -12,7 +12,6 @@
 #include "view/Gui.h"
 
 #include <boost/serialization/version.hpp>
-#include <boost/make_shared.hpp>
 #include <wx/filename.h>
 #include <wx/log.h>
 
@@ -21,46 +20,13 @@
 namespace
 {
 const char* const kNoFieldFile = "NONE";
-// An ensemble is a few hundred performers; the bound keeps a damaged count
-// from allocating without limit.
-constexpr std::size_t kMaxPerformers = 100000;
-
-// The ensemble's archive object. Until the list has an archive body of its
-// own, the drill keeps its performers as a count followed by the performers.
-template <class Archive>
-void SavePerformerList(Archive& ar)
-{
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    if constexpr (boost::serialization::version<PerformerListSingleton>::value >= 7)
-        ar << *list;
-    else
-    {
-        const int count = static_cast<int>(list->GetPerformers().size());
-        ar << count;
-        for (const auto& performer : list->GetPerformers())
-            ar << *performer;
-    }
-}
-
+// The ensemble is stored as the performer list's own archive object (its
+// performers, groups and selection), read into a fresh list.
 template <class Archive>
 void LoadPerformerList(Archive& ar)
 {
     PerformerListSingleton::DestroyInstance();
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    if constexpr (boost::serialization::version<PerformerListSingleton>::value >= 7)
-        ar >> *list;
-    else
-    {
-        int stored = 0;
-        ar >> stored;
-        const std::size_t count = srd::archive::CheckCount(stored, "DrillFile performers", kMaxPerformers);
-        for (std::size_t i = 0; i < count; ++i)
-        {
-            auto performer = boost::make_shared<Performer>();
-            ar >> *performer;
-            list->AppendPerformer(performer);
-        }
-    }
+    ar >> *PerformerListSingleton::GetInstance();
 }
 
 // The field scene's own archive object, kept in the drill when the field
@@ -123,7 +89,7 @@ void DrillFile::save(Archive& ar, const unsigned int) const
     const ProductionSegment* current = _showInfo.GetSegmentAt(_showInfo.GetCurrentSegment());
     const ProductionSegment segment = current ? *current : ProductionSegment();
     ar << segment;
-    SavePerformerList(ar);
+    ar << *PerformerListSingleton::GetInstance();
     const wxString fieldPath = GetGui()->GetFieldPath();
     ar << fieldPath;
     if (fieldPath == kNoFieldFile)
