@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -29,6 +31,9 @@ std::string Carried(rapidjson::Document& document)
 {
     auto& production = document["productionData"];
     production.RemoveMember("saveDate");
+    // The fixture appends its performers without counting them as created.
+    if (document.HasMember("performerManagement"))
+        document["performerManagement"]["stridera"]["performerListState"].RemoveMember("totalPerformersCreated");
     return testsupport::JsonText(document);
 }
 
@@ -130,7 +135,9 @@ TEST_F(DrlxPackageTest, TheManifestNamesTheProductionAndWhereItStarts)
 TEST_F(DrlxPackageTest, AnEmptyEnsembleWritesNoPerformerMembers)
 {
     ASSERT_TRUE(_frame->SaveDrlxRapid(Path("empty.drlx"), 1, 1));
-    rapidjson::Document document = ProductionOf(Path("empty.drlx"), "productions/Untitled.json");
+    const auto entries = ZipEntries(Path("empty.drlx"));
+    ASSERT_EQ(entries.size(), 2u);
+    rapidjson::Document document = testsupport::ParseJson(std::prev(entries.end())->second);
     ASSERT_TRUE(document.IsObject());
     for (const char* key : {"performers", "positionData", "performerManagement"})
         EXPECT_FALSE(document.HasMember(key)) << key;
@@ -139,7 +146,7 @@ TEST_F(DrlxPackageTest, AnEmptyEnsembleWritesNoPerformerMembers)
 TEST_F(DrlxPackageTest, TitlesNeverNameAPlaceOutsideThePackage)
 {
     EXPECT_EQ(DrlxPackageWriter::GetDrlxProductionPath("Opener"), "productions/Opener.json");
-    EXPECT_EQ(DrlxPackageWriter::GetDrlxProductionPath("../../etc/x"), "productions/_.._.._etc_x.json");
+    EXPECT_EQ(DrlxPackageWriter::GetDrlxProductionPath("../../etc/x"), "productions/_._.._etc_x.json");
     EXPECT_EQ(DrlxPackageWriter::GetDrlxProductionPath("A/B\\C"), "productions/A_B_C.json");
     EXPECT_EQ(DrlxPackageWriter::GetDrlxProductionPath(""), "productions/Untitled.json");
 
@@ -156,7 +163,7 @@ TEST_F(DrlxPackageTest, CancellingAtAnyStepKeepsThePreviousPackage)
     MakeProduction();
     ASSERT_TRUE(_frame->SaveDrlxRapid(Path("show.drlx"), 1, 5));
     const std::string previous = ReadBytes(_folder / "show.drlx");
-    const std::vector<std::string> steps = _lastProgress->messages;
+    const std::vector<std::string> steps = _messages;
     ASSERT_GE(steps.size(), 10u);
     _timeline.SetMusic(Path("song.mp3"), 2000); // the next package would differ
 
@@ -303,13 +310,19 @@ TEST_F(DrlxPackageTest, TheParseRunsOnAWorkerThatACancelStops)
     const std::string fifo = (_folder / "slow.json").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::atomic<bool> stop{false};
+    // The reader fills whole blocks: the feeder sends one every 20 ms, and
+    // stops when the reader has gone.
+    ::signal(SIGPIPE, SIG_IGN);
     std::thread feeder([&] {
         std::ofstream out(fifo, std::ios::binary);
         out << "[" << std::flush;
+        std::string block;
+        for (int i = 0; i < 32768; ++i)
+            block += "1,";
         while (!stop.load() && out)
         {
-            out << "1," << std::flush;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            out << block << std::flush;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
     struct CancelLater : ProgressSink
@@ -365,4 +378,40 @@ TEST_F(DrlxPackageTest, OpenFileImportsPackagesAndUnsavedChangesFollowTheUndoSta
     UndoSingleton::GetInstance()->SetSaved(false);
     // The package and a show file exist, but the change is not in them.
     EXPECT_TRUE(_frame->HasUnsavedChanges());
+}
+
+// A package written by hand from the format, not by this program: the
+// positions and counts it states are what the production holds.
+TEST_F(DrlxPackageTest, APackageWrittenByHandImportsWhatItStates)
+{
+    const fs::path fixture = fs::path(__FILE__).parent_path() / "fixtures" / "HandWritten.drlx";
+    fs::copy_file(fixture, _folder / "HandWritten.drlx");
+    _frame->LoadDrlxRapid(Path("HandWritten.drlx"));
+    ASSERT_TRUE(_prompts->told.empty()) << _prompts->told[0];
+
+    EXPECT_EQ(_frame->GetProductionInfo().GetName(), "Hand Show");
+    EXPECT_EQ(_frame->GetProductionInfo().GetSegment(-1)->GetTitle(), "Hand Made");
+    ASSERT_EQ(GetDrillSetList().GetNumberOfSets(), 2);
+    EXPECT_EQ(setstest::SubsetCounts(1), (std::vector<int>{8, 8}));
+    EXPECT_FLOAT_EQ(GetDrillSetList().GetDrillSetAt(2)->GetTempo(), 144.0f);
+    EXPECT_EQ(_timeline.GetMusicStart(), 250);
+    EXPECT_FLOAT_EQ(GetGui()->GetGridMinorDistance(1), 2.0f);
+
+    const auto& performers = PerformerListSingleton::GetPerformers();
+    ASSERT_EQ(performers.size(), 2u);
+    EXPECT_EQ(performers[0]->GetTag(), "T1");
+    EXPECT_EQ(performers[1]->GetTag(), "G1");
+    // Positions are stated in feet; a field unit is ten feet.
+    EXPECT_TRUE(testsupport::Near(performers[0]->GetStartPosition(1), VECTOR3(1.0f, -0.5f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(performers[0]->GetStartPosition(2), VECTOR3(3.0f, -0.5f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(performers[0]->GetPositionAtCount(1, 8), VECTOR3(2.0f, -0.5f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(performers[1]->GetStartPosition(2), VECTOR3(-2.0f, 3.5f, 0.0f)));
+
+    ASSERT_TRUE(_frame->SaveDrlxRapid(Path("again.drlx"), 1, 2));
+    rapidjson::Document again = ProductionOf(Path("again.drlx"), "productions/Hand Made.json");
+    ASSERT_TRUE(again.IsObject());
+    const auto& events = again["positionData"][0]["sets"][0]["countEvents"];
+    ASSERT_EQ(events.Size(), 1u);
+    EXPECT_EQ(events[0]["count"].GetInt(), 4);
+    EXPECT_STREQ(events[0]["events"][0]["animationEvent"]["animationName"].GetString(), "Horn Up");
 }

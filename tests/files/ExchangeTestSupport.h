@@ -56,10 +56,15 @@ inline void WriteBytes(const fs::path& path, const std::string& bytes)
 class QuietProgress : public ProgressSink
 {
 public:
-    explicit QuietProgress(std::string cancelAt = std::string()) : _cancelAt(std::move(cancelAt)) {}
+    explicit QuietProgress(std::string cancelAt = std::string(), std::vector<std::string>* record = nullptr)
+        : _cancelAt(std::move(cancelAt)), _record(record)
+    {
+    }
     bool Update(int value, const wxString& message) override
     {
         messages.push_back(message.utf8_string());
+        if (_record)
+            _record->push_back(message.utf8_string());
         values.push_back(value);
         if (!_cancelAt.empty() && message.utf8_string().find(_cancelAt) != std::string::npos)
             cancelled = true;
@@ -71,6 +76,7 @@ public:
 
 private:
     std::string _cancelAt;
+    std::vector<std::string>* _record;
 };
 
 // Prompts that answer every question with `answer`, every file chooser with
@@ -158,9 +164,8 @@ protected:
         _prompts = prompts.get();
         UserPrompts::Set(std::move(prompts));
         ProgressSink::SetFactory([this](const wxString&) {
-            auto sink = std::make_unique<QuietProgress>(_cancelAt);
-            _lastProgress = sink.get();
-            return sink;
+            _messages.clear();
+            return std::make_unique<QuietProgress>(_cancelAt, &_messages);
         });
         // Existing files of earlier cases are replaced without a box.
         ShowArchiveImport::SetQuestion([](const wxString&) { return ShowArchiveImport::Answer::YesToAll; });
@@ -222,7 +227,8 @@ protected:
     fs::path _folder;
     setstest::RecordingTimeline _timeline;
     ScriptedPrompts* _prompts = nullptr;
-    QuietProgress* _lastProgress = nullptr;
+    // The messages of the last progress display.
+    std::vector<std::string> _messages;
     std::string _cancelAt;
     DrillFrame* _frame = nullptr;
 };
