@@ -228,8 +228,9 @@ TEST_F(DrlxPackageTest, DamagedOrForeignPackagesAreRefusedAndTheProductionStays)
     for (const Case& c : cases)
     {
         WriteZip(_folder / "bad.drlx", c.entries);
-        testsupport::WriteCorpusSeed("DrlxPackage", std::string("seed-") + c.name + ".drlx",
-                                     ReadBytes(_folder / "bad.drlx"));
+        std::string seed = std::string("seed-") + c.name + ".drlx";
+        std::replace(seed.begin(), seed.end(), ' ', '-');
+        testsupport::WriteCorpusSeed("DrlxPackage", seed, ReadBytes(_folder / "bad.drlx"));
         _prompts->told.clear();
         _frame->LoadDrlxRapid(Path("bad.drlx"));
         ASSERT_EQ(_prompts->told.size(), 1u) << c.name;
