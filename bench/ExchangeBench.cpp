@@ -3,7 +3,9 @@
 // (serialising the same document and writing it as a file) and PackageImport
 // with BareParse (RapidJSON's own parse of the same production document in
 // memory); PackageRead is the reader alone (unzip and parse on the worker).
+// Run under a display: xvfb-run build/bench/bench_ExchangeBench
 #include "app/Misc.h"
+#include "core/ThreadJsonParseRapid.h"
 #include "files/DrlxPackageImport.h"
 #include "files/DrlxPackageReader.h"
 #include "files/DrlxPackageWriter.h"
@@ -20,8 +22,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <wx/filename.h>
+#include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -47,7 +51,13 @@ struct Fixture
 
     Fixture()
     {
-        wxInitialize();
+        // The ensemble's label font needs the toolkit's display: run under
+        // xvfb-run.
+        static int argc = 1;
+        static char name[] = "bench_ExchangeBench";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp);
+        wxEntryStart(argc, argv);
         wxLog::EnableLogging(false);
         DrillSetListSingleton& sets = GetDrillSetList();
         for (int s = 0; s < kSets; ++s)
@@ -144,8 +154,27 @@ void PackageRead(benchmark::State& state)
     {
         WeightedProgress progress(f.sink, DrlxPackageReader::GetWeights());
         DrlxPackageReader reader(progress);
+        reader.SetUseWorker(state.range(0) != 0);
         rapidjson::Document document;
         benchmark::DoNotOptimize(reader.Read(f.package, document));
+    }
+}
+
+void ZipInflate(benchmark::State& state)
+{
+    Fixture& f = Large();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.ReadProduction());
+}
+
+void HandlerParse(benchmark::State& state)
+{
+    Fixture& f = Large();
+    for (auto _ : state)
+    {
+        wxMemoryInputStream in(f.production.data(), f.production.size());
+        rapidjson::Document document;
+        benchmark::DoNotOptimize(ThreadJsonParseRapid::ParseDocument(&in, &document, nullptr));
     }
 }
 
@@ -164,5 +193,7 @@ void BareParse(benchmark::State& state)
 BENCHMARK(PackageExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(DomWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(PackageImport)->Unit(benchmark::kMillisecond);
-BENCHMARK(PackageRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(PackageRead)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZipInflate)->Unit(benchmark::kMillisecond);
+BENCHMARK(HandlerParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareParse)->Unit(benchmark::kMillisecond);
