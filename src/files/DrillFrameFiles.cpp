@@ -134,11 +134,11 @@ bool DrillFrame::prv_RestoreSnapshot(const Snapshot& snapshot)
 void DrillFrame::OpenFile(const wxString& path)
 {
     const wxString extension = wxFileName(path).GetExt().Lower();
-    if (extension == "drlx" || extension == "zip" || extension == "stridera")
+    if (extension == "drlx" || extension == "zip")
+        return LoadDrlxRapid(path);
+    if (extension == "stridera")
     {
-        wxLogWarning("DrillFrame::OpenFile '%s': packages and show archives are opened by their import", path);
-        UserPrompts::Get().Tell(_("This kind of production file cannot be opened here yet:") + "\n" + path,
-                                _("Stridera Error"));
+        ImportProduction(wxFileName(path), true);
         return;
     }
     Load(path, false);
