@@ -1,8 +1,10 @@
 #pragma once
 // Shared by the fuzz targets that feed a whole file through the main frame's
-// own opening paths: the frame answers every question with No, and the input
+// own opening paths: the frame answers every question with No, shows no
+// progress, and the input
 // is written to a private temporary file of the reader's extension.
 #include "app/UserPrompts.h"
+#include "files/ProgressSink.h"
 #include "frame/DrillFrame.h"
 
 #include <wx/filename.h>
@@ -23,12 +25,19 @@ public:
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
 };
 
+class SilentProgress : public ProgressSink
+{
+public:
+    bool Update(int, const wxString&) override { return true; }
+};
+
 // The one frame of the process, made on first use; with a new drill when the
 // reader replaces an open production.
 inline DrillFrame& Frame(bool withNewDrill)
 {
     static DrillFrame* frame = [withNewDrill] {
         UserPrompts::Set(std::make_unique<SilentPrompts>());
+        ProgressSink::SetFactory([](const wxString&) { return std::make_unique<SilentProgress>(); });
         auto* made = new DrillFrame;
         if (withNewDrill)
             made->NewDrill();
