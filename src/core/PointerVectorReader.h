@@ -1,10 +1,11 @@
 #pragma once
 // Reads what the archive library writes for a std::vector<T*>, in its place
 // (the same class information, count and elements), but bounds the count
-// before anything is allocated and refuses null elements: the library's own
-// reader reserves room for any count a file names. Elements stay owned by the
-// caller's list, so a failed load frees what it had read; an element whose own
-// data fails is freed by the archive (core/InputArchive.h).
+// before anything is allocated (the library's own reader reserves room for any
+// count a file names) and refuses null elements and elements stored twice.
+// Elements stay owned by the caller's list, so a failed load frees what it had
+// read; an element whose own data fails is freed by the archive
+// (core/InputArchive.h).
 
 #include "core/ArchiveSupport.h"
 
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 template <class T>
@@ -39,12 +41,17 @@ public:
             boost::serialization::item_version_type item_version(0);
             ar >> BOOST_SERIALIZATION_NVP(item_version);
         }
+        std::unordered_set<T*> read;
         for (std::size_t i = 0; i < size; ++i)
         {
             T* item = nullptr;
             ar >> boost::serialization::make_nvp("item", item);
             if (!item)
                 throw srd::archive::Error(std::string("archive: missing element in ") + _what);
+            // A pointer that refers back to an element already read would
+            // make the list own one object twice.
+            if (!read.insert(item).second)
+                throw srd::archive::Error(std::string("archive: element stored twice in ") + _what);
             _items.emplace_back(item);
         }
     }

@@ -2,7 +2,7 @@
 // Vectors in the archive library's standard collection form (element count,
 // item version, then the elements), read with the count checked before
 // anything is allocated. Vectors of owned plain pointers free what they
-// already read when a later element fails.
+// already read when a later element fails, and refuse an element stored twice.
 
 #include "core/ArchiveSupport.h"
 
@@ -11,6 +11,7 @@
 #include <boost/serialization/item_version_type.hpp>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace srd::archive
@@ -62,12 +63,17 @@ void LoadPointerCollection(Archive& ar, std::vector<T*>& items, const char* what
 {
     const std::size_t count = LoadCollectionHeader(ar, what, limit);
     std::vector<std::unique_ptr<T>> read;
+    std::unordered_set<T*> owned;
     for (std::size_t i = 0; i < count; ++i)
     {
         T* item = nullptr;
         ar >> item;
         if (!item)
             throw Error(std::string("archive: missing element of ") + what);
+        // A pointer that refers back to an element already read would make
+        // the collection own one object twice.
+        if (!owned.insert(item).second)
+            throw Error(std::string("archive: element of ") + what + " stored twice");
         read.emplace_back(item);
     }
     for (std::unique_ptr<T>& item : read)
