@@ -6,6 +6,8 @@
 
 #include <wx/log.h>
 
+#include <GL/gl.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -187,4 +189,60 @@ bool Gui::prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std:
         _equipmentTextures.push_back(std::move(entry));
     }
     return true;
+}
+
+// Grid snapping and the small drawing primitives.
+void Gui::SetGridSpacing(int axis, float majorDistance, int divisions)
+{
+    if (axis < 0 || axis > 1 || !(majorDistance > 0.0f))
+        return;
+    _gridMajorDistance[axis] = majorDistance;
+    _gridDivisions[axis] = divisions > 0 ? divisions : 0;
+}
+
+float Gui::GetGridMinorDistance(int axis) const
+{
+    const int a = axis == 1 ? 1 : 0;
+    return _gridDivisions[a] > 0 ? _gridMajorDistance[a] / _gridDivisions[a] : _gridMajorDistance[a];
+}
+
+VECTOR3 Gui::SnapToGrid(const VECTOR3& point) const
+{
+    if (_snapMode == kSnapOff)
+        return point;
+    VECTOR3 snapped = point;
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        const float step = GetGridMinorDistance(axis) / 10.0f / static_cast<float>(_snapMode);
+        if (step > 0.0f)
+            snapped[axis] = std::round(point[axis] / step) * step;
+    }
+    return snapped;
+}
+
+void Gui::prv_DrawSquare(const VECTOR3& point, float half)
+{
+    glBegin(GL_QUADS);
+    glVertex3f(point.x - half, point.y - half, point.z);
+    glVertex3f(point.x + half, point.y - half, point.z);
+    glVertex3f(point.x + half, point.y + half, point.z);
+    glVertex3f(point.x - half, point.y + half, point.z);
+    glEnd();
+}
+
+void Gui::DrawDot()
+{
+    prv_DrawSquare(VECTOR3(), 0.06f);
+}
+
+void Gui::DrawRedMarble(const VECTOR3& point)
+{
+    glColor3f(1.0f, 0.0f, 0.0f);
+    prv_DrawSquare(point, kMarbleSize / 2.0f);
+}
+
+void Gui::DrawGreenMarble(const VECTOR3& point)
+{
+    glColor3f(0.0f, 1.0f, 0.0f);
+    prv_DrawSquare(point, kMarbleSize / 2.0f);
 }

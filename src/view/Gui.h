@@ -2,6 +2,8 @@
 // The field scene: the process-wide object that owns what the field view
 // draws besides the performers and forms themselves.
 
+#include "core/Vector.h"
+
 #include <wx/string.h>
 
 #include <memory>
@@ -28,6 +30,24 @@ public:
     // Id of the first entry whose name equals the text exactly; 0 when none.
     int GetEquipmentId(const wxString& name) const;
 
+    // Grid snapping: off, or to a full, half or quarter grid step.
+    enum SnapMode { kSnapOff = 0, kSnapFull = 1, kSnapHalf = 2, kSnapQuarter = 4 };
+    void SetSnapMode(int mode) { _snapMode = mode; }
+    int GetSnapMode() const { return _snapMode; }
+    // Major distance of an axis in feet and the lines between major lines.
+    void SetGridSpacing(int axis, float majorDistance, int divisions);
+    // The major distance of the axis divided by its divisions (the major
+    // distance without divisions); a tenth of it is one grid step in field units.
+    float GetGridMinorDistance(int axis) const;
+    // The point on the grid by the snap mode; unchanged when snapping is off.
+    VECTOR3 SnapToGrid(const VECTOR3& point) const;
+
+    // Drawing primitives of the field view, at the current GL origin or at a point.
+    static void DrawDot();
+    static void DrawRedMarble(const VECTOR3& point);
+    static void DrawGreenMarble(const VECTOR3& point);
+    static constexpr float kMarbleSize = 0.09375f;
+
 private:
     Gui();
     Gui(const Gui&) = delete;
@@ -36,6 +56,12 @@ private:
     bool prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std::unique_ptr<EquipmentTexture>& entry);
 
     std::vector<std::unique_ptr<EquipmentTexture>> _equipmentTextures;
+    // Five yards in eight steps on both axes.
+    float _gridMajorDistance[2] = {15.0f, 15.0f};
+    int _gridDivisions[2] = {8, 8};
+    int _snapMode = kSnapOff;
+
+    static void prv_DrawSquare(const VECTOR3& point, float half);
 
     static Gui* _instance;
 };

@@ -1,0 +1,38 @@
+#pragma once
+// What forms ask of the program around them: the form tools, the label
+// setting and the rotate readout. The default answers for a program without
+// those parts (no tool is told anything, labels do not follow forms); the
+// application installs its own on start-up and tests install doubles.
+
+#include "core/Vector.h"
+#include "forms/FormTypes.h"
+
+#include <wx/string.h>
+
+#include <memory>
+
+class FormServices
+{
+public:
+    virtual ~FormServices() = default;
+
+    // Whether a form re-places its performers' labels after moving them.
+    virtual bool AdjustLabelsOnForms() const { return false; }
+    // Switches to the form tool of that id and, when it is then current,
+    // makes the form its current form.
+    virtual void SelectFormTool(int toolId, const FormPtr& form) {}
+    // When the tool of that id is current and its form has that name, the
+    // tool lets go of its form.
+    virtual void ReleaseFormFromTool(int toolId, const wxString& formName) {}
+    // Refreshes the panel of the tool of that id when it is current; any
+    // current tool for -1.
+    virtual void UpdateToolDisplay(int toolId) {}
+    // Shows the rotate readout of the form selection.
+    virtual void ShowRotateText(const wxString& text) {}
+    // The field position of the last left-button press.
+    virtual VECTOR3 GetLastPressPoint() const { return VECTOR3(); }
+
+    static FormServices& Get();
+    // Installs the services; null restores the defaults.
+    static void Install(std::unique_ptr<FormServices> services);
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The calls a form makes on the performers standing on its dots, by name.
+// Dots keep names, never performers; every question about a performer goes
+// through here to the performer list. Tests install a double.
+
+#include "core/Vector.h"
+
+#include <wx/string.h>
+
+#include <memory>
+
+class PerformerGroup;
+
+class PerformerLink
+{
+public:
+    virtual ~PerformerLink() = default;
+
+    // The performer list has a performer of that name.
+    virtual bool Exists(const wxString& name) const;
+    virtual bool IsSelected(const wxString& name) const;
+    // Records the form in the performer's data for the set and subset the
+    // form name carries; false when the name does not parse or the
+    // performer has no data there.
+    virtual bool SetForm(const wxString& name, const wxString& formName);
+    // Clears the performer's record of that form when it names exactly it.
+    virtual void RemoveFormWithName(const wxString& name, const wxString& formName);
+    // The performer's record for the form name's set and subset is that name.
+    virtual bool HasForm(const wxString& name, const wxString& formName) const;
+    virtual wxString GetFormName(const wxString& name, int set, int subset) const;
+    // The position becomes the performer's position at the start of the
+    // subset and is shown.
+    virtual void MoveToDot(const wxString& name, const VECTOR3& position, int set, int subset);
+    virtual void SetLabel(const wxString& name, const VECTOR2& direction, float length, int set, int subset);
+
+    // Members of a performer group in order; the empty name for a member
+    // that is no longer a performer.
+    virtual int GroupCount(const PerformerGroup& group) const;
+    virtual wxString GroupMember(const PerformerGroup& group, int i) const;
+
+    static PerformerLink& Get();
+    // Installs a link; null restores the performer list's.
+    static void Install(std::unique_ptr<PerformerLink> link);
+};
