@@ -282,3 +282,11 @@ void CountControl::prv_ImportElement(const rapidjson::Value& element)
         }
     }
 }
+
+bool CountControl::TallyEventsAt(short count, PerformanceEventTally& tally) const
+{
+    const auto it = _countObjects.find(count);
+    if (it == _countObjects.end())
+        return false;
+    return it->second->TallyEvents(tally);
+}

@@ -13,6 +13,7 @@
 #include <map>
 
 class EventState;
+class PerformanceEventTally;
 
 class CountControl
 {
@@ -57,6 +58,8 @@ public:
     int GetLastCount() const;
 
     void ApplyEventsAt(short count, EventState& state, bool honourDelays) const;
+    // Tallies the events at exactly that count; false when there are none.
+    bool TallyEventsAt(short count, PerformanceEventTally& tally) const;
 
     // Replaces counts from..to (inclusive) with copies of the source's.
     void CopyRange(short from, short to, const CountControl& source);

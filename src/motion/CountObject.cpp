@@ -1,5 +1,9 @@
 #include "motion/CountObject.h"
 
+#include "performers/Group.h"
+#include "performers/GroupableObject.h"
+#include "timeline/PerformanceEventTally.h"
+
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEEquipmentChange.h"
@@ -131,4 +135,20 @@ void CountObject::EmitJsonRapid(rapidjson::Value& array, JsonAllocator& allocato
         event->EmitJsonRapid(element, allocator);
         array.PushBack(element, allocator);
     }
+}
+
+bool CountObject::TallyEvents(PerformanceEventTally& tally) const
+{
+    Groups* groups = tally.GetGroups();
+    const Group* current = groups->GetGroup("CURRENT_PERFORMER");
+    if (!current)
+        return false;
+    const boost::shared_ptr<GroupableObject> performer = current->GetObjectAt(0);
+    bool tallied = false;
+    for (const CountEvent* event : _events)
+    {
+        groups->AddToPerformerGroup(performer, std::string(event->GetTypeName().utf8_str()));
+        tallied = true;
+    }
+    return tallied;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class EventState;
+class PerformanceEventTally;
 
 class CountObject
 {
@@ -48,6 +49,11 @@ public:
     // Applies the events to the state in list order. With honourDelays an
     // event with a delay is queued and applied once its delay has passed.
     void GetCurrentStatus(EventState& state, bool honourDelays) const;
+
+    // Adds the performer held first by the tally's "CURRENT_PERFORMER" group
+    // to the performer group named after each event's type; false when that
+    // group is absent or no event was tallied.
+    bool TallyEvents(PerformanceEventTally& tally) const;
 
     // Appends one object per event to the "events" array.
     void EmitJsonRapid(rapidjson::Value& array, JsonAllocator& allocator) const;

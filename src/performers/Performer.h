@@ -1,30 +1,266 @@
 #pragma once
 // One member of the ensemble: a musician, a guard member or a prop carrier.
+// It owns its data for every drill set (entry n-1 for set n), its descriptive
+// attributes, an optional carried prop, its current position and two
+// count-event states: the state at its current moment and at the drill's
+// next moment.
+//
+// The geometry every operation that writes a position keeps: the path of set
+// n ends where set n + 1 starts, and the path of the last set ends where it
+// starts.
 
 #include "core/FieldPosition.h"
 #include "performers/GroupableObject.h"
 
 #include <boost/enable_shared_from_this.hpp>
+#include <boost/shared_ptr.hpp>
+#include <rapidjson/document.h>
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/string.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+class Bezier;
+class CountControl;
+class CountEvent;
+class DrillTime;
+class EventState;
+class Groups;
+class Gui;
+class MotionObject;
+class PerformanceEventTally;
+class PerformerMetadata;
+class PerformerSetData;
+class PerformerSubsetData;
+class PropBase;
 
 class Performer : public GroupableObject, public boost::enable_shared_from_this<Performer>
 {
 public:
+    // Largest number of sets a performer may hold in a file.
+    static constexpr long long kMaxSets = 10000;
+
     Performer();
+    Performer(const Performer&) = delete;
+    Performer& operator=(const Performer&) = delete;
     ~Performer() override;
 
+    // ------------------------------------------------------------ attributes
     // The group-name list follows the groups (with shouldPop) that hold the
     // performer.
     void AddGroupName(const std::string& name) override;
     void RemoveGroupName(const std::string& name) override;
     bool FindGroupName(const std::string& name, int* position = nullptr) const;
     const std::vector<std::string>& GetGroupNames() const { return _groupNames; }
+    // Adds the performer to the performer group of every recorded name.
+    void JoinGroups(Groups& groups);
+
+    const wxString& GetInstrument() const { return _instrument; }
+    void SetInstrument(const wxString& name);
+    const wxString& GetBaseUniform() const { return _baseUniform; }
+    void SetBaseUniform(const wxString& name);
+    const wxString& GetModel() const { return _model; }
+    void SetModel(const wxString& name);
+    void SetModelInstance(const wxString& name);
+    int GetModelInstance() const { return _modelInstance; }
+    const std::string& GetTag() const { return _tag; }
+    void SetTag(const std::string& tag) { _tag = tag; }
+    const wxString& GetDisplayName() const { return _displayName; }
+    void SetDisplayName(const wxString& name) { _displayName = name; }
+    const wxString& GetChair() const { return _chair; }
+    void SetChair(const wxString& chair) { _chair = chair; }
+    short GetRelativeAbility() const { return _relativeAbility; }
+    void SetRelativeAbility(short ability) { _relativeAbility = ability; }
+    const wxString& GetMarker() const { return _marker; }
+    void SetMarker(const wxString& name);
+    bool GetVisible() const { return _visible; }
+    void SetVisible(bool visible) { _visible = visible; }
+    void SetShown(bool shown) { _shown = shown; }
+    bool IsShown() const { return _visible && _shown; }
+    const wxColour& GetColour() const { return _colour; }
+    const VECTOR4& GetColourF() const { return _colourF; }
+    void SetColour(const wxColour& colour);
+    const wxBitmap& GetMarkerBitmap() const { return _markerBitmap; }
+    bool HasProp() const { return _hasProp; }
+    void SetHasProp(bool hasProp) { _hasProp = hasProp; }
+    PropBase* GetProp() const { return _prop; }
+    // Takes ownership; the old prop is deleted.
+    void SetProp(PropBase* prop);
+    // Gives up the prop without deleting it.
+    PropBase* DetachProp();
+    void SetMetadata(const PerformerMetadata& metadata);
+    bool IsSelected() const;
+    // The highest surface of the carried prop at the point; 0 without one.
+    float GetPropHeightAt(const VECTOR3& point) const;
 
     VECTOR3 GetPosition() const { return _position.GetPosition(); }
+    int GetCurrentSet() const { return _currentSet; }
+    int GetCurrentSubset() const { return _currentSubset; }
+    EventState& GetEventState() { return *_eventState; }
+    EventState& GetNextEventState() { return *_nextEventState; }
+    void IncrementSelectedEventCount();
+    void DecrementSelectedEventCount();
+    int GetSelectedEventCount() const;
+
+    // ------------------------------------------------------------ JSON and archive
+    void EmitJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAllocator<>& allocator) const;
+    // Sets first..last, 1-based and inclusive.
+    void EmitPositionDataJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAllocator<>& allocator,
+                                   int firstSet, int lastSet) const;
+    // Throws std::runtime_error for a set entry without "moves".
+    void ImportJsonRapid(const rapidjson::Value& performer, const rapidjson::Value& positionData);
+
+    // ------------------------------------------------------------ set data
+    int GetNumberOfSets() const { return static_cast<int>(_setData.size()); }
+    // Null, with a logged error, for a set the performer does not have.
+    PerformerSetData* GetSetData(int set) const;
+    PerformerSubsetData* GetSubsetData(int set, int subset, bool fallback);
+    bool HasSubset(int set, int subset, int* index = nullptr) const;
+    bool HasSubsetNumber(int set, int subset) const;
+    bool HasSubsetData(int set, int subset) const;
+    bool IsSubsetPathEmpty(int set, int subset) const;
+    VECTOR3 GetPositionAtSubset(int set, int subset) const;
+    VECTOR3 GetPositionAtCount(int set, int count) const;
+    VECTOR3 GetStartPosition(int set) const;
+
+    // Takes ownership of the position.
+    void SetPosition(FieldPosition* position, int set, int subset);
+    void SetPositionFromVector(const VECTOR3& point, int set, int subset);
+    void ReconnectPaths(int set);
+    void MoveBy(const VECTOR3& offset, int set, int subset);
+    void MirrorPosition(int axis, float centre, int set, int subset);
+    void CopyPositionAndLabel(int fromSet, int fromSubset, int toSet, int toSubset);
+    void SetStraightPath(int set, int subset, const boost::shared_ptr<Bezier>& curve);
+    void SetMOForSubset(int set, const boost::shared_ptr<MotionObject>& motion, int subset);
+    void SetStepMultiplier(int set, int subset, float value);
+    void ConsolidateSubset(int set, int subset);
+
+    VECTOR2 GetLabelDirection(int set, int subset) const;
+    float GetLabelLength(int set, int subset) const;
+    VECTOR2 GetLabelOffset(int set, int subset) const;
+    void SetLabelDirection(const VECTOR2& direction, int set, int subset);
+    void SetLabelLength(float length, int set, int subset);
+    void SetLabelDirectionAndLength(const VECTOR2& direction, float length, int set, int subset);
+    int GetSubholdCountsAtStart(int set, int subset) const;
+    int GetSubholdCountsAtEnd(int set, int subset) const;
+    void SetSubholdAtStart(int set, int subset, int counts);
+    void SetSubholdAtEnd(int set, int subset, int counts);
+
+    bool SetFormW(const wxString& formName);
+    void RemoveForm(int set, int subset);
+    bool RemoveFormWithName(const wxString& formName);
+    wxString GetFormName(int set, int subset) const;
+    bool IsInFormNamed(const wxString& formName) const;
+    bool GetBullPenFormName(wxString& name) const;
+
+    void AddNewSet(int set);
+    void InsertSubset(int set, int subset, int count);
+    bool MoveSubsetStart(int set, int subset, int count);
+    void ShiftSubsets(int set, int firstSubset, int delta);
+    void ConvertSetToSubset(int set, int counts);
+    void ConvertSubsetToSet(int set, int subset, int count);
+    void CopyAndCalcualteSetData(int fromSet, int toSet);
+    void DeletePosition(int set);
+    bool DeleteSubset(int set, int subset);
+    void DeleteOrphanedSetsAndSubsets();
+    void DeleteOrphanedSubsets(int set);
+    void ResetSubsetCounts(int set, int counts);
+    int GetSubsetCountBeforeLastSet() const;
+
+    // ------------------------------------------------------------ position in time
+    void SetCurrentSetAndCount(int set, int count, bool playback);
+    void SetPositionToFraction(int set, float fraction);
+    void SetPositionToCount(int set, int count);
+    void SetPositionToSubset(int set, int subset);
+    void SetLastMotionType(int code) { _lastMotionType = code; }
+    float GetBlendRatio(int& motionCode) const;
+    float GetLengthOfPathForSet(int set, int subset) const;
+    float GetLengthOfPathForMO(int set, int subset, int count) const;
+    float GetStepSizeAtCount(int set, int count) const;
+    float GetLargestStepInSubset(int set, int subset) const;
+    bool GetNextSubset(int set, int subset, int& nextSet, int& nextSubset, int* index = nullptr) const;
+    void GetPreviousSubset(int set, int subset, int& previousSet, int& previousSubset, int* index = nullptr) const;
+    VECTOR3 GetPreviousPosition(int set, int subset) const;
+    VECTOR3 GetPositionAtNextSubset(int set, int subset) const;
+
+    // ------------------------------------------------------------ events
+    // Takes ownership of the event.
+    void AddCountEvent(int set, int count, CountEvent* event);
+    void AddEquipmentChangeEvent(int set, int count, int equipment);
+    void RemoveCountEvent(int set, int count, int type);
+    void MoveEvent(int type, int toSet, int toCount, int fromSet, int fromCount);
+    void FindPreviousEvent(int type, int set, int count, int& setOut, int& countOut) const;
+    void RepropagateEvent(int set, int count, int type);
+    void ReapplyEventsInRange(int fromSet, int fromCount, int toSet, int toCount);
+    void RemoveEventTypeEverywhere(int type);
+    void SetDefaultEventValue(int type);
+    void SetAllDefaultEvents();
+    void RebuildSetStartStates(int fromSet, int toSet);
+    bool GetPerformanceEventTally(int set, int count, PerformanceEventTally& tally);
+    void GetDrumSetNames(std::set<wxString>& names) const;
+    void GetFlagNames(std::set<wxString>& names) const;
+    void GetUniformNames(std::set<wxString>& names) const;
+
+    // ------------------------------------------------------------ mouse
+    void MouseInput(int set, int nameCount, std::vector<int> names, const VECTOR3& point);
 
 private:
+    friend class boost::serialization::access;
+    template <class Archive>
+    void save(Archive& ar, unsigned int version) const;
+    template <class Archive>
+    void load(Archive& ar, unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+
+    PerformerSetData* prv_Data(int set) const; // without logging
+    CountControl* prv_Counts(int set) const;
+    int prv_CountsOfSet(int set) const;
+    void prv_Recalculate(int set, int counts);
+    PerformerSetData* prv_NewSetData() const;
+    void prv_RebuildMarkerBitmap();
+    void prv_MigrateGroupNames();
+    void prv_PlaceAt(VECTOR3 point);
+    CountEvent* prv_DefaultEvent(int type) const;
+    void prv_ApplyUpTo(const CountControl& counts, int count, EventState& state) const;
+
+    std::vector<std::unique_ptr<PerformerSetData>> _setData;
+    Gui* _gui;
     std::vector<std::string> _groupNames;
+    wxString _instrument;
+    wxString _baseUniform = "Stridera";
+    wxString _model = "James";
+    int _modelInstance = -1;
+    std::string _tag;
+    wxString _displayName;
+    wxString _chair = "1st";
+    short _relativeAbility = 5;
+    wxString _marker = "X3.png";
+    bool _visible = true;
+    bool _shown = true;
+    wxColour _colour{0, 0, 0, 255};
+    VECTOR4 _colourF{0.0f, 0.0f, 0.0f, 1.0f};
+    wxBitmap _markerBitmap;
+    bool _hasProp = false;
+    PropBase* _prop = nullptr;
     FieldPosition _position;
+    int _currentSet = 1;
+    int _currentSubset = 0;
+    int _angleCacheSet = -1;
+    int _angleCacheCount = -1;
+    int _lastMotionType = 0;
+    float _lastBlendRatio = 0.0f;
+    float _lastDirection = 0.0f;
+    float _upperBodyAngle = 0.0f;
+    float _nextUpperBodyAngle = 0.0f;
+    float _lowerBodyAngle = 0.0f;
+    float _nextLowerBodyAngle = 0.0f;
+    std::unique_ptr<EventState> _eventState;
+    std::unique_ptr<EventState> _nextEventState;
 };
+
+STRIDERA_ARCHIVE_CLASS(Performer, 6)
+STRIDERA_EXPORT_KEY(Performer)

@@ -96,3 +96,11 @@ PerformerGroup* PerformerListSingleton::GetSelectionGroup(bool evenIfEmpty)
         return nullptr;
     return _selection.get();
 }
+
+float PerformerListSingleton::GetPropHeightAt(const VECTOR3& point) const
+{
+    float height = 0.0f;
+    for (const auto& performer : _performers)
+        height = std::max(height, performer->GetPropHeightAt(point));
+    return height;
+}

@@ -36,6 +36,8 @@ public:
 
     // The selection; null when it is empty and evenIfEmpty is false.
     PerformerGroup* GetSelectionGroup(bool evenIfEmpty);
+    // The highest prop surface at the point; 0 without props.
+    float GetPropHeightAt(const VECTOR3& point) const;
 
 private:
     PerformerListSingleton();

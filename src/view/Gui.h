@@ -4,6 +4,10 @@
 
 #include "core/Vector.h"
 
+#include "models/ModelControl.h"
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
 #include <wx/string.h>
 
 #include <memory>
@@ -11,14 +15,14 @@
 
 class EquipmentTexture;
 
-class Gui
+class Gui : public ModelControl
 {
 public:
     // The scene, created on first use.
     static Gui* GetInstance();
     static void DestroyInstance();
 
-    ~Gui();
+    ~Gui() override;
 
     // Reads "bitmaps/Equipment/Equipment.cfg" into the equipment list.
     void CreateEquipmentTextures();
@@ -47,6 +51,12 @@ public:
     static void DrawRedMarble(const VECTOR3& point);
     static void DrawGreenMarble(const VECTOR3& point);
     static constexpr float kMarbleSize = 0.09375f;
+    // The performer marker image tinted with the colour; an empty bitmap
+    // until the marker images are loaded.
+    wxBitmap CreatePerformerMarkerBitmap(const wxString& marker, const wxColour& colour);
+    // Makes the model instance current and gives it the drum set ("James")
+    // or flag ("Sally") of that name; nothing changes for a name not found.
+    void SetModelEquipmentTexture(const wxString& model, int instance, const wxString& texture);
 
 private:
     Gui();

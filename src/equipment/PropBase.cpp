@@ -1,0 +1,5 @@
+#include "equipment/PropBase.h"
+
+#include "core/Archives.h"
+
+STRIDERA_EXPORT_IMPLEMENT(PropBase)

@@ -1,0 +1,53 @@
+#pragma once
+// Reads what the archive library writes for a std::vector of values, in its
+// place (the same count, item version and elements), but bounds the count
+// before anything is allocated: the library's own reader reserves room for
+// any count a file names. Like the vector, the reader carries class
+// information, so it must read every vector of its element type that an
+// archive holds.
+
+#include "core/ArchiveSupport.h"
+
+#include <boost/serialization/collection_size_type.hpp>
+#include <boost/serialization/item_version_type.hpp>
+#include <boost/serialization/library_version_type.hpp>
+#include <boost/serialization/nvp.hpp>
+
+#include <vector>
+
+template <class T>
+class ValueVectorReader
+{
+public:
+    ValueVectorReader(std::vector<T>& items, const char* what, long long limit)
+        : _items(items), _what(what), _limit(limit)
+    {
+    }
+
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int)
+    {
+        boost::serialization::collection_size_type count;
+        ar >> BOOST_SERIALIZATION_NVP(count);
+        const std::size_t size =
+            srd::archive::CheckCount(static_cast<long long>(std::size_t(count)), _what, static_cast<std::size_t>(_limit));
+        if (boost::serialization::library_version_type(3) < ar.get_library_version())
+        {
+            boost::serialization::item_version_type item_version(0);
+            ar >> BOOST_SERIALIZATION_NVP(item_version);
+        }
+        std::vector<T> read;
+        for (std::size_t i = 0; i < size; ++i)
+        {
+            T item{};
+            ar >> boost::serialization::make_nvp("item", item);
+            read.push_back(std::move(item));
+        }
+        _items.swap(read);
+    }
+
+private:
+    std::vector<T>& _items;
+    const char* _what;
+    long long _limit;
+};
