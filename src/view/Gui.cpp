@@ -245,6 +245,8 @@ void Gui::DrawGreenMarble(const VECTOR3& point)
 {
     glColor3f(0.0f, 1.0f, 0.0f);
     prv_DrawSquare(point, kMarbleSize / 2.0f);
+}
+
 wxBitmap Gui::CreatePerformerMarkerBitmap(const wxString&, const wxColour&)
 {
     return wxBitmap();
