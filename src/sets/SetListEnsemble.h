@@ -5,6 +5,8 @@
 // they hold still in a subset. The default forwards to the performer list;
 // tests put a recording double in its place (DrillSetListSingleton::SetEnsemble).
 
+class PerformerGroup;
+
 class SetListEnsemble
 {
 public:
@@ -24,6 +26,9 @@ public:
     // following subsetOffset.
     virtual void ConvertSetToSubset(int set, int subsetOffset);
     virtual void SetCountsForSet(int set, int counts);
+    // Adds the group's performers to the performer selection, emptied first
+    // when asked.
+    virtual void SelectPerformers(const PerformerGroup& group, bool clearFirst);
     // Every performer holds still in the subset.
     virtual bool IsSubsetStationary(int set, int subset) const;
 };

@@ -3,6 +3,8 @@
 #include <wx/filedlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/kbdstate.h>
+#include <wx/mousestate.h>
 #include <wx/utils.h>
 
 void SetListPrompts::Beep()
@@ -29,4 +31,9 @@ wxString SetListPrompts::ChooseFormsFileToOpen(wxWindow* parent, const wxString&
 void SetListPrompts::ShowError(wxWindow* parent, const wxString& message)
 {
     wxMessageBox(message, _("Stridera"), wxOK | wxICON_ERROR, parent);
+}
+
+bool SetListPrompts::IsControlAloneDown() const
+{
+    return wxGetMouseState().GetModifiers() == wxMOD_CONTROL;
 }

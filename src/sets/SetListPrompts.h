@@ -1,6 +1,6 @@
 #pragma once
-// The user interface the set list reaches: a beep, the forms-file dialogs and
-// error messages. The default uses the toolkit's dialogs; tests put a double
+// The user interface the set list reaches: a beep, the forms-file dialogs,
+// error messages and the modifier keys. The default uses the toolkit's dialogs; tests put a double
 // in its place (DrillSetListSingleton::SetPrompts), so no modal window opens.
 
 #include <wx/string.h>
@@ -19,4 +19,6 @@ public:
     // An existing forms file to open, empty when cancelled.
     virtual wxString ChooseFormsFileToOpen(wxWindow* parent, const wxString& folder);
     virtual void ShowError(wxWindow* parent, const wxString& message);
+    // Exactly the Control key is held.
+    virtual bool IsControlAloneDown() const;
 };
