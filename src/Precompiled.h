@@ -7,7 +7,7 @@
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 
-#include <boost/archive/text_iarchive.hpp>
+#include "core/InputArchive.h"
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/serialization/export.hpp>
 #include <boost/serialization/serialization.hpp>

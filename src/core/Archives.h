@@ -4,6 +4,6 @@
 // so one definition decides how every file is read.
 
 #include "core/ArchivesFwd.h"
+#include "core/InputArchive.h"
 
-#include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>

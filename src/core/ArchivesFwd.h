@@ -4,12 +4,13 @@
 
 namespace boost::archive
 {
-class text_iarchive;
 class text_oarchive;
 } // namespace boost::archive
 
 namespace srd::archive
 {
-using InputArchive = boost::archive::text_iarchive;
+// The library's text archive format, read with every length, count and id
+// checked (core/InputArchive.h).
+class InputArchive;
 using OutputArchive = boost::archive::text_oarchive;
 } // namespace srd::archive

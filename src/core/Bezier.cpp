@@ -256,6 +256,10 @@ float Bezier::GetSegmentPercent(float x, int& segment) const
             continue;
         const float start = GetNodePercent(i - 1);
         float local = end == start ? 0.0f : (x - start) / (end - start);
+        // Coordinates near the float range overflow the lengths (inf - inf):
+        // such a path is evaluated at its segment's start.
+        if (!std::isfinite(local))
+            local = 0.0f;
         segment = i - 1;
         const BezierSegment* part = GetSegment(segment);
         if (part && part->IsCurve())
@@ -319,7 +323,8 @@ float Bezier::GetAngleAt(float x) const
     if (samples < 2)
         return 0.0f;
     const int last = samples - 1;
-    const int a = static_cast<int>(local * BezierSegment::kSamples);
+    const float sample = std::isfinite(local) ? std::clamp(local, 0.0f, 1.0f) * BezierSegment::kSamples : 0.0f;
+    const int a = static_cast<int>(sample);
     int from = a - 1;
     int to = a + 1;
     if (a <= 0)

@@ -287,11 +287,13 @@ void ImportFontFromJsonRapid(const rapidjson::Value& value, wxFont& font)
 
     if (const rapidjson::Value* weight = member("weight"); weight && weight->IsNumber())
     {
-        // The toolkit's weights end at 1000; a larger number would not fit an int.
-        const int numeric = static_cast<int>(std::min(weight->GetDouble(), double(wxFONTWEIGHT_MAX)));
+        // The toolkit's weights run from 1 to 1000; the range is checked on the
+        // number itself, as one outside int has no int value.
+        const double requested = weight->GetDouble();
+        const int numeric = requested >= 1.0 ? static_cast<int>(std::min(requested, double(wxFONTWEIGHT_MAX))) : 0;
         if (numeric < 1)
         {
-            wxLogWarning("ImportFontFromJsonRapid - Invalid numeric weight: %d, using default", numeric);
+            wxLogWarning("ImportFontFromJsonRapid - Invalid numeric weight: %g, using default", requested);
             font.SetNumericWeight(wxFONTWEIGHT_NORMAL);
         }
         else

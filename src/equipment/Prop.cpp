@@ -77,9 +77,10 @@ wxString Prop::BareModelName(const wxString& name)
 {
     wxString normalized = name;
     normalized.Replace("\\", "/");
-    if (!normalized.Contains("/") && normalized != ".." && normalized != ".")
-        return normalized;
-    return wxFileName(normalized, wxPATH_UNIX).GetName();
+    if (!normalized.Contains("/"))
+        return normalized == ".." || normalized == "." ? wxString() : normalized;
+    const wxString bare = wxFileName(normalized, wxPATH_UNIX).GetName();
+    return bare == "." || bare == ".." ? wxString() : bare;
 }
 
 float Prop::GetStandHeight(const VECTOR3& point, const VECTOR3& base, float rotation) const
@@ -104,7 +105,8 @@ void Prop::EmitPropObject(rapidjson::Value& object, rapidjson::MemoryPoolAllocat
     rapidjson::Value colour;
     _colour.EmitJsonRapid(colour, allocator, true);
     object.AddMember("color", colour, allocator);
-    const wxScopedCharBuffer type = GetTypeName().utf8_str();
+    const wxString typeName = GetTypeName();
+    const wxScopedCharBuffer type = typeName.utf8_str();
     object.AddMember("type", rapidjson::Value(type.data(), allocator), allocator);
     if (_type == kPropModel)
     {

@@ -111,16 +111,10 @@ public:
         }
         for (std::size_t i = 0; i < size; ++i)
         {
+            // The archive frees an object whose data fails and leaves the
+            // pointer null.
             std::pair<const short, CountObject*> item(0, nullptr);
-            try
-            {
-                ar >> boost::serialization::make_nvp("item", item);
-            }
-            catch (...)
-            {
-                DeletePartlyLoaded(item.second);
-                throw;
-            }
+            ar >> boost::serialization::make_nvp("item", item);
             std::unique_ptr<CountObject> object(item.second);
             if (!object)
                 throw srd::archive::Error("archive: missing CountObject in CountControl");

@@ -3,6 +3,7 @@
 // its events; the list order is the order of application and of JSON output.
 
 #include "core/ArchiveSupport.h"
+#include "core/PointerVectorReader.h"
 #include "motion/CountEvent.h"
 
 #include <boost/serialization/collection_size_type.hpp>
@@ -75,62 +76,6 @@ private:
 };
 
 STRIDERA_ARCHIVE_CLASS(CountObject, 0)
-
-// Boost 1.74 does not free an object whose data fails to load through a
-// pointer; it has already stored the object's address in the pointer (the
-// object is constructed before its data is read), so the reader frees it.
-// Count events derive from CountEvent alone, so that address is also the
-// address of the base.
-template <class T>
-void DeletePartlyLoaded(T*& item)
-{
-    delete item;
-    item = nullptr;
-}
-
-// Reads what the library writes for a std::vector<T*>, in its place (the
-// same class information, count and elements), but bounds the count before
-// anything is allocated and refuses null elements. The library's own reader
-// reserves room for any count a file names.
-template <class T>
-class PointerVectorReader
-{
-public:
-    PointerVectorReader(std::vector<std::unique_ptr<T>>& items, const char* what) : _items(items), _what(what) {}
-
-    template <class Archive>
-    void serialize(Archive& ar, unsigned int)
-    {
-        boost::serialization::collection_size_type count;
-        ar >> BOOST_SERIALIZATION_NVP(count);
-        const std::size_t size = srd::archive::CheckCount(static_cast<long long>(std::size_t(count)), _what);
-        if (boost::serialization::library_version_type(3) < ar.get_library_version())
-        {
-            boost::serialization::item_version_type item_version(0);
-            ar >> BOOST_SERIALIZATION_NVP(item_version);
-        }
-        for (std::size_t i = 0; i < size; ++i)
-        {
-            T* item = nullptr;
-            try
-            {
-                ar >> boost::serialization::make_nvp("item", item);
-            }
-            catch (...)
-            {
-                DeletePartlyLoaded(item);
-                throw;
-            }
-            if (!item)
-                throw srd::archive::Error(std::string("archive: missing element in ") + _what);
-            _items.emplace_back(item);
-        }
-    }
-
-private:
-    std::vector<std::unique_ptr<T>>& _items;
-    const char* _what;
-};
 
 template <class Archive>
 void CountObject::load(Archive& ar, unsigned int version)

@@ -4,19 +4,22 @@
 #include "motion/MORotate.h"
 
 #include "core/Archives.h"
+#include "core/PointerVectorReader.h"
 #include <boost/serialization/base_object.hpp>
+#include <boost/serialization/vector.hpp>
 #include <wx/log.h>
 
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <memory>
 
 STRIDERA_EXPORT_IMPLEMENT(MOMulti)
 
 namespace
 {
 // Largest number of children a chain read from a file may have.
-constexpr long long kMaxChildren = 10000;
+constexpr std::size_t kMaxChildren = 10000;
 
 // Position of p within [low, high] as a fraction; 1 for an empty span.
 float Rescale(float p, float low, float high)
@@ -244,12 +247,9 @@ void MOMulti::Load(srd::archive::InputArchive& ar)
 template <class Archive>
 void MOMulti::save(Archive& ar, const unsigned int) const
 {
-    // The count first, then each child through its pointer (with its class's
-    // export key), so a reader can check the count before it reads anything.
-    const int count = static_cast<int>(_pathList.size());
-    ar & count;
-    for (const MotionObject* child : _pathList)
-        ar & child;
+    // The library's own form of a vector of pointers: count, item version,
+    // then each child through its pointer with its class's export key.
+    ar & _pathList;
     ar & boost::serialization::base_object<MotionObject>(*this);
 }
 
@@ -258,19 +258,14 @@ void MOMulti::load(Archive& ar, const unsigned int version)
 {
     srd::archive::CheckVersion<MOMulti>(version, "MOMulti");
     DepthGuard depth;
-    prv_Clear();
-    int count = 0;
-    ar & count;
-    const std::size_t n = srd::archive::CheckCount(count, "MOMulti children", kMaxChildren);
-    for (std::size_t i = 0; i < n; ++i)
-    {
-        MotionObject* child = nullptr;
-        ar & child;
-        if (!child)
-            throw srd::archive::Error("MOMulti::load: empty child");
-        _pathList.push_back(child);
-    }
+    // The children stay owned until the whole chain has been read.
+    std::vector<std::unique_ptr<MotionObject>> children;
+    PointerVectorReader<MotionObject> reader(children, "MOMulti children", kMaxChildren);
+    ar >> boost::serialization::make_nvp("children", reader);
     ar & boost::serialization::base_object<MotionObject>(*this);
+    prv_Clear();
+    for (auto& child : children)
+        _pathList.push_back(child.release());
 }
 
 template void MOMulti::save(srd::archive::OutputArchive&, const unsigned int) const;

@@ -12,6 +12,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -598,7 +599,8 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
     _pathList.clear();
 
     int setId = 0;
-    const int set = HasIntegerMember(object, "setId", setId) ? setId + 1 : 0;
+    // Sets are numbered from 1 in the list and from 0 in JSON.
+    const int set = HasIntegerMember(object, "setId", setId) && setId < std::numeric_limits<int>::max() ? setId + 1 : 0;
     int totalCounts = DrillSetListSingleton::GetInstance().GetCountsForSet(set);
     if (totalCounts <= 0)
     {
@@ -608,10 +610,12 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
         for (const auto& move : moves.GetArray())
         {
             int counts = 0;
+            // Each term is at most kMaxCounts and so is the total, so it
+            // cannot overflow.
             if (MoveCounts(move, counts))
-                totalCounts += counts;
+                totalCounts = std::min(totalCounts + counts, MotionObject::kMaxCounts);
             else if (move.IsObject() && HasIntegerMember(move, "count", start))
-                totalCounts = std::max(totalCounts, start);
+                totalCounts = std::clamp(start, totalCounts, MotionObject::kMaxCounts);
         }
         wxLogWarning("MotionControl::ImportJsonRapid: set %d has no counts, using %d from its moves", set,
                      totalCounts);

@@ -128,14 +128,7 @@ TEST(wxStringBoostSerializationTest, DamagedArchiveIsRefused)
         EXPECT_ANY_THROW(testsupport::LoadArchive(text, copy)) << text;
     }
 
-    // The archive library does not notice when the very last text of an
-    // archive is cut short; the stream it read from is left failed, which is
-    // what the reader of a file checks after loading.
-    std::istringstream in(good.substr(0, good.size() - 3));
+    // Text cut short, even at the very end, is refused.
     Labelled copy;
-    {
-        srd::archive::InputArchive archive(in);
-        archive >> copy;
-    }
-    EXPECT_TRUE(in.fail());
+    EXPECT_ANY_THROW(testsupport::LoadArchive(good.substr(0, good.size() - 3), copy));
 }

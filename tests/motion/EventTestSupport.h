@@ -69,16 +69,9 @@ inline std::unique_ptr<CountEvent> LoadEvent(const std::string& text)
 {
     std::istringstream in(text);
     srd::archive::InputArchive archive(in);
+    // On failure the archive frees what it built and leaves the pointer null.
     CountEvent* event = nullptr;
-    try
-    {
-        archive >> event;
-    }
-    catch (...)
-    {
-        DeletePartlyLoaded(event);
-        throw;
-    }
+    archive >> event;
     return std::unique_ptr<CountEvent>(event);
 }
 } // namespace eventtest

@@ -117,15 +117,16 @@ TEST(MOMulti, DamagedArchiveIsRefused)
 {
     std::unique_ptr<MOMulti> chain = MakeChain();
     const std::string text = SaveWithType(*chain);
-    // The child count follows the type code and the class information.
-    const std::string countField = "2 0 0 2 ";
-    ASSERT_EQ(text.find("serialization::archive 18 2 0 0 2 "), text.find("serialization::archive"));
-    for (const char* count : {"-1", "2000000000"})
+    // The children are stored in the library's form of a vector of pointers:
+    // after the type code and the class information of the chain and of the
+    // vector come the count and the item version.
+    const std::string head = "serialization::archive 18 2 0 0 0 0 2 0 ";
+    ASSERT_EQ(text.find(head), text.find("serialization::archive"));
+    for (const char* count : {"-1", "2000000000", "10001"})
     {
         SCOPED_TRACE(count);
         std::string damaged = text;
-        const std::size_t at = damaged.find(countField) + 6;
-        damaged.replace(at, 1, count);
+        damaged.replace(damaged.find(head) + head.size() - 4, 1, count);
         EXPECT_THROW(LoadWithType(damaged), std::exception);
     }
     EXPECT_THROW(LoadWithType(text.substr(0, text.size() - 30)), std::exception);

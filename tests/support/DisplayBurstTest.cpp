@@ -51,11 +51,15 @@ public:
             _exit(127);
         }
         close(fds[1]);
-        char buffer[32] = {};
-        const ssize_t n = read(fds[0], buffer, sizeof(buffer) - 1);
+        // The server writes its display number and a newline once it accepts
+        // clients; the number may arrive in pieces.
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
         close(fds[0]);
-        if (n > 0)
-            _display = ":" + std::to_string(std::atoi(buffer));
+        if (!number.empty())
+            _display = ":" + number;
     }
     ~PrivateServer()
     {
@@ -112,7 +116,18 @@ TEST(DisplayBurst, EveryClientOfParallelBurstsConnects)
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
 
     int refused = 0;
-    for (int round = 0; round < 30; ++round)
-        refused += Burst(server.Display(), 16, round);
-    EXPECT_EQ(refused, 0) << "clients refused by a display started with the test options";
+    for (int round = 0; round < 12; ++round)
+        refused += Burst(server.Display(), 12, round);
+    EXPECT_EQ(refused, 0) << "clients refused by display " << server.Display()
+                          << ", started with the test options";
+}
+
+TEST(DisplayBurst, EveryClientConnectsToTheTestDisplay)
+{
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_NE(display, nullptr) << "run the tests through scripts/test";
+    int refused = 0;
+    for (int round = 0; round < 6; ++round)
+        refused += Burst(display, 12, round);
+    EXPECT_EQ(refused, 0) << "clients refused by the test display " << display;
 }

@@ -1,0 +1,315 @@
+#include "core/InputArchive.h"
+
+#include "core/ArchiveSupport.h"
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/archive/detail/archive_serializer_map.hpp>
+#include <boost/archive/detail/basic_iserializer.hpp>
+#include <boost/archive/detail/basic_pointer_iserializer.hpp>
+#include <boost/serialization/extended_type_info.hpp>
+
+// The library's implementation templates, instantiated for this archive once.
+#include <boost/archive/impl/archive_serializer_map.ipp>
+#include <boost/archive/impl/basic_text_iarchive.ipp>
+#include <boost/archive/impl/text_iarchive_impl.ipp>
+
+#include <algorithm>
+#include <cstring>
+
+namespace boost::archive
+{
+template class detail::archive_serializer_map<srd::archive::InputArchive>;
+template class basic_text_iarchive<srd::archive::InputArchive>;
+template class text_iarchive_impl<srd::archive::InputArchive>;
+} // namespace boost::archive
+
+namespace srd::archive
+{
+namespace
+{
+using boost::archive::archive_exception;
+
+[[noreturn]] void Throw(archive_exception::exception_code code, const char* what)
+{
+    throw archive_exception(code, what);
+}
+
+// Strings are read in pieces of this size, so a length the stream cannot
+// back is never allocated at once.
+constexpr std::size_t kReadPiece = 64 * 1024;
+} // namespace
+
+InputArchive::InputArchive(std::istream& is, unsigned int flags) : Base(is, flags)
+{
+    // The end of a seekable stream bounds every length read later.
+    std::streambuf* buffer = is.rdbuf();
+    const std::streamoff here = buffer ? std::streamoff(buffer->pubseekoff(0, std::ios::cur, std::ios::in)) : -1;
+    if (here >= 0)
+    {
+        const std::streamoff end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+        if (end >= here && buffer->pubseekpos(here, std::ios::in) == here)
+            _end = end;
+    }
+    if (0 == (flags & boost::archive::no_header))
+        init();
+}
+
+InputArchive::~InputArchive() = default;
+
+void InputArchive::init()
+{
+    // The signature is read at the length this library writes, never at the
+    // file's.
+    const std::string expected = boost::archive::BOOST_ARCHIVE_SIGNATURE();
+    std::size_t size = 0;
+    Base::load(size);
+    if (size != expected.size())
+        Throw(archive_exception::invalid_signature, "signature length");
+    is.get();
+    std::string signature(size, '\0');
+    prv_ReadBytes(signature.data(), size);
+    if (signature != expected)
+        Throw(archive_exception::invalid_signature, nullptr);
+
+    boost::archive::library_version_type version;
+    *this >> version;
+    set_library_version(version);
+    if (boost::archive::BOOST_ARCHIVE_VERSION() < version)
+        Throw(archive_exception::unsupported_version, nullptr);
+}
+
+std::optional<std::size_t> InputArchive::prv_Remaining()
+{
+    if (!_end)
+        return std::nullopt;
+    const std::streamoff here = is.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    if (here < 0 || here > *_end)
+        return std::nullopt;
+    return static_cast<std::size_t>(*_end - here);
+}
+
+void InputArchive::prv_CheckLength(std::size_t bytes, const char* what)
+{
+    const std::optional<std::size_t> remaining = prv_Remaining();
+    if (bytes > kMaxStringBytes || (remaining && bytes > *remaining))
+        Throw(archive_exception::input_stream_error, what);
+}
+
+void InputArchive::prv_ReadBytes(char* into, std::size_t bytes)
+{
+    is.read(into, static_cast<std::streamsize>(bytes));
+    if (static_cast<std::size_t>(is.gcount()) != bytes)
+        Throw(archive_exception::input_stream_error, "truncated string");
+}
+
+template <class Char>
+void InputArchive::prv_ReadString(std::basic_string<Char>& s)
+{
+    std::size_t size = 0;
+    Base::load(size);
+    if (size > kMaxStringBytes / sizeof(Char))
+        Throw(archive_exception::input_stream_error, "string length");
+    const std::size_t bytes = size * sizeof(Char);
+    is.get(); // the space between length and text
+    prv_CheckLength(bytes, "string length");
+    s.clear();
+    std::size_t done = 0;
+    while (done < size)
+    {
+        const std::size_t piece = std::min(size - done, kReadPiece / sizeof(Char));
+        s.resize(done + piece);
+        prv_ReadBytes(reinterpret_cast<char*>(&s[done]), piece * sizeof(Char));
+        done += piece;
+    }
+}
+
+void InputArchive::load(std::string& s)
+{
+    prv_ReadString(s);
+}
+
+void InputArchive::load(std::wstring& ws)
+{
+    prv_ReadString(ws);
+}
+
+void InputArchive::load(char*)
+{
+    // The library reads C strings into a buffer of unknown size.
+    Throw(archive_exception::unsupported_class_version, "C string");
+}
+
+void InputArchive::load(wchar_t*)
+{
+    Throw(archive_exception::unsupported_class_version, "C string");
+}
+
+void InputArchive::load(boost::serialization::collection_size_type& t)
+{
+    std::size_t count = 0;
+    Base::load(count);
+    // Every element takes at least one character of the text.
+    const std::optional<std::size_t> remaining = prv_Remaining();
+    if (count > kMaxCollectionCount || (remaining && count > *remaining))
+        Throw(archive_exception::input_stream_error, "collection count");
+    t = boost::serialization::collection_size_type(count);
+}
+
+void InputArchive::load_override(boost::archive::tracking_type& t)
+{
+    int value = 0;
+    Base::load(value);
+    if (value != 0 && value != 1)
+        Throw(archive_exception::input_stream_error, "tracking");
+    t = boost::archive::tracking_type(value == 1);
+}
+
+void InputArchive::load_override(boost::archive::class_name_type& t)
+{
+    // Checked against the library's limit before a byte of it is read.
+    std::size_t size = 0;
+    Base::load(size);
+    if (size > BOOST_SERIALIZATION_MAX_KEY_SIZE - 1)
+        Throw(archive_exception::invalid_class_name, nullptr);
+    is.get();
+    prv_ReadBytes(t.t, size);
+    t.t[size] = '\0';
+
+    if (_loads.empty() || !_loads.back().pointer || _loads.back().classId != static_cast<int>(_classes.size()))
+        Throw(archive_exception::invalid_class_name, "class name out of place");
+    const TypeInfo* type = boost::serialization::extended_type_info::find(t.t);
+    if (!type)
+        return; // the library refuses an unknown name itself
+    if (prv_FindClass(*type) >= 0)
+        Throw(archive_exception::invalid_class_name, "class registered twice");
+    if (!boost::archive::detail::archive_serializer_map<InputArchive>::find(*type))
+        Throw(archive_exception::unregistered_class, t.t);
+    prv_RegisterClass(*type);
+}
+
+void InputArchive::load_override(boost::archive::class_id_type& t)
+{
+    int id = 0;
+    Base::load(id);
+    if (_loads.empty() || !_loads.back().pointer || _loads.back().classId != -2)
+        Throw(archive_exception::input_stream_error, "class id out of place");
+    Load& current = _loads.back();
+    if (id < -1 || id > static_cast<int>(_classes.size()))
+        Throw(archive_exception::unregistered_class, "class id out of range");
+    if (id == static_cast<int>(_classes.size()) && !current.namesNewClass)
+        Throw(archive_exception::unregistered_class, "class id out of range");
+    current.classId = id;
+    t = boost::archive::class_id_type(id);
+}
+
+void InputArchive::load_override(boost::archive::object_id_type& t)
+{
+    unsigned int id = 0;
+    Base::load(id);
+    if (_loads.empty())
+        Throw(archive_exception::input_stream_error, "object id out of place");
+    Load& current = _loads.back();
+    const std::size_t known = _objects.size();
+    if (id > known)
+        Throw(archive_exception::input_stream_error, "object id out of range");
+
+    if (current.pointer && current.classId >= 0 && !current.objectIdRead)
+    {
+        current.objectIdRead = true;
+        const TypeInfo* type = _classes[static_cast<std::size_t>(current.classId)];
+        if (id < known)
+        {
+            const LoadedObject& object = _objects[id];
+            if (!object.throughPointer || !object.usable || !(*object.type == *type))
+                Throw(archive_exception::input_stream_error, "pointer to an object it may not share");
+            current.backReference = true;
+        }
+        else
+        {
+            current.objectId = static_cast<long>(id);
+            _objects.push_back({type, true, false});
+        }
+    }
+    else if (!current.pointer && id == known)
+    {
+        _objects.push_back({current.type, false, true});
+    }
+    else if (current.pointer)
+    {
+        Throw(archive_exception::input_stream_error, "object id out of place");
+    }
+    t = boost::archive::object_id_type(id);
+}
+
+void InputArchive::register_basic_serializer(const Serializer& bis)
+{
+    prv_RegisterClass(bis.get_eti());
+    Base::register_basic_serializer(bis);
+}
+
+void InputArchive::load_object(void* t, const Serializer& bis)
+{
+    if (!_loads.empty() && _loads.back().pointer && _loads.back().classId >= 0 && !_loads.back().backReference &&
+        *_loads.back().target == t)
+        _loads.back().constructed = true;
+    prv_RegisterClass(bis.get_eti());
+
+    Load load;
+    load.type = &bis.get_eti();
+    load.firstObject = _objects.size();
+    _loads.push_back(load);
+    try
+    {
+        Base::load_object(t, bis);
+    }
+    catch (...)
+    {
+        _loads.pop_back();
+        throw;
+    }
+    _loads.pop_back();
+}
+
+void InputArchive::prv_BeginPointer(void** target, bool namesNewClass)
+{
+    Load load;
+    load.pointer = true;
+    load.namesNewClass = namesNewClass;
+    load.target = target;
+    load.firstObject = _objects.size();
+    _loads.push_back(load);
+}
+
+void InputArchive::prv_EndPointer(bool succeeded)
+{
+    const Load load = _loads.back();
+    _loads.pop_back();
+    if (succeeded)
+    {
+        if (load.objectId >= 0)
+            _objects[static_cast<std::size_t>(load.objectId)].usable = true;
+        return;
+    }
+    // Nothing read by this load may be referred to again: it is freed below
+    // or by its owner.
+    for (std::size_t i = load.firstObject; i < _objects.size(); ++i)
+        _objects[i].usable = false;
+    if (load.constructed && *load.target)
+        _classes[static_cast<std::size_t>(load.classId)]->destroy(*load.target);
+}
+
+long InputArchive::prv_FindClass(const TypeInfo& type) const
+{
+    for (std::size_t i = 0; i < _classes.size(); ++i)
+        if (*_classes[i] == type)
+            return static_cast<long>(i);
+    return -1;
+}
+
+void InputArchive::prv_RegisterClass(const TypeInfo& type)
+{
+    if (prv_FindClass(type) < 0)
+        _classes.push_back(&type);
+}
+
+} // namespace srd::archive

@@ -1,0 +1,163 @@
+#pragma once
+// The text archive every persisted class of the program is read from. It
+// reads exactly the format of the library's text archive, but checks what the
+// library takes from the file as it stands before the library uses it:
+//
+// * the header's signature length, every string length and every collection
+//   count against what the stream can still hold and a fixed cap;
+// * class names against the library's 128-byte limit before they are read;
+// * every class id against the classes registered in this archive so far,
+//   and a newly named class against those already registered;
+// * every object id against the objects loaded so far: a pointer may refer
+//   back only to a complete object of its own class that was itself read
+//   through a pointer (never to an object read by value, which its owner
+//   frees, and never to an object still being read, which would own itself).
+//
+// An object the library built for a pointer whose data then failed is freed
+// as the class it was built as, and the pointer keeps the value it had, so a
+// reader that frees its half-read element frees nothing twice.
+
+#include "core/ArchivesFwd.h"
+
+#include <boost/archive/basic_archive.hpp>
+#include <boost/archive/detail/register_archive.hpp>
+
+// The library's text archive header also registers its own text_iarchive,
+// which would instantiate every exported class for an archive no class loads
+// from: only this archive is registered.
+#pragma push_macro("BOOST_SERIALIZATION_REGISTER_ARCHIVE")
+#undef BOOST_SERIALIZATION_REGISTER_ARCHIVE
+#define BOOST_SERIALIZATION_REGISTER_ARCHIVE(Archive)
+#include <boost/archive/text_iarchive.hpp>
+#pragma pop_macro("BOOST_SERIALIZATION_REGISTER_ARCHIVE")
+#include <boost/serialization/collection_size_type.hpp>
+#include <boost/serialization/assume_abstract.hpp>
+#include <boost/type_traits/is_polymorphic.hpp>
+
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace boost::serialization
+{
+class extended_type_info;
+}
+
+namespace srd::archive
+{
+class InputArchive : public boost::archive::text_iarchive_impl<InputArchive>
+{
+    using Base = boost::archive::text_iarchive_impl<InputArchive>;
+    using Serializer = boost::archive::detail::basic_iserializer;
+    using PointerSerializer = boost::archive::detail::basic_pointer_iserializer;
+    using TypeInfo = boost::serialization::extended_type_info;
+
+public:
+    // Longest string (bytes) and largest library collection the archive reads.
+    static constexpr std::size_t kMaxStringBytes = 64u * 1024u * 1024u;
+    static constexpr std::size_t kMaxCollectionCount = 16u * 1024u * 1024u;
+
+    explicit InputArchive(std::istream& is, unsigned int flags = 0);
+    ~InputArchive() override;
+
+    // Entry points the library calls on the archive's own type; each keeps
+    // this archive's record of classes and objects before passing the call on.
+    void register_basic_serializer(const Serializer& bis);
+    void load_object(void* t, const Serializer& bis);
+
+#ifndef BOOST_NO_MEMBER_TEMPLATE_FRIENDS
+protected:
+    friend class boost::archive::detail::interface_iarchive<InputArchive>;
+    friend class boost::archive::basic_text_iarchive<InputArchive>;
+    friend class boost::archive::load_access;
+#endif
+    template <class T>
+    void load(T& t)
+    {
+        Base::load(t);
+    }
+    void load(std::string& s);
+    void load(std::wstring& ws);
+    void load(char* s);
+    void load(wchar_t* ws);
+    void load(boost::serialization::collection_size_type& t);
+
+    template <class T>
+    void load_override(T& t)
+    {
+        Base::load_override(t);
+    }
+    template <class T>
+    void load_override(T*& t);
+    void load_override(boost::archive::class_id_type& t);
+    void load_override(boost::archive::object_id_type& t);
+    void load_override(boost::archive::class_name_type& t);
+    void load_override(boost::archive::tracking_type& t);
+
+    void init();
+
+private:
+    // One load in progress: a pointer (class id, object id read by it) or an
+    // object read by value.
+    struct Load
+    {
+        bool pointer = false;
+        const TypeInfo* type = nullptr; // by value: the object's class
+        void** target = nullptr;        // pointer: where the library stores the object
+        int classId = -2;               // pointer: -2 until read, -1 null
+        bool objectIdRead = false;
+        bool backReference = false;
+        bool constructed = false;
+        bool namesNewClass = false; // a class id not seen yet is followed by a class name
+        long objectId = -1;
+        std::size_t firstObject = 0; // objects recorded from here on belong to this load
+    };
+    struct LoadedObject
+    {
+        const TypeInfo* type;
+        bool throughPointer;
+        bool usable; // complete, and not freed by a failed load
+    };
+
+    void prv_BeginPointer(void** target, bool namesNewClass);
+    void prv_EndPointer(bool succeeded);
+    void prv_RegisterClass(const TypeInfo& type);
+    long prv_FindClass(const TypeInfo& type) const;
+    std::optional<std::size_t> prv_Remaining();
+    void prv_CheckLength(std::size_t bytes, const char* what);
+    void prv_ReadBytes(char* into, std::size_t bytes);
+    template <class Char>
+    void prv_ReadString(std::basic_string<Char>& s);
+
+    std::vector<const TypeInfo*> _classes;
+    std::vector<LoadedObject> _objects;
+    std::vector<Load> _loads;
+    std::optional<std::streamoff> _end;
+};
+
+template <class T>
+void InputArchive::load_override(T*& t)
+{
+    T* const before = t;
+    t = nullptr;
+    // The library names the class of a new pointer only for a polymorphic or
+    // abstract declared type; any other declared type is registered already.
+    prv_BeginPointer(reinterpret_cast<void**>(&t),
+                     boost::is_polymorphic<T>::value || boost::serialization::is_abstract<T>::value);
+    try
+    {
+        Base::load_override(t);
+    }
+    catch (...)
+    {
+        prv_EndPointer(false);
+        t = before;
+        throw;
+    }
+    prv_EndPointer(true);
+}
+} // namespace srd::archive
+
+BOOST_SERIALIZATION_REGISTER_ARCHIVE(srd::archive::InputArchive)

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "core/Archives.h"
+#include "core/Bezier.h"
+#include "core/FieldPosition.h"
+
+#include <boost/serialization/shared_ptr.hpp>
+#include <boost/serialization/string.hpp>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace
+{
+template <class T>
+void Read(const std::string& text, T& value)
+{
+    std::istringstream in(text);
+    srd::archive::InputArchive archive(in);
+    archive >> value;
+}
+
+std::string WritePosition(const FieldPosition& position)
+{
+    // Through JSON, so the position's class (and its export key) is linked in.
+    rapidjson::Document json;
+    position.EmitJsonRapid(json, json.GetAllocator());
+    std::ostringstream out;
+    {
+        srd::archive::OutputArchive archive(out);
+        const Position* base = &position;
+        archive << base;
+    }
+    return out.str();
+}
+} // namespace
+
+TEST(InputArchive, ReadsWhatTheLibraryWrites)
+{
+    Position* read = nullptr;
+    Read(WritePosition(FieldPosition(3.5f, -2.0f)), read);
+    std::unique_ptr<Position> owned(read);
+    ASSERT_TRUE(owned);
+    EXPECT_FLOAT_EQ(owned->GetPosition().x, 3.5f);
+    EXPECT_FLOAT_EQ(owned->GetPosition().y, -2.0f);
+
+    // Two shared pointers to one path still share it.
+    boost::shared_ptr<Bezier> path(new Bezier(true));
+    std::ostringstream out;
+    {
+        srd::archive::OutputArchive archive(out);
+        archive << path << path;
+    }
+    std::istringstream in(out.str());
+    srd::archive::InputArchive archive(in);
+    boost::shared_ptr<Bezier> first, second;
+    archive >> first >> second;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, second);
+}
+
+TEST(InputArchive, RefusesWhatTheLibraryWouldTakeAsItStands)
+{
+    const std::string good = WritePosition(FieldPosition(1.0f, 2.0f));
+    const struct
+    {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"huge signature length", "3000000000 serialization::archive 18 0 0 0 "},
+        {"wrong signature length", "21 serialization::archiv 18 0 0 0 "},
+        {"class name past the limit", "22 serialization::archive 18 0 4294967295 x"},
+        {"class name of 200 bytes", "22 serialization::archive 18 0 200 " + std::string(200, 'x')},
+        {"class id past the registered ones", "22 serialization::archive 18 7 7 Bezier"},
+        {"negative class id", "22 serialization::archive 18 -7 13 FieldPosition"},
+        {"class that is no position", "22 serialization::archive 18 0 6 Bezier 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+        {"cut short", good.substr(0, good.find("e+00"))},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Position* read = nullptr;
+        EXPECT_ANY_THROW(Read(c.text, read));
+        // What the library built for the pointer is freed by the archive; the
+        // pointer keeps its value.
+        EXPECT_EQ(read, nullptr);
+    }
+}
+
+TEST(InputArchive, BoundsStringLengthsByTheStream)
+{
+    for (const char* text : {"22 serialization::archive 18 3000000000 abc", "22 serialization::archive 18 10 abc",
+                             "22 serialization::archive 18 -1 abc"})
+    {
+        SCOPED_TRACE(text);
+        std::string read = "kept";
+        EXPECT_ANY_THROW(Read(text, read));
+    }
+    std::string read;
+    Read("22 serialization::archive 18 3 abc", read);
+    EXPECT_EQ(read, "abc");
+}
+
+TEST(InputArchive, PointerMayNotShareAnObjectReadByValue)
+{
+    // The library writes a pointer to an object stored by value as a reference
+    // to it; read back, the pointer would become a second owner.
+    Bezier path(true);
+    std::ostringstream out;
+    {
+        srd::archive::OutputArchive archive(out);
+        const Bezier* pointer = &path;
+        archive << path << pointer;
+    }
+    std::istringstream in(out.str());
+    srd::archive::InputArchive archive(in);
+    Bezier copy(true);
+    Bezier* pointer = nullptr;
+    archive >> copy;
+    EXPECT_ANY_THROW(archive >> pointer);
+    EXPECT_EQ(pointer, nullptr);
+}
