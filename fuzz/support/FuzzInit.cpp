@@ -4,7 +4,9 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -21,8 +23,18 @@ bool StartToolkit(int* argc, char*** argv)
     // targets that need fonts or windows then run on the test display only.
     if (!std::getenv("DISPLAY"))
         return wxInitialize();
-    wxApp::SetInstance(new FuzzApp);
-    return wxEntryStart(*argc, *argv) && wxTheApp->CallOnInit();
+    // A display busy with many clients starting at once (the whole test
+    // suite) can refuse a connection: try again briefly before giving up.
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        if (attempt > 0)
+            wxMilliSleep(500);
+        wxApp::SetInstance(new FuzzApp);
+        if (wxEntryStart(*argc, *argv))
+            return wxTheApp->CallOnInit();
+    }
+    std::fprintf(stderr, "fuzz: cannot start the toolkit on display %s\n", std::getenv("DISPLAY"));
+    return false;
 }
 } // namespace
 

@@ -21,6 +21,15 @@ wxString WithSeparator(const wxString& folder, bool withSeparator)
     return folder + wxFILE_SEP_PATH;
 }
 
+// STRIDERA_HOME when it is set and not empty.
+std::optional<wxString> HomeOverride()
+{
+    wxString home;
+    if (wxGetEnv(kHomeVariable, &home) && !home.empty())
+        return home;
+    return std::nullopt;
+}
+
 std::optional<wxString>& DocumentsCache()
 {
     static std::optional<wxString> cache;
@@ -39,11 +48,17 @@ void RememberDocumentsDir(const wxString& folder)
 
 namespace srd::misc
 {
+wxString GetHomeDir(bool withSeparator)
+{
+    if (const auto home = HomeOverride())
+        return WithSeparator(*home, withSeparator);
+    return WithSeparator(wxFileName::GetHomeDir(), withSeparator);
+}
+
 wxString GetUserDocumentsDir(bool withSeparator)
 {
-    wxString home;
-    if (wxGetEnv(kHomeVariable, &home) && !home.empty())
-        return WithSeparator(home + wxFILE_SEP_PATH + "Documents", withSeparator);
+    if (const auto home = HomeOverride())
+        return WithSeparator(*home + wxFILE_SEP_PATH + "Documents", withSeparator);
 
     wxString documents = wxStandardPaths::Get().GetDocumentsDir();
     if (documents.empty())
@@ -64,6 +79,46 @@ wxString GetSrdDocumentsDir(bool withSeparator)
     }
     wxLogWarning("srd::misc::GetSrdDocumentsDir: Making directory %s failed.", folder);
     return GetUserDocumentsDir(withSeparator);
+}
+
+wxString GetSrdDocumentsSubDir(const wxString& name, bool withSeparator)
+{
+    return WithSeparator(GetSrdDocumentsDir(true) + name, withSeparator);
+}
+
+wxString GetSrdCanvasesDir(bool withSeparator) { return GetSrdDocumentsSubDir("Canvases", withSeparator); }
+wxString GetSrdDrillsDir(bool withSeparator) { return GetSrdDocumentsSubDir("Drills", withSeparator); }
+wxString GetSrdFlagsDir(bool withSeparator) { return GetSrdDocumentsSubDir("Flags", withSeparator); }
+wxString GetSrdFormsDir(bool withSeparator) { return GetSrdDocumentsSubDir("Forms", withSeparator); }
+wxString GetSrdDrumsDir(bool withSeparator) { return GetSrdDocumentsSubDir("Drums", withSeparator); }
+wxString GetSrdMusicDir(bool withSeparator) { return GetSrdDocumentsSubDir("Music", withSeparator); }
+wxString GetSrdPerformerMarkersDir(bool withSeparator)
+{
+    return GetSrdDocumentsSubDir("PerformerMarkers", withSeparator);
+}
+wxString GetSrdPropsDir(bool withSeparator) { return GetSrdDocumentsSubDir("Props", withSeparator); }
+wxString GetSrdUniformsDir(bool withSeparator) { return GetSrdDocumentsSubDir("Uniforms", withSeparator); }
+
+wxString GetAutoSavePath()
+{
+    return GetSrdDrillsDir(true) + "__autoSave.tmp";
+}
+
+wxString GetUserDataDir(bool withSeparator)
+{
+    if (const auto home = HomeOverride())
+        return WithSeparator(*home + "/.local/share/Stridera", withSeparator);
+    return WithSeparator(wxStandardPaths::Get().GetUserDataDir(), withSeparator);
+}
+
+wxString GetConfigFilePath(const wxString& appName)
+{
+    wxString folder;
+    if (const auto home = HomeOverride())
+        folder = *home + "/.config";
+    else
+        folder = wxStandardPaths::Get().GetUserConfigDir();
+    return folder + "/Stridera/" + appName + ".conf";
 }
 
 wxString GetResourcesDir(bool withSeparator)

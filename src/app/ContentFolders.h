@@ -1,13 +1,17 @@
 #pragma once
-// Where the user's content and the program's resources live.
+// Where the user's content, the program's settings and its resources live.
+// Folder getters take a with-separator flag: callers build file paths by
+// appending a file name to a folder fetched with the flag set.
+//
+// STRIDERA_HOME, when set, stands in for the user's home folder in every
+// user folder (documents, data, configuration), so tests and trial runs never
+// touch the real user's files.
 
 #include <wx/string.h>
 
 namespace srd::misc
 {
-// The user's documents folder. When STRIDERA_HOME is set, its "Documents"
-// sub-folder stands in for it, so tests and trial runs never touch the real
-// user's files.
+// The user's documents folder ($STRIDERA_HOME/Documents when set).
 wxString GetUserDocumentsDir(bool withSeparator = false);
 
 // The content folder: "Stridera" in the user's documents folder, created when
@@ -15,7 +19,35 @@ wxString GetUserDocumentsDir(bool withSeparator = false);
 // the plain documents folder is returned and the next call tries again.
 wxString GetSrdDocumentsDir(bool withSeparator = false);
 
-// The folder of the executable: the resource folders (bitmaps, data, Fonts)
-// are installed beside it.
+// A sub-folder of the content folder (not created here).
+wxString GetSrdDocumentsSubDir(const wxString& name, bool withSeparator = false);
+wxString GetSrdCanvasesDir(bool withSeparator = false);
+wxString GetSrdDrillsDir(bool withSeparator = false);
+wxString GetSrdFlagsDir(bool withSeparator = false);
+wxString GetSrdFormsDir(bool withSeparator = false);
+wxString GetSrdDrumsDir(bool withSeparator = false);
+wxString GetSrdMusicDir(bool withSeparator = false);
+wxString GetSrdPerformerMarkersDir(bool withSeparator = false);
+wxString GetSrdPropsDir(bool withSeparator = false);
+wxString GetSrdUniformsDir(bool withSeparator = false);
+
+// "__autoSave.tmp" in the Drills folder.
+wxString GetAutoSavePath();
+
+// The program's per-user data folder, which holds the settings file; not
+// created here. The XDG data folder ($XDG_DATA_HOME/Stridera), or
+// $STRIDERA_HOME/.local/share/Stridera.
+wxString GetUserDataDir(bool withSeparator = false);
+
+// The file of the configuration store of the given application name:
+// "<name>.conf" in the program's XDG configuration folder
+// ($STRIDERA_HOME/.config/Stridera when set).
+wxString GetConfigFilePath(const wxString& appName);
+
+// The folder of the executable: the resource folders (bitmaps, data, Fonts,
+// Translations) are installed beside it.
 wxString GetResourcesDir(bool withSeparator = false);
+
+// The user's home folder ($STRIDERA_HOME when set).
+wxString GetHomeDir(bool withSeparator = false);
 } // namespace srd::misc

@@ -1,7 +1,83 @@
 #include "app/Misc.h"
 
+#include <wx/app.h>
 #include <wx/dc.h>
-#include <wx/string.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/tokenzr.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <memory>
+
+#include "app/ContentFolders.h"
+#include "app/UserPrompts.h"
+
+namespace
+{
+// True when an entry name stays inside the folder it is expanded into: not
+// absolute, no drive, no ".." component.
+bool IsContainedEntryName(const wxString& name)
+{
+    if (name.empty() || name.StartsWith("/") || name.StartsWith("\\"))
+        return false;
+    if (name.length() >= 2 && name[1] == ':')
+        return false;
+    wxStringTokenizer parts(name, "/\\");
+    while (parts.HasMoreTokens())
+    {
+        if (parts.GetNextToken() == "..")
+            return false;
+    }
+    return true;
+}
+
+bool CopyStream(wxInputStream& in, wxOutputStream& out)
+{
+    char buffer[65536];
+    while (!in.Eof())
+    {
+        in.Read(buffer, sizeof buffer);
+        const size_t count = in.LastRead();
+        if (count == 0)
+            break;
+        out.Write(buffer, count);
+        if (out.LastWrite() != count)
+            return false;
+    }
+    return in.GetLastError() == wxSTREAM_NO_ERROR || in.GetLastError() == wxSTREAM_EOF;
+}
+
+// Writes one file entry; false (with the error logged) when it cannot be
+// written. The failure of a single entry does not stop the expansion.
+bool ExpandEntry(wxZipInputStream& zip, const wxString& path)
+{
+    const wxFileName target(path);
+    if (!wxDirExists(target.GetPath()))
+        wxFileName::Mkdir(target.GetPath(), 0777, wxPATH_MKDIR_FULL);
+    if (wxFileExists(path) && !wxRemoveFile(path))
+    {
+        wxLogWarning("Overwriting file %s failed, continuing on to next file..", path);
+        return true;
+    }
+    wxFFileOutputStream out(path);
+    if (!out.IsOk())
+    {
+        wxLogError("Cannot create file '%s'.", path);
+        return false;
+    }
+    if (!CopyStream(zip, out) || !out.Close())
+    {
+        wxLogError("Cannot create file '%s'.", path);
+        return false;
+    }
+    return true;
+}
+} // namespace
 
 namespace srd::misc
 {
@@ -15,6 +91,20 @@ double RadToDeg(double radians)
     return radians * 57.2957795131;
 }
 
+void GetMaxMin(float a, float b, float& max, float& min)
+{
+    if (a > b)
+    {
+        max = a;
+        min = b;
+    }
+    else
+    {
+        max = b;
+        min = a;
+    }
+}
+
 void DrawTextAt(wxDC& dc, const wxString& text, const wxPoint& point, bool baseline)
 {
     wxPoint at = point;
@@ -25,5 +115,209 @@ void DrawTextAt(wxDC& dc, const wxString& text, const wxPoint& point, bool basel
         at.y += height - descent;
     }
     dc.DrawText(text, at);
+}
+
+void DrawTextCentred(wxDC& dc, const wxString& text, const wxPoint& point, bool baseline)
+{
+    const wxCoord width = dc.GetTextExtent(text).GetWidth();
+    DrawTextAt(dc, text, wxPoint(point.x - width / 2, point.y), baseline);
+}
+
+void DrawRotatedTextAt(wxDC& dc, const wxString& text, const wxPoint& point, double angle, bool baseline)
+{
+    wxPoint at = point;
+    if (baseline)
+    {
+        wxCoord width = 0, height = 0, descent = 0;
+        dc.GetTextExtent(text, &width, &height, &descent);
+        const bool upsideDown = angle > 175.0 && angle < 185.0;
+        at.y += upsideDown ? -(height - descent) : height - descent;
+    }
+    dc.DrawRotatedText(text, at, angle);
+}
+
+wxString FitTextToWidth(wxDC& dc, const wxString& text, int maxWidth, const wxString& suffix)
+{
+    if (maxWidth >= dc.GetTextExtent(text).GetWidth())
+        return text;
+    size_t low = 1;
+    size_t high = text.length();
+    wxString best = text.Left(1) + suffix;
+    while (low < high)
+    {
+        const size_t mid = (low + high + 1) / 2;
+        const wxString candidate = text.Left(mid) + suffix;
+        if (dc.GetTextExtent(candidate).GetWidth() <= maxWidth)
+        {
+            best = candidate;
+            low = mid;
+        }
+        else
+        {
+            high = mid - 1;
+        }
+    }
+    return best;
+}
+
+void NormalizePathSeparators(wxString& path)
+{
+    path.Replace("/", wxString(wxFILE_SEP_PATH));
+    path.Replace("\\", wxString(wxFILE_SEP_PATH));
+}
+
+wxString RemoveParentDir(const wxString& path, const wxString& parentDir)
+{
+    wxFileName file(path);
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    wxFileName parent = wxFileName::DirName(parentDir);
+    parent.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+
+    // Drive letters compare without regard to case.
+    if (parent.HasVolume())
+    {
+        parent.SetVolume(parent.GetVolume().Upper());
+        wxLogDebug("volume1=%s", parent.GetVolume());
+    }
+    if (file.HasVolume())
+    {
+        file.SetVolume(file.GetVolume().Upper());
+        wxLogDebug("volume2=%s", file.GetVolume());
+    }
+    const wxString fullPath = file.GetFullPath();
+    const wxString parentForm = parent.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    wxLogDebug("srd::misc::RemoveHomeDir: path=%s", fullPath);
+    wxLogDebug("srd::misc::RemoveDocDir: docDir=%s", parentForm);
+
+    wxString rest;
+    if (fullPath.StartsWith(parentForm, &rest))
+    {
+        wxLogDebug("srd::misc::RemoveHomeDir: newPath=%s", rest);
+        return rest;
+    }
+    wxLogStatus("Misc::RemoveHomeDir(%s) path is not under homeDir", fullPath);
+    return fullPath;
+}
+
+wxString RemoveDocDir(const wxString& path)
+{
+    return RemoveParentDir(path, GetSrdDocumentsDir(true));
+}
+
+wxString RemoveHomeDir(const wxString& path)
+{
+    return RemoveParentDir(path, GetHomeDir(true));
+}
+
+bool LocateMissingFile(wxString& path)
+{
+    wxString message;
+    if (path == "DoesNotExist.Sdr")
+        message = _("No show file (.Sdr) can be found for this drill,") + "\n";
+    else
+        message = _("The file") + " \"" + wxFileName(path).GetFullName() + "\" " + _("cannot be found") + ",\n";
+    message += _("would you like to find it or an alternative now?");
+
+    const wxString title = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Stridera");
+    if (UserPrompts::Get().Ask(message, title, wxYES_NO | wxICON_EXCLAMATION) != wxYES)
+        return false;
+
+    const wxString chosen = UserPrompts::Get().ChooseFileToOpen(
+        _("Choose a File to Open"), wxFileName(path).GetPath(), _("All Files (*.*)|*.*"));
+    if (chosen.empty())
+        return false;
+    path = chosen;
+    return true;
+}
+
+bool ExpandZippedFile(const wxString& zipFile, const wxString& destinationDir)
+{
+    wxFFileInputStream file(zipFile);
+    if (!file.IsOk())
+    {
+        wxLogError("Cannot open file '%s'.", wxFileName(zipFile).GetFullPath());
+        return false;
+    }
+    const wxString destination = wxFileName::DirName(destinationDir).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    wxZipInputStream zip(file);
+    bool succeeded = true;
+    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+    {
+        const wxString name = entry->GetInternalName();
+        if (!IsContainedEntryName(name))
+        {
+            wxLogError("Refusing archive entry '%s': it leads outside '%s'.", name, destination);
+            succeeded = false;
+            continue;
+        }
+        wxString path = destination + name;
+        NormalizePathSeparators(path);
+        if (entry->IsDir())
+        {
+            wxFileName::Mkdir(path, 0777, wxPATH_MKDIR_FULL);
+            continue;
+        }
+        if (!zip.OpenEntry(*entry) || !zip.CanRead())
+        {
+            wxLogError("Cannot read archive entry '%s'.", name);
+            succeeded = false;
+            break;
+        }
+        if (!ExpandEntry(zip, path))
+            succeeded = false;
+    }
+    return succeeded;
+}
+
+bool CopyFileContents(const wxString& source, const wxString& destination)
+{
+    if (source == destination)
+        return false;
+    // Failures are the caller's to report.
+    wxLogNull quiet;
+    wxFFileInputStream in(source);
+    if (!in.IsOk())
+        return false;
+    wxFile out;
+    if (!out.Create(destination, true, wxS_IRUSR | wxS_IWUSR | wxS_IRGRP | wxS_IWGRP | wxS_IROTH | wxS_IWOTH))
+        return false;
+    wxFileOutputStream stream(out);
+    const bool copied = CopyStream(in, stream);
+    return out.Close() && copied;
+}
+
+bool WriteFileAtomically(const wxString& path, const std::string& bytes)
+{
+    wxTempFile file;
+    if (!file.Open(path))
+        return false;
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Flush() || !file.Commit())
+    {
+        wxLogError("srd::misc::WriteFileAtomically: writing %s failed.", path);
+        file.Discard();
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<wxConfigBase> OpenConfigStore(const wxString& appName)
+{
+    const wxString path = GetConfigFilePath(appName);
+    const wxFileName file(path);
+    if (!wxDirExists(file.GetPath()))
+        wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return std::make_unique<wxFileConfig>(appName, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+}
+
+wxString ReadConfigValue(const wxString& key)
+{
+    return OpenConfigStore("StrideraV2")->Read(key, wxString());
+}
+
+void WriteConfigValue(const wxString& key, const wxString& value)
+{
+    std::unique_ptr<wxConfigBase> store = OpenConfigStore("StrideraV2");
+    store->Write(key, value);
+    store->Flush();
 }
 } // namespace srd::misc

@@ -1,17 +1,65 @@
 #include "app/Stridera.h"
 
-#include <wx/frame.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/font.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/snglinst.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include <csignal>
+#include <ctime>
+#include <iterator>
+#include <sstream>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
+#include "app/ContentMigration.h"
+#include "app/GlobalSettings.h"
+#include "app/HotKeyRegistry.h"
 #include "app/StrideraLog.h"
+#include "app/wxTranslationHelper.h"
 #include "core/SingletonRegistry.h"
+
+namespace
+{
+// The button command the application queues to itself during start-up; its
+// handler starts the main frame's own initialisation.
+const int kFrameInitRequest = 1;
+// A service address under the reserved ".invalid" domain: an unconfigured
+// service fails at once and quietly.
+const char* const kDefaultApiUrl = "https://stridera.invalid/api/v1/stridera";
+} // namespace
+
+namespace
+{
+// Milliseconds since the process started (the kernel's start time of the
+// process against the boot clock); -1 when unknown.
+long MillisecondsSinceProcessStart()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which is in parentheses.
+    const std::string::size_type end = content.rfind(')');
+    if (end == std::string::npos)
+        return -1;
+    std::istringstream fields(content.substr(end + 2));
+    std::string field;
+    // The start time is field 22; the fields here begin with field 3.
+    for (int number = 3; number <= 22 && fields >> field; ++number)
+    {
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<long>((now.tv_sec + now.tv_nsec / 1e9 - started) * 1000.0);
+}
+} // namespace
 
 Stridera& wxGetApp()
 {
@@ -22,15 +70,37 @@ Stridera::Stridera()
     : _logFileStream(prv_PrepareLogFile())
     , _logStream(_logFileStream)
 {
+    InitBuildSettings();
+    Bind(wxEVT_BUTTON, &Stridera::prv_OnInitDrillFrame, this, kFrameInitRequest);
 }
+
+Stridera::~Stridera() = default;
 
 wxString Stridera::prv_PrepareLogFile()
 {
     // The folders depend on the application's name and the file layout, so
-    // both are settled before the first folder is asked for.
+    // both are settled before the first folder is asked for (the settings
+    // file is read right here).
     SetAppName("Stridera");
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    return AdministrationSettings().RotateLogFiles(true);
+    return GlobalSettings::GetInstance()->GetAdministrationSettings()->RotateLogFiles(true);
+}
+
+void Stridera::InitBuildSettings()
+{
+    _buildSettings[kApiUrlKey] = kDefaultApiUrl;
+    _buildSettings[kEnableCascadeToolKey] = "false";
+}
+
+wxString Stridera::GetBuildSetting(const wxString& key) const
+{
+    const auto entry = _buildSettings.find(key.ToStdString());
+    return entry == _buildSettings.end() ? wxString() : entry->second;
+}
+
+bool Stridera::IsBuildSettingEnabled(const wxString& key) const
+{
+    return GetBuildSetting(key) == "true";
 }
 
 bool Stridera::OnInit()
@@ -38,17 +108,39 @@ bool Stridera::OnInit()
     if (!wxApp::OnInit())
         return false;
 
+    // Created now; its answer is asked only by the main frame's start-up.
+    IsAnotherInstanceRunning();
     InitVersionInfo();
     InitLogging();
+    CreateInstanceMutex();
     wxInitAllImageHandlers();
     // Resources are read by paths relative to the executable's folder.
     wxSetWorkingDirectory(srd::misc::GetResourcesDir(true));
+    _translationHelper = std::make_unique<wxTranslationHelper>(this);
+    IsChineseLocale();
+    prv_RegisterFonts();
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, _("Stridera"), wxPoint(0, 0), wxSize(980, 750));
-    frame->Bind(wxEVT_CLOSE_WINDOW, &Stridera::prv_OnMainFrameClose, this);
-    SetTopWindow(frame);
-    frame->Show();
+    // Handled once the event loop runs, after OnInit has returned.
+    wxCommandEvent* request = new wxCommandEvent(wxEVT_BUTTON, kFrameInitRequest);
+    request->SetEventObject(this);
+    QueueEvent(request);
+
+    prv_ShowSplashScreen();
+    MoveContentDirectories();
+
+    _drillFrame = prv_DoCreateFrame();
+    if (!_drillFrame)
+    {
+        wxLogError("Stridera::OnInit _drillFrame failed to create");
+        OnExit();
+        return false;
+    }
+
+    wxLogStatus("Stridera::OnInit delete splash screen.");
+    if (_splashScreen)
+        _splashScreen->Destroy();
     SetSignalHandler(SIGTERM, &Stridera::prv_OnTerminateSignal);
+    Bind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
 
     wxLogStatus("Stridera::OnInit Done");
     return true;
@@ -56,6 +148,7 @@ bool Stridera::OnInit()
 
 int Stridera::OnExit()
 {
+    _translationHelper.reset();
     SingletonRegistry::DestroyAll();
     return wxApp::OnExit();
 }
@@ -103,9 +196,190 @@ void Stridera::InitLogging()
     wxLogStatus("Stridera Log Status Test.");
 }
 
+void Stridera::CreateInstanceMutex()
+{
+    wxLogStatus("Stridera::CreateInstanceMutex: no named system mutex on this system; none created.");
+}
+
+void Stridera::MoveContentDirectories()
+{
+    wxLogStatus("Stridera::MoveContentDirectories: no per-user virtual store on this system; "
+                "only the shipped folders are copied.");
+    wxArrayString roots;
+    roots.Add(srd::misc::GetResourcesDir(true));
+    ContentMigration::Run(roots);
+}
+
+void Stridera::ParseCommandLineArgs()
+{
+    wxLogStatus("Stridera::ParseCommandLineArgs");
+    const wxString first = argc > 0 ? wxString(argv[0]) : wxString();
+    wxLogStatus("Stridera::ParseCommandLineArgs: AppName=%s", first.AfterLast(wxFILE_SEP_PATH));
+}
+
+bool Stridera::IsChineseLocale()
+{
+    if (_chineseLocale != Answer::Unknown)
+        return _chineseLocale == Answer::Yes;
+    // "Set: " in the Chinese catalogue.
+    const wxString chinese = wxString::FromUTF8("\xE5\x9C\xBA\xE6\x99\xAF\xEF\xBC\x9A");
+    const bool isChinese = wxGetTranslation("Set: ") == chinese;
+    _chineseLocale = isChinese ? Answer::Yes : Answer::No;
+    wxLogDebug("Stridera::IsChineseLocale: (%s)", isChinese ? "true" : "false");
+    return isChinese;
+}
+
+bool Stridera::IsAnotherInstanceRunning()
+{
+    if (!_instanceChecker)
+    {
+        // The lock lies in the user data folder, so STRIDERA_HOME separates
+        // trial runs from the user's own.
+        const wxString folder = srd::misc::GetUserDataDir();
+        if (!wxDirExists(folder))
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        auto checker = std::make_unique<wxSingleInstanceChecker>();
+        if (!checker->Create("." + GetAppName() + "-" + wxGetUserId() + ".lock", folder))
+            return false;
+        _instanceChecker = std::move(checker);
+    }
+    return _instanceChecker->IsAnotherRunning();
+}
+
+bool Stridera::ChangeLanguage()
+{
+    if (!_translationHelper)
+        return false;
+    wxArrayString names;
+    wxArrayLong identifiers;
+    _translationHelper->GetInstalledLanguages(names, identifiers);
+    if (!_translationHelper->AskUserForLanguage(names, identifiers))
+        return false;
+
+    _chineseLocale = Answer::Unknown;
+    IsChineseLocale();
+    if (wxFrame* frame = prv_DoCreateFrame())
+        _drillFrame = frame;
+    return true;
+}
+
+void Stridera::prv_RegisterFonts()
+{
+    const wxString folder = srd::misc::GetResourcesDir(true) + "Fonts";
+    wxLogDebug("Stridera::OnInit: fontPath=%s", folder);
+    if (!wxDirExists(folder))
+        return;
+    // Registered with the system's font configuration, the fonts serve the
+    // screen and the PDF output alike.
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
+    for (const wxString& file : files)
+    {
+        if (!wxFont::AddPrivateFont(file))
+            wxLogWarning("Stridera::OnInit: the font %s could not be registered.", file);
+    }
+}
+
+void Stridera::prv_ShowSplashScreen()
+{
+    wxImage image;
+    {
+        wxLogNull quiet;
+        if (!image.LoadFile("bitmaps/Stridera_Splash_Screen.jpg", wxBITMAP_TYPE_JPEG))
+            return;
+    }
+    _splashScreen = new wxSplashScreen(wxBitmap(image), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 100, nullptr,
+                                       wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+}
+
+wxFrame* Stridera::prv_DoCreateFrame()
+{
+    if (_drillFrame && GetTopWindow() == _drillFrame.get())
+    {
+        _rebuildingFrame = true;
+        const bool closed = _drillFrame->Close(false);
+        _rebuildingFrame = false;
+        if (!closed)
+            return nullptr;
+        SetTopWindow(nullptr);
+    }
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, _("Stridera"), wxPoint(0, 0), wxSize(980, 750),
+                              wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
+    frame->Bind(wxEVT_CLOSE_WINDOW, &Stridera::prv_OnMainFrameClose, this);
+    frame->Bind(wxEVT_MENU, &Stridera::prv_OnMainFrameInit, this, kFrameInitCommand);
+    frame->Maximize();
+    SetTopWindow(frame);
+    ParseCommandLineArgs();
+
+    wxLogStatus("Stridera::OnInit Show the frame.");
+    frame->Show();
+    wxLogStatus("Stridera::OnInit OnFirstSet.");
+    return frame;
+}
+
+void Stridera::prv_OnInitDrillFrame(wxCommandEvent& event)
+{
+    if (event.GetId() != kFrameInitRequest)
+    {
+        event.Skip();
+        return;
+    }
+    // A program closed before its event loop got here has nothing to start.
+    if (_shuttingDown)
+        return;
+    if (!_drillFrame)
+    {
+        wxLogError("Stridera::prv_OnInitDrillFrame - DrillFrame is NULL");
+        return;
+    }
+    wxLogStatus("Stridera::prv_OnInitDrillFrame");
+    _drillFrame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kFrameInitCommand));
+}
+
+void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
+{
+    // The start-up time, as the start-up measurement reads it from the log.
+    Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
+    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started", MillisecondsSinceProcessStart());
+    event.Skip();
+}
+
+void Stridera::prv_OnMainFrameInit(wxCommandEvent&)
+{
+    // After the close the run must stay marked as closed properly.
+    if (_shuttingDown)
+        return;
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    AdministrationSettings* administration = settings->GetAdministrationSettings();
+    if (!administration->GetClosedProperly())
+    {
+        // A second instance finds the flag of the running first one cleared.
+        if (IsAnotherInstanceRunning())
+            wxLogStatus("Stridera::prv_OnMainFrameInit another instance is running; the previous run is not checked.");
+        else
+            wxLogWarning("Stridera::prv_OnMainFrameInit the previous run did not close properly.");
+    }
+    administration->SetClosedProperly(false);
+    settings->Save();
+    wxLogStatus("Stridera::prv_OnMainFrameInit the run is marked as open.");
+}
+
 void Stridera::prv_OnMainFrameClose(wxCloseEvent& event)
 {
-    wxLogStatus("Shutdown completed successfully");
+    if (!_rebuildingFrame)
+    {
+        _shuttingDown = true;
+        _drillFrame = nullptr;
+        // A program closed before its first idle event has no start-up time.
+        Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
+        HotKeyRegistry::DeleteInstance();
+        GlobalSettings* settings = GlobalSettings::GetInstance();
+        settings->GetAdministrationSettings()->SetClosedProperly(true);
+        settings->Save();
+        GlobalSettings::DeleteInstance();
+        wxLogStatus("Shutdown completed successfully");
+    }
     event.Skip();
 }
 

@@ -1,21 +1,44 @@
 #pragma once
-// The application object: owns the log file and runs the program's start-up.
+// The application object: owns the log file, the translation helper, the
+// single-instance checker and the built-in settings, and runs the program's
+// start-up and exit.
 
 #include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/splash.h>
 #include <wx/stdstream.h>
+#include <wx/string.h>
+#include <wx/weakref.h>
 #include <wx/wfstream.h>
 
+#include <map>
+#include <memory>
+#include <string>
+
 class wxCloseEvent;
+class wxIdleEvent;
+class wxSingleInstanceChecker;
+class wxTranslationHelper;
 
 class Stridera : public wxApp
 {
 public:
-    // Rotates the log files and opens the current one; nothing is logged to
-    // it before InitLogging.
+    // Keys of the built-in settings table.
+    static constexpr const char* kApiUrlKey = "Bm_API_URL";
+    static constexpr const char* kEnableCascadeToolKey = "ENABLE_CASCADE_TOOL";
+    // The menu command that runs the main frame's own initialisation, queued
+    // once after start-up.
+    static constexpr int kFrameInitCommand = 337;
+
+    // Creates the global settings (reading the settings file), rotates the
+    // log files and opens the current one; nothing is logged to it before
+    // InitLogging.
     Stridera();
+    ~Stridera() override;
 
     bool OnInit() override;
-    // Tears down every process-wide singleton while the toolkit still runs.
+    // Releases the translation helper (which saves the chosen language) and
+    // tears down every process-wide singleton while the toolkit still runs.
     int OnExit() override;
 
     // Makes the log file the log target and writes the banner; when the file
@@ -23,26 +46,88 @@ public:
     void InitLogging();
     // Version 2.2.02, drill file version 32.
     void InitVersionInfo();
+    void InitBuildSettings();
+    // Marks the running program for its installer. Linux has no named system
+    // mutex; the call is kept and logged.
+    void CreateInstanceMutex();
+    // Copies the shipped content folders into the user's content folder,
+    // never replacing a file that is there.
+    void MoveContentDirectories();
+    // Only logs the executable's name: the program takes no arguments.
+    void ParseCommandLineArgs();
 
     const wxString& GetVersionString() const { return _versionString; }
     int GetMajor() const { return _majorVersion; }
     int GetMinor() const { return _minorVersion; }
     int GetRevision() const { return _revisionVersion; }
     int GetFileVersion() const { return _fileVersion; }
+    int GetLoadedFileVersion() const { return _loadedFileVersion; }
+    void SetLoadedFileVersion(int version) { _loadedFileVersion = version; }
+    const wxString& GetInstallerName() const { return _installerName; }
+    void SetInstallerName(const wxString& name) { _installerName = name; }
+    void SetVersionString(const wxString& version) { _versionString = version; }
+
+    // The value of a built-in setting; empty for an unknown key.
+    wxString GetBuildSetting(const wxString& key) const;
+    // True exactly when the setting's value is "true".
+    bool IsBuildSettingEnabled(const wxString& key) const;
+
+    // True when the interface language is Chinese; asked once per language.
+    bool IsChineseLocale();
+    // Whether another instance of the program runs (never a reason to refuse
+    // this one).
+    bool IsAnotherInstanceRunning();
+
+    // Lets the user choose the interface language and rebuilds the main frame
+    // in it; false when the user cancelled.
+    bool ChangeLanguage();
+
+    // The main frame; null before start-up and once it has been destroyed.
+    wxFrame* GetDrillFrame() const { return _drillFrame.get(); }
+    wxTranslationHelper* GetTranslationHelper() const { return _translationHelper.get(); }
 
 private:
+    enum class Answer
+    {
+        Unknown,
+        No,
+        Yes
+    };
+
     wxString prv_PrepareLogFile();
+    wxFrame* prv_DoCreateFrame();
+    void prv_RegisterFonts();
+    void prv_ShowSplashScreen();
+    void prv_OnInitDrillFrame(wxCommandEvent& event);
+    void prv_OnFirstIdle(wxIdleEvent& event);
+    // Until the main frame has its own handlers, the application gives the
+    // frame its start-up check of the previous run and its shut-down.
+    void prv_OnMainFrameInit(wxCommandEvent& event);
     void prv_OnMainFrameClose(wxCloseEvent& event);
     static void prv_OnTerminateSignal(int signal);
 
+    wxWeakRef<wxFrame> _drillFrame;
     wxString _installerName;
     wxString _versionString;
     int _majorVersion = 0;
     int _minorVersion = 0;
     int _revisionVersion = 0;
     int _fileVersion = 0;
+    int _loadedFileVersion = 0;
+    Answer _chineseLocale = Answer::Unknown;
+    std::unique_ptr<wxTranslationHelper> _translationHelper;
+    std::unique_ptr<wxSingleInstanceChecker> _instanceChecker;
     wxFileOutputStream _logFileStream;
     wxStdOutputStream _logStream;
+    std::map<std::string, wxString> _buildSettings;
+    // The splash screen closes itself after its time-out; the pointer is
+    // cleared then, so it is destroyed only once.
+    wxWeakRef<wxSplashScreen> _splashScreen;
+    // Set while the main frame is closed to be rebuilt in another language.
+    bool _rebuildingFrame = false;
+    // Set once the main frame has closed for good: requests still queued
+    // from the start-up are dropped.
+    bool _shuttingDown = false;
 };
 
 wxDECLARE_APP(Stridera);

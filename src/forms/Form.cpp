@@ -7,6 +7,9 @@
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
 #include "forms/PerformerLink.h"
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "view/Gui.h"
 
@@ -758,6 +761,21 @@ void Form::ReverseSelectedDotPerformers()
         _dotList[b]->SetPerformerName(name);
     }
     MoveAllPerformers();
+}
+
+PerformerGroup* Form::MakePerformerGroup()
+{
+    auto* group = new PerformerGroup(GetName(), false, false);
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    for (auto& dot : _dotList)
+    {
+        const wxString name = dot->GetPerformerName();
+        if (name.empty())
+            continue;
+        if (const boost::shared_ptr<Performer> performer = list->GetPerformerByName(name))
+            group->Add(performer);
+    }
+    return group;
 }
 
 int Form::CountPerformers()

@@ -147,6 +147,9 @@ public:
     void ShiftPerformers(int delta);
     void ReversePerformers();
     void ReverseSelectedDotPerformers();
+    // A new group named after the form holding its performers in dot order;
+    // the caller owns it.
+    PerformerGroup* MakePerformerGroup();
     int CountPerformers();
     int FindDotIndexByPerformer(const wxString& name);
     bool SetPerformerOnEmptyDot(const wxString& name, int index);

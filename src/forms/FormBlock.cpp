@@ -238,9 +238,10 @@ std::vector<VECTOR3> FormBlock::prv_Fill(const Bezier& outline, float angle, con
 
     std::vector<VECTOR3> result;
     bool reverse = false;
+    bool full = false;
     long long scanned = 0;
     int strip = 1;
-    for (float o = 0.0f; o <= outerExtent + tol[outerAxis]; o += outerStep, ++strip)
+    for (float o = 0.0f; !full && o <= outerExtent + tol[outerAxis]; o += outerStep, ++strip)
     {
         const float c = outerStart + o * outerDir;
         const std::vector<float> crossings = frame.FindAxisCrossings(outerAxis, c, tol[outerAxis]);
@@ -251,8 +252,8 @@ std::vector<VECTOR3> FormBlock::prv_Fill(const Bezier& outline, float angle, con
             if (++scanned > kMaxScanPoints || result.size() + points.size() >= formspacing::kMaxCount)
             {
                 wxLogWarning("FormBlock::FillOutline: the block holds more dots than a form may; filling stopped");
-                result.insert(result.end(), points.begin(), points.end());
-                goto done;
+                full = true;
+                break;
             }
             const float p = innerStart + i * innerDir;
             for (std::size_t k = 0; k + 1 < crossings.size(); ++k)
@@ -272,7 +273,6 @@ std::vector<VECTOR3> FormBlock::prv_Fill(const Bezier& outline, float angle, con
         if (_alternate && !result.empty())
             reverse = !reverse;
     }
-done:
     for (VECTOR3& p : result)
         p = VECTOR3(Turn(VECTOR2(p), centre, angle));
     return result;

@@ -1,8 +1,9 @@
 #pragma once
 // What forms ask of the program around them: the form tools, the label
-// setting and the rotate readout. The default answers for a program without
-// those parts (no tool is told anything, labels do not follow forms); the
-// application installs its own on start-up and tests install doubles.
+// setting, the rotate readout and the last press on the field. The defaults
+// ask the global settings, the tool registry and the set list; the form tools
+// and the field view, once they exist, install services that also switch
+// tools and report the press. Tests install doubles.
 
 #include "core/Vector.h"
 #include "forms/FormTypes.h"
@@ -17,7 +18,7 @@ public:
     virtual ~FormServices() = default;
 
     // Whether a form re-places its performers' labels after moving them.
-    virtual bool AdjustLabelsOnForms() const { return false; }
+    virtual bool AdjustLabelsOnForms() const;
     // Switches to the form tool of that id and, when it is then current,
     // makes the form its current form.
     virtual void SelectFormTool(int toolId, const FormPtr& form) {}
@@ -26,9 +27,9 @@ public:
     virtual void ReleaseFormFromTool(int toolId, const wxString& formName) {}
     // Refreshes the panel of the tool of that id when it is current; any
     // current tool for -1.
-    virtual void UpdateToolDisplay(int toolId) {}
+    virtual void UpdateToolDisplay(int toolId);
     // Shows the rotate readout of the form selection.
-    virtual void ShowRotateText(const wxString& text) {}
+    virtual void ShowRotateText(const wxString& text);
     // The field position of the last left-button press.
     virtual VECTOR3 GetLastPressPoint() const { return VECTOR3(); }
 

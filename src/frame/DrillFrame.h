@@ -1,13 +1,19 @@
 #pragma once
-// The main frame, in the least form the document classes need: it owns the
-// production information and the printed-page view, and adds a set on
-// request. Panes, menus and commands come with the main frame subsystem.
+// The main frame. It owns the show information and the printed-page view,
+// binds the production to its drill file and offers the document services
+// every part of the program calls. Panes, menus and commands come with the
+// main frame's window.
 
 #include "sets/ProductionInfo.h"
 
+#include <rapidjson/document.h>
+
 #include <wx/frame.h>
 
+#include <memory>
+
 class DrillPanel;
+class ProductionSegment;
 
 class DrillFrame : public wxFrame
 {
@@ -21,9 +27,73 @@ public:
     // Adds a set at the current set (the add-set command).
     void AddSet();
 
+    // ---- Document services.
+    // The common redraw after a change.
+    void UpdateDisplay();
+    // Splits the subset holding the count of the set; false, with nothing
+    // changed, when a subset already begins there or no subset holds it.
+    bool InsertSubset(int set, int subset, int count);
+
+    // ---- The drill file.
+    bool HasDrillFile() const { return _hasDrillFile; }
+    void SetHasDrillFile(bool hasFile) { _hasDrillFile = hasFile; }
+    const wxString& GetDrlxPath() const { return _drlxPath; }
+
+    // Opens a production file of any kind, chosen by its extension.
+    void OpenFile(const wxString& path);
+    // Loads a drill file. A file that cannot be read leaves the open
+    // production as it was. quiet gives up a missing show file silently.
+    void Load(const wxString& path, bool quiet);
+    // Reads the drill file into the document; false, with the document
+    // unchanged and the user told, when it cannot be read.
+    bool LoadDrl(const wxString& path);
+    // Saves the drill file, its show file and the recent-file entry; false,
+    // with the user told and nothing marked saved, when the drill file could
+    // not be written.
+    bool Save(const wxString& path);
+    // Writes the drill file in place of the old one only once it is complete.
+    bool SaveDrl(const wxString& path);
+    // Tells the user, titles the window anew and, when the document cannot
+    // be kept, starts a new drill.
+    void ShowLoadError(const wxString& message);
+    // An empty drill with one set, bound to no file.
+    void NewDrill();
+
+    static wxString EnsureExtension(const wxString& fileName, const wxString& extension);
+    wxString GetDefaultSaveDirectory() const;
+    wxString GetAutoSaveFilePath() const;
+
+    // ---- The show file.
+    // Finds and loads the show file; both strings may be changed.
+    void LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet);
+    bool SaveProductionInfo(const wxString& path);
+    void PromptShowFileName();
+    // The segment kept in a drill file; false when the file cannot be read
+    // or is of a newer version, the segment then unchanged.
+    static bool LoadProduction(const wxString& drillPath, ProductionSegment& segment);
+
+    // ---- The ensemble file.
+    void SaveEnsemble();
+    // Writes the ensemble to the file, ".json" appended unless it ends so.
+    bool SaveEnsembleTo(const wxString& path);
+    // The "performers" array of a chosen ensemble file, in a JSON document;
+    // null when cancelled or unreadable (the user is told).
+    std::unique_ptr<rapidjson::Document> LoadEnsemble();
+    std::unique_ptr<rapidjson::Document> LoadEnsembleFrom(const wxString& path);
+
 private:
     ProductionInfo _productionInfo;
     DrillPanel* _drillPanel = nullptr;
+    bool _hasDrillFile = false;
+    wxString _drlxPath;
+    wxString _autoSavePath;
+
+    // The document as it is, to be put back when a load fails.
+    struct Snapshot;
+    std::unique_ptr<Snapshot> prv_TakeSnapshot();
+    bool prv_RestoreSnapshot(const Snapshot& snapshot);
+    void prv_ResetForLoad();
+    static wxString prv_FindShowFile(const wxString& fileName, const wxString& drillFolder);
 };
 
 // The main frame; null before it is made and after it is destroyed.

@@ -43,3 +43,22 @@ void ModelGroup::SetAnimationUpperByName(const wxString& name, float)
     _upperAnimation = name;
     ++_upperStarts;
 }
+
+void ModelGroup::AddUniformProfile(const wxString& name, const wxString& path)
+{
+    _uniformPaths[name] = path;
+}
+
+wxString ModelGroup::GetUniformPath(const wxString& name) const
+{
+    const auto it = _uniformPaths.find(name);
+    return it != _uniformPaths.end() ? it->second : wxString();
+}
+
+wxString ModelGroup::GetUniformByPath(const wxString& path) const
+{
+    for (const auto& entry : _uniformPaths)
+        if (entry.second == path)
+            return entry.first;
+    return wxString();
+}

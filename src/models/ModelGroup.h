@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include <map>
 #include <vector>
 
 class ModelGroup
@@ -25,6 +26,12 @@ public:
     // Dresses the instance in the named uniform.
     void SetUniformByName(int instance, const wxString& uniform);
     wxString GetUniform(int instance) const;
+    // The uniform profiles the group knows, by name, with their stored paths.
+    void AddUniformProfile(const wxString& name, const wxString& path);
+    // The stored path of the named uniform; empty when the group has none.
+    wxString GetUniformPath(const wxString& name) const;
+    // The name of the uniform stored at the path; empty when the group has none.
+    wxString GetUniformByPath(const wxString& path) const;
 
     // The upper-body animation last started on the current instance: a pose
     // code, or a name for a named animation.
@@ -37,6 +44,7 @@ public:
 private:
     wxString _name;
     std::vector<wxString> _uniforms;
+    std::map<wxString, wxString> _uniformPaths;
     int _current = -1;
     int _upperPose = 0;
     wxString _upperAnimation;

@@ -218,14 +218,22 @@ MORotate& MORotate::operator=(const MORotate& other)
 void MORotate::ImportJsonRapid(const rapidjson::Value& value)
 {
     MotionObject::ImportJsonRapid(value);
-    auto path = value.IsObject() ? value.FindMember("path") : value.MemberEnd();
-    if (!value.IsObject() || path == value.MemberEnd() || !path->value.IsObject())
+    // Members are looked up only on an object: a value of another kind has
+    // no member list to end.
+    const rapidjson::Value* geometry = nullptr;
+    if (value.IsObject())
+    {
+        auto path = value.FindMember("path");
+        if (path != value.MemberEnd() && path->value.IsObject())
+            geometry = &path->value;
+    }
+    if (!geometry)
     {
         wxLogWarning("MORotate::ImportJsonRapid: Missing or invalid 'path' member - using default geometry");
     }
     else
     {
-        const rapidjson::Value& object = path->value;
+        const rapidjson::Value& object = *geometry;
         ReadPoint2(object, "start", _start);
         ReadPoint2(object, "end", _end);
         ReadPoint2(object, "center1", _center1);

@@ -1,6 +1,8 @@
 #include "performers/Performer.h"
 
 #include "core/Archives.h"
+#include "core/Bezier.h"
+#include "core/DrillTime.h"
 #include "core/wxStringBoostSerialization.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
@@ -1396,6 +1398,11 @@ float Performer::GetStepSizeAtCount(int set, int count) const
     return data ? data->GetMotionControl()->GetStepSizeAtCount(count) : 1.0f;
 }
 
+float Performer::GetStepSize(int set, int count) const
+{
+    return _setData[set - 1]->GetMotionControl()->GetStepSizeAtCount(count);
+}
+
 float Performer::GetLargestStepInSubset(int set, int subset) const
 {
     PerformerSetData* data = prv_Data(set);
@@ -1714,7 +1721,7 @@ bool Performer::GetPerformanceEventTally(int set, int count, PerformanceEventTal
         return false;
     }
     // A performer not held by a shared pointer takes part through a handle
-    // that does not own it.
+    // that does not own it; the tally must then not outlive the performer.
     boost::shared_ptr<Performer> self = weak_from_this().lock();
     if (!self)
         self = boost::shared_ptr<Performer>(this, [](Performer*) {});
@@ -1782,4 +1789,153 @@ void Performer::MouseInput(int set, int nameCount, std::vector<int> names, const
         SetPositionFromVector(object->GetPointAt(1.0f), nextSet, nextSubset);
     else
         wxLogError("Performer::MouseInput nextSet doesn't exist");
+}
+
+// ================================================================ more of position in time
+
+void Performer::ReplacePathList(int set, const MotionControl& paths)
+{
+    PerformerSetData* data = GetSetData(set);
+    if (!data)
+        return;
+    data->GetMotionControl()->SharePathsFrom(paths);
+    data->ClearSubsetData();
+    int last = -1;
+    for (const auto& motion : data->GetMotionControl()->GetPathList())
+        if (motion->GetSubset() != last)
+        {
+            last = motion->GetSubset();
+            data->InsertSubset(last)->SetSubset(last);
+        }
+}
+
+bool Performer::AdvanceDrillTime(DrillTime& time, int* index) const
+{
+    int set = time.set;
+    int subset = time.subset;
+    const bool more = GetNextSubset(time.set, time.subset, set, subset, index);
+    time.Set(set, DrillSetListSingleton::GetInstance().GetCountInSet(set, subset, 0), subset);
+    return more;
+}
+
+void Performer::StepDrillTimeBack(DrillTime& time, int* index) const
+{
+    int set = 1;
+    int subset = 0;
+    GetPreviousSubset(time.set, time.subset, set, subset, index);
+    time.Set(set, DrillSetListSingleton::GetInstance().GetCountInSet(set, subset, 0), subset);
+}
+
+int Performer::CountSubsetsBetween(const DrillTime& from, const DrillTime& to) const
+{
+    DrillTime time = from;
+    int steps = 1;
+    // Each step moves on; at the end of the drill there is nothing further.
+    while ((time.set < to.set || (time.set == to.set && time.subset < to.subset)) && AdvanceDrillTime(time))
+        ++steps;
+    return steps;
+}
+
+int Performer::GetGlobalSubsetIndex(int set, int subset) const
+{
+    int index = 0;
+    for (int s = 1; s < set && s <= GetNumberOfSets(); ++s)
+        index += _setData[s - 1]->GetMotionControl()->GetNumberOfSubsets();
+    PerformerSetData* data = prv_Data(set);
+    int at = -1;
+    if (data && data->GetMotionControl()->FindSubset(subset, at))
+        index += at + 1;
+    return index;
+}
+
+bool Performer::FindSubsetByGlobalIndex(int index, int& set, int& subset) const
+{
+    int remaining = index;
+    for (int s = 1; s <= GetNumberOfSets(); ++s)
+    {
+        const MotionControl* motion = _setData[s - 1]->GetMotionControl();
+        const int subsets = motion->GetNumberOfSubsets();
+        if (remaining <= subsets)
+        {
+            set = s;
+            subset = motion->GetSubsetAtIndex(std::max(0, remaining - 1));
+            return true;
+        }
+        remaining -= subsets;
+    }
+    set = std::max(1, GetNumberOfSets());
+    subset = 0;
+    return false;
+}
+
+float Performer::GetPreviousSubsetPathLength(int set, int subset) const
+{
+    int previousSet = 1;
+    int previousSubset = 0;
+    GetPreviousSubset(set, subset, previousSet, previousSubset);
+    PerformerSetData* data = prv_Data(previousSet);
+    if (!data)
+        return 0.0f;
+    const boost::shared_ptr<MotionObject> motion = data->GetMotionControl()->GetMOForSubset(previousSubset);
+    return motion ? motion->GetLength() : 0.0f;
+}
+
+void Performer::Revert(int fromSet, int fromSubset, int toSet, int toSubset, bool stepwise, bool forward)
+{
+    if (fromSet == toSet && fromSubset == toSubset)
+    {
+        wxLogDebug("Performer::Revert: Start and end are the same.");
+        return;
+    }
+    if (!stepwise)
+    {
+        const wxString form = GetFormName(toSet, toSubset);
+        if (!form.empty())
+            RemoveFormWithName(form);
+        CopyPositionAndLabel(fromSet, fromSubset, toSet, toSubset);
+        return;
+    }
+    if (forward)
+        for (int s = fromSet; s < toSet; ++s)
+            DeleteOrphanedSubsets(s);
+    else
+        for (int s = fromSet; s >= toSet && s >= 1; --s)
+            DeleteOrphanedSubsets(s);
+    const VECTOR3 p = GetPositionAtSubset(fromSet, fromSubset);
+    int prevSet = fromSet;
+    int prevSubset = fromSubset;
+    // Each step reaches another subset; the number of subsets bounds the walk.
+    for (int guard = GetSubsetCountBeforeLastSet() + GetNumberOfSets() + 2; guard > 0; --guard)
+    {
+        if (prevSet == toSet && prevSubset == toSubset)
+            break;
+        int curSet = prevSet;
+        int curSubset = prevSubset;
+        boost::shared_ptr<Bezier> line(new Bezier(true));
+        line->MoveHandle(2, {0, 0}, p, false);
+        line->MoveHandle(2, {0, 1}, p, false);
+        if (forward)
+        {
+            if (!GetNextSubset(prevSet, prevSubset, curSet, curSubset))
+                break;
+            SetStraightPath(prevSet, prevSubset, line);
+        }
+        else
+        {
+            GetPreviousSubset(prevSet, prevSubset, curSet, curSubset);
+            if (curSet == prevSet && curSubset == prevSubset)
+                break;
+            SetStraightPath(curSet, curSubset, line);
+        }
+        SetPositionFromVector(p, prevSet, prevSubset);
+        const wxString form = GetFormName(curSet, curSubset);
+        if (!form.empty())
+        {
+            wxLogStatus("Performer::Revert formName='%s' tSet=%i tSubset=%i.", form, curSet, curSubset);
+            RemoveFormWithName(form);
+        }
+        CopyPositionAndLabel(prevSet, prevSubset, curSet, curSubset);
+        prevSet = curSet;
+        prevSubset = curSubset;
+    }
 }

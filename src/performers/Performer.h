@@ -31,6 +31,7 @@ class DrillTime;
 class EventState;
 class Groups;
 class Gui;
+class MotionControl;
 class MotionObject;
 class PerformanceEventTally;
 class PerformerMetadata;
@@ -136,6 +137,9 @@ public:
     void CopyPositionAndLabel(int fromSet, int fromSubset, int toSet, int toSubset);
     void SetStraightPath(int set, int subset, const boost::shared_ptr<Bezier>& curve);
     void SetMOForSubset(int set, const boost::shared_ptr<MotionObject>& motion, int subset);
+    // The set's path list takes the given list's motion objects and gets one
+    // subset record per subset number met in it.
+    void ReplacePathList(int set, const MotionControl& paths);
     void SetStepMultiplier(int set, int subset, float value);
     void ConsolidateSubset(int set, int subset);
 
@@ -181,11 +185,26 @@ public:
     float GetLengthOfPathForSet(int set, int subset) const;
     float GetLengthOfPathForMO(int set, int subset, int count) const;
     float GetStepSizeAtCount(int set, int count) const;
+    // The same for a set known to exist.
+    float GetStepSize(int set, int count) const;
     float GetLargestStepInSubset(int set, int subset) const;
     bool GetNextSubset(int set, int subset, int& nextSet, int& nextSubset, int* index = nullptr) const;
     void GetPreviousSubset(int set, int subset, int& previousSet, int& previousSubset, int* index = nullptr) const;
     VECTOR3 GetPreviousPosition(int set, int subset) const;
     VECTOR3 GetPositionAtNextSubset(int set, int subset) const;
+    // Moves the time to the next (previous) subset, at its first count.
+    bool AdvanceDrillTime(DrillTime& time, int* index = nullptr) const;
+    void StepDrillTimeBack(DrillTime& time, int* index = nullptr) const;
+    // 1 plus the steps from one time to a later one.
+    int CountSubsetsBetween(const DrillTime& from, const DrillTime& to) const;
+    // The 1-based running number of a subset over the whole drill, and back.
+    int GetGlobalSubsetIndex(int set, int subset) const;
+    bool FindSubsetByGlobalIndex(int index, int& set, int& subset) const;
+    float GetPreviousSubsetPathLength(int set, int subset) const;
+    // Sends the performer from one subset to another: directly (the target
+    // takes the start's position and label) or stepwise, holding through
+    // every subset between on straight paths outside any form.
+    void Revert(int fromSet, int fromSubset, int toSet, int toSubset, bool stepwise, bool forward);
 
     // ------------------------------------------------------------ events
     // Takes ownership of the event.

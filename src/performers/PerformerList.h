@@ -1,56 +1,333 @@
 #pragma once
-// The process-wide ensemble: the performers of the production, the selection
-// and the playback state.
+// The process-wide ensemble: the performers of the production in list order,
+// the lookup from performer number to list index, the selection and its
+// widgets, the copied performer groups, the display switches, the label font
+// and the playback clock. Its archive body and JSON forms are here too.
+//
+// The implementation is split by concern: PerformerList.cpp (lifetime,
+// adding, removing, lookup, selection, ensemble-wide edits),
+// PerformerListJson.cpp, PerformerListArchive.cpp, PerformerListPlayback.cpp
+// and PerformerListDrawing.cpp.
+
+#include "core/ArchivesFwd.h"
+#include "core/ArchiveSupport.h"
+#include "core/Vector.h"
+#include "performers/Groups.h"
+#include "view/WidgetExpand.h"
+#include "view/WidgetRotate.h"
 
 #include <boost/shared_ptr.hpp>
+#include <rapidjson/document.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <functional>
+#include <map>
 #include <memory>
-#include <unordered_map>
+#include <set>
+#include <string>
 #include <vector>
 
+class DrillSetListSingleton;
+class DrillPanel;
+class PanelTimeline;
 class Performer;
 class PerformerGroup;
-class VECTOR3;
+class PerformanceEventTally;
+class PlaybackServices;
+class wxDC;
+class wxGraphicsContext;
+class wxRect;
+
+// Playback speed: Turtle plays at a quarter, Hare at four times the speed.
+enum PlaybackSpeedMode
+{
+    Normal = 0,
+    Turtle = 1,
+    Hare = 2
+};
+
+// Called with (performers done, total, message); false asks to stop. May be
+// empty.
+using PerformerListProgress = std::function<bool(size_t, size_t, const wxString&)>;
+
+// A uniform that performers wear: the uniform's file, the model type that
+// wears it and the uniform's name.
+struct UniformRecord
+{
+    std::string fileName;
+    std::string modelType;
+    wxString uniformName;
+};
 
 class PerformerListSingleton
 {
 public:
+    // Performer numbers above this are refused by the lookup: a name from a
+    // file must not size the lookup table beyond what an ensemble can hold.
+    static constexpr long kMaxPerformerNumber = 1000000;
+    // Class version of the archive body.
+    static constexpr unsigned int kArchiveVersion = 7;
+
     // The list, created on first use.
     static PerformerListSingleton* GetInstance();
+    static const std::vector<boost::shared_ptr<Performer>>& GetPerformers() { return GetInstance()->_performers; }
     static void DestroyInstance();
 
-    // Milliseconds per beat of the current set during playback; delayed count
-    // events wait their delay times this value.
-    void SetBeatInterval(long long milliseconds) { _beatInterval = milliseconds; }
-    long long GetBeatInterval() const { return _beatInterval; }
+    // Puts the list into its working state (switches, widgets, draw function).
+    void Initialize();
+    // Empties the list: performers, selection, copied groups, pending delayed
+    // events.
+    void Clear();
+    void Reset();
 
-    const std::vector<boost::shared_ptr<Performer>>& GetPerformers() const { return _performers; }
+    int GetNumberOfPerformers() const { return static_cast<int>(_performers.size()); }
+    int GetTotalPerformersCreated() const { return totalPerformersCreated; }
+
+    // --- adding and removing ---
+    boost::shared_ptr<Performer> AddNewPerformer(float x, float y, const wxString& modelType);
     // Appends the performer and rebuilds the name lookup.
     void AppendPerformer(const boost::shared_ptr<Performer>& performer);
+    void AddNewSet();
+    void DeletePerformerAt(int index);
+    void DeletePerformerByName(const wxString& name);
+    void DeleteGroupPerformers(PerformerGroup* group);
+    void DeleteSelectedPerformers();
+    void DeselectGroup(const PerformerGroup* group);
+    void DeleteCallyModel(const wxString& name);
+
+    // --- lookup ---
     // The performer whose name (a decimal number) is given; empty, with a
     // logged error, when no performer bears it.
     boost::shared_ptr<Performer> GetPerformerByName(const wxString& name) const;
+    // The list index of the performer of that name; -1 when none.
+    int GetIndexByName(const wxString& name) const;
     // Rebuilds the lookup from performer number to list index.
     void ResetPerformerHashMap();
 
+    // --- selection ---
     // The selection; null when it is empty and evenIfEmpty is false.
     PerformerGroup* GetSelectionGroup(bool evenIfEmpty);
+    int GetSelectionCount() const;
+    bool SelectPerformerByName(const wxString& name, bool clearFirst);
+    bool DeselectPerformerByName(const wxString& name);
+    bool SelectGroup(const PerformerGroup& group, bool clearFirst);
+    void SelectAllVisible();
+    void SelectPerformersWithEvents();
+    void HideSelection();
+    void ShowAllPerformers();
+    void UpdateHiddenFlag();
+    bool HasHiddenPerformers() const { return _hasHiddenPerformers; }
+    bool SetFollowingPerformer(bool on);
+    bool IsFollowingPerformer() const { return _followFlag; }
+    const wxString& GetFollowedPerformerName() const { return _followedName; }
+    void UpdateSelectionWidgets(bool recentreRotate, bool updateSlant);
+
+    // --- groups ---
+    Groups& GetPerformerGroups() { return _performerGroups; }
+    void RemoveTransientGroups();
+    void AddNamesToGroup(const std::vector<std::string>& names, const std::string& groupName);
+    void CopyGroupsFromCurrentSubset();
+    const std::string& GetSelectedGroupName() const { return _pickedGroupName; }
+
+    // --- queries; each new group is owned by the caller ---
+    PerformerGroup* GetPerformersWithSubset(int set, int subset) const;
+    PerformerGroup* GetPropPerformers() const;
+    Groups* GetInstrumentGroups() const;
+    static wxString GetLabelLetter(int code);
+    bool HasPerformanceEvents(int set, int count, PerformanceEventTally& tally);
+    bool GetPerformerBounds(VECTOR3& min, VECTOR3& max, bool selectionOnly);
+    bool GetSelectionBounds(VECTOR3& min, VECTOR3& max) { return GetPerformerBounds(min, max, true); }
+    std::set<wxString> GetUniformNamesForModel(const wxString& modelType) const;
+    bool IsSubsetStationary(int set, int subset) const;
     // The highest prop surface at the point; 0 without props.
     float GetPropHeightAt(const VECTOR3& point) const;
+    // The uniforms the performers wear, one per (model type, file name),
+    // ordered by model type, then file name (bytewise).
+    std::vector<UniformRecord> BuildUniformManifest() const;
+
+    // --- ensemble-wide edits (set -1: the current set and subset) ---
+    void InsertSubset(int set, int subset, int count, PerformerGroup* group);
+    void DeleteSubset(PerformerGroup* group, int set, int subset);
+    void DeleteSubsetAll(int set, int subset);
+    void DeleteSubsetExcept(const PerformerGroup* group, int set, int subset);
+    void RenumberSubsets(int set, int firstSubset, int delta);
+    void DeletePosition(int set);
+    void ConvertSetToSubset(int set, int counts);
+    void ConvertSubsetToSet(int set, int subset, int count);
+    void SetAllPositionsToCurrentCount();
+    void SetCountsForSet(int set, int counts);
+    void SetCurrentSetAndCount(int set, int count);
+    void CacheLabelPositions(const PerformerGroup* group, int set, int subset);
+
+    // --- selection editing ---
+    void BeginExpandDrag();
+    void DragExpandWidget(const VECTOR3& point, int handleName);
+    void EndExpandDrag();
+    void FlipSelection(int axis);
+    void PrepareSelectionMove();
+    static wxString GetStepSizeText(float length);
+    wxString GetStepSizeTextForSet(float length, int set);
+    size_t GetExpandStartCount() const { return _expandStartPositions.size(); }
+    WidgetRotate& GetRotateWidget() { return _rotateWidget; }
+    WidgetExpand& GetExpandWidget() { return _expandWidget; }
+
+    // --- display switches ---
+    bool drawPerformers = true;
+    bool drawProps = true;
+    bool drawEquipment = false;
+    void SetShowWidgets(bool show) { _showWidgets = show; }
+    const wxFont& GetLabelFont() const { return _labelFont; }
+    void SetLabelFont(const wxFont& font) { _labelFont = font; }
+
+    // --- JSON ---
+    // Adds "performers", "positionData" and "performerManagement"; false when
+    // the progress callback cancelled (nothing is added then).
+    bool EmitJsonRapid(rapidjson::Value& target, rapidjson::MemoryPoolAllocator<>& allocator,
+                       const PerformerListProgress& progress, int firstSet, int lastSet) const;
+    void EmitEnsembleJsonRapid(rapidjson::Value& target, rapidjson::MemoryPoolAllocator<>& allocator) const;
+    void EmitUniformManifestRapid(rapidjson::Value& target, rapidjson::MemoryPoolAllocator<>& allocator) const;
+    // Rebuilds the list from a production object; false when the import was
+    // refused or cancelled. Performers that could not be read are counted
+    // (GetLastImportFailures).
+    bool ImportJsonRapid(const rapidjson::Value& production, const PerformerListProgress& progress);
+    void ImportUniformManifestRapid(const rapidjson::Value& manifest);
+    int GetLastImportFailures() const { return _lastImportFailures; }
+
+    // --- archive ---
+    // Reset, then the list from the archive.
+    void LoadFromArchive(srd::archive::InputArchive& ar);
+    template <class Archive>
+    void save(Archive& ar, unsigned int version) const;
+    template <class Archive>
+    void load(Archive& ar, unsigned int version);
+    template <class Archive>
+    void SaveUniforms(Archive& ar, unsigned int version) const;
+    template <class Archive>
+    void LoadUniforms(Archive& ar, unsigned int version);
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version)
+    {
+        boost::serialization::split_member(ar, *this, version);
+    }
+
+    // --- playback ---
+    void SetPlaybackServices(std::unique_ptr<PlaybackServices> services);
+    void SetPanelTimeline(PanelTimeline* timeline) { _panelTimeline = timeline; }
+    void StartPlayback();
+    void StopPlayback();
+    // One playback step at the time now (ms, chosen by the field view).
+    void update(long long now);
+    void UpdatePerformerAnimations(int pass);
+    bool IsPlaying() const { return _isPlaying; }
+    void SetSpeedMode(int mode) { _speedMode = mode; }
+    int GetSpeedMode() const { return _speedMode; }
+    double GetPlaybackPercent() const { return _playbackPercent; }
+    double GetWalkSpeed() const { return _walkSpeed; }
+    // Milliseconds per beat of the set that plays; delayed count events wait
+    // their delay times this value.
+    void SetBeatInterval(long long milliseconds) { _beatInterval = milliseconds; }
+    long long GetBeatInterval() const { return _beatInterval; }
+    // The draw functions the field view calls on every frame (object group "PLS").
+    Groups& GetFunctionList() { return _functionList; }
+    std::vector<std::string> GetDrawFunctionNames() const;
+    void RunDrawFunctions(int pass);
+    void SetDrillPanel(DrillPanel* panel) { _drillPanel = panel; }
+    DrillPanel* GetDrillPanel() const { return _drillPanel; }
+
+    // --- drawing ---
+    void DrawAllPerformers(unsigned int renderMode, int set, int subset);
+    static void DrawAllPerformersCallback(PerformerListSingleton* list, int pass);
+    void DrawGroups(unsigned int renderMode);
+    void DrawSelectionGroup(unsigned int renderMode);
+    void DrawEventHighlights(unsigned int renderMode);
+    void DrawSelectionSquare();
+    void DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set, int subset, const wxRect* clip, wxGraphicsContext* gc);
+    // The selection line colour of the i-th of n selected performers.
+    static VECTOR4 GetSelectionColour(int index, int count);
+    // The path colour of a step size s (path colours on).
+    static VECTOR4 GetStepSizeColour(float stepSize);
+    // Centre of the canvas image in pixels: field (0, 0) on a device context.
+    void SetCanvasImageCentre(const wxPoint& centre) { _canvasImageCentre = centre; }
+    // Held S key: performers are not drawn (the field view sets it).
+    void SetHidePerformersKey(bool held) { _hidePerformersKey = held; }
+    void SetHighlightedGroup(short list, short index) { _highlightedGroup[0] = list; _highlightedGroup[1] = index; }
+    void SetSelectionSquare(const VECTOR3& start, const VECTOR3& end)
+    {
+        _selectionSquareStart = start;
+        _selectionSquareEnd = end;
+    }
 
 private:
+    friend class boost::serialization::access;
     PerformerListSingleton();
     ~PerformerListSingleton();
     PerformerListSingleton(const PerformerListSingleton&) = delete;
     PerformerListSingleton& operator=(const PerformerListSingleton&) = delete;
 
-    long long _beatInterval = 0;
+    struct LabelCacheEntry
+    {
+        VECTOR3 position;
+        VECTOR2 direction;
+        float length = 0.0f;
+    };
+
+    void prv_ResolveSetAndSubset(int& set, int& subset) const;
+    void prv_SetDrawFunction(const std::string& name);
+    // Appends performers read from a file: a performer whose name is no
+    // usable number, or repeats an earlier number, is renamed after the
+    // highest number (at least storedCounter); the counter follows.
+    void prv_AdmitLoaded(const std::vector<boost::shared_ptr<Performer>>& read, int storedCounter);
+    void prv_AfterLoad();
+    long long prv_BeatIntervalForSet(int set) const;
+    void prv_StartSetMetronome(int set, float tempo);
+    void prv_DrawPerformerGL(const Performer& performer) const;
+    void prv_DrawPerformerOnDC(wxDC& dc, Performer& performer, int set, int subset, bool isPdf);
+    bool prv_ImportPerformers(const rapidjson::Value& performers, const rapidjson::Value& positions,
+                              int storedCounter, const PerformerListProgress& progress);
+    void prv_ImportManagement(const rapidjson::Value& management);
+
+    Groups _functionList;
+    Groups _performerGroups;
+    std::string _pickedGroupName;
+    VECTOR3 _selectionSquareStart;
+    VECTOR3 _selectionSquareEnd;
+    WidgetRotate _rotateWidget;
+    WidgetExpand _expandWidget;
+    double _walkSpeed = 1.0;
+    long long _startClockTime = 0;
+    long long _lastUpdateTime = 0;
+    long long _startPlayTime = 0;
     std::vector<boost::shared_ptr<Performer>> _performers;
-    // Performer number to list index. A hash map: the numbers come from
-    // files, and a table sized by them could be made arbitrarily large.
-    std::unordered_map<long, int> _nameMap;
+    // Indexed by performer number: the list index, -1 for a number without
+    // performer. Numbers above kMaxPerformerNumber are not held.
+    std::vector<int> _nameMap;
+    int totalPerformersCreated = 0;
+    std::vector<unsigned int> _selectionNames;
+    std::map<wxString, LabelCacheEntry> _labelCache;
+    std::vector<VECTOR3> _expandStartPositions;
+    bool _isPlaying = false;
+    bool _firstUpdate = false;
+    bool _showWidgets = true;
+    bool _hasHiddenPerformers = false;
+    bool _hidePerformersKey = false;
+    wxPoint _canvasImageCentre{0, 0};
+    int _speedMode = Normal;
+    long long _beatInterval = 0;
+    double _playbackPercent = 0.0;
+    DrillPanel* _drillPanel = nullptr;
+    PanelTimeline* _panelTimeline = nullptr;
+    wxFont _labelFont;
+    short _highlightedGroup[2] = {-1, -1};
+    bool _followFlag = false;
+    wxString _followedName;
     std::unique_ptr<PerformerGroup> _selection;
+    DrillSetListSingleton* _drillSetList = nullptr;
+    std::unique_ptr<PlaybackServices> _services;
+    int _lastImportFailures = 0;
 
     static PerformerListSingleton* _instance;
 };
+
+STRIDERA_ARCHIVE_CLASS(PerformerListSingleton, 7)

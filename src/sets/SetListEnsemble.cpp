@@ -17,7 +17,7 @@ const std::vector<boost::shared_ptr<Performer>>& Performers()
 
 bool SetListEnsemble::IsPlaying() const
 {
-    return false;
+    return PerformerListSingleton::GetInstance()->IsPlaying();
 }
 
 void SetListEnsemble::SetCurrentSetAndCount(int set, int count, bool playing)

@@ -1,5 +1,8 @@
 #include "timeline/PanelTimeline.h"
 
+#include "core/Archives.h"
+#include "core/wxStringBoostSerialization.h"
+#include "sets/ArchiveCollections.h"
 #include "sets/DrillSetListSingleton.h"
 
 #include <wx/log.h>
@@ -124,3 +127,103 @@ void PanelTimeline::RemoveSetTime(int set)
     _setTimes.erase(_setTimes.begin() + (set - 1));
     CalculateTempoForAllSets();
 }
+
+void PanelTimeline::PopPlaybackRange()
+{
+    if (_rangeStack.empty())
+        return;
+    _playbackRange = _rangeStack.back();
+    _rangeStack.pop_back();
+}
+void PanelTimeline::Reset()
+{
+    _setTimes.clear();
+    _useMusicTempo = false;
+    _playheadTime = 0;
+    _musicPath.clear();
+    _musicStart = 0;
+}
+
+void PanelTimeline::SetMusic(const wxString& path, int startMilliseconds)
+{
+    _musicPath = path;
+    _musicStart = startMilliseconds;
+}
+
+// ---------------------------------------------------------------- archive
+
+namespace
+{
+// Set times are one per set; a drill holds at most a few hundred sets.
+constexpr std::size_t kMaxSetTimes = 100000;
+
+template <class Archive>
+std::vector<int> LoadIntVector(Archive& ar, const char* what)
+{
+    const std::size_t count = srd::archive::LoadCollectionHeader(ar, what, kMaxSetTimes);
+    std::vector<int> values;
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        int value = 0;
+        ar >> value;
+        values.push_back(value);
+    }
+    return values;
+}
+} // namespace
+
+template <class Archive>
+void PanelTimeline::SaveMusic(Archive& ar) const
+{
+    const bool hasMusic = HasMusic();
+    ar << hasMusic;
+    if (hasMusic)
+        ar << _musicPath;
+    ar << _musicStart;
+}
+
+template <class Archive>
+void PanelTimeline::LoadMusic(Archive& ar, unsigned int)
+{
+    bool hasMusic = false;
+    ar >> hasMusic;
+    wxString path;
+    if (hasMusic)
+        ar >> path;
+    int start = 0;
+    ar >> start;
+    _musicPath = path;
+    _musicStart = start;
+}
+
+template <class Archive>
+void PanelTimeline::save(Archive& ar, const unsigned int) const
+{
+    ar << _useMusicTempo;
+    ar << boost::serialization::collection_size_type(_setTimes.size());
+    ar << boost::serialization::item_version_type(0);
+    for (int time : _setTimes)
+        ar << time;
+    SaveMusic(ar);
+}
+
+template <class Archive>
+void PanelTimeline::load(Archive& ar, const unsigned int version)
+{
+    srd::archive::CheckVersion<PanelTimeline>(version, "PanelTimeline");
+    bool useMusicTempo = false;
+    ar >> useMusicTempo;
+    if (version < 2)
+        LoadIntVector(ar, "PanelTimeline discarded list");
+    std::vector<int> setTimes = LoadIntVector(ar, "PanelTimeline set times");
+    if (version >= 1)
+        LoadMusic(ar, version);
+    _useMusicTempo = useMusicTempo;
+    _setTimes.swap(setTimes);
+}
+
+template void PanelTimeline::SaveMusic(srd::archive::OutputArchive&) const;
+template void PanelTimeline::LoadMusic(srd::archive::InputArchive&, unsigned int);
+template void PanelTimeline::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void PanelTimeline::load(srd::archive::InputArchive&, const unsigned int);

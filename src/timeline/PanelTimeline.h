@@ -5,7 +5,11 @@
 // window, drawing and playback controls are built on top of this later; the
 // notifications are virtual so that a test can watch them.
 
+#include "core/ArchiveSupport.h"
+#include "core/ArchivesFwd.h"
 #include "core/DrillTimeRange.h"
+
+#include <wx/string.h>
 
 #include <vector>
 
@@ -26,6 +30,20 @@ public:
     virtual void CalculateSetAndCount() {}
     virtual void UpdatePlaybackRange();
     const DrillTimeRange& GetPlaybackRange() const { return _playbackRange; }
+    void SetPlaybackRange(const DrillTimeRange& range) { _playbackRange = range; }
+    // Keeps a copy of the playback range while the position is moved, and
+    // restores it.
+    void PushPlaybackRange() { _rangeStack.push_back(_playbackRange); }
+    void PopPlaybackRange();
+    virtual void OnPlaybackStarted() {}
+    virtual void OnPlaybackStopped() {}
+    // The playback buttons: loop, metronome clicks, accents on subset starts.
+    bool IsLooping() const { return _looping; }
+    void SetLooping(bool looping) { _looping = looping; }
+    bool IsMetronomeOn() const { return _metronomeOn; }
+    void SetMetronomeOn(bool on) { _metronomeOn = on; }
+    bool UseAccents() const { return _useAccents; }
+    void SetUseAccents(bool use) { _useAccents = use; }
 
     // Music tempo is on and at least one set time is recorded.
     bool IsUsingMusicTempo() const { return _useMusicTempo && !_setTimes.empty(); }
@@ -44,9 +62,41 @@ public:
     virtual void InsertSetTimeAtCount(int set, int count);
     virtual void RemoveSetTime(int set);
 
+    // Forgets the set times, the music tempo flag and the music.
+    virtual void Reset();
+
+    // The music of the drill: a file path and where in it the drill starts.
+    bool HasMusic() const { return !_musicPath.empty(); }
+    const wxString& GetMusicPath() const { return _musicPath; }
+    int GetMusicStart() const { return _musicStart; }
+    void SetMusic(const wxString& path, int startMilliseconds);
+
+    // The music part of the drill file: has-music flag, the path when there
+    // is music, the start in milliseconds. Old drill files keep it outside
+    // the timeline's own body, so it is read on its own there.
+    template <class Archive>
+    void SaveMusic(Archive& ar) const;
+    template <class Archive>
+    void LoadMusic(Archive& ar, unsigned int version);
+
 private:
     std::vector<int> _setTimes;
     bool _useMusicTempo = false;
     int _playheadTime = 0;
     DrillTimeRange _playbackRange;
+    std::vector<DrillTimeRange> _rangeStack;
+    bool _looping = false;
+    bool _metronomeOn = false;
+    bool _useAccents = false;
+    wxString _musicPath;
+    int _musicStart = 0;
+
+    friend class boost::serialization::access;
+    template <class Archive>
+    void save(Archive& ar, const unsigned int version) const;
+    template <class Archive>
+    void load(Archive& ar, const unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
+
+STRIDERA_ARCHIVE_CLASS(PanelTimeline, 2)

@@ -1,5 +1,10 @@
 #include "undo/UAMultipleUndos.h"
 
+UAMultipleUndos::UAMultipleUndos(UndoAction* action)
+{
+    AddUndo(action);
+}
+
 UAMultipleUndos::~UAMultipleUndos()
 {
     for (UndoAction* action : _undoActions)
@@ -15,10 +20,14 @@ void UAMultipleUndos::AddUndo(UndoAction* action)
 void UAMultipleUndos::HandleUndo()
 {
     if (_forward)
+    {
         for (UndoAction* action : _undoActions)
             action->HandleUndo();
+    }
     else
+    {
         for (auto it = _undoActions.rbegin(); it != _undoActions.rend(); ++it)
             (*it)->HandleUndo();
+    }
     _forward = !_forward;
 }

@@ -1,21 +1,22 @@
 #pragma once
-// Several actions undone and redone as one: the last recorded first on undo,
-// the first first on redo.
-
-#include "undo/UndoAction.h"
+// One undo step made of several recorded changes: the first call undoes them
+// newest first, the next redoes them oldest first, and so on alternately.
 
 #include <vector>
+
+#include "undo/UndoAction.h"
 
 class UAMultipleUndos : public UndoAction
 {
 public:
     UAMultipleUndos() = default;
+    explicit UAMultipleUndos(UndoAction* action);
     ~UAMultipleUndos() override;
 
-    // Takes ownership.
+    // Takes ownership; a null action is ignored.
     void AddUndo(UndoAction* action);
-    int GetCount() const { return static_cast<int>(_undoActions.size()); }
     void HandleUndo() override;
+    int GetCount() const { return static_cast<int>(_undoActions.size()); }
 
 private:
     std::vector<UndoAction*> _undoActions;

@@ -1,5 +1,7 @@
 #include "undo/UndoSingleton.h"
 
+#include <wx/log.h>
+
 #include "core/SingletonRegistry.h"
 #include "undo/UndoAction.h"
 
@@ -44,41 +46,82 @@ void UndoSingleton::prv_Clear(std::vector<UndoAction*>& list)
     list.clear();
 }
 
+void UndoSingleton::ClearRedoList(std::vector<UndoAction*>& list)
+{
+    prv_Clear(list);
+}
+
 void UndoSingleton::AddUndo(UndoAction* action)
 {
     if (!action)
         return;
-    _undoList.push_back(action);
-    prv_Clear(_redoList);
     _saved = false;
+    // Counting actions alone would call a different document "saved" once
+    // the list came back to the saved length, so a saved state that is
+    // discarded becomes unreachable.
+    if (!_redoList.empty() && _savedPosition > GetUndoCount())
+        _savedPosition = kUnreachable;
+    _undoList.push_back(action);
+    ClearRedoList(_redoList);
     if (GetUndoCount() > kMaxUndo)
     {
         delete _undoList.front();
         _undoList.erase(_undoList.begin());
-        --_savedPosition;
+        if (_savedPosition > 0)
+            --_savedPosition;
+        else
+            _savedPosition = kUnreachable;
     }
 }
 
 void UndoSingleton::Undo()
 {
-    if (_undoList.empty())
-        return;
-    UndoAction* action = _undoList.back();
-    _undoList.pop_back();
-    action->HandleUndo();
-    _redoList.push_back(action);
-    _saved = _savedPosition == GetUndoCount();
+    if (!_undoList.empty())
+    {
+        UndoAction* action = _undoList.back();
+        _undoList.pop_back();
+        action->HandleUndo();
+        _redoList.push_back(action);
+    }
+    UpdateSavedState();
 }
 
 void UndoSingleton::Redo()
 {
-    if (_redoList.empty())
+    if (!_redoList.empty())
+    {
+        UndoAction* action = _redoList.back();
+        _redoList.pop_back();
+        action->HandleUndo();
+        _undoList.push_back(action);
+    }
+    UpdateSavedState();
+}
+
+void UndoSingleton::UndoAll()
+{
+    while (HasUndo())
+        Undo();
+}
+
+void UndoSingleton::RedoAll()
+{
+    while (HasRedo())
+        Redo();
+}
+
+void UndoSingleton::RevertToSaved()
+{
+    if (_saved || _savedPosition == kUnreachable)
         return;
-    UndoAction* action = _redoList.back();
-    _redoList.pop_back();
-    action->HandleUndo();
-    _undoList.push_back(action);
-    _saved = _savedPosition == GetUndoCount();
+    if (_savedPosition < GetUndoCount())
+    {
+        while (_savedPosition < GetUndoCount())
+            Undo();
+        return;
+    }
+    while (_savedPosition > GetUndoCount() && HasRedo())
+        Redo();
 }
 
 void UndoSingleton::ClearAll()
@@ -98,9 +141,40 @@ UndoAction* UndoSingleton::GetRedo(int index) const
     return index >= 0 && index < GetRedoCount() ? _redoList[index] : nullptr;
 }
 
+void UndoSingleton::RemoveLatestUndo()
+{
+    if (_undoList.empty())
+        return;
+    delete _undoList.back();
+    _undoList.pop_back();
+}
+
+void UndoSingleton::RemoveLatestRedo()
+{
+    if (_redoList.empty())
+        return;
+    delete _redoList.back();
+    _redoList.pop_back();
+}
+
+wxString UndoSingleton::GetLatestActionType() const
+{
+    if (_undoList.empty())
+    {
+        wxLogWarning("UndoSingleton::GetLatestActionType() No undos in list.");
+        return wxString();
+    }
+    return _undoList.back()->GetName();
+}
+
 void UndoSingleton::SetSaved(bool saved)
 {
     _saved = saved;
     if (saved)
         _savedPosition = GetUndoCount();
+}
+
+void UndoSingleton::UpdateSavedState()
+{
+    _saved = _savedPosition == GetUndoCount();
 }

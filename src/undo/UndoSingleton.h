@@ -1,9 +1,11 @@
 #pragma once
-// The undo and redo stacks of the document, in the least form the document
-// classes need: recording, undoing and redoing, a depth of 100 actions and
-// the saved-state mark.
+// The undo and redo stacks: recording, undoing and redoing, a depth of 100
+// actions and the saved-state mark. One process-wide instance records the
+// document's edits; editors and the music dialog keep private instances.
 
 #include <vector>
+
+#include <wx/string.h>
 
 class UndoAction;
 
@@ -25,7 +27,13 @@ public:
     void AddUndo(UndoAction* action);
     void Undo();
     void Redo();
+    void UndoAll();
+    void RedoAll();
+    // Undoes or redoes until the document is back at the last save, when
+    // that state can still be reached.
+    void RevertToSaved();
     void ClearAll();
+    void ClearRedoList(std::vector<UndoAction*>& list);
 
     bool HasUndo() const { return !_undoList.empty(); }
     bool HasRedo() const { return !_redoList.empty(); }
@@ -34,11 +42,19 @@ public:
     // Entry i, the oldest first; null outside the list.
     UndoAction* GetUndo(int index) const;
     UndoAction* GetRedo(int index) const;
+    void RemoveLatestUndo();
+    void RemoveLatestRedo();
+    wxString GetLatestActionType() const;
 
     bool IsSaved() const { return _saved; }
     void SetSaved(bool saved);
+    void UpdateSavedState();
 
 private:
+    // The saved state was discarded (dropped off the bottom or lost with a
+    // redo branch): no length of the undo list matches the file any more.
+    static constexpr int kUnreachable = -1;
+
     std::vector<UndoAction*> _redoList;
     std::vector<UndoAction*> _undoList;
     bool _saved = true;

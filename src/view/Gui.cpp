@@ -191,6 +191,17 @@ bool Gui::prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std:
     return true;
 }
 
+wxBitmap Gui::CreatePerformerMarkerBitmap(const wxString&, const wxColour&)
+{
+    return wxBitmap();
+}
+
+void Gui::SetModelEquipmentTexture(const wxString& model, int instance, const wxString&)
+{
+    // No drum sets or flags are loaded yet, so no name is found.
+    SetCurrentModel(model, instance);
+}
+
 // Grid snapping and the small drawing primitives.
 void Gui::SetGridSpacing(int axis, float majorDistance, int divisions)
 {
@@ -245,15 +256,4 @@ void Gui::DrawGreenMarble(const VECTOR3& point)
 {
     glColor3f(0.0f, 1.0f, 0.0f);
     prv_DrawSquare(point, kMarbleSize / 2.0f);
-}
-
-wxBitmap Gui::CreatePerformerMarkerBitmap(const wxString&, const wxColour&)
-{
-    return wxBitmap();
-}
-
-void Gui::SetModelEquipmentTexture(const wxString& model, int instance, const wxString&)
-{
-    // No drum sets or flags are loaded yet, so no name is found.
-    SetCurrentModel(model, instance);
 }

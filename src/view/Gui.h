@@ -2,12 +2,12 @@
 // The field scene: the process-wide object that owns what the field view
 // draws besides the performers and forms themselves.
 
-#include "core/Vector.h"
-
 #include "models/ModelControl.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
+#include "core/Vector.h"
+
 #include <wx/string.h>
 
 #include <memory>
@@ -34,6 +34,12 @@ public:
     // Id of the first entry whose name equals the text exactly; 0 when none.
     int GetEquipmentId(const wxString& name) const;
 
+    // The performer marker image tinted with the colour; an empty bitmap
+    // until the marker images are loaded.
+    wxBitmap CreatePerformerMarkerBitmap(const wxString& marker, const wxColour& colour);
+    // Makes the model instance current and gives it the drum set ("James")
+    // or flag ("Sally") of that name; nothing changes for a name not found.
+    void SetModelEquipmentTexture(const wxString& model, int instance, const wxString& texture);
     // Grid snapping: off, or to a full, half or quarter grid step.
     enum SnapMode { kSnapOff = 0, kSnapFull = 1, kSnapHalf = 2, kSnapQuarter = 4 };
     void SetSnapMode(int mode) { _snapMode = mode; }
@@ -46,17 +52,16 @@ public:
     // The point on the grid by the snap mode; unchanged when snapping is off.
     VECTOR3 SnapToGrid(const VECTOR3& point) const;
 
+    // The canvas file the field comes from, or "NONE" when the drill file
+    // keeps the field itself.
+    const wxString& GetFieldPath() const { return _fieldPath; }
+    void SetFieldPath(const wxString& path) { _fieldPath = path; }
+
     // Drawing primitives of the field view, at the current GL origin or at a point.
     static void DrawDot();
     static void DrawRedMarble(const VECTOR3& point);
     static void DrawGreenMarble(const VECTOR3& point);
     static constexpr float kMarbleSize = 0.09375f;
-    // The performer marker image tinted with the colour; an empty bitmap
-    // until the marker images are loaded.
-    wxBitmap CreatePerformerMarkerBitmap(const wxString& marker, const wxColour& colour);
-    // Makes the model instance current and gives it the drum set ("James")
-    // or flag ("Sally") of that name; nothing changes for a name not found.
-    void SetModelEquipmentTexture(const wxString& model, int instance, const wxString& texture);
 
 private:
     Gui();
@@ -70,6 +75,7 @@ private:
     float _gridMajorDistance[2] = {15.0f, 15.0f};
     int _gridDivisions[2] = {8, 8};
     int _snapMode = kSnapOff;
+    wxString _fieldPath = "NONE";
 
     static void prv_DrawSquare(const VECTOR3& point, float half);
 

@@ -65,3 +65,17 @@ TEST(ContentFolders, ResourcesLieBesideTheExecutable)
     EXPECT_TRUE(wxDirExists(folder));
     EXPECT_TRUE(wxFileExists(folder + wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetFullName()));
 }
+
+TEST_F(ContentFoldersTest, EveryUserFolderLiesUnderTheHome)
+{
+    const wxString content = _home + "/Documents/Stridera/";
+    EXPECT_EQ(srd::misc::GetSrdDrillsDir(true), content + "Drills/");
+    EXPECT_EQ(srd::misc::GetSrdPerformerMarkersDir(), content + "PerformerMarkers");
+    EXPECT_EQ(srd::misc::GetSrdUniformsDir(), content + "Uniforms");
+    EXPECT_EQ(srd::misc::GetAutoSavePath(), content + "Drills/__autoSave.tmp");
+    EXPECT_EQ(srd::misc::GetUserDataDir(true), _home + "/.local/share/Stridera/");
+    EXPECT_EQ(srd::misc::GetConfigFilePath("Stridera"), _home + "/.config/Stridera/Stridera.conf");
+    EXPECT_EQ(srd::misc::GetHomeDir(true), _home + "/");
+    // The getters create nothing below the content folder.
+    EXPECT_FALSE(wxDirExists(content + "Drills"));
+}

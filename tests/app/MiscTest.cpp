@@ -4,7 +4,20 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/image.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FreshHome.h"
+#include "PromptsDouble.h"
+#include "app/ContentFolders.h"
+#include "support/LogCapture.h"
 
 namespace
 {
@@ -47,4 +60,172 @@ TEST(MiscTest, DrawTextAtMovesDownByTheAscentForBaselinePlacement)
     ASSERT_GE(top, 10);
     ASSERT_GT(shift, 0);
     EXPECT_EQ(lowered - top, shift);
+}
+
+namespace
+{
+class MiscFilesTest : public FreshHome
+{
+protected:
+    wxString WriteFile(const wxString& name, const std::string& bytes)
+    {
+        const wxString path = _home + "/" + name;
+        wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFFile file(path, "wb");
+        file.Write(bytes.data(), bytes.size());
+        return path;
+    }
+
+    // A zip holding the entries, names as given.
+    wxString WriteZip(const std::vector<std::pair<wxString, std::string>>& entries)
+    {
+        const wxString path = _home + "/archive.zip";
+        wxFFileOutputStream file(path);
+        wxZipOutputStream zip(file);
+        for (const auto& [name, content] : entries)
+        {
+            zip.PutNextEntry(name);
+            zip.Write(content.data(), content.size());
+        }
+        zip.Close();
+        file.Close();
+        return path;
+    }
+
+    static std::string Read(const wxString& path)
+    {
+        wxFFile file(path, "rb");
+        std::string bytes(file.Length(), '\0');
+        file.Read(bytes.data(), bytes.size());
+        return bytes;
+    }
+};
+} // namespace
+
+TEST(MiscTest, MaxMinAndSeparators)
+{
+    float max = 0, min = 0;
+    srd::misc::GetMaxMin(1.0f, 2.0f, max, min);
+    EXPECT_EQ(max, 2.0f);
+    EXPECT_EQ(min, 1.0f);
+    srd::misc::GetMaxMin(3.0f, -2.0f, max, min);
+    EXPECT_EQ(max, 3.0f);
+    EXPECT_EQ(min, -2.0f);
+
+    wxString path = "a/b\\c";
+    srd::misc::NormalizePathSeparators(path);
+    EXPECT_EQ(path, "a/b/c");
+}
+
+TEST_F(MiscFilesTest, RemoveParentDirGivesPathsRelativeToTheFolderOrAbsolute)
+{
+    struct Case
+    {
+        wxString path;
+        wxString parent;
+        wxString expected;
+    };
+    const wxString cwd = wxGetCwd();
+    const Case cases[] = {
+        {"/home/x/Documents/Stridera/Drills/a.drl", "/home/x/Documents/Stridera/", "Drills/a.drl"},
+        {"/home/x/Documents/Stridera/Drills/../Music/m.mp3", "/home/x/Documents/Stridera", "Music/m.mp3"},
+        {"/elsewhere/a.drl", "/home/x/Documents/Stridera/", "/elsewhere/a.drl"},
+        {"relative/a.drl", cwd, "relative/a.drl"},
+        {"relative/a.drl", "/nowhere", cwd + "/relative/a.drl"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(srd::misc::RemoveParentDir(c.path, c.parent), c.expected) << c.path;
+
+    EXPECT_EQ(srd::misc::RemoveDocDir(srd::misc::GetSrdDrillsDir(true) + "a.drl"), "Drills/a.drl");
+    EXPECT_EQ(srd::misc::RemoveHomeDir(_home + "/Music/m.mp3"), "Music/m.mp3");
+}
+
+TEST_F(MiscFilesTest, CopyFileContentsCopiesAndReportsFailure)
+{
+    std::string bytes(100, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    const wxString source = WriteFile("source.bin", bytes);
+
+    EXPECT_TRUE(srd::misc::CopyFileContents(source, _home + "/copy.bin"));
+    EXPECT_EQ(Read(_home + "/copy.bin"), bytes);
+    EXPECT_FALSE(srd::misc::CopyFileContents(source, source));
+    EXPECT_FALSE(srd::misc::CopyFileContents(_home + "/missing.bin", _home + "/copy2.bin"));
+    EXPECT_FALSE(srd::misc::CopyFileContents(source, _home + "/no/such/folder/copy.bin"));
+}
+
+TEST_F(MiscFilesTest, ExpandZippedFileRefusesEntriesOutsideItsFolder)
+{
+    const wxString zip = WriteZip({{"Uniforms/James/uniform.uni", "profile"},
+                                   {"../escaped.txt", "outside"},
+                                   {"/tmp/absolute-stridera-test.txt", "absolute"},
+                                   {"Flags/f.flag", "flag"}});
+    testsupport::LogCapture log;
+    EXPECT_FALSE(srd::misc::ExpandZippedFile(zip, _home + "/out"));
+    EXPECT_EQ(Read(_home + "/out/Uniforms/James/uniform.uni"), "profile");
+    EXPECT_EQ(Read(_home + "/out/Flags/f.flag"), "flag");
+    EXPECT_FALSE(wxFileExists(_home + "/escaped.txt"));
+    EXPECT_FALSE(wxFileExists("/tmp/absolute-stridera-test.txt"));
+    // The zip writer itself stores the absolute name without its leading
+    // separator; only the ".." entry reaches the reader.
+    EXPECT_EQ(log.Count(wxLOG_Error), 1);
+
+    const wxString good = WriteZip({{"a/b.txt", "b"}});
+    EXPECT_TRUE(srd::misc::ExpandZippedFile(good, _home + "/again"));
+    EXPECT_TRUE(srd::misc::ExpandZippedFile(good, _home + "/again"));
+    EXPECT_FALSE(srd::misc::ExpandZippedFile(_home + "/missing.zip", _home + "/again"));
+}
+
+TEST_F(MiscFilesTest, ConfigurationValuesPersistAcrossStores)
+{
+    EXPECT_EQ(srd::misc::ReadConfigValue("lastNotificationTimestamp"), "");
+    srd::misc::WriteConfigValue("lastNotificationTimestamp", "2024-03-05T14:07:09Z");
+    EXPECT_EQ(srd::misc::ReadConfigValue("lastNotificationTimestamp"), "2024-03-05T14:07:09Z");
+    EXPECT_TRUE(wxFileExists(srd::misc::GetConfigFilePath("StrideraV2")));
+    EXPECT_TRUE(srd::misc::GetConfigFilePath("StrideraV2").StartsWith(_home));
+}
+
+TEST_F(MiscFilesTest, AtomicWritesReplaceTheFileWhole)
+{
+    const wxString path = WriteFile("settings.cfg", "old");
+    EXPECT_TRUE(srd::misc::WriteFileAtomically(path, "new content"));
+    EXPECT_EQ(Read(path), "new content");
+    wxArrayString files;
+    wxDir::GetAllFiles(_home, &files);
+    EXPECT_EQ(files.size(), 1u);
+    EXPECT_FALSE(srd::misc::WriteFileAtomically(_home + "/no/folder/x.cfg", "x"));
+}
+
+TEST_F(MiscFilesTest, LocateMissingFileAsksThenLetsTheUserChoose)
+{
+    auto prompts = PromptsDouble::Install(wxNO);
+    wxString path = "/shows/Old.Sdr";
+    EXPECT_FALSE(srd::misc::LocateMissingFile(path));
+    EXPECT_EQ(path, "/shows/Old.Sdr");
+    ASSERT_EQ(prompts->asked.size(), 1u);
+    EXPECT_NE(prompts->asked[0].Find("\"Old.Sdr\""), wxNOT_FOUND);
+    EXPECT_TRUE(prompts->fileFolders.empty());
+
+    prompts = PromptsDouble::Install(wxYES, "/found/New.Sdr");
+    wxString marker = "DoesNotExist.Sdr";
+    EXPECT_TRUE(srd::misc::LocateMissingFile(marker));
+    EXPECT_EQ(marker, "/found/New.Sdr");
+    EXPECT_TRUE(prompts->asked[0].StartsWith("No show file (.Sdr) can be found for this drill,\n"));
+
+    prompts = PromptsDouble::Install(wxYES, "");
+    path = "/shows/Old.Sdr";
+    EXPECT_FALSE(srd::misc::LocateMissingFile(path));
+    EXPECT_EQ(prompts->fileFolders.at(0), "/shows");
+}
+
+TEST(MiscTest, FitTextToWidthKeepsTheLongestPrefixThatFits)
+{
+    wxBitmap bitmap(10, 10, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
+    const wxString text = "Performance detail";
+    EXPECT_EQ(srd::misc::FitTextToWidth(dc, text, 10000, "..."), text);
+    EXPECT_EQ(srd::misc::FitTextToWidth(dc, text, 0, "..."), "P...");
+    const int width = dc.GetTextExtent("Performance...").GetWidth();
+    EXPECT_EQ(srd::misc::FitTextToWidth(dc, text, width, "..."), "Performance...");
 }

@@ -36,7 +36,7 @@ public:
         }
     }
 
-    bool Start(const std::string& executable, const wxString& home)
+    bool Start(const std::string& executable, const wxString& home, std::vector<std::string> arguments = {})
     {
         std::vector<std::string> environment;
         for (char** entry = environ; *entry; ++entry)
@@ -57,7 +57,10 @@ public:
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
 
-        std::vector<char*> argv = {const_cast<char*>(executable.c_str()), nullptr};
+        std::vector<char*> argv = {const_cast<char*>(executable.c_str())};
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
         const int error = posix_spawn(&_pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0)
@@ -91,6 +94,12 @@ public:
     }
 
     void Terminate() const { kill(_pid, SIGTERM); }
+    // Ends the program the way a crash or power cut would.
+    void Kill()
+    {
+        kill(_pid, SIGKILL);
+        WaitForExit(std::chrono::seconds(30));
+    }
     int Status() const { return _status; }
 
 private:
@@ -105,6 +114,40 @@ wxString ReadFile(const wxString& path)
         wxFFile(path).ReadAll(&content);
     return content;
 }
+
+// A fresh home folder below the harness's.
+wxString MakeHome()
+{
+    wxString harnessHome;
+    wxGetEnv("STRIDERA_HOME", &harnessHome);
+    const wxString home = wxFileName::CreateTempFileName(harnessHome + "/run-");
+    wxRemoveFile(home);
+    wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return home;
+}
+
+// True once the log holds the text; false when the program ended first or
+// the time ran out.
+bool WaitForLog(ChildProgram& program, const wxString& logPath, const wxString& text)
+{
+    const auto deadline = Clock::now() + 60s;
+    while (Clock::now() < deadline && !program.HasExited())
+    {
+        if (ReadFile(logPath).Contains(text))
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return ReadFile(logPath).Contains(text);
+}
+
+std::string Executable()
+{
+    // ctest runs the tests from the build folder, where the program is built.
+    return (wxGetCwd() + "/stridera").utf8_string();
+}
+
+const char* const kMarkedOpen = "Stridera::prv_OnMainFrameInit the run is marked as open.";
+const char* const kUnclean = "the previous run did not close properly";
 } // namespace
 
 TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
@@ -142,4 +185,73 @@ TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
     EXPECT_TRUE(log.Contains("] Starting Stridera Logging...\n")) << log;
     EXPECT_TRUE(log.Contains("] Stridera Version: 2.2.02\n")) << log;
     EXPECT_TRUE(log.EndsWith("] Shutdown completed successfully\n")) << log;
+}
+
+TEST(StrideraRun, AnUncleanExitIsNoticedAtTheNextStartOnly)
+{
+    const wxString home = MakeHome();
+    const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
+    {
+        ChildProgram program;
+        ASSERT_TRUE(program.Start(Executable(), home));
+        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadFile(logPath);
+        EXPECT_FALSE(ReadFile(logPath).Contains(kUnclean));
+        program.Kill();
+    }
+    // Each run's own log: the previous one is rotated away only at the start.
+    wxRemoveFile(logPath);
+    {
+        ChildProgram program;
+        ASSERT_TRUE(program.Start(Executable(), home));
+        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadFile(logPath);
+        EXPECT_TRUE(ReadFile(logPath).Contains(kUnclean)) << ReadFile(logPath);
+        program.Terminate();
+        ASSERT_TRUE(program.WaitForExit(30s));
+    }
+    wxRemoveFile(logPath);
+    {
+        ChildProgram program;
+        ASSERT_TRUE(program.Start(Executable(), home));
+        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadFile(logPath);
+        EXPECT_FALSE(ReadFile(logPath).Contains(kUnclean)) << ReadFile(logPath);
+        program.Terminate();
+        ASSERT_TRUE(program.WaitForExit(30s));
+    }
+}
+
+TEST(StrideraRun, ASecondInstanceRunsBesideTheFirst)
+{
+    const wxString home = MakeHome();
+    const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
+    ChildProgram first;
+    ASSERT_TRUE(first.Start(Executable(), home));
+    ASSERT_TRUE(WaitForLog(first, logPath, kMarkedOpen)) << ReadFile(logPath);
+
+    // The first run keeps writing into its file; the second writes its own.
+    wxRemoveFile(logPath);
+    ChildProgram second;
+    ASSERT_TRUE(second.Start(Executable(), home));
+    ASSERT_TRUE(WaitForLog(second, logPath, kMarkedOpen)) << ReadFile(logPath);
+    const wxString log = ReadFile(logPath);
+    EXPECT_TRUE(log.Contains("another instance is running")) << log;
+    EXPECT_FALSE(log.Contains(kUnclean)) << log;
+
+    second.Terminate();
+    first.Terminate();
+    ASSERT_TRUE(second.WaitForExit(30s));
+    ASSERT_TRUE(first.WaitForExit(30s));
+    EXPECT_TRUE(WIFEXITED(first.Status()) && WEXITSTATUS(first.Status()) == 0);
+    EXPECT_TRUE(WIFEXITED(second.Status()) && WEXITSTATUS(second.Status()) == 0);
+}
+
+TEST(StrideraRun, AnUnknownArgumentEndsTheStartWithTheUsageMessage)
+{
+    const wxString home = MakeHome();
+    ChildProgram program;
+    ASSERT_TRUE(program.Start(Executable(), home, {"--no-such-option"}));
+    ASSERT_TRUE(program.WaitForExit(60s));
+    EXPECT_FALSE(WIFEXITED(program.Status()) && WEXITSTATUS(program.Status()) == 0);
+    const wxString output = ReadFile(home + "/output.txt");
+    EXPECT_TRUE(output.Contains("Usage")) << output;
+    EXPECT_FALSE(ReadFile(home + "/Documents/Stridera/StrideraLog_1.log").Contains("Stridera::OnInit Done"));
 }

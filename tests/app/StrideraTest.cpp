@@ -3,6 +3,7 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
@@ -13,7 +14,9 @@
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
 #include "app/Stridera.h"
+#include "app/wxTranslationHelper.h"
 #include "core/SingletonRegistry.h"
+#include "support/LogCapture.h"
 
 namespace
 {
@@ -182,4 +185,46 @@ TEST_F(StrideraTest, ALogFileThatCannotBeOpenedLeavesTheDefaultTargetWithAWarnin
 
     EndRun();
     delete wxLog::SetActiveTarget(harnessTarget);
+}
+
+TEST_F(StrideraTest, BuiltInSettingsAndVersion)
+{
+    Stridera& app = StartRun();
+    EXPECT_EQ(app.GetVersionString(), "2.2.02");
+    EXPECT_EQ(app.GetInstallerName(), "Stridera_Setup_v2.2.02.exe");
+    EXPECT_EQ(app.GetFileVersion(), 32);
+    EXPECT_EQ(app.GetBuildSetting("ENABLE_CASCADE_TOOL"), "false");
+    EXPECT_FALSE(app.IsBuildSettingEnabled("ENABLE_CASCADE_TOOL"));
+    EXPECT_EQ(app.GetBuildSetting("NO_SUCH_KEY"), "");
+    EXPECT_FALSE(app.IsBuildSettingEnabled("NO_SUCH_KEY"));
+    const wxString url = app.GetBuildSetting(Stridera::kApiUrlKey);
+    EXPECT_TRUE(url.StartsWith("https://") && url.EndsWith("/api/v1/stridera")) << url;
+}
+
+TEST_F(StrideraTest, AFrameInitialisationRequestWithoutAFrameIsLogged)
+{
+    Stridera& app = StartRun();
+    testsupport::LogCapture log;
+    wxCommandEvent other(wxEVT_BUTTON, 2);
+    app.SafelyProcessEvent(other);
+    EXPECT_FALSE(log.Contains("DrillFrame is NULL"));
+    wxCommandEvent request(wxEVT_BUTTON, 1);
+    app.SafelyProcessEvent(request);
+    EXPECT_TRUE(log.Contains("Stridera::prv_OnInitDrillFrame - DrillFrame is NULL", wxLOG_Error));
+}
+
+TEST_F(StrideraTest, TheChineseLocaleIsRecognisedByItsCatalogue)
+{
+    EXPECT_FALSE(StartRun().IsChineseLocale());
+
+    const wxString folder = srd::misc::GetUserDocumentsDir(true) + "Translations";
+    wxFileName::Mkdir(folder + "/zh_CN", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(wxCopyFile(srd::misc::GetResourcesDir(true) + "Translations/zh_CN/Stridera.mo",
+                           folder + "/zh_CN/Stridera.mo"));
+    wxTranslationHelper helper(nullptr, folder);
+    helper.CreateLocale(wxLANGUAGE_CHINESE_SIMPLIFIED);
+    Stridera& app = StartRun();
+    EXPECT_TRUE(app.IsChineseLocale());
+    EXPECT_TRUE(app.IsChineseLocale());
+    EndRun();
 }

@@ -2,6 +2,8 @@
 // or hostile input turns into.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Bezier.h"
 #include "core/BezierTestSupport.h"
 #include "support/LogCapture.h"
@@ -186,6 +188,14 @@ TEST(BezierPersistence, MalformedJsonGivesAValidPathAndAnError)
         ExpectValid(path);
         EXPECT_GE(log.Count(wxLOG_Error), 1) << text;
     }
+}
+
+TEST(BezierPersistence, CoordinatesNearTheFloatRangeEvaluateToFiniteHeadings)
+{
+    // Lengths overflow to infinity, so fractions along the path are NaN.
+    const Bezier path = Import(R"({"segments":[{"type":"bezier","nodes":[[0.1,0],[6e30,5],[-6e30,0]]}]})");
+    for (float x : {0.0f, 0.5f, 1.0f})
+        EXPECT_TRUE(std::isfinite(path.GetAngleAt(x))) << x;
 }
 
 TEST(BezierPersistence, ArchiveRoundTripKeepsFractionsAndSmoothFlags)

@@ -128,6 +128,8 @@ TEST(FontJson, MembersOfTheWrongKindChangeNothing)
     for (const char* json : {R"({"size":0})", R"({"size":-4})", R"({"size":1e300})", R"({"size":0.5})"})
         EXPECT_EQ(Imported(json, font).GetPointSize(), 11) << json;
     EXPECT_EQ(Imported(R"({"weight":1e300})", font).GetNumericWeight(), 1000);
+    // A weight far below int's range is invalid, not cast.
+    EXPECT_EQ(Imported(R"({"weight":-1e300})", font).GetNumericWeight(), 400);
 }
 
 TEST(ParseStringFontData, SizeAndFaceFromForeignDescriptions)

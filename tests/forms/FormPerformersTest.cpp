@@ -3,6 +3,9 @@
 #include "FormTestSupport.h"
 
 #include "forms/FormLine.h"
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
 #include "support/LogCapture.h"
 #include "support/RoundTrip.h"
 
@@ -146,7 +149,8 @@ TEST_F(FormBaseTest, MoveAllPerformersOnAnUnparsableNameEmptiesTheDots)
     line->SetNameOnly("New Form");
     testsupport::LogCapture log;
     line->MoveAllPerformers();
-    EXPECT_EQ(2, log.Count(wxLOG_Error));
+    EXPECT_TRUE(log.Contains("performer 1 doesn't have this form=New Form", wxLOG_Error));
+    EXPECT_TRUE(log.Contains("performer 2 doesn't have this form=New Form", wxLOG_Error));
     EXPECT_EQ(0, line->CountPerformers());
 }
 
@@ -261,4 +265,21 @@ TEST_F(FormBaseTest, EveryDotOwnsAPosition)
     FormPtr copy = form->Duplicate();
     for (const auto& dot : copy->GetDotList())
         EXPECT_TRUE(std::isfinite(dot->GetPosition().x));
+}
+
+TEST_F(FormBaseTest, PerformerGroupOfTheFormInDotOrder)
+{
+    for (const char* name : {"1", "2", "3"})
+    {
+        auto performer = boost::make_shared<Performer>();
+        performer->SetName(name);
+        PerformerListSingleton::GetInstance()->AppendPerformer(performer);
+    }
+    auto line = MakeLine(4);
+    Occupy(*line, {"3", "", "1", "3"});
+    std::unique_ptr<PerformerGroup> group(line->MakePerformerGroup());
+    EXPECT_EQ(line->GetName(), group->GetName());
+    ASSERT_EQ(2, group->GetCount());
+    EXPECT_EQ("3", group->GetPerformerAt(0)->GetName());
+    EXPECT_EQ("1", group->GetPerformerAt(1)->GetName());
 }

@@ -313,6 +313,16 @@ TEST_F(MotionControlJson, MalformedMovesAreRefusedAndTheControlKept)
     control.ImportJsonRapid(testsupport::ParseJson(R"({"setId":0,"moves":[{"counts":-9},{"counts":99999999,"count":4}]})"));
     EXPECT_EQ(Counts(control), (std::vector<int>{4, 12}));
     EXPECT_GE(log.Count(wxLOG_Error), 2);
+
+    // Numbers at the end of int's range name no set and no count: the moves
+    // give the length, bounded by the longest a move may be.
+    control.ImportJsonRapid(testsupport::ParseJson(R"({"setId":2147483647,"moves":[{"counts":4}]})"));
+    EXPECT_EQ(Counts(control), (std::vector<int>{4}));
+    control.ImportJsonRapid(
+        testsupport::ParseJson(R"({"moves":[{"count":2147483000},{"counts":100000}]})"));
+    ASSERT_EQ(control.GetPathList().size(), 2u);
+    EXPECT_EQ(control.GetPathList()[1]->GetCounts(), 100000);
+    EXPECT_LE(control.GetPathList()[0]->GetCounts(), MotionObject::kMaxCounts);
 }
 
 // --------------------------------------------------------------- archive

@@ -1,22 +1,267 @@
-// The performer list singleton: created once, reset between uses, and the
-// beat interval that delayed count events wait on.
+// The performer list: naming and lookup, removing, selection, queries and
+// the texts and colours it gives.
 #include <gtest/gtest.h>
 
-#include "core/SingletonRegistry.h"
-#include "performers/PerformerList.h"
+#include "support/LogCapture.h"
+#include "PerformerTestSupport.h"
 
-TEST(PerformerListTest, BeatIntervalIsKeptUntilReset)
+#include "app/GlobalSettings.h"
+#include "core/SingletonRegistry.h"
+#include "models/ModelGroup.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
+
+namespace
 {
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    EXPECT_EQ(list, PerformerListSingleton::GetInstance());
-    EXPECT_EQ(list->GetBeatInterval(), 0);
-    const long long intervals[] = {500, 125, 2000, 0};
-    for (long long interval : intervals)
+class PerformerListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
     {
-        list->SetBeatInterval(interval);
-        EXPECT_EQ(PerformerListSingleton::GetInstance()->GetBeatInterval(), interval);
+        SingletonRegistry::ResetAll();
+        for (int counts : {8, 8, 1})
+            DrillSetListSingleton::GetInstance().AddNewSet(counts, -1, false, true);
+        list = PerformerListSingleton::GetInstance();
     }
-    list->SetBeatInterval(480);
-    SingletonRegistry::ResetAll();
-    EXPECT_EQ(PerformerListSingleton::GetInstance()->GetBeatInterval(), 0);
+    void TearDown() override { SingletonRegistry::ResetAll(); }
+
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& performer : list->GetPerformers())
+            names.push_back(performer->GetName());
+        return names;
+    }
+
+    PerformerListSingleton* list = nullptr;
+};
+
+TEST_F(PerformerListTest, NewPerformersAreNamedAfterTheCounterInEverySet)
+{
+    auto first = list->AddNewPerformer(1.0f, 2.0f, "James");
+    EXPECT_EQ(first->GetName(), "1");
+    EXPECT_EQ(first->GetTag(), "1");
+    for (int set = 1; set <= 3; ++set)
+        EXPECT_TRUE(testsupport::Near(first->GetPositionAtSubset(set, 0), VECTOR3(1.0f, 2.0f, 0.0f))) << set;
+    list->DeletePerformerByName("1");
+    EXPECT_EQ(list->AddNewPerformer(0, 0, "James")->GetName(), "2");
+    EXPECT_EQ(list->GetTotalPerformersCreated(), 2);
 }
+
+TEST_F(PerformerListTest, LookupFollowsDeletionsAndUnorderedNames)
+{
+    testsupport::LogCapture log;
+    for (const char* name : {"5", "3", "12"})
+        list->AppendPerformer(testsupport::MakeNamedPerformer(name));
+    EXPECT_EQ(list->GetPerformerByName("3")->GetName(), "3");
+    EXPECT_EQ(list->GetPerformerByName("5")->GetName(), "5");
+    EXPECT_EQ(list->GetPerformerByName("12")->GetName(), "12");
+    EXPECT_FALSE(list->GetPerformerByName("6"));
+    EXPECT_TRUE(log.Contains("location is invalid (-1)"));
+    EXPECT_FALSE(list->GetPerformerByName("13"));
+    EXPECT_TRUE(log.Contains("location out of range: 13"));
+    EXPECT_FALSE(list->GetPerformerByName("abc"));
+    EXPECT_TRUE(log.Contains("cannot convert performer name 'abc'"));
+
+    list->DeletePerformerAt(0); // "5"
+    EXPECT_FALSE(list->GetPerformerByName("5"));
+    EXPECT_EQ(list->GetIndexByName("3"), 0);
+    EXPECT_EQ(list->GetIndexByName("12"), 1);
+    list->DeletePerformerAt(7); // out of range: nothing but the rebuild
+    EXPECT_EQ(list->GetNumberOfPerformers(), 2);
+}
+
+TEST_F(PerformerListTest, AHugeOrNegativeNumberDoesNotSizeTheLookup)
+{
+    testsupport::LogCapture log;
+    list->AppendPerformer(testsupport::MakeNamedPerformer("2000000000"));
+    list->AppendPerformer(testsupport::MakeNamedPerformer("-4"));
+    list->AppendPerformer(testsupport::MakeNamedPerformer("1"));
+    EXPECT_FALSE(list->GetPerformerByName("2000000000"));
+    EXPECT_FALSE(list->GetPerformerByName("-4"));
+    EXPECT_EQ(list->GetIndexByName("1"), 2);
+}
+
+TEST_F(PerformerListTest, DeletingAGroupDeletesFromTheLastMember)
+{
+    for (int i = 0; i < 6; ++i)
+        list->AddNewPerformer(0, 0, "James");
+    PerformerGroup group("doomed", true, false);
+    group.Add(list->GetPerformerByName("2"));
+    group.Add(list->GetPerformerByName("5"));
+    list->SelectPerformerByName("5", true);
+    list->DeleteGroupPerformers(&group);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"1", "3", "4", "6"}));
+    EXPECT_EQ(list->GetSelectionGroup(false), nullptr);
+    EXPECT_EQ(list->GetPerformerByName("6")->GetName(), "6");
+}
+
+TEST_F(PerformerListTest, SelectionOperations)
+{
+    for (int i = 0; i < 4; ++i)
+        list->AddNewPerformer(static_cast<float>(i), 0, "James");
+    list->SetAllPositionsToCurrentCount();
+    EXPECT_EQ(list->GetSelectionGroup(false), nullptr);
+    ASSERT_NE(list->GetSelectionGroup(true), nullptr);
+    EXPECT_TRUE(list->SelectPerformerByName("2", false));
+    EXPECT_TRUE(list->SelectPerformerByName("4", false));
+    EXPECT_FALSE(list->SelectPerformerByName("9", false));
+    EXPECT_EQ(list->GetSelectionCount(), 2);
+    EXPECT_TRUE(list->SelectPerformerByName("1", true));
+    EXPECT_EQ(list->GetSelectionCount(), 1);
+
+    list->GetPerformerByName("3")->SetVisible(false);
+    list->SelectAllVisible();
+    EXPECT_EQ(list->GetSelectionCount(), 3);
+    VECTOR3 min, max;
+    ASSERT_TRUE(list->GetSelectionBounds(min, max));
+    EXPECT_FLOAT_EQ(min.x, 0.0f);
+    EXPECT_FLOAT_EQ(max.x, 3.0f);
+
+    const int undos = UndoSingleton::GetInstance()->GetUndoCount();
+    list->HideSelection();
+    EXPECT_TRUE(list->HasHiddenPerformers());
+    EXPECT_EQ(list->GetSelectionGroup(false), nullptr);
+    EXPECT_FALSE(list->GetSelectionBounds(min, max));
+    list->ShowAllPerformers();
+    EXPECT_FALSE(list->HasHiddenPerformers());
+    for (const char* name : {"1", "2", "4"})
+        EXPECT_TRUE(list->GetPerformerByName(name)->IsShown()) << name;
+    // Showing sets the shown flag only; a performer made invisible stays so.
+    EXPECT_FALSE(list->GetPerformerByName("3")->IsShown());
+    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos + 2);
+}
+
+TEST_F(PerformerListTest, FollowingWithoutSelectionFollowsTheFirstPerformer)
+{
+    EXPECT_FALSE(list->SetFollowingPerformer(true)); // empty list
+    list->AddNewPerformer(0, 0, "James");
+    list->AddNewPerformer(0, 0, "James");
+    EXPECT_TRUE(list->SetFollowingPerformer(true));
+    EXPECT_EQ(list->GetFollowedPerformerName(), "1");
+    EXPECT_FALSE(list->SetFollowingPerformer(false));
+}
+
+TEST_F(PerformerListTest, TransientGroupsAreRemoved)
+{
+    list->AddNewPerformer(0, 0, "James");
+    for (const char* name : {"a", "b", "c", "kept"})
+        list->AddNamesToGroup({"1"}, name);
+    for (const char* name : {"a", "b", "c"})
+        list->GetPerformerGroups().GetGroup(name)->SetTransient(true);
+    list->RemoveTransientGroups();
+    ASSERT_EQ(list->GetPerformerGroups().GetNumberOfGroups(), 1);
+    EXPECT_EQ(list->GetPerformerGroups().GetGroup("kept")->GetCount(), 1);
+}
+
+TEST_F(PerformerListTest, LabelLetters)
+{
+    const std::pair<int, const char*> cases[] = {{1815, "D"}, {2030, "G"}, {1909, ""}, {1801, "S"},
+                                                 {2016, "G"}, {2017, ""},  {1963, "Z"}, {1906, "U"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PerformerListSingleton::GetLabelLetter(c.first), c.second) << c.first;
+}
+
+TEST_F(PerformerListTest, ReleasingTheModelOfAMissingPerformerIsLogged)
+{
+    testsupport::LogCapture log;
+    list->DeleteCallyModel("77");
+    EXPECT_TRUE(log.Contains("PLS::DeleteCallyModel performer doesn't exist: '77'"));
+}
+
+TEST_F(PerformerListTest, UniformManifestIsOrderedBytewiseAndUnique)
+{
+    Gui* gui = GetGui();
+    gui->GetModelGroup("James")->AddUniformProfile("Home", "Red");
+    gui->GetModelGroup("James")->AddUniformProfile("Away", "blue");
+    gui->GetModelGroup("James")->AddUniformProfile("Alt", "Red");
+    gui->GetModelGroup("Sally")->AddUniformProfile("Flag", "a");
+    const std::pair<const char*, const char*> wearers[] = {
+        {"Sally", "Flag"}, {"James", "Away"}, {"James", "Home"}, {"James", "Alt"}};
+    for (const auto& w : wearers)
+        list->AddNewPerformer(0, 0, w.first)->SetBaseUniform(w.second);
+    const std::vector<UniformRecord> manifest = list->BuildUniformManifest();
+    ASSERT_EQ(manifest.size(), 3u);
+    EXPECT_EQ(manifest[0].modelType + "/" + manifest[0].fileName, "James/Red");
+    EXPECT_EQ(manifest[1].modelType + "/" + manifest[1].fileName, "James/blue");
+    EXPECT_EQ(manifest[2].modelType + "/" + manifest[2].fileName, "Sally/a");
+}
+
+TEST_F(PerformerListTest, StepSizeTexts)
+{
+    const std::pair<float, const char*> plain[] = {
+        {0.1875f, " 8 to 5"}, {0.125f, "12 to 5"}, {0.2f, " 7.5 to 5"}, {0.005f, "Halt"}};
+    for (const auto& c : plain)
+        EXPECT_EQ(PerformerListSingleton::GetStepSizeText(c.first), c.second) << c.first;
+    GlobalSettings::GetInstance()->SetColloquialStepSize(true);
+    const std::pair<float, const char*> colloquial[] = {
+        {0.125f, "Small"}, {0.2f, "Medium"}, {0.25f, "Large"}, {0.0f, "Halt"}};
+    for (const auto& c : colloquial)
+        EXPECT_EQ(PerformerListSingleton::GetStepSizeText(c.first), c.second) << c.first;
+    GlobalSettings::GetInstance()->SetColloquialStepSize(false);
+    // Set 2 follows set 1 of 8 counts: 1.5 units over it is a 8-to-5 step.
+    EXPECT_EQ(list->GetStepSizeTextForSet(1.5f, 2), " 8 to 5");
+}
+
+TEST_F(PerformerListTest, SelectionAndStepColours)
+{
+    const VECTOR4 a = PerformerListSingleton::GetSelectionColour(1, 3);
+    const VECTOR4 b = PerformerListSingleton::GetSelectionColour(2, 3);
+    EXPECT_FLOAT_EQ(PerformerListSingleton::GetSelectionColour(0, 3).g, 0.0f);
+    EXPECT_FLOAT_EQ(a.g, 0.25f);
+    EXPECT_FLOAT_EQ(b.b, 0.5f);
+    struct Case
+    {
+        float step;
+        VECTOR4 colour;
+    };
+    const Case cases[] = {{0.3f, VECTOR4(1, 0.6f, 0.3f, 1)},
+                          {0.5f, VECTOR4(1, 0, 0.3f, 1)},
+                          {0.125f, VECTOR4(0.65f, 0.65f, 0.8f, 1)}};
+    for (const Case& c : cases)
+    {
+        const VECTOR4 got = PerformerListSingleton::GetStepSizeColour(c.step);
+        EXPECT_NEAR(got.r, c.colour.r, 1e-5) << c.step;
+        EXPECT_NEAR(got.g, c.colour.g, 1e-5) << c.step;
+        EXPECT_NEAR(got.b, c.colour.b, 1e-5) << c.step;
+    }
+}
+
+TEST_F(PerformerListTest, FlipAndExpandWorkOnTheSelection)
+{
+    list->AddNewPerformer(1.0f, 5.0f, "James");
+    list->AddNewPerformer(3.0f, 6.0f, "James");
+    list->AddNewPerformer(2.0f, 4.0f, "James");
+    list->FlipSelection(0); // nothing selected: nothing happens
+    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 0);
+    list->SelectPerformerByName("1", false);
+    list->SelectPerformerByName("2", false);
+    list->GetRotateWidget().SetCenter(VECTOR2(2.0f, 0.0f));
+    list->FlipSelection(0);
+    EXPECT_TRUE(testsupport::Near(list->GetPerformerByName("1")->GetPositionAtSubset(1, 0), VECTOR3(3, 5, 0)));
+    EXPECT_TRUE(testsupport::Near(list->GetPerformerByName("2")->GetPositionAtSubset(1, 0), VECTOR3(1, 6, 0)));
+    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 1);
+
+    list->SelectPerformerByName("3", false);
+    list->BeginExpandDrag();
+    EXPECT_EQ(list->GetExpandStartCount(), 3u);
+    list->EndExpandDrag();
+    list->EndExpandDrag();
+    EXPECT_EQ(list->GetExpandStartCount(), 0u);
+
+    // Subset 0: the move is recorded without inserting a subset.
+    list->PrepareSelectionMove();
+    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 2);
+}
+
+TEST_F(PerformerListTest, InitializeRegistersTheDrawFunction)
+{
+    testsupport::LogCapture log;
+    list->Reset();
+    EXPECT_EQ(list->GetDrawFunctionNames(), (std::vector<std::string>{"DrawAllPerformers"}));
+    EXPECT_TRUE(log.Contains("PerformerListSingleton::Initialize _functionList size: 1"));
+}
+} // namespace

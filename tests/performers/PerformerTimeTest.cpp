@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PerformerTestSupport.h"
+#include "core/DrillTime.h"
 #include "core/SingletonRegistry.h"
 #include "models/ModelGroup.h"
 #include "motion/CEInstrumentPose.h"
@@ -147,4 +148,46 @@ TEST(PerformerTime, ANonPropagatingPosePlaysOnce)
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 5);
     performer->SetCurrentSetAndCount(1, 5, false);
     EXPECT_EQ(performer->GetEventState().GetInstrumentPose().poseType, PoseType::pop);
+}
+
+TEST(PerformerTime, SubsetWalksAndGlobalIndex)
+{
+    testsupport::LogCapture log;
+    auto performer = testsupport::MakeDrillPerformer({16, 8, 8}, {VECTOR3(), VECTOR3(1, 0, 0), VECTOR3(2, 0, 0)});
+    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 8);
+    performer->InsertSubset(1, 1, 8);
+
+    DrillTime time(1, 0, 0);
+    EXPECT_TRUE(performer->AdvanceDrillTime(time));
+    EXPECT_EQ(time, DrillTime(1, 8, 1));
+    EXPECT_TRUE(performer->AdvanceDrillTime(time));
+    EXPECT_EQ(time, DrillTime(2, 0, 0));
+    performer->StepDrillTimeBack(time);
+    EXPECT_EQ(time, DrillTime(1, 8, 1));
+    EXPECT_EQ(performer->CountSubsetsBetween(DrillTime(1, 0, 0), DrillTime(3, 0, 0)), 4);
+
+    EXPECT_EQ(performer->GetGlobalSubsetIndex(1, 1), 2);
+    EXPECT_EQ(performer->GetGlobalSubsetIndex(3, 0), 4);
+    int set = 0;
+    int subset = 0;
+    EXPECT_TRUE(performer->FindSubsetByGlobalIndex(2, set, subset));
+    EXPECT_EQ(set, 1);
+    EXPECT_EQ(subset, 1);
+    EXPECT_FALSE(performer->FindSubsetByGlobalIndex(9, set, subset));
+    EXPECT_EQ(set, 3);
+}
+
+TEST(PerformerTime, StepwiseRevertHoldsOutsideForms)
+{
+    testsupport::LogCapture log;
+    auto performer = testsupport::MakeDrillPerformer({8, 8, 8, 8},
+                                                     {VECTOR3(1, 1, 0), VECTOR3(2, 0, 0), VECTOR3(3, 0, 0), VECTOR3(4, 4, 0)});
+    performer->SetFormW("Form 1 Set 3 Subset 0");
+    performer->Revert(1, 0, 3, 0, true, true);
+    for (int set = 1; set <= 3; ++set)
+        EXPECT_TRUE(testsupport::Near(performer->GetStartPosition(set), VECTOR3(1, 1, 0))) << set;
+    EXPECT_TRUE(testsupport::Near(performer->GetStartPosition(4), VECTOR3(4, 4, 0)));
+    EXPECT_EQ(performer->GetFormName(3, 0), "");
+    EXPECT_EQ(performer->GetLengthOfPathForSet(1, 0), 0.0f);
+    EXPECT_EQ(testsupport::GeometryFault(*performer), "");
 }

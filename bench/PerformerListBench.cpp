@@ -1,0 +1,151 @@
+// One frame of playback of a large ensemble: the clock step that moves 500
+// performers, and the top-view drawing of them. Each result carries
+// "frames": its time as a share of one 60 Hz frame (16.7 ms). Run under a
+// display (Xvfb) for the drawing.
+#include "core/SingletonRegistry.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "performers/PlaybackServices.h"
+#include "sets/DrillSetListSingleton.h"
+#include "timeline/PanelTimeline.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/glcanvas.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <GL/gl.h>
+
+namespace
+{
+constexpr int kPerformers = 500;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// A clock the benchmark advances by one 60 Hz frame per step.
+class FrameClock : public PlaybackServices
+{
+public:
+    long long now = 1000000000000LL;
+    long long Now() const override { return now; }
+};
+
+struct Scene
+{
+    PanelTimeline timeline;
+    FrameClock* clock = nullptr;
+    wxFrame* frame = nullptr;
+    wxGLCanvas* canvas = nullptr;
+    wxGLContext* context = nullptr;
+
+    Scene()
+    {
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp());
+        wxEntryStart(argc, argv);
+        wxTheApp->CallOnInit();
+        wxLog::EnableLogging(false);
+
+        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        for (int counts : {32, 32, 32, 1})
+            sets.AddNewSet(counts, -1, false, true);
+        sets.SetPanelTimeline(&timeline);
+        PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+        list->SetPanelTimeline(&timeline);
+        auto services = std::make_unique<FrameClock>();
+        clock = services.get();
+        list->SetPlaybackServices(std::move(services));
+        for (int i = 0; i < kPerformers; ++i)
+        {
+            const float x = static_cast<float>(i % 25) * 0.5f - 6.0f;
+            const float y = static_cast<float>(i / 25) * 0.3f - 3.0f;
+            auto performer = list->AddNewPerformer(x, y, i % 2 ? "Sally" : "James");
+            performer->SetPositionFromVector(VECTOR3(y, x, 0.0f), 2, 0);
+            performer->SetPositionFromVector(VECTOR3(-x, -y, 0.0f), 3, 0);
+        }
+        sets.SetCurrentSetAndCount(1, 0);
+        DrillTimeRange range;
+        range.SetStart(DrillTime(1, 0, 0));
+        range.SetEnd(DrillTime(4, 0, 0));
+        timeline.SetPlaybackRange(range);
+        timeline.SetLooping(true);
+
+        frame = new wxFrame(nullptr, wxID_ANY, "bench");
+        canvas = new wxGLCanvas(frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(640, 480));
+        frame->Show();
+        for (int i = 0; i < 100 && !canvas->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+        context = new wxGLContext(canvas);
+        canvas->SetCurrent(*context);
+        glViewport(0, 0, 640, 480);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-8, 8, -6, 6, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
+};
+
+Scene& GetScene()
+{
+    static Scene scene;
+    return scene;
+}
+
+void ReportFrames(benchmark::State& state)
+{
+    state.counters["frames"] =
+        benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate |
+                                                    benchmark::Counter::kInvert);
+}
+
+void BM_PlaybackUpdate(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    if (!list->IsPlaying())
+        list->StartPlayback();
+    for (auto _ : state)
+    {
+        scene.clock->now += 17;
+        list->update(scene.clock->now);
+    }
+    ReportFrames(state);
+}
+BENCHMARK(BM_PlaybackUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_TopViewDraw(benchmark::State& state)
+{
+    GetScene();
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    for (auto _ : state)
+    {
+        glClear(GL_COLOR_BUFFER_BIT);
+        list->DrawAllPerformers(GL_RENDER, -1, -1);
+        glFinish();
+    }
+    ReportFrames(state);
+}
+BENCHMARK(BM_TopViewDraw)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaybackFrame(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    if (!list->IsPlaying())
+        list->StartPlayback();
+    for (auto _ : state)
+    {
+        scene.clock->now += 17;
+        list->update(scene.clock->now);
+        glClear(GL_COLOR_BUFFER_BIT);
+        list->DrawAllPerformers(GL_RENDER, -1, -1);
+        glFinish();
+    }
+    ReportFrames(state);
+}
+BENCHMARK(BM_PlaybackFrame)->Unit(benchmark::kMicrosecond);
+} // namespace

@@ -1,0 +1,102 @@
+// Undo at the size of a large production (400 performers, 60 sets, about
+// 2,500 counts): recording a position change of every performer at one set
+// and undoing it. Each result carries "frames": its time as a share of one
+// 60 Hz frame.
+#include <benchmark/benchmark.h>
+#include <boost/make_shared.hpp>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "undo/UAMovePerformer.h"
+#include "undo/UndoSingleton.h"
+
+namespace
+{
+constexpr int kPerformers = 400;
+constexpr int kSets = 60;
+constexpr int kCountsPerSet = 42;
+
+struct LargeProduction
+{
+    PerformerGroup group{"ensemble", false, true};
+
+    LargeProduction()
+    {
+        // Performers draw their marker images through the toolkit: run
+        // under a display (xvfb-run).
+        static int argc = 1;
+        static char name[] = "bench_UndoBench";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp);
+        wxEntryStart(argc, argv);
+        wxLog::EnableLogging(false);
+        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        for (int set = 1; set <= kSets; ++set)
+            sets.AddNewSet(set == kSets ? 0 : kCountsPerSet, -1, false, true);
+        for (int i = 1; i <= kPerformers; ++i)
+        {
+            auto performer = boost::make_shared<Performer>();
+            performer->SetName(std::to_string(i));
+            for (int set = 1; set <= kSets; ++set)
+                performer->SetPositionFromVector(VECTOR3(0.5f * (i % 40), 0.5f * (i / 40) + set % 3, 0.0f), set, 0);
+            PerformerListSingleton::GetInstance()->AppendPerformer(performer);
+            group.Add(performer);
+        }
+    }
+};
+
+LargeProduction& Production()
+{
+    static LargeProduction production;
+    return production;
+}
+
+void ReportFrames(benchmark::State& state)
+{
+    state.counters["frames"] =
+        benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void MoveAll(const PerformerGroup& group, int set, float dx)
+{
+    for (int i = 0; i < group.GetCount(); ++i)
+        group.GetPerformerAt(i)->MoveBy(VECTOR3(dx, 0.0f, 0.0f), set, 0);
+}
+
+void BM_RecordAndUndoMoveOf400(benchmark::State& state)
+{
+    LargeProduction& production = Production();
+    UndoSingleton stack;
+    const int set = kSets / 2;
+    for (auto _ : state)
+    {
+        stack.AddUndo(new UAMovePerformer(set, 0, production.group));
+        MoveAll(production.group, set, 0.5f);
+        stack.Undo();
+    }
+    ReportFrames(state);
+}
+BENCHMARK(BM_RecordAndUndoMoveOf400)->Unit(benchmark::kMillisecond);
+
+void BM_RedoMoveOf400(benchmark::State& state)
+{
+    LargeProduction& production = Production();
+    UndoSingleton stack;
+    const int set = kSets / 2;
+    stack.AddUndo(new UAMovePerformer(set, 0, production.group));
+    MoveAll(production.group, set, 0.5f);
+    stack.Undo();
+    for (auto _ : state)
+    {
+        stack.Redo();
+        stack.Undo();
+    }
+    ReportFrames(state);
+}
+BENCHMARK(BM_RedoMoveOf400)->Unit(benchmark::kMillisecond);
+} // namespace

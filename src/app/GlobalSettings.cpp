@@ -1,0 +1,449 @@
+#include "app/GlobalSettings.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <rapidjson/document.h>
+
+#include <boost/archive/archive_exception.hpp>
+
+#include <fstream>
+#include <new>
+#include <sstream>
+
+#include "app/ContentFolders.h"
+#include "app/Misc.h"
+#include "app/SettingsViews.h"
+#include "app/UserPrompts.h"
+#include "core/Archives.h"
+#include "core/SingletonRegistry.h"
+#include "core/wxStringBoostSerialization.h"
+
+namespace
+{
+// One direction label: its JSON key, its default (translated when set) and
+// the fallback a production's JSON gives it when the member is missing.
+struct DirectionLabel
+{
+    const char* key;
+    const char* defaultText;
+    const char* fallback;
+};
+
+const DirectionLabel kDirectionLabels[GlobalSettings::kDirectionLabelCount] = {
+    {"sidelineFront", wxTRANSLATE("Front Sideline"), "Sideline Front"},
+    {"sidelineBack", wxTRANSLATE("Back Sideline"), "Sideline Back"},
+    {"stageRight", wxTRANSLATE("Stage Right"), "Stage Right"},
+    {"stageLeft", wxTRANSLATE("Stage Left"), "Stage Left"},
+    {"stageFront", wxTRANSLATE("Stage Front"), "Stage Front"},
+    {"stageBack", wxTRANSLATE("Stage Back"), "Stage Back"},
+    {"inside", wxTRANSLATE("Inside"), "Inside"},
+    {"outside", wxTRANSLATE("Outside"), "Outside"},
+    {"inFront", wxTRANSLATE("In Front"), "In Front"},
+    {"behind", wxTRANSLATE("Behind"), "Behind"},
+    {"backHash", wxTRANSLATE("Back Hash"), "Back Hash"},
+    {"frontHash", wxTRANSLATE("Front Hash"), "Front Hash"},
+    {"shortSidelineFront", wxTRANSLATE("FS"), "S.Front"},
+    {"shortSidelineBack", wxTRANSLATE("BS"), "S.Back"},
+    {"shortStageRight", wxTRANSLATE("St.R"), "S.Right"},
+    {"shortStageLeft", wxTRANSLATE("St.L"), "S.Left"},
+    {"shortStageFront", wxTRANSLATE("St.F"), "S.Front"},
+    {"shortStageBack", wxTRANSLATE("St.B"), "S.Back"},
+    {"shortInside", wxTRANSLATE("In"), "Inside"},
+    {"shortOutside", wxTRANSLATE("Out"), "Outside"},
+    {"shortInFront", wxTRANSLATE("F"), "I.Front"},
+    {"shortBehind", wxTRANSLATE("B"), "Behind"},
+    {"shortBackHash", wxTRANSLATE("BH"), "B.Hash"},
+    {"shortFrontHash", wxTRANSLATE("FH"), "F.Hash"},
+};
+
+// Archive order of the labels stored from class version 7 on, before the
+// short-names flag; the fourteenth (label 15) went into label 13 in
+// versions 7 and 8.
+const int kFirstStoredLabels[] = {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23};
+// The labels added in class version 9.
+const int kLaterStoredLabels[] = {4, 5, 16, 17};
+
+// Bounds of the print set-up read from a file (millimetres).
+const int kMaxPaperSide = 10000;
+
+const char* const kSettingsFileName = "Stridera.cfg";
+} // namespace
+
+GlobalSettings* GlobalSettings::_instance = nullptr;
+
+GlobalSettings* GlobalSettings::GetInstance()
+{
+    if (!_instance)
+    {
+        _instance = new GlobalSettings;
+        SingletonRegistry::Register("GlobalSettings", &GlobalSettings::DeleteInstance, &GlobalSettings::DeleteInstance);
+        _instance->prv_ReadSettingsFile();
+    }
+    return _instance;
+}
+
+void GlobalSettings::DeleteInstance()
+{
+    delete _instance;
+    _instance = nullptr;
+}
+
+GlobalSettings::GlobalSettings()
+{
+    prv_SetDefaults();
+}
+
+GlobalSettings::~GlobalSettings() = default;
+
+void GlobalSettings::prv_SetDefaults()
+{
+    for (CameraView& view : _cameraViews)
+        view = CameraView();
+    _autoScroll = true;
+    _autoOpenLatest = false;
+    _animationEnabled = true;
+    _flagTexturesEnabled = true;
+    _performerTexturesEnabled = true;
+    _propTexturesEnabled = true;
+    _colorAllPerformers = false;
+    _colorAllColour = wxColour(0, 0, 0, 255);
+    _mergeSubsetHalts = false;
+    _archivedFlag = true;
+    _allTextBlack = false;
+    _dotSheetFontSize = 12;
+    _dotSheetFormat = 1;
+    _dotSheetPerformers = 0;
+    _showCountsOut = true;
+    _showRealNames = true;
+    _showStepSize = true;
+    _colloquialStepSize = false;
+    _expressiveStepSize = false;
+    _showRehearsalMark = true;
+    _showMeasures = false;
+    _lastDirectory = srd::misc::GetSrdDrillsDir(true);
+    _sceneryType = 2;
+    _lastVersion.clear();
+    for (DisplaySettings& display : _displaySettings)
+        display = DisplaySettings();
+    _administrationSettings = std::make_unique<AdministrationSettings>();
+    _shortGridNames = false;
+    _dotfolioFormat = false;
+    _adjustLabelsOnForms = true;
+    _labelColour = VECTOR4(0.2f, 0.2f, 0.2f, 1.0f);
+
+    SetDirectionLabels();
+    _displaySettings[1].SetPerformerStyle(40);
+    SetDefaultPrintData();
+}
+
+wxString GlobalSettings::GetSettingsPath()
+{
+    return srd::misc::GetUserDataDir(true) + kSettingsFileName;
+}
+
+void GlobalSettings::prv_ReadSettingsFile()
+{
+    std::ifstream in(GetSettingsPath().utf8_string(), std::ios::binary);
+    if (!in.good())
+        return;
+    if (!Read(in))
+    {
+        UserPrompts::Get().Tell(_("Error loading Stridera.cfg configuariton file. It will be regenerated but your "
+                                  "personal settings have been reset."),
+                                "Stridera");
+    }
+}
+
+bool GlobalSettings::Read(std::istream& in)
+{
+    try
+    {
+        srd::archive::InputArchive archive(in);
+        archive >> *this;
+        return true;
+    }
+    catch (const boost::archive::archive_exception& e)
+    {
+        wxLogError("Cannot load GlobalSettings Config file caught boost::archive::archive_exception. error=%s",
+                   e.what());
+    }
+    catch (const std::bad_alloc&)
+    {
+        wxLogError("Error loading Stridera.cfg configuariton file. It will be regenerated but your personal "
+                   "settings have been reset.");
+    }
+    catch (const std::exception& e)
+    {
+        wxLogError("Cannot load GlobalSettings Config file. Cought std::exception. error=%s", e.what());
+    }
+    // A half-read file could leave any mixture of its values and the
+    // defaults; the user starts again from the defaults instead.
+    prv_SetDefaults();
+    return false;
+}
+
+bool GlobalSettings::Write(std::ostream& out) const
+{
+    {
+        srd::archive::OutputArchive archive(out);
+        archive << *this;
+    }
+    out.flush();
+    return out.good();
+}
+
+void GlobalSettings::Save()
+{
+    try
+    {
+        std::ostringstream text;
+        if (!Write(text))
+            throw std::runtime_error("the settings could not be written");
+        const wxString folder = srd::misc::GetUserDataDir();
+        if (!wxDirExists(folder))
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (!srd::misc::WriteFileAtomically(GetSettingsPath(), text.str()))
+            throw std::runtime_error(("cannot write " + GetSettingsPath()).utf8_string());
+    }
+    catch (const boost::archive::archive_exception& e)
+    {
+        wxLogError("GlobalSettings::Save: Exception caught while saving: errorcode=%li, errorDesc=%s",
+                   static_cast<long>(e.code), e.what());
+    }
+    catch (const std::exception& e)
+    {
+        wxLogError("GlobalSettings::Save: Exception caught while saving: errorDesc=%s", e.what());
+    }
+    catch (...)
+    {
+        wxLogError("GlobalSettings::Save: An unknown error was caught while saving");
+    }
+}
+
+void GlobalSettings::SetDirectionLabels()
+{
+    for (int index = 0; index < kDirectionLabelCount; ++index)
+        _directionLabels[index] = wxGetTranslation(kDirectionLabels[index].defaultText);
+}
+
+void GlobalSettings::EmitGridNamesJsonRapid(rapidjson::Value& value, rapidjson::MemoryPoolAllocator<>& allocator) const
+{
+    value.SetObject();
+    for (int index = 0; index < kDirectionLabelCount; ++index)
+    {
+        const wxScopedCharBuffer text = _directionLabels[index].utf8_str();
+        rapidjson::Value label(text.data(), static_cast<rapidjson::SizeType>(text.length()), allocator);
+        value.AddMember(rapidjson::StringRef(kDirectionLabels[index].key), label, allocator);
+    }
+}
+
+void GlobalSettings::ImportGridNamesJsonRapid(const rapidjson::Value& object)
+{
+    for (int index = 0; index < kDirectionLabelCount; ++index)
+    {
+        const DirectionLabel& label = kDirectionLabels[index];
+        const auto member = object.IsObject() ? object.FindMember(label.key) : object.MemberEnd();
+        if (object.IsObject() && member != object.MemberEnd() && member->value.IsString())
+            _directionLabels[index] =
+                wxString::FromUTF8(member->value.GetString(), member->value.GetStringLength());
+        else
+            _directionLabels[index] = label.fallback;
+    }
+}
+
+void GlobalSettings::SetDefaultPrintData()
+{
+    _printData.SetOrientation(wxLANDSCAPE);
+    _printData.SetPaperId(wxPAPER_LETTER);
+    _printData.SetPaperSize(wxSize(216, 279));
+}
+
+void GlobalSettings::SetSceneryType(int type)
+{
+    if (type == 1 || type == 2)
+        _sceneryType = type;
+}
+
+wxString GlobalSettings::GetLastDirectory() const
+{
+    return _lastDirectory.empty() ? srd::misc::GetSrdDrillsDir(true) : _lastDirectory;
+}
+
+void GlobalSettings::SetLastDirectory(const wxString& path)
+{
+    const wxString folder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
+    _lastDirectory = folder.empty() ? srd::misc::GetSrdDrillsDir(true) : folder;
+}
+
+wxPrintData GlobalSettings::GetPortraitPrintData() const
+{
+    wxPrintData portrait(_printData);
+    portrait.SetOrientation(wxPORTRAIT);
+    return portrait;
+}
+
+void GlobalSettings::SetPrintData(const wxPrintData& printData, bool keepOrientation)
+{
+    const wxPrintOrientation orientation = _printData.GetOrientation();
+    _printData = printData;
+    if (keepOrientation)
+        _printData.SetOrientation(orientation);
+}
+
+CameraView GlobalSettings::GetCameraView(int index) const
+{
+    if (index < 0 || index >= kCameraViewCount)
+        return CameraView();
+    return _cameraViews[index];
+}
+
+bool GlobalSettings::SetCameraView(const CameraView& view, int index)
+{
+    if (index < 0 || index >= kCameraViewCount)
+        return false;
+    _cameraViews[index] = view;
+    return true;
+}
+
+DisplaySettings* GlobalSettings::GetDisplaySettings(int index)
+{
+    return &_displaySettings[index == 1 ? 1 : 0];
+}
+
+DisplaySettings* GlobalSettings::GetCurrentDisplaySettings()
+{
+    const SettingsViews& views = SettingsViews::Get();
+    int mode = views.GetViewMode();
+    if (mode == 99)
+        mode = views.GetCameraMode();
+    if (mode == 701)
+        return &_displaySettings[1];
+    if (mode == 700)
+        return &_displaySettings[2];
+    return &_displaySettings[0];
+}
+
+template <class Archive>
+void GlobalSettings::save(Archive& ar, const unsigned int) const
+{
+    const std::string colour = _colorAllColour.GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX).utf8_string();
+    const int orientation = _printData.GetOrientation();
+    const int paperId = _printData.GetPaperId();
+    const int paperWidth = _printData.GetPaperSize().GetWidth();
+    const int paperHeight = _printData.GetPaperSize().GetHeight();
+
+    ar << _cameraViews;
+    ar << _animationEnabled << _performerTexturesEnabled << _flagTexturesEnabled << _propTexturesEnabled;
+    ar << _displaySettings;
+    ar << _colorAllPerformers << colour;
+    ar << _sceneryType;
+    ar << _lastVersion;
+    ar << *_administrationSettings;
+    for (int index : kFirstStoredLabels)
+        ar << _directionLabels[index];
+    ar << _shortGridNames;
+    for (int index : kLaterStoredLabels)
+        ar << _directionLabels[index];
+    ar << _labelColour;
+    ar << _archivedFlag;
+    ar << _dotfolioFormat;
+    ar << orientation << paperId << paperWidth << paperHeight;
+    ar << _allTextBlack << _showRealNames;
+    ar << _showStepSize << _showRehearsalMark << _adjustLabelsOnForms;
+    ar << _colloquialStepSize;
+    ar << _autoScroll;
+    ar << _dotSheetFormat << _mergeSubsetHalts << _dotSheetPerformers << _expressiveStepSize;
+    ar << _autoOpenLatest << _showCountsOut << _lastDirectory;
+    ar << _showMeasures;
+    ar << _dotSheetFontSize;
+}
+
+template <class Archive>
+void GlobalSettings::load(Archive& ar, const unsigned int version)
+{
+    srd::archive::CheckVersion<GlobalSettings>(version, "GlobalSettings");
+    ar >> _cameraViews;
+    if (version >= 1)
+    {
+        ar >> _animationEnabled;
+        if (version < 3)
+        {
+            bool discarded = false;
+            ar >> discarded;
+        }
+        ar >> _performerTexturesEnabled >> _flagTexturesEnabled >> _propTexturesEnabled;
+        ar >> _displaySettings;
+    }
+    if (version >= 2)
+    {
+        std::string colour;
+        ar >> _colorAllPerformers >> colour;
+        wxColour parsed;
+        if (!parsed.Set(srd::archive::BytesToText(colour)))
+            throw srd::archive::Error("GlobalSettings: unreadable colour");
+        _colorAllColour = parsed;
+    }
+    if (version >= 4)
+    {
+        int sceneryType = 0;
+        ar >> sceneryType;
+        SetSceneryType(sceneryType);
+    }
+    if (version >= 5)
+        ar >> _lastVersion;
+    if (version >= 6)
+        ar >> *_administrationSettings;
+    if (version >= 7)
+    {
+        for (int index : kFirstStoredLabels)
+        {
+            const int target = (index == 15 && version <= 8) ? 13 : index;
+            ar >> _directionLabels[target];
+        }
+        ar >> _shortGridNames;
+    }
+    if (version >= 9)
+    {
+        for (int index : kLaterStoredLabels)
+            ar >> _directionLabels[index];
+    }
+    if (version >= 8)
+        ar >> _labelColour;
+    if (version >= 10)
+        ar >> _archivedFlag;
+    if (version >= 11)
+        ar >> _dotfolioFormat;
+    if (version >= 12)
+    {
+        int orientation = 0, paperId = 0, paperWidth = 0, paperHeight = 0;
+        ar >> orientation >> paperId >> paperWidth >> paperHeight;
+        if ((orientation != wxPORTRAIT && orientation != wxLANDSCAPE) || paperId < wxPAPER_NONE ||
+            paperId > wxPAPER_A6_ROTATED || paperWidth < 0 || paperWidth > kMaxPaperSide || paperHeight < 0 ||
+            paperHeight > kMaxPaperSide)
+            throw srd::archive::Error("GlobalSettings: print set-up out of range");
+        _printData.SetOrientation(static_cast<wxPrintOrientation>(orientation));
+        _printData.SetPaperId(static_cast<wxPaperSize>(paperId));
+        _printData.SetPaperSize(wxSize(paperWidth, paperHeight));
+    }
+    if (version >= 13)
+        ar >> _allTextBlack >> _showRealNames;
+    if (version >= 14)
+        ar >> _showStepSize >> _showRehearsalMark >> _adjustLabelsOnForms;
+    if (version >= 15)
+        ar >> _colloquialStepSize;
+    if (version >= 16)
+        ar >> _autoScroll;
+    if (version >= 18)
+        ar >> _dotSheetFormat >> _mergeSubsetHalts >> _dotSheetPerformers >> _expressiveStepSize;
+    if (version >= 19)
+        ar >> _autoOpenLatest >> _showCountsOut >> _lastDirectory;
+    if (version >= 20)
+        ar >> _showMeasures;
+    if (version >= 21)
+        ar >> _dotSheetFontSize;
+}
+
+template void GlobalSettings::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void GlobalSettings::load(srd::archive::InputArchive&, const unsigned int);

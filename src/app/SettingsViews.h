@@ -1,0 +1,28 @@
+#pragma once
+// What the display settings ask of the views: the view mode of the main
+// panel, the camera's mode during playback, and the rebuilding of the field
+// scene's parts when a display option changes. The main frame and the field
+// scene install their own once they exist; until then the 2D view is current
+// and nothing needs rebuilding.
+
+#include <memory>
+
+class SettingsViews
+{
+public:
+    virtual ~SettingsViews() = default;
+
+    // The main panel's view mode: 700 printed page, 701 perspective, 702 top
+    // view, 703 and 704 reduced views, 99 playback view.
+    virtual int GetViewMode() const { return 702; }
+    // The field camera's mode (consulted in the playback view).
+    virtual int GetCameraMode() const { return 702; }
+
+    virtual void CreateSkyboxTextures() {}
+    virtual void CreateField() {}
+    virtual void CreateGrid() {}
+
+    static SettingsViews& Get();
+    // Replaces the views; returns the previous ones. Null puts the default back.
+    static std::unique_ptr<SettingsViews> Set(std::unique_ptr<SettingsViews> views);
+};

@@ -1,0 +1,204 @@
+#include "files/DrillFile.h"
+
+#include "core/Archives.h"
+#include "core/wxStringBoostSerialization.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "sets/ArchiveCollections.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionSegment.h"
+#include "timeline/PanelTimeline.h"
+#include "view/Gui.h"
+
+#include <boost/serialization/version.hpp>
+#include <boost/make_shared.hpp>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <memory>
+
+namespace
+{
+const char* const kNoFieldFile = "NONE";
+// An ensemble is a few hundred performers; the bound keeps a damaged count
+// from allocating without limit.
+constexpr std::size_t kMaxPerformers = 100000;
+
+// The ensemble's archive object. Until the list has an archive body of its
+// own, the drill keeps its performers as a count followed by the performers.
+template <class Archive>
+void SavePerformerList(Archive& ar)
+{
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    if constexpr (boost::serialization::version<PerformerListSingleton>::value >= 7)
+        ar << *list;
+    else
+    {
+        const int count = static_cast<int>(list->GetPerformers().size());
+        ar << count;
+        for (const auto& performer : list->GetPerformers())
+            ar << *performer;
+    }
+}
+
+template <class Archive>
+void LoadPerformerList(Archive& ar)
+{
+    PerformerListSingleton::DestroyInstance();
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    if constexpr (boost::serialization::version<PerformerListSingleton>::value >= 7)
+        ar >> *list;
+    else
+    {
+        int stored = 0;
+        ar >> stored;
+        const std::size_t count = srd::archive::CheckCount(stored, "DrillFile performers", kMaxPerformers);
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            auto performer = boost::make_shared<Performer>();
+            ar >> *performer;
+            list->AppendPerformer(performer);
+        }
+    }
+}
+
+// The field scene's own archive object, kept in the drill when the field
+// has no canvas file. Only a field scene with an archive body has one.
+template <class Archive>
+void SaveFieldScene(Archive& ar)
+{
+    if constexpr (boost::serialization::version<Gui>::value >= 11)
+        ar << *GetGui();
+}
+
+template <class Archive>
+void LoadFieldScene(Archive& ar)
+{
+    if constexpr (boost::serialization::version<Gui>::value >= 11)
+        ar >> *GetGui();
+}
+
+PanelTimeline& Timeline()
+{
+    PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
+    if (!timeline)
+    {
+        // A drill read without a timeline window still keeps its times.
+        static PanelTimeline detached;
+        GetDrillSetList().SetPanelTimeline(&detached);
+        timeline = &detached;
+    }
+    return *timeline;
+}
+} // namespace
+
+DrillFile::DrillFile(ProductionInfo& showInfo, const wxString& drillPath) : _showInfo(showInfo), _drillPath(drillPath)
+{
+}
+
+wxString DrillFile::ResolveStoredPath(const wxString& stored, const wxString& drillPath)
+{
+    if (stored.empty() || stored == kNoFieldFile)
+        return stored;
+    wxString path = stored;
+    path.Replace("\\", "/");
+    wxFileName name(path);
+    if (name.IsAbsolute() || path.StartsWith("/") || (path.length() > 1 && path[1] == ':'))
+        return stored;
+    name.MakeAbsolute(wxFileName(drillPath).GetPath());
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return name.FileExists() ? name.GetFullPath() : stored;
+}
+
+template <class Archive>
+void DrillFile::save(Archive& ar, const unsigned int) const
+{
+    wxLogStatus("DrillFile::save");
+    const int fileVersion = kFileVersion;
+    ar << fileVersion;
+    DrillSetListSingleton& setList = GetDrillSetList();
+    const float drillVersion = srd::archive::Finite(setList.drillVersion, "DrillFile drill version");
+    ar << drillVersion;
+    const ProductionSegment* current = _showInfo.GetSegmentAt(_showInfo.GetCurrentSegment());
+    const ProductionSegment segment = current ? *current : ProductionSegment();
+    ar << segment;
+    SavePerformerList(ar);
+    const wxString fieldPath = GetGui()->GetFieldPath();
+    ar << fieldPath;
+    if (fieldPath == kNoFieldFile)
+        SaveFieldScene(ar);
+    ar << setList;
+    ar << Timeline();
+}
+
+template <class Archive>
+void DrillFile::load(Archive& ar, const unsigned int version)
+{
+    srd::archive::CheckVersion<DrillFile>(version, "DrillFile");
+    int fileVersion = 0;
+    if (version >= 5)
+        ar >> fileVersion;
+    _loadedFileVersion = fileVersion;
+    wxLogStatus("DrillFile::load loadFileVersion: %i", fileVersion);
+    if (fileVersion > kFileVersion)
+        return;
+
+    DrillSetListSingleton& setList = GetDrillSetList();
+    float drillVersion = 0.0f;
+    ar >> drillVersion;
+    setList.drillVersion = srd::archive::Finite(drillVersion, "DrillFile drill version");
+
+    if (version >= 1)
+    {
+        ProductionSegment segment;
+        ar >> segment;
+        wxLogStatus("DrillFile::load pS .Sdr path='%s'", segment.GetProductionPath());
+        _showInfo.AddSegment(segment);
+    }
+
+    LoadPerformerList(ar);
+
+    if (version >= 1)
+    {
+        wxString fieldPath;
+        ar >> fieldPath;
+        wxLogStatus("DrillFile::load fieldPath: %s", fieldPath);
+        fieldPath = ResolveStoredPath(fieldPath, _drillPath);
+        GetGui()->SetFieldPath(fieldPath);
+        if (fieldPath == kNoFieldFile && version >= 4)
+            LoadFieldScene(ar);
+    }
+
+    PanelTimeline& timeline = Timeline();
+    timeline.Reset();
+    setList.Clear();
+    ar >> setList;
+    if (version < 2)
+        prv_LoadLegacyForms(ar);
+    ar >> timeline;
+    if (version < 3)
+        timeline.LoadMusic(ar, 0);
+    if (timeline.HasMusic())
+        timeline.SetMusic(ResolveStoredPath(timeline.GetMusicPath(), _drillPath), timeline.GetMusicStart());
+
+    const auto& performers = PerformerListSingleton::GetInstance()->GetPerformers();
+    for (std::size_t i = 0; i < performers.size(); ++i)
+    {
+        wxLogStatus("Checking Orphaned Sets for performer: %i, %s", static_cast<int>(i), performers[i]->GetTag());
+        performers[i]->DeleteOrphanedSetsAndSubsets();
+    }
+    setList.AdjustDrillFormNamesFrom(1);
+}
+
+template <class Archive>
+void DrillFile::prv_LoadLegacyForms(Archive&)
+{
+    // Drills of drill version 0.9 and later keep their forms with the sets.
+    // Earlier ones kept them apart, in a form list the sets no longer have.
+    if (GetDrillSetList().drillVersion < 0.9f)
+        throw srd::archive::Error("archive: drill data older than version 0.9 is not supported");
+}
+
+template void DrillFile::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void DrillFile::load(srd::archive::InputArchive&, const unsigned int);

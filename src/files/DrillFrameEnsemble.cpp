@@ -1,0 +1,107 @@
+// The main frame's ensemble file: the performers without any drill, as JSON.
+#include "frame/DrillFrame.h"
+
+#include "app/GlobalSettings.h"
+#include "app/Misc.h"
+#include "app/UserPrompts.h"
+#include "core/JsonStream.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+void DrillFrame::SaveEnsemble()
+{
+    wxLogStatus("DrillFrame::SaveEnsemble");
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    const wxString path = UserPrompts::Get().ChooseFileToSave(_("Save Ensemble As"), settings->GetLastDirectory(),
+                                                              _("Drill Files (*.json)|*.json|All Files (*.*)|*.*"));
+    Refresh(false);
+    Update();
+    if (path.empty())
+        return;
+    settings->SetLastDirectory(wxFileName(path).GetPath());
+    SaveEnsembleTo(path);
+}
+
+bool DrillFrame::SaveEnsembleTo(const wxString& requested)
+{
+    wxBusyCursor busy;
+    wxString path = requested;
+    srd::misc::NormalizePathSeparators(path);
+    rapidjson::Document document(rapidjson::kObjectType);
+    auto& allocator = document.GetAllocator();
+    document.AddMember("type", "StrideraEnsemble", allocator);
+    const auto& performers = PerformerListSingleton::GetInstance()->GetPerformers();
+    if (performers.empty())
+        wxLogMessage("PerformerListSingleton::EmitEnsembleJsonRapid: No performers to emit.");
+    else
+    {
+        rapidjson::Value array(rapidjson::kArrayType);
+        for (const auto& performer : performers)
+        {
+            rapidjson::Value object(rapidjson::kObjectType);
+            performer->EmitJsonRapid(object, allocator);
+            array.PushBack(object, allocator);
+        }
+        document.AddMember("performers", array, allocator);
+    }
+    // Only an extension of exactly "json" is kept.
+    if (wxFileName(path).GetExt() != "json")
+        path += ".json";
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    writer.SetIndent(' ', 2);
+    document.Accept(writer);
+    if (srd::misc::WriteFileAtomically(path, std::string(buffer.GetString(), buffer.GetSize())))
+        return true;
+    wxLogError("DrillFrame::SaveEnsemble could not write '%s'", path);
+    UserPrompts::Get().Tell(_("The ensemble could not be saved to") + "\n" + path, _("Stridera Error"));
+    return false;
+}
+
+std::unique_ptr<rapidjson::Document> DrillFrame::LoadEnsemble()
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    const wxString path =
+        UserPrompts::Get().ChooseFileToOpen(_("Choose an ensemble file to open"), settings->GetLastDirectory(),
+                                            _("json Ensemble files (*.json)|*.json|All Files (*.*)|*.*"));
+    if (path.empty())
+        return nullptr;
+    settings->SetLastDirectory(wxFileName(path).GetPath());
+    Refresh(false);
+    Update();
+    return LoadEnsembleFrom(path);
+}
+
+std::unique_ptr<rapidjson::Document> DrillFrame::LoadEnsembleFrom(const wxString& path)
+{
+    wxBusyCursor busy;
+    wxFileInputStream stream(path);
+    if (!stream.IsOk())
+    {
+        UserPrompts::Get().Tell("Cannot open file" + path, "Message");
+        return nullptr;
+    }
+    rapidjson::Document document;
+    if (!ReadJsonFromStream(document, stream) || !document.IsObject())
+    {
+        wxLogError("ERROR: the JSON document is not well-formed");
+        UserPrompts::Get().Tell(_("Unable to parse file; invalid JSON format."), "Message");
+        return nullptr;
+    }
+    // Only the performers are taken; the type is not looked at.
+    auto result = std::make_unique<rapidjson::Document>(rapidjson::kArrayType);
+    auto found = document.FindMember("performers");
+    if (found == document.MemberEnd() || !found->value.IsArray())
+    {
+        UserPrompts::Get().Tell(_("Unable to parse file; 'performers' field must be an array."), "Message");
+        return result;
+    }
+    result->CopyFrom(found->value, result->GetAllocator());
+    return result;
+}

@@ -1,0 +1,266 @@
+// The performer list's body in the drill file, and the admission of
+// performers read from a file (shared with the JSON import).
+#include "performers/PerformerList.h"
+
+#include "core/Archives.h"
+#include "core/FontPersistence.h"
+#include "models/ModelGroup.h"
+#include "performers/GroupData.h"
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "view/Gui.h"
+
+#include <boost/make_shared.hpp>
+#include <boost/serialization/string.hpp>
+#include <wx/log.h>
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <utility>
+
+namespace
+{
+// The number of a name the way atol reads it (leading blanks, optional sign,
+// leading digits; 0 for anything else), bounded to a long.
+long LeadingNumber(const std::string& name)
+{
+    size_t i = 0;
+    while (i < name.size() && std::isspace(static_cast<unsigned char>(name[i])))
+        ++i;
+    bool negative = false;
+    if (i < name.size() && (name[i] == '+' || name[i] == '-'))
+        negative = name[i++] == '-';
+    long long value = 0;
+    for (; i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
+    {
+        value = value * 10 + (name[i] - '0');
+        if (value > INT_MAX)
+            return negative ? LONG_MIN : LONG_MAX;
+    }
+    return static_cast<long>(negative ? -value : value);
+}
+
+const int kMaxGroupMembers = 1000000;
+} // namespace
+
+void PerformerListSingleton::prv_AdmitLoaded(const std::vector<boost::shared_ptr<Performer>>& read, int storedCounter)
+{
+    std::set<long> seen;
+    std::vector<boost::shared_ptr<Performer>> setAside;
+    long highest = 0;
+    for (const auto& performer : read)
+    {
+        const long number = LeadingNumber(performer->GetName());
+        if (number == 0)
+        {
+            wxLogError("PLS::Load unable to convert performer name \"%s\" to int",
+                       wxString::FromUTF8(performer->GetName().c_str()));
+            setAside.push_back(performer);
+            continue;
+        }
+        // A number the lookup cannot hold is renamed like a duplicate.
+        if (number < 0 || number > kMaxPerformerNumber || !seen.insert(number).second)
+        {
+            wxLogDebug("Found Duplicate Performer: %s, %s", wxString::FromUTF8(performer->GetName().c_str()),
+                       wxString::FromUTF8(performer->GetTag().c_str()));
+            setAside.push_back(performer);
+            continue;
+        }
+        wxLogDebug("Performer: %s", wxString::FromUTF8(performer->GetName().c_str()));
+        // "07" and "12b" count as 7 and 12, and are named so to be found.
+        performer->SetName(std::to_string(number));
+        highest = std::max(highest, number);
+        _performers.push_back(performer);
+    }
+    totalPerformersCreated = static_cast<int>(std::max<long>(highest, std::max(storedCounter, 0)));
+    if (totalPerformersCreated > kMaxPerformerNumber)
+        totalPerformersCreated = static_cast<int>(highest);
+    for (const auto& performer : setAside)
+    {
+        performer->SetName(std::to_string(++totalPerformersCreated));
+        _performers.push_back(performer);
+    }
+    ResetPerformerHashMap();
+}
+
+void PerformerListSingleton::LoadFromArchive(srd::archive::InputArchive& ar)
+{
+    Reset();
+    ar >> *this;
+}
+
+template <class Archive>
+void PerformerListSingleton::save(Archive& ar, unsigned int version) const
+{
+    wxLogStatus("PLS::save");
+    const int count = GetNumberOfPerformers();
+    ar << boost::serialization::make_nvp("performerListSize", count);
+    for (const auto& performer : _performers)
+        ar << boost::serialization::make_nvp("performer", *performer);
+    const std::vector<Group*> groups = _performerGroups.GetGroupList();
+    const int groupCount = static_cast<int>(groups.size());
+    ar << boost::serialization::make_nvp("groupCount", groupCount);
+    for (int i = 0; i < groupCount; ++i)
+    {
+        PerformerGroup copy;
+        if (groups[i])
+            copy = PerformerGroup(*groups[i]);
+        else
+            wxLogDebug("PLS::save: My Group doesn't exist i=%d", i);
+        ar << boost::serialization::make_nvp("group", copy);
+        const int members = groups[i] ? groups[i]->GetCount() : 0;
+        ar << boost::serialization::make_nvp("memberCount", members);
+        for (int k = 0; k < members; ++k)
+        {
+            const auto* group = dynamic_cast<const PerformerGroup*>(groups[i]);
+            auto object = groups[i]->GetObjectAt(k);
+            std::string name = group ? std::next(group->begin(), k)->GetName()
+                                     : (object ? object->GetName() : std::string());
+            ar << boost::serialization::make_nvp("memberName", name);
+        }
+    }
+    SaveUniforms(ar, version);
+    ar << boost::serialization::make_nvp("drawPerformers", drawPerformers);
+    ar << boost::serialization::make_nvp("drawProps", drawProps);
+    ar << boost::serialization::make_nvp("drawEquipment", drawEquipment);
+    ar << boost::serialization::make_nvp("totalPerformersCreated", totalPerformersCreated);
+    ar << boost::serialization::make_nvp("labelFont", _labelFont);
+    wxLogStatus("PLS::save End");
+}
+
+template <class Archive>
+void PerformerListSingleton::load(Archive& ar, unsigned int version)
+{
+    srd::archive::CheckVersion<PerformerListSingleton>(version, "PerformerListSingleton");
+    wxLogStatus("PLS::load");
+    // Everything is read before the list changes, so that a damaged file
+    // leaves the list as it was.
+    std::vector<boost::shared_ptr<Performer>> read;
+    std::vector<std::pair<std::unique_ptr<PerformerGroup>, std::vector<std::string>>> groups;
+    if (version >= 5)
+    {
+        int count = 0;
+        ar >> boost::serialization::make_nvp("performerListSize", count);
+        wxLogDebug("performerListSize: %d", count);
+        const size_t n = srd::archive::CheckCount(count, "PerformerListSingleton::performers");
+        for (size_t i = 0; i < n; ++i)
+        {
+            auto performer = boost::make_shared<Performer>();
+            ar >> boost::serialization::make_nvp("performer", *performer);
+            read.push_back(performer);
+        }
+        int groupCount = 0;
+        ar >> boost::serialization::make_nvp("groupCount", groupCount);
+        const size_t m = srd::archive::CheckCount(groupCount, "PerformerListSingleton::groups");
+        for (size_t i = 0; i < m; ++i)
+        {
+            auto group = std::make_unique<PerformerGroup>();
+            if (version >= 6)
+                ar >> boost::serialization::make_nvp("group", *group);
+            else
+            {
+                GroupData data;
+                ar >> boost::serialization::make_nvp("group", data);
+                group->CopyFromGroupData(data);
+            }
+            int members = 0;
+            ar >> boost::serialization::make_nvp("memberCount", members);
+            const size_t k = srd::archive::CheckCount(members, "PerformerListSingleton::groupMembers", kMaxGroupMembers);
+            std::vector<std::string> names(k);
+            for (size_t j = 0; j < k; ++j)
+                ar >> boost::serialization::make_nvp("memberName", names[j]);
+            groups.emplace_back(std::move(group), std::move(names));
+        }
+    }
+    LoadUniforms(ar, version);
+    if (version == 0)
+    {
+        bool ignored = false;
+        for (int i = 0; i < 5; ++i)
+            ar >> boost::serialization::make_nvp("flag", ignored);
+    }
+    bool flags[3] = {true, true, false};
+    for (bool& flag : flags)
+        ar >> boost::serialization::make_nvp("drawFlag", flag);
+    if (version >= 2)
+    {
+        int ignored = 0;
+        ar >> boost::serialization::make_nvp("totalPerformersCreated", ignored);
+    }
+    wxFont font = _labelFont;
+    if (version >= 7)
+        ar >> boost::serialization::make_nvp("labelFont", font);
+
+    if (version >= 5)
+        prv_AdmitLoaded(read, 0);
+    for (auto& entry : groups)
+    {
+        if (entry.first->GetName() == "SELECTION")
+            continue;
+        const std::string name = entry.first->GetName();
+        _performerGroups.AddGroup(entry.first.release());
+        AddNamesToGroup(entry.second, name);
+    }
+    drawPerformers = flags[0];
+    drawProps = flags[1];
+    drawEquipment = flags[2];
+    _labelFont = font;
+    prv_AfterLoad();
+}
+
+void PerformerListSingleton::prv_AfterLoad()
+{
+    UpdateHiddenFlag();
+    SetFollowingPerformer(false);
+    SetAllPositionsToCurrentCount();
+}
+
+template <class Archive>
+void PerformerListSingleton::SaveUniforms(Archive& ar, unsigned int) const
+{
+    wxLogStatus("PLS::SaveUniforms");
+    const std::vector<UniformRecord> uniforms = BuildUniformManifest();
+    wxLogStatus("PLS::SaveUniforms uniformSetSize=%i", static_cast<int>(uniforms.size()));
+    const int count = static_cast<int>(uniforms.size());
+    ar << boost::serialization::make_nvp("uniformCount", count);
+    for (const UniformRecord& record : uniforms)
+    {
+        wxLogStatus("PLS::SaveUniforms ModelType=%s, modelFilename=%s", wxString::FromUTF8(record.modelType.c_str()),
+                    wxString::FromUTF8(record.fileName.c_str()));
+        ar << boost::serialization::make_nvp("modelType", record.modelType);
+        ar << boost::serialization::make_nvp("fileName", record.fileName);
+    }
+}
+
+template <class Archive>
+void PerformerListSingleton::LoadUniforms(Archive& ar, unsigned int version)
+{
+    wxLogStatus("PLS::LoadUniforms");
+    int count = 0;
+    ar >> boost::serialization::make_nvp("uniformCount", count);
+    wxLogInfo("PLS::LoadUniforms uniformSetsize:%i ", count);
+    const size_t n = srd::archive::CheckCount(count, "PerformerListSingleton::uniforms");
+    for (size_t i = 0; i < n; ++i)
+    {
+        wxLogStatus("PLS::LoadUniforms %d", static_cast<int>(i));
+        std::string modelType = "James";
+        if (version >= 3)
+            ar >> boost::serialization::make_nvp("modelType", modelType);
+        std::string fileName;
+        ar >> boost::serialization::make_nvp("fileName", fileName);
+        const wxString model = wxString::FromUTF8(modelType.c_str());
+        const wxString file = wxString::FromUTF8(fileName.c_str());
+        wxLogStatus("PLS::LoadUniforms ModelType=%s, uniformFilename=%s", model, file);
+        ModelGroup* group = GetGui()->GetModelGroup(model);
+        if (!group)
+            wxLogError("PLS::LoadUniforms: modelGroup %s does not exist.", model);
+        else if (group->GetUniformByPath(file).empty())
+            wxLogWarning("PLS::LoadUniforms The Uniform \"%s\" Failed to load", file);
+    }
+}
+
+template void PerformerListSingleton::save(srd::archive::OutputArchive&, unsigned int) const;
+template void PerformerListSingleton::load(srd::archive::InputArchive&, unsigned int);

@@ -1,0 +1,217 @@
+// The playback clock of the performer list.
+#include "performers/PerformerList.h"
+
+#include "motion/DelayedEventQueue.h"
+#include "performers/Performer.h"
+#include "performers/PlaybackServices.h"
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
+#include "timeline/PanelTimeline.h"
+#include "view/Gui.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+
+void PerformerListSingleton::SetPlaybackServices(std::unique_ptr<PlaybackServices> services)
+{
+    _services = services ? std::move(services) : std::make_unique<PlaybackServices>();
+}
+
+long long PerformerListSingleton::prv_BeatIntervalForSet(int set) const
+{
+    float tempo = GetDrillSetList().GetTempo(set);
+    if (tempo <= 0.0f)
+        tempo = 1.0f;
+    long long interval = static_cast<long long>(60000.0f / tempo);
+    // Delays are in beats of the drill as it is shown.
+    if (_speedMode == Turtle)
+        interval *= 4;
+    else if (_speedMode == Hare)
+        interval /= 4;
+    return interval;
+}
+
+void PerformerListSingleton::StartPlayback()
+{
+    if (_isPlaying)
+    {
+        StopPlayback();
+        return;
+    }
+    if (GetDrillSetList().GetNumberOfSets() < 2 || !_panelTimeline)
+        return;
+    wxLogStatus("PLS::StartPlayback()");
+    if (_services->ToolIsMouseExclusive())
+    {
+        _services->Bell();
+        return;
+    }
+    const DrillTime start = _panelTimeline->GetPlaybackRange().GetStart();
+    _panelTimeline->PushPlaybackRange();
+    GetDrillSetList().SetCurrentSetSubsetAndCount(start.set, start.subset, 0);
+    _panelTimeline->PopPlaybackRange();
+    _isPlaying = true;
+    _panelTimeline->OnPlaybackStarted();
+    prv_SetDrawFunction("update");
+    if (_services->GetDisplayMode() != 99)
+    {
+        if (_services->IsMusicLoaded() && _speedMode == Normal)
+            _services->PlayMusicFrom(_panelTimeline->GetPlayheadTime());
+        _startClockTime = _lastUpdateTime = _services->Now();
+    }
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    _startPlayTime = _panelTimeline->GetTimeForSetAndCount(set, GetDrillSetList().GetCountInSet(set, subset, 0));
+    _beatInterval = prv_BeatIntervalForSet(set);
+    _firstUpdate = true;
+}
+
+void PerformerListSingleton::StopPlayback()
+{
+    wxLogStatus("PLS::StopPlayback()");
+    _services->StopMusic();
+    _services->StopMetronome();
+    // A delayed event must not apply after playback stopped.
+    DelayedEventQueue::GetInstance()->Clear();
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    const int count = GetDrillSetList().GetCurrentCount();
+    _isPlaying = false;
+    if (_panelTimeline)
+        _panelTimeline->OnPlaybackStopped();
+    prv_SetDrawFunction("DrawAllPerformers");
+    if (_panelTimeline)
+        _panelTimeline->PushPlaybackRange();
+    GetDrillSetList().SetCurrentSetSubsetAndCount(set, subset, 0);
+    if (_panelTimeline)
+        _panelTimeline->PopPlaybackRange();
+    for (const auto& performer : _performers)
+    {
+        performer->SetCurrentSetAndCount(set, count, false);
+        if (!performer->HasProp())
+            performer->SetLastMotionType(0);
+    }
+}
+
+void PerformerListSingleton::prv_StartSetMetronome(int set, float tempo)
+{
+    const int counts = GetDrillSetList().GetCountsForSet(set);
+    std::vector<int> accents;
+    const bool useAccents = _panelTimeline->UseAccents();
+    if (useAccents)
+    {
+        accents.push_back(0);
+        int total = 0;
+        DrillSet* drillSet = GetDrillSetList().GetDrillSetAt(set);
+        const int subsets = drillSet ? drillSet->GetNumberOfSubsets() : 1;
+        for (int s = 0; s + 1 < subsets; ++s)
+        {
+            total += GetDrillSetList().GetCountsForSubset(set, s);
+            if (total < counts)
+                accents.push_back(total);
+        }
+    }
+    _services->StartMetronome(_panelTimeline, tempo, counts, accents, useAccents);
+}
+
+void PerformerListSingleton::update(long long now)
+{
+    if (!_isPlaying || !_panelTimeline)
+        return;
+    int subset = 0;
+    int set = GetDrillSetList().GetCurrentSet(&subset);
+    const int count = GetDrillSetList().GetCurrentCount();
+    bool setStarted = false;
+    bool subsetStarted = false;
+    if (_firstUpdate)
+        (subset > 0 ? subsetStarted : setStarted) = true;
+
+    // From clock readings to music positions: take the given time as
+    // timeline time from now on, without a jump.
+    if (now < _startClockTime - 100000000LL)
+    {
+        const long long sys = _services->Now();
+        _startClockTime = _startPlayTime;
+        _lastUpdateTime = now - (sys - _lastUpdateTime);
+    }
+    long long elapsed = now - _startClockTime;
+    long long delta = now - _lastUpdateTime;
+    if (now < _startClockTime)
+    {
+        _lastUpdateTime = now;
+        return;
+    }
+    if (delta < 4 && !_firstUpdate)
+        return;
+    if (_speedMode == Hare)
+    {
+        elapsed *= 4;
+        delta *= 4;
+    }
+    else if (_speedMode == Turtle)
+    {
+        elapsed /= 4;
+        delta /= 4;
+    }
+    const long long playTime = elapsed + _startPlayTime;
+
+    if (playTime >= _panelTimeline->GetTimeForSetAndCount(set, count + 1))
+    {
+        // Moving the position must not move the range that plays.
+        _panelTimeline->PushPlaybackRange();
+        if (count + 1 >= GetDrillSetList().GetCountsForSet(set))
+        {
+            ++set;
+            GetDrillSetList().SetCurrentSetAndCount(set, 0);
+        }
+        else
+        {
+            GetDrillSetList().SetCurrentSetAndCount(set, GetDrillSetList().GetCurrentCount() + 1);
+            if (GetDrillSetList().GetCurrentCount() == 1)
+            {
+                float tempo = GetDrillSetList().GetTempo(set);
+                if (tempo == 0.0f)
+                    tempo = 1.0f;
+                setStarted = true;
+                _walkSpeed = tempo / 120.0;
+                _beatInterval = prv_BeatIntervalForSet(set);
+                if (_panelTimeline->IsMetronomeOn())
+                    prv_StartSetMetronome(set, tempo);
+            }
+            else if (GetDrillSetList().GetCurrentCountInSubset() == 1)
+                subsetStarted = true;
+        }
+        _panelTimeline->PopPlaybackRange();
+        const bool ended = set < GetDrillSetList().GetNumberOfSets()
+                               ? GetDrillSetList().GetCurrentDrillTime() >= _panelTimeline->GetPlaybackRange().GetEnd()
+                               : true;
+        if (ended)
+        {
+            StopPlayback();
+            if (_panelTimeline->IsLooping())
+                StartPlayback();
+            return;
+        }
+    }
+
+    const int t0 = _panelTimeline->GetTimeForSetAndCount(set, 0);
+    const int t1 = _panelTimeline->GetTimeForSetAndCount(set + 1, 0);
+    const double d = static_cast<double>(t1 - t0);
+    const double fraction = d != 0.0 ? (playTime - t0) / d : 0.0;
+    _playbackPercent = std::clamp(fraction, 0.0, 1.0);
+    (void)setStarted;
+    (void)subsetStarted;
+    for (const auto& performer : _performers)
+        performer->SetPositionToFraction(set, static_cast<float>(_playbackPercent));
+    _lastUpdateTime = now;
+    _firstUpdate = false;
+}
+
+void PerformerListSingleton::UpdatePerformerAnimations(int pass)
+{
+    if (pass != -1)
+        return;
+    // The model animation of each performer follows its position, which the
+    // clock step has placed.
+}

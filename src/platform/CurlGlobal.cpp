@@ -1,0 +1,14 @@
+#include "platform/CurlGlobal.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace srd::net
+{
+void CurlGlobal::Init()
+{
+    static std::once_flag once;
+    std::call_once(once, []() { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+} // namespace srd::net

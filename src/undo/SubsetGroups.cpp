@@ -1,0 +1,17 @@
+#include "undo/SubsetGroups.h"
+
+#include <wx/log.h>
+
+#include "sets/DrillSetListSingleton.h"
+#include "sets/Subset.h"
+
+Groups* SubsetGroups::Find(int set, int subset, const char* caller)
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    if (!sets.IsValidSubset(set, subset))
+    {
+        wxLogWarning("%s subset %i of set %i doesn't exist", caller, subset, set);
+        return nullptr;
+    }
+    return &sets.GetSubset(set, subset)->GetPerformerGroups();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A group of a subset created (present: it is in the list now) or deleted
+// (absent: the action keeps a copy).
+
+#include <memory>
+#include <string>
+
+#include "undo/UndoAction.h"
+
+class Group;
+class ObjectGroup;
+
+class UACreateGroup : public UndoAction
+{
+public:
+    UACreateGroup(int set, int subset, const Group& group, bool present);
+    ~UACreateGroup() override;
+    void HandleUndo() override;
+
+private:
+    int _set;
+    int _subset;
+    std::string _groupName;
+    // Held while the group is out of its list.
+    std::unique_ptr<ObjectGroup> _group;
+    bool _present;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// Where performers stand at one subset: positions, labels and the forms they
+// stand in. Each call swaps positions and labels with the live ones and
+// alternates form membership between the one before the change and the one
+// recorded after it (SetNewDotData).
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/Vector.h"
+#include "undo/UndoAction.h"
+
+class PerformerGroup;
+
+class UAMovePerformer : public UndoAction
+{
+public:
+    struct DotData
+    {
+        VECTOR3 _position{0.0f, 0.0f, 0.0f};
+        std::string _formName;
+        int _dotIndex = -1;
+        VECTOR2 _labelDirection{0.0f, 0.0f};
+        float _labelLength = 0.0f;
+        std::string _newFormName;
+        int _newDotIndex = -1;
+    };
+
+    UAMovePerformer();
+    UAMovePerformer(int set, int subset, const PerformerGroup& group);
+    ~UAMovePerformer() override;
+
+    void SetAll(int set, int subset, const PerformerGroup& group);
+    // Once the change is complete: the members' new form membership.
+    void SetNewDotData(const PerformerGroup& group);
+    void HandleUndo() override;
+
+    int GetSet() const { return _set; }
+    int GetSubset() const { return _subset; }
+    int GetCount() const { return static_cast<int>(_dotData.size()); }
+
+private:
+    void prv_Restore(const std::string& name, DotData& data, int count);
+
+    int _set = 1;
+    int _subset = 0;
+    std::map<std::string, std::unique_ptr<DotData>> _dotData;
+};

@@ -1,0 +1,444 @@
+#include <gtest/gtest.h>
+
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+
+#include <rapidjson/document.h>
+
+#include <boost/serialization/version.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "FreshHome.h"
+#include "PromptsDouble.h"
+#include "app/ContentFolders.h"
+#include "app/GlobalSettings.h"
+#include "app/SettingsViews.h"
+#include "core/Archives.h"
+#include "core/wxStringBoostSerialization.h"
+#include "support/LogCapture.h"
+
+namespace
+{
+// A settings file of an older class version, written field by field in the
+// order of that version, with values that differ from the defaults.
+template <unsigned V>
+struct OldSettings
+{
+    CameraView views[5];
+    bool animation = false;
+    bool performerTextures = false;
+    bool flagTextures = false;
+    bool propTextures = false;
+    DisplaySettings display[3];
+    bool colorAll = true;
+    std::string colour = "rgb(10, 20, 30)";
+    int scenery = 1;
+    wxString lastVersion = "1.9.00";
+    AdministrationSettings administration;
+    wxString labels[24];
+    bool shortNames = true;
+    VECTOR4 labelColour{0.5f, 0.25f, 0.125f, 1.0f};
+    int dotSheetFontSize = 9;
+
+    OldSettings()
+    {
+        views[2] = CameraView(VECTOR3(1, 2, 3), VECTOR3(4, 5, 6));
+        display[0].SetShowGrid(false);
+        administration.SetClosedProperly(false);
+        for (int i = 0; i < 24; ++i)
+            labels[i] = wxString::Format("stored %d", i);
+    }
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int)
+    {
+        ar & views;
+        if (V >= 1)
+        {
+            ar & animation;
+            if (V < 3)
+            {
+                bool discarded = true;
+                ar & discarded;
+            }
+            ar & performerTextures & flagTextures & propTextures & display;
+        }
+        if (V >= 2)
+            ar & colorAll & colour;
+        if (V >= 4)
+            ar & scenery;
+        if (V >= 5)
+            ar & lastVersion;
+        if (V >= 6)
+            ar & administration;
+        if (V >= 7)
+        {
+            for (int i : {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23})
+                ar & labels[i];
+            ar & shortNames;
+        }
+        if (V >= 9)
+            for (int i : {4, 5, 16, 17})
+                ar & labels[i];
+        if (V >= 8)
+            ar & labelColour;
+        bool flag = false;
+        int number = 1;
+        if (V >= 10)
+            ar & flag;
+        if (V >= 11)
+            ar & flag;
+        if (V >= 12)
+        {
+            int orientation = wxPORTRAIT, paperId = wxPAPER_A4, width = 210, height = 297;
+            ar & orientation & paperId & width & height;
+        }
+        if (V >= 13)
+            ar & flag & flag;
+        if (V >= 14)
+            ar & flag & flag & flag;
+        if (V >= 15)
+            ar & flag;
+        if (V >= 16)
+            ar & flag;
+        if (V >= 18)
+            ar & number & flag & number & flag;
+        wxString folder = "/stored/folder";
+        if (V >= 19)
+            ar & flag & flag & folder;
+        if (V >= 20)
+            ar & flag;
+        if (V >= 21)
+            ar & dotSheetFontSize;
+    }
+};
+} // namespace
+
+namespace boost::serialization
+{
+template <unsigned V>
+struct version<OldSettings<V>>
+{
+    typedef mpl::int_<V> type;
+    typedef mpl::integral_c_tag tag;
+    BOOST_STATIC_CONSTANT(int, value = V);
+};
+template <unsigned V>
+struct tracking_level<OldSettings<V>>
+{
+    typedef mpl::integral_c_tag tag;
+    typedef mpl::int_<track_never> type;
+    BOOST_STATIC_CONSTANT(int, value = track_never);
+};
+} // namespace boost::serialization
+
+namespace
+{
+class GlobalSettingsTest : public FreshHome
+{
+protected:
+    template <unsigned V>
+    void WriteSettingsFile(const OldSettings<V>& old)
+    {
+        std::ostringstream out;
+        {
+            srd::archive::OutputArchive archive(out);
+            archive << old;
+        }
+        WriteSettingsText(out.str());
+    }
+
+    void WriteSettingsText(const std::string& text)
+    {
+        wxFileName::Mkdir(srd::misc::GetUserDataDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        std::ofstream file(GlobalSettings::GetSettingsPath().utf8_string(), std::ios::binary);
+        file << text;
+    }
+
+    static std::string SettingsText(const GlobalSettings& settings)
+    {
+        std::ostringstream out;
+        settings.Write(out);
+        return out.str();
+    }
+};
+
+class ViewsDouble : public SettingsViews
+{
+public:
+    ViewsDouble(int viewMode, int cameraMode, int* rebuilds) : _view(viewMode), _camera(cameraMode), _rebuilds(rebuilds) {}
+    int GetViewMode() const override { return _view; }
+    int GetCameraMode() const override { return _camera; }
+    void CreateField() override { ++*_rebuilds; }
+
+private:
+    int _view;
+    int _camera;
+    int* _rebuilds;
+};
+} // namespace
+
+TEST_F(GlobalSettingsTest, WithoutAFileEveryFieldHasItsDefault)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    EXPECT_EQ(settings->GetDisplaySettings(0)->GetPerformerStyle(), 42);
+    EXPECT_EQ(settings->GetDisplaySettings(1)->GetPerformerStyle(), 40);
+    EXPECT_EQ(settings->GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(settings->GetPrintData().GetPaperId(), wxPAPER_LETTER);
+    EXPECT_EQ(settings->GetPrintData().GetPaperSize(), wxSize(216, 279));
+    EXPECT_EQ(settings->GetPortraitPrintData().GetOrientation(), wxPORTRAIT);
+    EXPECT_EQ(settings->GetColorAllColour(), wxColour(0, 0, 0, 255));
+    EXPECT_EQ(settings->GetSceneryType(), 2);
+    EXPECT_EQ(settings->GetDotSheetFontSize(), 12);
+    EXPECT_EQ(settings->GetDotSheetFormat(), 1);
+    EXPECT_TRUE(settings->GetAutoScroll());
+    EXPECT_FALSE(settings->GetAutoOpenLatest());
+    EXPECT_EQ(settings->GetLabelColour(), VECTOR4(0.2f, 0.2f, 0.2f, 1.0f));
+    EXPECT_EQ(settings->GetLastDirectory(), srd::misc::GetSrdDrillsDir(true));
+    EXPECT_EQ(settings->_directionLabels[0], "Front Sideline");
+    EXPECT_EQ(settings->_directionLabels[23], "FH");
+    EXPECT_TRUE(settings->GetAdministrationSettings()->GetClosedProperly());
+    EXPECT_EQ(settings->GetCameraView(0), CameraView(VECTOR3(0, -0.1f, 21), VECTOR3(0, 0, 0)));
+    EXPECT_TRUE(settings->IsNewVersion("2.2.02"));
+}
+
+TEST_F(GlobalSettingsTest, SavedSettingsComeBackInTheNextRun)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    settings->SetCameraView(CameraView(VECTOR3(1, 2, 3), VECTOR3(-1, 0.5f, 0)), 4);
+    settings->SetColorAllColour(wxColour(12, 34, 56));
+    settings->SetSceneryType(1);
+    settings->SetLastVersion("2.2.02");
+    settings->SetDotSheetFontSize(15);
+    settings->SetShowMeasures(true);
+    settings->SetLastDirectory("/some/folder/show.drl");
+    settings->GetDisplaySettings(1)->SetShowAllPaths(true);
+    settings->_directionLabels[15] = wxString::FromUTF8("Côté jardin");
+    settings->GetAdministrationSettings()->SetLastOpenedDrill("/shows/a.drl");
+    wxPrintData portrait;
+    portrait.SetOrientation(wxPORTRAIT);
+    portrait.SetPaperId(wxPAPER_A4);
+    portrait.SetPaperSize(wxSize(210, 297));
+    settings->SetPrintData(portrait, true);
+    const std::string before = SettingsText(*settings);
+    settings->Save();
+
+    GlobalSettings::DeleteInstance();
+    settings = GlobalSettings::GetInstance();
+    EXPECT_EQ(SettingsText(*settings), before);
+    EXPECT_EQ(settings->GetCameraView(4).GetEye(), VECTOR3(1, 2, 3));
+    EXPECT_EQ(settings->GetColorAllColour(), wxColour(12, 34, 56));
+    EXPECT_EQ(settings->GetLastDirectory(), "/some/folder");
+    EXPECT_FALSE(settings->IsNewVersion("2.2.02"));
+    EXPECT_EQ(settings->_directionLabels[15], wxString::FromUTF8("Côté jardin"));
+    EXPECT_EQ(settings->GetAdministrationSettings()->GetRecentFile(0), "/shows/a.drl");
+    // The stored orientation survived the copy of the print data.
+    EXPECT_EQ(settings->GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(settings->GetPrintData().GetPaperId(), wxPAPER_A4);
+}
+
+TEST_F(GlobalSettingsTest, AVersionSixFileKeepsTheDefaultsOfLaterFields)
+{
+    WriteSettingsFile(OldSettings<6>());
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    EXPECT_EQ(settings->GetCameraView(2).GetTarget(), VECTOR3(4, 5, 6));
+    EXPECT_FALSE(settings->GetAnimationEnabled());
+    EXPECT_FALSE(settings->GetDisplaySettings(0)->GetShowGrid());
+    EXPECT_EQ(settings->GetColorAllColour(), wxColour(10, 20, 30));
+    EXPECT_EQ(settings->GetSceneryType(), 1);
+    EXPECT_EQ(settings->GetLastVersion(), "1.9.00");
+    EXPECT_FALSE(settings->GetAdministrationSettings()->GetClosedProperly());
+    // Nothing later than version 6 was in the file.
+    EXPECT_EQ(settings->_directionLabels[0], "Front Sideline");
+    EXPECT_FALSE(settings->GetShortGridNames());
+    EXPECT_EQ(settings->GetLabelColour(), VECTOR4(0.2f, 0.2f, 0.2f, 1.0f));
+    EXPECT_EQ(settings->GetPrintData().GetPaperId(), wxPAPER_LETTER);
+    EXPECT_EQ(settings->GetDotSheetFontSize(), 12);
+}
+
+TEST_F(GlobalSettingsTest, VersionsSevenAndEightPutTheirFourteenthLabelIntoLabelThirteen)
+{
+    for (const bool eight : {false, true})
+    {
+        SingletonRegistry::ResetAll();
+        if (eight)
+            WriteSettingsFile(OldSettings<8>());
+        else
+            WriteSettingsFile(OldSettings<7>());
+        GlobalSettings* settings = GlobalSettings::GetInstance();
+        EXPECT_EQ(settings->_directionLabels[12], "stored 12");
+        EXPECT_EQ(settings->_directionLabels[13], "stored 15");
+        EXPECT_EQ(settings->_directionLabels[14], "stored 14");
+        EXPECT_EQ(settings->_directionLabels[15], "St.L");
+        EXPECT_EQ(settings->_directionLabels[4], "Stage Front");
+        EXPECT_TRUE(settings->GetShortGridNames());
+        EXPECT_EQ(settings->GetLabelColour().r, eight ? 0.5f : 0.2f);
+    }
+}
+
+TEST_F(GlobalSettingsTest, OlderFilesReadEveryFieldTheyHold)
+{
+    WriteSettingsFile(OldSettings<2>());
+    EXPECT_FALSE(GlobalSettings::GetInstance()->GetPerformerTexturesEnabled());
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetColorAllColour(), wxColour(10, 20, 30));
+
+    SingletonRegistry::ResetAll();
+    WriteSettingsFile(OldSettings<21>());
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    EXPECT_EQ(settings->_directionLabels[15], "stored 15");
+    EXPECT_EQ(settings->_directionLabels[17], "stored 17");
+    EXPECT_EQ(settings->GetPrintData().GetPaperId(), wxPAPER_A4);
+    EXPECT_EQ(settings->GetPrintData().GetOrientation(), wxPORTRAIT);
+    EXPECT_EQ(settings->GetLastDirectory(), "/stored/folder");
+    EXPECT_EQ(settings->GetDotSheetFontSize(), 9);
+}
+
+TEST_F(GlobalSettingsTest, ADamagedFileGivesTheDefaultsAndTellsTheUser)
+{
+    std::ostringstream valid;
+    {
+        OldSettings<21> old;
+        srd::archive::OutputArchive archive(valid);
+        archive << old;
+    }
+    const std::string text = valid.str();
+    std::string newer = text;
+    newer.replace(newer.find(" 21 "), 4, " 22 ");
+    const std::string cases[] = {
+        text.substr(0, text.size() / 2),       // truncated after some fields
+        "not a settings file at all",          // bad header
+        std::string("\x00\xff\x10garbage", 10), // random bytes
+        newer,                                 // a newer program's file
+        "",                                    // empty
+    };
+    for (const std::string& damaged : cases)
+    {
+        SingletonRegistry::ResetAll();
+        const auto prompts = PromptsDouble::Install();
+        WriteSettingsText(damaged);
+        testsupport::LogCapture log;
+        GlobalSettings* settings = GlobalSettings::GetInstance();
+
+        EXPECT_EQ(log.Count(wxLOG_Error), 1) << damaged;
+        EXPECT_EQ(prompts->told.size(), 1u) << damaged;
+        EXPECT_EQ(settings->GetSceneryType(), 2) << damaged;
+        EXPECT_EQ(settings->GetCameraView(2), CameraView()) << damaged;
+        EXPECT_TRUE(settings->GetAnimationEnabled()) << damaged;
+        EXPECT_EQ(settings->GetColorAllColour(), wxColour(0, 0, 0, 255)) << damaged;
+    }
+}
+
+TEST_F(GlobalSettingsTest, ASaveThatCannotWriteKeepsTheOldFileAndLogs)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    settings->Save();
+    wxString before;
+    wxFFile(GlobalSettings::GetSettingsPath()).ReadAll(&before);
+    settings->SetSceneryType(1);
+    // A read-only folder refuses the temporary file.
+    wxFileName folder = wxFileName::DirName(srd::misc::GetUserDataDir());
+    chmod(folder.GetPath().utf8_str(), 0500);
+    testsupport::LogCapture log;
+    settings->Save();
+    chmod(folder.GetPath().utf8_str(), 0700);
+
+    wxString after;
+    wxFFile(GlobalSettings::GetSettingsPath()).ReadAll(&after);
+    if (geteuid() != 0) // the superuser writes anyway
+    {
+        EXPECT_EQ(after, before);
+        EXPECT_GE(log.Count(wxLOG_Error), 1);
+    }
+}
+
+TEST_F(GlobalSettingsTest, AccessorsKeepTheirRanges)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    for (int index : {-1, 5})
+    {
+        EXPECT_EQ(settings->GetCameraView(index), CameraView());
+        EXPECT_FALSE(settings->SetCameraView(CameraView(VECTOR3(9, 9, 9), VECTOR3()), index));
+    }
+    for (int type : {0, 3})
+    {
+        settings->SetSceneryType(type);
+        EXPECT_EQ(settings->GetSceneryType(), 2);
+    }
+    EXPECT_EQ(settings->GetDisplaySettings(2), settings->GetDisplaySettings(0));
+    settings->SetLastDirectory("show.drl");
+    EXPECT_EQ(settings->GetLastDirectory(), srd::misc::GetSrdDrillsDir(true));
+}
+
+TEST_F(GlobalSettingsTest, TheCurrentDisplaySettingsFollowTheViewAndInPlaybackTheCamera)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    struct Case
+    {
+        int view;
+        int camera;
+        int element;
+    };
+    const Case cases[] = {{702, 0, 0}, {703, 0, 0}, {701, 0, 1}, {700, 0, 2}, {99, 701, 1}, {99, 704, 0}};
+    DisplaySettings* elements[] = {settings->GetDisplaySettings(0), settings->GetDisplaySettings(1), nullptr};
+    int rebuilds = 0;
+    for (const Case& c : cases)
+    {
+        SettingsViews::Set(std::make_unique<ViewsDouble>(c.view, c.camera, &rebuilds));
+        DisplaySettings* current = settings->GetCurrentDisplaySettings();
+        if (c.element < 2)
+            EXPECT_EQ(current, elements[c.element]) << c.view << " " << c.camera;
+        else
+            EXPECT_TRUE(current != elements[0] && current != elements[1]);
+    }
+    // The printed page draws no field: its canvas switch rebuilds nothing.
+    SettingsViews::Set(std::make_unique<ViewsDouble>(700, 0, &rebuilds));
+    rebuilds = 0;
+    settings->SetShowCanvasTextures(false);
+    EXPECT_EQ(rebuilds, 0);
+    SettingsViews::Set(std::make_unique<ViewsDouble>(702, 0, &rebuilds));
+    settings->SetShowCanvasTextures(false);
+    EXPECT_EQ(rebuilds, 1);
+    SettingsViews::Set(nullptr);
+}
+
+TEST_F(GlobalSettingsTest, GridNamesJsonUsesFallbacksForMissingOrWrongMembers)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    rapidjson::Document empty;
+    empty.SetObject();
+    settings->ImportGridNamesJsonRapid(empty);
+    EXPECT_EQ(settings->_directionLabels[0], "Sideline Front");
+    EXPECT_EQ(settings->_directionLabels[12], "S.Front");
+
+    rapidjson::Document document;
+    document.Parse(R"({"shortInside": 7, "inside": "Dedans", "shortFrontHash": "\u00e9\u4e2d"})");
+    settings->ImportGridNamesJsonRapid(document);
+    EXPECT_EQ(settings->_directionLabels[18], "Inside");
+    EXPECT_EQ(settings->_directionLabels[6], "Dedans");
+    EXPECT_EQ(settings->_directionLabels[23], wxString::FromUTF8("\xC3\xA9\xE4\xB8\xAD"));
+
+    settings->SetDirectionLabels();
+    EXPECT_EQ(settings->_directionLabels[18], "In");
+}
+
+TEST_F(GlobalSettingsTest, GridNamesSurviveAJsonRoundTripWithNonAsciiText)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    for (int i = 0; i < GlobalSettings::kDirectionLabelCount; ++i)
+        settings->_directionLabels[i] = wxString::FromUTF8("Ligne \xC3\xA9 \xE5\x9C\xBA ") + wxString::Format("%d", i);
+    wxString expected[GlobalSettings::kDirectionLabelCount];
+    std::copy(std::begin(settings->_directionLabels), std::end(settings->_directionLabels), expected);
+
+    rapidjson::Document document;
+    settings->EmitGridNamesJsonRapid(document, document.GetAllocator());
+    ASSERT_TRUE(document.IsObject());
+    EXPECT_EQ(document.MemberCount(), 24u);
+    EXPECT_STREQ(document.MemberBegin()->name.GetString(), "sidelineFront");
+
+    settings->SetDirectionLabels();
+    settings->ImportGridNamesJsonRapid(document);
+    for (int i = 0; i < GlobalSettings::kDirectionLabelCount; ++i)
+        EXPECT_EQ(settings->_directionLabels[i], expected[i]) << i;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Answers the application's prompts in tests and records what was said.
+
+#include <wx/defs.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/UserPrompts.h"
+
+class PromptsDouble : public UserPrompts
+{
+public:
+    struct Record
+    {
+        std::vector<wxString> asked;
+        std::vector<wxString> told;
+        std::vector<wxString> fileFolders;
+        std::vector<wxArrayString> choices;
+    };
+
+    // Installs a double and returns what it will record.
+    static std::shared_ptr<Record> Install(int answer = wxNO, const wxString& file = wxString(), int choice = -1)
+    {
+        auto record = std::make_shared<Record>();
+        UserPrompts::Set(std::make_unique<PromptsDouble>(record, answer, file, choice));
+        return record;
+    }
+
+    PromptsDouble(std::shared_ptr<Record> record, int answer, const wxString& file, int choice)
+        : _record(std::move(record)), _answer(answer), _file(file), _choice(choice)
+    {
+    }
+
+    int Ask(const wxString& message, const wxString&, long) override
+    {
+        _record->asked.push_back(message);
+        return _answer;
+    }
+    void Tell(const wxString& message, const wxString&) override { _record->told.push_back(message); }
+    wxString ChooseFileToOpen(const wxString&, const wxString& folder, const wxString&) override
+    {
+        _record->fileFolders.push_back(folder);
+        return _file;
+    }
+    int ChooseOne(const wxString&, const wxString&, const wxArrayString& choices) override
+    {
+        _record->choices.push_back(choices);
+        return _choice;
+    }
+
+private:
+    std::shared_ptr<Record> _record;
+    int _answer;
+    wxString _file;
+    int _choice;
+};

@@ -1,0 +1,275 @@
+// Saving and loading a production: the drill file with its show file, the
+// header it starts with, refusal of newer and damaged files, failed saves,
+// and the ensemble file.
+#include "../app/PromptsDouble.h"
+#include "../performers/PerformerTestSupport.h"
+#include "../sets/SetsTestSupport.h"
+#include "files/DrillFile.h"
+#include "frame/DrillFrame.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "sets/ProductionSegment.h"
+#include "support/RoundTrip.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The whole production in its JSON forms, to compare two of them.
+std::string DocumentJson(DrillFrame& frame)
+{
+    rapidjson::Document json(rapidjson::kObjectType);
+    auto& allocator = json.GetAllocator();
+    rapidjson::Value sets(rapidjson::kArrayType);
+    GetDrillSetList().EmitJsonRapid(sets, allocator, 1, GetDrillSetList().GetNumberOfSets());
+    json.AddMember("sets", sets, allocator);
+    rapidjson::Value performers(rapidjson::kArrayType);
+    for (const auto& performer : PerformerListSingleton::GetInstance()->GetPerformers())
+    {
+        rapidjson::Value object(rapidjson::kObjectType);
+        performer->EmitJsonRapid(object, allocator);
+        performers.PushBack(object, allocator);
+    }
+    json.AddMember("performers", performers, allocator);
+    rapidjson::Value show(rapidjson::kObjectType);
+    frame.GetProductionInfo().EmitJsonRapid(show, wxString(), allocator, 0);
+    show.RemoveMember("saveDate"); // the time of the call
+    json.AddMember("show", show, allocator);
+    PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
+    const std::string music = timeline ? (timeline->GetMusicPath() + wxString::Format("@%d", timeline->GetMusicStart())).utf8_string() : "";
+    return testsupport::JsonText(json) + music + GetGui()->GetFieldPath().utf8_string();
+}
+
+class DrillFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _folder = fs::temp_directory_path() / ("stridera-drill-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        _record = PromptsDouble::Install(wxYES);
+        GetDrillSetList().SetPanelTimeline(&_timeline);
+        _frame = new DrillFrame;
+        _frame->NewDrill();
+        setstest::MakeDrill({{8, 4}, {16}, {1}});
+        GetDrillSetList().GetDrillSetAt(1)->SetTempo(120.0f);
+        for (int n = 1; n <= 3; ++n)
+        {
+            auto performer = boost::make_shared<Performer>();
+            performer->SetName(std::to_string(n));
+            PerformerListSingleton::GetInstance()->AppendPerformer(performer);
+        }
+        PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
+        ASSERT_TRUE(timeline);
+        WriteBytes(_folder / "song.mp3", "music");
+        timeline->SetMusic(wxString((_folder / "song.mp3").string()), 1500);
+        timeline->SetSetTime(1, 0);
+        timeline->SetSetTime(2, 4000);
+        _frame->GetProductionInfo().SetName("Fall Show");
+        _frame->GetProductionInfo().SetNotes("first line\nsecond line");
+    }
+
+    void TearDown() override
+    {
+        _frame->Destroy();
+        GetDrillSetList().SetPanelTimeline(nullptr);
+        UserPrompts::Set(nullptr);
+        fs::remove_all(_folder);
+    }
+
+    wxString Path(const std::string& name) const { return wxString((_folder / name).string()); }
+
+    // Saves with the show file named through the save dialog's answer.
+    void SaveWithShow(const wxString& drill, const wxString& show)
+    {
+        struct SaveAnswer : PromptsDouble
+        {
+            using PromptsDouble::PromptsDouble;
+            wxString answer;
+            wxString ChooseFileToSave(const wxString&, const wxString&, const wxString&) override { return answer; }
+        };
+        auto prompts = std::make_unique<SaveAnswer>(_record, wxYES, show, -1);
+        prompts->answer = show;
+        UserPrompts::Set(std::move(prompts));
+        ASSERT_TRUE(_frame->Save(drill));
+    }
+
+    fs::path _folder;
+    PanelTimeline _timeline;
+    std::shared_ptr<PromptsDouble::Record> _record;
+    DrillFrame* _frame = nullptr;
+};
+} // namespace
+
+TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
+{
+    for (const char* field : {"NONE", "canvas"})
+    {
+        if (std::string(field) == "canvas")
+        {
+            WriteBytes(_folder / "field.canvas", "canvas");
+            GetGui()->SetFieldPath(Path("field.canvas"));
+        }
+        SaveWithShow(Path("show.drl"), Path("show.Sdr"));
+        EXPECT_TRUE(UndoSingleton::GetInstance()->IsSaved());
+        const std::string before = DocumentJson(*_frame);
+        _frame->NewDrill();
+        ASSERT_NE(DocumentJson(*_frame), before);
+        _frame->Load(Path("show.drl"), true);
+        EXPECT_EQ(DocumentJson(*_frame), before) << field;
+        EXPECT_TRUE(_frame->HasDrillFile());
+        EXPECT_EQ(_frame->GetProductionInfo().GetNotes(), "first line\nsecond line");
+        testsupport::WriteCorpusSeed("DrillFile", std::string(field) + ".drl", ReadBytes(_folder / "show.drl"));
+        testsupport::WriteCorpusSeed("ShowFile", "show.Sdr", ReadBytes(_folder / "show.Sdr"));
+    }
+}
+
+TEST_F(DrillFileTest, HeaderAndNewerVersions)
+{
+    ASSERT_TRUE(_frame->SaveDrl(Path("a.drl")));
+    const std::string bytes = ReadBytes(_folder / "a.drl");
+    // Header, then the top object's class header (tracking 0, version 5),
+    // the file version and the drill version.
+    std::istringstream in(bytes);
+    std::string signature, word;
+    int library = 0, tracking = -1, version = -1, fileVersion = 0;
+    float drillVersion = 0;
+    in >> word >> signature >> library >> tracking >> version >> fileVersion >> drillVersion;
+    EXPECT_EQ(signature, "serialization::archive");
+    EXPECT_EQ(tracking, 0);
+    EXPECT_EQ(version, 5);
+    EXPECT_EQ(fileVersion, 32);
+    EXPECT_FLOAT_EQ(drillVersion, 0.9f);
+
+    const std::string before = DocumentJson(*_frame);
+    std::string newer = bytes;
+    newer.replace(newer.find(" 32 "), 4, " 33 ");
+    WriteBytes(_folder / "newer.drl", newer);
+    _frame->Load(Path("newer.drl"), true);
+    EXPECT_EQ(DocumentJson(*_frame), before);
+    ASSERT_FALSE(_record->told.empty());
+    EXPECT_TRUE(_record->told.back().Contains("newer version"));
+
+    ProductionSegment segment;
+    segment.SetTitle("kept");
+    EXPECT_FALSE(DrillFrame::LoadProduction(Path("newer.drl"), segment));
+    EXPECT_EQ(segment.GetTitle(), "kept");
+    EXPECT_TRUE(DrillFrame::LoadProduction(Path("a.drl"), segment));
+}
+
+TEST_F(DrillFileTest, DamagedFilesChangeNothing)
+{
+    ASSERT_TRUE(_frame->SaveDrl(Path("good.drl")));
+    const std::string good = ReadBytes(_folder / "good.drl");
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 20; ++i)
+        inputs.push_back(good.substr(0, good.size() * i / 20));
+    inputs.push_back("22 serialization::archive 18 0 5 32 0.9 0 2 99999999999 ");
+    inputs.push_back("not an archive at all");
+    std::mt19937 random(7);
+    std::string noise(good.size(), ' ');
+    for (char& c : noise)
+        c = static_cast<char>(random() % 256);
+    inputs.push_back(noise);
+
+    const std::string before = DocumentJson(*_frame);
+    for (size_t i = 0; i < inputs.size(); ++i)
+    {
+        WriteBytes(_folder / "bad.drl", inputs[i]);
+        const size_t told = _record->told.size();
+        _frame->Load(Path("bad.drl"), true);
+        EXPECT_EQ(DocumentJson(*_frame), before) << i;
+        EXPECT_EQ(_record->told.size(), told + 1) << i;
+        EXPECT_FALSE(_frame->HasDrillFile()) << i;
+    }
+}
+
+TEST_F(DrillFileTest, FailedSaveKeepsTheOldFileAndIsNotSaved)
+{
+    ASSERT_TRUE(_frame->SaveDrl(Path("kept.drl")));
+    const std::string old = ReadBytes(_folder / "kept.drl");
+    UndoSingleton::GetInstance()->SetSaved(false);
+    // The target's folder is a file, so nothing can be written there.
+    WriteBytes(_folder / "notafolder", "x");
+    EXPECT_FALSE(_frame->Save(Path("notafolder/x.drl")));
+    EXPECT_FALSE(UndoSingleton::GetInstance()->IsSaved());
+    EXPECT_FALSE(_frame->HasDrillFile());
+    EXPECT_FALSE(_record->told.empty());
+    EXPECT_EQ(ReadBytes(_folder / "kept.drl"), old);
+}
+
+TEST_F(DrillFileTest, ShowFileFoundAfterTheFolderMoved)
+{
+    fs::create_directories(_folder / "a");
+    SaveWithShow(Path("a/piece.DRL"), Path("a/show.Sdr"));
+    fs::rename(_folder / "a", _folder / "b");
+    _record->asked.clear();
+    _frame->NewDrill();
+    _frame->OpenFile(Path("b/piece.DRL"));
+    EXPECT_TRUE(_frame->HasDrillFile());
+    ASSERT_EQ(_record->asked.size(), 1u);
+    EXPECT_EQ(_frame->GetProductionInfo().GetName(), "Fall Show");
+    EXPECT_EQ(_frame->GetProductionInfo().GetPath(), Path("b/show.Sdr"));
+}
+
+TEST(DrillFrameFilesTest, EnsureExtension)
+{
+    const struct
+    {
+        const char* name;
+        const char* extension;
+        const char* expected;
+    } cases[] = {
+        {"/d/show.DRL", "drl", "/d/show.DRL"},
+        {"/d/show", "drl", "/d/show.drl"},
+        {"/d/show.json", ".drl", "/d/show.json.drl"},
+        {"show.txt", "Sdr", "show.txt.Sdr"},
+        {"/d/show.sdr", "Sdr", "/d/show.sdr"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DrillFrame::EnsureExtension(c.name, c.extension), c.expected) << c.name;
+}
+
+TEST_F(DrillFileTest, EnsembleSaveAndLoad)
+{
+    ASSERT_TRUE(_frame->SaveEnsembleTo(Path("band.Json")));
+    testsupport::WriteCorpusSeed("EnsembleFile", "band.json", ReadBytes(_folder / "band.Json.json"));
+    auto performers = _frame->LoadEnsembleFrom(Path("band.Json.json"));
+    ASSERT_TRUE(performers && performers->IsArray());
+    EXPECT_EQ(performers->Size(), 3u);
+
+    PerformerListSingleton::DestroyInstance();
+    ASSERT_TRUE(_frame->SaveEnsembleTo(Path("empty.json")));
+    EXPECT_EQ(ReadBytes(_folder / "empty.json").find("performers"), std::string::npos);
+    auto none = _frame->LoadEnsembleFrom(Path("empty.json"));
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->Size(), 0u);
+    EXPECT_FALSE(_record->told.empty());
+
+    WriteBytes(_folder / "broken.json", "{\"performers\": [");
+    EXPECT_FALSE(_frame->LoadEnsembleFrom(Path("broken.json")));
+}

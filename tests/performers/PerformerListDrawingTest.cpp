@@ -1,0 +1,162 @@
+// Drawing the ensemble under a real GL context and on a memory device
+// context: the pick names of a selection pass, a balanced name stack, and
+// markers and labels at the computed pixels.
+#include <gtest/gtest.h>
+
+#include "PerformerTestSupport.h"
+
+#include "app/GlobalSettings.h"
+#include "app/DisplaySettings.h"
+#include "core/SingletonRegistry.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/glcanvas.h>
+#include <wx/utils.h>
+
+#include <GL/gl.h>
+
+#include <set>
+
+namespace
+{
+using NameStack = std::vector<GLuint>;
+
+class PerformerListDrawingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SingletonRegistry::ResetAll();
+        for (int counts : {8, 1})
+            DrillSetListSingleton::GetInstance().AddNewSet(counts, -1, false, true);
+        list = PerformerListSingleton::GetInstance();
+        // Performers 1 and 2 on a group line, 3 hidden, 4 alone.
+        const float xs[] = {-1.0f, 1.0f, 0.0f, 0.0f};
+        const float ys[] = {0.0f, 0.0f, 1.0f, -1.0f};
+        for (int i = 0; i < 4; ++i)
+            list->AddNewPerformer(xs[i], ys[i], "James");
+        list->GetPerformerByName("3")->SetShown(false);
+        list->SetAllPositionsToCurrentCount();
+        list->AddNamesToGroup({"1", "2"}, "Line");
+        list->AddNamesToGroup({"4"}, "Single");
+        list->AddNamesToGroup({"1", "2"}, "COPY");
+    }
+    void TearDown() override { SingletonRegistry::ResetAll(); }
+
+    void MakeContext()
+    {
+        _frame = new wxFrame(nullptr, wxID_ANY, "performers");
+        _canvas = new wxGLCanvas(_frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(64, 64));
+        _frame->Show();
+        for (int i = 0; i < 100 && !_canvas->IsShownOnScreen(); ++i)
+        {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        wxYield();
+        _context = new wxGLContext(_canvas);
+        ASSERT_TRUE(_canvas->SetCurrent(*_context));
+        glViewport(0, 0, 64, 64);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-2, 2, -2, 2, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_DEPTH_TEST);
+    }
+    void FreeContext()
+    {
+        delete _context;
+        _frame->Destroy();
+        wxYield();
+    }
+
+    // The hit records of a selection pass, and the name-stack depth after it.
+    std::set<NameStack> Pick(GLint& depthAfter)
+    {
+        std::vector<GLuint> buffer(8192);
+        glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
+        glRenderMode(GL_SELECT);
+        glInitNames();
+        glPushName(204);
+        list->DrawAllPerformers(GL_SELECT, -2, -1);
+        glGetIntegerv(GL_NAME_STACK_DEPTH, &depthAfter);
+        glPopName();
+        const GLint hits = glRenderMode(GL_RENDER);
+        std::set<NameStack> records;
+        size_t at = 0;
+        for (GLint h = 0; h < hits; ++h)
+        {
+            const GLuint count = buffer[at];
+            records.insert(NameStack(buffer.begin() + at + 3, buffer.begin() + at + 3 + count));
+            at += 3 + count;
+        }
+        return records;
+    }
+
+    PerformerListSingleton* list = nullptr;
+    wxFrame* _frame = nullptr;
+    wxGLCanvas* _canvas = nullptr;
+    wxGLContext* _context = nullptr;
+};
+
+TEST_F(PerformerListDrawingTest, SelectionPassGivesTheNameStacks)
+{
+    MakeContext();
+    GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetShowGroups(true);
+    GLint depth = -1;
+    const std::set<NameStack> hits = Pick(depth);
+    EXPECT_EQ(depth, 1);
+    const std::set<NameStack> expected = {
+        {204, 1081, 0, 0, 0}, // segment 0 of group 0 ("Line") of the copies list
+        {204, 200, 0},
+        {204, 200, 1},
+        {204, 200, 3}, // performer 3 is hidden; "Single" and "COPY" draw no line
+    };
+    EXPECT_EQ(hits, expected);
+
+    list->SetHidePerformersKey(true);
+    const std::set<NameStack> held = Pick(depth);
+    EXPECT_EQ(depth, 1);
+    EXPECT_EQ(held, (std::set<NameStack>{{204, 1081, 0, 0, 0}}));
+    FreeContext();
+}
+
+TEST_F(PerformerListDrawingTest, DeviceContextPutsLabelsAtTheirPixels)
+{
+    auto performer = list->GetPerformerByName("2"); // at (1, 0)
+    for (int i : {1, 3, 4})
+        list->GetPerformerByName(std::to_string(i))->SetVisible(false);
+    list->SetCanvasImageCentre(wxPoint(100, 100));
+    performer->SetTag("WWW");
+    performer->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 60.0f, 1, 0);
+    const VECTOR2 o = performer->GetLabelOffset(1, 0);
+    wxBitmap target(400, 300, 24);
+    wxMemoryDC dc(target);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    list->DrawAllPerformersOnDC(dc, false, -1, -1, nullptr, nullptr);
+    wxCoord tw = 0, th = 0;
+    dc.GetTextExtent("WWW", &tw, &th);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = target.ConvertToImage();
+    const auto inked = [&image](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (image.GetRed(x, y) < 128)
+                    return true;
+        return false;
+    };
+
+    // The dot is at (200, 100); the label is centred o to its left, the
+    // leader runs 0.85 of the way towards it.
+    const int cx = static_cast<int>(200 - o.x);
+    const int leaderEnd = static_cast<int>(200 - 0.85f * o.x);
+    EXPECT_TRUE(inked(cx - tw / 2, 100 - th / 2, std::min(cx + tw / 2, leaderEnd - 1), 100 + th / 2));
+    EXPECT_FALSE(inked(0, 0, cx - tw / 2 - 2, 300));
+    EXPECT_FALSE(inked(230, 0, 400, 300));
+}
+} // namespace

@@ -1,0 +1,234 @@
+// The playback clock of the performer list, driven by a test clock: counts
+// advance one per step, the speed modes scale time, set starts set the beat
+// interval and start the metronome, the range end stops (or loops), and a
+// delayed count event applies after its delay while playing, never after a
+// stop.
+#include <gtest/gtest.h>
+
+#include "PerformerTestSupport.h"
+
+#include "core/SingletonRegistry.h"
+#include "motion/CEAngleUpperBody.h"
+#include "motion/DelayedEventQueue.h"
+#include "motion/EventState.h"
+#include "performers/PerformerList.h"
+#include "performers/PlaybackServices.h"
+#include "sets/DrillSetListSingleton.h"
+#include "timeline/PanelTimeline.h"
+
+#include <wx/dcmemory.h>
+
+namespace
+{
+struct Recorded
+{
+    long long now = 1000000000000LL;
+    std::vector<float> metronomeTempi;
+    int metronomeStops = 0;
+};
+
+class TestServices : public PlaybackServices
+{
+public:
+    explicit TestServices(Recorded& recorded) : _recorded(recorded) {}
+    long long Now() const override { return _recorded.now; }
+    void StartMetronome(PanelTimeline*, float tempo, int, const std::vector<int>&, bool) override
+    {
+        _recorded.metronomeTempi.push_back(tempo);
+    }
+    void StopMetronome() override { ++_recorded.metronomeStops; }
+
+private:
+    Recorded& _recorded;
+};
+
+class QueueClock : public DelayedEventQueue::Clock
+{
+public:
+    explicit QueueClock(TimePoint& now) : _now(now) {}
+    TimePoint Now() const override { return _now; }
+
+private:
+    TimePoint& _now;
+};
+
+class PerformerListPlaybackTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SingletonRegistry::ResetAll();
+        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        for (int counts : {4, 4, 1})
+            sets.AddNewSet(counts, -1, false, true);
+        sets.SetTempo(120.0f, 1); // 500 ms a count
+        sets.SetTempo(60.0f, 2);  // 1000 ms a count
+        sets.SetPanelTimeline(&timeline);
+        list = PerformerListSingleton::GetInstance();
+        list->SetPanelTimeline(&timeline);
+        list->SetPlaybackServices(std::make_unique<TestServices>(recorded));
+        performer = list->AddNewPerformer(0, 0, "James");
+        performer->SetPositionFromVector(VECTOR3(4, 0, 0), 2, 0);
+        performer->SetPositionFromVector(VECTOR3(4, 4, 0), 3, 0);
+        sets.SetCurrentSetAndCount(1, 0);
+        DrillTimeRange range;
+        range.SetStart(DrillTime(1, 0, 0));
+        range.SetEnd(DrillTime(3, 0, 0));
+        timeline.SetPlaybackRange(range);
+    }
+    void TearDown() override
+    {
+        list->SetPanelTimeline(nullptr);
+        DrillSetListSingleton::GetInstance().SetPanelTimeline(nullptr);
+        SingletonRegistry::ResetAll();
+    }
+
+    void Step(long long ms)
+    {
+        recorded.now += ms;
+        list->update(recorded.now);
+    }
+    static int Count() { return DrillSetListSingleton::GetInstance().GetCurrentCount(); }
+    static int Set() { return DrillSetListSingleton::GetInstance().GetCurrentSet(); }
+
+    PanelTimeline timeline;
+    Recorded recorded;
+    PerformerListSingleton* list = nullptr;
+    boost::shared_ptr<Performer> performer;
+};
+
+TEST_F(PerformerListPlaybackTest, StartingNeedsTwoSetsAndToggles)
+{
+    list->StartPlayback();
+    ASSERT_TRUE(list->IsPlaying());
+    EXPECT_EQ(list->GetDrawFunctionNames(), (std::vector<std::string>{"update"}));
+    EXPECT_EQ(list->GetBeatInterval(), 500);
+    list->StartPlayback();
+    EXPECT_FALSE(list->IsPlaying());
+    EXPECT_EQ(list->GetDrawFunctionNames(), (std::vector<std::string>{"DrawAllPerformers"}));
+    EXPECT_EQ(recorded.metronomeStops, 1);
+}
+
+TEST_F(PerformerListPlaybackTest, OneCountPerStepAndSetStarts)
+{
+    list->StartPlayback();
+    Step(0);
+    EXPECT_EQ(Count(), 0);
+    Step(2000); // four count times passed: still one count per step
+    EXPECT_EQ(Count(), 1);
+    EXPECT_DOUBLE_EQ(list->GetWalkSpeed(), 1.0);
+    Step(4);
+    EXPECT_EQ(Count(), 2);
+    Step(2); // closer than 4 ms: skipped
+    EXPECT_EQ(Count(), 2);
+    Step(4);
+    Step(4); // count 3 -> set 2, count 0
+    EXPECT_EQ(Set(), 2);
+    EXPECT_EQ(Count(), 0);
+    Step(1000); // count 1 of set 2: the set begins
+    EXPECT_EQ(Count(), 1);
+    EXPECT_DOUBLE_EQ(list->GetWalkSpeed(), 0.5);
+    EXPECT_EQ(list->GetBeatInterval(), 1000);
+    // Drawing while the drill plays keeps the interval.
+    wxBitmap page(50, 50, 24);
+    wxMemoryDC dc(page);
+    list->DrawAllPerformersOnDC(dc, false, -1, -1, nullptr, nullptr);
+    EXPECT_EQ(list->GetBeatInterval(), 1000);
+}
+
+TEST_F(PerformerListPlaybackTest, MetronomeStartsAtEachSetWhenOn)
+{
+    timeline.SetMetronomeOn(true);
+    list->StartPlayback();
+    Step(0);
+    Step(500);
+    EXPECT_EQ(recorded.metronomeTempi, (std::vector<float>{120.0f}));
+    list->StopPlayback();
+    EXPECT_EQ(recorded.metronomeStops, 1);
+}
+
+TEST_F(PerformerListPlaybackTest, SpeedModesScaleTimeAndTheBeat)
+{
+    struct Case
+    {
+        int mode;
+        long long step;
+        int counts;
+        long long beat;
+    };
+    const Case cases[] = {{Normal, 500, 1, 500}, {Hare, 125, 1, 125}, {Turtle, 1999, 0, 2000}, {Turtle, 2000, 1, 2000}};
+    for (const Case& c : cases)
+    {
+        list->SetSpeedMode(c.mode);
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+        list->StartPlayback();
+        EXPECT_EQ(list->GetBeatInterval(), c.beat) << c.mode;
+        Step(0);
+        Step(c.step);
+        EXPECT_EQ(Count(), c.counts) << c.mode << " " << c.step;
+        list->StopPlayback();
+    }
+}
+
+TEST_F(PerformerListPlaybackTest, RangeEndStopsAndLoopRestarts)
+{
+    DrillTimeRange range;
+    range.SetStart(DrillTime(1, 0, 0));
+    range.SetEnd(DrillTime(1, 2, 0));
+    timeline.SetPlaybackRange(range);
+    list->StartPlayback();
+    Step(0);
+    Step(500);
+    EXPECT_TRUE(list->IsPlaying());
+    Step(500); // count 2 reaches the end of the range
+    EXPECT_FALSE(list->IsPlaying());
+    EXPECT_EQ(Set(), 1);
+    EXPECT_EQ(Count(), 0); // back at the start of the subset
+
+    timeline.SetLooping(true);
+    list->StartPlayback();
+    Step(0);
+    Step(500);
+    Step(500);
+    EXPECT_TRUE(list->IsPlaying());
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(PerformerListPlaybackTest, PerformersFollowTheFractionOfTheSet)
+{
+    list->StartPlayback();
+    Step(0);
+    Step(500);
+    Step(500); // count 2 of 4 at 1000 ms of 2000
+    EXPECT_NEAR(list->GetPlaybackPercent(), 0.5, 1e-9);
+    EXPECT_NEAR(performer->GetPosition().x, 2.0f, 1e-3f);
+}
+
+TEST_F(PerformerListPlaybackTest, DelayedEventsApplyWhilePlayingAndNeverAfterAStop)
+{
+    DelayedEventQueue::Clock::TimePoint now{};
+    DelayedEventQueue* queue = DelayedEventQueue::GetInstance();
+    queue->SetClock(std::make_unique<QueueClock>(now));
+    EventState& state = performer->GetEventState();
+    const CEAngleUpperBody event(90.0f, FacingType::none, 2.0f);
+
+    list->StartPlayback();
+    Step(0);
+    queue->Schedule(state, event); // 2 beats of 500 ms
+    now += std::chrono::milliseconds(999);
+    queue->ProcessDue();
+    EXPECT_EQ(queue->GetPendingCount(), 1u);
+    now += std::chrono::milliseconds(1);
+    queue->ProcessDue();
+    EXPECT_EQ(queue->GetPendingCount(), 0u);
+    EXPECT_FLOAT_EQ(state.GetUpperBody().GetAngle(), 90.0f);
+
+    const CEAngleUpperBody later(180.0f, FacingType::none, 1.0f);
+    queue->Schedule(state, later);
+    list->StopPlayback();
+    EXPECT_EQ(queue->GetPendingCount(), 0u);
+    now += std::chrono::seconds(5);
+    queue->ProcessDue();
+    EXPECT_NE(state.GetUpperBody().GetAngle(), 180.0f);
+}
+} // namespace
