@@ -3,6 +3,7 @@
 // carries "frames": its time as a share of one 60 Hz frame.
 #include "forms/FormBezier.h"
 #include "forms/FormBlock.h"
+#include "forms/FormServices.h"
 #include "forms/PerformerLink.h"
 #include "performers/PerformerGroup.h"
 
@@ -54,12 +55,22 @@ public:
     wxString GroupMember(const PerformerGroup&, int i) const override { return names[i]; }
 };
 
+// Labels do not follow the forms and no tool is open: the benchmark runs
+// without the application around it.
+class BenchServices : public FormServices
+{
+public:
+    bool AdjustLabelsOnForms() const override { return false; }
+    void UpdateToolDisplay(int) override {}
+};
+
 struct Setup
 {
     Setup()
     {
         wxLog::EnableLogging(false);
         PerformerLink::Install(std::make_unique<BenchEnsemble>());
+        FormServices::Install(std::make_unique<BenchServices>());
     }
     PerformerGroup group{"ensemble"};
 };
