@@ -114,6 +114,9 @@ public:
     void AdjustFormNames(int set);
     // The forms of the current subset, each under its index as picking name.
     void DrawForms(unsigned int renderMode);
+    // Triangles over the members of the current subset's two focus groups
+    // (an instrument or a group of the subset), in the render pass only.
+    void DrawFocusMarkers(unsigned int renderMode);
 
     // The page settings and arrows of the current subset.
     VECTOR2& GetPrintOrigin();

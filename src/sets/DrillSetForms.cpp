@@ -10,11 +10,15 @@
 #include "print/DrillTextCtrlObj.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
+#include "timeline/PanelTimeline.h"
+#include "view/Gui.h"
 #include "tools/framework/ToolSingleton.h"
 
 #include <GL/gl.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
+
+#include <memory>
 
 namespace
 {
@@ -198,4 +202,45 @@ void DrillSet::DrawForms(unsigned int renderMode)
             forms[i]->Draw(renderMode, formSelection);
         }
     glPopName();
+}
+
+// The secondary focus first, so that the primary one is drawn over it.
+void DrillSet::DrawFocusMarkers(unsigned int renderMode)
+{
+    if (renderMode != GL_RENDER)
+        return;
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    const std::unique_ptr<Groups> instruments(performers->GetInstrumentGroups());
+    performers->CopyGroupsFromCurrentSubset();
+    const PerformerFocus& focus = GetSubset(currentSubset)->GetPerformerFocus();
+    const PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
+    for (int i = 1; i >= 0; --i)
+    {
+        const wxString& name = i == 1 ? focus.GetFocus2() : focus.GetFocus1();
+        if ((timeline && !timeline->IsFocusShown(i)) || name == "None")
+            continue;
+        const std::string key = name.utf8_string();
+        const Group* group = instruments->GetGroup(key);
+        if (!group)
+            group = performers->GetPerformerGroups().GetGroup(key);
+        if (!group)
+            continue;
+        if (i == 0)
+            glColor3f(0.9f, 0.0f, 0.8f);
+        else
+            glColor3f(0.9f, 0.8f, 0.0f);
+        for (int m = 0; m < group->GetCount(); ++m)
+        {
+            const boost::shared_ptr<Performer> performer = group->GetPerformerAt(m);
+            if (!performer)
+                continue;
+            const VECTOR3 position = performer->GetPosition();
+            glPushMatrix();
+            glTranslatef(position.x, position.y, position.z);
+            glRotatef(-45.0f * static_cast<float>(i + 1), 0.0f, 0.0f, 1.0f);
+            Gui::DrawTriangleHighlighter();
+            glPopMatrix();
+        }
+    }
+    performers->RemoveTransientGroups();
 }

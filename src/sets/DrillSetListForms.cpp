@@ -144,6 +144,9 @@ void DrillSetListSingleton::UpdateSelectionWidgets(bool resetAngle)
         }
     BoundingBox box(false);
     _selection.AddToBoundingBox(box);
+    if (_selection.Size() > 0)
+        _slantWidget.FitToBox(VECTOR2(box.GetRightmost().x, box.GetTopmost().y),
+                              VECTOR2(box.GetLeftmost().x, box.GetBottommost().y));
     const VECTOR3 centre = GetGui()->SnapToGrid(box.GetCentre());
     _rotateWidget.SetCenter(VECTOR2(centre.x, centre.y));
     if (resetAngle)
@@ -237,6 +240,7 @@ void DrillSetListSingleton::MoveSelectedForms(const VECTOR3& offset)
 {
     _selection.MoveBy(offset);
     _rotateWidget.OffsetCenter(VECTOR2(offset.x, offset.y));
+    _slantWidget.Offset(offset);
     UpdateSelectionWidgets(false);
 }
 
@@ -368,6 +372,12 @@ void DrillSetListSingleton::DrawForms(unsigned int renderMode)
     if (!_setList.empty())
         GetDrillSetAt(-1)->DrawForms(renderMode);
     glPopName();
+}
+
+void DrillSetListSingleton::DrawFocusMarkers(unsigned int renderMode)
+{
+    if (!_setList.empty())
+        GetDrillSetAt(-1)->DrawFocusMarkers(renderMode);
 }
 
 // ---------------------------------------------------------------- forms file

@@ -17,6 +17,7 @@
 
 #include "view/WidgetExpand.h"
 #include "view/WidgetRotate.h"
+#include "view/WidgetSlant.h"
 
 #include <rapidjson/document.h>
 #include <wx/string.h>
@@ -231,6 +232,7 @@ public:
     void GenerateUndoForSelectedForms();
     void UpdateSelectionWidgets(bool resetAngle);
     const WidgetRotate& GetSelectionRotateWidget() const { return _rotateWidget; }
+    const WidgetSlant& GetSelectionSlantWidget() const { return _slantWidget; }
     void RemovePerformerFromFormByName(const wxString& formName, const wxString& performerName);
 
     // Field-view input in form tools: a click, the hover and a drag.
@@ -239,6 +241,8 @@ public:
     void UnhoverForm();
     void DragSelection(double x, double y);
     void DrawForms(unsigned int renderMode);
+    // The current set's focus markers.
+    void DrawFocusMarkers(unsigned int renderMode);
 
     // ------------------------------------------------------------ forms file
     // Writes performer-free copies of the selected forms to a file the user
@@ -289,6 +293,7 @@ private:
     PanelTimeline* _panelTimeline = nullptr;
     WidgetRotate _rotateWidget{0.0};
     WidgetExpand _expandWidget;
+    WidgetSlant _slantWidget;
     SetListQuery _setListQuery;
     std::unique_ptr<SetListEnsemble> _ensemble;
     std::unique_ptr<SetListPrompts> _prompts;

@@ -4,6 +4,7 @@
 #include "core/Bezier.h"
 #include "core/wxStringBoostSerialization.h"
 #include "forms/Form.h"
+#include "forms/FormHandover.h"
 #include "forms/FormPod.h"
 #include "performers/GroupData.h"
 #include "performers/Performer.h"
@@ -20,7 +21,6 @@
 
 #include <cmath>
 #include <exception>
-#include <set>
 #include <memory>
 
 namespace
@@ -142,35 +142,32 @@ void Subset::CopyFrom(const Subset& other)
 }
 
 // Forms are copied with the performers on their dots. A copy outside the
-// drill (an undo snapshot) never tells performers anything. Copied into a
-// subset of the drill, the forms take over: a form replaced by a copy of
-// the same name leaves its performers' records alone, the copies tell their
-// performers which form they stand on, and a form that has no copy clears
-// its performers' records as it goes.
+// drill (an undo snapshot) never tells performers anything, and neither do
+// its forms when they go. Copied into a subset of the drill, the copies
+// take over: a performer kept on a form of the same name keeps its record
+// without a word, the copies record their performers, and the performers of
+// forms left without a copy lose their records now.
 void Subset::prv_CopyFormsFrom(const Subset& other)
 {
-    const bool live = prv_IsInDrill();
-    std::set<std::string> incoming;
-    for (const FormPtr& form : other.forms)
-        if (form)
-            incoming.insert(form->GetName());
-    for (const FormPtr& form : forms)
-        if (form && incoming.count(form->GetName()) > 0)
-            form->SetNotifyPerformerOnDelete(false);
-    forms.clear();
+    std::vector<FormPtr> copies;
     for (const FormPtr& form : other.forms)
     {
-        if (!form)
-            continue;
-        FormPtr copy = form->Duplicate();
+        FormPtr copy = form ? form->Duplicate() : FormPtr();
         if (!copy)
             continue;
-        copy->SetNotifyPerformerOnDelete(live);
-        if (live)
-            for (const auto& dot : copy->GetDotList())
-                dot->AssignPerformerForm(copy->NameText());
-        forms.push_back(copy);
+        copy->SetNotifyPerformerOnDelete(false);
+        copies.push_back(copy);
     }
+    const bool live = prv_IsInDrill();
+    if (live)
+        FormHandover::HandOver(forms, copies);
+    else
+        for (const FormPtr& form : forms)
+            if (form)
+                form->SetNotifyPerformerOnDelete(false);
+    for (const FormPtr& copy : copies)
+        copy->SetNotifyPerformerOnDelete(live);
+    forms = std::move(copies);
 }
 
 bool Subset::prv_IsInDrill() const

@@ -1,6 +1,7 @@
 #include "undo/UAChangeForm.h"
 
 #include "forms/Form.h"
+#include "forms/FormHandover.h"
 #include "frame/DrillFrame.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
@@ -20,6 +21,8 @@ void UAChangeForm::HandleUndo()
 {
     DrillSetListSingleton& setList = GetDrillSetList();
     setList.SetCurrentSetSubsetAndCount(_set, _subset, 0);
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->UpdateDisplay();
     DrillSet* drillSet = setList.GetDrillSetAt(_set);
     if (!drillSet)
     {
@@ -34,6 +37,8 @@ void UAChangeForm::HandleUndo()
     // The live form stays the one that tells its performers when it goes.
     live->SetNotifyPerformerOnDelete(true);
     _formCopy->CopyFrom(*kept);
+    // Performers that stood only on the other version lose their record.
+    FormHandover::HandOver({kept}, {live});
     live->CalculateVertices();
     live->MoveAllPerformers();
 }

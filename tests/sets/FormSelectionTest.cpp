@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/Form.h"
+#include "forms/FormArc.h"
 #include "forms/FormLine.h"
 #include "forms/FormPod.h"
 #include "performers/Performer.h"
@@ -9,6 +10,8 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "support/LogCapture.h"
+#include "support/RoundTrip.h"
+#include "../performers/PerformerTestSupport.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UAPasteForms.h"
 #include "undo/UndoSingleton.h"
@@ -107,6 +110,13 @@ TEST(FormSelectionTest, SelectingForms)
 
     setList.SelectForm(lines[1]);
     EXPECT_DOUBLE_EQ(setList.GetSelectionRotateWidget().GetAngle(), 0.0);
+    // Two forms: the slant frame fits their box and moves with them.
+    const WidgetSlant& slant = setList.GetSelectionSlantWidget();
+    EXPECT_EQ(slant.GetCorner(0), VECTOR2(3.0f, 1.0f));
+    EXPECT_EQ(slant.GetCorner(3), VECTOR2(0.0f, 0.0f));
+    setList.MoveSelectedForms(VECTOR3(1.0f, 2.0f, 0.0f));
+    EXPECT_EQ(slant.GetCorner(1), VECTOR2(1.0f, 3.0f));
+    EXPECT_EQ(slant.GetCorner(2), VECTOR2(4.0f, 2.0f));
 
     // Moving to another position empties the selection.
     setList.SetCurrentSetAndCount(1, 3);
@@ -226,6 +236,12 @@ TEST(FormSelectionTest, FormsFileRoundTrip)
     setList.SaveSelectedForms();
     ASSERT_TRUE(wxFileName::FileExists(path));
     EXPECT_FALSE(wxFileName::FileExists(path + ".part"));
+    {
+        wxFFile file(path, "rb");
+        wxString bytes;
+        ASSERT_TRUE(file.ReadAll(&bytes, wxConvISO8859_1));
+        testsupport::WriteCorpusSeed("FormArchive", "forms-file.frm", std::string(bytes.mb_str(wxConvISO8859_1)));
+    }
 
     // Opening it while set 4 subset 1 is current.
     setList.SetCurrentSetSubsetAndCount(4, 1, 0);
@@ -290,55 +306,140 @@ TEST(FormSelectionTest, AForeignOrDamagedFormsFileChangesNothing)
     EXPECT_FALSE(setList.WriteFormsFile("/nonexistent-folder/forms.frm"));
 }
 
-// Needs the link from forms to performers, which comes with both on main.
-TEST(FormSelectionTest, DISABLED_SubsetSnapshotsKeepPerformersOnTheirForms)
+wxString RecordOf(const char* performer)
+{
+    return PerformerListSingleton::GetInstance()->GetPerformerByName(performer)->GetFormName(1, 0);
+}
+
+// An undo snapshot of a subset outside the drill never tells performers
+// anything; copied back, the forms of the same names take over silently,
+// the copies record their performers and performers of forms left without a
+// copy lose their records at once.
+TEST(FormSelectionTest, SubsetSnapshotsKeepPerformersOnTheirForms)
+{
+    setstest::Doubles doubles;
+    DrillSetListSingleton& setList = MakeDrill({{8}, {8}});
+    AddPerformers(2, 3);
+    std::vector<FormPtr> lines = AddLines(2);
+    ASSERT_TRUE(lines[0]->SetPerformerOnEmptyDot("2", 1));
+    ASSERT_TRUE(lines[1]->SetPerformerOnEmptyDot("3", 0));
+    Subset* live = setList.GetSubset(1, 0);
+    {
+        Subset dropped;
+        dropped.CopyFrom(*live);
+        EXPECT_EQ(dropped.GetForms()[0]->GetDot(1)->GetStoredName(), "2");
+        EXPECT_FALSE(dropped.GetForms()[0]->GetNotifyPerformerOnDelete());
+    }
+    EXPECT_EQ(RecordOf("2"), "Form 0 Set 1 Subset 0");
+    EXPECT_EQ(RecordOf("3"), "Form 1 Set 1 Subset 0");
+
+    Subset snapshot;
+    snapshot.CopyFrom(*live);
+    // After the snapshot: performer 3 leaves form 1, and a new form 2 takes
+    // performer 1.
+    lines[1]->RemovePerformerByName("3");
+    EXPECT_EQ(RecordOf("3"), "");
+    lines.push_back(AddLines(1)[0]);
+    ASSERT_TRUE(lines[2]->SetPerformerOnEmptyDot("1", 0));
+    EXPECT_EQ(RecordOf("1"), "Form 2 Set 1 Subset 0");
+
+    live->CopyFrom(snapshot);
+    ASSERT_EQ(live->GetForms().size(), 2u);
+    EXPECT_NE(live->GetForms()[0], lines[0]);
+    EXPECT_EQ(live->GetForms()[0]->GetDot(1)->GetStoredName(), "2");
+    EXPECT_TRUE(live->GetForms()[0]->GetNotifyPerformerOnDelete());
+    EXPECT_EQ(RecordOf("1"), "");
+    EXPECT_EQ(RecordOf("2"), "Form 0 Set 1 Subset 0");
+    EXPECT_EQ(RecordOf("3"), "Form 1 Set 1 Subset 0");
+
+    // The replaced forms going for good leave the records alone.
+    EXPECT_FALSE(lines[0]->GetNotifyPerformerOnDelete());
+    setList.ClearFormSelection();
+    lines.clear();
+    EXPECT_EQ(RecordOf("2"), "Form 0 Set 1 Subset 0");
+    EXPECT_EQ(RecordOf("3"), "Form 1 Set 1 Subset 0");
+}
+
+TEST(FormSelectionTest, SubsetsKeepFormsAndTextBoxesThroughArchiveAndJson)
+{
+    setstest::Doubles doubles;
+    DrillSetListSingleton& setList = MakeDrill({{8, 4}, {8}});
+    AddPerformers(2, 2);
+    const std::vector<FormPtr> lines = AddLines(2);
+    ASSERT_TRUE(lines[1]->SetPerformerOnEmptyDot("2", 2));
+    DrillTextCtrlObj box(true);
+    box.SetText("first\nsecond");
+    box.GetExpandWidget().SetMaxXY(5.0f, 2.0f);
+    box.GetExpandWidget().SetMinXY(1.0f, 1.0f);
+    setList.GetSubset(1, 1)->AddTextCtrl(box);
+
+    auto expectKept = [&](const char* how) {
+        const Subset* subset = setList.GetSubset(1, 0);
+        ASSERT_EQ(subset->GetForms().size(), 2u) << how;
+        EXPECT_EQ(subset->GetForms()[1]->GetName(), "Form 1 Set 1 Subset 0") << how;
+        EXPECT_EQ(subset->GetForms()[1]->GetDotCount(), 3) << how;
+        EXPECT_EQ(subset->GetForms()[1]->GetDot(2)->GetStoredName(), "2") << how;
+        const std::vector<DrillTextCtrlObj>& boxes = setList.GetSubset(1, 1)->GetTextCtrls();
+        ASSERT_EQ(boxes.size(), 1u) << how;
+        EXPECT_EQ(boxes[0].GetText(), "first\nsecond") << how;
+        EXPECT_EQ(boxes[0].GetExpandWidget().GetMax(), VECTOR3(5.0f, 2.0f, 0.0f)) << how;
+        EXPECT_TRUE(setList.GetSubset(2, 0)->GetForms().empty()) << how;
+    };
+
+    const std::string archive = testsupport::SaveArchive(setList);
+    testsupport::WriteCorpusSeed("SetList", "archive-forms-text-boxes.txt", archive);
+    setList.Clear();
+    testsupport::LoadArchive(archive, setList);
+    expectKept("archive");
+
+    rapidjson::Document json;
+    setList.EmitJsonRapid(json, json.GetAllocator(), 1, setList.GetNumberOfSets());
+    testsupport::WriteCorpusSeed("SetList", "json-forms-text-boxes.json", testsupport::JsonText(json));
+    setList.Clear();
+    setList.ImportJsonRapid(json, 4);
+    setList.ImportSubsetsJsonRapid(json);
+    expectKept("JSON");
+
+    // Cut anywhere in the forms or the text boxes, the archive is refused.
+    const std::size_t forms = archive.find("Form 0 Set 1 Subset 0");
+    ASSERT_NE(forms, std::string::npos);
+    for (std::size_t cut = forms; cut + 40 < archive.size(); cut += (archive.size() - forms) / 10)
+        EXPECT_ANY_THROW(testsupport::LoadArchive(archive.substr(0, cut), setList)) << cut;
+}
+
+// The arc tool's convert button: a line between the arc's ends takes the
+// arc's performers and the arc's place.
+TEST(FormSelectionTest, ConvertingAnArcIntoALine)
 {
     setstest::Doubles doubles;
     DrillSetListSingleton& setList = MakeDrill({{8}, {8}});
     AddPerformers(2, 2);
-    const std::vector<FormPtr> lines = AddLines(1);
-    ASSERT_TRUE(lines[0]->SetPerformerOnEmptyDot("2", 1));
+    auto arc = boost::make_shared<FormArc>();
+    arc->SetPoint({1, 0}, FormArc::kStart);
+    arc->SetPoint({-1, 0}, FormArc::kEnd);
+    arc->SetPoint({0, 1}, FormArc::kThird);
+    arc->CalculateCentre();
+    arc->CalculateSweepAngle();
+    arc->SetDefined(true);
+    arc->SetInterval(3.0f);
+    DrillSet* set = setList.GetDrillSetAt(1);
+    set->AddForm(arc, false);
+    ASSERT_GE(arc->GetDotCount(), 2);
+    ASSERT_TRUE(arc->SetPerformerOnEmptyDot("1", 0));
+    ASSERT_TRUE(arc->SetPerformerOnEmptyDot("2", 1));
 
-    Subset* live = setList.GetSubset(1, 0);
-    Subset snapshot;
-    snapshot.CopyFrom(*live);
-    ASSERT_EQ(snapshot.GetForms().size(), 1u);
-    EXPECT_EQ(snapshot.GetForms()[0]->GetDot(1)->GetStoredName(), "2");
-
-    // The live subset changes (its form goes), then the snapshot comes back.
-    EXPECT_FALSE(snapshot.GetForms()[0]->GetNotifyPerformerOnDelete());
-    live->DeleteForms();
-    live->CopyFrom(snapshot);
-    ASSERT_EQ(live->GetForms().size(), 1u);
-    EXPECT_EQ(live->GetForms()[0]->GetDot(1)->GetStoredName(), "2");
-    EXPECT_TRUE(live->GetForms()[0]->GetNotifyPerformerOnDelete());
-}
-
-TEST(FormSelectionTest, SubsetsKeepFormsThroughArchiveAndJson)
-{
-    setstest::Doubles doubles;
-    MakeDrill({{8}, {8}});
-    const std::vector<FormPtr> lines = AddLines(2);
-    Subset* subset = GetDrillSetList().GetSubset(1, 0);
-
-    Subset fromArchive;
-    {
-        std::stringstream text;
-        {
-            srd::archive::OutputArchive out(text);
-            out << *subset;
-        }
-        srd::archive::InputArchive in(text);
-        in >> fromArchive;
-    }
-    ASSERT_EQ(fromArchive.GetForms().size(), 2u);
-    EXPECT_EQ(fromArchive.GetForms()[1]->GetName(), "Form 1 Set 1 Subset 0");
-    EXPECT_EQ(fromArchive.GetForms()[1]->GetDotCount(), 3);
-
-    rapidjson::Document array(rapidjson::kArrayType);
-    subset->EmitJsonRapid(array, 0, array.GetAllocator());
-    Subset fromJson;
-    fromJson.ImportJsonRapid(array[0]);
-    ASSERT_EQ(fromJson.GetForms().size(), 2u);
-    EXPECT_EQ(fromJson.GetForms()[0]->GetName(), "Form 0 Set 1 Subset 0");
+    EXPECT_FALSE(set->ConvertForm("Form 9 Set 1 Subset 0"));
+    const FormPtr line = set->ConvertForm("Form 0 Set 1 Subset 0");
+    ASSERT_TRUE(line);
+    const std::vector<FormPtr>& forms = setList.GetSubset(1, 0)->GetForms();
+    ASSERT_EQ(forms.size(), 1u);
+    EXPECT_EQ(forms[0], line);
+    EXPECT_EQ(line->GetName(), "Form 1 Set 1 Subset 0");
+    const auto* lineForm = dynamic_cast<FormLine*>(line.get());
+    EXPECT_EQ(lineForm->GetPoint(0), VECTOR2(1.0f, 0.0f));
+    EXPECT_EQ(lineForm->GetPoint(1), VECTOR2(-1.0f, 0.0f));
+    EXPECT_EQ(line->CountPerformers(), 2);
+    arc.reset();
+    EXPECT_EQ(RecordOf("1"), "Form 1 Set 1 Subset 0");
+    EXPECT_EQ(RecordOf("2"), "Form 1 Set 1 Subset 0");
 }
