@@ -1,13 +1,16 @@
-// The focus markers drawn over the members of the current subset's focus
-// groups, read back from a real GL context.
+// What the set list draws on the field under a real GL context: the forms of
+// the current subset with the names the hit handling reads, and the focus
+// markers over the members of the current subset's focus groups.
 #include <gtest/gtest.h>
 
+#include "forms/FormLine.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "timeline/PanelTimeline.h"
+#include "tools/framework/ToolSingleton.h"
 
 #include "SetsTestSupport.h"
 
@@ -19,10 +22,12 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <set>
+#include <vector>
 
 namespace
 {
-class FocusMarkersTest : public ::testing::Test
+class SetDrawingTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -65,10 +70,51 @@ protected:
         return rgb;
     }
 
+    // The name stacks of every hit of a selection pass over the forms.
+    std::set<std::vector<GLuint>> PickForms()
+    {
+        std::vector<GLuint> buffer(8192);
+        glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
+        glRenderMode(GL_SELECT);
+        glInitNames();
+        GetDrillSetList().DrawForms(GL_SELECT);
+        const GLint hits = glRenderMode(GL_RENDER);
+        std::set<std::vector<GLuint>> records;
+        std::size_t at = 0;
+        for (GLint h = 0; h < hits; ++h)
+        {
+            const GLuint count = buffer[at];
+            records.emplace(buffer.begin() + at + 3, buffer.begin() + at + 3 + count);
+            at += 3 + count;
+        }
+        return records;
+    }
+
     wxFrame* _frame = nullptr;
     wxGLCanvas* _canvas = nullptr;
     wxGLContext* _context = nullptr;
 };
+
+FormPtr AddLine(float y)
+{
+    FormPtr form = Form::NewLineForm();
+    auto* line = dynamic_cast<FormLine*>(form.get());
+    line->SetPoint(VECTOR2(-1.0f, y), 0);
+    line->SetPoint(VECTOR2(1.0f, y), 1);
+    line->SetNumDots(2);
+    line->SetShowLine(true);
+    form->CalculateVertices();
+    GetDrillSetList().GetDrillSetAt(-1)->AddForm(form, false);
+    return form;
+}
+
+bool AnyStartsWith(const std::set<std::vector<GLuint>>& hits, GLuint name)
+{
+    for (const std::vector<GLuint>& names : hits)
+        if (!names.empty() && names[0] == name)
+            return true;
+    return false;
+}
 
 void AddPerformer(const std::string& name, const wxString& instrument, float x)
 {
@@ -81,7 +127,7 @@ void AddPerformer(const std::string& name, const wxString& instrument, float x)
 }
 } // namespace
 
-TEST_F(FocusMarkersTest, MarksTheMembersOfTheFocusGroups)
+TEST_F(SetDrawingTest, MarksTheMembersOfTheFocusGroups)
 {
     setstest::Doubles doubles;
     setstest::RecordingTimeline& timeline = doubles.WithTimeline();
@@ -120,4 +166,35 @@ TEST_F(FocusMarkersTest, MarksTheMembersOfTheFocusGroups)
     glInitNames();
     setList.DrawFocusMarkers(GL_SELECT);
     EXPECT_EQ(glRenderMode(GL_RENDER), 0);
+}
+
+TEST_F(SetDrawingTest, FormsArePickedUnderTheirIndexInTheSubset)
+{
+    setstest::Doubles doubles;
+    DrillSetListSingleton& setList = setstest::MakeDrill({{8}, {8}});
+    AddLine(-1.0f);
+    const FormPtr second = AddLine(1.0f);
+    ToolSingleton::GetInstance()->SetToolMode(ToolSingleton::kFormSelection);
+    setList.SelectForm(second);
+
+    // Each form's body under its index, the selected form's end points and
+    // expand corners, and the selection's rotate widget.
+    std::set<std::vector<GLuint>> hits = PickForms();
+    for (const std::vector<GLuint>& expected :
+         {std::vector<GLuint>{201, 0, 527}, std::vector<GLuint>{201, 1, 527}, std::vector<GLuint>{201, 1, 1},
+          std::vector<GLuint>{201, 1, 909, 905}})
+        EXPECT_TRUE(hits.count(expected)) << expected[1] << " " << expected.back();
+    EXPECT_FALSE(hits.count(std::vector<GLuint>{201, 0, 909, 905}));
+    EXPECT_FALSE(hits.count(std::vector<GLuint>{201, 0, 1}));
+    EXPECT_TRUE(AnyStartsWith(hits, 902));
+
+    // Outside form selection no widget is drawn.
+    ToolSingleton::GetInstance()->SetToolMode(ToolSingleton::kPerformerSelection);
+    hits = PickForms();
+    EXPECT_FALSE(AnyStartsWith(hits, 902));
+    EXPECT_FALSE(hits.count(std::vector<GLuint>{201, 1, 909, 905}));
+
+    // Hidden forms are neither drawn nor picked.
+    setList.GetSettings().showForms = false;
+    EXPECT_TRUE(PickForms().empty());
 }
