@@ -11,6 +11,7 @@
 #include "sets/Subset.h"
 #include "support/LogCapture.h"
 #include "support/RoundTrip.h"
+#include "../forms/FormTestSupport.h"
 #include "../performers/PerformerTestSupport.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UAPasteForms.h"
@@ -27,16 +28,7 @@ using setstest::MakeDrill;
 
 namespace
 {
-FormPtr MakeLine(float y, int dots)
-{
-    FormPtr form = Form::NewLineForm();
-    FormLine* line = dynamic_cast<FormLine*>(form.get());
-    line->SetPoint(VECTOR2(0.0f, y), 0);
-    line->SetPoint(VECTOR2(3.0f, y), 1);
-    line->SetNumDots(dots);
-    form->CalculateVertices();
-    return form;
-}
+using formtest::LineAt;
 
 // Adds lines to the current subset; their names follow the subset's forms.
 std::vector<FormPtr> AddLines(int n)
@@ -44,7 +36,7 @@ std::vector<FormPtr> AddLines(int n)
     std::vector<FormPtr> lines;
     for (int i = 0; i < n; ++i)
     {
-        lines.push_back(MakeLine(float(i), 3));
+        lines.push_back(LineAt(float(i), 3));
         GetDrillSetList().GetDrillSetAt(-1)->AddForm(lines.back(), false);
     }
     return lines;
@@ -88,7 +80,7 @@ TEST(FormSelectionTest, AddingFormsNamesThemAfterTheLastForm)
     EXPECT_EQ(FormNames(2, 0).back(), "Form 8 Set 2 Subset 0");
 
     Subset subset;
-    FormPtr form = MakeLine(0.0f, 2);
+    FormPtr form = LineAt(0.0f, 2);
     form->SetName("Form 3 Set 2 Subset 1");
     subset.GetForms().push_back(form);
     subset.AdjustFormNames(5, 0);
@@ -245,7 +237,7 @@ TEST(FormSelectionTest, FormsFileRoundTrip)
 
     // Opening it while set 4 subset 1 is current.
     setList.SetCurrentSetSubsetAndCount(4, 1, 0);
-    setList.GetDrillSetAt(4)->AddForm(MakeLine(5.0f, 2), false);
+    setList.GetDrillSetAt(4)->AddForm(LineAt(5.0f, 2), false);
     const int undos = UndoCount();
     doubles.prompts->pathToOpen = path;
     setList.OpenFormsFile();
@@ -414,13 +406,7 @@ TEST(FormSelectionTest, ConvertingAnArcIntoALine)
     setstest::Doubles doubles;
     DrillSetListSingleton& setList = MakeDrill({{8}, {8}});
     AddPerformers(2, 2);
-    auto arc = boost::make_shared<FormArc>();
-    arc->SetPoint({1, 0}, FormArc::kStart);
-    arc->SetPoint({-1, 0}, FormArc::kEnd);
-    arc->SetPoint({0, 1}, FormArc::kThird);
-    arc->CalculateCentre();
-    arc->CalculateSweepAngle();
-    arc->SetDefined(true);
+    auto arc = formtest::HalfCircleArc();
     arc->SetInterval(3.0f);
     DrillSet* set = setList.GetDrillSetAt(1);
     set->AddForm(arc, false);

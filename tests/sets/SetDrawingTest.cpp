@@ -14,85 +14,32 @@
 
 #include "SetsTestSupport.h"
 
+#include "support/GlCanvas.h"
+
 #include <boost/make_shared.hpp>
-#include <wx/frame.h>
-#include <wx/glcanvas.h>
-#include <wx/utils.h>
-
-#include <GL/gl.h>
-
-#include <array>
-#include <set>
-#include <vector>
 
 namespace
 {
 class SetDrawingTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_TRUE(_gl.IsCurrent()); }
+
+    static std::set<std::vector<GLuint>> PickForms()
     {
-        _frame = new wxFrame(nullptr, wxID_ANY, "focus");
-        _canvas = new wxGLCanvas(_frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(64, 64));
-        _frame->Show();
-        for (int i = 0; i < 100 && !_canvas->IsShownOnScreen(); ++i)
-        {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        wxYield();
-        _context = new wxGLContext(_canvas);
-        ASSERT_TRUE(_canvas->SetCurrent(*_context));
-        glViewport(0, 0, 64, 64);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-2, 2, -2, 2, -1, 1); // 16 pixels to a field unit
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-    }
-    void TearDown() override
-    {
-        delete _context;
-        _frame->Destroy();
-        wxYield();
+        return testsupport::GlCanvas::Pick([] { GetDrillSetList().DrawForms(GL_SELECT); });
     }
 
     // The colour at a field point after drawing the markers on black.
-    std::array<GLubyte, 3> DrawAndRead(float x, float y)
+    static std::array<GLubyte, 3> DrawAndRead(float x, float y)
     {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         GetDrillSetList().DrawFocusMarkers(GL_RENDER);
-        glFinish();
-        std::array<GLubyte, 3> rgb{};
-        glReadPixels(static_cast<GLint>((x + 2.0f) * 16.0f), static_cast<GLint>((y + 2.0f) * 16.0f), 1, 1, GL_RGB,
-                     GL_UNSIGNED_BYTE, rgb.data());
-        return rgb;
+        return testsupport::GlCanvas::PixelAt(x, y);
     }
 
-    // The name stacks of every hit of a selection pass over the forms.
-    std::set<std::vector<GLuint>> PickForms()
-    {
-        std::vector<GLuint> buffer(8192);
-        glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
-        glRenderMode(GL_SELECT);
-        glInitNames();
-        GetDrillSetList().DrawForms(GL_SELECT);
-        const GLint hits = glRenderMode(GL_RENDER);
-        std::set<std::vector<GLuint>> records;
-        std::size_t at = 0;
-        for (GLint h = 0; h < hits; ++h)
-        {
-            const GLuint count = buffer[at];
-            records.emplace(buffer.begin() + at + 3, buffer.begin() + at + 3 + count);
-            at += 3 + count;
-        }
-        return records;
-    }
-
-    wxFrame* _frame = nullptr;
-    wxGLCanvas* _canvas = nullptr;
-    wxGLContext* _context = nullptr;
+    testsupport::GlCanvas _gl;
 };
 
 FormPtr AddLine(float y)
@@ -159,13 +106,7 @@ TEST_F(SetDrawingTest, MarksTheMembersOfTheFocusGroups)
 
     // Nothing is drawn in a selection pass.
     timeline.SetFocusShown(0, true);
-    glClear(GL_COLOR_BUFFER_BIT);
-    GLuint buffer[64];
-    glSelectBuffer(64, buffer);
-    glRenderMode(GL_SELECT);
-    glInitNames();
-    setList.DrawFocusMarkers(GL_SELECT);
-    EXPECT_EQ(glRenderMode(GL_RENDER), 0);
+    EXPECT_TRUE(testsupport::GlCanvas::Pick([&] { setList.DrawFocusMarkers(GL_SELECT); }).empty());
 }
 
 TEST_F(SetDrawingTest, FormsArePickedUnderTheirIndexInTheSubset)

@@ -2,6 +2,7 @@
 // and deleted, and performers put back on the dots they stood on.
 #include <gtest/gtest.h>
 
+#include "../forms/FormTestSupport.h"
 #include "UndoTestSupport.h"
 #include "forms/Form.h"
 #include "forms/FormLine.h"
@@ -20,12 +21,7 @@ namespace
 // A line of `dots` dots at height y in the current subset of set 2.
 FormPtr AddLine(float y, int dots)
 {
-    FormPtr form = Form::NewLineForm();
-    auto* line = dynamic_cast<FormLine*>(form.get());
-    line->SetPoint(VECTOR2(0.0f, y), 0);
-    line->SetPoint(VECTOR2(3.0f, y), 1);
-    line->SetNumDots(dots);
-    form->CalculateVertices();
+    const FormPtr form = formtest::LineAt(y, dots);
     DrillSetListSingleton::GetInstance().GetDrillSetAt(2)->AddForm(form, false);
     return form;
 }
