@@ -3,6 +3,8 @@
 // carries "frames": its time as a share of one 60 Hz frame.
 #include "forms/FormBezier.h"
 #include "forms/FormBlock.h"
+#include "forms/FormHandover.h"
+#include "forms/FormServices.h"
 #include "forms/PerformerLink.h"
 #include "performers/PerformerGroup.h"
 
@@ -54,12 +56,22 @@ public:
     wxString GroupMember(const PerformerGroup&, int i) const override { return names[i]; }
 };
 
+// Labels do not follow the forms and no tool is open: the benchmark runs
+// without the application around it.
+class BenchServices : public FormServices
+{
+public:
+    bool AdjustLabelsOnForms() const override { return false; }
+    void UpdateToolDisplay(int) override {}
+};
+
 struct Setup
 {
     Setup()
     {
         wxLog::EnableLogging(false);
         PerformerLink::Install(std::make_unique<BenchEnsemble>());
+        FormServices::Install(std::make_unique<BenchServices>());
     }
     PerformerGroup group{"ensemble"};
 };
@@ -143,4 +155,46 @@ void BM_CurveNodeDrag(benchmark::State& state)
     ReportFrames(state);
 }
 BENCHMARK(BM_CurveNodeDrag)->Unit(benchmark::kMicrosecond);
+
+// An undo snapshot of a subset coming back: the forms of a 200-performer
+// subset are duplicated (the work of the copy itself), and the performers'
+// records handed from the live forms to the copies.
+std::vector<FormPtr> FilledForms(Setup& setup)
+{
+    std::vector<FormPtr> forms{MakeBlock(), MakeCurve()};
+    for (const FormPtr& form : forms)
+    {
+        form->SetDropSpan(0, 0);
+        form->InsertGroup(&setup.group);
+    }
+    return forms;
+}
+
+void BM_SnapshotDuplicate(benchmark::State& state)
+{
+    Setup setup;
+    const std::vector<FormPtr> live = FilledForms(setup);
+    for (auto _ : state)
+        for (const FormPtr& form : live)
+        {
+            FormPtr copy = form->Duplicate();
+            copy->SetNotifyPerformerOnDelete(false);
+            benchmark::DoNotOptimize(copy);
+        }
+    ReportFrames(state);
+}
+BENCHMARK(BM_SnapshotDuplicate)->Unit(benchmark::kMicrosecond);
+
+void BM_SnapshotHandOver(benchmark::State& state)
+{
+    Setup setup;
+    const std::vector<FormPtr> live = FilledForms(setup);
+    std::vector<FormPtr> copies;
+    for (const FormPtr& form : live)
+        copies.push_back(form->Duplicate());
+    for (auto _ : state)
+        FormHandover::HandOver(live, copies);
+    ReportFrames(state);
+}
+BENCHMARK(BM_SnapshotHandOver)->Unit(benchmark::kMicrosecond);
 } // namespace

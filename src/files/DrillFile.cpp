@@ -210,13 +210,12 @@ void DrillFile::load(Archive& ar, const unsigned int version)
     setList.AdjustDrillFormNamesFrom(1);
 }
 
+// Drills of drill version 0.9 and later keep their forms with the sets;
+// earlier ones kept them after the set list, one list per set.
 template <class Archive>
-void DrillFile::prv_LoadLegacyForms(Archive&)
+void DrillFile::prv_LoadLegacyForms(Archive& ar)
 {
-    // Drills of drill version 0.9 and later keep their forms with the sets.
-    // Earlier ones kept them apart, in a form list the sets no longer have.
-    if (GetDrillSetList().drillVersion < 0.9f)
-        throw srd::archive::Error("archive: drill data older than version 0.9 is not supported");
+    GetDrillSetList().LoadLegacyForms(ar);
 }
 
 template void DrillFile::save(srd::archive::OutputArchive&, const unsigned int) const;

@@ -4,6 +4,8 @@
 #include "core/wxStringBoostSerialization.h"
 #include "forms/Form.h"
 #include "forms/PerformerLink.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
 
 #include <rapidjson/document.h>
 #include <wx/log.h>
@@ -34,6 +36,12 @@ wxString Dot::GetPerformerName()
     if (!_performerName.empty() && !PerformerLink::Get().Exists(_performerName))
         _performerName.clear();
     return _performerName;
+}
+
+boost::shared_ptr<Performer> Dot::GetPerformer()
+{
+    const wxString name = GetPerformerName();
+    return name.empty() ? boost::shared_ptr<Performer>() : PerformerListSingleton::GetInstance()->GetPerformerByName(name);
 }
 
 bool Dot::HasPerformer()

@@ -9,7 +9,11 @@
 #include <rapidjson/fwd.h>
 #include <wx/string.h>
 
+#include <boost/shared_ptr.hpp>
+
 #include <memory>
+
+class Performer;
 
 class Dot
 {
@@ -25,6 +29,8 @@ public:
     // The name, cleared first when the performer list no longer knows it
     // (a dot heals itself when its performer was deleted).
     wxString GetPerformerName();
+    // The performer of that name in the performer list; empty for an empty dot.
+    boost::shared_ptr<Performer> GetPerformer();
     bool HasPerformer();
     // The name as stored, without asking the performer list.
     const wxString& GetStoredName() const { return _performerName; }

@@ -1,16 +1,19 @@
 #include "forms/Form.h"
 
 #include "core/Archives.h"
+#include "core/Bezier.h"
 #include "core/wxStringBoostSerialization.h"
 #include "forms/BoundingBox.h"
 #include "forms/FormArchive.h"
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
+#include "forms/FormSpacing.h"
 #include "forms/PerformerLink.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "view/BullPen.h"
 #include "view/Gui.h"
 
 #include <boost/serialization/base_object.hpp>
@@ -625,8 +628,97 @@ void Form::PlaceWidgetsOnBox(const BoundingBox& box, bool recentreRotate)
                              nullptr);
 }
 
+namespace
+{
+// The points as field points for a widget, taken back afterwards.
+void WithFieldPoints(VECTOR2* points, int count, const std::function<void(const std::vector<VECTOR3*>&)>& apply)
+{
+    std::vector<VECTOR3> field(points, points + count);
+    std::vector<VECTOR3*> list;
+    for (VECTOR3& point : field)
+        list.push_back(&point);
+    apply(list);
+    for (int i = 0; i < count; ++i)
+        points[i] = VECTOR2(field[i]);
+}
+} // namespace
+
+bool Form::ReadHandleDrag(double x, double y, int nameCount, const unsigned int* names, HandleDrag& drag)
+{
+    if (nameCount < 3 || !names)
+        return false;
+    drag.pointer = VECTOR3(float(x), float(y), 0.0f);
+    drag.snapped = Gui::GetInstance()->SnapToGrid(drag.pointer);
+    drag.handle = static_cast<int>(names[2]);
+    drag.sub = nameCount > 3 ? static_cast<int>(names[3]) : 0;
+    return true;
+}
+
+const VECTOR3& Form::HandleDrag::RotateTarget() const
+{
+    return sub == WidgetRotate::kNameCentre ? snapped : pointer;
+}
+
+void Form::ExpandPoints(VECTOR2* points, int count, const VECTOR3& handlePosition, int handle)
+{
+    WithFieldPoints(points, count, [&](const std::vector<VECTOR3*>& list) {
+        _expandWidget.DragHandle(handlePosition, handle, &list);
+    });
+}
+
+void Form::RotatePointsBy(VECTOR2* points, int count, double degrees)
+{
+    WithFieldPoints(points, count, [&](const std::vector<VECTOR3*>& list) { _rotateWidget.RotatePoints(degrees, list); });
+}
+
+void Form::RotatePointsByHandle(VECTOR2* points, int count, const VECTOR3& handlePosition, int handle)
+{
+    WithFieldPoints(points, count, [&](const std::vector<VECTOR3*>& list) {
+        _rotateWidget.DragHandle(handlePosition, handle, &list);
+    });
+}
+
+void Form::DrawExpandWidget(unsigned int renderMode, bool show)
+{
+    glPushName(0);
+    if (show)
+    {
+        glLoadName(WidgetExpand::kNameWidget);
+        _expandWidget.Draw(renderMode);
+    }
+    glPopName();
+}
+
+void Form::DrawOnPath(const Bezier& nodes, const Bezier& path, unsigned int renderMode, bool showHandles,
+                      const std::function<void()>& extra)
+{
+    glPushName(0);
+    if (showHandles && IsSelected())
+    {
+        BullPen::DrawBezierNodes(nodes, renderMode, true);
+        if (extra)
+            extra();
+    }
+    DrawDots(renderMode);
+    glLoadName(Bezier::kPickSegment);
+    BullPen::DrawBezierControlPoints(path, showHandles, renderMode);
+    glPopName();
+}
+
 // ---------------------------------------------------------------------------
 // Performers on the form
+
+void Form::InsertGroupOnRow(const PerformerGroup* group, SpacingLocks& locks, const std::function<void(int)>& setNumDots)
+{
+    Form::InsertGroup(group);
+    locks.numDots = true;
+    locks.interval = false;
+    PlaceGroupOnSpan(group, false);
+    setNumDots(GetDotCount());
+    Unhighlight();
+    MoveAllPerformers();
+    UpdateLabelsIfFollowing();
+}
 
 void Form::MoveAllPerformers()
 {

@@ -19,6 +19,7 @@
 #include "view/WidgetRotate.h"
 
 #include <boost/enable_shared_from_this.hpp>
+#include <boost/make_shared.hpp>
 #include <rapidjson/fwd.h>
 #include <wx/string.h>
 
@@ -26,8 +27,10 @@
 #include <memory>
 #include <vector>
 
+class Bezier;
 class BoundingBox;
 class PerformerGroup;
+struct SpacingLocks;
 
 class Form : public GroupableObject, public boost::enable_shared_from_this<Form>
 {
@@ -197,6 +200,46 @@ protected:
     WidgetExpand& ExpandWidget() { return _expandWidget; }
     // Rotate centre to the box's centre and the expand corners on the box.
     void PlaceWidgetsOnBox(const BoundingBox& box, bool recentreRotate);
+    // A handle drag as the kinds read it: the pointer on the field, the
+    // pointer snapped to the grid, the handle (names[2]) and its sub-name
+    // (names[3], or 0).
+    struct HandleDrag
+    {
+        VECTOR3 pointer;
+        VECTOR3 snapped;
+        int handle = 0;
+        int sub = 0;
+        // Where a rotate-widget drag goes: its centre snaps, its handle not.
+        const VECTOR3& RotateTarget() const;
+    };
+    // False, with the drag untouched, for fewer than three names.
+    static bool ReadHandleDrag(double x, double y, int nameCount, const unsigned int* names, HandleDrag& drag);
+    // The kinds' expand and rotate drags: the shape's defining points go
+    // through the form's widget as field points and come back.
+    void ExpandPoints(VECTOR2* points, int count, const VECTOR3& handlePosition, int handle);
+    void RotatePointsBy(VECTOR2* points, int count, double degrees);
+    void RotatePointsByHandle(VECTOR2* points, int count, const VECTOR3& handlePosition, int handle);
+    // The expand widget under its picking name, when shown.
+    void DrawExpandWidget(unsigned int renderMode, bool show);
+    // A form drawn on a curve: the nodes of `nodes` while the handles show
+    // and the form is selected, then `extra` (more handles), the dots, and
+    // the control points of `path` under the segment name.
+    void DrawOnPath(const Bezier& nodes, const Bezier& path, unsigned int renderMode, bool showHandles,
+                    const std::function<void()>& extra = {});
+    // A copy of this form as the kind, made with the arguments, with its
+    // shape recalculated.
+    template <class Kind, class... Args>
+    FormPtr DuplicateAs(Args&&... args) const
+    {
+        auto copy = boost::make_shared<Kind>(std::forward<Args>(args)...);
+        copy->CopyFrom(*this);
+        copy->CalculateVertices();
+        return copy;
+    }
+    // The line's and the arc's rule: the members fill the drop span, then
+    // the kind keeps the new number of dots (its count locked, not its
+    // interval) and the labels follow.
+    void InsertGroupOnRow(const PerformerGroup* group, SpacingLocks& locks, const std::function<void(int)>& setNumDots);
     // The drop span dot colour applies to index i.
     virtual bool IsInDropSpan(int i) const { return _dropFirst <= i && i <= _dropLast; }
 

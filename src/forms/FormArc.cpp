@@ -156,14 +156,7 @@ VECTOR3 FormArc::GetNearestDotPosition(const VECTOR3& point, int count)
 
 void FormArc::InsertGroup(const PerformerGroup* group)
 {
-    Form::InsertGroup(group);
-    SetLock(kLockNumDots, true);
-    SetLock(kLockInterval, false);
-    PlaceGroupOnSpan(group, false);
-    SetNumDots(GetDotCount());
-    Unhighlight();
-    MoveAllPerformers();
-    UpdateLabelsIfFollowing();
+    InsertGroupOnRow(group, _locks, [this](int n) { SetNumDots(n); });
 }
 
 void FormArc::SetPerformerLabels(bool all)
@@ -177,28 +170,14 @@ void FormArc::SetPerformerLabels(bool all)
 // ---------------------------------------------------------------------------
 // Shape
 
-std::vector<VECTOR3> FormArc::prv_PointList() const
-{
-    return {VECTOR3(_points[0]), VECTOR3(_points[1]), VECTOR3(_points[2]), VECTOR3(_points[3])};
-}
-
-void FormArc::prv_TakePoints(const std::vector<VECTOR3>& points)
-{
-    for (int i = 0; i < 4; ++i)
-        _points[i] = VECTOR2(points[i]);
-}
-
 void FormArc::DragHandle(double x, double y, int nameCount, const unsigned int* names)
 {
-    if (nameCount < 3 || !names)
+    HandleDrag drag;
+    if (!ReadHandleDrag(x, y, nameCount, names, drag))
         return;
-    const VECTOR3 pointer(float(x), float(y), 0.0f);
-    const VECTOR2 q(Gui::GetInstance()->SnapToGrid(pointer));
-    const int handle = static_cast<int>(names[2]);
-    const int sub = nameCount > 3 ? static_cast<int>(names[3]) : 0;
-    if (handle == kStart || handle == kEnd)
+    if (drag.handle == kStart || drag.handle == kEnd)
     {
-        _points[handle] = q;
+        _points[drag.handle] = VECTOR2(drag.snapped);
         if (_dragAsSemicircle)
         {
             const VECTOR2 half = (_points[kEnd] - _points[kStart]) * 0.5f;
@@ -206,17 +185,17 @@ void FormArc::DragHandle(double x, double y, int nameCount, const unsigned int* 
             _points[kThird] = Vector2Rotate(half, 90.0f) + _points[kCentre];
         }
     }
-    else if (handle == kThird)
+    else if (drag.handle == kThird)
     {
-        _points[kThird] = q;
+        _points[kThird] = VECTOR2(drag.snapped);
     }
-    else if (handle == WidgetRotate::kNameWidget)
+    else if (drag.handle == WidgetRotate::kNameWidget)
     {
-        RotateByHandle(sub == WidgetRotate::kNameCentre ? Gui::GetInstance()->SnapToGrid(pointer) : pointer, sub);
+        RotateByHandle(drag.RotateTarget(), drag.sub);
     }
     CalculateCentre();
     CalculateSweepAngle();
-    UpdateWidgets(handle != WidgetRotate::kNameWidget);
+    UpdateWidgets(drag.handle != WidgetRotate::kNameWidget);
     CalculateCircleVertices();
     ApplyLockRule();
     MoveAllPerformers();
@@ -225,26 +204,18 @@ void FormArc::DragHandle(double x, double y, int nameCount, const unsigned int* 
 
 void FormArc::Expand(const VECTOR3& handlePosition, int handle)
 {
-    std::vector<VECTOR3> points = prv_PointList();
-    std::vector<VECTOR3*> list{&points[0], &points[1], &points[2], &points[3]};
-    ExpandWidget().DragHandle(handlePosition, handle, &list);
-    prv_TakePoints(points);
+    ExpandPoints(_points, 4, handlePosition, handle);
     ApplyLockRule();
 }
 
 void FormArc::RotateByAngle(double degrees)
 {
-    std::vector<VECTOR3> points = prv_PointList();
-    RotateWidget().RotatePoints(degrees, {&points[0], &points[1], &points[2], &points[3]});
-    prv_TakePoints(points);
+    RotatePointsBy(_points, 4, degrees);
 }
 
 void FormArc::RotateByHandle(const VECTOR3& handlePosition, int handle)
 {
-    std::vector<VECTOR3> points = prv_PointList();
-    std::vector<VECTOR3*> list{&points[0], &points[1], &points[2], &points[3]};
-    RotateWidget().DragHandle(handlePosition, handle, &list);
-    prv_TakePoints(points);
+    RotatePointsByHandle(_points, 4, handlePosition, handle);
     Form::RotateByHandle(handlePosition, handle);
 }
 
@@ -324,10 +295,7 @@ Form& FormArc::CopyFrom(const Form& other)
 
 FormPtr FormArc::Duplicate() const
 {
-    auto copy = boost::make_shared<FormArc>();
-    copy->CopyFrom(*this);
-    copy->CalculateVertices();
-    return copy;
+    return DuplicateAs<FormArc>();
 }
 
 void FormArc::EmitJsonRapid(rapidjson::Value& value, JsonAllocator& allocator) const

@@ -61,8 +61,6 @@ private:
     bool _dragAsSemicircle = false;
 
     static int prv_Index(int index) { return index < 0 || index > 3 ? 0 : index; }
-    std::vector<VECTOR3> prv_PointList() const;
-    void prv_TakePoints(const std::vector<VECTOR3>& points);
 
     friend class boost::serialization::access;
     template <class Archive>

@@ -165,14 +165,7 @@ VECTOR3 FormBezier::GetNearestDotPosition(const VECTOR3& point, int count)
 
 void FormBezier::InsertGroup(const PerformerGroup* group)
 {
-    Form::InsertGroup(group);
-    _locks.numDots = true;
-    _locks.interval = false;
-    PlaceGroupOnSpan(group, false);
-    SetNumDots(GetDotCount());
-    Unhighlight();
-    MoveAllPerformers();
-    UpdateLabelsIfFollowing();
+    InsertGroupOnRow(group, _locks, [this](int n) { SetNumDots(n); });
 }
 
 void FormBezier::SetPerformerLabels(bool all)
@@ -193,28 +186,25 @@ void FormBezier::SetPerformerLabels(bool all)
 
 void FormBezier::DragHandle(double x, double y, int nameCount, const unsigned int* names)
 {
-    if (nameCount < 3 || !names)
+    HandleDrag drag;
+    if (!ReadHandleDrag(x, y, nameCount, names, drag))
         return;
-    const VECTOR3 pointer(float(x), float(y), 0.0f);
-    const VECTOR3 snapped = Gui::GetInstance()->SnapToGrid(pointer);
-    const int kind = static_cast<int>(names[2]);
-    const int sub = nameCount > 3 ? static_cast<int>(names[3]) : 0;
     const std::vector<int> pick(names + 2, names + nameCount);
-    switch (kind)
+    switch (drag.handle)
     {
     case WidgetRotate::kNameWidget:
-        RotateByHandle(sub == WidgetRotate::kNameCentre ? snapped : pointer, sub);
+        RotateByHandle(drag.RotateTarget(), drag.sub);
         UpdateWidgets(false);
         return;
     case WidgetExpand::kNameWidget:
-        Expand(snapped, sub);
+        Expand(drag.snapped, drag.sub);
         break;
     case Bezier::kPickNode:
-        _bezier->MoveHandle(nameCount - 2, pick, snapped, true);
+        _bezier->MoveHandle(nameCount - 2, pick, drag.snapped, true);
         UpdateWidgets(true);
         break;
     case Bezier::kPickControlPoint:
-        _bezier->MoveHandle(nameCount - 2, pick, pointer, true);
+        _bezier->MoveHandle(nameCount - 2, pick, drag.pointer, true);
         UpdateWidgets(true);
         break;
     default:
@@ -230,10 +220,14 @@ void FormBezier::DragHandle(double x, double y, int nameCount, const unsigned in
 
 void FormBezier::HandleToolAction(int nameCount, const unsigned int* names)
 {
+    ClickPathHandle(*_bezier, nameCount, names);
+}
+
+void FormBezier::ClickPathHandle(Bezier& path, int nameCount, const unsigned int* names)
+{
     if (nameCount < 2 || !names)
         return;
-    const std::vector<int> pick(names, names + nameCount);
-    _bezier->ClickHandle(nameCount, pick, FormServices::Get().GetLastPressPoint());
+    path.ClickHandle(nameCount, std::vector<int>(names, names + nameCount), FormServices::Get().GetLastPressPoint());
 }
 
 void FormBezier::Expand(const VECTOR3& handlePosition, int handle)
@@ -291,24 +285,12 @@ void FormBezier::UpdateWidgets(bool recentreRotate)
 
 void FormBezier::Draw(unsigned int renderMode, bool formToolActive)
 {
-    glPushName(0);
-    if (formToolActive && IsSelected())
-        BullPen::DrawBezierNodes(*_bezier, renderMode, true);
-    DrawDots(renderMode);
-    glLoadName(Bezier::kPickSegment);
-    BullPen::DrawBezierControlPoints(*_bezier, formToolActive, renderMode);
-    glPopName();
+    DrawOnPath(*_bezier, *_bezier, renderMode, formToolActive);
 }
 
 void FormBezier::DrawWidgets(unsigned int renderMode)
 {
-    glPushName(0);
-    if (IsSelected() && !_settingPoints)
-    {
-        glLoadName(WidgetExpand::kNameWidget);
-        GetExpandWidget().Draw(renderMode);
-    }
-    glPopName();
+    DrawExpandWidget(renderMode, IsSelected() && !_settingPoints);
 }
 
 // ---------------------------------------------------------------------------
@@ -332,10 +314,7 @@ Form& FormBezier::CopyFrom(const Form& other)
 
 FormPtr FormBezier::Duplicate() const
 {
-    auto copy = boost::make_shared<FormBezier>(3.0f);
-    copy->CopyFrom(*this);
-    copy->CalculateVertices();
-    return copy;
+    return DuplicateAs<FormBezier>(3.0f);
 }
 
 void FormBezier::EmitJsonRapid(rapidjson::Value& value, JsonAllocator& allocator) const
@@ -350,9 +329,7 @@ void FormBezier::EmitJsonRapid(rapidjson::Value& value, JsonAllocator& allocator
         _bezier->EmitJsonRapid(path, allocator, false);
         value.AddMember("bezier", path, allocator);
     }
-    rapidjson::Value& product = formjson::ProductObject(value, allocator);
-    product.AddMember("numDotsIsLocked", _locks.numDots, allocator);
-    product.AddMember("intervalIsLocked", _locks.interval, allocator);
+    _locks.EmitJson(value, allocator, false);
 }
 
 void FormBezier::ImportJsonRapid(const rapidjson::Value& value)
@@ -368,11 +345,7 @@ void FormBezier::ImportJsonRapid(const rapidjson::Value& value)
         _numDots = formspacing::ClampCount(numDots, "FormBezier numDots");
     if (const rapidjson::Value* path = formjson::FindObject(value, "bezier"))
         _bezier->ImportJsonRapid(*path);
-    if (const rapidjson::Value* product = formjson::FindObject(value, "stridera"))
-    {
-        formjson::ReadBool(*product, "numDotsIsLocked", _locks.numDots);
-        formjson::ReadBool(*product, "intervalIsLocked", _locks.interval);
-    }
+    _locks.ImportJson(value, false);
 }
 
 void FormBezier::SaveThisForm(srd::archive::OutputArchive& ar) const

@@ -60,6 +60,8 @@ public:
     static std::vector<VECTOR3*> ShapePoints(Bezier& path);
     // The path's points at the fractions 1.0, 0.99, ... 0.
     static void AddPathToBox(const Bezier& path, BoundingBox& box);
+    // A click on the path's handles (the picked names) at the last press.
+    static void ClickPathHandle(Bezier& path, int nameCount, const unsigned int* names);
     // Applies a look to a path.
     static void ApplyLookToPath(Bezier& path, const FormLook& look);
 

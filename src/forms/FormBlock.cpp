@@ -356,37 +356,34 @@ void FormBlock::SetPerformerLabels(bool all)
 
 void FormBlock::DragHandle(double x, double y, int nameCount, const unsigned int* names)
 {
-    if (nameCount < 3 || !names)
+    HandleDrag drag;
+    if (!ReadHandleDrag(x, y, nameCount, names, drag))
         return;
-    const VECTOR3 pointer(float(x), float(y), 0.0f);
-    const VECTOR3 snapped = Gui::GetInstance()->SnapToGrid(pointer);
-    const int kind = static_cast<int>(names[2]);
-    const int sub = nameCount > 3 ? static_cast<int>(names[3]) : 0;
     const std::vector<int> pick(names + 2, names + nameCount);
-    switch (kind)
+    switch (drag.handle)
     {
     case WidgetRotate::kNameWidget:
-        RotateByHandle(sub == WidgetRotate::kNameCentre ? snapped : pointer, sub);
+        RotateByHandle(drag.RotateTarget(), drag.sub);
         MoveAllPerformers();
-        Form::RotateByHandle(pointer, sub);
+        Form::RotateByHandle(drag.pointer, drag.sub);
         MoveAllPerformers();
         UpdateWidgets(false);
         return;
     case WidgetExpand::kNameWidget:
-        Expand(snapped, sub);
+        Expand(drag.snapped, drag.sub);
         break;
     case Bezier::kPickNode:
     {
-        _bezier->MoveHandle(nameCount - 2, pick, snapped, true);
+        _bezier->MoveHandle(nameCount - 2, pick, drag.snapped, true);
         // The outline is closed: its first and last nodes move together.
         const int last = _bezier->GetNumNodes() - 1;
-        if (last > 0 && (sub == 0 || sub == last))
-            _bezier->MoveHandle(nameCount - 2, {Bezier::kPickNode, sub == 0 ? last : 0}, snapped, true);
+        if (last > 0 && (drag.sub == 0 || drag.sub == last))
+            _bezier->MoveHandle(nameCount - 2, {Bezier::kPickNode, drag.sub == 0 ? last : 0}, drag.snapped, true);
         UpdateWidgets(true);
         break;
     }
     case Bezier::kPickControlPoint:
-        _bezier->MoveHandle(nameCount - 2, pick, pointer, true);
+        _bezier->MoveHandle(nameCount - 2, pick, drag.pointer, true);
         UpdateWidgets(true);
         break;
     default:
@@ -399,10 +396,7 @@ void FormBlock::DragHandle(double x, double y, int nameCount, const unsigned int
 
 void FormBlock::HandleToolAction(int nameCount, const unsigned int* names)
 {
-    if (nameCount < 2 || !names)
-        return;
-    _bezier->ClickHandle(nameCount, std::vector<int>(names, names + nameCount),
-                         FormServices::Get().GetLastPressPoint());
+    FormBezier::ClickPathHandle(*_bezier, nameCount, names);
 }
 
 void FormBlock::Expand(const VECTOR3& handlePosition, int handle)
@@ -498,24 +492,12 @@ void FormBlock::Draw(unsigned int renderMode, bool showHandles)
         }
         glEnd();
     }
-    glPushName(0);
-    if (showHandles && IsSelected())
-        BullPen::DrawBezierNodes(*_bezier, renderMode, true);
-    DrawDots(renderMode);
-    glLoadName(Bezier::kPickSegment);
-    BullPen::DrawBezierControlPoints(*_bezier, showHandles, renderMode);
-    glPopName();
+    DrawOnPath(*_bezier, *_bezier, renderMode, showHandles);
 }
 
 void FormBlock::DrawWidgets(unsigned int renderMode)
 {
-    glPushName(0);
-    if (IsSelected())
-    {
-        glLoadName(WidgetExpand::kNameWidget);
-        GetExpandWidget().Draw(renderMode);
-    }
-    glPopName();
+    DrawExpandWidget(renderMode, IsSelected());
 }
 
 // ---------------------------------------------------------------------------
@@ -547,10 +529,7 @@ Form& FormBlock::CopyFrom(const Form& other)
 
 FormPtr FormBlock::Duplicate() const
 {
-    auto copy = boost::make_shared<FormBlock>(3.0f);
-    copy->CopyFrom(*this);
-    copy->CalculateVertices();
-    return copy;
+    return DuplicateAs<FormBlock>(3.0f);
 }
 
 void FormBlock::EmitJsonRapid(rapidjson::Value& value, JsonAllocator& allocator) const
@@ -576,9 +555,7 @@ void FormBlock::EmitJsonRapid(rapidjson::Value& value, JsonAllocator& allocator)
         _bezier->EmitJsonRapid(path, allocator, false);
         value.AddMember("bezier", path, allocator);
     }
-    rapidjson::Value& product = formjson::ProductObject(value, allocator);
-    product.AddMember("numDotsIsLocked", _locks.numDots, allocator);
-    product.AddMember("intervalIsLocked", _locks.interval, allocator);
+    _locks.EmitJson(value, allocator, false);
 }
 
 void FormBlock::ImportJsonRapid(const rapidjson::Value& value)
@@ -622,11 +599,7 @@ void FormBlock::ImportJsonRapid(const rapidjson::Value& value)
             _bezier.reset(new Bezier(false));
         _bezier->ImportJsonRapid(*path);
     }
-    if (const rapidjson::Value* product = formjson::FindObject(value, "stridera"))
-    {
-        formjson::ReadBool(*product, "numDotsIsLocked", _locks.numDots);
-        formjson::ReadBool(*product, "intervalIsLocked", _locks.interval);
-    }
+    _locks.ImportJson(value, false);
     CalculateVertices();
     FindDots();
 }

@@ -176,31 +176,17 @@ void FormCircle::SetPerformerLabels(bool all)
 // ---------------------------------------------------------------------------
 // Shape
 
-std::vector<VECTOR3> FormCircle::prv_PointList() const
-{
-    return {VECTOR3(_points[0]), VECTOR3(_points[1])};
-}
-
-void FormCircle::prv_TakePoints(const std::vector<VECTOR3>& points)
-{
-    _points[0] = VECTOR2(points[0]);
-    _points[1] = VECTOR2(points[1]);
-}
-
 void FormCircle::DragHandle(double x, double y, int nameCount, const unsigned int* names)
 {
-    if (nameCount < 3 || !names)
+    HandleDrag drag;
+    if (!ReadHandleDrag(x, y, nameCount, names, drag))
         return;
     const float oldRadius = GetRadius();
-    const VECTOR3 pointer(float(x), float(y), 0.0f);
-    const VECTOR2 q(Gui::GetInstance()->SnapToGrid(pointer));
-    const int handle = static_cast<int>(names[2]);
-    const int sub = nameCount > 3 ? static_cast<int>(names[3]) : 0;
-    if (handle == kCentre || handle == kRim)
-        _points[handle] = q;
-    else if (handle == WidgetRotate::kNameWidget)
-        RotateByHandle(sub == WidgetRotate::kNameCentre ? Gui::GetInstance()->SnapToGrid(pointer) : pointer, sub);
-    UpdateWidgets(handle != WidgetRotate::kNameWidget);
+    if (drag.handle == kCentre || drag.handle == kRim)
+        _points[drag.handle] = VECTOR2(drag.snapped);
+    else if (drag.handle == WidgetRotate::kNameWidget)
+        RotateByHandle(drag.RotateTarget(), drag.sub);
+    UpdateWidgets(drag.handle != WidgetRotate::kNameWidget);
     CalculateCircleVertices();
     if (_locks.length)
         SetRadius(static_cast<double>(oldRadius) * 10.0);
@@ -215,10 +201,7 @@ void FormCircle::Expand(const VECTOR3& handlePosition, int handle)
     // With the length lock the radius is the one from before the drag, as
     // when a handle is dragged; the circle does not shrink with every drag.
     const float oldRadius = GetRadius();
-    std::vector<VECTOR3> points = prv_PointList();
-    std::vector<VECTOR3*> list{&points[0], &points[1]};
-    ExpandWidget().DragHandle(handlePosition, handle, &list);
-    prv_TakePoints(points);
+    ExpandPoints(_points, 2, handlePosition, handle);
     if (_locks.length)
         SetRadius(static_cast<double>(oldRadius) * 10.0);
     else
@@ -227,17 +210,12 @@ void FormCircle::Expand(const VECTOR3& handlePosition, int handle)
 
 void FormCircle::RotateByAngle(double degrees)
 {
-    std::vector<VECTOR3> points = prv_PointList();
-    RotateWidget().RotatePoints(degrees, {&points[0], &points[1]});
-    prv_TakePoints(points);
+    RotatePointsBy(_points, 2, degrees);
 }
 
 void FormCircle::RotateByHandle(const VECTOR3& handlePosition, int handle)
 {
-    std::vector<VECTOR3> points = prv_PointList();
-    std::vector<VECTOR3*> list{&points[0], &points[1]};
-    RotateWidget().DragHandle(handlePosition, handle, &list);
-    prv_TakePoints(points);
+    RotatePointsByHandle(_points, 2, handlePosition, handle);
     Form::RotateByHandle(handlePosition, handle);
 }
 
@@ -315,10 +293,7 @@ Form& FormCircle::CopyFrom(const Form& other)
 
 FormPtr FormCircle::Duplicate() const
 {
-    auto copy = boost::make_shared<FormCircle>();
-    copy->CopyFrom(*this);
-    copy->CalculateVertices();
-    return copy;
+    return DuplicateAs<FormCircle>();
 }
 
 void FormCircle::EmitJsonRapid(rapidjson::Value& value, JsonAllocator& allocator) const

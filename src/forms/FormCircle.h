@@ -56,8 +56,6 @@ protected:
 private:
     VECTOR2 _points[2];
 
-    std::vector<VECTOR3> prv_PointList() const;
-    void prv_TakePoints(const std::vector<VECTOR3>& points);
 
     friend class boost::serialization::access;
     template <class Archive>

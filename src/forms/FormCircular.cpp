@@ -162,10 +162,7 @@ void FormCircular::EmitCircularJson(rapidjson::Value& value, JsonAllocator& allo
     value.AddMember("interval", srd::archive::Finite(_interval, "Form::interval"), allocator);
     value.AddMember("numDots", _numDots, allocator);
     value.AddMember("numVertices", _numOfVertices, allocator);
-    rapidjson::Value& product = formjson::ProductObject(value, allocator);
-    product.AddMember("numDotsIsLocked", _locks.numDots, allocator);
-    product.AddMember("intervalIsLocked", _locks.interval, allocator);
-    product.AddMember("lengthIsLocked", _locks.length, allocator);
+    _locks.EmitJson(value, allocator, true);
 }
 
 void FormCircular::ImportCircularJson(const rapidjson::Value& value)
@@ -178,12 +175,7 @@ void FormCircular::ImportCircularJson(const rapidjson::Value& value)
         _numDots = formspacing::ClampCount(count, "numDots");
     if (formjson::ReadInt(value, "numVertices", count))
         _numOfVertices = formspacing::ClampCount(count, "numVertices");
-    if (const rapidjson::Value* product = formjson::FindObject(value, "stridera"))
-    {
-        formjson::ReadBool(*product, "numDotsIsLocked", _locks.numDots);
-        formjson::ReadBool(*product, "intervalIsLocked", _locks.interval);
-        formjson::ReadBool(*product, "lengthIsLocked", _locks.length);
-    }
+    _locks.ImportJson(value, true);
 }
 
 void FormCircular::CheckLoadedFields(int numDots, int numOfVertices)

@@ -177,32 +177,29 @@ void FormClone::SetPerformerLabels(bool all)
 
 void FormClone::DragHandle(double x, double y, int nameCount, const unsigned int* names)
 {
-    if (nameCount < 3 || !names)
+    HandleDrag drag;
+    if (!ReadHandleDrag(x, y, nameCount, names, drag))
         return;
-    const VECTOR3 pointer(float(x), float(y), 0.0f);
-    const VECTOR3 snapped = Gui::GetInstance()->SnapToGrid(pointer);
-    const int kind = static_cast<int>(names[2]);
-    const int sub = nameCount > 3 ? static_cast<int>(names[3]) : 0;
-    switch (kind)
+    switch (drag.handle)
     {
     case WidgetRotate::kNameWidget:
-        RotateByHandle(sub == WidgetRotate::kNameCentre ? snapped : pointer, sub);
+        RotateByHandle(drag.RotateTarget(), drag.sub);
         Clone();
         FindDots();
         MoveAllPerformers();
         UpdateWidgets(false);
         return;
     case WidgetExpand::kNameWidget:
-        Expand(snapped, sub);
+        Expand(drag.snapped, drag.sub);
         break;
     case kPickCentre:
-        _centre = VECTOR2(pointer);
+        _centre = VECTOR2(drag.pointer);
         Clone();
         FindDots();
         UpdateWidgets(true);
         break;
     case Bezier::kPickNode:
-        _sourcePath->MoveHandle(nameCount - 2, std::vector<int>(names + 2, names + nameCount), snapped, true);
+        _sourcePath->MoveHandle(nameCount - 2, std::vector<int>(names + 2, names + nameCount), drag.snapped, true);
         Clone();
         FindDots();
         UpdateWidgets(true);
@@ -216,10 +213,7 @@ void FormClone::DragHandle(double x, double y, int nameCount, const unsigned int
 
 void FormClone::HandleToolAction(int nameCount, const unsigned int* names)
 {
-    if (nameCount < 2 || !names)
-        return;
-    _sourcePath->ClickHandle(nameCount, std::vector<int>(names, names + nameCount),
-                             FormServices::Get().GetLastPressPoint());
+    FormBezier::ClickPathHandle(*_sourcePath, nameCount, names);
 }
 
 void FormClone::Expand(const VECTOR3& handlePosition, int handle)
@@ -275,28 +269,15 @@ void FormClone::UpdateWidgets(bool recentreRotate)
 
 void FormClone::Draw(unsigned int renderMode, bool formToolActive)
 {
-    glPushName(0);
-    if (formToolActive && IsSelected())
-    {
-        BullPen::DrawBezierNodes(*_sourcePath, renderMode, true);
+    DrawOnPath(*_sourcePath, *_clonePath, renderMode, formToolActive, [this] {
         glLoadName(kPickCentre);
         Gui::DrawGreenMarble(VECTOR3(_centre));
-    }
-    DrawDots(renderMode);
-    glLoadName(Bezier::kPickSegment);
-    BullPen::DrawBezierControlPoints(*_clonePath, formToolActive, renderMode);
-    glPopName();
+    });
 }
 
 void FormClone::DrawWidgets(unsigned int renderMode)
 {
-    glPushName(0);
-    if (IsSelected())
-    {
-        glLoadName(WidgetExpand::kNameWidget);
-        GetExpandWidget().Draw(renderMode);
-    }
-    glPopName();
+    DrawExpandWidget(renderMode, IsSelected());
 }
 
 // ---------------------------------------------------------------------------
@@ -322,10 +303,7 @@ Form& FormClone::CopyFrom(const Form& other)
 
 FormPtr FormClone::Duplicate() const
 {
-    auto copy = boost::make_shared<FormClone>();
-    copy->CopyFrom(*this);
-    copy->CalculateVertices();
-    return copy;
+    return DuplicateAs<FormClone>();
 }
 
 // The clone's own keys let a clone travel in a drill package like every

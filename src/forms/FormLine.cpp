@@ -153,14 +153,7 @@ VECTOR3 FormLine::GetNearestDotPosition(const VECTOR3& point, int count)
 
 void FormLine::InsertGroup(const PerformerGroup* group)
 {
-    Form::InsertGroup(group);
-    SetLock(kLockNumDots, true);
-    SetLock(kLockInterval, false);
-    PlaceGroupOnSpan(group, false);
-    SetNumDots(GetDotCount());
-    Unhighlight();
-    MoveAllPerformers();
-    UpdateLabelsIfFollowing();
+    InsertGroupOnRow(group, _locks, [this](int n) { SetNumDots(n); });
 }
 
 void FormLine::SetPerformerLabels(bool all)
@@ -172,48 +165,30 @@ void FormLine::SetPerformerLabels(bool all)
 // ---------------------------------------------------------------------------
 // Shape
 
-std::vector<VECTOR3> FormLine::prv_PointList() const
-{
-    return {VECTOR3(_points[0]), VECTOR3(_points[1])};
-}
-
-void FormLine::prv_TakePoints(const std::vector<VECTOR3>& points)
-{
-    _points[0] = VECTOR2(points[0]);
-    _points[1] = VECTOR2(points[1]);
-}
-
 void FormLine::DragHandle(double x, double y, int nameCount, const unsigned int* names)
 {
-    if (nameCount < 3 || !names)
+    HandleDrag drag;
+    if (!ReadHandleDrag(x, y, nameCount, names, drag))
         return;
     const float oldLength = GetLength();
-    const VECTOR2 p(Gui::GetInstance()->SnapToGrid(VECTOR3(float(x), float(y), 0.0f)));
-    const int handle = static_cast<int>(names[2]);
-    const int sub = nameCount > 3 ? static_cast<int>(names[3]) : 0;
-    switch (handle)
+    switch (drag.handle)
     {
     case 0:
-        _points[0] = p;
+        _points[0] = VECTOR2(drag.snapped);
         break;
     case 1:
-        _points[1] = p;
+        _points[1] = VECTOR2(drag.snapped);
         break;
     case WidgetRotate::kNameWidget:
-    {
-        VECTOR3 v(float(x), float(y), 0.0f);
-        if (sub == WidgetRotate::kNameCentre)
-            v = Gui::GetInstance()->SnapToGrid(v);
-        RotateByHandle(v, sub);
+        RotateByHandle(drag.RotateTarget(), drag.sub);
         break;
-    }
     case WidgetExpand::kNameWidget:
-        Expand(VECTOR3(p), sub);
+        Expand(drag.snapped, drag.sub);
         break;
     default:
         break;
     }
-    UpdateWidgets(handle != WidgetRotate::kNameWidget);
+    UpdateWidgets(drag.handle != WidgetRotate::kNameWidget);
     prv_ApplyLockRule(static_cast<double>(oldLength) * 10.0);
     MoveAllPerformers();
     UpdateLabelsIfFollowing();
@@ -222,27 +197,19 @@ void FormLine::DragHandle(double x, double y, int nameCount, const unsigned int*
 
 void FormLine::Expand(const VECTOR3& handlePosition, int handle)
 {
-    std::vector<VECTOR3> points = prv_PointList();
-    std::vector<VECTOR3*> list{&points[0], &points[1]};
-    ExpandWidget().DragHandle(handlePosition, handle, &list);
-    prv_TakePoints(points);
+    ExpandPoints(_points, 2, handlePosition, handle);
     prv_ApplyLockRule(static_cast<double>(GetLength()) * 10.0);
 }
 
 void FormLine::RotateByHandle(const VECTOR3& handlePosition, int handle)
 {
-    std::vector<VECTOR3> points = prv_PointList();
-    std::vector<VECTOR3*> list{&points[0], &points[1]};
-    RotateWidget().DragHandle(handlePosition, handle, &list);
-    prv_TakePoints(points);
+    RotatePointsByHandle(_points, 2, handlePosition, handle);
     Form::RotateByHandle(handlePosition, handle);
 }
 
 void FormLine::RotateByAngle(double degrees)
 {
-    std::vector<VECTOR3> points = prv_PointList();
-    RotateWidget().RotatePoints(degrees, {&points[0], &points[1]});
-    prv_TakePoints(points);
+    RotatePointsBy(_points, 2, degrees);
 }
 
 void FormLine::FlipOnAxis(int axis, const VECTOR3* centre)
@@ -313,13 +280,7 @@ void FormLine::Draw(unsigned int renderMode, bool)
 
 void FormLine::DrawWidgets(unsigned int renderMode)
 {
-    glPushName(0);
-    if (IsSelected())
-    {
-        glLoadName(WidgetExpand::kNameWidget);
-        GetExpandWidget().Draw(renderMode);
-    }
-    glPopName();
+    DrawExpandWidget(renderMode, IsSelected());
 }
 
 // ---------------------------------------------------------------------------
@@ -343,10 +304,7 @@ Form& FormLine::CopyFrom(const Form& other)
 
 FormPtr FormLine::Duplicate() const
 {
-    auto copy = boost::make_shared<FormLine>();
-    copy->CopyFrom(*this);
-    copy->CalculateVertices();
-    return copy;
+    return DuplicateAs<FormLine>();
 }
 
 void FormLine::EmitJsonRapid(rapidjson::Value& value, JsonAllocator& allocator) const
@@ -359,10 +317,7 @@ void FormLine::EmitJsonRapid(rapidjson::Value& value, JsonAllocator& allocator) 
     value.AddMember("points", points, allocator);
     value.AddMember("interval", srd::archive::Finite(_interval, "FormLine::interval"), allocator);
     value.AddMember("numDots", _numDots, allocator);
-    rapidjson::Value& product = formjson::ProductObject(value, allocator);
-    product.AddMember("numDotsIsLocked", _locks.numDots, allocator);
-    product.AddMember("intervalIsLocked", _locks.interval, allocator);
-    product.AddMember("lengthIsLocked", _locks.length, allocator);
+    _locks.EmitJson(value, allocator, true);
 }
 
 void FormLine::ImportJsonRapid(const rapidjson::Value& value)
@@ -384,12 +339,7 @@ void FormLine::ImportJsonRapid(const rapidjson::Value& value)
     int numDots = _numDots;
     if (formjson::ReadInt(value, "numDots", numDots))
         _numDots = formspacing::ClampCount(numDots, "FormLine numDots");
-    if (const rapidjson::Value* product = formjson::FindObject(value, "stridera"))
-    {
-        formjson::ReadBool(*product, "numDotsIsLocked", _locks.numDots);
-        formjson::ReadBool(*product, "intervalIsLocked", _locks.interval);
-        formjson::ReadBool(*product, "lengthIsLocked", _locks.length);
-    }
+    _locks.ImportJson(value, true);
     CalculateVertices();
     FindDots();
 }

@@ -71,8 +71,6 @@ private:
     // After a change of the shape: keep the length (in feet), else the
     // count, else the interval.
     void prv_ApplyLockRule(double lengthFeet);
-    std::vector<VECTOR3> prv_PointList() const;
-    void prv_TakePoints(const std::vector<VECTOR3>& points);
 
     friend class boost::serialization::access;
     template <class Archive>

@@ -1,6 +1,9 @@
 #include "forms/FormSpacing.h"
 
+#include "forms/FormJson.h"
 #include "forms/FormTypes.h"
+
+#include <rapidjson/document.h>
 
 #include <wx/log.h>
 
@@ -50,4 +53,24 @@ bool SpacingLocks::Set(int id, bool value, bool hasLength)
     default:
         return false;
     }
+}
+
+void SpacingLocks::EmitJson(rapidjson::Value& form, rapidjson::MemoryPoolAllocator<>& allocator, bool hasLength) const
+{
+    rapidjson::Value& product = formjson::ProductObject(form, allocator);
+    product.AddMember("numDotsIsLocked", numDots, allocator);
+    product.AddMember("intervalIsLocked", interval, allocator);
+    if (hasLength)
+        product.AddMember("lengthIsLocked", length, allocator);
+}
+
+void SpacingLocks::ImportJson(const rapidjson::Value& form, bool hasLength)
+{
+    const rapidjson::Value* product = formjson::FindObject(form, "stridera");
+    if (!product)
+        return;
+    formjson::ReadBool(*product, "numDotsIsLocked", numDots);
+    formjson::ReadBool(*product, "intervalIsLocked", interval);
+    if (hasLength)
+        formjson::ReadBool(*product, "lengthIsLocked", length);
 }

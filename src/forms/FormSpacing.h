@@ -2,6 +2,8 @@
 // The spacing arithmetic and the locks that every kind of form with a dot
 // count shares. Intervals are in marching steps of 0.1875 field units.
 
+#include <rapidjson/fwd.h>
+
 namespace formspacing
 {
 constexpr float kStepSize = 0.1875f;
@@ -29,4 +31,8 @@ struct SpacingLocks
     // Sets the lock of the id; false, changing nothing, for an id the kind
     // has not (kinds without a length lock pass hasLength false).
     bool Set(int id, bool value, bool hasLength);
+    // The locks in a form's JSON: in the program's own object of the form,
+    // the length lock only for kinds that have one.
+    void EmitJson(rapidjson::Value& form, rapidjson::MemoryPoolAllocator<>& allocator, bool hasLength) const;
+    void ImportJson(const rapidjson::Value& form, bool hasLength);
 };

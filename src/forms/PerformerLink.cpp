@@ -4,40 +4,68 @@
 
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
 
-// The performer list's side of the link. Until the ensemble classes are part
-// of the program no performer exists, so every dot reads as empty.
-
-bool PerformerLink::Exists(const wxString&) const
+namespace
 {
-    return false;
+boost::shared_ptr<Performer> Find(const wxString& name)
+{
+    return name.empty() ? boost::shared_ptr<Performer>() : PerformerListSingleton::GetInstance()->GetPerformerByName(name);
+}
+} // namespace
+
+bool PerformerLink::Exists(const wxString& name) const
+{
+    return static_cast<bool>(Find(name));
 }
 
-bool PerformerLink::IsSelected(const wxString&) const
+bool PerformerLink::IsSelected(const wxString& name) const
 {
-    return false;
+    const auto performer = Find(name);
+    return performer && performer->IsSelected();
 }
 
-bool PerformerLink::SetForm(const wxString&, const wxString&)
+bool PerformerLink::SetForm(const wxString& name, const wxString& formName)
 {
-    return false;
+    const auto performer = Find(name);
+    return performer && performer->SetFormW(formName);
 }
 
-void PerformerLink::RemoveFormWithName(const wxString&, const wxString&) {}
-
-bool PerformerLink::HasForm(const wxString&, const wxString&) const
+void PerformerLink::RemoveFormWithName(const wxString& name, const wxString& formName)
 {
-    return false;
+    if (const auto performer = Find(name))
+        performer->RemoveFormWithName(formName);
 }
 
-wxString PerformerLink::GetFormName(const wxString&, int, int) const
+bool PerformerLink::HasForm(const wxString& name, const wxString& formName) const
 {
-    return wxString();
+    const auto performer = Find(name);
+    return performer && performer->IsInFormNamed(formName);
 }
 
-void PerformerLink::MoveToDot(const wxString&, const VECTOR3&, int, int) {}
+wxString PerformerLink::GetFormName(const wxString& name, int set, int subset) const
+{
+    const auto performer = Find(name);
+    return performer ? performer->GetFormName(set, subset) : wxString();
+}
 
-void PerformerLink::SetLabel(const wxString&, const VECTOR2&, float, int, int) {}
+void PerformerLink::MoveToDot(const wxString& name, const VECTOR3& position, int set, int subset)
+{
+    const auto performer = Find(name);
+    if (!performer)
+        return;
+    performer->SetPositionFromVector(position, set, subset);
+    // A performer showing that subset shows the new position at once.
+    if (performer->GetCurrentSet() == set && performer->GetCurrentSubset() == subset)
+        performer->SetCurrentSetAndCount(set, DrillSetListSingleton::GetInstance().GetCountInSet(set, subset, 0), false);
+}
+
+void PerformerLink::SetLabel(const wxString& name, const VECTOR2& direction, float length, int set, int subset)
+{
+    if (const auto performer = Find(name))
+        performer->SetLabelDirectionAndLength(direction, length, set, subset);
+}
 
 int PerformerLink::GroupCount(const PerformerGroup& group) const
 {

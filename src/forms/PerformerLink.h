@@ -1,7 +1,7 @@
 #pragma once
 // The calls a form makes on the performers standing on its dots, by name.
 // Dots keep names, never performers; every question about a performer goes
-// through here to the performer list. Tests install a double.
+// through here to the performer list (the default). Tests install a double.
 
 #include "core/Vector.h"
 

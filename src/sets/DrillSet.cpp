@@ -71,6 +71,8 @@ void DrillSet::SetCurrentSubset(int index)
 {
     if (!IsValidSubset(index))
         return;
+    if (index != currentSubset)
+        DeSelectAllForms(wxString());
     currentSubset = index;
 }
 

@@ -5,6 +5,7 @@
 #include "core/ArchiveSupport.h"
 #include "core/ArchivesFwd.h"
 #include "core/Vector.h"
+#include "forms/FormTypes.h"
 
 #include <boost/shared_ptr.hpp>
 #include <rapidjson/document.h>
@@ -12,7 +13,11 @@
 #include <vector>
 
 class Bezier;
+class DrillTextCtrlObj;
+class FormPod;
 class Subset;
+class WidgetExpand;
+class wxString;
 
 class DrillSet
 {
@@ -83,6 +88,35 @@ public:
     // The number of non-halt subsets among subsets 1 up to the index; 0 for
     // an invalid index.
     int GetSubsetLetterIndex(int index) const;
+
+    // The text boxes of a subset (-1: current); subset 0's for an index
+    // outside the set, with an error in the log.
+    std::vector<DrillTextCtrlObj>& GetTextCtrlList(int index = -1);
+
+    // ------------------------------------------------------------ forms of the current subset
+    // Names the form after the set list's current set and subset, numbered
+    // one above the subset's last form, and appends it; selects it when asked.
+    void AddForm(const FormPtr& form, bool select);
+    void RemoveForm(const wxString& name);
+    void DeleteSelectedForms();
+    // Deselects every selected form but the one of that name.
+    void DeSelectAllForms(const wxString& keep);
+    FormPtr GetFormByName(const wxString& name) const;
+    FormPtr GetHighlightedForm() const;
+    bool IsAnyFormHighlighted() const;
+    bool IsAnyFormSelected() const;
+    void SelectFormsInRect(const WidgetExpand& box, FormPod& pod) const;
+    void RemovePerformerFromFormByName(const wxString& formName, const wxString& performerName);
+    // Replaces the arc of that name by a line through its end points that
+    // takes its performers; the new line, or empty.
+    FormPtr ConvertForm(const wxString& name);
+    // Renames the forms of every subset after the set number.
+    void AdjustFormNames(int set);
+    // The forms of the current subset, each under its index as picking name.
+    void DrawForms(unsigned int renderMode);
+    // Triangles over the members of the current subset's two focus groups
+    // (an instrument or a group of the subset), in the render pass only.
+    void DrawFocusMarkers(unsigned int renderMode);
 
     // The page settings and arrows of the current subset.
     VECTOR2& GetPrintOrigin();

@@ -10,6 +10,8 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+
 void DrillSetListSingleton::AddNewSet(int counts, int set, bool addPerformerData, bool append)
 {
     if (_setList.empty() || append)
@@ -250,6 +252,8 @@ void DrillSetListSingleton::AdjustDrillFormNamesFrom(int set)
     wxLogStatus("DLS::AdjustDrillFormNamesFrom(set=%i)", set);
     if (_setList.empty())
         return;
+    for (int s = GetNumberOfSets(); s >= std::max(set, 1); --s)
+        _setList[s - 1]->AdjustFormNames(s);
 }
 
 void DrillSetListSingleton::UpdateHaltFlags()

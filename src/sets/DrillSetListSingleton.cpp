@@ -4,6 +4,7 @@
 #include "core/DrillTime.h"
 #include "core/SingletonRegistry.h"
 #include "frame/DrillFrame.h"
+#include "performers/ObjectGroup.h"
 #include "print/DrillPanel.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSet.h"
@@ -51,6 +52,7 @@ void DrillSetListSingleton::Shutdown()
     if (!s_instance)
         return;
     s_instance->Clear();
+    s_instance->_clickedNames.clear();
     // Forgetting the instance without deleting it would leak it.
     DestroyInstance();
 }
@@ -59,6 +61,10 @@ DrillSetListSingleton::DrillSetListSingleton()
     : _ensemble(std::make_unique<SetListEnsemble>()), _prompts(std::make_unique<SetListPrompts>())
 {
     _setList.reserve(32);
+    _selection.GetGroup()->SetName("FORM_SELECTION");
+    _selection.GetGroup()->SetShouldPop(false);
+    _copyBuffer.GetGroup()->SetName("FORM COPY");
+    _copyBuffer.GetGroup()->SetFullDelete(true);
     SetStartingSet(1);
 }
 
@@ -72,6 +78,7 @@ DrillSetListSingleton::~DrillSetListSingleton()
 void DrillSetListSingleton::Clear()
 {
     SetStartingSet(1);
+    ClearFormSelection();
     for (DrillSet* set : _setList)
         delete set;
     _setList.clear();
@@ -295,6 +302,8 @@ void DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
     const DrillSet* previous = prv_SetAt(_currentSet);
     const int previousSubset = previous ? previous->GetCurrentSubsetIndex() : -1;
     const bool playing = _ensemble->IsPlaying();
+    ClearFormSelection();
+    UnhoverForm();
 
     if (_setList.empty())
         GetDrillSetAt(1);
@@ -319,6 +328,8 @@ void DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
         _nextCount = 0;
     }
     const bool moved = set != previousSet || subset != previousSubset;
+    if (!playing && moved)
+        _setList[set - 1]->DeSelectAllForms(wxString());
     _setList[set - 1]->SetCurrentSubset(subset);
 
     _ensemble->SetCurrentSetAndCount(_currentSet, _currentCount, playing);

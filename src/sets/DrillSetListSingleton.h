@@ -10,8 +10,14 @@
 
 #include "core/ArchiveSupport.h"
 #include "core/ArchivesFwd.h"
+#include "forms/FormPod.h"
+#include "forms/FormTypes.h"
 #include "sets/SetListQuery.h"
 #include "sets/SetListSettings.h"
+
+#include "view/WidgetExpand.h"
+#include "view/WidgetRotate.h"
+#include "view/WidgetSlant.h"
 
 #include <rapidjson/document.h>
 #include <wx/string.h>
@@ -26,6 +32,7 @@ class ProductionSegment;
 class SetListEnsemble;
 class SetListPrompts;
 class Subset;
+class UAPasteForms;
 class wxWindow;
 
 class DrillSetListSingleton
@@ -195,6 +202,63 @@ public:
     // at most "Z".
     wxString GetStartingRehearsalMarkLetter(int setCount, const ProductionSegment& segment) const;
 
+    // ------------------------------------------------------------ form selection and clipboard
+    // Whether the current subset has a selected form.
+    bool IsAnyFormSelected();
+    // Adds the form to the selection; false for an empty handle or a form
+    // already selected.
+    bool SelectForm(const FormPtr& form);
+    void ClearFormSelection();
+    void DeSelectAllForms(const wxString& keep);
+    void SelectAllFormsOfSubset(int set, int subset);
+    void ReselectSelectedForms();
+    void SelectFormsInRect(const WidgetExpand& box);
+    FormPod& GetFormSelection() { return _selection; }
+    FormPod& GetCopyBuffer() { return _copyBuffer; }
+    // The copy buffer becomes performer-free duplicates of the selection.
+    void CopySelectedForms();
+    // The copy buffer becomes duplicates of the pod's forms, performers kept.
+    void CopyFormsToBuffer(const FormPod& pod);
+    void CopyAllFormsOfSubset(int set, int subset);
+    bool HasCopiedForms() const { return _copyBuffer.Size() > 0; }
+    // Duplicates of the copy buffer join the current subset, selected; the
+    // paste is recorded for undo, or handed to the given action (its redo).
+    void PasteForms(UAPasteForms* action = nullptr);
+    // Deletes the selected forms of the current subset, recorded for undo.
+    void DeleteSelectedForms();
+    void DeleteAllFormsOfSubset(int set, int subset);
+    void MoveSelectedForms(const VECTOR3& offset);
+    void FlipSelectedFormsOnAxis(int axis);
+    void GenerateUndoForSelectedForms();
+    void UpdateSelectionWidgets(bool resetAngle);
+    const WidgetRotate& GetSelectionRotateWidget() const { return _rotateWidget; }
+    const WidgetSlant& GetSelectionSlantWidget() const { return _slantWidget; }
+    void RemovePerformerFromFormByName(const wxString& formName, const wxString& performerName);
+
+    // Field-view input in form tools: a click, the hover and a drag.
+    void ProcessFormHit(int count, const unsigned int* names);
+    void ProcessFormHover(int count, const unsigned int* names);
+    void UnhoverForm();
+    void DragSelection(double x, double y);
+    void DrawForms(unsigned int renderMode);
+    // The current set's focus markers.
+    void DrawFocusMarkers(unsigned int renderMode);
+
+    // ------------------------------------------------------------ forms file
+    // Writes performer-free copies of the selected forms to a file the user
+    // chooses.
+    void SaveSelectedForms();
+    // Pastes the forms of a file the user chooses into the current subset.
+    void OpenFormsFile();
+    // The file parts of the two, without dialogs. A failed write or read is
+    // logged and reported, and changes nothing.
+    bool WriteFormsFile(const wxString& path);
+    bool ReadFormsFile(const wxString& path);
+
+    // The per-set form lists of drills older than version 0.9, read after
+    // the set list.
+    void LoadLegacyForms(srd::archive::InputArchive& ar);
+
     // ------------------------------------------------------------ JSON
     // Makes the value an array of sets firstSet..lastSet.
     void EmitJsonRapid(rapidjson::Value& array, rapidjson::MemoryPoolAllocator<>& allocator, int firstSet,
@@ -215,6 +279,10 @@ private:
     int _currentCount = 0;
     int _nextCount = 0;
     int _nextSet = 1;
+    FormPod _selection;
+    FormPod _copyBuffer;
+    std::vector<unsigned int> _clickedNames;
+    std::vector<unsigned int> _hoverNames;
     wxWindow* _setLabel = nullptr;
     wxWindow* _tempoLabel = nullptr;
     wxWindow* _horizontalLabel = nullptr;
@@ -223,6 +291,9 @@ private:
     wxWindow* _selectedLabel = nullptr;
     wxWindow* _rotateExpandLabel = nullptr;
     PanelTimeline* _panelTimeline = nullptr;
+    WidgetRotate _rotateWidget{0.0};
+    WidgetExpand _expandWidget;
+    WidgetSlant _slantWidget;
     SetListQuery _setListQuery;
     std::unique_ptr<SetListEnsemble> _ensemble;
     std::unique_ptr<SetListPrompts> _prompts;
@@ -238,6 +309,8 @@ private:
     DrillSet* prv_SetAt(int set) const; // null when the number is outside 1..N
     void prv_UpdateLabels();
     static void prv_SetLabel(wxWindow* label, const wxString& text);
+    // The form of the current subset at that index; empty when none.
+    FormPtr prv_FormAt(unsigned int index);
 
     friend class boost::serialization::access;
     template <class Archive>

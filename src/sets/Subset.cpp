@@ -3,16 +3,21 @@
 #include "core/Archives.h"
 #include "core/Bezier.h"
 #include "core/wxStringBoostSerialization.h"
+#include "forms/Form.h"
+#include "forms/FormHandover.h"
+#include "forms/FormPod.h"
 #include "performers/GroupData.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/ArchiveCollections.h"
+#include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/StoredText.h"
 
 #include <boost/serialization/shared_ptr.hpp>
 #include <wx/log.h>
+#include <wx/tokenzr.h>
 
 #include <cmath>
 #include <exception>
@@ -25,6 +30,22 @@ constexpr std::size_t kMaxArrows = 10000;
 // Groups of one subset and members of one group read from a file.
 constexpr std::size_t kMaxGroups = 10000;
 constexpr std::size_t kMaxMembers = 100000;
+// Forms and text boxes of one subset read from a file.
+constexpr std::size_t kMaxForms = 10000;
+constexpr std::size_t kMaxTextBoxes = 10000;
+
+// The number that is the second word of a form name; 0 when it is not one.
+long FormNumberOf(const std::string& name)
+{
+    wxStringTokenizer words(wxString::FromUTF8(name.c_str()), " \t\r\n", wxTOKEN_STRTOK);
+    if (!words.HasMoreTokens())
+        return 0;
+    words.GetNextToken();
+    long number = 0;
+    if (!words.HasMoreTokens() || !words.GetNextToken().ToLong(&number))
+        return 0;
+    return number;
+}
 
 // The names a group's members are stored under: for performer groups the
 // name each member joined with, so a member whose performer is gone still
@@ -70,6 +91,7 @@ Subset::Subset() : performerFocus(this)
 Subset::~Subset()
 {
     wxLogDebug("Subset::~Subset");
+    DeleteForms();
     DeleteArrowList();
 }
 
@@ -96,6 +118,7 @@ void Subset::CopyFrom(const Subset& other)
 {
     if (this == &other)
         return;
+    textCtrls = other.textCtrls;
     printArrows.clear();
     for (const boost::shared_ptr<Bezier>& arrow : other.printArrows)
     {
@@ -115,6 +138,103 @@ void Subset::CopyFrom(const Subset& other)
     performerGroups.RemoveAllGroups(false);
     for (const Group* group : other.performerGroups.GetGroupList())
         performerGroups.CopyGroup(group, group->GetName());
+    prv_CopyFormsFrom(other);
+}
+
+// Forms are copied with the performers on their dots. A copy outside the
+// drill (an undo snapshot) never tells performers anything, and neither do
+// its forms when they go. Copied into a subset of the drill, the copies
+// take over: a performer kept on a form of the same name keeps its record
+// without a word, the copies record their performers, and the performers of
+// forms left without a copy lose their records now.
+void Subset::prv_CopyFormsFrom(const Subset& other)
+{
+    std::vector<FormPtr> copies;
+    for (const FormPtr& form : other.forms)
+    {
+        FormPtr copy = form ? form->Duplicate() : FormPtr();
+        if (!copy)
+            continue;
+        copy->SetNotifyPerformerOnDelete(false);
+        copies.push_back(copy);
+    }
+    const bool live = prv_IsInDrill();
+    if (live)
+        FormHandover::HandOver(forms, copies);
+    else
+        for (const FormPtr& form : forms)
+            if (form)
+                form->SetNotifyPerformerOnDelete(false);
+    for (const FormPtr& copy : copies)
+        copy->SetNotifyPerformerOnDelete(live);
+    forms = std::move(copies);
+}
+
+bool Subset::prv_IsInDrill() const
+{
+    DrillSetListSingleton& setList = GetDrillSetList();
+    for (int set = 1; set <= setList.GetNumberOfSets(); ++set)
+    {
+        const std::vector<Subset*>& subsets = setList.GetDrillSetAt(set)->GetSubsetList();
+        if (std::find(subsets.begin(), subsets.end(), this) != subsets.end())
+            return true;
+    }
+    return false;
+}
+
+DrillTextCtrlObj& Subset::AddTextCtrl(const DrillTextCtrlObj& box)
+{
+    textCtrls.push_back(box);
+    return textCtrls.back();
+}
+
+bool Subset::DeleteTextCtrl(int id)
+{
+    for (auto it = textCtrls.begin(); it != textCtrls.end(); ++it)
+        if (it->GetId() == id)
+        {
+            textCtrls.erase(it);
+            return true;
+        }
+    return false;
+}
+
+DrillTextCtrlObj* Subset::GetTextCtrl(int id)
+{
+    for (DrillTextCtrlObj& box : textCtrls)
+        if (box.GetId() == id)
+            return &box;
+    return nullptr;
+}
+
+FormPtr Subset::GetFormByName(const wxString& name) const
+{
+    const std::string wanted = name.utf8_string();
+    for (const FormPtr& form : forms)
+        if (form && form->GetName() == wanted)
+            return form;
+    return FormPtr();
+}
+
+void Subset::SelectFormsInRect(const WidgetExpand& box, FormPod& pod) const
+{
+    for (const FormPtr& form : forms)
+        if (form && form->GetExpandWidget().Overlaps(box))
+            pod.AddForm(form);
+}
+
+void Subset::AdjustFormNames(int set, int subset)
+{
+    for (const FormPtr& form : forms)
+        if (form)
+            form->SetName(wxString::Format("Form %ld Set %i Subset %i", FormNumberOf(form->GetName()), set, subset)
+                              .utf8_string());
+}
+
+void Subset::DeleteForms()
+{
+    wxLogStatus("Subset::DeleteForms");
+    forms.clear();
 }
 
 void Subset::ReinstateGroups(const std::vector<std::string>& names, const std::string& groupName)
@@ -161,6 +281,17 @@ void Subset::EmitJsonRapid(rapidjson::Value& array, int index, rapidjson::Memory
     rapidjson::Value focus;
     performerFocus.EmitJsonRapid(focus, allocator);
     object.AddMember("performerFocus", focus, allocator);
+    if (!textCtrls.empty())
+    {
+        rapidjson::Value boxes(rapidjson::kArrayType);
+        for (const DrillTextCtrlObj& box : textCtrls)
+        {
+            rapidjson::Value element(rapidjson::kObjectType);
+            box.EmitJsonRapid(element, allocator);
+            boxes.PushBack(element, allocator);
+        }
+        object.AddMember("textCtrls", boxes, allocator);
+    }
     if (!printArrows.empty())
     {
         rapidjson::Value arrows(rapidjson::kArrayType);
@@ -173,6 +304,19 @@ void Subset::EmitJsonRapid(rapidjson::Value& array, int index, rapidjson::Memory
             arrows.PushBack(element, allocator);
         }
         object.AddMember("printArrows", arrows, allocator);
+    }
+    if (!forms.empty())
+    {
+        rapidjson::Value formArray(rapidjson::kArrayType);
+        for (const FormPtr& form : forms)
+        {
+            if (!form)
+                continue;
+            rapidjson::Value element(rapidjson::kObjectType);
+            form->EmitJsonRapid(element, allocator);
+            formArray.PushBack(element, allocator);
+        }
+        object.AddMember("forms", formArray, allocator);
     }
     if (performerGroups.GetNumberOfGroups() > 0)
     {
@@ -235,6 +379,42 @@ void Subset::ImportJsonRapid(const rapidjson::Value& object)
         }
     }
 
+    textCtrls.clear();
+    member = object.FindMember("textCtrls");
+    if (member != object.MemberEnd() && member->value.IsArray())
+    {
+        for (const rapidjson::Value& element : member->value.GetArray())
+        {
+            if (!element.IsObject() || textCtrls.size() >= kMaxTextBoxes)
+                continue;
+            textCtrls.emplace_back(false);
+            textCtrls.back().ImportJsonRapid(element);
+        }
+        for (DrillTextCtrlObj& box : textCtrls)
+            box.SetId(DrillTextCtrlObj::NextId());
+    }
+
+    forms.clear();
+    member = object.FindMember("forms");
+    if (member != object.MemberEnd() && member->value.IsArray())
+    {
+        const rapidjson::Value& formArray = member->value;
+        for (rapidjson::SizeType i = 0; i < formArray.Size() && forms.size() < kMaxForms; ++i)
+        {
+            if (!formArray[i].IsObject())
+                continue;
+            try
+            {
+                if (FormPtr form = Form::ImportThisFormRapid(formArray[i]))
+                    forms.push_back(form);
+            }
+            catch (const std::exception&)
+            {
+                wxLogWarning("Subset::ImportJsonRapid: Exception while importing form %zu", static_cast<size_t>(i));
+            }
+        }
+    }
+
     member = object.FindMember("performerGroups");
     if (member != object.MemberEnd() && member->value.IsArray())
         for (const rapidjson::Value& element : member->value.GetArray())
@@ -272,11 +452,8 @@ void Subset::save(Archive& ar, const unsigned int) const
         for (const std::string& name : names)
             ar & name;
     }
-    const int formCount = 0;
-    ar & formCount;
-    const boost::serialization::collection_size_type noTextBoxes(0);
-    const boost::serialization::item_version_type textBoxVersion(3);
-    ar << noTextBoxes << textBoxVersion;
+    prv_SaveForms(ar);
+    srd::archive::SaveCollection(ar, textCtrls);
 
     srd::archive::SaveCollection(ar, printArrows);
     ar & performerFocus;
@@ -312,20 +489,41 @@ void Subset::prv_LoadGroups(Archive& ar, const unsigned int version)
     }
 }
 
+void Subset::prv_SaveForms(srd::archive::OutputArchive& ar) const
+{
+    int count = 0;
+    for (const FormPtr& form : forms)
+        count += form ? 1 : 0;
+    ar & count;
+    for (const FormPtr& form : forms)
+        if (form)
+            form->SaveThisForm(ar);
+}
+
 template <class Archive>
 void Subset::prv_LoadForms(Archive& ar)
 {
+    forms.clear();
     int count = 0;
     ar & count;
-    if (count != 0)
-        throw srd::archive::Error("archive: Subset forms are not read yet");
+    const std::size_t checked = srd::archive::CheckCount(count, "Subset forms", kMaxForms);
+    for (std::size_t i = 0; i < checked; ++i)
+    {
+        wxLogStatus("Loading Form %i", count);
+        FormPtr form = Form::LoadThisForm(ar);
+        // An unknown kind leaves the rest of the record unread.
+        if (!form)
+            throw srd::archive::Error("archive: a form of unknown kind");
+        forms.push_back(form);
+    }
 }
 
 template <class Archive>
 void Subset::prv_LoadTextCtrls(Archive& ar)
 {
-    if (srd::archive::LoadCollectionHeader(ar, "Subset text boxes", 0) != 0)
-        throw srd::archive::Error("archive: Subset text boxes are not read yet");
+    srd::archive::LoadCollection(ar, textCtrls, "Subset text boxes", kMaxTextBoxes);
+    for (DrillTextCtrlObj& box : textCtrls)
+        box.SetId(DrillTextCtrlObj::NextId());
 }
 
 template <class Archive>

@@ -7,7 +7,9 @@
 #include "core/ArchiveSupport.h"
 #include "core/ArchivesFwd.h"
 #include "core/Vector.h"
+#include "forms/FormTypes.h"
 #include "performers/Groups.h"
+#include "print/DrillTextCtrlObj.h"
 #include "sets/PerformerFocus.h"
 
 #include <boost/shared_ptr.hpp>
@@ -19,6 +21,8 @@
 #include <vector>
 
 class Bezier;
+class FormPod;
+class WidgetExpand;
 
 class Subset
 {
@@ -28,8 +32,10 @@ public:
     Subset(const Subset&) = delete;
     Subset& operator=(const Subset&) = delete;
 
-    // Makes this subset a deep copy of the other (see the source for what a
-    // copy keeps of forms and text boxes).
+    // Makes this subset a deep copy of the other. Forms are duplicated with
+    // their performers on their dots: the copy held by an undo action keeps
+    // the performers' places, and putting it back into a subset of the drill
+    // puts them back on their forms (see the source).
     void CopyFrom(const Subset& other);
 
     bool IsHalt() const { return isHalt; }
@@ -62,6 +68,25 @@ public:
     PerformerFocus& GetPerformerFocus() { return performerFocus; }
     const PerformerFocus& GetPerformerFocus() const { return performerFocus; }
 
+    // Text boxes; AddTextCtrl stores a copy and returns it.
+    std::vector<DrillTextCtrlObj>& GetTextCtrls() { return textCtrls; }
+    const std::vector<DrillTextCtrlObj>& GetTextCtrls() const { return textCtrls; }
+    DrillTextCtrlObj& AddTextCtrl(const DrillTextCtrlObj& box);
+    bool DeleteTextCtrl(int id);
+    // The first box with the id; null when none.
+    DrillTextCtrlObj* GetTextCtrl(int id);
+
+    // Forms in drawing and hit-test order; the index is the picking name.
+    std::vector<FormPtr>& GetForms() { return forms; }
+    const std::vector<FormPtr>& GetForms() const { return forms; }
+    // The first form of exactly that name; empty when none.
+    FormPtr GetFormByName(const wxString& name) const;
+    // Adds every form whose extent overlaps the box to the pod.
+    void SelectFormsInRect(const WidgetExpand& box, FormPod& pod) const;
+    // "Form <n> Set <set> Subset <subset>", each form keeping its number.
+    void AdjustFormNames(int set, int subset);
+    void DeleteForms();
+
     Groups& GetPerformerGroups() { return performerGroups; }
     const Groups& GetPerformerGroups() const { return performerGroups; }
     // Adds the performers of those names to the group of that name (made
@@ -87,6 +112,8 @@ private:
     std::optional<wxString> rehearsalMarkOverride;
     wxString musicalMeasures;
     wxString notes;
+    std::vector<DrillTextCtrlObj> textCtrls;
+    std::vector<FormPtr> forms;
     std::vector<boost::shared_ptr<Bezier>> printArrows;
     PerformerFocus performerFocus;
     int counts = 8;
@@ -99,6 +126,10 @@ private:
     void prv_LoadGroups(Archive& ar, const unsigned int version);
     template <class Archive>
     void prv_LoadForms(Archive& ar);
+    void prv_SaveForms(srd::archive::OutputArchive& ar) const;
+    void prv_CopyFormsFrom(const Subset& other);
+    // Whether this subset belongs to a set of the drill.
+    bool prv_IsInDrill() const;
     template <class Archive>
     void prv_LoadTextCtrls(Archive& ar);
 

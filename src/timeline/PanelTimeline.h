@@ -45,6 +45,14 @@ public:
     void SetMetronomeOn(bool on) { _metronomeOn = on; }
     bool UseAccents() const { return _useAccents; }
     void SetUseAccents(bool use) { _useAccents = use; }
+    // The focus toggles: 0 the primary focus, 1 the secondary; a focus
+    // marker is drawn only while its toggle is on. Other indices are off.
+    bool IsFocusShown(int index) const { return index >= 0 && index < 2 && _focusShown[index]; }
+    void SetFocusShown(int index, bool shown)
+    {
+        if (index >= 0 && index < 2)
+            _focusShown[index] = shown;
+    }
 
     // Music tempo is on and at least one set time is recorded.
     bool IsUsingMusicTempo() const { return _useMusicTempo && !_setTimes.empty(); }
@@ -100,6 +108,7 @@ private:
     bool _looping = false;
     bool _metronomeOn = false;
     bool _useAccents = false;
+    bool _focusShown[2] = {true, true};
     wxString _musicPath;
     int _musicStart = 0;
 

@@ -2,10 +2,41 @@
 
 #include <wx/log.h>
 
+#include "forms/Form.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/Subset.h"
+
+namespace
+{
+// The forms of the subset; null when the subset does not exist.
+const std::vector<FormPtr>* FormsAt(int set, int subset)
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    if (!sets.IsValidSubset(set, subset))
+        return nullptr;
+    return &sets.GetSubset(set, subset)->GetForms();
+}
+
+FormPtr FindForm(int set, int subset, const std::string& name)
+{
+    const std::vector<FormPtr>* forms = FormsAt(set, subset);
+    if (!forms || name.empty())
+        return FormPtr();
+    for (const FormPtr& form : *forms)
+        if (form && form->GetName() == name)
+            return form;
+    return FormPtr();
+}
+
+// The index of the performer's dot in the form of that name; -1 when none.
+int DotIndexOf(const FormPtr& form, const std::string& performer)
+{
+    return form ? form->FindDotIndexByPerformer(wxString::FromUTF8(performer)) : -1;
+}
+} // namespace
 
 UAMovePerformer::UAMovePerformer()
 {
@@ -36,7 +67,8 @@ void UAMovePerformer::SetAll(int set, int subset, const PerformerGroup& group)
             continue;
         auto data = std::make_unique<DotData>();
         data->_position = performer->GetPositionAtSubset(set, subset);
-        data->_formName = performer->GetFormName(set, subset).ToStdString();
+        data->_formName = performer->GetFormName(set, subset).utf8_string();
+        data->_dotIndex = DotIndexOf(FindForm(set, subset, data->_formName), performer->GetName());
         data->_labelDirection = performer->GetLabelDirection(set, subset);
         data->_labelLength = performer->GetLabelLength(set, subset);
         _dotData[performer->GetName()] = std::move(data);
@@ -53,8 +85,12 @@ void UAMovePerformer::SetNewDotData(const PerformerGroup& group)
         auto it = _dotData.find(performer->GetName());
         if (it == _dotData.end())
             continue;
-        it->second->_newFormName = performer->GetFormName(_set, _subset).ToStdString();
-        it->second->_newDotIndex = -1;
+        DotData& data = *it->second;
+        data._newFormName = performer->GetFormName(_set, _subset).utf8_string();
+        const FormPtr form = FindForm(_set, _subset, data._newFormName);
+        if (!form && !data._newFormName.empty())
+            wxLogWarning("UAMovePerformer::SetNewDotData form doesn't exist");
+        data._newDotIndex = DotIndexOf(form, performer->GetName());
     }
 }
 
@@ -65,8 +101,38 @@ void UAMovePerformer::HandleUndo()
     if (!sets.IsValidSubset(_set, _subset))
         wxLogError("UAMovePerformer::HandleUndo drill set does not exist: %i", _set);
     const int count = sets.GetCountInSet(_set, _subset, 0);
+    prv_TakeOffForms();
     for (auto& [name, data] : _dotData)
         prv_Restore(name, *data, count);
+}
+
+// Every recorded performer leaves the dots of the subset's forms first, so
+// that each can take its recorded dot whatever the order of the records.
+// Their records of the forms are set again one by one.
+void UAMovePerformer::prv_TakeOffForms()
+{
+    const std::vector<FormPtr>* forms = FormsAt(_set, _subset);
+    if (!forms)
+        return;
+    for (const FormPtr& form : *forms)
+    {
+        if (!form)
+            continue;
+        for (const auto& dot : form->GetDotList())
+            if (dot->IsOccupied() && _dotData.count(dot->GetStoredName().utf8_string()) > 0)
+                dot->SetPerformerName(wxString());
+    }
+}
+
+// Puts the performer back on the recorded dot of the recorded form; without
+// that form, or with the dot gone or taken, it stands in no form there.
+void UAMovePerformer::prv_RestoreForm(Performer& performer, const DotData& data)
+{
+    const FormPtr form = FindForm(_set, _subset, data._formName);
+    const wxString name = wxString::FromUTF8(performer.GetName());
+    if (form && form->SetPerformerOnEmptyDot(name, data._dotIndex))
+        return;
+    performer.RemoveForm(_set, _subset);
 }
 
 void UAMovePerformer::prv_Restore(const std::string& name, DotData& data, int count)
@@ -77,10 +143,7 @@ void UAMovePerformer::prv_Restore(const std::string& name, DotData& data, int co
     performer->InsertSubset(_set, _subset, count);
     const VECTOR3 position = performer->GetPositionAtSubset(_set, _subset);
     performer->SetPositionFromVector(data._position, _set, _subset);
-    if (data._formName.empty())
-        performer->RemoveForm(_set, _subset);
-    else
-        performer->SetFormW(data._formName);
+    prv_RestoreForm(*performer, data);
     const VECTOR2 direction = performer->GetLabelDirection(_set, _subset);
     const float length = performer->GetLabelLength(_set, _subset);
     performer->SetLabelDirectionAndLength(data._labelDirection, data._labelLength, _set, _subset);

@@ -11,6 +11,7 @@
 #include "core/Vector.h"
 #include "undo/UndoAction.h"
 
+class Performer;
 class PerformerGroup;
 
 class UAMovePerformer : public UndoAction
@@ -42,6 +43,8 @@ public:
 
 private:
     void prv_Restore(const std::string& name, DotData& data, int count);
+    void prv_TakeOffForms();
+    void prv_RestoreForm(Performer& performer, const DotData& data);
 
     int _set = 1;
     int _subset = 0;

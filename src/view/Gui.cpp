@@ -252,6 +252,19 @@ void Gui::DrawRedMarble(const VECTOR3& point)
     prv_DrawSquare(point, kMarbleSize / 2.0f);
 }
 
+void Gui::DrawTriangleHighlighter()
+{
+    const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glBegin(GL_TRIANGLES);
+    glVertex3f(0.0f, 0.25f - 0.05f, 0.0f);
+    glVertex3f(-0.2f, -0.15f - 0.05f, 0.0f);
+    glVertex3f(0.2f, -0.15f - 0.05f, 0.0f);
+    glEnd();
+    if (depth)
+        glEnable(GL_DEPTH_TEST);
+}
+
 void Gui::DrawGreenMarble(const VECTOR3& point)
 {
     glColor3f(0.0f, 1.0f, 0.0f);

@@ -73,6 +73,9 @@ public:
     static void DrawDot();
     static void DrawRedMarble(const VECTOR3& point);
     static void DrawGreenMarble(const VECTOR3& point);
+    // The focus marker: a triangle pointing up at the origin, shifted down
+    // by 0.05 and drawn over everything.
+    static void DrawTriangleHighlighter();
     static constexpr float kMarbleSize = 0.09375f;
 
 private:

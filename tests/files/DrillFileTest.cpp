@@ -3,7 +3,10 @@
 // and the ensemble file.
 #include "../app/PromptsDouble.h"
 #include "DrillFileTestSupport.h"
+#include "core/wxStringBoostSerialization.h"
 #include "files/DrillFile.h"
+#include "forms/Form.h"
+#include "forms/FormLine.h"
 #include "frame/DrillFrame.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
@@ -22,6 +25,56 @@
 #include <random>
 
 namespace fs = std::filesystem;
+
+namespace
+{
+// A drill of the oldest layout, written as that program wrote it: the top
+// object at class version 1 (no file version, no field scene), the drill
+// version below 0.9, and after the set list a block with the forms of each
+// set's current subset, and after the timeline its music in the old place.
+struct OldDrill
+{
+    float drillVersion = 0.8f;
+    std::vector<std::vector<FormPtr>> forms;
+    // A form kind code written ahead of each set's forms.
+    int brokenKind = 0;
+
+    template <class Archive>
+    void save(Archive& ar, const unsigned int) const
+    {
+        ar << drillVersion;
+        const ProductionSegment segment;
+        ar << segment;
+        ar << *PerformerListSingleton::GetInstance();
+        const wxString fieldPath("NONE");
+        ar << fieldPath;
+        ar << GetDrillSetList();
+        // One list for every set; sets past the given lists have none.
+        for (int set = 0; drillVersion < 0.9f && set < GetDrillSetList().GetNumberOfSets(); ++set)
+        {
+            const std::vector<FormPtr> none;
+            const std::vector<FormPtr>& list = set < static_cast<int>(forms.size()) ? forms[set] : none;
+            const int count = static_cast<int>(list.size());
+            ar << count;
+            if (brokenKind != 0)
+                ar << brokenKind;
+            for (const FormPtr& form : list)
+                form->SaveThisForm(ar);
+        }
+        ar << *GetDrillSetList().GetPanelTimeline();
+        const bool hasMusic = false;
+        const int musicStart = 0;
+        ar << hasMusic << musicStart;
+    }
+    template <class Archive>
+    void load(Archive&, const unsigned int)
+    {
+    }
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+};
+} // namespace
+
+STRIDERA_ARCHIVE_CLASS(OldDrill, 1)
 
 namespace
 {
@@ -314,4 +367,71 @@ TEST_F(DrillFileTest, EnsembleSaveAndLoad)
 
     WriteBytes(_folder / "broken.json", "{\"performers\": [");
     EXPECT_FALSE(_frame->LoadEnsembleFrom(Path("broken.json")));
+}
+
+namespace
+{
+FormPtr LegacyLine(const std::string& name, float y)
+{
+    FormPtr form = Form::NewLineForm();
+    auto* line = dynamic_cast<FormLine*>(form.get());
+    line->SetPoint(VECTOR2(0.0f, y), 0);
+    line->SetPoint(VECTOR2(3.0f, y), 1);
+    line->SetNumDots(3);
+    form->CalculateVertices();
+    form->SetNameOnly(name);
+    return form;
+}
+
+std::vector<std::string> FormNames(int set)
+{
+    std::vector<std::string> names;
+    for (const FormPtr& form : GetDrillSetList().GetSubset(set, 0)->GetForms())
+        names.push_back(form->GetName());
+    return names;
+}
+} // namespace
+
+TEST_F(DrillFileTest, OldDrillsKeepTheirFormsAfterTheSets)
+{
+    OldDrill old;
+    old.forms = {{LegacyLine("Form 0 Set 1 Subset 0", 0.0f), LegacyLine("Form 1 Set 1 Subset 0", 1.0f)},
+                 {},
+                 {LegacyLine("Form 4 Set 9 Subset 0", 2.0f)}};
+    old.forms[0][1]->GetDot(2)->SetPerformerName("2");
+    WriteBytes(_folder / "old.drl", testsupport::SaveArchive(old));
+    testsupport::WriteCorpusSeed("DrillFile", "legacy-forms.drl", ReadBytes(_folder / "old.drl"));
+
+    _frame->NewDrill();
+    _frame->Load(Path("old.drl"), true);
+    EXPECT_TRUE(_frame->HasDrillFile());
+    EXPECT_FLOAT_EQ(GetDrillSetList().drillVersion, 0.8f);
+    EXPECT_EQ(FormNames(1), (std::vector<std::string>{"Form 0 Set 1 Subset 0", "Form 1 Set 1 Subset 0"}));
+    EXPECT_TRUE(FormNames(2).empty());
+    EXPECT_EQ(FormNames(3), std::vector<std::string>{"Form 4 Set 3 Subset 0"});
+    const FormPtr line = GetDrillSetList().GetSubset(1, 0)->GetForms()[1];
+    EXPECT_EQ(line->GetDot(2)->GetStoredName(), "2");
+    EXPECT_EQ(line->GetDotCount(), 3);
+
+    // From version 0.9 on the forms stay with the sets and no block follows.
+    old.drillVersion = 0.9f;
+    WriteBytes(_folder / "new.drl", testsupport::SaveArchive(old));
+    _frame->NewDrill();
+    _frame->Load(Path("new.drl"), true);
+    EXPECT_TRUE(_frame->HasDrillFile());
+    EXPECT_EQ(FormNames(1), (std::vector<std::string>{"Form 0 Set 1 Subset 0", "Form 1 Set 1 Subset 0"}));
+}
+
+TEST_F(DrillFileTest, OldDrillWithAFormOfUnknownKindChangesNothing)
+{
+    OldDrill old;
+    old.forms = {{LegacyLine("Form 0 Set 1 Subset 0", 0.0f)}};
+    old.brokenKind = 499;
+    WriteBytes(_folder / "bad.drl", testsupport::SaveArchive(old));
+    const std::string before = DocumentJson(*_frame);
+    const size_t told = _record->told.size();
+    _frame->Load(Path("bad.drl"), true);
+    EXPECT_EQ(DocumentJson(*_frame), before);
+    EXPECT_EQ(_record->told.size(), told + 1);
+    EXPECT_FALSE(_frame->HasDrillFile());
 }

@@ -12,14 +12,8 @@ namespace
 // The half circle of radius 1 about the origin, counter-clockwise from (1, 0).
 boost::shared_ptr<FormArc> MakeHalfCircle(float interval = 3.0f)
 {
-    auto arc = boost::make_shared<FormArc>();
+    auto arc = formtest::HalfCircleArc();
     arc->SetName("Form 0 Set 1 Subset 0");
-    arc->SetPoint({1, 0}, FormArc::kStart);
-    arc->SetPoint({-1, 0}, FormArc::kEnd);
-    arc->SetPoint({0, 1}, FormArc::kThird);
-    arc->CalculateCentre();
-    arc->CalculateSweepAngle();
-    arc->SetDefined(true);
     arc->SetInterval(interval);
     return arc;
 }

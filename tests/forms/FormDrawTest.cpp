@@ -8,14 +8,11 @@
 #include "forms/FormCircle.h"
 #include "forms/FormLine.h"
 
-#include <wx/frame.h>
-#include <wx/glcanvas.h>
-#include <wx/utils.h>
-
-#include <GL/gl.h>
+#include "support/GlCanvas.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace
@@ -28,30 +25,13 @@ protected:
     void SetUp() override
     {
         FormFixture::SetUp();
-        _frame = new wxFrame(nullptr, wxID_ANY, "forms");
-        _canvas = new wxGLCanvas(_frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(64, 64));
-        _frame->Show();
-        for (int i = 0; i < 100 && !_canvas->IsShownOnScreen(); ++i)
-        {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        wxYield();
-        _context = new wxGLContext(_canvas);
-        ASSERT_TRUE(_canvas->SetCurrent(*_context));
-        glViewport(0, 0, 64, 64);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-2, 2, -2, 2, -1, 1); // 16 pixels to a field unit
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        _gl = std::make_unique<testsupport::GlCanvas>();
+        ASSERT_TRUE(_gl->IsCurrent());
         glDisable(GL_DEPTH_TEST);
     }
     void TearDown() override
     {
-        delete _context;
-        _frame->Destroy();
-        wxYield();
+        _gl.reset();
         FormFixture::TearDown();
     }
 
@@ -68,37 +48,17 @@ protected:
 
     std::set<NameStack> Pick(Form& form, bool formTool)
     {
-        std::vector<GLuint> buffer(8192);
-        glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
-        glRenderMode(GL_SELECT);
-        glInitNames();
-        DrawAsTheSetDoes(form, GL_SELECT, formTool);
-        const GLint hits = glRenderMode(GL_RENDER);
-        std::set<NameStack> records;
-        std::size_t at = 0;
-        for (GLint h = 0; h < hits; ++h)
-        {
-            const GLuint count = buffer[at];
-            records.emplace(buffer.begin() + at + 3, buffer.begin() + at + 3 + count);
-            at += 3 + count;
-        }
-        return records;
+        return testsupport::GlCanvas::Pick([&] { DrawAsTheSetDoes(form, GL_SELECT, formTool); });
     }
 
     // The colour at a field point after drawing in render mode.
     std::array<int, 3> PixelAt(float x, float y)
     {
-        unsigned char rgb[3] = {0, 0, 0};
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(static_cast<GLint>((x + 2) * 16), static_cast<GLint>((y + 2) * 16), 1, 1, GL_RGB,
-                     GL_UNSIGNED_BYTE, rgb);
+        const std::array<GLubyte, 3> rgb = testsupport::GlCanvas::PixelAt(x, y);
         return {rgb[0], rgb[1], rgb[2]};
     }
 
-    wxFrame* _frame = nullptr;
-    wxGLCanvas* _canvas = nullptr;
-    wxGLContext* _context = nullptr;
+    std::unique_ptr<testsupport::GlCanvas> _gl;
 };
 
 void ExpectColour(std::array<int, 3> expected, std::array<int, 3> actual)
@@ -126,13 +86,7 @@ TEST_F(FormDrawTest, LinePicksItsEndPointsBodyAndExpandCorners)
 
 TEST_F(FormDrawTest, ArcCircleAndCurveHandles)
 {
-    auto arc = boost::make_shared<FormArc>();
-    arc->SetPoint({1, 0}, FormArc::kStart);
-    arc->SetPoint({-1, 0}, FormArc::kEnd);
-    arc->SetPoint({0, 1}, FormArc::kThird);
-    arc->CalculateCentre();
-    arc->CalculateSweepAngle();
-    arc->SetDefined(true);
+    auto arc = formtest::HalfCircleArc();
     arc->SetInterval(3);
     std::set<NameStack> hits = Pick(*arc, true);
     for (GLuint handle : {1u, 2u, 3u, 527u})

@@ -59,13 +59,7 @@ std::vector<FormPtr> SampleForms()
     block->FlipOnAxis(1, nullptr);
     forms.push_back(block);
 
-    auto arc = boost::make_shared<FormArc>();
-    arc->SetPoint({1, 0}, FormArc::kStart);
-    arc->SetPoint({-1, 0}, FormArc::kEnd);
-    arc->SetPoint({0, 1}, FormArc::kThird);
-    arc->CalculateCentre();
-    arc->CalculateSweepAngle();
-    arc->SetDefined(true);
+    auto arc = formtest::HalfCircleArc();
     arc->SetNumDots(6);
     forms.push_back(arc);
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "forms/Form.h"
+#include "forms/FormArc.h"
+#include "forms/FormLine.h"
 #include "forms/FormServices.h"
 #include "forms/PerformerLink.h"
 #include "performers/PerformerGroup.h"
@@ -156,6 +158,32 @@ protected:
 private:
     std::vector<std::unique_ptr<PerformerGroup>> _groups;
 };
+
+// A line of `dots` dots from (0, y) to (3, y).
+inline FormPtr LineAt(float y, int dots)
+{
+    FormPtr form = Form::NewLineForm();
+    auto* line = dynamic_cast<FormLine*>(form.get());
+    line->SetPoint(VECTOR2(0.0f, y), 0);
+    line->SetPoint(VECTOR2(3.0f, y), 1);
+    line->SetNumDots(dots);
+    form->CalculateVertices();
+    return form;
+}
+
+// A defined half circle from (1, 0) over (0, 1) to (-1, 0), dots not yet
+// spaced.
+inline boost::shared_ptr<FormArc> HalfCircleArc()
+{
+    auto arc = boost::make_shared<FormArc>();
+    arc->SetPoint({1, 0}, FormArc::kStart);
+    arc->SetPoint({-1, 0}, FormArc::kEnd);
+    arc->SetPoint({0, 1}, FormArc::kThird);
+    arc->CalculateCentre();
+    arc->CalculateSweepAngle();
+    arc->SetDefined(true);
+    return arc;
+}
 
 inline void ExpectNear(const VECTOR3& expected, const VECTOR3& actual, float tolerance = 1e-4f)
 {

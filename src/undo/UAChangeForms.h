@@ -1,0 +1,17 @@
+#pragma once
+// Undo of an edit of several forms at once: one change-form action each.
+
+#include "undo/UAMultipleUndos.h"
+
+class FormPod;
+
+class UAChangeForms : public UndoAction
+{
+public:
+    explicit UAChangeForms(const FormPod& pod);
+    void HandleUndo() override { _changes.HandleUndo(); }
+    int GetCount() const { return _changes.GetCount(); }
+
+private:
+    UAMultipleUndos _changes;
+};

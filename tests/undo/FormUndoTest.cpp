@@ -1,0 +1,147 @@
+// Undo of form edits: a form's content with its performers, forms pasted
+// and deleted, and performers put back on the dots they stood on.
+#include <gtest/gtest.h>
+
+#include "../forms/FormTestSupport.h"
+#include "UndoTestSupport.h"
+#include "forms/Form.h"
+#include "forms/FormLine.h"
+#include "forms/FormPod.h"
+#include "sets/DrillSet.h"
+#include "sets/Subset.h"
+#include "undo/UAChangeForm.h"
+#include "undo/UAMovePerformer.h"
+#include "undo/UAPasteForms.h"
+#include "undo/UndoSingleton.h"
+
+using namespace undotest;
+
+namespace
+{
+// A line of `dots` dots at height y in the current subset of set 2.
+FormPtr AddLine(float y, int dots)
+{
+    const FormPtr form = formtest::LineAt(y, dots);
+    DrillSetListSingleton::GetInstance().GetDrillSetAt(2)->AddForm(form, false);
+    return form;
+}
+
+wxString RecordOf(int performer)
+{
+    return Find(performer)->GetFormName(2, 0);
+}
+
+// The performer names on the form's dots, "-" for an empty dot.
+std::string Dots(const FormPtr& form)
+{
+    std::string names;
+    for (const auto& dot : form->GetDotList())
+        names += dot->IsOccupied() ? dot->GetStoredName().utf8_string() : std::string("-");
+    return names;
+}
+
+void BuildWithFormsAtSet2()
+{
+    BuildDrill();
+    DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(2, 0, 0);
+}
+} // namespace
+
+// Undoing an edit that put a performer on the form takes its record of the
+// form away; redoing gives it back. A performer on both versions keeps it.
+TEST(FormUndoTest, ChangeFormKeepsRecordsWithTheDots)
+{
+    BuildWithFormsAtSet2();
+    const FormPtr line = AddLine(0.0f, 3);
+    ASSERT_TRUE(line->SetPerformerOnEmptyDot("2", 1));
+    GetUndoSingleton()->AddUndo(new UAChangeForm(line));
+    ASSERT_TRUE(line->SetPerformerOnEmptyDot("1", 0));
+    EXPECT_EQ(RecordOf(1), "Form 0 Set 2 Subset 0");
+
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(Dots(line), "-2-");
+    EXPECT_EQ(RecordOf(1), "");
+    EXPECT_EQ(RecordOf(2), "Form 0 Set 2 Subset 0");
+    EXPECT_TRUE(line->GetNotifyPerformerOnDelete());
+
+    GetUndoSingleton()->Redo();
+    EXPECT_EQ(Dots(line), "12-");
+    EXPECT_EQ(RecordOf(1), "Form 0 Set 2 Subset 0");
+    EXPECT_EQ(RecordOf(2), "Form 0 Set 2 Subset 0");
+}
+
+// A form's performers are put back on their own dots, whatever the order
+// in which the records are restored.
+TEST(FormUndoTest, MovedPerformersReturnToTheirDots)
+{
+    BuildWithFormsAtSet2();
+    const FormPtr line = AddLine(0.0f, 3);
+    ASSERT_TRUE(line->SetPerformerOnEmptyDot("3", 0));
+    ASSERT_TRUE(line->SetPerformerOnEmptyDot("1", 2));
+    const PerformerGroup moved = GroupOf({1, 3});
+    auto* action = new UAMovePerformer(2, 0, moved);
+    GetUndoSingleton()->AddUndo(action);
+    // The move: both leave the line, then 1 comes back on dot 0.
+    line->RemovePerformerByName("3");
+    line->RemovePerformerByName("1");
+    ASSERT_TRUE(line->SetPerformerOnEmptyDot("1", 0));
+    action->SetNewDotData(moved);
+    ASSERT_EQ(Dots(line), "1--");
+
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(Dots(line), "3-1");
+    EXPECT_EQ(RecordOf(1), "Form 0 Set 2 Subset 0");
+    EXPECT_EQ(RecordOf(3), "Form 0 Set 2 Subset 0");
+
+    GetUndoSingleton()->Redo();
+    EXPECT_EQ(Dots(line), "1--");
+    EXPECT_EQ(RecordOf(1), "Form 0 Set 2 Subset 0");
+    EXPECT_EQ(RecordOf(3), "");
+}
+
+// A recorded dot that is gone, or a form that is gone, leaves the performer
+// outside any form; its position still comes back.
+TEST(FormUndoTest, MissingDotOrFormLeavesThePerformerOutside)
+{
+    BuildWithFormsAtSet2();
+    const FormPtr line = AddLine(0.0f, 3);
+    ASSERT_TRUE(line->SetPerformerOnEmptyDot("2", 2));
+    const VECTOR3 before = Find(2)->GetPositionAtSubset(2, 0);
+    GetUndoSingleton()->AddUndo(new UAMovePerformer(2, 0, GroupOf({2})));
+    line->RemovePerformerByName("2");
+    Find(2)->SetPositionFromVector(VECTOR3(9.0f, 9.0f, 0.0f), 2, 0);
+    dynamic_cast<FormLine*>(line.get())->SetNumDots(2);
+
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(Dots(line), "--");
+    EXPECT_EQ(RecordOf(2), "");
+    EXPECT_EQ(Find(2)->GetPositionAtSubset(2, 0), before);
+}
+
+// Undo of a paste removes the pasted forms by name; redo brings them back
+// under their recorded names, with the edits made in between.
+TEST(FormUndoTest, PasteUndoAndRedo)
+{
+    BuildWithFormsAtSet2();
+    AddLine(0.0f, 2);
+    const FormPtr pasted = AddLine(1.0f, 2);
+    FormPod pod;
+    pod.AddForm(pasted);
+    GetUndoSingleton()->AddUndo(new UAPasteForms(2, 0, pod, true));
+    dynamic_cast<FormLine*>(pasted.get())->SetNumDots(5);
+
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.SetCurrentSetSubsetAndCount(1, 0, 0);
+    GetUndoSingleton()->Undo();
+    Subset* subset = sets.GetSubset(2, 0);
+    ASSERT_EQ(subset->GetForms().size(), 1u);
+    EXPECT_EQ(subset->GetForms()[0]->GetName(), "Form 0 Set 2 Subset 0");
+
+    sets.SetCurrentSetSubsetAndCount(1, 0, 0);
+    GetUndoSingleton()->Redo();
+    ASSERT_EQ(subset->GetForms().size(), 2u);
+    const FormPtr back = subset->GetForms()[1];
+    EXPECT_EQ(back->GetName(), "Form 1 Set 2 Subset 0");
+    EXPECT_EQ(back->GetDotCount(), 5);
+    EXPECT_FALSE(back->IsSelected());
+}
