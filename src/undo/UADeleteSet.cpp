@@ -30,20 +30,20 @@ UADeleteSet::~UADeleteSet() = default;
 
 void UADeleteSet::CaptureAll()
 {
-    prv_CaptureEvents();
-    prv_CaptureMoveAndPaths();
-    prv_CaptureSubsets();
-    prv_CaptureFirstSubset();
+    CaptureEvents();
+    CaptureMoveAndPaths();
+    CaptureSubsets();
+    CaptureFirstSubset();
 }
 
-void UADeleteSet::prv_CaptureEvents()
+void UADeleteSet::CaptureEvents()
 {
     const std::unique_ptr<PerformerGroup> group = PerformerNames::WithSubset(1, 0);
     _events = std::make_unique<UAPerformanceEvents>(DrillTime(_set, 0, 0),
                                                     DrillTime(_set, _drillSetList->GetCountsForSet(_set), 0), *group);
 }
 
-void UADeleteSet::prv_CaptureMoveAndPaths()
+void UADeleteSet::CaptureMoveAndPaths()
 {
     _move.reset();
     _changePath.reset();
@@ -54,18 +54,29 @@ void UADeleteSet::prv_CaptureMoveAndPaths()
     _changePath = std::make_unique<UAChangePath>(_set, 0, *group);
 }
 
-// Deleting the last set also trims the set before it to its first subset,
-// so for the last set those are the subsets to put back.
-void UADeleteSet::prv_CaptureSubsets()
+namespace
 {
-    const int s = _wasLast ? _set - 1 : _set;
-    _subsets.clear();
-    const int n = _drillSetList->IsValidSubset(s, 0) ? _drillSetList->GetDrillSetAt(s)->GetNumberOfSubsets() : 0;
+std::vector<std::unique_ptr<UACreateSubset>> CaptureFurtherSubsets(DrillSetListSingleton& sets, int set)
+{
+    std::vector<std::unique_ptr<UACreateSubset>> subsets;
+    const int n = sets.IsValidSubset(set, 0) ? sets.GetDrillSetAt(set)->GetNumberOfSubsets() : 0;
     for (int i = 1; i < n; ++i)
-        _subsets.push_back(std::make_unique<UACreateSubset>(s, i, _drillSetList->GetCountInSet(s, i, 0), false));
+        subsets.push_back(std::make_unique<UACreateSubset>(set, i, sets.GetCountInSet(set, i, 0), false));
+    return subsets;
+}
+} // namespace
+
+// Deleting the last set also trims the set before it to its first subset,
+// so for the last set those are put back too, besides the set's own.
+void UADeleteSet::CaptureSubsets()
+{
+    _subsets = CaptureFurtherSubsets(*_drillSetList, _wasLast ? _set - 1 : _set);
+    _ownSubsets.clear();
+    if (_wasLast)
+        _ownSubsets = CaptureFurtherSubsets(*_drillSetList, _set);
 }
 
-void UADeleteSet::prv_CaptureFirstSubset()
+void UADeleteSet::CaptureFirstSubset()
 {
     _firstSubset.reset();
     if (_drillSetList->IsValidSubset(_set, 0))
@@ -126,6 +137,11 @@ void UADeleteSet::prv_AddBack()
         if (c != -1)
             _drillSetList->SetCountsForSet(s, c);
     }
+    // The re-created last set takes its own counts and subsets back.
+    if (_wasLast && _counts > 0)
+        _drillSetList->SetCountsForSet(_set, _counts);
+    for (const auto& subset : _ownSubsets)
+        subset->HandleUndo();
     if (_firstSubset)
         _firstSubset->HandleUndo();
     if (_move && _changePath)

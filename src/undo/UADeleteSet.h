@@ -28,13 +28,15 @@ public:
     ~UADeleteSet() override;
     void HandleUndo() override;
 
+    // What the set holds now: its count events, the dots and paths at its
+    // start, its further subsets and its first subset.
     void CaptureAll();
+    void CaptureEvents();
+    void CaptureMoveAndPaths();
+    void CaptureSubsets();
+    void CaptureFirstSubset();
 
 private:
-    void prv_CaptureEvents();
-    void prv_CaptureMoveAndPaths();
-    void prv_CaptureSubsets();
-    void prv_CaptureFirstSubset();
     bool prv_Delete();
     void prv_AddBack();
 
@@ -51,5 +53,8 @@ private:
     bool _withTime;
     bool _wasLast;
     std::vector<std::unique_ptr<UACreateSubset>> _subsets;
+    // The last set's own further subsets (_subsets then holds those of the
+    // set before it, which the deletion trims).
+    std::vector<std::unique_ptr<UACreateSubset>> _ownSubsets;
     std::unique_ptr<UAPerformanceEvents> _events;
 };

@@ -307,6 +307,19 @@ void DeleteLastSet(UndoSingleton& stack)
     DeleteSetOf(stack, 3);
 }
 
+// A last set of 8 counts split at count 4, performers 1 and 2 with dots there.
+void SplitLastSet()
+{
+    Sets().SetCountsForSet(3, 8);
+    ASSERT_TRUE(GetDrillFrame()->InsertSubset(3, 0, 4));
+    for (int i : {1, 2})
+    {
+        Find(i)->InsertSubset(3, 1, 4);
+        Find(i)->SetPositionFromVector(VECTOR3(2.0f * i, 10.0f, 0.0f), 3, 1);
+    }
+    Sets().GetSubset(3, 1)->SetMusicalMeasures("40-44");
+}
+
 void AddSetAfter(UndoSingleton& stack)
 {
     Sets().SetCurrentSetAndCount(2, 0);
@@ -400,6 +413,7 @@ const ActionRow kRows[] = {
     {"DeleteFirstSet", DeleteFirstSet, AddEvents},
     {"DeleteMiddleSet", DeleteMiddleSet, AddEvents},
     {"DeleteLastSet", DeleteLastSet, AddEvents},
+    {"DeleteLastSetWithSubsets", DeleteLastSet, SplitLastSet},
     {"AddSetAfter", AddSetAfter},
     {"RevertSkipOver", RevertSkipOver, SelectOneAndTwo},
     {"RevertStepThrough", RevertStepThrough, SelectOneAndTwo},
