@@ -48,7 +48,8 @@ std::unique_ptr<Group> GroupRecord::Make() const
 void GroupRecord::prv_AddMembers(Group& group) const
 {
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    // Performers deleted since are left out.
     for (const std::string& name : _members)
-        if (const boost::shared_ptr<Performer> performer = list->GetPerformerByName(name))
-            group.Add(performer);
+        if (list->GetIndexByName(name) >= 0)
+            group.Add(list->GetPerformerByName(name));
 }
