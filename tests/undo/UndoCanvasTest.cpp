@@ -115,7 +115,7 @@ void LabelFont(UndoSingleton& stack, Gui&)
     list->SetLabelFont(wxFont(wxFontInfo(17).Bold()));
 }
 
-const CanvasRow kRows[] = {
+const CanvasRow kCanvasRows[] = {
     {"PickColour", PickColour},
     {"PickColourTwice", PickColourTwice},
     {"ResetColours", ResetColours, ColoursChanged},
@@ -149,7 +149,7 @@ TEST_P(UndoCanvasTest, UndoAndRedoAlternate)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCanvasAction, UndoCanvasTest, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(EveryCanvasAction, UndoCanvasTest, ::testing::ValuesIn(kCanvasRows),
                          [](const ::testing::TestParamInfo<CanvasRow>& info) { return std::string(info.param.name); });
 
 // Undoing a change from one preset to another brings the first preset's own
