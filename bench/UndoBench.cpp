@@ -1,6 +1,6 @@
 // Undo at the size of a large production (400 performers, 60 sets, about
 // 2,500 counts): recording a position change of every performer at one set
-// and undoing it. Each result carries "frames": its time as a share of one
+// and undoing it, and the same for the paths of the whole set. Each result carries "frames": its time as a share of one
 // 60 Hz frame.
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
@@ -12,6 +12,7 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "undo/UAChangePath.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UndoSingleton.h"
 
@@ -99,4 +100,22 @@ void BM_RedoMoveOf400(benchmark::State& state)
     ReportFrames(state);
 }
 BENCHMARK(BM_RedoMoveOf400)->Unit(benchmark::kMillisecond);
+
+// The paths of every performer for one set: captured, undone and redone
+// (each call clones the paths it replaces).
+void BM_ChangePathOf400(benchmark::State& state)
+{
+    LargeProduction& production = Production();
+    UndoSingleton stack;
+    const int set = kSets / 2;
+    stack.AddUndo(new UAChangePath(set, 0, production.group));
+    MoveAll(production.group, set, 0.5f);
+    for (auto _ : state)
+    {
+        stack.Undo();
+        stack.Redo();
+    }
+    ReportFrames(state);
+}
+BENCHMARK(BM_ChangePathOf400)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -6,6 +6,9 @@
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
+#include "timeline/PanelTimeline.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolSingleton.h"
 
 #include <wx/wupdlock.h>
 
@@ -39,6 +42,52 @@ void DrillFrame::AddSet()
     wxLogStatus("DrillFrame::AddSet");
     wxBusyCursor busy;
     GetDrillSetList().AddNewSet(8, -1, true, false);
+}
+
+bool DrillFrame::DeleteSet(int set, int subset, bool adjustTimes, bool refresh)
+{
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    if (tools->ToolIsMouseExclusive())
+        return false;
+    DrillSetListSingleton& setList = GetDrillSetList();
+    if (!setList.IsValidSubset(set, subset) || (subset == 0 && setList.GetNumberOfSets() < 2))
+    {
+        wxLogWarning("DrillFrame::DeleteSet subset %i of set %i cannot be deleted", subset, set);
+        return false;
+    }
+    // The show manager deletes sets through this call and stays open.
+    constexpr int kShowManagerTool = 808;
+    if (tools->IsToolActive() && tools->GetToolId() != kShowManagerTool)
+        tools->SetCurrentTool(nullptr, 0);
+
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    if (subset != 0)
+    {
+        performers->DeleteSubsetAll(set, subset);
+        setList.RemoveSubset(set, subset);
+    }
+    else
+    {
+        const int counts = setList.GetCountsForSet(set);
+        performers->DeletePosition(set);
+        setList.DeleteSet(set);
+        if (adjustTimes)
+        {
+            if (PanelTimeline* timeline = setList.GetPanelTimeline())
+                timeline->RemoveSetTime(set);
+            if (set > 1)
+                setList.SetCountsForSet(set - 1, setList.GetCountsForSet(set - 1) + counts);
+        }
+        if (set <= setList.GetNumberOfSets())
+            setList.SetCountsForSet(set, setList.GetCountsForSet(set));
+    }
+    setList.RefreshTimeline();
+    if (refresh)
+    {
+        setList.SetCurrentSetAndCount(set, setList.GetCurrentCount());
+        UpdateDisplay();
+    }
+    return true;
 }
 
 void DrillFrame::UpdateDisplay()

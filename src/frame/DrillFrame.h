@@ -29,6 +29,13 @@ public:
 
     // Adds a set at the current set (the add-set command).
     void AddSet();
+    // Deletes subset `subset` of the set, or the whole set for subset 0, from
+    // the performers and the set list. With adjustTimes the set's recorded
+    // time goes too and its counts go to the set before it; with refresh the
+    // document moves back to the set. False, with nothing changed, while the
+    // current tool holds the mouse or when there is no such subset (or only
+    // one set), so that undo actions know whether the deletion happened.
+    bool DeleteSet(int set, int subset, bool adjustTimes, bool refresh);
 
     // ---- Document services.
     // The common redraw after a change.

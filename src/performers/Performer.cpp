@@ -1813,6 +1813,20 @@ void Performer::ReplacePathList(int set, const MotionControl& paths)
         }
 }
 
+bool Performer::SetPathList(int set, const std::vector<boost::shared_ptr<MotionObject>>& paths)
+{
+    PerformerSetData* data = prv_Data(set);
+    if (!data)
+        return false;
+    MotionControl::PathList& live = data->GetMotionControl()->GetPathList();
+    live.clear();
+    live.reserve(paths.size());
+    for (const auto& motion : paths)
+        if (motion)
+            live.push_back(motion->Clone());
+    return true;
+}
+
 bool Performer::AdvanceDrillTime(DrillTime& time, int* index) const
 {
     int set = time.set;

@@ -140,6 +140,10 @@ public:
     // The set's path list takes the given list's motion objects and gets one
     // subset record per subset number met in it.
     void ReplacePathList(int set, const MotionControl& paths);
+    // The set's motion objects become clones of the given ones exactly as
+    // they are (nothing is recalculated); count events and subset records
+    // stay. False when the performer has no such set.
+    bool SetPathList(int set, const std::vector<boost::shared_ptr<MotionObject>>& paths);
     void SetStepMultiplier(int set, int subset, float value);
     void ConsolidateSubset(int set, int subset);
 

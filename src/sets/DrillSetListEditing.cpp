@@ -155,6 +155,9 @@ void DrillSetListSingleton::ConvertSubsetToSet(int set, int subset)
     {
         _panelTimeline->CalculateTempoForSet(set);
         _panelTimeline->CalculateTempoForSet(set + 1);
+        // The set after the new one now ends at another recorded time.
+        if (prv_SetAt(set + 2))
+            _panelTimeline->CalculateTempoForSet(set + 2);
     }
     SetCurrentSetAndCount(set + 1, 0);
 }

@@ -130,6 +130,47 @@ void PanelTimeline::RemoveSetTime(int set)
     CalculateTempoForAllSets();
 }
 
+bool PanelTimeline::InsertSetTime(int index, int milliseconds)
+{
+    if (!IsUsingMusicTempo())
+    {
+        wxLogError("PanelTimeline::InsertSetTime Not using music tempo.");
+        return false;
+    }
+    if (index < 1)
+    {
+        _setTimes.insert(_setTimes.begin(), milliseconds);
+        return true;
+    }
+    const int previous = index - 1 < GetNumberOfSetTimes() ? _setTimes[index - 1] : _setTimes.back();
+    if (milliseconds <= previous)
+        milliseconds = previous + 100;
+    if (index >= GetNumberOfSetTimes())
+        _setTimes.push_back(milliseconds);
+    else
+        _setTimes.insert(_setTimes.begin() + index, milliseconds);
+    return true;
+}
+
+void PanelTimeline::PrependSetTime()
+{
+    if (_setTimes.empty())
+        _setTimes.push_back(0);
+    else if (_setTimes.size() == 1)
+        _setTimes.insert(_setTimes.begin(), -3000);
+    else
+        _setTimes.insert(_setTimes.begin(), 2 * _setTimes[0] - _setTimes[1]);
+}
+
+void PanelTimeline::ApplySetTimes()
+{
+    _recordingSetTimes = false;
+    _useMusicTempo = !_setTimes.empty();
+    if (_useMusicTempo)
+        _musicStart = 0;
+    CalculateTempoForAllSets();
+}
+
 void PanelTimeline::PopPlaybackRange()
 {
     if (_rangeStack.empty())
@@ -141,6 +182,9 @@ void PanelTimeline::Reset()
 {
     _setTimes.clear();
     _useMusicTempo = false;
+    _recordingSetTimes = false;
+    _zoom = {0.5, 1.0};
+    _setFlagPositions.clear();
     _playheadTime = 0;
     _musicPath.clear();
     _musicStart = 0;

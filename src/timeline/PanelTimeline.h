@@ -12,6 +12,7 @@
 #include <rapidjson/document.h>
 #include <wx/string.h>
 
+#include <utility>
 #include <vector>
 
 class PanelTimeline
@@ -70,6 +71,29 @@ public:
     // count (counts from 1 here).
     virtual void InsertSetTimeAtCount(int set, int count);
     virtual void RemoveSetTime(int set);
+    // Only under music tempo: inserts the time at the index (from 0), at
+    // least 100 ms after the entry before it; false, with a logged error,
+    // otherwise.
+    bool InsertSetTime(int index, int milliseconds);
+    // A time before the first: 0 for none, -3000 before a single one, else
+    // twice the first minus the second.
+    void PrependSetTime();
+    const std::vector<int>& GetSetTimes() const { return _setTimes; }
+    void SetSetTimes(const std::vector<int>& times) { _setTimes = times; }
+    // The recorded times take effect: recording ends, music tempo follows
+    // whether times exist, the music starts at 0 and the tempi are derived.
+    void ApplySetTimes();
+
+    // The raw music-tempo switch, also while no set time is recorded.
+    bool GetUseMusicTempo() const { return _useMusicTempo; }
+    bool IsRecordingSetTimes() const { return _recordingSetTimes; }
+    void SetRecordingSetTimes(bool recording) { _recordingSetTimes = recording; }
+    // The horizontal scale of the timeline.
+    const std::pair<double, double>& GetZoom() const { return _zoom; }
+    void SetZoom(const std::pair<double, double>& zoom) { _zoom = zoom; }
+    // The pixel position of each set flag.
+    const std::vector<int>& GetSetFlagPositions() const { return _setFlagPositions; }
+    void SetSetFlagPositions(const std::vector<int>& positions) { _setFlagPositions = positions; }
 
     // Forgets the set times, the music tempo flag and the music.
     virtual void Reset();
@@ -102,6 +126,9 @@ public:
 private:
     std::vector<int> _setTimes;
     bool _useMusicTempo = false;
+    bool _recordingSetTimes = false;
+    std::pair<double, double> _zoom{0.5, 1.0};
+    std::vector<int> _setFlagPositions;
     int _playheadTime = 0;
     DrillTimeRange _playbackRange;
     std::vector<DrillTimeRange> _rangeStack;

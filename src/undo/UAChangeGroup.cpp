@@ -2,17 +2,14 @@
 
 #include <wx/log.h>
 
+#include "performers/Group.h"
 #include "performers/Groups.h"
-#include "performers/ObjectGroup.h"
 #include "undo/SubsetGroups.h"
 
 UAChangeGroup::UAChangeGroup(int set, int subset, const Group& group)
-    : _set(set), _subset(subset), _groupName(group.GetName()), _groupCopy(std::make_unique<ObjectGroup>())
+    : _set(set), _subset(subset), _groupName(group.GetName()), _record(group)
 {
-    *_groupCopy = group;
 }
-
-UAChangeGroup::~UAChangeGroup() = default;
 
 void UAChangeGroup::HandleUndo()
 {
@@ -23,10 +20,9 @@ void UAChangeGroup::HandleUndo()
         wxLogWarning("UAChangeGroup::HandleUndo group '%s' doesn't exist", _groupName);
         return;
     }
-    ObjectGroup held;
-    held = *live;
-    *live = *_groupCopy;
-    *_groupCopy = static_cast<const Group&>(held);
-    // The name travels with the copy; a renaming edit is followed both ways.
+    GroupRecord held(*live);
+    _record.ApplyTo(*live);
+    _record = held;
+    // The name travels with the record; a renaming edit is followed both ways.
     _groupName = live->GetName();
 }

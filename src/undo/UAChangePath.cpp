@@ -39,20 +39,15 @@ UAChangePath::PathList UAChangePath::prv_ClonePaths(const Performer& performer, 
     return clones;
 }
 
-// The set's subset records follow the subsets of the motion objects.
+// The paths go back exactly as they were kept; a subset met in them gets its
+// record again when it lost it.
 void UAChangePath::prv_SetPaths(Performer& performer, int set, const PathList& paths)
 {
+    performer.SetPathList(set, paths);
     PerformerSetData* data = performer.GetSetData(set);
-    MotionControl* motion = data->GetMotionControl();
-    MotionControl::PathList& live = motion->GetPathList();
-    live.clear();
     for (const boost::shared_ptr<MotionObject>& object : paths)
-    {
-        live.push_back(object->Clone());
-        data->InsertSubset(object->GetSubset());
-    }
-    motion->CalculateAll();
-    motion->CalculatePercents(motion->GetTotalCounts());
+        if (object && !data->GetSubsetData(object->GetSubset(), false))
+            data->InsertSubset(object->GetSubset());
 }
 
 void UAChangePath::HandleUndo(bool swap)
@@ -72,16 +67,17 @@ void UAChangePath::HandleUndo(bool swap)
             wxLogError("UAChangePath::HandleUndo() performer doesn't have set %i", _set);
             continue;
         }
+        // The live state is read before the kept one replaces it.
         PathList live;
-        if (swap)
-            live = prv_ClonePaths(*performer, _set);
-        prv_SetPaths(*performer, _set, _paths[i]);
         VECTOR3 position;
         if (swap)
         {
-            _paths[i] = std::move(live);
+            live = prv_ClonePaths(*performer, _set);
             position = performer->GetPositionAtSubset(_set, _subset);
         }
+        prv_SetPaths(*performer, _set, _paths[i]);
+        if (swap)
+            _paths[i] = std::move(live);
         performer->SetPositionFromVector(_positions[i], _set, _subset);
         performer->SetPositionToSubset(_set, 0);
         if (swap)

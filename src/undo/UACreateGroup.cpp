@@ -2,18 +2,20 @@
 
 #include <wx/log.h>
 
+#include "performers/Group.h"
 #include "performers/Groups.h"
-#include "performers/ObjectGroup.h"
+#include "undo/GroupRecord.h"
 #include "undo/SubsetGroups.h"
 
 UACreateGroup::UACreateGroup(int set, int subset, const Group& group, bool present)
     : _set(set), _subset(subset), _groupName(group.GetName()), _present(present)
 {
-    if (!present)
-    {
-        _group = std::make_unique<ObjectGroup>();
-        *_group = group;
-    }
+    if (present)
+        return;
+    _group = std::make_unique<GroupRecord>(group);
+    // Recorded before the deletion: the group is still in its list.
+    if (Groups* groups = SubsetGroups::Find(_set, _subset, "UACreateGroup::UACreateGroup"))
+        _index = groups->GetIndexOf(_groupName);
 }
 
 UACreateGroup::~UACreateGroup() = default;
@@ -25,23 +27,19 @@ void UACreateGroup::HandleUndo()
         return;
     if (_present)
     {
-        Group* live = groups->GetGroup(_groupName);
-        if (!live)
+        const int index = groups->GetIndexOf(_groupName);
+        if (index < 0)
         {
             wxLogWarning("UACreateGroup::HandleUndo group '%s' doesn't exist", _groupName);
             return;
         }
-        _group = std::make_unique<ObjectGroup>();
-        *_group = *live;
+        _group = std::make_unique<GroupRecord>(*groups->GetGroupList()[index]);
+        _index = index;
         groups->RemoveGroup(_groupName, false);
         _present = false;
         return;
     }
-    if (!groups->CopyGroup(_group.get(), _groupName))
-    {
-        wxLogWarning("UACreateGroup::HandleUndo group '%s' could not be added back", _groupName);
-        return;
-    }
+    groups->InsertGroup(_index, _group->Make().release());
     _group.reset();
     _present = true;
 }

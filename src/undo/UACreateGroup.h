@@ -1,6 +1,6 @@
 #pragma once
 // A group of a subset created (present: it is in the list now) or deleted
-// (absent: the action keeps a copy).
+// (absent: the action keeps a record of it and its place in the list).
 
 #include <memory>
 #include <string>
@@ -8,7 +8,7 @@
 #include "undo/UndoAction.h"
 
 class Group;
-class ObjectGroup;
+class GroupRecord;
 
 class UACreateGroup : public UndoAction
 {
@@ -22,6 +22,8 @@ private:
     int _subset;
     std::string _groupName;
     // Held while the group is out of its list.
-    std::unique_ptr<ObjectGroup> _group;
+    std::unique_ptr<GroupRecord> _group;
+    // The group's place in the list when it was taken out; -1 = the end.
+    int _index = -1;
     bool _present;
 };

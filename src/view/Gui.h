@@ -11,7 +11,9 @@
 #include <rapidjson/document.h>
 #include <wx/string.h>
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class EquipmentTexture;
@@ -53,6 +55,45 @@ public:
     // The point on the grid by the snap mode; unchanged when snapping is off.
     VECTOR3 SnapToGrid(const VECTOR3& point) const;
 
+    // ---- Canvas settings the canvas editor changes.
+    // Grid axes.
+    static constexpr int kAxisWidth = 16;
+    static constexpr int kAxisDepth = 17;
+    // Colour ids: scene colours of the field and three colours of the
+    // printed canvas image.
+    static constexpr int kColourYardLine = 401;
+    static constexpr int kColourHash = 402;
+    static constexpr int kColourMajorGrid = 403;
+    static constexpr int kColourMinorGrid = 404;
+    static constexpr int kColourCanvas = 409;
+    static constexpr int kColourPrint1 = 411;
+    static constexpr int kColourPrint2 = 412;
+    static constexpr int kColourPrint3 = 413;
+    // Field types; 419 is the custom field, the others presets.
+    static constexpr int kFieldCollege = 417;
+    static constexpr int kFieldCustom = 419;
+
+    // The colour of the id; black for an id the scene does not keep.
+    wxColour GetColour(int id) const;
+    // Ids 401-405 and 409 are kept opaque; ids the scene does not keep are ignored.
+    void SetColour(int id, const wxColour& colour);
+    int GetFieldType() const { return _fieldType; }
+    // A preset also brings its hash distance and canvas size and, with reset,
+    // the preset grid spacing (7.5 feet in 4 divisions on both axes).
+    void SetFieldType(int type, bool reset);
+    float GetHashDistance() const { return _hashDistance; }
+    void SetHashDistance(float distance) { _hashDistance = distance; }
+    // Canvas size in feet, as last set; -1 keeps a value.
+    float GetCanvasWidth() const { return _canvasFeet[0]; }
+    float GetCanvasDepth() const { return _canvasFeet[1]; }
+    void SetCanvasSize(float width, float depth);
+    // Major grid-line distances in feet (width, depth).
+    std::pair<float, float> GetMajorGridDistances() const { return {_gridMajorDistance[0], _gridMajorDistance[1]}; }
+    void SetGridDistanceBetweenMajorLines(float distance, int axis);
+    int GetMinorDivisionsWidth() const { return _gridDivisions[0]; }
+    int GetMinorDivisionsDepth() const { return _gridDivisions[1]; }
+    void SerGridDivisionsBetweenMajorLines(int divisions, int axis);
+
     // The canvas file the field comes from, or "NONE" when the drill file
     // keeps the field itself.
     const wxString& GetFieldPath() const { return _fieldPath; }
@@ -92,6 +133,11 @@ private:
     int _snapMode = kSnapOff;
     wxString _fieldPath = "NONE";
     wxString _texturePath;
+    int _fieldType = kFieldCollege;
+    float _hashDistance = 2.0f;
+    float _canvasFeet[2] = {360.0f, 160.0f};
+    // By colour id, with the grass look's and the printed image's defaults.
+    std::map<int, wxColour> _colours;
 
     static void prv_DrawSquare(const VECTOR3& point, float half);
 

@@ -9,8 +9,23 @@
 
 #include "UndoTestSupport.h"
 #include "equipment/Prop.h"
+#include "frame/DrillFrame.h"
+#include "timeline/PanelTimeline.h"
+#include "undo/PerformerNames.h"
+#include "undo/UAConvertSetToSubset.h"
+#include "undo/UACreateSubset.h"
+#include "undo/UADeleteSet.h"
+#include "undo/UAInsertSetAtCount.h"
+#include "undo/UAAddSetTime.h"
+#include "undo/UADeSyncMusic.h"
+#include "undo/UAMoveSetFlag.h"
+#include "undo/UAPrependSet.h"
+#include "undo/UARemoveSetTime.h"
+#include "undo/UARevert.h"
+#include "undo/UARemoveFromSubset.h"
 #include "motion/CEAnimation.h"
 #include "performers/Groups.h"
+#include "sets/DrillSet.h"
 #include "sets/Subset.h"
 #include "undo/UAChangeGroup.h"
 #include "undo/UAChangeProp.h"
@@ -48,6 +63,21 @@ void MakeBrass()
 {
     GroupsOf(1, 0).AddToPerformerGroup(Find(1), "Brass");
     GroupsOf(1, 0).AddToPerformerGroup(Find(2), "Brass");
+}
+
+void MakeBrassAtSubset()
+{
+    GroupsOf(1, 1).AddToPerformerGroup(Find(1), "Brass");
+    GroupsOf(1, 1).AddToPerformerGroup(Find(3), "Brass");
+}
+
+// The facing at each set's start as the program derives it from the paths,
+// which splitting a set gives it anew.
+void DeriveSetStarts()
+{
+    for (int i = 1; i <= 3; ++i)
+        for (int set = 2; set <= DrillSetListSingleton::GetInstance().GetNumberOfSets(); ++set)
+            Find(i)->CopyAndCalcualteSetData(set - 1, set);
 }
 
 void AddEvents()
@@ -193,12 +223,204 @@ void ResizeProp(UndoSingleton& stack)
     prop.SetAngle(45.0f);
 }
 
+DrillSetListSingleton& Sets()
+{
+    return DrillSetListSingleton::GetInstance();
+}
+
+// Deleting subset 1 of set 1 while the position is inside it, not at its start.
+void DeleteSubset(UndoSingleton& stack)
+{
+    Sets().SetCurrentSetAndCount(1, 6);
+    stack.AddUndo(new UACreateSubset(1, 1, Sets().GetCurrentCount(), false));
+    ASSERT_TRUE(GetDrillFrame()->DeleteSet(1, 1, true, true));
+}
+
+void InsertSubset(UndoSingleton& stack)
+{
+    auto* action = new UACreateSubset(2, 1, 3, true);
+    ASSERT_TRUE(GetDrillFrame()->InsertSubset(2, 0, 3));
+    stack.AddUndo(action);
+}
+
+void MergeSetIntoPrevious(UndoSingleton& stack)
+{
+    stack.AddUndo(new UAConvertSetToSubset(1, Sets().GetDrillSetAt(1)->GetNumberOfSubsets(), true, false, nullptr));
+    Sets().SetCurrentSetAndCount(2, 0);
+    Sets().ConvertSetToSubset(-1, false);
+}
+
+void SplitSubsetOff(UndoSingleton& stack)
+{
+    Sets().SetCurrentSetSubsetAndCount(1, 1, 0);
+    const std::unique_ptr<PerformerGroup> group = PerformerNames::WithSubset(1, 1);
+    stack.AddUndo(new UAConvertSetToSubset(2, 0, false, false, group.get()));
+    Sets().ConvertSubsetToSet(-1, -1);
+}
+
+void InsertSetAtCount(UndoSingleton& stack)
+{
+    Sets().SetCurrentSetAndCount(2, 3);
+    auto* action = new UAInsertSetAtCount(2, 0, 3, true);
+    ASSERT_TRUE(GetDrillFrame()->InsertSubset(2, 0, 3));
+    action->CaptureConvert();
+    stack.AddUndo(action);
+    Sets().SetCurrentSetSubsetAndCount(2, 1, 0);
+    Sets().ConvertSubsetToSet(-1, -1);
+}
+
+void PrependSet(UndoSingleton& stack)
+{
+    stack.AddUndo(new UAPrependSet);
+    Sets().SetCurrentSetAndCount(1, 0);
+    Sets().GetPanelTimeline()->PrependSetTime();
+    Sets().InsertFirstSet();
+}
+
+void RemoveFromSubset(UndoSingleton& stack)
+{
+    PerformerGroup group = GroupOf({1, 3});
+    stack.AddUndo(new UARemoveFromSubset(1, 1, group, true));
+    PerformerListSingleton::GetInstance()->DeleteSubset(&group, 1, 1);
+}
+
+void DeleteSetOf(UndoSingleton& stack, int set)
+{
+    Sets().SetCurrentSetAndCount(set, 0);
+    stack.AddUndo(new UADeleteSet(set, Sets().GetCountsForSet(set),
+                                  Sets().GetPanelTimeline()->GetTimeForSetAndCount(set, 1), false, true));
+    ASSERT_TRUE(GetDrillFrame()->DeleteSet(set, 0, true, true));
+}
+
+void DeleteFirstSet(UndoSingleton& stack)
+{
+    DeleteSetOf(stack, 1);
+}
+
+void DeleteMiddleSet(UndoSingleton& stack)
+{
+    DeleteSetOf(stack, 2);
+}
+
+void DeleteLastSet(UndoSingleton& stack)
+{
+    DeleteSetOf(stack, 3);
+}
+
+// A last set of 8 counts split at count 4, performers 1 and 2 with dots there.
+void SplitLastSet()
+{
+    Sets().SetCountsForSet(3, 8);
+    ASSERT_TRUE(GetDrillFrame()->InsertSubset(3, 0, 4));
+    for (int i : {1, 2})
+    {
+        Find(i)->InsertSubset(3, 1, 4);
+        Find(i)->SetPositionFromVector(VECTOR3(2.0f * i, 10.0f, 0.0f), 3, 1);
+    }
+    Sets().GetSubset(3, 1)->SetMusicalMeasures("40-44");
+}
+
+void AddSetAfter(UndoSingleton& stack)
+{
+    Sets().SetCurrentSetAndCount(2, 0);
+    stack.AddUndo(new UADeleteSet(2, -1, 0, true, false));
+    GetDrillFrame()->AddSet();
+}
+
+// The selection is no part of the document's undo: it is made beforehand.
+void SelectOneAndTwo()
+{
+    PerformerListSingleton::GetInstance()->SelectGroup(GroupOf({1, 2}), true);
+}
+
+void RevertFrom(UndoSingleton& stack, const DrillTime& current, int targetSet, int targetSubset, bool stepThrough)
+{
+    const PerformerGroup group = GroupOf({1, 2});
+    Sets().SetCurrentSetSubsetAndCount(current.set, current.subset, 0);
+    const DrillTime target(targetSet, Sets().GetCountInSet(targetSet, targetSubset, 0), targetSubset);
+    stack.AddUndo(new UARevert(target, Sets().GetCurrentDrillTime(), group, stepThrough));
+    PerformerListSingleton::GetInstance()->RevertSelectionTo(targetSet, targetSubset, stepThrough);
+}
+
+void RevertSkipOver(UndoSingleton& stack)
+{
+    RevertFrom(stack, DrillTime(3, 0, 0), 1, 1, false);
+}
+
+void RevertStepThrough(UndoSingleton& stack)
+{
+    RevertFrom(stack, DrillTime(3, 0, 0), 1, 0, true);
+}
+
+PanelTimeline& Timeline()
+{
+    return *Sets().GetPanelTimeline();
+}
+
+void AddSetTime(UndoSingleton& stack)
+{
+    const std::vector<int> before = Timeline().GetSetTimes();
+    std::vector<int> after = before;
+    after[1] = 3500;
+    stack.AddUndo(new UAAddSetTime(&Timeline(), before, after));
+    Timeline().SetSetTimes(after);
+}
+
+void RemoveSetTime(UndoSingleton& stack)
+{
+    const std::vector<int> before = Timeline().GetSetTimes();
+    std::vector<int> after = before;
+    after.pop_back();
+    Timeline().SetSetTimes(after);
+    Timeline().ApplySetTimes();
+    stack.AddUndo(new UARemoveSetTime(&Timeline(), before, after));
+}
+
+void DeSyncMusic(UndoSingleton& stack)
+{
+    stack.AddUndo(new UADeSyncMusic(&Timeline()));
+    Timeline().SetSetTimes({});
+    Timeline().SetUseMusicTempo(false);
+}
+
+void MoveSetFlag(UndoSingleton& stack)
+{
+    stack.AddUndo(new UAMoveSetFlag(&Timeline(), 1));
+    Timeline().SetSetTime(2, 5000);
+    Timeline().SetZoom({0.75, 1.0});
+    Sets().SetTempo(96.0f, 1);
+    Sets().SetTempo(144.0f, 2);
+    Sets().SetCountsForSet(2, 12);
+}
+
 const ActionRow kRows[] = {
     {"ColourThree", ColourThree},   {"MoveLabel", MoveLabel},         {"HideTwo", HideTwo},
     {"MoveAtSubset", MoveAtSubset}, {"MoveAtSetStart", MoveAtSetStart},
     {"EditSubsetPage", EditSubsetPage}, {"LabelAndColour", LabelAndColour},
     {"AddEvent", AddEvent}, {"DeleteEvent", DeleteEvent, AddEvents}, {"DropEventsOfSpan", DropEventsOfSpan, AddEvents},
     {"DragBoundary", DragBoundary}, {"ResizeProp", ResizeProp, GiveProp},
+    {"ReshapePaths", ReshapePaths},
+    {"ChangeGroup", ChangeGroup, MakeBrass},
+    {"CreateGroup", CreateGroup},
+    {"DeleteGroup", DeleteGroup, MakeBrass},
+    {"DeleteSubset", DeleteSubset, MakeBrassAtSubset},
+    {"InsertSubset", InsertSubset},
+    {"MergeSetIntoPrevious", MergeSetIntoPrevious, DeriveSetStarts},
+    {"SplitSubsetOff", SplitSubsetOff, DeriveSetStarts},
+    {"InsertSetAtCount", InsertSetAtCount, DeriveSetStarts},
+    {"PrependSet", PrependSet},
+    {"RemoveFromSubset", RemoveFromSubset},
+    {"DeleteFirstSet", DeleteFirstSet, AddEvents},
+    {"DeleteMiddleSet", DeleteMiddleSet, AddEvents},
+    {"DeleteLastSet", DeleteLastSet, AddEvents},
+    {"DeleteLastSetWithSubsets", DeleteLastSet, SplitLastSet},
+    {"AddSetAfter", AddSetAfter},
+    {"RevertSkipOver", RevertSkipOver, SelectOneAndTwo},
+    {"RevertStepThrough", RevertStepThrough, SelectOneAndTwo},
+    {"AddSetTime", AddSetTime},
+    {"RemoveSetTime", RemoveSetTime},
+    {"DeSyncMusic", DeSyncMusic},
+    {"MoveSetFlag", MoveSetFlag},
 };
 
 enum class Channel
@@ -209,6 +431,23 @@ enum class Channel
 
 class UndoActionTableTest : public ::testing::TestWithParam<std::tuple<ActionRow, Channel>>
 {
+protected:
+    void SetUp() override
+    {
+        Sets().SetPanelTimeline(&_timeline);
+        _timeline.SetUseMusicTempo(true);
+        for (int set = 1; set <= 3; ++set)
+            _timeline.SetSetTime(set, 4000 * (set - 1));
+        _frame = new DrillFrame;
+    }
+    void TearDown() override
+    {
+        _frame->Destroy();
+        Sets().SetPanelTimeline(nullptr);
+    }
+
+    PanelTimeline _timeline;
+    DrillFrame* _frame = nullptr;
 };
 
 TEST_P(UndoActionTableTest, UndoRestoresBeforeAndRedoRestoresAfter)
@@ -217,6 +456,8 @@ TEST_P(UndoActionTableTest, UndoRestoresBeforeAndRedoRestoresAfter)
     UndoSingleton privateStack;
     UndoSingleton& stack = std::get<1>(GetParam()) == Channel::Global ? *GetUndoSingleton() : privateStack;
     BuildDrill();
+    // The tempi follow the recorded set times, as in a drill synced to music.
+    _timeline.CalculateTempoForAllSets();
     row.prepare();
     const std::string before = Snapshot();
     row.recordAndChange(stack);
@@ -232,14 +473,6 @@ TEST_P(UndoActionTableTest, UndoRestoresBeforeAndRedoRestoresAfter)
     EXPECT_EQ(stack.GetUndoCount(), 1);
 }
 
-// Not yet restored exactly: the path copy and the groups' member lists.
-const ActionRow kOpenRows[] = {
-    {"ReshapePaths", ReshapePaths},
-    {"ChangeGroup", ChangeGroup, MakeBrass},
-    {"CreateGroup", CreateGroup},
-    {"DeleteGroup", DeleteGroup, MakeBrass},
-};
-
 std::string RowName(const ::testing::TestParamInfo<std::tuple<ActionRow, Channel>>& info)
 {
     return std::string(std::get<0>(info.param).name) +
@@ -248,10 +481,6 @@ std::string RowName(const ::testing::TestParamInfo<std::tuple<ActionRow, Channel
 
 INSTANTIATE_TEST_SUITE_P(EveryAction, UndoActionTableTest,
                          ::testing::Combine(::testing::ValuesIn(kRows),
-                                            ::testing::Values(Channel::Global, Channel::Private)),
-                         RowName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_OpenGaps, UndoActionTableTest,
-                         ::testing::Combine(::testing::ValuesIn(kOpenRows),
                                             ::testing::Values(Channel::Global, Channel::Private)),
                          RowName);
 } // namespace

@@ -15,6 +15,7 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "timeline/PanelTimeline.h"
 
 namespace undotest
 {
@@ -74,6 +75,13 @@ inline std::string Snapshot()
         performers.PushBack(entry, allocator);
     }
     document.AddMember("performers", performers, allocator);
+    if (const PanelTimeline* timeline = sets.GetPanelTimeline())
+    {
+        rapidjson::Value times(rapidjson::kArrayType);
+        for (int time : timeline->GetSetTimes())
+            times.PushBack(time, allocator);
+        document.AddMember("setTimes", times, allocator);
+    }
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     document.Accept(writer);

@@ -1,0 +1,18 @@
+#include "undo/SetTimesChange.h"
+
+#include "timeline/PanelTimeline.h"
+
+SetTimesChange::SetTimesChange(PanelTimeline* timeline, const std::vector<int>& before,
+                               const std::vector<int>& after, const wxString& name)
+    : UndoAction(name), _timeline(timeline), _before(before), _after(after)
+{
+}
+
+bool SetTimesChange::prv_Toggle()
+{
+    if (!_timeline)
+        return false;
+    const std::vector<int>& live = _timeline->GetSetTimes();
+    _timeline->SetSetTimes(live == _before && live != _after ? _after : _before);
+    return true;
+}

@@ -1,0 +1,155 @@
+#include "undo/UADeleteSet.h"
+
+#include <wx/log.h>
+
+#include "core/DrillTime.h"
+#include "frame/DrillFrame.h"
+#include "performers/PerformerGroup.h"
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
+#include "timeline/PanelTimeline.h"
+#include "undo/PerformerNames.h"
+#include "undo/UAChangePath.h"
+#include "undo/UACreateSubset.h"
+#include "undo/UAMovePerformer.h"
+#include "undo/UAPerformanceEvents.h"
+#include "undo/UASubsetChange.h"
+
+UADeleteSet::UADeleteSet(int set, int counts, int setTime, bool exists, bool withTime)
+    : _drillSetList(&DrillSetListSingleton::GetInstance()), _drillFrame(GetDrillFrame()), _set(set),
+      _counts(counts), _setTime(setTime), _exists(exists), _withTime(withTime),
+      _wasLast(set == _drillSetList->GetNumberOfSets())
+{
+    if (_wasLast)
+        _previousCounts = _drillSetList->GetCountsForSet(set - 1);
+    if (!exists)
+        CaptureAll();
+}
+
+UADeleteSet::~UADeleteSet() = default;
+
+void UADeleteSet::CaptureAll()
+{
+    CaptureEvents();
+    CaptureMoveAndPaths();
+    CaptureSubsets();
+    CaptureFirstSubset();
+}
+
+void UADeleteSet::CaptureEvents()
+{
+    const std::unique_ptr<PerformerGroup> group = PerformerNames::WithSubset(1, 0);
+    _events = std::make_unique<UAPerformanceEvents>(DrillTime(_set, 0, 0),
+                                                    DrillTime(_set, _drillSetList->GetCountsForSet(_set), 0), *group);
+}
+
+void UADeleteSet::CaptureMoveAndPaths()
+{
+    _move.reset();
+    _changePath.reset();
+    const std::unique_ptr<PerformerGroup> group = PerformerNames::WithSubset(_set, 0);
+    if (group->GetCount() == 0)
+        return;
+    _move = std::make_unique<UAMovePerformer>(_set, 0, *group);
+    _changePath = std::make_unique<UAChangePath>(_set, 0, *group);
+}
+
+namespace
+{
+std::vector<std::unique_ptr<UACreateSubset>> CaptureFurtherSubsets(DrillSetListSingleton& sets, int set)
+{
+    std::vector<std::unique_ptr<UACreateSubset>> subsets;
+    const int n = sets.IsValidSubset(set, 0) ? sets.GetDrillSetAt(set)->GetNumberOfSubsets() : 0;
+    for (int i = 1; i < n; ++i)
+        subsets.push_back(std::make_unique<UACreateSubset>(set, i, sets.GetCountInSet(set, i, 0), false));
+    return subsets;
+}
+} // namespace
+
+// Deleting the last set also trims the set before it to its first subset,
+// so for the last set those are put back too, besides the set's own.
+void UADeleteSet::CaptureSubsets()
+{
+    _subsets = CaptureFurtherSubsets(*_drillSetList, _wasLast ? _set - 1 : _set);
+    _ownSubsets.clear();
+    if (_wasLast)
+        _ownSubsets = CaptureFurtherSubsets(*_drillSetList, _set);
+}
+
+void UADeleteSet::CaptureFirstSubset()
+{
+    _firstSubset.reset();
+    if (_drillSetList->IsValidSubset(_set, 0))
+        _firstSubset = std::make_unique<UASubsetChange>(*_drillSetList->GetSubset(_set, 0), _set, 0);
+}
+
+void UADeleteSet::HandleUndo()
+{
+    wxLogStatus("UADeleteSet::HandleUndo entered");
+    if (_exists)
+    {
+        // A refused deletion leaves the action ready to delete the same set.
+        if (!prv_Delete())
+            return;
+    }
+    else
+        prv_AddBack();
+    _exists = !_exists;
+}
+
+bool UADeleteSet::prv_Delete()
+{
+    if (!_drillFrame || !_drillSetList->IsValidSubset(_set, 0) || _drillSetList->GetNumberOfSets() < 2)
+    {
+        wxLogError("UADeleteSet::HandleUndo set %i cannot be deleted", _set);
+        return false;
+    }
+    CaptureAll();
+    if (!_drillSetList->SwapFirstSubsets(_set, _set + 1))
+        wxLogError("UADeleteSet::HandleUndo Swaping first subsets failed");
+    if (_drillFrame->DeleteSet(_set, 0, _withTime, true))
+        return true;
+    // Nothing was deleted: the first subsets go back to their sets.
+    _drillSetList->SwapFirstSubsets(_set, _set + 1);
+    return false;
+}
+
+void UADeleteSet::prv_AddBack()
+{
+    wxLogStatus("UADeleteSet::HandleUndo adding set %i back in", _set);
+    const int s = _wasLast ? _set - 1 : _set;
+    const int c = _wasLast && _previousCounts > 0 ? _previousCounts : _counts;
+    if (_withTime)
+    {
+        if (PanelTimeline* timeline = _drillSetList->GetPanelTimeline(); timeline && timeline->IsUsingMusicTempo())
+            timeline->InsertSetTime(_set - 1, _setTime);
+        if (_set - 1 >= 1 && c > 0 && !_wasLast)
+            _drillSetList->SetCountsForSet(_set - 1, _drillSetList->GetCountsForSet(_set - 1) - c);
+    }
+    _drillSetList->SetCurrentSetAndCount(s, 0);
+    if (_drillFrame)
+        _drillFrame->AddSet();
+    if (c != -1)
+        _drillSetList->SetCountsForSet(s, c);
+    for (const auto& subset : _subsets)
+    {
+        subset->HandleUndo();
+        if (c != -1)
+            _drillSetList->SetCountsForSet(s, c);
+    }
+    // The re-created last set takes its own counts and subsets back.
+    if (_wasLast && _counts > 0)
+        _drillSetList->SetCountsForSet(_set, _counts);
+    for (const auto& subset : _ownSubsets)
+        subset->HandleUndo();
+    if (_firstSubset)
+        _firstSubset->HandleUndo();
+    if (_move && _changePath)
+    {
+        _changePath->HandleUndo();
+        _move->HandleUndo();
+    }
+    if (_events)
+        _events->HandleUndo();
+    _drillSetList->SetCurrentSetAndCount(_set, 0);
+}

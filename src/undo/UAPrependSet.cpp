@@ -1,0 +1,28 @@
+#include "undo/UAPrependSet.h"
+
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "timeline/PanelTimeline.h"
+
+void UAPrependSet::HandleUndo()
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    PanelTimeline* timeline = sets.GetPanelTimeline();
+    if (_prepended)
+    {
+        sets.SetCurrentSetSubsetAndCount(1, 0, 0);
+        PerformerListSingleton::GetInstance()->DeletePosition(1);
+        sets.DeleteSet(1);
+        if (timeline)
+            timeline->RemoveSetTime(1);
+        sets.AdjustDrillFormNamesFrom(1);
+    }
+    else
+    {
+        sets.SetCurrentSetAndCount(1, 0);
+        if (timeline)
+            timeline->PrependSetTime();
+        sets.InsertFirstSet();
+    }
+    _prepended = !_prepended;
+}

@@ -1,0 +1,35 @@
+#include "undo/UARemoveFromSubset.h"
+
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "undo/PerformerNames.h"
+#include "undo/UAMovePerformer.h"
+
+UARemoveFromSubset::UARemoveFromSubset(int set, int subset, const PerformerGroup& group, bool removed)
+    : _names(PerformerNames::Of(group)), _removed(removed), _set(set), _subset(subset),
+      _move(std::make_unique<UAMovePerformer>())
+{
+    if (removed)
+        _move->SetAll(set, subset, group);
+}
+
+UARemoveFromSubset::~UARemoveFromSubset() = default;
+
+void UARemoveFromSubset::HandleUndo()
+{
+    const std::unique_ptr<PerformerGroup> group = PerformerNames::GroupOf(_names);
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    if (_removed)
+    {
+        const int count = DrillSetListSingleton::GetInstance().GetCountInSet(_set, _subset, 0);
+        list->InsertSubset(_set, _subset, count, group.get());
+        _move->HandleUndo();
+    }
+    else
+    {
+        _move = std::make_unique<UAMovePerformer>(_set, _subset, *group);
+        list->DeleteSubset(group.get(), _set, _subset);
+    }
+    _removed = !_removed;
+}

@@ -1,0 +1,18 @@
+#include "undo/UARemoveSetTime.h"
+
+#include "timeline/PanelTimeline.h"
+
+UARemoveSetTime::UARemoveSetTime(PanelTimeline* timeline, const std::vector<int>& before,
+                                 const std::vector<int>& after)
+    : SetTimesChange(timeline, before, after, "UARemoveSetTime")
+{
+}
+
+void UARemoveSetTime::HandleUndo()
+{
+    if (!prv_Toggle())
+        return;
+    _timeline->CalculateSetAndCount();
+    _timeline->ApplySetTimes();
+    _timeline->UpdatePlaybackRange();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Set times deleted with their flags.
+
+#include "undo/SetTimesChange.h"
+
+class UARemoveSetTime : public SetTimesChange
+{
+public:
+    UARemoveSetTime(PanelTimeline* timeline, const std::vector<int>& before, const std::vector<int>& after);
+    void HandleUndo() override;
+};

@@ -1,0 +1,178 @@
+// The canvas editor's actions and the label font: each is recorded before its
+// change on a private stack, and undo and redo alternate between the two
+// states of the field scene, twice.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "performers/PerformerList.h"
+#include "undo/UAChangeColour.h"
+#include "undo/UAChangeFieldType.h"
+#include "undo/UAChangeGridDistance.h"
+#include "undo/UAChangeMinorGrid.h"
+#include "undo/UAMultipleUndos.h"
+#include "undo/UAPerformerLabelFont.h"
+#include "undo/UAResetColour.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
+
+namespace
+{
+constexpr int kColourIds[] = {401, 402, 403, 404, 405, 409, 411, 412, 413, 425};
+
+std::string Scene()
+{
+    Gui& gui = *GetGui();
+    std::ostringstream out;
+    out << gui.GetFieldType() << ' ' << gui.GetHashDistance() << ' ' << gui.GetCanvasWidth() << 'x'
+        << gui.GetCanvasDepth() << " grid " << gui.GetMajorGridDistances().first << '/'
+        << gui.GetMinorDivisionsWidth() << ' ' << gui.GetMajorGridDistances().second << '/'
+        << gui.GetMinorDivisionsDepth();
+    for (int id : kColourIds)
+        out << ' ' << gui.GetColour(id).GetAsString(wxC2S_HTML_SYNTAX);
+    out << " font " << PerformerListSingleton::GetInstance()->GetLabelFont().GetNativeFontInfoDesc();
+    return out.str();
+}
+
+struct CanvasRow
+{
+    const char* name;
+    std::function<void(UndoSingleton&, Gui&)> recordAndChange;
+    // The scene before the change, made before the snapshot.
+    std::function<void(Gui&)> prepare = [](Gui&) {};
+};
+
+void PickColour(UndoSingleton& stack, Gui& gui)
+{
+    stack.AddUndo(new UAChangeColour(Gui::kColourCanvas, &gui));
+    gui.SetColour(Gui::kColourCanvas, *wxRED);
+}
+
+void PickColourTwice(UndoSingleton& stack, Gui& gui)
+{
+    auto* first = new UAChangeColour(Gui::kColourHash, &gui);
+    gui.SetColour(Gui::kColourHash, *wxBLUE);
+    auto* second = new UAChangeColour(Gui::kColourHash, &gui);
+    gui.SetColour(Gui::kColourHash, *wxGREEN);
+    stack.AddUndo(new UAMultipleUndos(first));
+    static_cast<UAMultipleUndos*>(stack.GetUndo(0))->AddUndo(second);
+}
+
+void ColoursChanged(Gui& gui)
+{
+    gui.SetColour(Gui::kColourCanvas, *wxBLACK);
+    gui.SetColour(Gui::kColourPrint2, *wxCYAN);
+}
+
+// Colours the reset leaves alone are written back unchanged.
+void ResetColours(UndoSingleton& stack, Gui& gui)
+{
+    stack.AddUndo(new UAResetColour(&gui));
+    gui.SetColour(Gui::kColourCanvas, wxColour(115, 128, 31));
+    gui.SetColour(Gui::kColourPrint2, wxColour(140, 140, 140));
+}
+
+// A custom field on the presets' grid: choosing a preset resets the grid,
+// which undoing it does not bring back (see PresetComesBackWithItsDefaultGrid).
+void CustomField(Gui& gui)
+{
+    gui.SetFieldType(Gui::kFieldCollege, true);
+    gui.SetFieldType(Gui::kFieldCustom, true);
+    gui.SetHashDistance(1.25f);
+    gui.SetCanvasSize(50.0f, 30.0f);
+}
+
+void CustomToPreset(UndoSingleton& stack, Gui& gui)
+{
+    stack.AddUndo(new UAChangeFieldType(&gui));
+    gui.SetFieldType(418, true);
+}
+
+void CanvasSize(UndoSingleton& stack, Gui& gui)
+{
+    stack.AddUndo(new UAChangeFieldType(&gui));
+    gui.SetCanvasSize(80.0f, -1.0f);
+}
+
+void MajorDistance(UndoSingleton& stack, Gui& gui)
+{
+    stack.AddUndo(new UAChangeGridDistance(&gui, Gui::kAxisDepth));
+    gui.SetGridDistanceBetweenMajorLines(5.0f, Gui::kAxisDepth);
+}
+
+void MinorDivisions(UndoSingleton& stack, Gui& gui)
+{
+    stack.AddUndo(new UAChangeMinorGrid(&gui, Gui::kAxisDepth));
+    gui.SerGridDivisionsBetweenMajorLines(2, Gui::kAxisDepth);
+}
+
+void LabelFont(UndoSingleton& stack, Gui&)
+{
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    stack.AddUndo(new UAPerformerLabelFont(list->GetLabelFont()));
+    list->SetLabelFont(wxFont(wxFontInfo(17).Bold()));
+}
+
+const CanvasRow kCanvasRows[] = {
+    {"PickColour", PickColour},
+    {"PickColourTwice", PickColourTwice},
+    {"ResetColours", ResetColours, ColoursChanged},
+    {"CustomToPreset", CustomToPreset, CustomField},
+    {"CanvasSize", CanvasSize, CustomField},
+    {"MajorDistance", MajorDistance},
+    {"MinorDivisions", MinorDivisions},
+    {"LabelFont", LabelFont},
+};
+
+class UndoCanvasTest : public ::testing::TestWithParam<CanvasRow>
+{
+};
+
+TEST_P(UndoCanvasTest, UndoAndRedoAlternate)
+{
+    UndoSingleton editorStack;
+    Gui& gui = *GetGui();
+    PerformerListSingleton::GetInstance()->SetLabelFont(wxFont(wxFontInfo(10)));
+    GetParam().prepare(gui);
+    const std::string before = Scene();
+    GetParam().recordAndChange(editorStack, gui);
+    const std::string after = Scene();
+    ASSERT_NE(before, after);
+    for (int round = 0; round < 2; ++round)
+    {
+        editorStack.Undo();
+        EXPECT_EQ(Scene(), before) << "undo, round " << round;
+        editorStack.Redo();
+        EXPECT_EQ(Scene(), after) << "redo, round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCanvasAction, UndoCanvasTest, ::testing::ValuesIn(kCanvasRows),
+                         [](const ::testing::TestParamInfo<CanvasRow>& info) { return std::string(info.param.name); });
+
+// Undoing a change from one preset to another brings the first preset's own
+// size and hash distance, and its default grid spacing, not the one before.
+TEST(UndoCanvasPresetTest, PresetComesBackWithItsDefaultGrid)
+{
+    Gui& gui = *GetGui();
+    gui.SetFieldType(420, true);
+    gui.SetGridDistanceBetweenMajorLines(12.0f, Gui::kAxisWidth);
+    UAChangeFieldType action(&gui);
+    gui.SetFieldType(422, true);
+    action.HandleUndo();
+    EXPECT_EQ(gui.GetFieldType(), 420);
+    EXPECT_FLOAT_EQ(gui.GetHashDistance(), 1.875f);
+    EXPECT_FLOAT_EQ(gui.GetCanvasDepth(), 157.5f);
+    EXPECT_FLOAT_EQ(gui.GetMajorGridDistances().first, 7.5f);
+}
+
+TEST(UndoCanvasPresetTest, ColourWithoutSceneDoesNothing)
+{
+    UAChangeColour action(Gui::kColourCanvas, nullptr);
+    const wxColour before = GetGui()->GetColour(Gui::kColourCanvas);
+    action.HandleUndo();
+    EXPECT_EQ(GetGui()->GetColour(Gui::kColourCanvas), before);
+}
+} // namespace
