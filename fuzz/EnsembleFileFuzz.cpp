@@ -1,6 +1,7 @@
 // A whole ensemble file through the main frame's ensemble reader.
 #include "app/UserPrompts.h"
 #include "frame/DrillFrame.h"
+#include "performers/PerformerMetadataList.h"
 #include "support/FuzzTarget.h"
 
 #include <wx/filename.h>

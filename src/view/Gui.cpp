@@ -3,7 +3,9 @@
 #include "core/SingletonRegistry.h"
 #include "core/wxStringBoostSerialization.h"
 #include "equipment/EquipmentTexture.h"
+#include "performers/PerformerMarker.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <GL/gl.h>
@@ -194,6 +196,86 @@ bool Gui::prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std:
 wxBitmap Gui::CreatePerformerMarkerBitmap(const wxString&, const wxColour&)
 {
     return wxBitmap();
+}
+
+PerformerMarker* Gui::GetPerformerMarker(const wxString& name)
+{
+    auto found = _markers.find(name);
+    if (found != _markers.end())
+        return found->second.get();
+    std::unique_ptr<PerformerMarker>& marker = _markers[name];
+    for (const char* folder : {"", "Upper/", "lower/", "Numeric/"})
+    {
+        const wxFileName file("bitmaps/Markers/" + wxString(folder) + name);
+        if (!file.FileExists())
+            continue;
+        marker = std::make_unique<PerformerMarker>();
+        if (!marker->Create(file))
+            marker.reset();
+        break;
+    }
+    return marker.get();
+}
+
+wxString Gui::GetCharacterMarkerName(wxUniChar character)
+{
+    static const std::map<wxUniChar, wxString> kSigns = {
+        {'&', "and"}, {'*', "ast"}, {'@', "at"},  {'^', "crt"}, {'$', "dlr"}, {'!', "ex"},
+        {'(', "lbr"}, {'%', "per"}, {'#', "pnd"}, {'.', "prd"}, {')', "rbr"},
+    };
+    if (character >= 'A' && character <= 'Z')
+        return "Upper/" + wxString(character) + ".png";
+    if (character >= 'a' && character <= 'z')
+        return "lower/" + wxString(character) + wxString(character) + ".png";
+    if (character >= '0' && character <= '9')
+        return "Numeric/" + wxString(character) + ".png";
+    const auto found = kSigns.find(character);
+    return (found != kSigns.end() ? found->second : wxString("ast")) + ".png";
+}
+
+void Gui::DrawLabelText(const wxString& text, const VECTOR3& point)
+{
+    VECTOR3 at = point;
+    for (const wxUniChar character : text)
+    {
+        if (character == ' ')
+        {
+            at.x += 0.17f;
+            continue;
+        }
+        PerformerMarker* marker = GetPerformerMarker(GetCharacterMarkerName(character));
+        if (!marker)
+            continue;
+        glPushMatrix();
+        glTranslatef(at.x, at.y, at.z);
+        glCallList(marker->GetDisplayList());
+        glPopMatrix();
+        at.x += static_cast<float>(marker->GetImage().GetWidth()) * 0.0009375f + 0.17f;
+    }
+}
+
+void Gui::ClearPerformerMarkers()
+{
+    _markers.clear();
+}
+
+void Gui::DrawPerformerMarker(const wxString& name, const VECTOR3& point)
+{
+    if (PerformerMarker* marker = GetPerformerMarker(name))
+    {
+        glPushMatrix();
+        glTranslatef(point.x, point.y, point.z);
+        glCallList(marker->GetDisplayList());
+        glPopMatrix();
+        return;
+    }
+    const VECTOR2 half = PerformerMarker::GetHalfExtents(64, 64);
+    glBegin(GL_QUADS);
+    glVertex3f(point.x - half.x, point.y + half.y, point.z);
+    glVertex3f(point.x - half.x, point.y - half.y, point.z);
+    glVertex3f(point.x + half.x, point.y - half.y, point.z);
+    glVertex3f(point.x + half.x, point.y + half.y, point.z);
+    glEnd();
 }
 
 void Gui::SetModelEquipmentTexture(const wxString& model, int instance, const wxString&)

@@ -10,10 +10,12 @@
 
 #include <wx/string.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 class EquipmentTexture;
+class PerformerMarker;
 
 class Gui : public ModelControl
 {
@@ -37,6 +39,22 @@ public:
     // The performer marker image tinted with the colour; an empty bitmap
     // until the marker images are loaded.
     wxBitmap CreatePerformerMarkerBitmap(const wxString& marker, const wxColour& colour);
+    // The marker of that image name (bitmaps/Markers or one of its
+    // sub-folders), made on first use; null when it cannot be made. Needs the
+    // field view's GL context.
+    PerformerMarker* GetPerformerMarker(const wxString& name);
+    // The marker in the current GL colour at the point; without a marker
+    // image, a square of the marker's size.
+    void DrawPerformerMarker(const wxString& name, const VECTOR3& point);
+    // The marker file of a character: capitals in Upper/, small letters
+    // (written twice) in lower/, digits in Numeric/, the signs by their
+    // names, every other character "ast.png".
+    static wxString GetCharacterMarkerName(wxUniChar character);
+    // The text in character markers, in the current GL colour, starting at
+    // the point and running along x.
+    void DrawLabelText(const wxString& text, const VECTOR3& point);
+    // Forgets the markers (their GL names belong to a context that is gone).
+    void ClearPerformerMarkers();
     // Makes the model instance current and gives it the drum set ("James")
     // or flag ("Sally") of that name; nothing changes for a name not found.
     void SetModelEquipmentTexture(const wxString& model, int instance, const wxString& texture);
@@ -76,6 +94,8 @@ private:
     int _gridDivisions[2] = {8, 8};
     int _snapMode = kSnapOff;
     wxString _fieldPath = "NONE";
+    // By image name; null for a name whose marker could not be made.
+    std::map<wxString, std::unique_ptr<PerformerMarker>> _markers;
 
     static void prv_DrawSquare(const VECTOR3& point, float half);
 
