@@ -21,7 +21,9 @@ int ModelControl::NewModelSetInstance(const wxString& name)
 
 void ModelControl::SetCurrentModel(const wxString& name, int instance)
 {
-    _current = GetModelGroup(name);
+    // Every performer makes its model current several times a frame.
+    if (!_current || _current->GetName() != name)
+        _current = GetModelGroup(name);
     _current->SetCurrentInstance(instance);
 }
 

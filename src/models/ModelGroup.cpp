@@ -22,6 +22,15 @@ void ModelGroup::SetUniformByName(int instance, const wxString& uniform)
     if (instance < 0 || instance >= GetNumberOfInstances())
         return;
     _instances[instance].uniform = uniform;
+    _instances[instance].uniformBytes = uniform.utf8_string();
+}
+
+void ModelGroup::SetUniformByName(int instance, const std::string& uniform)
+{
+    if (instance < 0 || instance >= GetNumberOfInstances() || _instances[instance].uniformBytes == uniform)
+        return;
+    _instances[instance].uniform = wxString::FromUTF8(uniform.c_str());
+    _instances[instance].uniformBytes = uniform;
 }
 
 wxString ModelGroup::GetUniform(int instance) const

@@ -11,12 +11,15 @@
 #include <wx/string.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 // What one model set instance shows.
 struct ModelInstanceState
 {
     wxString uniform;
+    // The uniform's name as UTF-8 bytes, as count events hold it.
+    std::string uniformBytes;
     // Walk blend: motion code, blend ratio, fade time and the direction of
     // travel relative to the body; blendChanges counts the changes.
     int motionCode = 0;
@@ -63,6 +66,9 @@ public:
 
     // Dresses the instance in the named uniform.
     void SetUniformByName(int instance, const wxString& uniform);
+    // The same for a name in UTF-8; converted only when it changes, as the
+    // drawing of every frame dresses every instance.
+    void SetUniformByName(int instance, const std::string& uniform);
     wxString GetUniform(int instance) const;
     // The uniform profiles the group knows, by name, with their stored paths.
     void AddUniformProfile(const wxString& name, const wxString& path);

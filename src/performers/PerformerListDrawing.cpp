@@ -81,6 +81,9 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
     }
     glLoadName(200);
     glPushName(0);
+    // Picking needs every marker under its own name; drawing batches them.
+    if (pass == kRender)
+        GetGui()->BeginPerformerMarkers();
     for (size_t i = 0; i < _performers.size(); ++i)
     {
         glLoadName(static_cast<GLuint>(i));
@@ -92,6 +95,8 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
         if (_performers[i]->IsShown())
             _performers[i]->Draw(pass, -1, -1);
     }
+    if (pass == kRender)
+        GetGui()->EndPerformerMarkers();
     glPopName();
     glPopName();
 }

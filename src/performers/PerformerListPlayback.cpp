@@ -228,7 +228,9 @@ void PerformerListSingleton::UpdatePerformerAnimations(int pass)
     const int counts = GetDrillSetList().GetCountsForSet(GetDrillSetList().GetCurrentSet());
     const float offset =
         static_cast<float>(_playbackPercent * counts) - static_cast<float>(GetDrillSetList().GetCurrentCount());
+    GetGui()->BeginPerformerMarkers();
     for (const auto& performer : _performers)
         if (performer->IsShown())
             performer->UpdateAnimation(static_cast<float>(_playbackPercent), offset);
+    GetGui()->EndPerformerMarkers();
 }

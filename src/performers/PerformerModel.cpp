@@ -256,7 +256,7 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
         _gui->SetAnimationLower(animation.animationName, animation.fadeInTime);
     }
     if (ModelGroup* group = _gui->GetCurrentModelGroup())
-        group->SetUniformByName(_modelInstance, wxString::FromUTF8(_eventState->GetUniformChange().uniform.c_str()));
+        group->SetUniformByName(_modelInstance, _eventState->GetUniformChange().uniform);
     prv_DrawStyle(PerformerStyle(), upper, lower, crab && moving);
 }
 
@@ -265,8 +265,7 @@ void Performer::prv_DrawStyle(int style, float upper, float lower, bool crabMovi
     const VECTOR3 p = _position.GetPosition();
     if (style == 42)
     {
-        glColor4f(_colourF.r, _colourF.g, _colourF.b, _colourF.a);
-        _gui->DrawPerformerMarker(_marker, p);
+        _gui->DrawPerformerMarker(_marker, p, _colourF);
     }
     else if (style == 40)
         _gui->RenderModel(ModelGroup::kLowerPart, crabMoving ? upper : lower);
@@ -310,7 +309,10 @@ void Performer::Draw(unsigned int renderMode, int set, int subset)
     if (subset < 0)
         subset = _currentSubset;
     const int count = DrillSetListSingleton::GetInstance().GetCurrentCount();
-    if (!_hasProp)
+    // The 2D marker shows no pose: the model is posed only for the 3D
+    // styles (each 3D draw poses it afresh, and playback poses it through
+    // UpdateAnimation).
+    if (!_hasProp && PerformerStyle() != 42)
     {
         PerformerSetData* data = prv_Data(_currentSet);
         if (!data)

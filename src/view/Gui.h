@@ -46,6 +46,13 @@ public:
     // The marker in the current GL colour at the point; without a marker
     // image, a square of the marker's size.
     void DrawPerformerMarker(const wxString& name, const VECTOR3& point);
+    // The same in the colour given. Between BeginPerformerMarkers and
+    // EndPerformerMarkers the markers are collected and then drawn with one
+    // batch per marker image: hundreds of separate textured squares cost the
+    // GL far more than a few batches.
+    void DrawPerformerMarker(const wxString& name, const VECTOR3& point, const VECTOR4& colour);
+    void BeginPerformerMarkers();
+    void EndPerformerMarkers();
     // The marker file of a character: capitals in Upper/, small letters
     // (written twice) in lower/, digits in Numeric/, the signs by their
     // names, every other character "ast.png".
@@ -96,6 +103,14 @@ private:
     wxString _fieldPath = "NONE";
     // By image name; null for a name whose marker could not be made.
     std::map<wxString, std::unique_ptr<PerformerMarker>> _markers;
+    struct MarkerBatch
+    {
+        PerformerMarker* marker = nullptr; // null: plain squares
+        std::vector<float> vertices;       // x, y, z per corner
+        std::vector<float> colours;        // r, g, b, a per corner
+    };
+    bool _batchingMarkers = false;
+    std::vector<MarkerBatch> _markerBatches;
 
     static void prv_DrawSquare(const VECTOR3& point, float half);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "performers/PerformerMarker.h"
+#include "view/Gui.h"
 #include "support/LogCapture.h"
 
 #include <wx/filename.h>
@@ -12,6 +13,7 @@
 
 #include <GL/gl.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +131,50 @@ TEST_F(PerformerMarkerTest, DisplayListDrawsTheSquareInTheCurrentColour)
     EXPECT_GT(centre[0], 200);
     EXPECT_LT(corner[0], 20);
     glDisable(GL_BLEND);
+}
+
+// The field scene's batched markers give the same picture as drawing each
+// marker's display list.
+TEST_F(PerformerMarkerTest, BatchedMarkersMatchTheDisplayList)
+{
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-0.5, 0.5, -0.5, 0.5, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const auto picture = [](bool batched) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Gui* gui = GetGui();
+        if (batched)
+            gui->BeginPerformerMarkers();
+        gui->DrawPerformerMarker("Upper/R.png", VECTOR3(-0.2f, 0.1f, 0.0f), VECTOR4(1, 0.5f, 0, 1));
+        gui->DrawPerformerMarker("Triangle.png", VECTOR3(0.2f, -0.1f, 0.0f), VECTOR4(0, 1, 1, 1));
+        gui->DrawPerformerMarker("missing.png", VECTOR3(0.3f, 0.3f, 0.0f), VECTOR4(0, 0, 1, 1));
+        if (batched)
+            gui->EndPerformerMarkers();
+        glFinish();
+        std::vector<unsigned char> pixels(64 * 64 * 4);
+        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    testsupport::LogCapture log;
+    const std::vector<unsigned char> single = picture(false);
+    const std::vector<unsigned char> batched = picture(true);
+    glDisable(GL_BLEND);
+    GetGui()->ClearPerformerMarkers();
+    int different = 0;
+    int inked = 0;
+    for (size_t i = 0; i < single.size(); ++i)
+    {
+        different += std::abs(single[i] - batched[i]) > 2 ? 1 : 0;
+        inked += single[i] > 100 ? 1 : 0;
+    }
+    EXPECT_GT(inked, 200);
+    EXPECT_EQ(different, 0);
 }
 
 TEST_F(PerformerMarkerTest, RefusesMissingAndOpaqueImages)
