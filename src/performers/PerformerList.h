@@ -174,8 +174,6 @@ public:
     // --- switching: member m takes the drill of member (m + shift) mod n
     // between the current (set, subset) and the other end ---
     void SwitchPerformers(PerformerGroup* group, int shift, int otherSet, int otherSubset);
-    void SwitchPerformersForms(const boost::shared_ptr<Performer>& a, const boost::shared_ptr<Performer>& b, int set,
-                               int subset);
 
     // --- mouse input on the field (hit names without the category name) ---
     void ProcessMouseHits(int count, const std::vector<unsigned int>& names);

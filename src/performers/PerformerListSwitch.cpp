@@ -188,10 +188,3 @@ void PerformerListSingleton::prv_SwitchPerformers(PerformerGroup* group, int shi
         member->SetPositionFromVector(starts[m], set, subset);
     }
 }
-
-void PerformerListSingleton::SwitchPerformersForms(const boost::shared_ptr<Performer>&,
-                                                   const boost::shared_ptr<Performer>&, int, int)
-{
-    // The dots of the forms live in the set list's subsets, which hold no
-    // forms yet: there is nothing to exchange.
-}
