@@ -5,6 +5,7 @@
 #include "app/Misc.h"
 #include "core/Archives.h"
 #include "files/DrillFile.h"
+#include "motion/CEMarchingTechnique.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
 #include <wx/filename.h>
+#include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -34,7 +36,13 @@ struct Fixture
 
     Fixture()
     {
-        wxInitialize();
+        // The ensemble's label font needs the toolkit's display.
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp());
+        wxEntryStart(argc, argv);
+        wxTheApp->CallOnInit();
         wxLog::EnableLogging(false);
         DrillSetListSingleton& sets = GetDrillSetList();
         for (int s = 0; s < kSets; ++s)
@@ -45,8 +53,11 @@ struct Fixture
             performer->SetName(std::to_string(p));
             for (int s = 1; s <= kSets; ++s)
                 performer->SetPositionFromVector(VECTOR3(p * 0.5f, s * 0.25f, 0.0f), s, 0);
+            for (int s = 1; s <= kSets; s += 10)
+                performer->AddCountEvent(s, 4, new CEMarchingTechnique(MarchingStyle::crab));
             PerformerListSingleton::GetInstance()->AppendPerformer(performer);
         }
+        PerformerListSingleton::GetInstance()->AddNamesToGroup({"1", "2", "3", "4"}, "Front");
         show.AddSegment(ProductionSegment());
         path = wxFileName::CreateTempFileName("stridera-bench") + ".drl";
         bytes = Save();
@@ -55,14 +66,19 @@ struct Fixture
     std::string Save()
     {
         std::ostringstream out;
-        {
-            srd::archive::OutputArchive archive(out);
-            const DrillFile file(show, path);
-            archive << file;
-        }
+        DrillFile::Write(out, show, path);
         return out.str();
     }
 };
+
+std::string ReadAll(const wxString& path)
+{
+    std::ifstream in(path.utf8_string(), std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
 
 Fixture& Large()
 {
@@ -73,8 +89,13 @@ Fixture& Large()
 void DrillSave(benchmark::State& state)
 {
     Fixture& f = Large();
+    // As the program saves a drill: the archive written straight to the file.
+    const auto write = [&f](std::ostream& out) {
+        DrillFile::Write(out, f.show, f.path);
+        return true;
+    };
     for (auto _ : state)
-        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(f.path, f.Save()));
+        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(f.path, write));
     state.counters["bytes"] = static_cast<double>(f.bytes.size());
 }
 
@@ -91,10 +112,8 @@ void DrillLoad(benchmark::State& state)
     srd::misc::WriteFileAtomically(f.path, f.bytes);
     for (auto _ : state)
     {
-        std::ifstream in(f.path.utf8_string(), std::ios::binary);
-        srd::archive::InputArchive archive(in);
-        DrillFile file(f.show, f.path);
-        archive >> file;
+        // As the program reads a drill: the whole file first, then the archive.
+        benchmark::DoNotOptimize(DrillFile::Read(ReadAll(f.path), f.show, f.path));
     }
 }
 
@@ -104,9 +123,7 @@ void BytesRead(benchmark::State& state)
     srd::misc::WriteFileAtomically(f.path, f.bytes);
     for (auto _ : state)
     {
-        std::ifstream in(f.path.utf8_string(), std::ios::binary);
-        std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        benchmark::DoNotOptimize(read);
+        benchmark::DoNotOptimize(ReadAll(f.path));
     }
 }
 } // namespace

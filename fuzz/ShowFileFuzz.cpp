@@ -1,43 +1,14 @@
 // A whole show file through the main frame's show-file reader, and the
 // production segment a drill file keeps.
-#include "app/UserPrompts.h"
-#include "frame/DrillFrame.h"
 #include "sets/ProductionSegment.h"
-#include "support/FuzzTarget.h"
-
-#include <wx/filename.h>
-
-#include <fstream>
-
-namespace
-{
-class SilentPrompts : public UserPrompts
-{
-public:
-    int Ask(const wxString&, const wxString&, long) override { return wxNO; }
-    void Tell(const wxString&, const wxString&) override {}
-    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return wxString(); }
-    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
-};
-
-DrillFrame& Frame()
-{
-    static DrillFrame* frame = [] {
-        UserPrompts::Set(std::make_unique<SilentPrompts>());
-        return new DrillFrame;
-    }();
-    return *frame;
-}
-} // namespace
+#include "support/FrameFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const wxString path = wxFileName::CreateTempFileName("stridera-fuzz-show") + ".Sdr";
-    std::ofstream(path.utf8_string(), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const wxString& path = fuzzsupport::InputFile("stridera-fuzz-show", ".Sdr", data, size);
     wxString showPath = path;
     wxString folder = wxFileName(path).GetPath();
-    Frame().LoadProductionInfo(showPath, folder, true);
+    fuzzsupport::Frame(false).LoadProductionInfo(showPath, folder, true);
     ProductionSegment segment;
     DrillFrame::LoadProduction(path, segment);
     return 0;

@@ -1,29 +1,23 @@
 #include "app/BrowserLauncher.h"
 
+#include "core/SeamSlot.h"
+
 #include <wx/log.h>
 #include <wx/utils.h>
 
 #include "app/HtmlSanitizer.h"
 
-namespace
-{
-std::unique_ptr<BrowserLauncher>& Current()
-{
-    static std::unique_ptr<BrowserLauncher> launcher;
-    return launcher;
-}
-} // namespace
 
 BrowserLauncher& BrowserLauncher::Get()
 {
-    if (!Current())
-        Current() = std::make_unique<BrowserLauncher>();
-    return *Current();
+    if (!SeamSlot<BrowserLauncher>())
+        SeamSlot<BrowserLauncher>() = std::make_unique<BrowserLauncher>();
+    return *SeamSlot<BrowserLauncher>();
 }
 
 void BrowserLauncher::Set(std::unique_ptr<BrowserLauncher> launcher)
 {
-    Current() = std::move(launcher);
+    SeamSlot<BrowserLauncher>() = std::move(launcher);
 }
 
 bool BrowserLauncher::Open(const wxString& url)

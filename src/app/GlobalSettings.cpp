@@ -8,6 +8,10 @@
 
 #include <boost/archive/archive_exception.hpp>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include <fstream>
 #include <new>
 #include <sstream>
@@ -132,6 +136,12 @@ void GlobalSettings::prv_SetDefaults()
     _dotfolioFormat = false;
     _adjustLabelsOnForms = true;
     _labelColour = VECTOR4(0.2f, 0.2f, 0.2f, 1.0f);
+    _serviceUrl.clear();
+    _logServerHost.clear();
+    _logServerUser.clear();
+    _logServerPassword.clear();
+    _logServerFolder = "StrideraLogs";
+    _logNotifyUrl.clear();
 
     SetDirectionLabels();
     _displaySettings[1].SetPerformerStyle(40);
@@ -204,7 +214,7 @@ void GlobalSettings::Save()
         const wxString folder = srd::misc::GetUserDataDir();
         if (!wxDirExists(folder))
             wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        if (!srd::misc::WriteFileAtomically(GetSettingsPath(), text.str()))
+        if (!prv_WriteOwnerOnly(GetSettingsPath(), text.str()))
             throw std::runtime_error(("cannot write " + GetSettingsPath()).utf8_string());
     }
     catch (const boost::archive::archive_exception& e)
@@ -220,6 +230,20 @@ void GlobalSettings::Save()
     {
         wxLogError("GlobalSettings::Save: An unknown error was caught while saving");
     }
+}
+
+bool GlobalSettings::prv_WriteOwnerOnly(const wxString& path, const std::string& text)
+{
+    // The file holds the log server's password: only its owner may read it.
+    // The atomic write gives the new file the mode of the one it replaces,
+    // or, when there is none, the mode the file mask allows.
+    const std::string name(path.utf8_str());
+    if (::chmod(name.c_str(), S_IRUSR | S_IWUSR) != 0 && errno != ENOENT)
+        wxLogWarning("GlobalSettings::Save: the access to %s could not be restricted", path);
+    const mode_t mask = ::umask(S_IRWXG | S_IRWXO);
+    const bool written = srd::misc::WriteFileAtomically(path, text);
+    ::umask(mask);
+    return written;
 }
 
 void GlobalSettings::SetDirectionLabels()
@@ -244,12 +268,13 @@ void GlobalSettings::ImportGridNamesJsonRapid(const rapidjson::Value& object)
     for (int index = 0; index < kDirectionLabelCount; ++index)
     {
         const DirectionLabel& label = kDirectionLabels[index];
-        const auto member = object.IsObject() ? object.FindMember(label.key) : object.MemberEnd();
-        if (object.IsObject() && member != object.MemberEnd() && member->value.IsString())
+        _directionLabels[index] = label.fallback;
+        if (!object.IsObject())
+            continue;
+        const auto member = object.FindMember(label.key);
+        if (member != object.MemberEnd() && member->value.IsString())
             _directionLabels[index] =
                 wxString::FromUTF8(member->value.GetString(), member->value.GetStringLength());
-        else
-            _directionLabels[index] = label.fallback;
     }
 }
 
@@ -358,6 +383,7 @@ void GlobalSettings::save(Archive& ar, const unsigned int) const
     ar << _autoOpenLatest << _showCountsOut << _lastDirectory;
     ar << _showMeasures;
     ar << _dotSheetFontSize;
+    ar << _serviceUrl << _logServerHost << _logServerUser << _logServerPassword << _logServerFolder << _logNotifyUrl;
 }
 
 template <class Archive>
@@ -443,6 +469,8 @@ void GlobalSettings::load(Archive& ar, const unsigned int version)
         ar >> _showMeasures;
     if (version >= 21)
         ar >> _dotSheetFontSize;
+    if (version >= 22)
+        ar >> _serviceUrl >> _logServerHost >> _logServerUser >> _logServerPassword >> _logServerFolder >> _logNotifyUrl;
 }
 
 template void GlobalSettings::save(srd::archive::OutputArchive&, const unsigned int) const;

@@ -15,6 +15,7 @@
 #include <boost/serialization/split_member.hpp>
 
 #include <iosfwd>
+#include <string>
 #include <memory>
 
 #include "app/AdministrationSettings.h"
@@ -129,6 +130,26 @@ public:
     // True when the version differs from the last run's (case-sensitive).
     bool IsNewVersion(const wxString& version) const { return version != _lastVersion; }
 
+    // The web service's address; empty: the built-in one.
+    const wxString& GetServiceUrl() const { return _serviceUrl; }
+    void SetServiceUrl(const wxString& url) { _serviceUrl = url; }
+    // The server and account the log of an unclean run is sent to; the
+    // upload is offered only when server, user and password are all set.
+    const wxString& GetLogServerHost() const { return _logServerHost; }
+    void SetLogServerHost(const wxString& host) { _logServerHost = host; }
+    const wxString& GetLogServerUser() const { return _logServerUser; }
+    void SetLogServerUser(const wxString& user) { _logServerUser = user; }
+    // Kept only in the settings file, which its owner alone may read; never
+    // written to the log.
+    const wxString& GetLogServerPassword() const { return _logServerPassword; }
+    void SetLogServerPassword(const wxString& password) { _logServerPassword = password; }
+    // The folder on the server, "StrideraLogs" unless set.
+    const wxString& GetLogServerFolder() const { return _logServerFolder; }
+    void SetLogServerFolder(const wxString& folder) { _logServerFolder = folder; }
+    // The web page told that a log has arrived; empty: none is told.
+    const wxString& GetLogNotifyUrl() const { return _logNotifyUrl; }
+    void SetLogNotifyUrl(const wxString& url) { _logNotifyUrl = url; }
+
     wxPrintData& GetPrintData() { return _printData; }
     // A copy of the print data in portrait orientation, for dot sheets.
     wxPrintData GetPortraitPrintData() const;
@@ -160,6 +181,7 @@ private:
 
     void prv_SetDefaults();
     void prv_ReadSettingsFile();
+    static bool prv_WriteOwnerOnly(const wxString& path, const std::string& text);
 
     friend class boost::serialization::access;
     template <class Archive>
@@ -200,8 +222,14 @@ private:
     wxPrintData _printData;
     bool _adjustLabelsOnForms = true;
     VECTOR4 _labelColour;
+    wxString _serviceUrl;
+    wxString _logServerHost;
+    wxString _logServerUser;
+    wxString _logServerPassword;
+    wxString _logServerFolder;
+    wxString _logNotifyUrl;
 
     static GlobalSettings* _instance;
 };
 
-STRIDERA_ARCHIVE_CLASS(GlobalSettings, 21)
+STRIDERA_ARCHIVE_CLASS(GlobalSettings, 22)

@@ -13,6 +13,9 @@
 #include <wx/zipstrm.h>
 
 #include <memory>
+#include <ostream>
+#include <streambuf>
+#include <vector>
 
 #include "app/ContentFolders.h"
 #include "app/UserPrompts.h"
@@ -292,6 +295,67 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes)
     if (!file.Open(path))
         return false;
     if (!file.Write(bytes.data(), bytes.size()) || !file.Flush() || !file.Commit())
+    {
+        wxLogError("srd::misc::WriteFileAtomically: writing %s failed.", path);
+        file.Discard();
+        return false;
+    }
+    return true;
+}
+
+namespace
+{
+// Passes what a stream writes to a temporary file in large pieces.
+class TempFileBuffer : public std::streambuf
+{
+public:
+    explicit TempFileBuffer(wxTempFile& file) : _file(file), _buffer(64 * 1024)
+    {
+        setp(_buffer.data(), _buffer.data() + _buffer.size());
+    }
+    bool IsOk() const { return _ok; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!prv_Drain())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+        {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return prv_Drain() ? 0 : -1; }
+
+private:
+    bool prv_Drain()
+    {
+        const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+        if (size > 0 && _ok && !_file.Write(pbase(), size))
+            _ok = false;
+        setp(_buffer.data(), _buffer.data() + _buffer.size());
+        return _ok;
+    }
+
+    wxTempFile& _file;
+    std::vector<char> _buffer;
+    bool _ok = true;
+};
+} // namespace
+
+bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write)
+{
+    wxTempFile file;
+    if (!file.Open(path))
+        return false;
+    TempFileBuffer buffer(file);
+    std::ostream out(&buffer);
+    // An exception leaves the temporary file to its destructor, which removes it.
+    const bool written = write(out);
+    out.flush();
+    if (!written || !out.good() || !buffer.IsOk() || !file.Flush() || !file.Commit())
     {
         wxLogError("srd::misc::WriteFileAtomically: writing %s failed.", path);
         file.Discard();

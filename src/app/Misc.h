@@ -6,6 +6,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -64,6 +66,10 @@ bool CopyFileContents(const wxString& source, const wxString& destination);
 // disk and renames it over the path, so the old file survives any failure.
 // False (with the error logged) when the file could not be written.
 bool WriteFileAtomically(const wxString& path, const std::string& bytes);
+// The same for a file written through a stream: `write` writes the whole
+// content and answers whether it succeeded. A large file never needs to be
+// held in memory as a whole.
+bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write);
 
 // The configuration store of an application name, kept in
 // GetConfigFilePath(appName). Changes are written by Flush.

@@ -3,6 +3,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/font.h>
+#include <wx/config.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/snglinst.h>
@@ -22,7 +23,12 @@
 #include "app/ContentMigration.h"
 #include "app/GlobalSettings.h"
 #include "app/HotKeyRegistry.h"
+#include "app/LogUploader.h"
+#include "app/Misc.h"
 #include "app/StrideraLog.h"
+#include "app/UserPrompts.h"
+#include "app/WebServiceClient.h"
+#include "app/WebServiceDialogs.h"
 #include "app/wxTranslationHelper.h"
 #include "core/SingletonRegistry.h"
 
@@ -148,6 +154,9 @@ bool Stridera::OnInit()
 
 int Stridera::OnExit()
 {
+    // Uploads and requests still running end before what they report to.
+    _logUploader.reset();
+    _webService.reset();
     _translationHelper.reset();
     SingletonRegistry::DestroyAll();
     return wxApp::OnExit();
@@ -347,22 +356,152 @@ void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
 
 void Stridera::prv_OnMainFrameInit(wxCommandEvent&)
 {
+    OnMainFrameInit();
+}
+
+void Stridera::OnMainFrameInit()
+{
     // After the close the run must stay marked as closed properly.
     if (_shuttingDown)
         return;
     GlobalSettings* settings = GlobalSettings::GetInstance();
     AdministrationSettings* administration = settings->GetAdministrationSettings();
-    if (!administration->GetClosedProperly())
+    if (administration->GetClosedProperly())
+        wxLogStatus("DrillFrame::OnInit: Stridera closed properly last time");
+    else if (IsAnotherInstanceRunning())
     {
         // A second instance finds the flag of the running first one cleared.
-        if (IsAnotherInstanceRunning())
-            wxLogStatus("Stridera::prv_OnMainFrameInit another instance is running; the previous run is not checked.");
-        else
-            wxLogWarning("Stridera::prv_OnMainFrameInit the previous run did not close properly.");
+        wxLogStatus("Stridera::prv_OnMainFrameInit another instance is running; the previous run is not checked.");
+    }
+    else
+    {
+        wxLogWarning("Stridera::OnMainFrameInit the previous run did not close properly.");
+        prv_OfferLogUpload();
     }
     administration->SetClosedProperly(false);
     settings->Save();
     wxLogStatus("Stridera::prv_OnMainFrameInit the run is marked as open.");
+
+    CheckForNewVersion();
+    CheckForNotifications();
+    const wxString version = GetVersionString();
+    if (settings->IsNewVersion(version))
+    {
+        FetchVersionUpdatesFromAPI(version, [this, version](const wxString& html, const wxString& plain) {
+            prv_ShowInstalledReleaseNotes(version, html, plain);
+        });
+    }
+}
+
+void Stridera::prv_OfferLogUpload()
+{
+    wxLogStatus("Stridera didn't close properly last time! Asking to send log");
+    // Without a log server in the settings there is nothing to offer.
+    if (!GetLogUploader().IsConfigured())
+    {
+        wxLogStatus("Stridera::OnMainFrameInit no log server is set up; the log is not offered.");
+        return;
+    }
+    AdministrationSettings* administration = GlobalSettings::GetInstance()->GetAdministrationSettings();
+    if (administration->GetAskToSendLogs())
+    {
+        const int answer = UserPrompts::Get().Ask(
+            _("Stridera did not close properly the last time it ran.") + "\n" +
+                _("Would you like to send its log to help us find the problem?"),
+            _("Stridera"), wxYES_NO | wxICON_QUESTION);
+        administration->SetSendLogs(answer == wxYES);
+    }
+    else
+        wxLogStatus("User does not want to be asked if the logs should be sent or not");
+    if (!administration->GetSendLogs())
+    {
+        wxLogStatus("User does not want logs to be sent");
+        return;
+    }
+    // On a worker, so a slow server never holds the window still.
+    GetLogUploader().SendLogToServerInBackground(true, [](bool sent) {
+        if (!sent)
+            wxLogError("DrillFrame::OnInit Logs could not be sent to server.");
+    });
+}
+
+void Stridera::prv_ShowInstalledReleaseNotes(const wxString& version, const wxString& html, const wxString& plain)
+{
+    // Without notes (the service could not be reached) the version is not
+    // marked as seen, so its notes are asked for again at the next start.
+    if (html.empty() && plain.empty())
+        return;
+    if (_webServiceUi)
+        _webServiceUi->ShowReleaseNotes(version, html, plain);
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    settings->SetLastVersion(version);
+    settings->Save();
+}
+
+WebServiceClient& Stridera::GetWebServiceClient()
+{
+    if (!_webService)
+    {
+        if (!_webServiceUi)
+            _webServiceUi = std::make_unique<WebServiceDialogs>(_drillFrame.get());
+        if (!_serviceStore)
+            _serviceStore = srd::misc::OpenConfigStore("StrideraV2");
+        GlobalSettings* settings = GlobalSettings::GetInstance();
+        WebServiceSettings service;
+        service.builtInBaseUrl = GetBuildSetting(kApiUrlKey);
+        service.baseUrlSetting = settings->GetServiceUrl();
+        service.major = _majorVersion;
+        service.minor = _minorVersion;
+        service.revision = _revisionVersion;
+        service.operative = settings->GetAdministrationSettings()->GetOperative();
+        service.config = _serviceStore.get();
+        _webService = std::make_unique<WebServiceClient>(service, *_webServiceUi);
+    }
+    return *_webService;
+}
+
+void Stridera::SetWebServiceUi(std::unique_ptr<WebServiceUi> ui)
+{
+    _webService.reset();
+    _webServiceUi = std::move(ui);
+}
+
+void Stridera::CheckForNewVersion()
+{
+    GetWebServiceClient().CheckForNewVersion();
+}
+
+void Stridera::CheckForNotifications()
+{
+    GetWebServiceClient().CheckForNotifications();
+}
+
+void Stridera::FetchVersionUpdatesFromAPI(const wxString& versionText,
+                                          std::function<void(const wxString& html, const wxString& plain)> onDone)
+{
+    GetWebServiceClient().FetchVersionUpdatesFromAPI(versionText, std::move(onDone));
+}
+
+LogUploader& Stridera::GetLogUploader()
+{
+    if (!_logUploader)
+    {
+        const GlobalSettings* settings = GlobalSettings::GetInstance();
+        LogUploadSettings upload;
+        upload.ftpHost = settings->GetLogServerHost();
+        upload.ftpUser = settings->GetLogServerUser();
+        upload.ftpPassword = settings->GetLogServerPassword();
+        if (!settings->GetLogServerFolder().empty())
+            upload.remoteFolder = settings->GetLogServerFolder();
+        upload.notifyUrl = settings->GetLogNotifyUrl();
+        _logUploader = std::make_unique<LogUploader>(upload);
+    }
+    return *_logUploader;
+}
+
+bool Stridera::SendLogToServer(bool previous)
+{
+    return GetLogUploader().SendLogToServer(previous);
 }
 
 void Stridera::prv_OnMainFrameClose(wxCloseEvent& event)

@@ -11,10 +11,15 @@
 #include <wx/weakref.h>
 #include <wx/wfstream.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+class LogUploader;
+class WebServiceClient;
+class WebServiceUi;
+class wxConfigBase;
 class wxCloseEvent;
 class wxIdleEvent;
 class wxSingleInstanceChecker;
@@ -82,6 +87,28 @@ public:
     // in it; false when the user cancelled.
     bool ChangeLanguage();
 
+    // The web service: the update check, new notifications and the release
+    // notes of a version (see WebServiceClient). The client is made on first
+    // use from the built-in and the user's settings.
+    void CheckForNewVersion();
+    void CheckForNotifications();
+    void FetchVersionUpdatesFromAPI(const wxString& versionText,
+                                    std::function<void(const wxString& html, const wxString& plain)> onDone);
+    WebServiceClient& GetWebServiceClient();
+    // Puts another face (dialogs) in front of the web service; the client
+    // is made again with it on next use.
+    void SetWebServiceUi(std::unique_ptr<WebServiceUi> ui);
+
+    // Sends the previous run's log (or the current one) to the log server of
+    // the settings; false when it did not arrive or no server is set.
+    bool SendLogToServer(bool previous);
+    LogUploader& GetLogUploader();
+
+    // The main frame's start-up once it is shown: the check of the previous
+    // run with the offer to send its log, the update and notification
+    // requests, and the release notes of a newly installed version.
+    void OnMainFrameInit();
+
     // The main frame; null before start-up and once it has been destroyed.
     wxFrame* GetDrillFrame() const { return _drillFrame.get(); }
     wxTranslationHelper* GetTranslationHelper() const { return _translationHelper.get(); }
@@ -106,7 +133,15 @@ private:
     void prv_OnMainFrameClose(wxCloseEvent& event);
     static void prv_OnTerminateSignal(int signal);
 
+    void prv_OfferLogUpload();
+    void prv_ShowInstalledReleaseNotes(const wxString& version, const wxString& html, const wxString& plain);
+
     wxWeakRef<wxFrame> _drillFrame;
+    // The store of "lastNotificationTimestamp", under the name "StrideraV2".
+    std::unique_ptr<wxConfigBase> _serviceStore;
+    std::unique_ptr<WebServiceUi> _webServiceUi;
+    std::unique_ptr<WebServiceClient> _webService;
+    std::unique_ptr<LogUploader> _logUploader;
     wxString _installerName;
     wxString _versionString;
     int _majorVersion = 0;

@@ -5,7 +5,8 @@
 // no code reads these lists.
 #include <wx/intl.h>
 
-namespace
+// Named, so that these lists never meet another file's names of the same kind.
+namespace translatable
 {
 [[maybe_unused]] const char* const kSectionsAndInstruments[] = {
     wxTRANSLATE("Percussion"), wxTRANSLATE("Marching"), wxTRANSLATE("Winds"), wxTRANSLATE("Brass"),
@@ -57,4 +58,4 @@ namespace
     wxTRANSLATE("Inside"), wxTRANSLATE("Outside"), wxTRANSLATE("In"), wxTRANSLATE("Out"),
     wxTRANSLATE("Back Hash"), wxTRANSLATE("Front Hash"), wxTRANSLATE("BH"), wxTRANSLATE("FH"),
 };
-} // namespace
+} // namespace translatable

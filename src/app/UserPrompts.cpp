@@ -1,5 +1,7 @@
 #include "app/UserPrompts.h"
 
+#include "core/SeamSlot.h"
+
 #include <wx/app.h>
 #include <wx/choicdlg.h>
 #include <wx/filedlg.h>
@@ -56,18 +58,13 @@ public:
     }
 };
 
-std::unique_ptr<UserPrompts>& Current()
-{
-    static std::unique_ptr<UserPrompts> prompts;
-    return prompts;
-}
 } // namespace
 
 UserPrompts& UserPrompts::Get()
 {
-    if (!Current())
-        Current() = std::make_unique<ToolkitPrompts>();
-    return *Current();
+    if (!SeamSlot<UserPrompts>())
+        SeamSlot<UserPrompts>() = std::make_unique<ToolkitPrompts>();
+    return *SeamSlot<UserPrompts>();
 }
 
 std::unique_ptr<UserPrompts> UserPrompts::Set(std::unique_ptr<UserPrompts> prompts)
@@ -75,8 +72,8 @@ std::unique_ptr<UserPrompts> UserPrompts::Set(std::unique_ptr<UserPrompts> promp
     // A test that forgets to put the dialogs back does not leak its double
     // into the next test.
     SingletonRegistry::Register(
-        "UserPrompts", [] { Current().reset(); }, [] { Current().reset(); });
-    std::unique_ptr<UserPrompts> previous = std::move(Current());
-    Current() = std::move(prompts);
+        "UserPrompts", [] { SeamSlot<UserPrompts>().reset(); }, [] { SeamSlot<UserPrompts>().reset(); });
+    std::unique_ptr<UserPrompts> previous = std::move(SeamSlot<UserPrompts>());
+    SeamSlot<UserPrompts>() = std::move(prompts);
     return previous;
 }

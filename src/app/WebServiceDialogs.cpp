@@ -154,6 +154,14 @@ void WebServiceDialogs::ShowNotificationHistory(const rapidjson::Value& notifica
     dialog.ShowModal();
 }
 
+void WebServiceDialogs::ShowReleaseNotes(const wxString& version, const wxString& html, const wxString& plain)
+{
+    ContentDialog dialog(prv_Parent(), _("Stridera"), _("You have just installed Stridera version ") + version);
+    dialog.GetView()->ShowContent(html, plain, _("No release notes available."));
+    dialog.AddButton(wxID_OK, _("OK"), wxID_OK);
+    dialog.Run();
+}
+
 bool WebServiceDialogs::OfferUpdate(const UpdateResponse& offer)
 {
     const wxString version = offer.GetVersionText();

@@ -22,6 +22,9 @@ public:
     // The history reply's "notifications" value, whatever its type.
     virtual void ShowNotificationHistory(const rapidjson::Value& notifications) = 0;
 
+    // The release notes of the version just installed, with one OK button.
+    virtual void ShowReleaseNotes(const wxString& version, const wxString& html, const wxString& plain) = 0;
+
     // Offers the update; true when the user wants it downloaded.
     virtual bool OfferUpdate(const UpdateResponse& offer) = 0;
     // The download's progress, 0 to 100; false when the user cancelled (and

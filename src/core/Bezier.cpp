@@ -18,8 +18,6 @@ STRIDERA_EXPORT_IMPLEMENT(Bezier)
 
 namespace
 {
-constexpr float kFeetPerUnit = 10.0f;
-
 std::unique_ptr<BezierPart> CopyOfPart(const BezierPart& part)
 {
     if (const auto* node = dynamic_cast<const BezierNode*>(&part))

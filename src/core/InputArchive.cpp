@@ -308,6 +308,12 @@ long InputArchive::prv_FindClass(const TypeInfo& type) const
 
 void InputArchive::prv_RegisterClass(const TypeInfo& type)
 {
+    // Every object read passes here. Nearly always its class is registered
+    // already, by the same type-info object: comparing addresses settles that
+    // without comparing class names.
+    for (const TypeInfo* known : _classes)
+        if (known == &type)
+            return;
     if (prv_FindClass(type) < 0)
         _classes.push_back(&type);
 }

@@ -20,7 +20,14 @@ int ThreadJsonParseRapid::ParseDocument(wxInputStream* stream, rapidjson::Docume
     JsonReadStream input(stream);
     rapidjson::Reader reader(nullptr, kReaderStackCapacity);
     CancellableJsonHandler handler(cancel, document);
-    const rapidjson::ParseResult parsed = reader.Parse(input, handler);
+    rapidjson::ParseResult parsed;
+    // The document builds itself from the handler's events and takes the
+    // finished value when the parse succeeded.
+    auto generate = [&](rapidjson::Document&) {
+        parsed = reader.Parse(input, handler);
+        return !parsed.IsError();
+    };
+    document->Populate(generate);
 
     const bool cancelled = cancel != nullptr && cancel->load();
     if (parsed.IsError() || cancelled)

@@ -15,6 +15,9 @@
 class wxColour;
 class wxString;
 
+// Positions in JSON are in feet; a field unit is 10 feet.
+constexpr float kFeetPerUnit = 10.0f;
+
 class VECTOR3;
 
 class VECTOR2

@@ -2,10 +2,8 @@
 
 #include "core/JsonDepthGuard.h"
 
-#include <utility>
-
 CancellableJsonHandler::CancellableJsonHandler(const std::atomic<bool>* cancel, rapidjson::Document* document)
-    : _cancel(cancel), _document(document), _allocator(document->GetAllocator())
+    : _cancel(cancel), _document(document)
 {
 }
 
@@ -14,124 +12,104 @@ bool CancellableJsonHandler::prv_Cancelled() const
     return _cancel != nullptr && _cancel->load(std::memory_order_relaxed);
 }
 
-rapidjson::Value& CancellableJsonHandler::prv_Innermost()
+bool CancellableJsonHandler::prv_KeepValue()
 {
-    if (_open.empty())
-        return *_document;
-    return _open.back();
-}
-
-bool CancellableJsonHandler::prv_Add(rapidjson::Value& value)
-{
-    if (_names.empty())
+    if (_skipDepth > 0)
+        return false;
+    if (_skipNext)
     {
-        // A scalar at the top level is the whole document.
-        static_cast<rapidjson::Value&>(*_document) = value;
-        return true;
+        _skipNext = false;
+        return false;
     }
-    rapidjson::Value& parent = prv_Innermost();
-    if (parent.IsArray())
-    {
-        parent.PushBack(value, _allocator);
-        return true;
-    }
-    rapidjson::Value& name = _names.back();
-    if (name.IsString() && name.GetStringLength() > 0)
-        parent.AddMember(name, value, _allocator);
-    name.SetNull();
+    if (!_counts.empty())
+        ++_counts.back();
     return true;
 }
 
-bool CancellableJsonHandler::prv_Open(rapidjson::Type type)
+bool CancellableJsonHandler::prv_Open(bool object)
 {
     if (prv_Cancelled())
         return false;
-    if (_names.size() >= kMaxJsonNestingDepth)
+    if (_depth >= kMaxJsonNestingDepth)
     {
         _depthExceeded = true;
         return false;
     }
-    if (_names.empty())
+    ++_depth;
+    if (_skipDepth > 0 || _skipNext)
     {
-        if (type == rapidjson::kObjectType)
-            _document->SetObject();
-        else
-            _document->SetArray();
+        // A dropped member's container: everything up to its end goes.
+        _skipNext = false;
+        ++_skipDepth;
+        return true;
     }
-    else
-    {
-        _open.emplace_back(type);
-    }
-    _names.emplace_back();
-    return true;
+    prv_KeepValue();
+    _counts.push_back(0);
+    return object ? _document->StartObject() : _document->StartArray();
 }
 
-bool CancellableJsonHandler::prv_Close()
+bool CancellableJsonHandler::prv_Close(bool object)
 {
-    if (prv_Cancelled() || _names.empty())
+    if (prv_Cancelled() || _depth == 0)
         return false;
-    _names.pop_back();
-    if (_names.empty())
-        return true; // the document itself is complete
-    rapidjson::Value closed(std::move(_open.back()));
-    _open.pop_back();
-    return prv_Add(closed);
+    --_depth;
+    if (_skipDepth > 0)
+    {
+        --_skipDepth;
+        return true;
+    }
+    const rapidjson::SizeType count = _counts.back();
+    _counts.pop_back();
+    return object ? _document->EndObject(count) : _document->EndArray(count);
 }
 
 bool CancellableJsonHandler::Null()
 {
     if (prv_Cancelled())
         return false;
-    rapidjson::Value value;
-    return prv_Add(value);
+    return !prv_KeepValue() || _document->Null();
 }
 
 bool CancellableJsonHandler::Bool(bool b)
 {
     if (prv_Cancelled())
         return false;
-    rapidjson::Value value(b);
-    return prv_Add(value);
+    return !prv_KeepValue() || _document->Bool(b);
 }
 
 bool CancellableJsonHandler::Int(int i)
 {
     if (prv_Cancelled())
         return false;
-    rapidjson::Value value(i);
-    return prv_Add(value);
+    return !prv_KeepValue() || _document->Int(i);
 }
 
 bool CancellableJsonHandler::Uint(unsigned u)
 {
     if (prv_Cancelled())
         return false;
-    rapidjson::Value value(u);
-    return prv_Add(value);
+    return !prv_KeepValue() || _document->Uint(u);
 }
 
 bool CancellableJsonHandler::Int64(int64_t i)
 {
     if (prv_Cancelled())
         return false;
-    rapidjson::Value value(i);
-    return prv_Add(value);
+    return !prv_KeepValue() || _document->Int64(i);
 }
 
 bool CancellableJsonHandler::Uint64(uint64_t u)
 {
     if (prv_Cancelled())
         return false;
-    rapidjson::Value value(u);
-    return prv_Add(value);
+    return !prv_KeepValue() || _document->Uint64(u);
 }
 
 bool CancellableJsonHandler::Double(double d)
 {
     if (prv_Cancelled())
         return false;
-    rapidjson::Value value(d);
-    return prv_Add(value);
+    return !prv_KeepValue() || _document->Double(d);
 }
 
 bool CancellableJsonHandler::RawNumber(const char* str, rapidjson::SizeType length, bool copy)
@@ -143,34 +121,40 @@ bool CancellableJsonHandler::String(const char* str, rapidjson::SizeType length,
 {
     if (prv_Cancelled())
         return false;
-    rapidjson::Value value(str, length, _allocator);
-    return prv_Add(value);
+    // The reader's buffer does not outlive the event: the text is copied.
+    return !prv_KeepValue() || _document->String(str, length, true);
 }
 
 bool CancellableJsonHandler::StartObject()
 {
-    return prv_Open(rapidjson::kObjectType);
+    return prv_Open(true);
 }
 
 bool CancellableJsonHandler::Key(const char* str, rapidjson::SizeType length, bool)
 {
-    if (prv_Cancelled() || _names.empty())
+    if (prv_Cancelled() || _depth == 0)
         return false;
-    _names.back().SetString(str, length, _allocator);
-    return true;
+    if (_skipDepth > 0)
+        return true;
+    if (length == 0)
+    {
+        _skipNext = true;
+        return true;
+    }
+    return _document->Key(str, length, true);
 }
 
 bool CancellableJsonHandler::EndObject(rapidjson::SizeType)
 {
-    return prv_Close();
+    return prv_Close(true);
 }
 
 bool CancellableJsonHandler::StartArray()
 {
-    return prv_Open(rapidjson::kArrayType);
+    return prv_Open(false);
 }
 
 bool CancellableJsonHandler::EndArray(rapidjson::SizeType)
 {
-    return prv_Close();
+    return prv_Close(false);
 }

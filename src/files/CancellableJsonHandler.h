@@ -6,11 +6,15 @@
 #include <cstddef>
 #include <vector>
 
-// Builds a RapidJSON document from the reader's events, like the document's
-// own parse, and refuses every event once the caller's cancel flag is set,
-// which ends the parse with RapidJSON's termination error. Members whose name
-// is the empty string are dropped. Containers nested deeper than
-// kMaxJsonNestingDepth are refused the same way.
+// Passes the reader's events on to the document's own builder (so the
+// document gets containers of exactly their size, as from its own parse)
+// and refuses every event once the caller's cancel flag is set, which ends
+// the parse with RapidJSON's termination error. Members whose name is the
+// empty string are dropped, with all their content. Containers nested deeper
+// than kMaxJsonNestingDepth are refused the same way.
+//
+// The events must reach the document through its Populate, which takes the
+// finished value from the builder: ThreadJsonParseRapid::ParseDocument.
 //
 // The cancel flag is written by the GUI thread while the parse runs on a
 // worker, hence atomic; the handler only reads it.
@@ -38,18 +42,20 @@ public:
 
 private:
     bool prv_Cancelled() const;
-    bool prv_Open(rapidjson::Type type);
-    bool prv_Close();
-    bool prv_Add(rapidjson::Value& value);
-    rapidjson::Value& prv_Innermost();
+    // True when the value about to come is kept (and counts as a member or
+    // element of the container it is in).
+    bool prv_KeepValue();
+    bool prv_Open(bool object);
+    bool prv_Close(bool object);
 
     const std::atomic<bool>* _cancel;
     rapidjson::Document* _document;
-    rapidjson::Document::AllocatorType& _allocator;
-    // Containers below the top level that are still open; the top-level
-    // container is the document itself.
-    std::vector<rapidjson::Value> _open;
-    // One pending member name per open container, the document's first.
-    std::vector<rapidjson::Value> _names;
+    // Kept members or elements of each open container that is kept.
+    std::vector<rapidjson::SizeType> _counts;
+    std::size_t _depth = 0;
+    // Inside a dropped container: its nesting below the dropped one.
+    std::size_t _skipDepth = 0;
+    // The next value belongs to a member with an empty name.
+    bool _skipNext = false;
     bool _depthExceeded = false;
 };

@@ -12,55 +12,24 @@
 #include "view/Gui.h"
 
 #include <boost/serialization/version.hpp>
-#include <boost/make_shared.hpp>
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <istream>
 #include <memory>
+#include <ostream>
+#include <streambuf>
 
 namespace
 {
 const char* const kNoFieldFile = "NONE";
-// An ensemble is a few hundred performers; the bound keeps a damaged count
-// from allocating without limit.
-constexpr std::size_t kMaxPerformers = 100000;
-
-// The ensemble's archive object. Until the list has an archive body of its
-// own, the drill keeps its performers as a count followed by the performers.
-template <class Archive>
-void SavePerformerList(Archive& ar)
-{
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    if constexpr (boost::serialization::version<PerformerListSingleton>::value >= 7)
-        ar << *list;
-    else
-    {
-        const int count = static_cast<int>(list->GetPerformers().size());
-        ar << count;
-        for (const auto& performer : list->GetPerformers())
-            ar << *performer;
-    }
-}
-
+// The ensemble is stored as the performer list's own archive object (its
+// performers, groups and selection), read into a fresh list.
 template <class Archive>
 void LoadPerformerList(Archive& ar)
 {
     PerformerListSingleton::DestroyInstance();
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    if constexpr (boost::serialization::version<PerformerListSingleton>::value >= 7)
-        ar >> *list;
-    else
-    {
-        int stored = 0;
-        ar >> stored;
-        const std::size_t count = srd::archive::CheckCount(stored, "DrillFile performers", kMaxPerformers);
-        for (std::size_t i = 0; i < count; ++i)
-        {
-            auto performer = boost::make_shared<Performer>();
-            ar >> *performer;
-            list->AppendPerformer(performer);
-        }
-    }
+    ar >> *PerformerListSingleton::GetInstance();
 }
 
 // The field scene's own archive object, kept in the drill when the field
@@ -91,10 +60,60 @@ PanelTimeline& Timeline()
     }
     return *timeline;
 }
+
+// A read-only stream buffer over bytes already in memory. It tells its
+// position, which the archive asks for to bound what it reads.
+class MemoryBuffer : public std::streambuf
+{
+public:
+    explicit MemoryBuffer(const std::string& bytes)
+    {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+
+protected:
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override
+    {
+        if (!(which & std::ios_base::in))
+            return pos_type(off_type(-1));
+        char* base = from == std::ios_base::beg ? eback() : from == std::ios_base::cur ? gptr() : egptr();
+        if (offset < eback() - base || offset > egptr() - base)
+            return pos_type(off_type(-1));
+        setg(eback(), base + offset, egptr());
+        return pos_type(gptr() - eback());
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode which) override
+    {
+        return seekoff(off_type(position), std::ios_base::beg, which);
+    }
+};
 } // namespace
 
 DrillFile::DrillFile(ProductionInfo& showInfo, const wxString& drillPath) : _showInfo(showInfo), _drillPath(drillPath)
 {
+}
+
+void DrillFile::Write(std::ostream& out, ProductionInfo& showInfo, const wxString& drillPath)
+{
+    srd::archive::OutputArchive archive(out);
+    const DrillFile file(showInfo, drillPath);
+    archive << file;
+}
+
+int DrillFile::Read(const std::string& bytes, ProductionInfo& showInfo, const wxString& drillPath)
+{
+    // Read in place: a large drill is not copied once more into a stream.
+    MemoryBuffer buffer(bytes);
+    std::istream in(&buffer);
+    srd::archive::InputArchive archive(in);
+    DrillFile file(showInfo, drillPath);
+    archive >> file;
+    // The writer ends the file with a line break, so a complete file is read
+    // without reaching its end; a token that ran into the end was cut short.
+    if (in.bad() || in.eof())
+        throw srd::archive::Error("archive: the file ends before the production does");
+    return file.GetLoadedFileVersion();
 }
 
 wxString DrillFile::ResolveStoredPath(const wxString& stored, const wxString& drillPath)
@@ -123,7 +142,7 @@ void DrillFile::save(Archive& ar, const unsigned int) const
     const ProductionSegment* current = _showInfo.GetSegmentAt(_showInfo.GetCurrentSegment());
     const ProductionSegment segment = current ? *current : ProductionSegment();
     ar << segment;
-    SavePerformerList(ar);
+    ar << *PerformerListSingleton::GetInstance();
     const wxString fieldPath = GetGui()->GetFieldPath();
     ar << fieldPath;
     if (fieldPath == kNoFieldFile)

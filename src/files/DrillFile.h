@@ -10,6 +10,9 @@
 
 #include <wx/string.h>
 
+#include <iosfwd>
+#include <string>
+
 class ProductionInfo;
 class ProductionSegment;
 
@@ -22,6 +25,12 @@ public:
     // showInfo receives the segment read from the file; drillPath is the
     // file's own path, against which its relative paths are resolved.
     DrillFile(ProductionInfo& showInfo, const wxString& drillPath);
+
+    // Writes the whole production as the archive of a drill file.
+    static void Write(std::ostream& out, ProductionInfo& showInfo, const wxString& drillPath);
+    // Reads the whole production from the bytes of a drill file and answers
+    // the file's version; throws on any damage, a file cut short included.
+    static int Read(const std::string& bytes, ProductionInfo& showInfo, const wxString& drillPath);
 
     // The file version read by the last load; 0 for files without one.
     int GetLoadedFileVersion() const { return _loadedFileVersion; }

@@ -43,25 +43,22 @@ void RememberLastOpenedDrill(const wxString& path)
 std::string WriteDocument(ProductionInfo& showInfo, const wxString& path)
 {
     std::ostringstream out;
-    {
-        srd::archive::OutputArchive archive(out);
-        const DrillFile file(showInfo, path);
-        archive << file;
-    }
+    DrillFile::Write(out, showInfo, path);
     return out.str();
 }
 
-// Reads the whole document from the stream; throws on any damage.
-int ReadDocument(std::istream& in, ProductionInfo& showInfo, const wxString& path)
+// The whole file; false when it cannot be read.
+bool ReadFileBytes(const wxString& path, std::string& bytes)
 {
-    srd::archive::InputArchive archive(in);
-    DrillFile file(showInfo, path);
-    archive >> file;
-    // The writer ends the file with a line break, so a complete file is read
-    // without reaching its end; a token that ran into the end was cut short.
-    if (in.bad() || in.eof())
-        throw srd::archive::Error("archive: the file ends before the production does");
-    return file.GetLoadedFileVersion();
+    std::ifstream in(path.utf8_string(), std::ios::binary | std::ios::ate);
+    if (!in)
+        return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0)
+        return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(bytes.data(), static_cast<std::streamsize>(size)));
 }
 
 std::string WriteShowInfo(const ProductionInfo& info)
@@ -114,8 +111,7 @@ bool DrillFrame::prv_RestoreSnapshot(const Snapshot& snapshot)
     try
     {
         _productionInfo.Clear();
-        std::istringstream drill(snapshot.drill);
-        ReadDocument(drill, _productionInfo, wxString());
+        DrillFile::Read(snapshot.drill, _productionInfo, wxString());
         std::istringstream show(snapshot.showInfo);
         srd::archive::InputArchive archive(show);
         archive >> _productionInfo;
@@ -138,11 +134,11 @@ bool DrillFrame::prv_RestoreSnapshot(const Snapshot& snapshot)
 void DrillFrame::OpenFile(const wxString& path)
 {
     const wxString extension = wxFileName(path).GetExt().Lower();
-    if (extension == "drlx" || extension == "zip" || extension == "stridera")
+    if (extension == "drlx" || extension == "zip")
+        return LoadDrlxRapid(path);
+    if (extension == "stridera")
     {
-        wxLogWarning("DrillFrame::OpenFile '%s': packages and show archives are opened by their import", path);
-        UserPrompts::Get().Tell(_("This kind of production file cannot be opened here yet:") + "\n" + path,
-                                _("Stridera Error"));
+        ImportProduction(wxFileName(path), true);
         return;
     }
     Load(path, false);
@@ -204,11 +200,8 @@ bool DrillFrame::LoadDrl(const wxString& path)
 {
     // The file is read whole first: the document is only touched once the
     // bytes are there, and a failure puts the open production back.
-    std::ifstream in(path.utf8_string(), std::ios::binary);
     std::string bytes;
-    if (in)
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
+    if (!ReadFileBytes(path, bytes))
         bytes.clear();
     std::unique_ptr<Snapshot> snapshot = prv_TakeSnapshot();
     prv_ResetForLoad();
@@ -216,8 +209,7 @@ bool DrillFrame::LoadDrl(const wxString& path)
     int loadedVersion = 0;
     try
     {
-        std::istringstream stream(bytes);
-        loadedVersion = ReadDocument(stream, _productionInfo, path);
+        loadedVersion = DrillFile::Read(bytes, _productionInfo, path);
     }
     catch (const boost::archive::archive_exception& e)
     {
@@ -309,7 +301,13 @@ bool DrillFrame::SaveDrl(const wxString& path)
     wxLogStatus("DrillFrame::SaveDrl(%s)", path);
     try
     {
-        if (srd::misc::WriteFileAtomically(path, WriteDocument(_productionInfo, path)))
+        // Straight to the file: a large production is never held in memory
+        // as text as a whole.
+        const auto write = [this, &path](std::ostream& out) {
+            DrillFile::Write(out, _productionInfo, path);
+            return true;
+        };
+        if (srd::misc::WriteFileAtomically(path, write))
             return true;
         wxLogError("DrillFrame::SaveDrl could not write '%s'", path);
     }

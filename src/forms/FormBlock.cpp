@@ -27,6 +27,9 @@ namespace
 // Bound on the scan points of one fill, so that a tiny interval on a large
 // outline cannot stall the program.
 constexpr long long kMaxScanPoints = 4000000;
+// A strip's crossing search costs about as much as this many scan points; it
+// is counted too, so a tiny step across a thin outline cannot stall either.
+constexpr long long kScanPointsPerStrip = 64;
 
 float BoundedInterval(float value)
 {
@@ -243,6 +246,12 @@ std::vector<VECTOR3> FormBlock::prv_Fill(const Bezier& outline, float angle, con
     int strip = 1;
     for (float o = 0.0f; !full && o <= outerExtent + tol[outerAxis]; o += outerStep, ++strip)
     {
+        scanned += kScanPointsPerStrip;
+        if (scanned > kMaxScanPoints)
+        {
+            wxLogWarning("FormBlock::FillOutline: the block holds more dots than a form may; filling stopped");
+            break;
+        }
         const float c = outerStart + o * outerDir;
         const std::vector<float> crossings = frame.FindAxisCrossings(outerAxis, c, tol[outerAxis]);
         std::vector<VECTOR3> points;

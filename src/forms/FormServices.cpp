@@ -1,5 +1,7 @@
 #include "forms/FormServices.h"
 
+#include "core/SeamSlot.h"
+
 #include "app/GlobalSettings.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/Tool.h"
@@ -24,22 +26,14 @@ void FormServices::ShowRotateText(const wxString& text)
     DrillSetListSingleton::GetInstance().SetRotateAndExpandText(text);
 }
 
-namespace
-{
-std::unique_ptr<FormServices>& Installed()
-{
-    static std::unique_ptr<FormServices> services;
-    return services;
-}
-} // namespace
 
 FormServices& FormServices::Get()
 {
     static FormServices defaults;
-    return Installed() ? *Installed() : defaults;
+    return SeamSlot<FormServices>() ? *SeamSlot<FormServices>() : defaults;
 }
 
 void FormServices::Install(std::unique_ptr<FormServices> services)
 {
-    Installed() = std::move(services);
+    SeamSlot<FormServices>() = std::move(services);
 }

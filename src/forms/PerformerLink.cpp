@@ -1,5 +1,7 @@
 #include "forms/PerformerLink.h"
 
+#include "core/SeamSlot.h"
+
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 
@@ -50,22 +52,14 @@ wxString PerformerLink::GroupMember(const PerformerGroup& group, int i) const
     return performer ? wxString::FromUTF8(performer->GetName()) : wxString();
 }
 
-namespace
-{
-std::unique_ptr<PerformerLink>& Installed()
-{
-    static std::unique_ptr<PerformerLink> link;
-    return link;
-}
-} // namespace
 
 PerformerLink& PerformerLink::Get()
 {
     static PerformerLink performerList;
-    return Installed() ? *Installed() : performerList;
+    return SeamSlot<PerformerLink>() ? *SeamSlot<PerformerLink>() : performerList;
 }
 
 void PerformerLink::Install(std::unique_ptr<PerformerLink> link)
 {
-    Installed() = std::move(link);
+    SeamSlot<PerformerLink>() = std::move(link);
 }

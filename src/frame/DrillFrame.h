@@ -15,6 +15,9 @@
 class DrillPanel;
 class PerformerMetadataList;
 class ProductionSegment;
+class ShowArchiveWriter;
+class wxCommandEvent;
+class wxFileName;
 
 class DrillFrame : public wxFrame
 {
@@ -81,6 +84,34 @@ public:
     // null when cancelled or unreadable (the user is told).
     std::unique_ptr<PerformerMetadataList> LoadEnsemble();
     std::unique_ptr<PerformerMetadataList> LoadEnsembleFrom(const wxString& path);
+
+    // ---- The JSON drill package and the shared show archive.
+    // True when the document differs from what was last saved.
+    bool HasUnsavedChanges() const;
+    // Asks whether sets first..last of numSets are to be exported.
+    bool ConfirmDrlxExportRange(int first, int last, int numSets);
+    // Writes sets first..last as a package; true only when the package is
+    // complete on disk. A failure is shown to the user.
+    bool SaveDrlxRapid(const wxString& path, int first, int last);
+    // Opens, parses and imports a package or a plain production JSON file.
+    void LoadDrlxRapid(wxString path);
+    // Unpacks a show archive into the content folder and opens its drill;
+    // true when the archive was opened and every entry read.
+    bool ImportProduction(wxFileName archive, bool askOverwrite);
+    // Writes every production of the show, the show file and what they use
+    // into the archive; true when the archive is complete.
+    bool ExportShow(const wxString& path);
+    // Adds the current drill as "Drills/<file name>".
+    void WriteDrillToArchive(ShowArchiveWriter& writer);
+    // Offers to save unsaved changes before an export that reopens the
+    // drill; true when the export may go on (nothing would be lost).
+    bool EnsureSavedForExport();
+
+    // Menu handlers of the package and archive commands.
+    void OnExportDrlx(wxCommandEvent& event);
+    void OnImportDrlx(wxCommandEvent& event);
+    void OnExportShow(wxCommandEvent& event);
+    void OnExportProduction(wxCommandEvent& event);
 
 private:
     ProductionInfo _productionInfo;

@@ -14,7 +14,6 @@ STRIDERA_EXPORT_IMPLEMENT(MORotate)
 namespace
 {
 constexpr float kDegToRad = 0.01745329251f;
-constexpr float kFeetPerUnit = 10.0f;
 
 // Each element a non-integer number, else an integer, else 0.
 bool ReadPoint2(const rapidjson::Value& object, const char* key, VECTOR2& point)

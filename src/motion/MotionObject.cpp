@@ -13,9 +13,6 @@
 
 namespace
 {
-// JSON positions are in feet, a field unit being 10 feet.
-constexpr float kFeetPerUnit = 10.0f;
-
 VECTOR3 ReadPosition(const rapidjson::Value& value)
 {
     VECTOR3 point;

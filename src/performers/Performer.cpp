@@ -307,6 +307,15 @@ void Performer::EmitPositionDataJsonRapid(rapidjson::Value& object, rapidjson::M
 
 void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjson::Value& positionData)
 {
+    // The sets' start states are made from the base uniform: it comes first.
+    wxString uniform = "Stridera";
+    if (performer.IsObject())
+    {
+        const auto own = performer.FindMember("stridera");
+        if (own != performer.MemberEnd() && own->value.IsObject())
+            StringMember(own->value, "baseUniform", uniform);
+    }
+    SetBaseUniform(uniform);
     if (positionData.IsObject())
     {
         const auto sets = positionData.FindMember("sets");
@@ -357,11 +366,6 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
         const float ability = static_cast<float>(it->value.GetDouble());
         _relativeAbility = std::isfinite(ability) && std::fabs(ability) < 32768.0f ? static_cast<short>(ability) : 5;
     }
-    wxString uniform = "Stridera";
-    it = performer.FindMember("stridera");
-    if (it != performer.MemberEnd() && it->value.IsObject())
-        StringMember(it->value, "baseUniform", uniform);
-    SetBaseUniform(uniform);
 
     if (StringMember(performer, "type", text))
     {

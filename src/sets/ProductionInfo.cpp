@@ -15,18 +15,6 @@
 
 namespace
 {
-wxString JsonText(const rapidjson::Value& value)
-{
-    return wxString::FromUTF8(value.GetString(), value.GetStringLength());
-}
-
-void AddText(rapidjson::Value& json, const char* key, const wxString& text, rapidjson::MemoryPoolAllocator<>& allocator)
-{
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    json.AddMember(rapidjson::Value(key, allocator), rapidjson::Value(bytes.data(), bytes.length(), allocator),
-                   allocator);
-}
-
 // Show files have at most a few dozen productions.
 constexpr std::size_t kMaxSegments = 10000;
 } // namespace
@@ -229,12 +217,12 @@ void ProductionInfo::EmitJsonRapid(rapidjson::Value& json, const wxString& baseF
                                    rapidjson::MemoryPoolAllocator<>& allocator, int setOffset) const
 {
     json.SetObject();
-    AddText(json, "notes", _notes, allocator);
-    AddText(json, "ensemble", _ensemble, allocator);
-    AddText(json, "name", _name, allocator);
-    AddText(json, "saveDate", wxDateTime::Now().FormatISOCombined('T'), allocator);
+    srd::text::AddText(json, "notes", _notes, allocator);
+    srd::text::AddText(json, "ensemble", _ensemble, allocator);
+    srd::text::AddText(json, "name", _name, allocator);
+    srd::text::AddText(json, "saveDate", wxDateTime::Now().FormatISOCombined('T'), allocator);
     if (!baseFile.empty() && !_path.empty())
-        AddText(json, "path", MakeRelativePath(_path, baseFile), allocator);
+        srd::text::AddText(json, "path", MakeRelativePath(_path, baseFile), allocator);
     if (const ProductionSegment* segment = GetSegmentAt(_currentSegment))
         segment->EmitJsonRapid(json, baseFile, allocator, setOffset);
 }
@@ -244,13 +232,13 @@ void ProductionInfo::ImportJsonRapid(const rapidjson::Value& json, const wxStrin
     if (!json.IsObject())
         return;
     auto member = json.FindMember("notes");
-    _notes = member != json.MemberEnd() && member->value.IsString() ? JsonText(member->value) : wxString();
+    _notes = member != json.MemberEnd() && member->value.IsString() ? srd::text::JsonText(member->value) : wxString();
     member = json.FindMember("ensemble");
     if (member != json.MemberEnd() && member->value.IsString())
-        _ensemble = JsonText(member->value);
+        _ensemble = srd::text::JsonText(member->value);
     member = json.FindMember("name");
     if (member != json.MemberEnd() && member->value.IsString())
-        _name = JsonText(member->value);
+        _name = srd::text::JsonText(member->value);
 
     _saveDate = wxDateTime::Now();
     member = json.FindMember("saveDate");
@@ -258,7 +246,7 @@ void ProductionInfo::ImportJsonRapid(const rapidjson::Value& json, const wxStrin
     {
         wxDateTime parsed;
         wxString::const_iterator end;
-        const wxString text = JsonText(member->value);
+        const wxString text = srd::text::JsonText(member->value);
         if (parsed.ParseISOCombined(text, 'T') || parsed.ParseDateTime(text, &end))
             _saveDate = parsed;
     }
@@ -266,7 +254,7 @@ void ProductionInfo::ImportJsonRapid(const rapidjson::Value& json, const wxStrin
     member = json.FindMember("path");
     if (!baseFile.empty() && member != json.MemberEnd() && member->value.IsString())
     {
-        const wxString stored = JsonText(member->value);
+        const wxString stored = srd::text::JsonText(member->value);
         wxString resolved;
         if (ProductionSegment::ResolveConfinedPath(stored, baseFile, false, resolved))
             SetPath(resolved);

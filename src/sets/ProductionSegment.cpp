@@ -12,18 +12,6 @@
 
 namespace
 {
-wxString JsonText(const rapidjson::Value& value)
-{
-    return wxString::FromUTF8(value.GetString(), value.GetStringLength());
-}
-
-void AddText(rapidjson::Value& json, const char* key, const wxString& text, rapidjson::MemoryPoolAllocator<>& allocator)
-{
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    json.AddMember(rapidjson::Value(key, allocator), rapidjson::Value(bytes.data(), bytes.length(), allocator),
-                   allocator);
-}
-
 bool IsPlainFileName(const wxString& name)
 {
     if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\:") != wxString::npos)
@@ -87,10 +75,10 @@ bool ProductionSegment::ResolveConfinedPath(const wxString& stored, const wxStri
 void ProductionSegment::EmitJsonRapid(rapidjson::Value& json, const wxString& baseFile,
                                       rapidjson::MemoryPoolAllocator<>& allocator, int setOffset) const
 {
-    AddText(json, "productionName", _title, allocator);
-    AddText(json, "writer", _writer, allocator);
+    srd::text::AddText(json, "productionName", _title, allocator);
+    srd::text::AddText(json, "writer", _writer, allocator);
     json.AddMember("startingSet", startingSet + setOffset, allocator);
-    AddText(json, "startingRehearsalMarkLetter",
+    srd::text::AddText(json, "startingRehearsalMarkLetter",
             DrillSetListSingleton::GetInstance().GetStartingRehearsalMarkLetter(setOffset, *this), allocator);
     if (baseFile.empty())
         return;
@@ -98,9 +86,9 @@ void ProductionSegment::EmitJsonRapid(rapidjson::Value& json, const wxString& ba
         {"musicPath", &_musicPath}, {"productionPath", &_productionPath}, {"directory", &_directory}};
     for (const auto& entry : paths)
         if (!entry.second->empty())
-            AddText(json, entry.first, MakeRelativePath(*entry.second, baseFile), allocator);
+            srd::text::AddText(json, entry.first, MakeRelativePath(*entry.second, baseFile), allocator);
     if (!_filename.empty())
-        AddText(json, "filename", _filename, allocator);
+        srd::text::AddText(json, "filename", _filename, allocator);
 }
 
 void ProductionSegment::prv_ImportPath(const rapidjson::Value& json, const char* key, const wxString& baseFile,
@@ -109,7 +97,7 @@ void ProductionSegment::prv_ImportPath(const rapidjson::Value& json, const char*
     const auto member = json.FindMember(key);
     if (member == json.MemberEnd() || !member->value.IsString())
         return;
-    const wxString stored = JsonText(member->value);
+    const wxString stored = srd::text::JsonText(member->value);
     wxString resolved;
     if (ResolveConfinedPath(stored, baseFile, std::string(key) == "musicPath", resolved))
     {
@@ -128,10 +116,10 @@ void ProductionSegment::ImportJsonRapid(const rapidjson::Value& json, const wxSt
         return;
     auto member = json.FindMember("productionName");
     if (member != json.MemberEnd() && member->value.IsString())
-        _title = JsonText(member->value);
+        _title = srd::text::JsonText(member->value);
     member = json.FindMember("writer");
     if (member != json.MemberEnd() && member->value.IsString())
-        _writer = JsonText(member->value);
+        _writer = srd::text::JsonText(member->value);
     member = json.FindMember("startingSet");
     if (member != json.MemberEnd() && member->value.IsInt())
         startingSet = member->value.GetInt();
@@ -149,7 +137,7 @@ void ProductionSegment::ImportJsonRapid(const rapidjson::Value& json, const wxSt
     member = json.FindMember("filename");
     if (member != json.MemberEnd() && member->value.IsString())
     {
-        const wxString name = JsonText(member->value);
+        const wxString name = srd::text::JsonText(member->value);
         if (IsPlainFileName(name))
             _filename = name;
         else

@@ -46,6 +46,12 @@ wxString LoadNarrow(Archive& ar)
     return srd::archive::BytesToText(bytes);
 }
 
+// A JSON string value as text.
+inline wxString JsonText(const rapidjson::Value& value)
+{
+    return wxString::FromUTF8(value.GetString(), value.GetStringLength());
+}
+
 // Adds a string member in UTF-8.
 inline void AddText(rapidjson::Value& object, const char* key, const wxString& text,
                     rapidjson::MemoryPoolAllocator<>& allocator)

@@ -1,9 +1,11 @@
 #include "timeline/PanelTimeline.h"
 
 #include "core/Archives.h"
+#include "core/StoredPath.h"
 #include "core/wxStringBoostSerialization.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionSegment.h"
 
 #include <wx/log.h>
 
@@ -227,3 +229,70 @@ template void PanelTimeline::SaveMusic(srd::archive::OutputArchive&) const;
 template void PanelTimeline::LoadMusic(srd::archive::InputArchive&, unsigned int);
 template void PanelTimeline::save(srd::archive::OutputArchive&, const unsigned int) const;
 template void PanelTimeline::load(srd::archive::InputArchive&, const unsigned int);
+
+// ---------------------------------------------------------------- JSON
+
+void PanelTimeline::EmitMusicJsonRapid(rapidjson::Value& parent, rapidjson::MemoryPoolAllocator<>& allocator,
+                                       int firstSet, int lastSet, const wxString& baseFile) const
+{
+    if (!parent.IsObject())
+        parent.SetObject();
+    rapidjson::Value music(rapidjson::kObjectType);
+    music.AddMember("useMusicTempo", _useMusicTempo, allocator);
+    music.AddMember("musicStart", _musicStart, allocator);
+    if (!_musicPath.empty())
+    {
+        const wxString path = baseFile.empty() ? _musicPath : MakeRelativePath(_musicPath, baseFile);
+        const std::string text = path.utf8_string();
+        music.AddMember("musicPath", rapidjson::Value(text.c_str(), allocator), allocator);
+    }
+    if (!_setTimes.empty())
+    {
+        rapidjson::Value times(rapidjson::kArrayType);
+        const int last = std::min(lastSet, GetNumberOfSetTimes());
+        for (int set = std::max(firstSet, 1); set <= last; ++set)
+            times.PushBack(_setTimes[set - 1], allocator);
+        music.AddMember("setTimes", times, allocator);
+    }
+    parent.AddMember("music", music, allocator);
+}
+
+void PanelTimeline::ImportMusicJsonRapid(const rapidjson::Value& parent, const wxString& baseFile)
+{
+    if (!parent.IsObject())
+        return;
+    const auto found = parent.FindMember("music");
+    if (found == parent.MemberEnd() || !found->value.IsObject())
+        return;
+    const rapidjson::Value& music = found->value;
+    auto member = music.FindMember("useMusicTempo");
+    if (member != music.MemberEnd() && member->value.IsBool())
+        _useMusicTempo = member->value.GetBool();
+    member = music.FindMember("musicStart");
+    if (member != music.MemberEnd())
+        _musicStart = member->value.IsInt() ? member->value.GetInt() : 0;
+    member = music.FindMember("musicPath");
+    if (member != music.MemberEnd() && member->value.IsString())
+    {
+        const wxString stored = wxString::FromUTF8(member->value.GetString(), member->value.GetStringLength());
+        wxString resolved;
+        if (!baseFile.empty() && ProductionSegment::ResolveConfinedPath(stored, baseFile, true, resolved))
+            _musicPath = resolved;
+        else
+        {
+            wxLogWarning("PanelTimeline::ImportMusicJsonRapid music '%s' is not beside the package; not loaded", stored);
+            _musicPath.clear();
+        }
+    }
+    _setTimes.clear();
+    member = music.FindMember("setTimes");
+    if (member != music.MemberEnd() && member->value.IsArray())
+    {
+        // One time per set; a set list is bounded, and so is this.
+        constexpr rapidjson::SizeType kMaxSetTimes = 100000;
+        const rapidjson::SizeType count = std::min(member->value.Size(), kMaxSetTimes);
+        _setTimes.reserve(count);
+        for (rapidjson::SizeType i = 0; i < count; ++i)
+            _setTimes.push_back(member->value[i].IsInt() ? member->value[i].GetInt() : 0);
+    }
+}

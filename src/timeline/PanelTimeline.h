@@ -9,6 +9,7 @@
 #include "core/ArchivesFwd.h"
 #include "core/DrillTimeRange.h"
 
+#include <rapidjson/document.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -78,6 +79,17 @@ public:
     void SaveMusic(Archive& ar) const;
     template <class Archive>
     void LoadMusic(Archive& ar, unsigned int version);
+
+    // Adds the object "music" to the parent (made an object first): the
+    // music tempo flag, the music start, the music path (relative to the
+    // folder of baseFile when one is given) and the set times of the sets
+    // firstSet..lastSet.
+    void EmitMusicJsonRapid(rapidjson::Value& parent, rapidjson::MemoryPoolAllocator<>& allocator, int firstSet,
+                            int lastSet, const wxString& baseFile) const;
+    // Reads the parent's "music" object; nothing changes without one. A
+    // music path is taken only when it lies inside the folder of baseFile
+    // or the user's content folder.
+    void ImportMusicJsonRapid(const rapidjson::Value& parent, const wxString& baseFile);
 
 private:
     std::vector<int> _setTimes;

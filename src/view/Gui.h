@@ -8,6 +8,7 @@
 #include <wx/colour.h>
 #include "core/Vector.h"
 
+#include <rapidjson/document.h>
 #include <wx/string.h>
 
 #include <map>
@@ -81,6 +82,17 @@ public:
     // keeps the field itself.
     const wxString& GetFieldPath() const { return _fieldPath; }
     void SetFieldPath(const wxString& path) { _fieldPath = path; }
+    // The canvas texture image; empty or "NONE" for none.
+    const wxString& GetTexturePath() const { return _texturePath; }
+    void SetTexturePath(const wxString& path) { _texturePath = path; }
+
+    // The "canvas" block of a production package: the grid of both axes
+    // and, when a package path is given, the texture relative to its folder.
+    void EmitCanvasJsonRapid(rapidjson::Value& object, const wxString& packagePath,
+                             rapidjson::MemoryPoolAllocator<>& allocator) const;
+    // Reads the block; a texture is taken only from inside the package's
+    // folder or the user's content folder.
+    void ImportCanvasJsonRapid(const rapidjson::Value& object, const wxString& packagePath);
 
     // Drawing primitives of the field view, at the current GL origin or at a point.
     static void DrawDot();
@@ -111,6 +123,7 @@ private:
     };
     bool _batchingMarkers = false;
     std::vector<MarkerBatch> _markerBatches;
+    wxString _texturePath;
 
     static void prv_DrawSquare(const VECTOR3& point, float half);
 

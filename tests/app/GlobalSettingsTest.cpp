@@ -7,6 +7,8 @@
 
 #include <boost/serialization/version.hpp>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +20,7 @@
 #include "core/Archives.h"
 #include "core/wxStringBoostSerialization.h"
 #include "support/LogCapture.h"
+#include "../performers/PerformerTestSupport.h"
 
 namespace
 {
@@ -239,6 +242,50 @@ TEST_F(GlobalSettingsTest, SavedSettingsComeBackInTheNextRun)
     EXPECT_EQ(settings->GetPrintData().GetPaperId(), wxPAPER_A4);
 }
 
+TEST_F(GlobalSettingsTest, TheOnlineServiceSettingsComeBackAndStayPrivate)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    EXPECT_EQ(settings->GetServiceUrl(), "");
+    EXPECT_EQ(settings->GetLogServerHost(), "");
+    EXPECT_EQ(settings->GetLogServerPassword(), "");
+    EXPECT_EQ(settings->GetLogServerFolder(), "StrideraLogs");
+    // A settings file left readable by others from an earlier run.
+    WriteSettingsText(SettingsText(*settings));
+    ASSERT_EQ(::chmod(GlobalSettings::GetSettingsPath().utf8_str(), 0644), 0);
+
+    const wxString password = wxString::FromUTF8("Four Words Go Here 42 é");
+    settings->SetServiceUrl("https://service.example.org/api/v1/stridera");
+    settings->SetLogServerHost("ftp.example.org:2121");
+    settings->SetLogServerUser("logs@example.org");
+    settings->SetLogServerPassword(password);
+    settings->SetLogServerFolder("site/html/StrideraLogs");
+    settings->SetLogNotifyUrl("https://www.example.org/downloads/emailOnLog.php");
+    const std::string before = SettingsText(*settings);
+    testsupport::LogCapture log;
+    settings->Save();
+    testsupport::WriteCorpusSeed("GlobalSettings", "log-server.cfg", before);
+
+    struct stat file {};
+    ASSERT_EQ(::stat(GlobalSettings::GetSettingsPath().utf8_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600u);
+    GlobalSettings::DeleteInstance();
+    settings = GlobalSettings::GetInstance();
+    EXPECT_EQ(SettingsText(*settings), before);
+    EXPECT_EQ(settings->GetServiceUrl(), "https://service.example.org/api/v1/stridera");
+    EXPECT_EQ(settings->GetLogServerHost(), "ftp.example.org:2121");
+    EXPECT_EQ(settings->GetLogServerUser(), "logs@example.org");
+    EXPECT_EQ(settings->GetLogServerPassword(), password);
+    EXPECT_EQ(settings->GetLogServerFolder(), "site/html/StrideraLogs");
+    EXPECT_EQ(settings->GetLogNotifyUrl(), "https://www.example.org/downloads/emailOnLog.php");
+    EXPECT_FALSE(log.Contains("Four Words"));
+
+    // A fresh settings file is the owner's alone from the start.
+    wxRemoveFile(GlobalSettings::GetSettingsPath());
+    settings->Save();
+    ASSERT_EQ(::stat(GlobalSettings::GetSettingsPath().utf8_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600u);
+}
+
 TEST_F(GlobalSettingsTest, AVersionSixFileKeepsTheDefaultsOfLaterFields)
 {
     WriteSettingsFile(OldSettings<6>());
@@ -293,6 +340,8 @@ TEST_F(GlobalSettingsTest, OlderFilesReadEveryFieldTheyHold)
     EXPECT_EQ(settings->GetPrintData().GetOrientation(), wxPORTRAIT);
     EXPECT_EQ(settings->GetLastDirectory(), "/stored/folder");
     EXPECT_EQ(settings->GetDotSheetFontSize(), 9);
+    EXPECT_EQ(settings->GetLogServerHost(), "");
+    EXPECT_EQ(settings->GetLogServerFolder(), "StrideraLogs");
 }
 
 TEST_F(GlobalSettingsTest, ADamagedFileGivesTheDefaultsAndTellsTheUser)
@@ -305,7 +354,8 @@ TEST_F(GlobalSettingsTest, ADamagedFileGivesTheDefaultsAndTellsTheUser)
     }
     const std::string text = valid.str();
     std::string newer = text;
-    newer.replace(newer.find(" 21 "), 4, " 22 ");
+    newer.replace(newer.find(" 21 "), 4,
+                  " " + std::to_string(boost::serialization::version<GlobalSettings>::value + 1) + " ");
     const std::string cases[] = {
         text.substr(0, text.size() / 2),       // truncated after some fields
         "not a settings file at all",          // bad header

@@ -13,6 +13,7 @@
 
 #include "app/ContentFolders.h"
 #include "app/LogUploader.h"
+#include "support/TestFiles.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/LoopbackProcess.h"
@@ -23,29 +24,12 @@ namespace
 const char* const kUser = "uploader";
 const char* const kPassword = "Correct-Horse-Battery-42";
 
-std::string TempFolder(const wxString& name)
-{
-    wxString home;
-    wxGetEnv("STRIDERA_HOME", &home);
-    const wxString folder = home + "/" + name;
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return std::string(folder.utf8_str());
-}
-
-std::string ReadFile(const wxString& path)
-{
-    std::ifstream in(std::string(path.fn_str()), std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 class LogUploaderTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        root = new std::string(TempFolder("ftp-root"));
+        root = new std::string(testsupport::TempFolder("ftp-root"));
         ftp = new testsupport::LoopbackProcess("loopback_ftp.py", {*root, kUser, kPassword});
     }
     static void TearDownTestSuite()
@@ -111,7 +95,7 @@ TEST_F(LogUploaderTest, PreviousRunsLogIsUploadedUnderATimedName)
     const std::vector<wxString> names = Uploaded();
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(wxRegEx("^StrideraLog[0-9]{14}\\.log$").Matches(names[0])) << names[0];
-    EXPECT_EQ(ReadFile(uploads + "/" + names[0]), "previous run\nwith a crash\n");
+    EXPECT_EQ(testsupport::ReadBytes(uploads + "/" + names[0]), "previous run\nwith a crash\n");
     EXPECT_TRUE(log.Contains("Wrote Log to server successfully."));
     EXPECT_FALSE(log.Contains(kPassword)) << "the password is never logged";
 }
@@ -122,7 +106,7 @@ TEST_F(LogUploaderTest, CurrentRunsLogOnRequest)
     ASSERT_TRUE(uploader.SendLogToServer(false));
     const std::vector<wxString> names = Uploaded();
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(ReadFile(uploads + "/" + names[0]), "current run\n");
+    EXPECT_EQ(testsupport::ReadBytes(uploads + "/" + names[0]), "current run\n");
 }
 
 TEST_F(LogUploaderTest, NothingIsSentWithoutAnAccount)
@@ -181,7 +165,7 @@ TEST_F(LogUploaderTest, MissingLocalLogIsReported)
 
 TEST_F(LogUploaderTest, NotificationPageIsCalledAndItsFailureDoesNotStopTheUpload)
 {
-    testsupport::LoopbackHttpServer web(TempFolder("web"));
+    testsupport::LoopbackHttpServer web(testsupport::TempFolder("web"));
     ASSERT_NE(web.GetPort(), 0);
     testsupport::CannedReply reply;
     reply.body = "ok";

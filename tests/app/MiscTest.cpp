@@ -10,6 +10,8 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,6 +196,29 @@ TEST_F(MiscFilesTest, AtomicWritesReplaceTheFileWhole)
     wxDir::GetAllFiles(_home, &files);
     EXPECT_EQ(files.size(), 1u);
     EXPECT_FALSE(srd::misc::WriteFileAtomically(_home + "/no/folder/x.cfg", "x"));
+}
+
+TEST_F(MiscFilesTest, AtomicWritesThroughAStreamKeepTheOldFileOnAnyFailure)
+{
+    const wxString path = WriteFile("drill.drl", "old");
+    // Larger than the stream's buffer, so it reaches the file in pieces.
+    const std::string large(200 * 1000, 'x');
+    EXPECT_TRUE(srd::misc::WriteFileAtomically(path, [&](std::ostream& out) { return bool(out << large); }));
+    EXPECT_EQ(Read(path), large);
+
+    WriteFile("drill.drl", "old");
+    EXPECT_FALSE(srd::misc::WriteFileAtomically(path, [](std::ostream& out) { return out << "half" && false; }));
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_THROW(srd::misc::WriteFileAtomically(path,
+                                                [](std::ostream& out) -> bool {
+                                                    out << "half";
+                                                    throw std::runtime_error("failed");
+                                                }),
+                 std::runtime_error);
+    EXPECT_EQ(Read(path), "old");
+    wxArrayString files;
+    wxDir::GetAllFiles(_home, &files);
+    EXPECT_EQ(files.size(), 1u);
 }
 
 TEST_F(MiscFilesTest, LocateMissingFileAsksThenLetsTheUserChoose)

@@ -107,7 +107,7 @@ private:
     int _status = 0;
 };
 
-wxString ReadFile(const wxString& path)
+wxString ReadText(const wxString& path)
 {
     wxString content;
     if (wxFileExists(path))
@@ -133,11 +133,11 @@ bool WaitForLog(ChildProgram& program, const wxString& logPath, const wxString& 
     const auto deadline = Clock::now() + 60s;
     while (Clock::now() < deadline && !program.HasExited())
     {
-        if (ReadFile(logPath).Contains(text))
+        if (ReadText(logPath).Contains(text))
             return true;
         std::this_thread::sleep_for(50ms);
     }
-    return ReadFile(logPath).Contains(text);
+    return ReadText(logPath).Contains(text);
 }
 
 std::string Executable()
@@ -170,18 +170,18 @@ TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
     bool started = false;
     while (!started && Clock::now() < deadline && !program.HasExited())
     {
-        started = ReadFile(logPath).Contains("Stridera::OnInit Done");
+        started = ReadText(logPath).Contains("Stridera::OnInit Done");
         if (!started)
             std::this_thread::sleep_for(100ms);
     }
-    ASSERT_TRUE(started) << "log:\n" << ReadFile(logPath) << "\noutput:\n" << ReadFile(home + "/output.txt");
+    ASSERT_TRUE(started) << "log:\n" << ReadText(logPath) << "\noutput:\n" << ReadText(home + "/output.txt");
 
     program.Terminate();
-    ASSERT_TRUE(program.WaitForExit(30s)) << ReadFile(logPath);
+    ASSERT_TRUE(program.WaitForExit(30s)) << ReadText(logPath);
     EXPECT_TRUE(WIFEXITED(program.Status()) && WEXITSTATUS(program.Status()) == 0)
-        << "wait status " << program.Status() << "\n" << ReadFile(home + "/output.txt");
+        << "wait status " << program.Status() << "\n" << ReadText(home + "/output.txt");
 
-    const wxString log = ReadFile(logPath);
+    const wxString log = ReadText(logPath);
     EXPECT_TRUE(log.Contains("] Starting Stridera Logging...\n")) << log;
     EXPECT_TRUE(log.Contains("] Stridera Version: 2.2.02\n")) << log;
     EXPECT_TRUE(log.EndsWith("] Shutdown completed successfully\n")) << log;
@@ -194,8 +194,8 @@ TEST(StrideraRun, AnUncleanExitIsNoticedAtTheNextStartOnly)
     {
         ChildProgram program;
         ASSERT_TRUE(program.Start(Executable(), home));
-        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadFile(logPath);
-        EXPECT_FALSE(ReadFile(logPath).Contains(kUnclean));
+        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadText(logPath);
+        EXPECT_FALSE(ReadText(logPath).Contains(kUnclean));
         program.Kill();
     }
     // Each run's own log: the previous one is rotated away only at the start.
@@ -203,8 +203,8 @@ TEST(StrideraRun, AnUncleanExitIsNoticedAtTheNextStartOnly)
     {
         ChildProgram program;
         ASSERT_TRUE(program.Start(Executable(), home));
-        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadFile(logPath);
-        EXPECT_TRUE(ReadFile(logPath).Contains(kUnclean)) << ReadFile(logPath);
+        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadText(logPath);
+        EXPECT_TRUE(ReadText(logPath).Contains(kUnclean)) << ReadText(logPath);
         program.Terminate();
         ASSERT_TRUE(program.WaitForExit(30s));
     }
@@ -212,8 +212,8 @@ TEST(StrideraRun, AnUncleanExitIsNoticedAtTheNextStartOnly)
     {
         ChildProgram program;
         ASSERT_TRUE(program.Start(Executable(), home));
-        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadFile(logPath);
-        EXPECT_FALSE(ReadFile(logPath).Contains(kUnclean)) << ReadFile(logPath);
+        ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadText(logPath);
+        EXPECT_FALSE(ReadText(logPath).Contains(kUnclean)) << ReadText(logPath);
         program.Terminate();
         ASSERT_TRUE(program.WaitForExit(30s));
     }
@@ -225,14 +225,14 @@ TEST(StrideraRun, ASecondInstanceRunsBesideTheFirst)
     const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
     ChildProgram first;
     ASSERT_TRUE(first.Start(Executable(), home));
-    ASSERT_TRUE(WaitForLog(first, logPath, kMarkedOpen)) << ReadFile(logPath);
+    ASSERT_TRUE(WaitForLog(first, logPath, kMarkedOpen)) << ReadText(logPath);
 
     // The first run keeps writing into its file; the second writes its own.
     wxRemoveFile(logPath);
     ChildProgram second;
     ASSERT_TRUE(second.Start(Executable(), home));
-    ASSERT_TRUE(WaitForLog(second, logPath, kMarkedOpen)) << ReadFile(logPath);
-    const wxString log = ReadFile(logPath);
+    ASSERT_TRUE(WaitForLog(second, logPath, kMarkedOpen)) << ReadText(logPath);
+    const wxString log = ReadText(logPath);
     EXPECT_TRUE(log.Contains("another instance is running")) << log;
     EXPECT_FALSE(log.Contains(kUnclean)) << log;
 
@@ -251,7 +251,7 @@ TEST(StrideraRun, AnUnknownArgumentEndsTheStartWithTheUsageMessage)
     ASSERT_TRUE(program.Start(Executable(), home, {"--no-such-option"}));
     ASSERT_TRUE(program.WaitForExit(60s));
     EXPECT_FALSE(WIFEXITED(program.Status()) && WEXITSTATUS(program.Status()) == 0);
-    const wxString output = ReadFile(home + "/output.txt");
+    const wxString output = ReadText(home + "/output.txt");
     EXPECT_TRUE(output.Contains("Usage")) << output;
-    EXPECT_FALSE(ReadFile(home + "/Documents/Stridera/StrideraLog_1.log").Contains("Stridera::OnInit Done"));
+    EXPECT_FALSE(ReadText(home + "/Documents/Stridera/StrideraLog_1.log").Contains("Stridera::OnInit Done"));
 }

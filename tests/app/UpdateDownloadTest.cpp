@@ -17,6 +17,7 @@
 #include "app/UpdateDownload.h"
 #include "app/WebServiceClient.h"
 #include "platform/Sha256.h"
+#include "support/TestFiles.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PumpEvents.h"
@@ -28,16 +29,7 @@ using testsupport::PumpUntil;
 
 namespace
 {
-const std::string kBase = "/api/v1/stridera";
-
-std::string TempFolder(const wxString& name)
-{
-    wxString home;
-    wxGetEnv("STRIDERA_HOME", &home);
-    const wxString folder = home + "/" + name;
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return std::string(folder.utf8_str());
-}
+using testsupport::kServiceBase;
 
 UpdateResponse ReadUpdate(const std::string& body)
 {
@@ -95,7 +87,7 @@ TEST(UpdateDownload, ChoosesAPlainFileName)
 class UpdateDownloadTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { server = new LoopbackHttpServer(TempFolder("http")); }
+    static void SetUpTestSuite() { server = new LoopbackHttpServer(testsupport::TempFolder("http")); }
     static void TearDownTestSuite()
     {
         delete server;
@@ -107,9 +99,9 @@ protected:
         ASSERT_NE(server->GetPort(), 0) << "the loopback server did not start";
         server->ClearReplies();
         server->ClearRequests();
-        wxSetEnv("STRIDERA_SERVICE_URL", server->GetUrl(kBase));
+        wxSetEnv("STRIDERA_SERVICE_URL", server->GetUrl(kServiceBase));
         static int folderNumber = 0;
-        downloads = wxString(TempFolder(wxString::Format("downloads-%d", ++folderNumber)));
+        downloads = wxString(testsupport::TempFolder(wxString::Format("downloads-%d", ++folderNumber)));
         settings.major = 2;
         settings.minor = 2;
         settings.revision = 2;
@@ -132,7 +124,7 @@ protected:
              << R"("releaseNotes":"Fixes","sha256":")" << sha256 << R"(","major":2,"minor":3,"revision":5}})";
         CannedReply check;
         check.body = body.str();
-        server->SetReply(kBase + "/update", check);
+        server->SetReply(kServiceBase + "/update", check);
         CannedReply file;
         file.body = payload;
         file.noLength = !announced;
@@ -161,14 +153,6 @@ protected:
         return names;
     }
 
-    static std::string ReadFile(const wxString& path)
-    {
-        std::ifstream in(std::string(path.fn_str()), std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-
     static LoopbackHttpServer* server;
     WebServiceSettings settings;
     testsupport::RecordingServiceUi ui;
@@ -192,7 +176,7 @@ TEST_F(UpdateDownloadTest, OnlyAnAddressAndAVersionMakeAnOffer)
     {
         CannedReply reply;
         reply.body = body;
-        server->SetReply(kBase + "/update", reply);
+        server->SetReply(kServiceBase + "/update", reply);
         CheckAndDownload(client);
     }
     EXPECT_TRUE(ui.offers.empty());
@@ -221,7 +205,7 @@ TEST_F(UpdateDownloadTest, VerifiedDownloadIsSavedAndNeverMadeExecutable)
     EXPECT_EQ(ui.saved[0], expected);
     EXPECT_TRUE(ui.failures.empty());
     EXPECT_TRUE(ui.progressEnded);
-    EXPECT_EQ(ReadFile(expected), payload);
+    EXPECT_EQ(testsupport::ReadBytes(expected), payload);
     EXPECT_EQ(FilesInDownloads(), std::vector<wxString>{"Stridera-2.3.05.tar.gz"}) << "no partial file is left";
     struct stat info;
     ASSERT_EQ(::stat(expected.fn_str(), &info), 0);
@@ -254,8 +238,8 @@ TEST_F(UpdateDownloadTest, ExistingFileIsNotReplaced)
     CheckAndDownload(client);
     ASSERT_EQ(ui.saved.size(), 1u);
     EXPECT_EQ(ui.saved[0], downloads + "/Stridera-2.3.05-1.tar.gz");
-    EXPECT_EQ(ReadFile(downloads + "/Stridera-2.3.05.tar.gz"), "mine");
-    EXPECT_EQ(ReadFile(ui.saved[0]), payload);
+    EXPECT_EQ(testsupport::ReadBytes(downloads + "/Stridera-2.3.05.tar.gz"), "mine");
+    EXPECT_EQ(testsupport::ReadBytes(ui.saved[0]), payload);
 }
 
 TEST_F(UpdateDownloadTest, WithoutAnnouncedSizeProgressStaysAtZero)
@@ -265,7 +249,7 @@ TEST_F(UpdateDownloadTest, WithoutAnnouncedSizeProgressStaysAtZero)
     CheckAndDownload(client);
     ASSERT_EQ(ui.saved.size(), 1u);
     EXPECT_EQ(ui.progress, std::vector<int>{0});
-    EXPECT_EQ(ReadFile(ui.saved[0]), payload);
+    EXPECT_EQ(testsupport::ReadBytes(ui.saved[0]), payload);
 }
 
 TEST_F(UpdateDownloadTest, CancelledDownloadLeavesNothing)

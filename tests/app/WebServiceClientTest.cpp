@@ -22,7 +22,7 @@ using testsupport::PumpUntil;
 
 namespace
 {
-const std::string kBase = "/api/v1/stridera";
+using testsupport::kServiceBase;
 
 std::string TempFolder(const char* name)
 {
@@ -48,7 +48,7 @@ protected:
         ASSERT_NE(server->GetPort(), 0) << "the loopback server did not start";
         server->ClearReplies();
         server->ClearRequests();
-        wxSetEnv("STRIDERA_SERVICE_URL", server->GetUrl(kBase));
+        wxSetEnv("STRIDERA_SERVICE_URL", server->GetUrl(kServiceBase));
         static int configNumber = 0;
         const wxString configPath = wxString::Format("%s/%d.ini", TempFolder("config"), ++configNumber);
         config = std::make_unique<wxFileConfig>("StrideraV2", "", configPath, "", wxCONFIG_USE_LOCAL_FILE);
@@ -101,11 +101,11 @@ TEST_F(WebServiceClientTest, EachRequestCarriesItsExactQuery)
 
     const std::vector<std::string> requests = server->GetRequests();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[0], kBase + "/update?version=1.0&major=2&minor=2&revision=2&os=linux&osMajor=" +
+    EXPECT_EQ(requests[0], kServiceBase + "/update?version=1.0&major=2&minor=2&revision=2&os=linux&osMajor=" +
                                std::to_string(osMajor) + "&osMinor=" + std::to_string(osMinor) +
                                "&operative=true");
-    EXPECT_EQ(requests[1], kBase + "/version?major=2&minor=3&revision=4");
-    EXPECT_EQ(requests[2], kBase + "/notifications?major=2&minor=2&revision=2&os=linux&since=2025-01-10T00:00:00Z");
+    EXPECT_EQ(requests[1], kServiceBase + "/version?major=2&minor=3&revision=4");
+    EXPECT_EQ(requests[2], kServiceBase + "/notifications?major=2&minor=2&revision=2&os=linux&since=2025-01-10T00:00:00Z");
 }
 
 TEST_F(WebServiceClientTest, UpdateCheckOmitsOperativeWhenNotSet)
@@ -127,7 +127,7 @@ TEST_F(WebServiceClientTest, WithoutStoredTimeNotificationsAskForTheLastThirtyDa
 
     const std::vector<std::string> requests = server->GetRequests();
     ASSERT_EQ(requests.size(), 3u);
-    const std::string prefix = kBase + "/notifications?major=2&minor=2&revision=2&os=linux&since=";
+    const std::string prefix = kServiceBase + "/notifications?major=2&minor=2&revision=2&os=linux&since=";
     for (const std::string& request : requests)
     {
         ASSERT_EQ(request.rfind(prefix, 0), 0u) << request;
@@ -154,7 +154,7 @@ TEST_F(WebServiceClientTest, BaseAddressFromEnvironmentSettingOrBuiltIn)
 {
     settings.baseUrlSetting = "https://service.example.invalid/api/";
     auto client = MakeClient();
-    EXPECT_EQ(client->GetBaseUrl(), server->GetUrl(kBase));
+    EXPECT_EQ(client->GetBaseUrl(), server->GetUrl(kServiceBase));
     wxUnsetEnv("STRIDERA_SERVICE_URL");
     EXPECT_EQ(client->GetBaseUrl(), "https://service.example.invalid/api");
     settings.baseUrlSetting.clear();
@@ -186,7 +186,7 @@ TEST_P(ReleaseNotesTest, CompletionRunsOnceWithTheNotes)
     const ReleaseNotesCase& c = GetParam();
     settings.http.timeoutSeconds = 1;
     settings.http.maxBodyBytes = 4096;
-    server->SetReply(kBase + "/version", c.reply);
+    server->SetReply(kServiceBase + "/version", c.reply);
     auto client = MakeClient();
     testsupport::LogCapture log;
 
@@ -299,7 +299,7 @@ TEST_F(WebServiceClientTest, UnparsableVersionCompletesAtOnceAndSendsNothing)
 
 TEST_F(WebServiceClientTest, DestroyedClientDropsItsReplies)
 {
-    server->SetReply(kBase + "/version", Slow());
+    server->SetReply(kServiceBase + "/version", Slow());
     int calls = 0;
     {
         auto client = MakeClient();
@@ -313,7 +313,7 @@ TEST_F(WebServiceClientTest, DestroyedClientDropsItsReplies)
 
 TEST_F(WebServiceClientTest, NotificationsAreShownAndTheNewestSeenDateStored)
 {
-    server->SetReply(kBase + "/notifications", Reply(200, R"({"notifications":[
+    server->SetReply(kServiceBase + "/notifications", Reply(200, R"({"notifications":[
         {"id":5,"title":"Later","contentHtml":"<p>l</p>","publishDateUtc":"2025-02-01T00:00:00Z"},
         {"id":6,"title":"Seen","contentPlain":"s","linkUrl":"https://x.org","linkText":"Go",
          "publishDateUtc":"2025-01-10T00:00:00Z"},
@@ -348,7 +348,7 @@ TEST_F(WebServiceClientTest, NewestSeenDateWinsInEitherOrder)
                                                   {"publishDateUtc":"2025-01-02T00:00:00Z"}]})"})
     {
         config->DeleteAll();
-        server->SetReply(kBase + "/notifications", Reply(200, body));
+        server->SetReply(kServiceBase + "/notifications", Reply(200, body));
         auto client = MakeClient();
         client->CheckForNotifications();
         WaitForReplies(*client);
@@ -359,7 +359,7 @@ TEST_F(WebServiceClientTest, NewestSeenDateWinsInEitherOrder)
 TEST_F(WebServiceClientTest, AllDeferredLeavesTheStoredDate)
 {
     config->Write("lastNotificationTimestamp", "2024-12-01T00:00:00Z");
-    server->SetReply(kBase + "/notifications",
+    server->SetReply(kServiceBase + "/notifications",
                      Reply(200, R"({"notifications":[{"title":"A","publishDateUtc":"2025-01-02T00:00:00Z"}]})"));
     ui.choices["A"] = 1;
     auto client = MakeClient();
@@ -382,7 +382,7 @@ TEST_F(WebServiceClientTest, RepliesWithoutNotificationsShowNothing)
     };
     for (const auto& c : cases)
     {
-        server->SetReply(kBase + "/notifications", Reply(200, c.first));
+        server->SetReply(kServiceBase + "/notifications", Reply(200, c.first));
         auto client = MakeClient();
         testsupport::LogCapture log;
         client->CheckForNotifications();
@@ -401,7 +401,7 @@ TEST_F(WebServiceClientTest, AFloodOfNotificationsIsCut)
     for (int i = 0; i < 500; ++i)
         body += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i) + "}";
     body += "]}";
-    server->SetReply(kBase + "/notifications", Reply(200, body));
+    server->SetReply(kServiceBase + "/notifications", Reply(200, body));
     auto client = MakeClient();
     client->CheckForNotifications();
     WaitForReplies(*client);
@@ -412,7 +412,7 @@ TEST_F(WebServiceClientTest, AFloodOfNotificationsIsCut)
 
 TEST_F(WebServiceClientTest, HistoryIsHandedOverWhole)
 {
-    server->SetReply(kBase + "/notifications",
+    server->SetReply(kServiceBase + "/notifications",
                      Reply(200, R"({"notifications":[{"id":1,"title":"T","action":"dismissed"}]})"));
     auto client = MakeClient();
     client->RequestNotificationHistory();
@@ -421,7 +421,7 @@ TEST_F(WebServiceClientTest, HistoryIsHandedOverWhole)
     ASSERT_TRUE(ui.history.IsArray());
     EXPECT_STREQ(ui.history[0]["action"].GetString(), "dismissed");
 
-    server->SetReply(kBase + "/notifications", Reply(200, R"({"notifications":"none"})"));
+    server->SetReply(kServiceBase + "/notifications", Reply(200, R"({"notifications":"none"})"));
     client->RequestNotificationHistory();
     WaitForReplies(*client);
     ASSERT_EQ(ui.historyCalls, 2) << "a value that is not an array is still handed over";
@@ -438,7 +438,7 @@ TEST_F(WebServiceClientTest, BadHistoryRepliesAreLoggedOnly)
     };
     for (const auto& c : cases)
     {
-        server->SetReply(kBase + "/notifications", c.first);
+        server->SetReply(kServiceBase + "/notifications", c.first);
         testsupport::LogCapture log;
         client->RequestNotificationHistory();
         WaitForReplies(*client);

@@ -1,5 +1,7 @@
 // Editing a curve path: adding, splitting, removing and moving nodes, handle
 // drags and clicks, segment types, mirroring, nearest points and crossings.
+#include "support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include "core/Bezier.h"
@@ -13,14 +15,9 @@
 
 namespace
 {
-using beziertest::Polyline;
+using testsupport::ExpectNear;
 
-void ExpectNear(const VECTOR3& expected, const VECTOR3& actual, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using beziertest::Polyline;
 
 // Distance from p to the nearest sample of any segment of the path.
 float DistanceToPath(const Bezier& path, const VECTOR3& p)

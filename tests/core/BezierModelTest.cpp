@@ -1,5 +1,7 @@
 // The curve path model: sampling, lengths, node fractions, points and
 // headings along the path, automatic control points and the accessors.
+#include "support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include "core/Bezier.h"
@@ -10,6 +12,8 @@
 
 namespace
 {
+using testsupport::ExpectNear;
+
 using beziertest::Polyline;
 
 // One curve segment from p0 to p3 with the given control points.
@@ -25,12 +29,6 @@ Bezier Curve(const VECTOR3& p0, const VECTOR3& c0, const VECTOR3& c1, const VECT
     return path;
 }
 
-void ExpectNear(const VECTOR3& expected, const VECTOR3& actual, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
 } // namespace
 
 TEST(BezierModel, DefaultPathIsAZeroLengthLineAtTheOrigin)

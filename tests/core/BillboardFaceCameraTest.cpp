@@ -1,3 +1,5 @@
+#include "support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -52,12 +54,8 @@ protected:
     std::unique_ptr<wxGLContext> context;
 };
 
-void ExpectNear(const VECTOR3& actual, const VECTOR3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 0.003f);
-    EXPECT_NEAR(actual.y, expected.y, 0.003f);
-    EXPECT_NEAR(actual.z, expected.z, 0.003f);
-}
+// Directions are compared to a few thousandths.
+constexpr float kDirectionTolerance = 0.003f;
 } // namespace
 
 TEST_F(BillboardTest, TheQuadTurnsTowardTheCamera)
@@ -67,7 +65,7 @@ TEST_F(BillboardTest, TheQuadTurnsTowardTheCamera)
                                   VECTOR3(-1, 2, -3)})
     {
         const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
-        ExpectNear(FacingAfter(object + offset, object), offset / length);
+        testsupport::ExpectNear(offset / length, FacingAfter(object + offset, object), kDirectionTolerance);
     }
 }
 
@@ -77,7 +75,7 @@ TEST_F(BillboardTest, UndefinedRotationsAreSkipped)
     // Straight above: both rotations skipped; straight in front: both skipped.
     EXPECT_EQ(ComputeBillboardRotations(VECTOR3(1, 10, 1), object).count, 0);
     EXPECT_EQ(ComputeBillboardRotations(VECTOR3(1, 0, 9), object).count, 0);
-    ExpectNear(FacingAfter(VECTOR3(1, 10, 1), object), VECTOR3(0, 0, 1));
+    testsupport::ExpectNear(VECTOR3(0, 0, 1), FacingAfter(VECTOR3(1, 10, 1), object), kDirectionTolerance);
     // Straight behind: the turn about the vertical axis is undefined and skipped.
     const BillboardRotations behind = ComputeBillboardRotations(VECTOR3(1, 0, -9), object);
     EXPECT_EQ(behind.count, 0);

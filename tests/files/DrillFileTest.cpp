@@ -2,8 +2,7 @@
 // header it starts with, refusal of newer and damaged files, failed saves,
 // and the ensemble file.
 #include "../app/PromptsDouble.h"
-#include "../performers/PerformerTestSupport.h"
-#include "../sets/SetsTestSupport.h"
+#include "DrillFileTestSupport.h"
 #include "files/DrillFile.h"
 #include "frame/DrillFrame.h"
 #include "performers/Performer.h"
@@ -27,41 +26,9 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// The whole production in its JSON forms, to compare two of them.
-std::string DocumentJson(DrillFrame& frame)
-{
-    rapidjson::Document json(rapidjson::kObjectType);
-    auto& allocator = json.GetAllocator();
-    rapidjson::Value sets(rapidjson::kArrayType);
-    GetDrillSetList().EmitJsonRapid(sets, allocator, 1, GetDrillSetList().GetNumberOfSets());
-    json.AddMember("sets", sets, allocator);
-    rapidjson::Value performers(rapidjson::kArrayType);
-    for (const auto& performer : PerformerListSingleton::GetInstance()->GetPerformers())
-    {
-        rapidjson::Value object(rapidjson::kObjectType);
-        performer->EmitJsonRapid(object, allocator);
-        performers.PushBack(object, allocator);
-    }
-    json.AddMember("performers", performers, allocator);
-    rapidjson::Value show(rapidjson::kObjectType);
-    frame.GetProductionInfo().EmitJsonRapid(show, wxString(), allocator, 0);
-    show.RemoveMember("saveDate"); // the time of the call
-    json.AddMember("show", show, allocator);
-    PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
-    const std::string music = timeline ? (timeline->GetMusicPath() + wxString::Format("@%d", timeline->GetMusicStart())).utf8_string() : "";
-    return testsupport::JsonText(json) + music + GetGui()->GetFieldPath().utf8_string();
-}
+using filestest::DocumentJson;
+using filestest::ReadBytes;
+using filestest::WriteBytes;
 
 class DrillFileTest : public ::testing::Test
 {
@@ -76,20 +43,11 @@ protected:
         GetDrillSetList().SetPanelTimeline(&_timeline);
         _frame = new DrillFrame;
         _frame->NewDrill();
-        setstest::MakeDrill({{8, 4}, {16}, {1}});
-        GetDrillSetList().GetDrillSetAt(1)->SetTempo(120.0f);
-        for (int n = 1; n <= 3; ++n)
-        {
-            auto performer = boost::make_shared<Performer>();
-            performer->SetName(std::to_string(n));
-            PerformerListSingleton::GetInstance()->AppendPerformer(performer);
-        }
+        filestest::BuildProduction();
         PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
         ASSERT_TRUE(timeline);
         WriteBytes(_folder / "song.mp3", "music");
         timeline->SetMusic(wxString((_folder / "song.mp3").string()), 1500);
-        timeline->SetSetTime(1, 0);
-        timeline->SetSetTime(2, 4000);
         _frame->GetProductionInfo().SetName("Fall Show");
         _frame->GetProductionInfo().SetNotes("first line\nsecond line");
     }
@@ -135,9 +93,11 @@ TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
             WriteBytes(_folder / "field.canvas", "canvas");
             GetGui()->SetFieldPath(Path("field.canvas"));
         }
+        const std::string before = DocumentJson(*_frame);
         SaveWithShow(Path("show.drl"), Path("show.Sdr"));
         EXPECT_TRUE(UndoSingleton::GetInstance()->IsSaved());
-        const std::string before = DocumentJson(*_frame);
+        for (const char* part : {"\"Brass\"", "\"Front\"", "\"Red\"", "12000"})
+            EXPECT_NE(before.find(part), std::string::npos) << part;
         _frame->NewDrill();
         ASSERT_NE(DocumentJson(*_frame), before);
         _frame->Load(Path("show.drl"), true);
@@ -149,8 +109,89 @@ TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
     }
 }
 
+// Drill files of the class versions before the current one: the fixtures
+// are written by the test's own writer of those layouts and kept in the
+// fuzz corpus; the kept files must still read as the production they hold.
+TEST_F(DrillFileTest, OlderClassVersionsAreRead)
+{
+    WriteBytes(_folder / "field.cnv", "canvas");
+    ProductionSegment segment;
+    segment.SetTitle("Opener");
+    segment.SetWriter("J. Doe");
+    segment.SetStartingSet(1);
+    filestest::LegacyPaths paths;
+    paths.music = "song.mp3";
+    paths.musicStart = 1500;
+    const struct
+    {
+        int version;
+        std::string (*write)(const ProductionSegment&, const filestest::LegacyPaths&);
+        const char* field; // as stored; "" when the version stores none
+    } cases[] = {
+        {0, &filestest::WriteLegacyDrill<0>, ""},
+        {1, &filestest::WriteLegacyDrill<1>, "field.cnv"},
+        {2, &filestest::WriteLegacyDrill<2>, "field.cnv"},
+        {3, &filestest::WriteLegacyDrill<3>, "NONE"},
+        {4, &filestest::WriteLegacyDrill<4>, "NONE"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string name = "v" + std::to_string(c.version) + ".drl";
+        paths.field = *c.field ? c.field : "NONE";
+        GetGui()->SetFieldPath(paths.field == "NONE" ? wxString("NONE") : Path(c.field));
+        const std::string expected = DocumentJson(*_frame, false);
+        const std::string written = c.write(segment, paths);
+        testsupport::WriteCorpusSeed("DrillFile", name, written);
+        const std::string kept = ReadBytes(fs::path(STRIDERA_SOURCE_DIR) / "fuzz/corpus/DrillFile" / name);
+        EXPECT_EQ(kept, written) << name << ": the writer of old layouts no longer writes the kept fixture";
+        for (const std::string& bytes : {written, kept})
+        {
+            WriteBytes(_folder / name, bytes);
+            _frame->NewDrill();
+            const size_t told = _record->told.size();
+            _frame->Load(Path(name), true);
+            EXPECT_EQ(_record->told.size(), told) << name;
+            EXPECT_TRUE(_frame->HasDrillFile()) << name;
+            EXPECT_EQ(DocumentJson(*_frame, false), expected) << name;
+            ASSERT_TRUE(_frame->GetProductionInfo().GetSegment()) << name;
+            EXPECT_EQ(_frame->GetProductionInfo().GetSegment()->GetTitle() == "Opener", c.version >= 1) << name;
+        }
+    }
+}
+
+TEST_F(DrillFileTest, TheEnsembleComesBackAsThePerformerListsOwnObject)
+{
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    list->GetPerformers()[1]->SetColour(wxColour(10, 20, 30));
+    // Taken before any save: saving drops the list groups' names from their
+    // performers in memory (the file keeps them).
+    const std::string before = DocumentJson(*_frame, false);
+    // The list's own archive: its class header (tracking 0, class version 7)
+    // after the archive's header, then its body.
+    const std::string alone = testsupport::SaveArchive(*list);
+    std::istringstream header(alone);
+    std::string size, signature;
+    int library = 0, tracking = -1, version = -1;
+    header >> size >> signature >> library >> tracking >> version;
+    EXPECT_EQ(tracking, 0);
+    EXPECT_EQ(version, 7);
+
+    ASSERT_TRUE(_frame->SaveDrl(Path("band.drl")));
+    _frame->NewDrill();
+    _frame->Load(Path("band.drl"), true);
+    EXPECT_EQ(DocumentJson(*_frame, false), before);
+    // The list read from the drill is the list read from its own archive.
+    const std::string fromDrill = testsupport::SaveArchive(*PerformerListSingleton::GetInstance());
+    PerformerListSingleton::DestroyInstance();
+    testsupport::LoadArchive(alone, *PerformerListSingleton::GetInstance());
+    EXPECT_EQ(testsupport::SaveArchive(*PerformerListSingleton::GetInstance()), fromDrill);
+}
+
 TEST_F(DrillFileTest, HeaderAndNewerVersions)
 {
+    // Taken before any save: saving drops the list groups' names from their
+    // performers in memory (the file keeps them).
+    const std::string before = DocumentJson(*_frame);
     ASSERT_TRUE(_frame->SaveDrl(Path("a.drl")));
     const std::string bytes = ReadBytes(_folder / "a.drl");
     // Header, then the top object's class header (tracking 0, version 5),
@@ -166,7 +207,6 @@ TEST_F(DrillFileTest, HeaderAndNewerVersions)
     EXPECT_EQ(fileVersion, 32);
     EXPECT_FLOAT_EQ(drillVersion, 0.9f);
 
-    const std::string before = DocumentJson(*_frame);
     std::string newer = bytes;
     newer.replace(newer.find(" 32 "), 4, " 33 ");
     WriteBytes(_folder / "newer.drl", newer);
@@ -184,6 +224,9 @@ TEST_F(DrillFileTest, HeaderAndNewerVersions)
 
 TEST_F(DrillFileTest, DamagedFilesChangeNothing)
 {
+    // Taken before any save: saving drops the list groups' names from their
+    // performers in memory (the file keeps them).
+    const std::string before = DocumentJson(*_frame);
     ASSERT_TRUE(_frame->SaveDrl(Path("good.drl")));
     const std::string good = ReadBytes(_folder / "good.drl");
     std::vector<std::string> inputs;
@@ -197,7 +240,6 @@ TEST_F(DrillFileTest, DamagedFilesChangeNothing)
         c = static_cast<char>(random() % 256);
     inputs.push_back(noise);
 
-    const std::string before = DocumentJson(*_frame);
     for (size_t i = 0; i < inputs.size(); ++i)
     {
         WriteBytes(_folder / "bad.drl", inputs[i]);

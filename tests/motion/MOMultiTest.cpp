@@ -8,6 +8,7 @@
 #include <sstream>
 
 using motiontest::ExpectNear;
+using motiontest::ExpectSamePath;
 using motiontest::LoadWithType;
 using motiontest::LogCapture;
 using motiontest::SaveWithType;
@@ -32,14 +33,6 @@ std::unique_ptr<MOMulti> MakeChain()
     return chain;
 }
 
-void ExpectSamePath(const MotionObject& a, const MotionObject& b)
-{
-    for (float f : {0.0f, 0.25f, 0.5f, 0.6f, 1.0f})
-    {
-        SCOPED_TRACE(f);
-        ExpectNear(a.GetPointAt(f), b.GetPointAt(f));
-    }
-}
 } // namespace
 
 TEST(MOMulti, FractionsAreTurnedIntoTheChildsOwn)

@@ -9,6 +9,7 @@
 #include <sstream>
 
 using motiontest::ExpectNear;
+using motiontest::ExpectSamePath;
 using motiontest::LoadWithType;
 using motiontest::LogCapture;
 using motiontest::SaveWithType;
@@ -27,14 +28,6 @@ void MakeQuarterCircle(MORotate& rotation, VECTOR2 center2 = VECTOR2(0, 0))
         rotation.SetCenters(VECTOR2(0, 0), center2);
 }
 
-void ExpectSamePath(const MotionObject& a, const MotionObject& b)
-{
-    for (float f : {0.0f, 0.1f, 0.37f, 0.5f, 0.93f, 1.0f})
-    {
-        SCOPED_TRACE(f);
-        ExpectNear(a.GetPointAt(f), b.GetPointAt(f), 1e-5f);
-    }
-}
 } // namespace
 
 TEST(MORotate, QuarterCircleSpreadsOverItsFiftyIntervals)
@@ -108,13 +101,13 @@ TEST(MORotate, MovedStartShowsThePathThatIsSaved)
     EXPECT_EQ(rotation.GetCenter2(), rotation.GetCenter1());
 
     boost::shared_ptr<MotionObject> reloaded = LoadWithType(SaveWithType(rotation));
-    ExpectSamePath(rotation, *reloaded);
+    ExpectSamePath(rotation, *reloaded, 1e-5f);
 
     rapidjson::Document document(rapidjson::kObjectType);
     rotation.EmitJsonRapid(document, document.GetAllocator());
     MORotate fromJson;
     fromJson.ImportJsonRapid(document);
-    ExpectSamePath(rotation, fromJson);
+    ExpectSamePath(rotation, fromJson, 1e-5f);
 }
 
 TEST(MORotate, MovesWithStartCarriesTheStartCentre)
@@ -167,7 +160,7 @@ TEST(MORotate, JsonRoundTripAndPartialPath)
     copy.ImportJsonRapid(document);
     EXPECT_EQ(copy.GetCounts(), 12);
     EXPECT_EQ(copy.GetAngle(), 90.0f);
-    ExpectSamePath(rotation, copy);
+    ExpectSamePath(rotation, copy, 1e-5f);
 
     // A path without "angle" keeps the angle; a missing path keeps everything.
     copy.ImportJsonRapid(testsupport::ParseJson(R"({"path":{"type":"rotate","start":[20,0]}})"));
@@ -203,7 +196,7 @@ TEST(MORotate, ArchiveRoundTripAndCloneKeepEveryField)
         EXPECT_EQ(r->GetPercentOfSet(), 0.75f);
         EXPECT_EQ(r->GetStepMultiplier(), 2.0f);
         EXPECT_TRUE(r->IsSubhold());
-        ExpectSamePath(rotation, *r);
+        ExpectSamePath(rotation, *r, 1e-5f);
     }
 }
 

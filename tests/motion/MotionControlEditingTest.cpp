@@ -17,7 +17,11 @@ using motiontest::ShapeOf;
 
 namespace
 {
-const VECTOR3 A(0, 0, 0), B(8, 0, 0), C(8, 6, 0), D(0, 6, 0), P(3, 3, 0);
+using motiontest::A;
+using motiontest::B;
+using motiontest::C;
+using motiontest::D;
+const VECTOR3 P(3, 3, 0);
 
 struct Case
 {

@@ -15,7 +15,10 @@ using motiontest::Move;
 
 namespace
 {
-const VECTOR3 A(0, 0, 0), B(8, 0, 0), C(8, 6, 0), D(0, 6, 0);
+using motiontest::A;
+using motiontest::B;
+using motiontest::C;
+using motiontest::D;
 
 std::vector<float> Percents(const MotionControl& control)
 {

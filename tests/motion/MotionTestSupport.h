@@ -105,4 +105,17 @@ inline void ExpectNear(const VECTOR3& actual, const VECTOR3& expected, float tol
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
+
+// Two paths agree at a spread of fractions of the set.
+inline void ExpectSamePath(const MotionObject& a, const MotionObject& b, float tolerance = 1e-4f)
+{
+    for (float f : {0.0f, 0.1f, 0.25f, 0.37f, 0.5f, 0.6f, 0.93f, 1.0f})
+    {
+        SCOPED_TRACE(f);
+        ExpectNear(a.GetPointAt(f), b.GetPointAt(f), tolerance);
+    }
+}
+
+// The corners of an 8 by 6 rectangle, walked counter-clockwise from the origin.
+inline const VECTOR3 A(0, 0, 0), B(8, 0, 0), C(8, 6, 0), D(0, 6, 0);
 } // namespace motiontest

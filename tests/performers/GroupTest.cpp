@@ -20,18 +20,11 @@
 
 namespace
 {
-boost::shared_ptr<Performer> MakePerformer(const std::string& name)
-{
-    auto performer = boost::make_shared<Performer>();
-    performer->SetName(name);
-    return performer;
-}
-
 std::vector<boost::shared_ptr<Performer>> MakePerformers(int count)
 {
     std::vector<boost::shared_ptr<Performer>> performers;
     for (int i = 0; i < count; ++i)
-        performers.push_back(MakePerformer(std::string(1, char('a' + i))));
+        performers.push_back(testsupport::MakeNamedPerformer(std::string(1, char('a' + i))));
     return performers;
 }
 
@@ -127,11 +120,11 @@ TEST(GroupTest, AddRefusesEmptyDuplicateAndForeignObjects)
 {
     PerformerGroup performers("P");
     ObjectGroup objects("O");
-    const auto a = MakePerformer("1");
+    const auto a = testsupport::MakeNamedPerformer("1");
     EXPECT_FALSE(performers.Add(boost::shared_ptr<GroupableObject>()));
     EXPECT_FALSE(objects.Add(boost::shared_ptr<GroupableObject>()));
     EXPECT_TRUE(performers.Add(a));
-    EXPECT_FALSE(performers.Add(MakePerformer("1"))) << "another performer under the same stored name";
+    EXPECT_FALSE(performers.Add(testsupport::MakeNamedPerformer("1"))) << "another performer under the same stored name";
 
     // A performer group holds performers only; an object group takes any object.
     const auto form = boost::make_shared<GroupableObject>("Form 1 Set 1 Subset 0");
@@ -160,7 +153,7 @@ TEST(GroupTest, AddRefusesEmptyDuplicateAndForeignObjects)
 
 TEST(GroupTest, StoredNamesAgainstCurrentNames)
 {
-    const auto performer = MakePerformer("7");
+    const auto performer = testsupport::MakeNamedPerformer("7");
     PerformerGroup performers("P");
     ObjectGroup objects("O");
     performers.Add(performer);
@@ -223,20 +216,20 @@ TEST(GroupTest, MembershipIsKeptOnBothSidesAndClearLeavesNoBackReferences)
 TEST(GroupTest, LastReferenceHeldByAGroupOutlivesItsNameRemoval)
 {
     PerformerGroup group("G");
-    group.Add(MakePerformer("1"));
-    group.Add(MakePerformer("2"));
+    group.Add(testsupport::MakeNamedPerformer("1"));
+    group.Add(testsupport::MakeNamedPerformer("2"));
     group.Clear();
     EXPECT_EQ(group.GetCount(), 0);
 }
 
 TEST(GroupTest, PruneMissingRebindsByNameOrDrops)
 {
-    const auto five = MakePerformer("5");
+    const auto five = testsupport::MakeNamedPerformer("5");
     PerformerListSingleton::GetInstance()->AppendPerformer(five);
 
     // Two records known only by name, as the undo actions leave them.
-    const auto a = MakePerformer("a");
-    const auto b = MakePerformer("b");
+    const auto a = testsupport::MakeNamedPerformer("a");
+    const auto b = testsupport::MakeNamedPerformer("b");
     PerformerGroup group("G");
     Fill(group, {a, b});
     a->RemoveGroup(&group);
@@ -271,7 +264,7 @@ TEST(GroupTest, AssignmentTakesMembersAndDescriptionButKeepsType)
     Fill(source, performers);
 
     ObjectGroup target("Target");
-    const auto old = MakePerformer("z");
+    const auto old = testsupport::MakeNamedPerformer("z");
     target.Add(old);
     target = source;
     EXPECT_EQ(target.GetType(), kGroupObject);
@@ -372,7 +365,7 @@ TEST(GroupTest, ArchiveFormsRoundTripAndRefuseDamage)
     group.SetLabel("Battery");
     group.SetFullDelete(true);
     group.SetColour(VECTOR4(0.1f, 0.2f, 0.3f, 0.4f));
-    group.Add(MakePerformer("1"));
+    group.Add(testsupport::MakeNamedPerformer("1"));
 
     // Through a base pointer, as a polymorphic class.
     std::ostringstream out;

@@ -13,7 +13,7 @@
 
 namespace
 {
-const std::vector<VECTOR3> kStarts = {VECTOR3(0, 0, 0), VECTOR3(1, 0.5f, 0), VECTOR3(2, -1, 0), VECTOR3(-1, 2, 0)};
+const std::vector<VECTOR3> kScatteredStarts = {VECTOR3(0, 0, 0), VECTOR3(1, 0.5f, 0), VECTOR3(2, -1, 0), VECTOR3(-1, 2, 0)};
 
 struct Operation
 {
@@ -71,7 +71,7 @@ TEST(PerformerGeometry, InvariantHoldsAfterEveryPositionWrite)
         SCOPED_TRACE(operation.name);
         SingletonRegistry::ResetAll();
         testsupport::LogCapture log;
-        auto performer = testsupport::MakeDrillPerformer({16, 8, 16, 8}, kStarts);
+        auto performer = testsupport::MakeDrillPerformer({16, 8, 16, 8}, kScatteredStarts);
         DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 8);
         performer->InsertSubset(1, 1, 8);
         ASSERT_EQ(testsupport::GeometryFault(*performer), "") << "fixture";

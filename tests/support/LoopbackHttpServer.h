@@ -10,6 +10,9 @@
 
 namespace testsupport
 {
+// The web service's path below the loopback server's address.
+inline const std::string kServiceBase = "/api/v1/stridera";
+
 struct CannedReply
 {
     int status = 200;

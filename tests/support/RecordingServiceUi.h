@@ -23,6 +23,9 @@ public:
     int historyCalls = 0;
     rapidjson::Document history;
 
+    // (version, html, plain) of every release-notes dialog.
+    std::vector<std::vector<wxString>> releaseNotes;
+
     bool acceptUpdate = true;
     std::vector<UpdateResponse> offers;
     // Progress reports; the answer turns false from this percentage on.
@@ -31,6 +34,11 @@ public:
     bool progressEnded = false;
     std::vector<wxString> saved;
     std::vector<wxString> failures;
+
+    void ShowReleaseNotes(const wxString& version, const wxString& html, const wxString& plain) override
+    {
+        releaseNotes.push_back({version, html, plain});
+    }
 
     int ShowNotification(const ServiceNotification& notification) override
     {

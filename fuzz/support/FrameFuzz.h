@@ -1,0 +1,57 @@
+#pragma once
+// Shared by the fuzz targets that feed a whole file through the main frame's
+// own opening paths: the frame answers every question with No, shows no
+// progress, and the input
+// is written to a private temporary file of the reader's extension.
+#include "app/UserPrompts.h"
+#include "files/ProgressSink.h"
+#include "frame/DrillFrame.h"
+
+#include <wx/filename.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+
+namespace fuzzsupport
+{
+class SilentPrompts : public UserPrompts
+{
+public:
+    int Ask(const wxString&, const wxString&, long) override { return wxNO; }
+    void Tell(const wxString&, const wxString&) override {}
+    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return wxString(); }
+    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
+};
+
+class SilentProgress : public ProgressSink
+{
+public:
+    bool Update(int, const wxString&) override { return true; }
+};
+
+// The one frame of the process, made on first use; with a new drill when the
+// reader replaces an open production.
+inline DrillFrame& Frame(bool withNewDrill)
+{
+    static DrillFrame* frame = [withNewDrill] {
+        UserPrompts::Set(std::make_unique<SilentPrompts>());
+        ProgressSink::SetFactory([](const wxString&) { return std::make_unique<SilentProgress>(); });
+        auto* made = new DrillFrame;
+        if (withNewDrill)
+            made->NewDrill();
+        return made;
+    }();
+    return *frame;
+}
+
+// Writes the input over one temporary file per target and returns its path.
+inline const wxString& InputFile(const char* prefix, const char* extension, const uint8_t* data, size_t size)
+{
+    static const wxString path = wxFileName::CreateTempFileName(prefix) + extension;
+    std::ofstream(path.utf8_string(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
+}
+} // namespace fuzzsupport

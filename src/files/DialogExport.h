@@ -1,0 +1,63 @@
+#pragma once
+// The export dialog: the user checks which parts of the current production go
+// into a shared show archive (the production itself, its canvas, the props
+// of performers, the music file), reads what each part is, and exports.
+
+#include "files/ExportItem.h"
+
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+
+#include <vector>
+
+class ShowArchiveWriter;
+class wxCheckListBox;
+class wxStaticText;
+
+class DialogExport : public wxDialog
+{
+public:
+    DialogExport(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position, const wxSize& size,
+                 long style);
+    ~DialogExport() override;
+
+    // Builds the items and the check-list lines from the document.
+    void PopulateCheckList();
+    // The background bitmap for the client size.
+    void LoadBackground();
+
+    const std::vector<ExportItem>& GetItems() const { return _items; }
+    wxCheckListBox* GetCheckList() const { return _checkList; }
+    const wxString& GetDescription() const;
+
+    // Writes the checked lines into the archive at the path; false when
+    // nothing is checked (no archive is written) or the archive could not
+    // be completed.
+    bool ExportTo(const wxString& path);
+    // Adds the checked lines to the archive; true.
+    bool Export(ShowArchiveWriter& writer);
+
+    void OnItemSelected(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
+    void OnSelectNone(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+private:
+    void OnEraseBackground(wxEraseEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void prv_Add(int kind, const wxString& value, const wxString& label, int index = 0);
+    bool prv_AnyChecked() const;
+    void prv_Finish();
+
+    std::vector<ExportItem> _items;
+    bool _includeDrill = false;
+    wxString _showFileName;
+    wxString _drillFileName;
+    wxBitmap _background;
+    wxCheckListBox* _checkList = nullptr;
+    wxStaticText* _description = nullptr;
+    wxString _descriptionText;
+
+    wxDECLARE_EVENT_TABLE();
+};

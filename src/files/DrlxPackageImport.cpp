@@ -1,0 +1,184 @@
+#include "files/DrlxPackageImport.h"
+
+#include "app/GlobalSettings.h"
+#include "files/DrlxPackageReader.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionSegment.h"
+#include "timeline/PanelTimeline.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
+
+#include <wx/log.h>
+
+namespace
+{
+const rapidjson::Value* Member(const rapidjson::Value& document, const char* key, rapidjson::Type type)
+{
+    if (!document.IsObject())
+        return nullptr;
+    const auto member = document.FindMember(key);
+    if (member == document.MemberEnd() || member->value.GetType() != type)
+        return nullptr;
+    // Both booleans share one check in RapidJSON's types; none is read here.
+    return &member->value;
+}
+
+const char* TypeName(const rapidjson::Value& value)
+{
+    switch (value.GetType())
+    {
+    case rapidjson::kObjectType: return "Object";
+    case rapidjson::kArrayType: return "Array";
+    case rapidjson::kStringType: return "String";
+    case rapidjson::kNumberType: return "Number";
+    case rapidjson::kTrueType:
+    case rapidjson::kFalseType: return "Bool";
+    case rapidjson::kNullType: return "Null";
+    }
+    return "Unknown";
+}
+
+bool Cancelled()
+{
+    wxLogStatus("DrillFrame::LoadDrlxRapid - Loading cancelled by user");
+    return false;
+}
+} // namespace
+
+DrlxPackageImport::DrlxPackageImport(ProductionInfo& show, WeightedProgress& progress)
+    : _show(show), _progress(progress)
+{
+}
+
+bool DrlxPackageImport::Import(const rapidjson::Value& document, const wxString& path)
+{
+    if (!_progress.UpdateProgress(3, _("Resetting data structures...")))
+        return Cancelled();
+    prv_Reset();
+
+    if (!_progress.UpdateProgress(4, _("Importing production data...")))
+        return Cancelled();
+    prv_LogShape(document);
+    const int version = DrlxPackageReader::GetDocumentVersion(document);
+    if (const rapidjson::Value* production = Member(document, "productionData", rapidjson::kObjectType))
+    {
+        _show.ImportJsonRapid(*production, path);
+        if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+            timeline->ImportMusicJsonRapid(*production, path);
+    }
+
+    if (!_progress.UpdateProgress(5, _("Importing grid names...")))
+        return Cancelled();
+    if (const rapidjson::Value* names = Member(document, "gridNames", rapidjson::kObjectType))
+        GlobalSettings::GetInstance()->ImportGridNamesJsonRapid(*names);
+
+    if (!_progress.UpdateProgress(6, _("Importing sets and subsets structure...")))
+        return Cancelled();
+    const rapidjson::Value* sets = Member(document, "setData", rapidjson::kArrayType);
+    if (sets)
+        GetDrillSetList().ImportJsonRapid(*sets, version);
+
+    if (!prv_ImportPerformers(document))
+        return Cancelled();
+
+    if (!_progress.UpdateProgress(8, _("Importing subset data...")))
+        return Cancelled();
+    if (sets)
+        GetDrillSetList().ImportSubsetsJsonRapid(*sets);
+
+    if (!_progress.UpdateProgress(9, _("Resetting GUI canvas...")))
+        return Cancelled();
+    if (!_progress.UpdateProgress(10, _("Importing canvas information...")))
+        return Cancelled();
+    if (const rapidjson::Value* canvas = Member(document, "canvas", rapidjson::kObjectType))
+        GetGui()->ImportCanvasJsonRapid(*canvas, path);
+
+    if (!_progress.UpdateProgress(11, _("Creating grid and field...")))
+        return Cancelled();
+    prv_Finish();
+    if (!_progress.UpdateProgress(12, _("Finalizing display...")))
+        return Cancelled();
+    return true;
+}
+
+void DrlxPackageImport::prv_Reset()
+{
+    DrillSetListSingleton& setList = GetDrillSetList();
+    setList.SetCurrentSetAndCount(1, 0);
+    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+        undo->ClearAll();
+    PerformerListSingleton::GetInstance()->Reset();
+    if (PanelTimeline* timeline = setList.GetPanelTimeline())
+        timeline->Reset();
+    setList.Clear();
+    _show.Clear();
+    GetGui()->SetFieldPath("NONE");
+    GetGui()->SetTexturePath(wxString());
+}
+
+void DrlxPackageImport::prv_LogShape(const rapidjson::Value& document) const
+{
+    wxLogDebug("DrillFrame::LoadDrlxRapid - Document type: %s", TypeName(document));
+    if (document.IsObject())
+    {
+        wxString keys;
+        for (const auto& member : document.GetObject())
+            keys += wxString::FromUTF8(member.name.GetString(), member.name.GetStringLength()) + ", ";
+        keys.RemoveLast(std::min<size_t>(2, keys.length()));
+        wxLogDebug("Top-level object keys: %s", keys);
+        wxLogDebug("Document has %d members", static_cast<int>(document.MemberCount()));
+    }
+    else if (document.IsArray())
+    {
+        wxLogDebug("Array with %d elements", static_cast<int>(document.Size()));
+    }
+}
+
+bool DrlxPackageImport::prv_ImportPerformers(const rapidjson::Value& document)
+{
+    const int start = _progress.GetCurrent();
+    const int end = start + _progress.GetWeight(7);
+    const wxString message = _("Importing performers and dots...");
+    if (!_progress.SetProgress(start, 0, message))
+        return false;
+    if (Member(document, "performers", rapidjson::kArrayType))
+    {
+        const auto callback = [&](std::size_t i, std::size_t n, const wxString& text) {
+            if (n < 1)
+                return true;
+            const int value = start + static_cast<int>(static_cast<long long>(end - start) * i / n);
+            const wxString shown = text.empty() ? message : message + _(" (") + text + _(")");
+            const bool goOn = _progress.SetProgress(value, end, shown);
+            _progress.GetSink().Yield();
+            return goOn;
+        };
+        PerformerListSingleton::GetInstance()->ImportJsonRapid(document, callback);
+    }
+    _progress.MoveTo(end);
+    return !_progress.IsCancelled();
+}
+
+void DrlxPackageImport::prv_Finish()
+{
+    DrillSetListSingleton& setList = GetDrillSetList();
+    // A document without sets still gives a drill that can be shown and edited.
+    if (setList.GetNumberOfSets() == 0)
+        setList.GetDrillSetAt(1);
+    setList.AdjustDrillFormNamesFrom(1);
+    setList.SetCurrentSetAndCount(1, 0);
+    if (_show.GetNumSegments() == 0)
+        _show.AddSegment(ProductionSegment());
+    if (PanelTimeline* timeline = setList.GetPanelTimeline())
+    {
+        DrillTimeRange range;
+        range.SetStart(DrillTime(1, 0, 0));
+        range.SetEnd(DrillTime(setList.GetNumberOfSets(), 0, 0));
+        range.SetStartLocked(true);
+        range.SetEndLocked(true);
+        timeline->SetPlaybackRange(range);
+        timeline->CalculateSetAndCount();
+        timeline->ScrollToPlayhead();
+    }
+}

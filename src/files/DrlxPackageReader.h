@@ -1,0 +1,71 @@
+#pragma once
+// Opens a JSON drill package (a zip with "manifest.json" and the production
+// document it names) or a plain production JSON file, and parses the
+// production document on a worker thread while the interface shows progress
+// and can cancel. The package is outside input: the manifest, the entries and
+// the document are bounded in size, count and nesting, and nothing of the
+// open production changes while it is read.
+
+#include "files/WeightedProgress.h"
+
+#include <rapidjson/document.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <vector>
+
+// The manifest's members that the reader takes (empty when not read).
+struct DrlxManifestInfo
+{
+    wxString productionPath;
+    wxString title;
+    wxString performingGroup;
+    wxString notes;
+};
+
+class DrlxPackageReader
+{
+public:
+    enum class Result
+    {
+        Parsed,
+        Cancelled,
+        // The package or file could not be opened or is not a package of
+        // this program (GetError says why).
+        Failed,
+        // The production document is not JSON the program can read.
+        Unreadable
+    };
+
+    static constexpr std::size_t kMaxManifestBytes = 1 << 20;
+    static constexpr std::size_t kMaxDocumentBytes = std::size_t(1) << 30;
+    static constexpr int kMaxEntries = 10000;
+
+    // The weights of the reader's and the import's steps.
+    static const std::vector<int>& GetWeights();
+
+    explicit DrlxPackageReader(WeightedProgress& progress);
+
+    // Reads the file (a package when its extension is "drlx" or "zip", in
+    // any case; otherwise a plain JSON file, opened as chosen) into the
+    // document.
+    Result Read(const wxString& path, rapidjson::Document& document);
+    const wxString& GetError() const { return _error; }
+
+    // Parses on the calling thread instead of a worker (what the reader
+    // does when no worker can be started).
+    void SetUseWorker(bool use) { _useWorker = use; }
+
+    static bool IsPackagePath(const wxString& path);
+    static DrlxManifestInfo ImportDrlxShow(const rapidjson::Value& manifest);
+    // The document's "version": an integer member of an object root, else 1.
+    static int GetDocumentVersion(const rapidjson::Value& document);
+
+private:
+    Result prv_Parse(class wxInputStream& input, std::size_t length, rapidjson::Document& document);
+    void prv_WaitForWorker(class ThreadJsonParseRapid& worker, int parseStart, int parseEnd, double expected);
+
+    WeightedProgress& _progress;
+    wxString _error;
+    bool _useWorker = true;
+};

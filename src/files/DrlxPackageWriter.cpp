@@ -1,0 +1,281 @@
+#include "files/DrlxPackageWriter.h"
+
+#include "app/GlobalSettings.h"
+#include "app/Stridera.h"
+#include "frame/DrillFrame.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionSegment.h"
+#include "timeline/PanelTimeline.h"
+#include "view/Gui.h"
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <wx/datetime.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <chrono>
+
+namespace
+{
+constexpr int kDocumentVersion = 4;
+constexpr int kSchemaVersion = 4;
+constexpr int kFormatVersion = 1;
+constexpr std::size_t kChunk = 8192;
+// Where the spans of the later steps end on the scale of 1000.
+constexpr int kWritingEnd = 900;
+constexpr int kArchiveEnd = 980;
+
+rapidjson::Value Text(const wxString& text, rapidjson::MemoryPoolAllocator<>& allocator)
+{
+    const std::string utf8 = text.utf8_string();
+    return rapidjson::Value(utf8.c_str(), static_cast<rapidjson::SizeType>(utf8.size()), allocator);
+}
+
+long long NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+wxString VersionText()
+{
+    auto* app = dynamic_cast<Stridera*>(wxTheApp);
+    return app ? app->GetVersionString() : wxString();
+}
+
+// Thrown inside Write to end it through its one failure path.
+struct WriteError
+{
+    wxString message;
+};
+} // namespace
+
+const std::vector<int>& DrlxPackageWriter::GetWeights()
+{
+    static const std::vector<int> weights = {10, 50, 50, 50, 20, 100, 400, 200, 20, 80, 20};
+    return weights;
+}
+
+DrlxPackageWriter::DrlxPackageWriter(const ProductionInfo& show, ProgressSink& sink)
+    : _show(show), _progress(sink, GetWeights())
+{
+}
+
+wxString DrlxPackageWriter::GetDrlxProductionPath(const wxString& title)
+{
+    wxString name;
+    for (wxUniChar c : title)
+    {
+        const bool unsafe = c == '/' || c == '\\' || c == ':' || c.GetValue() < 0x20 || c.GetValue() == 0x7f;
+        name += unsafe ? wxUniChar('_') : c;
+    }
+    // ".." and other names that start with a dot are not file names of their own.
+    if (name.StartsWith("."))
+        name[0] = '_';
+    if (name.empty())
+        name = "Untitled";
+    return "productions/" + name + ".json";
+}
+
+void DrlxPackageWriter::EmitDrlxManifest(rapidjson::Document& manifest, rapidjson::MemoryPoolAllocator<>& allocator,
+                                         int setOffset) const
+{
+    manifest.SetObject();
+    manifest.AddMember("formatVersion", kFormatVersion, allocator);
+    manifest.AddMember("generator", Text("Stridera " + VersionText(), allocator), allocator);
+    manifest.AddMember("created", Text(wxDateTime::Now().Format("%Y-%m-%dT%H:%M:%S"), allocator), allocator);
+    rapidjson::Value show(rapidjson::kObjectType);
+    show.AddMember("title", Text(_show.GetName(), allocator), allocator);
+    show.AddMember("performingGroup", Text(_show.GetEnsemble(), allocator), allocator);
+    show.AddMember("notes", Text(_show.GetNotes(), allocator), allocator);
+    manifest.AddMember("show", show, allocator);
+
+    rapidjson::Value productions(rapidjson::kArrayType);
+    if (const ProductionSegment* segment = _show.GetSegment(-1))
+    {
+        rapidjson::Value production(rapidjson::kObjectType);
+        production.AddMember("title", Text(segment->GetTitle(), allocator), allocator);
+        production.AddMember("writer", Text(segment->GetWriter(), allocator), allocator);
+        production.AddMember("path", Text(GetDrlxProductionPath(segment->GetTitle()), allocator), allocator);
+        production.AddMember("schemaVersion", kSchemaVersion, allocator);
+        production.AddMember("startingSet", segment->GetStartingSet() + setOffset, allocator);
+        const wxString letter = GetDrillSetList().GetStartingRehearsalMarkLetter(setOffset, *segment);
+        production.AddMember("startingRehearsalMark", Text(letter, allocator), allocator);
+        productions.PushBack(production, allocator);
+    }
+    manifest.AddMember("productions", productions, allocator);
+}
+
+bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first,
+                                      int last)
+{
+    auto& allocator = document.GetAllocator();
+    document.SetObject();
+    if (!_progress.UpdateProgress(0, _("Setting up JSON structure...")))
+        return false;
+    document.AddMember("version", kDocumentVersion, allocator);
+
+    if (!_progress.UpdateProgress(1, _("Exporting production information...")))
+        return false;
+    rapidjson::Value production(rapidjson::kObjectType);
+    _show.EmitJsonRapid(production, packagePath, allocator, first - 1);
+    if (!_progress.UpdateProgress(2, _("Exporting music timing data...")))
+        return false;
+    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+        timeline->EmitMusicJsonRapid(production, allocator, first, last, packagePath);
+    document.AddMember("productionData", production, allocator);
+
+    if (!_progress.UpdateProgress(3, _("Exporting canvas information...")))
+        return false;
+    rapidjson::Value canvas(rapidjson::kObjectType);
+    GetGui()->EmitCanvasJsonRapid(canvas, packagePath, allocator);
+    document.AddMember("canvas", canvas, allocator);
+
+    if (!_progress.UpdateProgress(4, _("Exporting grid names...")))
+        return false;
+    rapidjson::Value gridNames(rapidjson::kObjectType);
+    GlobalSettings::GetInstance()->EmitGridNamesJsonRapid(gridNames, allocator);
+    document.AddMember("gridNames", gridNames, allocator);
+
+    if (!_progress.UpdateProgress(5, _("Exporting sets and subsets...")))
+        return false;
+    rapidjson::Value sets(rapidjson::kArrayType);
+    GetDrillSetList().EmitJsonRapid(sets, allocator, first, last);
+    document.AddMember("setData", sets, allocator);
+
+    const int start = _progress.GetCurrent();
+    const int end = start + _progress.GetWeight(6);
+    const wxString message = _("Exporting performers and dots...");
+    if (!_progress.SetProgress(start, 0, message))
+        return false;
+    const auto callback = [&](std::size_t i, std::size_t n, const wxString& text) {
+        if (n < 1)
+            return true;
+        const int value = start + static_cast<int>(static_cast<long long>(end - start) * i / n);
+        const wxString shown = text.empty() ? message : message + _(" (") + text + _(")");
+        const bool goOn = _progress.SetProgress(value, end, shown);
+        _progress.GetSink().Yield();
+        return goOn;
+    };
+    if (!PerformerListSingleton::GetInstance()->EmitJsonRapid(document, allocator, callback, first, last) ||
+        _progress.IsCancelled())
+        return false;
+    _progress.MoveTo(end);
+    return true;
+}
+
+DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, int first, int last)
+{
+    const wxString path = DrillFrame::EnsureExtension(requested, "drlx");
+    wxLogStatus("DrillFrame::SaveDrlxRapid(%s)", path);
+    _error.clear();
+    try
+    {
+        rapidjson::Document document;
+        if (!BuildDocument(document, path, first, last))
+            return Result::Cancelled;
+
+        // The document is serialised in memory: no file of it ever lies in
+        // a shared temporary folder.
+        if (!_progress.SetProgress(_progress.GetCurrent() + _progress.GetWeight(7) / 2, kWritingEnd,
+                                   _("Writing drill to file...")))
+            return Result::Cancelled;
+        rapidjson::StringBuffer production;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(production);
+        if (!document.Accept(writer))
+            throw WriteError{"The production holds a value that JSON cannot express"};
+        _progress.MoveTo(kWritingEnd);
+        if (!_progress.SetProgress(kWritingEnd, 0, _("Creating archive...")))
+            return Result::Cancelled;
+
+        rapidjson::Document manifest;
+        const int setOffset = first - 1;
+        EmitDrlxManifest(manifest, manifest.GetAllocator(), setOffset);
+        rapidjson::StringBuffer manifestText;
+        rapidjson::PrettyWriter<rapidjson::StringBuffer> pretty(manifestText);
+        pretty.SetIndent(' ', 4);
+        manifest.Accept(pretty);
+
+        const ProductionSegment* segment = _show.GetSegment(-1);
+        const wxString entryName = GetDrlxProductionPath(segment ? segment->GetTitle() : wxString());
+        if (!prv_WriteZip(path, std::string(manifestText.GetString(), manifestText.GetSize()), entryName,
+                          std::string(production.GetString(), production.GetSize())))
+            return _error.empty() ? Result::Cancelled : Result::Failed;
+        return Result::Written;
+    }
+    catch (const WriteError& e)
+    {
+        _error = e.message;
+    }
+    catch (const std::exception& e)
+    {
+        _error = wxString::FromUTF8(e.what());
+    }
+    wxLogError("DrillFrame::SaveDrlxRapid caught exception! %s", _error);
+    return Result::Failed;
+}
+
+bool DrlxPackageWriter::prv_WriteZip(const wxString& path, const std::string& manifest, const wxString& entryName,
+                                     const std::string& production)
+{
+    const wxFileName target(path);
+    if (!target.GetPath().empty() && !wxFileName::DirExists(target.GetPath()) &&
+        !wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        throw WriteError{"Failed to create archive"};
+
+    // Written beside the target and renamed over it once complete.
+    wxTempFileOutputStream file(path);
+    if (!file.IsOk())
+        throw WriteError{"Failed to create archive"};
+    bool complete = false;
+    {
+        wxZipOutputStream zip(file, -1, wxConvUTF8);
+        zip.PutNextEntry("manifest.json");
+        zip.Write(manifest.data(), manifest.size());
+        zip.PutNextEntry(entryName);
+
+        const std::size_t total = production.size();
+        std::size_t written = 0;
+        long long lastUpdate = NowMs();
+        const int span = kArchiveEnd - kWritingEnd;
+        while (written < total && zip.IsOk())
+        {
+            const std::size_t chunk = std::min(kChunk, total - written);
+            const std::size_t tenthBefore = written * 10 / total;
+            zip.Write(production.data() + written, chunk);
+            written += chunk;
+            if (written * 10 / total == tenthBefore && NowMs() - lastUpdate < 50)
+                continue;
+            const int value = kWritingEnd + static_cast<int>(static_cast<long long>(span) * written / total);
+            if (!_progress.SetProgress(value, kArchiveEnd, _("Creating archive...")))
+            {
+                zip.Close();
+                file.Discard();
+                return false;
+            }
+            lastUpdate = NowMs();
+            _progress.GetSink().Yield();
+        }
+        complete = zip.IsOk() && zip.Close() && file.IsOk();
+    }
+    if (!complete)
+    {
+        file.Discard();
+        throw WriteError{"Failed to write archive"};
+    }
+    _progress.MoveTo(kArchiveEnd);
+    if (!_progress.UpdateProgress(10, _("Cleaning up...")))
+    {
+        file.Discard();
+        return false;
+    }
+    if (!file.Commit())
+        throw WriteError{"Failed to write archive"};
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Writes the JSON drill package (".drlx"): a zip holding "manifest.json" and
+// the production document "productions/<title>.json" for a range of sets.
+// The document is built in memory from the data classes' JSON forms and the
+// package is written beside its target and renamed over it only once it is
+// complete, so a cancel or a failure leaves the previous package in place.
+
+#include "files/WeightedProgress.h"
+
+#include <rapidjson/document.h>
+#include <wx/string.h>
+
+#include <string>
+
+class ProductionInfo;
+
+class DrlxPackageWriter
+{
+public:
+    enum class Result
+    {
+        Written,
+        Cancelled,
+        Failed
+    };
+
+    // The weights of the writer's steps (they add up to 1000).
+    static const std::vector<int>& GetWeights();
+
+    DrlxPackageWriter(const ProductionInfo& show, ProgressSink& sink);
+
+    // Writes sets first..last (from 1, both included) to the path, which
+    // gets the extension ".drlx" unless it has it (in any case).
+    Result Write(const wxString& path, int first, int last);
+    // Why the last Write failed.
+    const wxString& GetError() const { return _error; }
+
+    // The production document of sets first..last; false when cancelled.
+    bool BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first, int last);
+    // The manifest for a package whose first set follows setOffset sets.
+    void EmitDrlxManifest(rapidjson::Document& manifest, rapidjson::MemoryPoolAllocator<>& allocator,
+                          int setOffset) const;
+    // "productions/" + the title + ".json". Characters that would make the
+    // entry a path of its own (separators, a leading dot, control
+    // characters) are replaced, so no package names a place outside itself.
+    static wxString GetDrlxProductionPath(const wxString& title);
+
+private:
+    bool prv_WriteZip(const wxString& path, const std::string& manifest, const wxString& entryName,
+                      const std::string& production);
+
+    const ProductionInfo& _show;
+    WeightedProgress _progress;
+    wxString _error;
+};

@@ -1,0 +1,35 @@
+#include "files/ProgressDialogSink.h"
+
+#include <wx/app.h>
+#include <wx/progdlg.h>
+
+#include <algorithm>
+
+ProgressDialogSink::ProgressDialogSink(wxWindow* parent, const wxString& title)
+    : _dialog(std::make_unique<wxProgressDialog>(title, _("Initializing..."), 1000, parent,
+                                                 wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE))
+{
+}
+
+ProgressDialogSink::~ProgressDialogSink() = default;
+
+bool ProgressDialogSink::Update(int value, const wxString& message)
+{
+    if (!_dialog)
+        return !_cancelled;
+    // The dialog hides itself at its maximum; the last steps stay below it.
+    if (!_dialog->Update(std::min(value, 999), message))
+        _cancelled = true;
+    return !_cancelled;
+}
+
+void ProgressDialogSink::Yield()
+{
+    if (wxTheApp)
+        wxTheApp->Yield(true);
+}
+
+void ProgressDialogSink::Close()
+{
+    _dialog.reset();
+}

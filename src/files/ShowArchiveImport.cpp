@@ -1,0 +1,249 @@
+#include "files/ShowArchiveImport.h"
+
+#include "core/SingletonRegistry.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/log.h>
+#include <wx/tokenzr.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+// A uniform package inside an archive is unpacked; one inside that is not.
+constexpr int kMaxNesting = 1;
+
+ShowArchiveImport::Answer AskWithMessageBox(const wxString& target)
+{
+    wxMessageDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                           _("The file '") + target + _("' Already Exists!") + "\n" + _("Do you want to overwrite it?"),
+                           _("Overwrite?"), wxYES_NO | wxHELP | wxICON_QUESTION | wxSTAY_ON_TOP | wxCENTRE);
+    dialog.SetHelpLabel(_("Yes To All"));
+    switch (dialog.ShowModal())
+    {
+    case wxID_YES: return ShowArchiveImport::Answer::Yes;
+    case wxID_NO: return ShowArchiveImport::Answer::No;
+    case wxID_HELP: return ShowArchiveImport::Answer::YesToAll;
+    default: return ShowArchiveImport::Answer::Closed;
+    }
+}
+
+ShowArchiveImport::OverwriteQuestion& CurrentQuestion()
+{
+    static ShowArchiveImport::OverwriteQuestion question;
+    return question;
+}
+
+wxString RealPath(const wxString& path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(path.fn_str(), resolved))
+        return wxString();
+    return wxString(resolved, wxConvFile);
+}
+} // namespace
+
+ShowArchiveImport::ShowArchiveImport(const wxString& contentFolder, OverwriteQuestion question)
+    : _contentFolder(wxFileName::DirName(contentFolder).GetPath(wxPATH_GET_VOLUME)), _question(std::move(question))
+{
+}
+
+ShowArchiveImport::OverwriteQuestion ShowArchiveImport::GetQuestion()
+{
+    if (CurrentQuestion())
+        return CurrentQuestion();
+    return AskWithMessageBox;
+}
+
+ShowArchiveImport::OverwriteQuestion ShowArchiveImport::SetQuestion(OverwriteQuestion question)
+{
+    SingletonRegistry::Register(
+        "ShowArchiveImport", [] { CurrentQuestion() = nullptr; }, [] { CurrentQuestion() = nullptr; });
+    OverwriteQuestion previous = std::move(CurrentQuestion());
+    CurrentQuestion() = std::move(question);
+    return previous;
+}
+
+wxString ShowArchiveImport::TargetOf(const wxString& folder, const wxString& entryName)
+{
+    wxString name = entryName;
+    name.Replace("\\", "/");
+    if (name.empty() || name.StartsWith("/") || (name.length() >= 2 && name[1] == ':'))
+        return wxString();
+    wxString target = wxFileName::DirName(folder).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    wxStringTokenizer parts(name, "/", wxTOKEN_RET_EMPTY_ALL);
+    bool first = true;
+    while (parts.HasMoreTokens())
+    {
+        const wxString part = parts.GetNextToken();
+        if (part.empty() || part == "." || part == "..")
+            return wxString();
+        target += (first ? "" : "/") + part;
+        first = false;
+    }
+    return target;
+}
+
+bool ShowArchiveImport::Import(const wxString& archive, bool askOverwrite)
+{
+    _drill.clear();
+    _written.clear();
+    _refused.clear();
+    _totalBytes = 0;
+    return prv_Import(archive, askOverwrite, 0);
+}
+
+bool ShowArchiveImport::prv_Import(const wxString& archive, bool& askOverwrite, int depth)
+{
+    wxFFileInputStream file(archive, "rb");
+    if (!file.IsOk())
+    {
+        wxLogError("Cannot open file '%s'.", wxFileName(archive).GetFullName());
+        return false;
+    }
+    wxZipInputStream zip(file, wxConvUTF8);
+    int entries = 0;
+    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+    {
+        if (++entries > kMaxEntries)
+        {
+            wxLogError("The archive '%s' holds more than %d entries; the rest is left out.",
+                       wxFileName(archive).GetFullName(), kMaxEntries);
+            return false;
+        }
+        const wxString name = entry->GetName(wxPATH_UNIX);
+        const wxString target = TargetOf(_contentFolder, name);
+        if (target.empty())
+        {
+            wxLogError("Refusing archive entry '%s': it leads outside the content folder.", name);
+            _refused.push_back(name);
+            continue;
+        }
+        // Folders are made for the files that need them; a folder entry's
+        // permission bits are not taken from a file of someone else.
+        if (entry->IsDir())
+            continue;
+        // Links are not files of a show.
+        if ((entry->GetMode() & 0170000) == 0120000)
+        {
+            wxLogWarning("Skipping archive entry '%s': it is a link.", name);
+            continue;
+        }
+        if (!zip.OpenEntry(*entry) || !zip.CanRead())
+        {
+            wxLogError("Cannot read archive entry '%s'.", name);
+            return false;
+        }
+        wxLogDebug("DrillFrame::ImportProduction: Filename: %s", target);
+        const wxFileName targetName(target);
+        if (!wxFileName::DirExists(targetName.GetPath()) &&
+            !wxFileName::Mkdir(targetName.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        {
+            wxLogError("Cannot create the folder of '%s'.", target);
+            continue;
+        }
+        if (!prv_InsideContent(targetName.GetPath()))
+        {
+            wxLogError("Refusing archive entry '%s': its folder leads outside the content folder.", name);
+            _refused.push_back(name);
+            continue;
+        }
+        if (wxFileName::Exists(target) && !prv_MayWrite(target, askOverwrite))
+            continue;
+        bool written = false;
+        if (!prv_Extract(zip, target, written))
+            return false;
+        if (!written)
+            continue;
+        _written.push_back(target);
+        const wxString extension = targetName.GetExt();
+        if (extension == "drl" && _drill.empty())
+            _drill = target;
+        else if (extension == "uniform" && depth < kMaxNesting)
+        {
+            bool quiet = false;
+            prv_Import(target, quiet, depth + 1);
+            wxRemoveFile(target);
+        }
+    }
+    return true;
+}
+
+bool ShowArchiveImport::prv_MayWrite(const wxString& target, bool& askOverwrite)
+{
+    if (wxFileName::DirExists(target) || wxFileName(target).IsDir())
+        return false;
+    if (!askOverwrite)
+        return true;
+    switch (_question ? _question(target) : Answer::Closed)
+    {
+    case Answer::YesToAll:
+        askOverwrite = false;
+        return true;
+    case Answer::Yes:
+        return true;
+    case Answer::No:
+    case Answer::Closed:
+        break;
+    }
+    return false;
+}
+
+bool ShowArchiveImport::prv_Extract(wxZipInputStream& zip, const wxString& target, bool& written)
+{
+    // Written beside the target and renamed over it once complete, so an
+    // entry cut short never replaces a good file.
+    wxTempFileOutputStream out(target);
+    if (!out.IsOk())
+    {
+        wxLogError("Cannot create file '%s'.", target);
+        return true;
+    }
+    char buffer[65536];
+    unsigned long long entryBytes = 0;
+    while (true)
+    {
+        const size_t count = zip.Read(buffer, sizeof buffer).LastRead();
+        if (count == 0)
+            break;
+        entryBytes += count;
+        _totalBytes += count;
+        if (entryBytes > kMaxEntryBytes || _totalBytes > kMaxTotalBytes)
+        {
+            wxLogError("The archive entry for '%s' is too large.", target);
+            out.Discard();
+            return false;
+        }
+        if (out.Write(buffer, count).LastWrite() != count)
+        {
+            wxLogError("Cannot write file '%s'.", target);
+            out.Discard();
+            return true;
+        }
+    }
+    if (zip.GetLastError() == wxSTREAM_READ_ERROR)
+    {
+        wxLogError("Cannot read archive entry for '%s'.", target);
+        out.Discard();
+        return false;
+    }
+    written = out.Commit();
+    if (!written)
+        wxLogError("Cannot write file '%s'.", target);
+    return true;
+}
+
+bool ShowArchiveImport::prv_InsideContent(const wxString& folder) const
+{
+    const wxString root = RealPath(_contentFolder);
+    const wxString real = RealPath(folder);
+    if (root.empty() || real.empty())
+        return false;
+    return real == root || real.StartsWith(root + "/");
+}

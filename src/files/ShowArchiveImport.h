@@ -1,0 +1,68 @@
+#pragma once
+// Unpacks a shared show archive (".Stridera") into the user's content folder:
+// every entry goes to the same relative place, an existing file is replaced
+// only when the overwrite question allows it, nested uniform packages are
+// unpacked in turn and removed, and the first drill file written is
+// remembered for opening. The archive is outside input: entry names that are
+// absolute or climb out of the content folder are refused, nothing is written
+// through a link that leads elsewhere, and entry count and sizes are bounded.
+
+#include <wx/string.h>
+
+#include <functional>
+#include <vector>
+
+class wxZipInputStream;
+
+class ShowArchiveImport
+{
+public:
+    enum class Answer
+    {
+        Yes,
+        No,
+        YesToAll,
+        // The question was closed without an answer: the file is kept.
+        Closed
+    };
+    using OverwriteQuestion = std::function<Answer(const wxString& target)>;
+
+    static constexpr int kMaxEntries = 10000;
+    static constexpr unsigned long long kMaxEntryBytes = 1ull << 31;
+    static constexpr unsigned long long kMaxTotalBytes = 1ull << 33;
+
+    ShowArchiveImport(const wxString& contentFolder, OverwriteQuestion question);
+
+    // The question the program asks: a message box with Yes, No and Yes To
+    // All, unless a test replaced it. SetQuestion returns the previous one;
+    // an empty question puts the box back.
+    static OverwriteQuestion GetQuestion();
+    static OverwriteQuestion SetQuestion(OverwriteQuestion question);
+
+    // True when the archive could be opened and every entry read.
+    bool Import(const wxString& archive, bool askOverwrite);
+
+    // The first drill file written, or empty.
+    const wxString& GetDrill() const { return _drill; }
+    const std::vector<wxString>& GetWritten() const { return _written; }
+    // Entry names refused because they would lead outside the content folder.
+    const std::vector<wxString>& GetRefused() const { return _refused; }
+
+    // The target of an entry name inside the folder, or empty when the name
+    // is absolute, names a drive, or has an empty, "." or ".." component.
+    static wxString TargetOf(const wxString& folder, const wxString& entryName);
+
+private:
+    bool prv_Import(const wxString& archive, bool& askOverwrite, int depth);
+    // False when the entry could not be read (the import stops).
+    bool prv_Extract(wxZipInputStream& zip, const wxString& target, bool& written);
+    bool prv_MayWrite(const wxString& target, bool& askOverwrite);
+    bool prv_InsideContent(const wxString& folder) const;
+
+    wxString _contentFolder;
+    OverwriteQuestion _question;
+    wxString _drill;
+    std::vector<wxString> _written;
+    std::vector<wxString> _refused;
+    unsigned long long _totalBytes = 0;
+};

@@ -1,0 +1,283 @@
+#include "files/ShowArchiveWriter.h"
+
+#include "core/Archives.h"
+#include "equipment/Prop.h"
+#include "equipment/PropMulti.h"
+#include "files/DrillFile.h"
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionSegment.h"
+#include "timeline/PanelTimeline.h"
+#include "view/Gui.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <sstream>
+
+namespace
+{
+wxString EntryName(const wxString& folder, const wxString& file)
+{
+    return folder + "/" + wxFileName(file).GetFullName();
+}
+
+// Stored paths in the drill are resolved against the drill's own folder,
+// "Drills", on the machine that imports the archive.
+wxString FromDrills(const wxString& entryName)
+{
+    return "../" + entryName;
+}
+
+template <class T>
+std::string ArchiveBytes(const T& object)
+{
+    std::ostringstream out;
+    {
+        srd::archive::OutputArchive archive(out);
+        archive << object;
+    }
+    return out.str();
+}
+} // namespace
+
+ShowArchiveWriter::ShowArchiveWriter(const wxString& archivePath) : _path(archivePath)
+{
+    const wxFileName target(archivePath);
+    if (!target.GetPath().empty() && !wxFileName::DirExists(target.GetPath()))
+        wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    _file = std::make_unique<wxTempFileOutputStream>(archivePath);
+    if (!_file->IsOk())
+    {
+        wxLogError("ShowArchiveWriter: cannot create '%s'.", archivePath);
+        _failed = true;
+        return;
+    }
+    _zip = std::make_unique<wxZipOutputStream>(*_file, -1, wxConvUTF8);
+}
+
+ShowArchiveWriter::~ShowArchiveWriter()
+{
+    if (_committed)
+        return;
+    _zip.reset();
+    if (_file)
+        _file->Discard();
+}
+
+wxString ShowArchiveWriter::ArchivePathFor(const wxString& chosen)
+{
+    return wxFileName(chosen).GetExt() == "Stridera" ? chosen : chosen + ".Stridera";
+}
+
+bool ShowArchiveWriter::IsOk() const
+{
+    return !_failed && _zip && _zip->IsOk();
+}
+
+bool ShowArchiveWriter::AddBytes(const std::string& bytes, const wxString& entryName)
+{
+    if (!_zip || !_names.insert(entryName).second)
+        return false;
+    if (!_zip->PutNextEntry(entryName) || _zip->Write(bytes.data(), bytes.size()).LastWrite() != bytes.size())
+    {
+        _failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool ShowArchiveWriter::AddFile(const wxString& file, const wxString& entryName)
+{
+    if (!_zip || !_names.insert(entryName).second)
+        return false;
+    wxFFileInputStream in(file, "rb");
+    if (!in.IsOk())
+        return false;
+    if (!_zip->PutNextEntry(entryName))
+    {
+        _failed = true;
+        return false;
+    }
+    char buffer[65536];
+    while (true)
+    {
+        const size_t count = in.Read(buffer, sizeof buffer).LastRead();
+        if (count == 0)
+            break;
+        if (_zip->Write(buffer, count).LastWrite() != count)
+        {
+            _failed = true;
+            return false;
+        }
+    }
+    if (in.GetLastError() == wxSTREAM_READ_ERROR)
+        _failed = true;
+    return !_failed;
+}
+
+void ShowArchiveWriter::prv_Remember(std::function<void()> restore)
+{
+    _restore.push_back(std::move(restore));
+}
+
+void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteFieldPath)
+{
+    Gui* gui = GetGui();
+    const wxString oldTexture = gui->GetTexturePath();
+    const wxString oldField = gui->GetFieldPath();
+    prv_Remember([gui, oldTexture, oldField] {
+        gui->SetTexturePath(oldTexture);
+        gui->SetFieldPath(oldField);
+    });
+    if (!texturePath.empty() && wxFileName::FileExists(texturePath))
+    {
+        const wxString entry = EntryName("Canvases", texturePath);
+        if (!AddFile(texturePath, entry))
+            wxLogError("ShowArchiveWriter: Adding canvas image failed. image=%s", texturePath);
+        gui->SetTexturePath(FromDrills(entry));
+    }
+    else
+    {
+        gui->SetTexturePath(wxString());
+    }
+    const wxString field = gui->GetFieldPath();
+    if (field != "NONE" && wxFileName::FileExists(field))
+    {
+        const wxString entry = EntryName("Canvases", field);
+        AddFile(field, entry);
+        if (rewriteFieldPath)
+            gui->SetFieldPath(FromDrills(entry));
+    }
+    else
+    {
+        gui->SetFieldPath("NONE");
+    }
+}
+
+void ShowArchiveWriter::AddProp(const Performer& performer)
+{
+    std::vector<Prop*> props;
+    if (PropBase* base = performer.GetProp())
+    {
+        if (!base->IsMulti())
+            props.push_back(static_cast<Prop*>(base));
+        else
+        {
+            auto* multi = static_cast<PropMulti*>(base);
+            for (int i = 0; i < multi->GetCount(); ++i)
+                if (Prop* prop = multi->GetProp(i))
+                    props.push_back(prop);
+        }
+    }
+    for (Prop* prop : props)
+    {
+        for (int face = 0; face < Prop::kFaces; ++face)
+        {
+            PropTexture& texture = prop->GetFace(face);
+            const wxString path = texture.GetPath();
+            if (path.empty() || !wxFileName::FileExists(path))
+                continue;
+            const wxString entry = EntryName("Props", path);
+            AddFile(path, entry);
+            texture.SetPath(entry);
+            prv_Remember([&texture, path] { texture.SetPath(path); });
+        }
+    }
+}
+
+void ShowArchiveWriter::AddProps()
+{
+    // The group is made for the caller.
+    const std::unique_ptr<PerformerGroup> carriers(PerformerListSingleton::GetInstance()->GetPropPerformers());
+    if (!carriers)
+        return;
+    for (int i = 0; i < carriers->GetCount(); ++i)
+        if (const auto performer = carriers->GetPerformerAt(i))
+            AddProp(*performer);
+}
+
+void ShowArchiveWriter::AddMusic(const wxString& musicPath, bool rewrite)
+{
+    if (musicPath.empty() || !wxFileName::FileExists(musicPath))
+        return;
+    const wxString entry = EntryName("Music", musicPath);
+    AddFile(musicPath, entry);
+    PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
+    if (!rewrite || !timeline)
+        return;
+    const wxString oldPath = timeline->GetMusicPath();
+    const int start = timeline->GetMusicStart();
+    prv_Remember([oldPath, start] {
+        if (PanelTimeline* panel = GetDrillSetList().GetPanelTimeline())
+            panel->SetMusic(oldPath, start);
+    });
+    timeline->SetMusic(FromDrills(entry), start);
+}
+
+bool ShowArchiveWriter::AddDrill(ProductionInfo& show)
+{
+    ProductionSegment* segment = show.GetSegment(-1);
+    if (!segment || segment->GetFilename().empty())
+        return false;
+    const wxString fileName = segment->GetFilename();
+    const wxString oldDirectory = segment->GetDirectory();
+    const int index = show.GetCurrentSegment();
+    prv_Remember([&show, index, oldDirectory] {
+        if (ProductionSegment* kept = show.GetSegmentAt(index))
+            kept->SetDirectory(oldDirectory);
+    });
+    segment->SetDirectory("Drills");
+    try
+    {
+        const DrillFile drill(show, "Drills/" + fileName);
+        return AddBytes(ArchiveBytes(drill), "Drills/" + fileName);
+    }
+    catch (const std::exception& e)
+    {
+        wxLogError("ShowArchiveWriter: the drill could not be written: %s", e.what());
+        _failed = true;
+        return false;
+    }
+}
+
+bool ShowArchiveWriter::AddShow(const ProductionInfo& show, const wxString& showFileName)
+{
+    try
+    {
+        return AddBytes(ArchiveBytes(show), "Drills/" + showFileName);
+    }
+    catch (const std::exception& e)
+    {
+        wxLogError("ShowArchiveWriter: the show file could not be written: %s", e.what());
+        _failed = true;
+        return false;
+    }
+}
+
+bool ShowArchiveWriter::Commit()
+{
+    if (!_zip || _failed)
+        return false;
+    const bool closed = _zip->Close() && _file->IsOk();
+    _zip.reset();
+    if (!closed || !_file->Commit())
+    {
+        _failed = true;
+        return false;
+    }
+    _committed = true;
+    return true;
+}
+
+void ShowArchiveWriter::RestorePaths()
+{
+    for (auto it = _restore.rbegin(); it != _restore.rend(); ++it)
+        (*it)();
+    _restore.clear();
+}

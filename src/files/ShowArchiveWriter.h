@@ -1,0 +1,72 @@
+#pragma once
+// Writes a shared show archive (".Stridera"): a zip whose entry names are
+// paths relative to the user's content folder ("Drills/...", "Canvases/...",
+// "Props/...", "Music/..."). The first file added under a name wins. While
+// the archive is written, the document's paths are pointed at the archive's
+// entries so that the drill and show files inside refer to them; every such
+// change is remembered and can be put back. The archive is written beside
+// its target and renamed over it only when complete.
+
+#include <wx/string.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class Performer;
+class ProductionInfo;
+class wxTempFileOutputStream;
+class wxZipOutputStream;
+
+class ShowArchiveWriter
+{
+public:
+    explicit ShowArchiveWriter(const wxString& archivePath);
+    // Discards an archive that was not committed.
+    ~ShowArchiveWriter();
+
+    // The archive's path: ".Stridera" appended unless the extension is
+    // exactly "Stridera".
+    static wxString ArchivePathFor(const wxString& chosen);
+
+    bool IsOk() const;
+    // Adds the bytes of the file, or the bytes, under the entry name; false
+    // when the name is taken or the file cannot be read.
+    bool AddFile(const wxString& file, const wxString& entryName);
+    bool AddBytes(const std::string& bytes, const wxString& entryName);
+    bool HasEntry(const wxString& entryName) const { return _names.count(entryName) > 0; }
+    const std::set<wxString>& GetEntryNames() const { return _names; }
+
+    // The canvas texture and the canvas file. The field path is pointed at
+    // the canvas entry only with rewriteFieldPath (a drill goes along).
+    void AddCanvas(const wxString& texturePath, bool rewriteFieldPath);
+    // The texture images of the prop the performer carries.
+    void AddProp(const Performer& performer);
+    // Every performer's prop.
+    void AddProps();
+    // The music file; the timeline is pointed at it with rewrite.
+    void AddMusic(const wxString& musicPath, bool rewrite);
+    // The current drill as "Drills/<its file name>".
+    bool AddDrill(ProductionInfo& show);
+    // The show information as "Drills/<showFileName>".
+    bool AddShow(const ProductionInfo& show, const wxString& showFileName);
+
+    // Closes the zip and puts the archive in place; false when anything
+    // could not be written (the target is then left as it was).
+    bool Commit();
+    // Puts back every document path this writer changed, newest first.
+    void RestorePaths();
+
+private:
+    void prv_Remember(std::function<void()> restore);
+
+    wxString _path;
+    std::unique_ptr<wxTempFileOutputStream> _file;
+    std::unique_ptr<wxZipOutputStream> _zip;
+    std::set<wxString> _names;
+    std::vector<std::function<void()>> _restore;
+    bool _failed = false;
+    bool _committed = false;
+};

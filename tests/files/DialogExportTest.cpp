@@ -1,0 +1,125 @@
+// The export dialog lists what the production has to share and writes the
+// checked lines into a show archive; nothing checked writes nothing, and a
+// production left unchecked keeps the open document's paths.
+#include "ExchangeTestSupport.h"
+#include "equipment/Prop.h"
+#include "files/DialogExport.h"
+
+#include <wx/checklst.h>
+
+using namespace exchangetest;
+
+namespace
+{
+class DialogExportTest : public ExchangeTest
+{
+protected:
+    void SetUp() override
+    {
+        ExchangeTest::SetUp();
+        MakeProduction();
+        auto prop = std::make_unique<Prop>();
+        WriteBytes(_folder / "banner.png", "banner");
+        prop->GetFace(0).SetPath(Path("banner.png"));
+        PerformerListSingleton::GetPerformers()[1]->SetProp(prop.release());
+        PerformerListSingleton::GetPerformers()[1]->SetTag("T2");
+        _prompts->files.push_back(Path("show.Sdr"));
+        ASSERT_TRUE(_frame->Save(Path("opener.drl")));
+    }
+
+    // The dialog as the menu command makes it, without waiting for it.
+    std::unique_ptr<DialogExport, void (*)(DialogExport*)> Dialog()
+    {
+        return {new DialogExport(_frame, wxID_ANY, wxString(), wxDefaultPosition, wxSize(580, 338), 0),
+                [](DialogExport* dialog) { dialog->Destroy(); }};
+    }
+
+    void Check(DialogExport& dialog, const std::vector<int>& lines)
+    {
+        for (int line : lines)
+            dialog.GetCheckList()->Check(line, true);
+    }
+};
+} // namespace
+
+TEST_F(DialogExportTest, ListsTheProductionFirstAndWhatItUses)
+{
+    auto dialog = Dialog();
+    std::vector<std::string> labels;
+    for (const ExportItem& item : dialog->GetItems())
+        labels.push_back(item.label.utf8_string());
+    EXPECT_EQ(labels, (std::vector<std::string>{"Production 1: Opener", "Canvas: turf.png", "Prop: T2", "Music: song.mp3"}));
+    EXPECT_EQ(dialog->GetCheckList()->GetCount(), 4u);
+    for (unsigned int i = 0; i < 4; ++i)
+        EXPECT_FALSE(dialog->GetCheckList()->IsChecked(i));
+
+    wxCommandEvent select(wxEVT_LISTBOX);
+    select.SetInt(3);
+    dialog->OnItemSelected(select);
+    EXPECT_EQ(dialog->GetDescription().rfind("Selecting this will share the music file.", 0), 0u);
+    wxCommandEvent click(wxEVT_BUTTON);
+    dialog->OnSelectAll(click);
+    EXPECT_TRUE(dialog->GetCheckList()->IsChecked(2));
+    dialog->OnSelectNone(click);
+    EXPECT_FALSE(dialog->GetCheckList()->IsChecked(2));
+
+    _frame->GetProductionInfo().GetSegment(-1)->SetTitle("");
+    auto untitled = Dialog();
+    EXPECT_EQ(untitled->GetItems()[0].label, "Production 1: No Title");
+}
+
+TEST_F(DialogExportTest, NothingCheckedWritesNoArchive)
+{
+    auto dialog = Dialog();
+    EXPECT_FALSE(dialog->ExportTo(Path("nothing.Stridera")));
+    wxCommandEvent click(wxEVT_BUTTON);
+    _prompts->files.push_back(Path("nothing.Stridera"));
+    dialog->OnExport(click);
+    EXPECT_FALSE(fs::exists(_folder / "nothing.Stridera"));
+    EXPECT_EQ(_prompts->asked.back(), "Nothing is selected for export.");
+}
+
+TEST_F(DialogExportTest, TheProductionAloneGivesItsDrillAndAOneProductionShow)
+{
+    auto dialog = Dialog();
+    Check(*dialog, {0});
+    wxCommandEvent click(wxEVT_BUTTON);
+    _prompts->files.push_back(Path("alone"));
+    dialog->OnExport(click);
+    const auto entries = ZipEntries(Path("alone.Stridera"));
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : entries)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Drills/opener.drl", "Drills/show.Sdr"}));
+    EXPECT_NE(entries.at("Drills/show.Sdr").find("Drills/show.Sdr"), std::string::npos);
+    EXPECT_NE(_prompts->asked.back().Find("alone.Stridera has been completed successfully!"), wxNOT_FOUND);
+    // The drill is open again as it was saved.
+    EXPECT_EQ(_frame->GetProductionInfo().GetPath(), Path("show.Sdr"));
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
+}
+
+TEST_F(DialogExportTest, ACanvasPropAndMusicWithoutTheProductionKeepTheOpenPaths)
+{
+    auto dialog = Dialog();
+    Check(*dialog, {1, 2, 3});
+    ASSERT_TRUE(dialog->ExportTo(Path("parts.Stridera")));
+    const auto entries = ZipEntries(Path("parts.Stridera"));
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : entries)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Canvases/turf.png", "Music/song.mp3", "Props/banner.png"}));
+    EXPECT_EQ(GetGui()->GetTexturePath(), Path("turf.png"));
+    EXPECT_EQ(_timeline.GetMusicPath(), Path("song.mp3"));
+    auto* prop = static_cast<Prop*>(PerformerListSingleton::GetPerformers()[1]->GetProp());
+    EXPECT_EQ(prop->GetFace(0).GetPath(), Path("banner.png"));
+}
+
+TEST_F(DialogExportTest, UnsavedChangesAreNotLostByAProductionExport)
+{
+    UndoSingleton::GetInstance()->SetSaved(false);
+    auto dialog = Dialog();
+    Check(*dialog, {0});
+    EXPECT_FALSE(dialog->ExportTo(Path("unsaved.Stridera")));
+    EXPECT_FALSE(fs::exists(_folder / "unsaved.Stridera"));
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
+}

@@ -1,0 +1,252 @@
+#pragma once
+// Helpers of the drill file tests: a small production with sets, subsets,
+// performers, count events, groups, set times and music; its JSON form for
+// comparing two productions; and a writer of drill files in the layouts of
+// the program's older class versions (0 to 4), which makes the fixtures of
+// those versions.
+
+#include "../performers/PerformerTestSupport.h"
+#include "../sets/SetsTestSupport.h"
+#include "core/Archives.h"
+#include "core/wxStringBoostSerialization.h"
+#include "frame/DrillFrame.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/CEUniformChange.h"
+#include "performers/Group.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionSegment.h"
+#include "sets/Subset.h"
+#include "support/RoundTrip.h"
+#include "timeline/PanelTimeline.h"
+#include "view/Gui.h"
+
+#include <boost/make_shared.hpp>
+#include <boost/serialization/collection_size_type.hpp>
+#include <boost/serialization/item_version_type.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace filestest
+{
+inline std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Fills the (empty) document: three sets (the first split 8 + 4), three
+// performers with a dot in every set, two count events, a group of the
+// ensemble and a group of a subset, set times.
+inline void BuildProduction()
+{
+    setstest::MakeDrill({{8, 4}, {16}, {1}});
+    GetDrillSetList().GetDrillSetAt(1)->SetTempo(120.0f);
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    for (int n = 1; n <= 3; ++n)
+    {
+        auto performer = testsupport::MakeNamedPerformer(std::to_string(n));
+        list->AppendPerformer(performer);
+        for (int set = 1; set <= 3; ++set)
+            performer->SetPositionFromVector(VECTOR3(n * 0.5f, set * 0.25f, 0.0f), set, 0);
+    }
+    list->GetPerformers()[0]->AddCountEvent(2, 4, new CEMarchingTechnique(MarchingStyle::crab));
+    list->GetPerformers()[2]->AddCountEvent(1, 9, new CEUniformChange("Red"));
+    list->AddNamesToGroup({"2"}, "Brass");
+    GetDrillSetList().GetDrillSetAt(1)->GetSubset(1)->ReinstateGroups({"1", "3"}, "Front");
+    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+    {
+        timeline->SetSetTime(1, 0);
+        timeline->SetSetTime(2, 4000);
+        timeline->SetSetTime(3, 12000);
+    }
+}
+
+// The whole production in its JSON forms (sets, ensemble with its groups,
+// show information, timeline and field path), to compare two of them.
+inline std::string DocumentJson(DrillFrame& frame, bool withShow = true)
+{
+    rapidjson::Document json(rapidjson::kObjectType);
+    auto& allocator = json.GetAllocator();
+    rapidjson::Value sets(rapidjson::kArrayType);
+    GetDrillSetList().EmitJsonRapid(sets, allocator, 1, GetDrillSetList().GetNumberOfSets());
+    json.AddMember("sets", sets, allocator);
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    rapidjson::Value performers(rapidjson::kArrayType);
+    for (const auto& performer : list->GetPerformers())
+    {
+        rapidjson::Value object(rapidjson::kObjectType);
+        performer->EmitJsonRapid(object, allocator);
+        rapidjson::Value positions(rapidjson::kObjectType);
+        performer->EmitPositionDataJsonRapid(positions, allocator, 1, GetDrillSetList().GetNumberOfSets());
+        object.AddMember("positionData", positions, allocator);
+        performers.PushBack(object, allocator);
+    }
+    json.AddMember("performers", performers, allocator);
+    rapidjson::Value groups(rapidjson::kArrayType);
+    list->GetPerformerGroups().EmitJsonRapid(groups, allocator);
+    json.AddMember("groups", groups, allocator);
+    if (withShow)
+    {
+        rapidjson::Value show(rapidjson::kObjectType);
+        frame.GetProductionInfo().EmitJsonRapid(show, wxString(), allocator, 0);
+        show.RemoveMember("saveDate"); // the time of the call
+        json.AddMember("show", show, allocator);
+    }
+    std::string timelineText;
+    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+    {
+        timelineText = (timeline->GetMusicPath() + wxString::Format("@%d", timeline->GetMusicStart())).utf8_string();
+        for (int set = 1; set <= timeline->GetNumberOfSetTimes(); ++set)
+            timelineText += " " + std::to_string(timeline->GetSetTime(set));
+        timelineText += timeline->IsUsingMusicTempo() ? " tempo" : "";
+    }
+    return testsupport::JsonText(json) + timelineText + " " + GetGui()->GetFieldPath().utf8_string();
+}
+
+// What an older drill file stores where the current one stores its paths.
+struct LegacyPaths
+{
+    wxString field = "NONE";
+    wxString music;
+    int musicStart = 0;
+};
+
+// The timeline body of class version V: the flag, below version 2 a list
+// the reader discards, the set times, from version 1 on the music part.
+template <int V>
+struct LegacyTimeline
+{
+    const PanelTimeline* timeline;
+    const LegacyPaths* paths;
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int)
+    {
+        const bool useMusicTempo = timeline->IsUsingMusicTempo();
+        ar << useMusicTempo;
+        if (V < 2)
+            WriteInts(ar, {7, 11});
+        std::vector<int> times;
+        for (int set = 1; set <= timeline->GetNumberOfSetTimes(); ++set)
+            times.push_back(timeline->GetSetTime(set));
+        WriteInts(ar, times);
+        if (V >= 1)
+            WriteMusic(ar, *paths);
+    }
+
+    template <class Archive>
+    static void WriteInts(Archive& ar, const std::vector<int>& values)
+    {
+        ar << boost::serialization::collection_size_type(values.size());
+        ar << boost::serialization::item_version_type(0);
+        for (int value : values)
+            ar << value;
+    }
+
+    template <class Archive>
+    static void WriteMusic(Archive& ar, const LegacyPaths& paths)
+    {
+        const bool hasMusic = !paths.music.empty();
+        ar << hasMusic;
+        if (hasMusic)
+            ar << paths.music;
+        ar << paths.musicStart;
+    }
+};
+
+// The drill body of class version V (0 to 4), written from the document in
+// memory: no file version; the segment and the field path from version 1;
+// the timeline in its version 0 body followed by the separate music part
+// below version 3, in its version 1 body from version 3. The drill version
+// is the set list's (0.9), so no separate forms block belongs in the file.
+template <int V>
+struct LegacyDrill
+{
+    ProductionSegment segment;
+    LegacyPaths paths;
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int)
+    {
+        DrillSetListSingleton& setList = GetDrillSetList();
+        const float drillVersion = setList.drillVersion;
+        ar << drillVersion;
+        if (V >= 1)
+            ar << segment;
+        ar << *PerformerListSingleton::GetInstance();
+        if (V >= 1)
+            ar << paths.field;
+        ar << setList;
+        if constexpr (V < 3)
+        {
+            const LegacyTimeline<0> timeline{setList.GetPanelTimeline(), &paths};
+            ar << timeline;
+            LegacyTimeline<0>::WriteMusic(ar, paths);
+        }
+        else
+        {
+            const LegacyTimeline<1> timeline{setList.GetPanelTimeline(), &paths};
+            ar << timeline;
+        }
+    }
+};
+
+template <int V>
+std::string WriteLegacyDrill(const ProductionSegment& segment, const LegacyPaths& paths)
+{
+    LegacyDrill<V> drill;
+    drill.segment = segment;
+    drill.paths = paths;
+    std::ostringstream out;
+    {
+        srd::archive::OutputArchive archive(out);
+        archive << static_cast<const LegacyDrill<V>&>(drill);
+    }
+    return out.str();
+}
+} // namespace filestest
+
+namespace boost::serialization
+{
+template <int V>
+struct version<filestest::LegacyDrill<V>>
+{
+    typedef mpl::integral_c_tag tag;
+    typedef mpl::int_<V> type;
+    BOOST_STATIC_CONSTANT(int, value = V);
+};
+template <int V>
+struct tracking_level<filestest::LegacyDrill<V>>
+{
+    typedef mpl::integral_c_tag tag;
+    typedef mpl::int_<track_never> type;
+    BOOST_STATIC_CONSTANT(int, value = track_never);
+};
+template <int V>
+struct version<filestest::LegacyTimeline<V>>
+{
+    typedef mpl::integral_c_tag tag;
+    typedef mpl::int_<V> type;
+    BOOST_STATIC_CONSTANT(int, value = V);
+};
+template <int V>
+struct tracking_level<filestest::LegacyTimeline<V>>
+{
+    typedef mpl::integral_c_tag tag;
+    typedef mpl::int_<track_never> type;
+    BOOST_STATIC_CONSTANT(int, value = track_never);
+};
+} // namespace boost::serialization

@@ -1,0 +1,235 @@
+#pragma once
+// Shared by the exchange-format tests: a production with something of every
+// kind in it, progress and prompt doubles, and reading back what a package
+// or an archive holds.
+
+#include "../performers/PerformerTestSupport.h"
+#include "../sets/SetsTestSupport.h"
+#include "app/GlobalSettings.h"
+#include "app/UserPrompts.h"
+#include "core/SingletonRegistry.h"
+#include "files/ProgressSink.h"
+#include "files/ShowArchiveImport.h"
+#include "frame/DrillFrame.h"
+#include "motion/CEAnimation.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionSegment.h"
+#include "support/RoundTrip.h"
+#include "timeline/PanelTimeline.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace exchangetest
+{
+namespace fs = std::filesystem;
+
+inline std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Progress that never shows anything; it cancels at the first message that
+// contains `cancelAt` (when given) and records every message.
+class QuietProgress : public ProgressSink
+{
+public:
+    explicit QuietProgress(std::string cancelAt = std::string(), std::vector<std::string>* record = nullptr)
+        : _cancelAt(std::move(cancelAt)), _record(record)
+    {
+    }
+    bool Update(int value, const wxString& message) override
+    {
+        messages.push_back(message.utf8_string());
+        if (_record)
+            _record->push_back(message.utf8_string());
+        values.push_back(value);
+        if (!_cancelAt.empty() && message.utf8_string().find(_cancelAt) != std::string::npos)
+            cancelled = true;
+        return !cancelled;
+    }
+    std::vector<std::string> messages;
+    std::vector<int> values;
+    bool cancelled = false;
+
+private:
+    std::string _cancelAt;
+    std::vector<std::string>* _record;
+};
+
+// Prompts that answer every question with `answer`, every file chooser with
+// the next of `files`, and record what was said.
+class ScriptedPrompts : public UserPrompts
+{
+public:
+    int answer = wxYES;
+    std::deque<wxString> files;
+    std::vector<wxString> asked;
+    std::vector<wxString> told;
+
+    int Ask(const wxString& message, const wxString&, long style) override
+    {
+        asked.push_back(message);
+        return (style & wxOK) && !(style & wxCANCEL) ? wxOK : answer;
+    }
+    void Tell(const wxString& message, const wxString&) override { told.push_back(message); }
+    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return Next(); }
+    wxString ChooseFileToSave(const wxString&, const wxString&, const wxString&) override { return Next(); }
+    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
+
+private:
+    wxString Next()
+    {
+        if (files.empty())
+            return wxString();
+        wxString next = files.front();
+        files.pop_front();
+        return next;
+    }
+};
+
+// The entries of a zip, by name, with their bytes.
+inline std::map<std::string, std::string> ZipEntries(const wxString& path)
+{
+    std::map<std::string, std::string> entries;
+    wxFFileInputStream file(path, "rb");
+    if (!file.IsOk())
+        return entries;
+    wxZipInputStream zip(file, wxConvUTF8);
+    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+    {
+        std::string bytes;
+        char buffer[4096];
+        while (true)
+        {
+            const size_t n = zip.Read(buffer, sizeof buffer).LastRead();
+            if (n == 0)
+                break;
+            bytes.append(buffer, n);
+        }
+        entries[entry->GetName(wxPATH_UNIX).utf8_string()] = bytes;
+    }
+    return entries;
+}
+
+// Writes a zip of the entries, in the order given, as another program would.
+inline void WriteZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    fs::create_directories(path.parent_path());
+    wxFFileOutputStream file(wxString(path.string()), "wb");
+    wxZipOutputStream zip(file, -1, wxConvUTF8);
+    for (const auto& [name, bytes] : entries)
+    {
+        zip.PutNextEntry(wxString::FromUTF8(name));
+        zip.Write(bytes.data(), bytes.size());
+    }
+    zip.Close();
+}
+
+// Every test of this folder: a frame with a new drill, a timeline, quiet
+// progress and scripted prompts, and a folder of its own.
+class ExchangeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _folder = fs::temp_directory_path() /
+                  ("stridera-exchange-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        auto prompts = std::make_unique<ScriptedPrompts>();
+        _prompts = prompts.get();
+        UserPrompts::Set(std::move(prompts));
+        ProgressSink::SetFactory([this](const wxString&) {
+            _messages.clear();
+            return std::make_unique<QuietProgress>(_cancelAt, &_messages);
+        });
+        // Existing files of earlier cases are replaced without a box.
+        ShowArchiveImport::SetQuestion([](const wxString&) { return ShowArchiveImport::Answer::YesToAll; });
+        GetDrillSetList().SetPanelTimeline(&_timeline);
+        _frame = new DrillFrame;
+        _frame->NewDrill();
+    }
+
+    void TearDown() override
+    {
+        _frame->Destroy();
+        GetDrillSetList().SetPanelTimeline(nullptr);
+        UserPrompts::Set(nullptr);
+        ProgressSink::SetFactory(nullptr);
+        ShowArchiveImport::SetQuestion(nullptr);
+        fs::remove_all(_folder);
+    }
+
+    wxString Path(const std::string& name) const { return wxString((_folder / name).string()); }
+
+    // Four sets (the second split into subsets), three performers with a
+    // dot in every set and count events, music with set times, a canvas
+    // texture and grid, changed direction labels and show information.
+    void MakeProduction()
+    {
+        GetDrillSetList().Clear();
+        setstest::MakeDrill({{8}, {4, 4}, {16}, {6}, {1}});
+        GetDrillSetList().GetDrillSetAt(1)->SetTempo(120.0f);
+        const int sets = GetDrillSetList().GetNumberOfSets();
+        for (int n = 1; n <= 3; ++n)
+        {
+            auto performer = boost::make_shared<Performer>();
+            performer->SetName(std::to_string(n));
+            PerformerListSingleton::GetInstance()->AppendPerformer(performer);
+            for (int set = 1; set <= sets; ++set)
+                performer->SetPositionFromVector(VECTOR3(0.5f * n + set, 0.25f * set - n, 0.0f), set, 0);
+            performer->AddCountEvent(2, 3, new CEAnimation(0.0f, "Horn Up"));
+        }
+        WriteBytes(_folder / "song.mp3", "music");
+        _timeline.SetMusic(Path("song.mp3"), 1500);
+        _timeline.SetUseMusicTempo(true);
+        for (int set = 1; set <= sets; ++set)
+            _timeline.SetSetTime(set, 4000 * (set - 1));
+        WriteBytes(_folder / "turf.png", "png");
+        GetGui()->SetTexturePath(Path("turf.png"));
+        GetGui()->SetGridSpacing(0, 7.5f, 4);
+        GetGui()->SetGridSpacing(1, 10.0f, 2);
+        ProductionInfo& show = _frame->GetProductionInfo();
+        show.SetName("Fall Show");
+        show.SetEnsemble("Central High");
+        show.SetNotes("first line\nsecond line");
+        if (ProductionSegment* segment = show.GetSegment(-1))
+        {
+            segment->SetTitle("Opener");
+            segment->SetWriter("A. Writer");
+        }
+    }
+
+    fs::path _folder;
+    setstest::RecordingTimeline _timeline;
+    ScriptedPrompts* _prompts = nullptr;
+    // The messages of the last progress display.
+    std::vector<std::string> _messages;
+    std::string _cancelAt;
+    DrillFrame* _frame = nullptr;
+};
+} // namespace exchangetest

@@ -1,0 +1,221 @@
+// The shared show archive: a show export holds each production's drill, the
+// show file and one entry for each file the productions share; the import
+// unpacks into the content folder with the overwrite questions and refuses
+// entries that lead anywhere else.
+#include "ExchangeTestSupport.h"
+#include "app/ContentFolders.h"
+#include "files/ShowArchiveImport.h"
+#include "files/ShowArchiveWriter.h"
+
+using namespace exchangetest;
+using Answer = ShowArchiveImport::Answer;
+
+namespace
+{
+class ShowArchiveTest : public ExchangeTest
+{
+protected:
+    void SetUp() override
+    {
+        ExchangeTest::SetUp();
+        _content = wxString((_folder / "content").string());
+        fs::create_directories(_folder / "content");
+    }
+
+    // Saves the production as <name>.drl with the show file show.Sdr.
+    void SaveAs(const std::string& name)
+    {
+        _prompts->files.push_back(Path("show.Sdr"));
+        ASSERT_TRUE(_frame->Save(Path(name + ".drl")));
+    }
+
+    ShowArchiveImport Importer(std::vector<Answer> answers = {})
+    {
+        return ShowArchiveImport(_content, [this, answers](const wxString& target) mutable {
+            _questions.push_back(target);
+            if (answers.empty())
+                return Answer::Closed;
+            Answer next = answers.front();
+            answers.erase(answers.begin());
+            return next;
+        });
+    }
+
+    std::string Content(const std::string& relative) const
+    {
+        return ReadBytes(fs::path(_content.utf8_string()) / relative);
+    }
+
+    wxString _content;
+    std::vector<wxString> _questions;
+};
+} // namespace
+
+TEST_F(ShowArchiveTest, AShowOfTwoProductionsSharesItsCanvasAndMusic)
+{
+    MakeProduction();
+    SaveAs("first");
+    _frame->GetProductionInfo().GetSegment(-1)->SetTitle("Ballad");
+    SaveAs("second");
+    ProductionInfo& show = _frame->GetProductionInfo();
+    // The show lists both productions, the second one current.
+    ProductionSegment first = *show.GetSegment(-1);
+    first.SetFullPath(Path("first.drl"));
+    first.SetTitle("Opener");
+    show.AddSegment(first);
+    ASSERT_EQ(show.GetNumSegments(), 2);
+    show.SetCurrentSegment(0);
+    ASSERT_TRUE(_frame->SaveProductionInfo(Path("show.Sdr")));
+    show.SetCurrentSegment(1);
+
+    ASSERT_TRUE(_frame->ExportShow(Path("out/show")));
+    const auto entries = ZipEntries(Path("out/show.Stridera"));
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : entries)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Canvases/turf.png", "Drills/first.drl", "Drills/second.drl",
+                                               "Drills/show.Sdr", "Music/song.mp3"}));
+    EXPECT_EQ(entries.at("Music/song.mp3"), "music");
+    // The drills inside name the archive's entries, from their own folder.
+    EXPECT_NE(entries.at("Drills/first.drl").find("../Music/song.mp3"), std::string::npos);
+    EXPECT_NE(entries.at("Drills/show.Sdr").find("Drills/show.Sdr"), std::string::npos);
+    // The open drill came back as it is on disk.
+    EXPECT_EQ(_timeline.GetMusicPath(), Path("song.mp3"));
+    testsupport::WriteCorpusSeed("ShowArchive", "seed-show.Stridera", ReadBytes(_folder / "out" / "show.Stridera"));
+}
+
+TEST_F(ShowArchiveTest, ImportingUnpacksIntoTheContentFolderAndFindsTheDrill)
+{
+    WriteZip(_folder / "in.Stridera", {{"Drills/a.DRL", "upper"},
+                                       {"Drills/show.drl", "drill"},
+                                       {"Drills/later.drl", "later"},
+                                       {"Uniforms/James/Red/Red.uni", "profile"}});
+    ShowArchiveImport import = Importer();
+    ASSERT_TRUE(import.Import(Path("in.Stridera"), true));
+    EXPECT_EQ(Content("Drills/show.drl"), "drill");
+    EXPECT_EQ(Content("Uniforms/James/Red/Red.uni"), "profile");
+    EXPECT_EQ(import.GetDrill(), _content + "/Drills/show.drl");
+    EXPECT_TRUE(_questions.empty());
+}
+
+TEST_F(ShowArchiveTest, TheOverwriteQuestionDecidesEachExistingFile)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Answer> answers;
+        std::string a, b, c;
+        size_t questions;
+    };
+    const std::vector<Case> cases = {
+        {"yes then no", {Answer::Yes, Answer::No, Answer::Yes}, "new a", "old b", "new c", 3},
+        {"yes to all", {Answer::YesToAll}, "new a", "new b", "new c", 1},
+        {"closed counts as no", {Answer::Closed, Answer::Closed, Answer::Closed}, "old a", "old b", "old c", 3},
+    };
+    WriteZip(_folder / "in.Stridera", {{"Music/a.mp3", "new a"}, {"Music/b.mp3", "new b"}, {"Music/c.mp3", "new c"}});
+    for (const Case& c : cases)
+    {
+        for (const char* name : {"a", "b", "c"})
+            WriteBytes(fs::path(_content.utf8_string()) / "Music" / (std::string(name) + ".mp3"),
+                       std::string("old ") + name);
+        _questions.clear();
+        ShowArchiveImport import = Importer(c.answers);
+        ASSERT_TRUE(import.Import(Path("in.Stridera"), true)) << c.name;
+        EXPECT_EQ(Content("Music/a.mp3"), c.a) << c.name;
+        EXPECT_EQ(Content("Music/b.mp3"), c.b) << c.name;
+        EXPECT_EQ(Content("Music/c.mp3"), c.c) << c.name;
+        EXPECT_EQ(_questions.size(), c.questions) << c.name;
+    }
+    // Without questions every file is replaced.
+    ShowArchiveImport quiet = Importer();
+    ASSERT_TRUE(quiet.Import(Path("in.Stridera"), false));
+    EXPECT_EQ(Content("Music/b.mp3"), "new b");
+}
+
+TEST_F(ShowArchiveTest, EntriesThatLeadOutsideTheContentFolderWriteNothing)
+{
+    const fs::path outside = _folder / "outside.txt";
+    const std::string absolute = (_folder / "absolute.txt").string();
+    const std::vector<std::pair<std::string, std::string>> crafted = {
+        {"../outside.txt", "escaped"},
+        {"Drills/../../outside.txt", "escaped"},
+        {absolute, "escaped"},
+        {"C:/Windows/evil.txt", "escaped"},
+        {"Drills\\..\\..\\outside.txt", "escaped"},
+        {"Drills/./x.drl", "dotted"},
+        {"Music/fine.mp3", "fine"},
+    };
+    WriteZip(_folder / "crafted.Stridera", crafted);
+    testsupport::WriteCorpusSeed("ShowArchive", "seed-crafted.Stridera", ReadBytes(_folder / "crafted.Stridera"));
+    ShowArchiveImport import = Importer();
+    EXPECT_TRUE(import.Import(Path("crafted.Stridera"), true));
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_FALSE(fs::exists(absolute));
+    // The zip library reads a name with a leading "/" as relative, so that
+    // one lands inside; every other crafted name is refused.
+    EXPECT_EQ(import.GetRefused().size(), 5u);
+    EXPECT_EQ(Content("Music/fine.mp3"), "fine");
+
+    // A folder of the content folder that is a link to elsewhere is not
+    // written through.
+    fs::create_directories(_folder / "elsewhere");
+    fs::create_directory_symlink(_folder / "elsewhere", fs::path(_content.utf8_string()) / "Props");
+    WriteZip(_folder / "linked.Stridera", {{"Props/p.png", "through the link"}});
+    ShowArchiveImport linked = Importer();
+    linked.Import(Path("linked.Stridera"), true);
+    EXPECT_FALSE(fs::exists(_folder / "elsewhere" / "p.png"));
+}
+
+TEST_F(ShowArchiveTest, NestedUniformPackagesAreUnpackedAndRemoved)
+{
+    WriteZip(_folder / "red.uniform", {{"Uniforms/James/Red/Red.uni", "red profile"}, {"../../escape", "x"}});
+    WriteZip(_folder / "in.Stridera", {{"Uniforms/James/Red.uniform", ReadBytes(_folder / "red.uniform")},
+                                       {"Uniforms/James/Blue.UNIFORM", "kept as it is"}});
+    WriteBytes(fs::path(_content.utf8_string()) / "Uniforms/James/Red/Red.uni", "old");
+    ShowArchiveImport import = Importer({Answer::No});
+    ASSERT_TRUE(import.Import(Path("in.Stridera"), true));
+    // The nested package asks nothing and replaces what is there.
+    EXPECT_TRUE(_questions.empty());
+    EXPECT_EQ(Content("Uniforms/James/Red/Red.uni"), "red profile");
+    EXPECT_FALSE(fs::exists(fs::path(_content.utf8_string()) / "Uniforms/James/Red.uniform"));
+    EXPECT_EQ(Content("Uniforms/James/Blue.UNIFORM"), "kept as it is");
+    EXPECT_EQ(import.GetRefused().size(), 1u);
+}
+
+TEST_F(ShowArchiveTest, AnArchiveThatCannotBeReadIsReported)
+{
+    WriteBytes(_folder / "broken.Stridera", "not a zip at all");
+    _frame->ImportProduction(wxFileName(Path("broken.Stridera")), false);
+    _frame->ImportProduction(wxFileName(Path("missing.Stridera")), false);
+    EXPECT_EQ(_prompts->told.size(), 1u);
+}
+
+TEST_F(ShowArchiveTest, AnExportedShowImportsIntoTheContentFolderAndOpens)
+{
+    MakeProduction();
+    SaveAs("first");
+    ASSERT_TRUE(_frame->ExportShow(Path("show.Stridera")));
+    const std::string content = srd::misc::GetSrdDocumentsDir(true).utf8_string();
+    _frame->NewDrill();
+    _frame->OpenFile(Path("show.Stridera"));
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
+    EXPECT_EQ(PerformerListSingleton::GetPerformers().size(), 3u);
+    EXPECT_TRUE(fs::exists(content + "Drills/first.drl"));
+    EXPECT_EQ(_timeline.GetMusicPath(), wxString(content + "Music/song.mp3"));
+    ASSERT_FALSE(_prompts->asked.empty());
+    EXPECT_NE(_prompts->asked.back().Find("Congratulations!"), wxNOT_FOUND);
+}
+
+TEST_F(ShowArchiveTest, AShowExportOffersToSaveAndNeverLosesChanges)
+{
+    MakeProduction();
+    // Never saved: the export asks; declining cancels it and changes nothing.
+    _prompts->answer = wxNO;
+    EXPECT_FALSE(_frame->EnsureSavedForExport());
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
+    SaveAs("first");
+    UndoSingleton::GetInstance()->SetSaved(false);
+    _prompts->answer = wxYES;
+    EXPECT_TRUE(_frame->EnsureSavedForExport());
+    EXPECT_FALSE(_frame->HasUnsavedChanges());
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Files and folders for tests, below the harness's private home folder.
+
+#include <wx/filename.h>
+#include <wx/string.h>
+#include <wx/utils.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace testsupport
+{
+// A folder of that name below STRIDERA_HOME, made if missing.
+inline std::string TempFolder(const wxString& name)
+{
+    wxString home;
+    wxGetEnv("STRIDERA_HOME", &home);
+    const wxString folder = home + "/" + name;
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return std::string(folder.utf8_str());
+}
+
+// The file's bytes; empty when it cannot be read.
+inline std::string ReadBytes(const wxString& path)
+{
+    std::ifstream in(std::string(path.fn_str()), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+} // namespace testsupport
