@@ -15,7 +15,7 @@
 
 namespace
 {
-const char* const kValidate = "PerformerListSingleton::ValidatePerformerSetData: ";
+const char* const kValidatePrefix = "PerformerListSingleton::ValidatePerformerSetData: ";
 } // namespace
 
 void PerformerListSingleton::MoveSubsetBoundary(int count, int set, int subset)
@@ -103,7 +103,7 @@ void PerformerListSingleton::RevertSelectionTo(int targetSet, int targetSubset, 
 
 void PerformerListSingleton::ValidatePerformerSetData() const
 {
-    wxLogDebug("%sStart", kValidate);
+    wxLogDebug("%sStart", kValidatePrefix);
     for (const auto& performer : _performers)
     {
         wxLogDebug("Performer: %s", wxString::FromUTF8(performer->GetName().c_str()));
@@ -115,7 +115,7 @@ void PerformerListSingleton::ValidatePerformerSetData() const
             data->LogSubsets();
             motion->LogSubsets();
             if (data->GetNumberOfSubsetData() != motion->GetNumberOfSubsets())
-                wxLogError("%sSubset size in subset data doesn't match subset size motion control!", kValidate);
+                wxLogError("%sSubset size in subset data doesn't match subset size motion control!", kValidatePrefix);
             int subset = 0;
             int index = 0;
             while (subset != -1)
@@ -123,10 +123,10 @@ void PerformerListSingleton::ValidatePerformerSetData() const
                 const auto object = motion->GetMO(index);
                 const int moSubset = object ? object->GetSubset() : -1;
                 if (!data->GetSubsetData(subset, false) || moSubset != subset)
-                    wxLogError("%sSubset values don't match! PSD=%d, mo=%d", kValidate, subset, moSubset);
+                    wxLogError("%sSubset values don't match! PSD=%d, mo=%d", kValidatePrefix, subset, moSubset);
                 subset = motion->GetNextSubset(subset, &index);
             }
         }
     }
-    wxLogDebug("%sEnd", kValidate);
+    wxLogDebug("%sEnd", kValidatePrefix);
 }

@@ -20,17 +20,17 @@
 
 namespace
 {
-constexpr unsigned int kPerformerName = 200;
-constexpr unsigned int kPathToName = 320;
-constexpr unsigned int kPathFromName = 321;
-constexpr unsigned int kRotateName = 902;
-constexpr unsigned int kRotateCentre = 903;
-constexpr unsigned int kExpandName = 909;
-constexpr unsigned int kGroupName = 1081;
-constexpr int kPathsTool = 1103;
-constexpr int kGroupsTool = 1104;
+constexpr unsigned int kHitPerformer = 200;
+constexpr unsigned int kHitPathTo = 320;
+constexpr unsigned int kHitPathFrom = 321;
+constexpr unsigned int kHitRotate = 902;
+constexpr unsigned int kHitRotateCentre = 903;
+constexpr unsigned int kHitExpand = 909;
+constexpr unsigned int kHitGroup = 1081;
+constexpr int kMousePathsTool = 1103;
+constexpr int kMouseGroupsTool = 1104;
 
-wxString NameOf(const Performer& performer)
+wxString HitPerformerName(const Performer& performer)
 {
     return wxString::FromUTF8(performer.GetName().c_str());
 }
@@ -40,7 +40,7 @@ bool PerformerListSingleton::prv_EnsurePathsTool(const char* failure)
 {
     // The tool registry switches tools; until it offers the paths tool, only
     // a paths tool already current will do.
-    if (ToolSingleton::GetInstance()->IsCurrentTool(kPathsTool))
+    if (ToolSingleton::GetInstance()->IsCurrentTool(kMousePathsTool))
         return true;
     wxLogWarning("%s", failure);
     return false;
@@ -53,14 +53,14 @@ void PerformerListSingleton::prv_ProcessPathHit(int category, const std::vector<
     const unsigned int index = names.size() > 1 ? names[1] : ~0u;
     if (index >= _performers.size())
     {
-        if (category == static_cast<int>(kPathFromName))
+        if (category == static_cast<int>(kHitPathFrom))
             wxLogError("PLS::ProcessMouseHits PREV_PATH_TOGGLE performer doesn't exist %i", static_cast<int>(index));
         return;
     }
     const boost::shared_ptr<Performer> performer = _performers[index];
     int pathSet = set;
     int pathSubset = subset;
-    if (category == static_cast<int>(kPathFromName))
+    if (category == static_cast<int>(kHitPathFrom))
     {
         pathSet = subset == 0 ? set - 1 : set;
         if (pathSet < 1 || pathSet > performer->GetNumberOfSets())
@@ -75,7 +75,7 @@ void PerformerListSingleton::prv_ProcessPathHit(int category, const std::vector<
         return;
     std::vector<unsigned int> rest(names.begin() + 2, names.end());
     data->GetMotionControl()->ClickHandle(static_cast<int>(rest.size()), rest.data(), _mousePoint);
-    if (!prv_EnsurePathsTool(category == static_cast<int>(kPathToName)
+    if (!prv_EnsurePathsTool(category == static_cast<int>(kHitPathTo)
                                  ? "PLS::ProcessMouseHits:Next_Path - Opening PathMode tool failed."
                                  : "PLS::ProcessMouseHits:Previous_Path - Opening PathMode tool failed."))
         return;
@@ -92,11 +92,11 @@ void PerformerListSingleton::ProcessMouseHits(int count, const std::vector<unsig
     const bool ctrl = _services->GetKeyModifiers() == wxMOD_CONTROL;
     switch (names[0])
     {
-    case kPerformerName:
+    case kHitPerformer:
     {
         if (names.size() < 2 || names[1] >= _performers.size())
             break;
-        const wxString name = NameOf(*_performers[names[1]]);
+        const wxString name = HitPerformerName(*_performers[names[1]]);
         const bool selected = _performers[names[1]]->IsSelected();
         if (ctrl)
         {
@@ -115,17 +115,17 @@ void PerformerListSingleton::ProcessMouseHits(int count, const std::vector<unsig
             SelectPerformerByName(name, true);
         break;
     }
-    case kRotateName:
+    case kHitRotate:
         GetDrillSetList().SetRotateAndExpandText(wxString::Format("Rotate: %4.2f", _rotateWidget.GetAngle()));
         break;
-    case kExpandName:
+    case kHitExpand:
         BeginExpandDrag();
         break;
-    case kPathToName:
-    case kPathFromName:
+    case kHitPathTo:
+    case kHitPathFrom:
         prv_ProcessPathHit(static_cast<int>(names[0]), names);
         break;
-    case kGroupName:
+    case kHitGroup:
     {
         if (names.size() < 3)
             break;
@@ -160,28 +160,28 @@ void PerformerListSingleton::MouseInput(float x, float y)
         return;
     }
     // Performers are placed at the start of a subset only.
-    if (GetDrillSetList().GetCurrentCountInSubset() != 0 || _selectionNames[0] == kGroupName)
+    if (GetDrillSetList().GetCurrentCountInSubset() != 0 || _selectionNames[0] == kHitGroup)
         return;
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     if (!_selection->IsEmpty())
         InsertSubset(set, subset, GetDrillSetList().GetCurrentCount(), _selection.get());
-    else if (!ToolSingleton::GetInstance()->IsCurrentTool(kPathsTool))
+    else if (!ToolSingleton::GetInstance()->IsCurrentTool(kMousePathsTool))
         return;
     const unsigned int second = _selectionNames.size() > 1 ? _selectionNames[1] : ~0u;
     switch (_selectionNames[0])
     {
-    case kRotateName:
+    case kHitRotate:
         RotateWidget(p, static_cast<int>(second));
-        UpdateSelectionWidgets(false, second != kRotateCentre);
+        UpdateSelectionWidgets(false, second != kHitRotateCentre);
         GetDrillSetList().SetRotateAndExpandText(wxString::Format("Rotate: %4.2f", _rotateWidget.GetAngle()));
         break;
-    case kExpandName:
+    case kHitExpand:
         DragExpandWidget(GetGui()->SnapToGrid(p), static_cast<int>(second));
         MoveSelection(VECTOR3(0.0f, 0.0f, 0.0f));
         UpdateSelectionWidgets(false, true);
         break;
-    case kPerformerName:
+    case kHitPerformer:
     {
         if (second >= _performers.size())
         {
@@ -192,13 +192,13 @@ void PerformerListSingleton::MouseInput(float x, float y)
         MoveSelection(GetGui()->SnapToGrid(_mousePoint) - at);
         break;
     }
-    case kPathToName:
-    case kPathFromName:
+    case kHitPathTo:
+    case kHitPathFrom:
     {
         if (second >= _performers.size())
             return;
         Performer& performer = *_performers[second];
-        const int pathSet = _selectionNames[0] == kPathFromName && subset == 0 ? set - 1 : set;
+        const int pathSet = _selectionNames[0] == kHitPathFrom && subset == 0 ? set - 1 : set;
         std::vector<int> rest(_selectionNames.begin() + 2, _selectionNames.end());
         performer.MouseInput(pathSet, static_cast<int>(rest.size()), rest, p);
         performer.SetPositionToSubset(set, subset);
@@ -213,7 +213,7 @@ void PerformerListSingleton::MouseUp()
 {
     if (_selectionNames.empty() || GetDrillSetList().GetCurrentCountInSubset() != 0)
         return;
-    if (_selectionNames[0] == kExpandName)
+    if (_selectionNames[0] == kHitExpand)
         EndExpandDrag();
     _selectionNames.clear();
 }
@@ -224,7 +224,7 @@ void PerformerListSingleton::ProcessHoverHits(int, const std::vector<unsigned in
     _hoverGroup[0] = _hoverGroup[1] = -1;
     if (names.empty())
         return;
-    if (names[0] == kPerformerName && names.size() > 1 && names[1] < _performers.size())
+    if (names[0] == kHitPerformer && names.size() > 1 && names[1] < _performers.size())
     {
         const Performer& performer = *_performers[names[1]];
         if (_services->GetKeyModifiers() & wxMOD_CONTROL && _services->IsLeftButtonDown())
@@ -232,15 +232,15 @@ void PerformerListSingleton::ProcessHoverHits(int, const std::vector<unsigned in
             // Ctrl-drag paints a selection.
             if (!performer.IsSelected())
             {
-                SelectPerformerByName(NameOf(performer), false);
+                SelectPerformerByName(HitPerformerName(performer), false);
                 UpdateSelectionWidgets(true, true);
             }
         }
         else
             HotKeyRegistry::GetInstance()->SetContext("Performer", wxString::FromUTF8(performer.GetTag().c_str()));
     }
-    else if (names[0] == kGroupName && names.size() > 2 &&
-             ToolSingleton::GetInstance()->GetToolMode() != kGroupsTool)
+    else if (names[0] == kHitGroup && names.size() > 2 &&
+             ToolSingleton::GetInstance()->GetToolMode() != kMouseGroupsTool)
     {
         _hoverGroup[0] = static_cast<short>(names[1]);
         _hoverGroup[1] = static_cast<short>(names[2]);
@@ -267,7 +267,7 @@ void PerformerListSingleton::prv_StoreAndShow(const std::vector<boost::shared_pt
 
 void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
 {
-    if (handle == static_cast<int>(kRotateCentre))
+    if (handle == static_cast<int>(kHitRotateCentre))
     {
         const VECTOR3 p = GetGui()->SnapToGrid(point);
         // With Ctrl only the centre moves; otherwise it carries the selection.

@@ -18,7 +18,7 @@
 
 namespace
 {
-bool IsNotANumber(const VECTOR3& p)
+bool SwitchPointIsNaN(const VECTOR3& p)
 {
     return std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z);
 }
@@ -172,7 +172,7 @@ void PerformerListSingleton::prv_SwitchPerformers(PerformerGroup* group, int shi
         copies[i]->CopyFrom(set, subset, startCount, *source, finalSubset, endCount, copyPath);
         const auto object = source->GetMotionControl()->GetMOForSubset(subset);
         starts[i] = object ? object->GetPointAt(0.0f) : VECTOR3();
-        if (IsNotANumber(starts[i]))
+        if (SwitchPointIsNaN(starts[i]))
         {
             wxLogWarning("SwitchPerformers: NaN detected in position - skipping set for performer");
             starts[i] = VECTOR3(0.0f, 0.0f, 0.0f);

@@ -7,15 +7,15 @@
 
 namespace
 {
-constexpr float kHalfSidePer64 = 0.140625f;
+constexpr float kMarkerHalfSidePer64 = 0.140625f;
 
 // Clears a pending GL error; the code of a new one (0 when none).
-GLenum ReadGlError()
+GLenum MarkerReadGlError()
 {
     return glGetError();
 }
 
-const char* ListErrorText(GLenum code)
+const char* MarkerListErrorText(GLenum code)
 {
     if (code == GL_INVALID_OPERATION)
         return "GL_INVALID_OPERATION";
@@ -24,21 +24,21 @@ const char* ListErrorText(GLenum code)
     return "Unknown Error";
 }
 
-bool ReportListError()
+bool MarkerReportListError()
 {
-    const GLenum code = ReadGlError();
+    const GLenum code = MarkerReadGlError();
     if (code == GL_NO_ERROR)
         return false;
     wxLogError("PerformerMarker::CreateTexture error creating list: %i : %s", static_cast<int>(code),
-               ListErrorText(code));
+               MarkerListErrorText(code));
     return true;
 }
 } // namespace
 
 VECTOR2 PerformerMarker::GetHalfExtents(int width, int height)
 {
-    return VECTOR2(kHalfSidePer64 * static_cast<float>(width) / 64.0f,
-                   kHalfSidePer64 * static_cast<float>(height) / 64.0f);
+    return VECTOR2(kMarkerHalfSidePer64 * static_cast<float>(width) / 64.0f,
+                   kMarkerHalfSidePer64 * static_cast<float>(height) / 64.0f);
 }
 
 bool PerformerMarker::Create(const wxFileName& file)
@@ -70,13 +70,13 @@ bool PerformerMarker::CreateTexture(wxImage& image, const wxString& path, unsign
     if (!image.HasAlpha())
         return false;
 
-    ReadGlError();
+    MarkerReadGlError();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLuint name = 0;
     glGenTextures(1, &name);
     texture = name;
     wxLogDebug("glGenTextures %d", static_cast<int>(name));
-    if (const GLenum code = ReadGlError(); code != GL_NO_ERROR)
+    if (const GLenum code = MarkerReadGlError(); code != GL_NO_ERROR)
     {
         wxLogError("PerformerMarker::CreateTexture error creating texture: %i : %s", static_cast<int>(code),
                    code == GL_INVALID_VALUE ? "GL_INVALID_VALUE" : "Unknown error");
@@ -91,15 +91,15 @@ bool PerformerMarker::CreateTexture(wxImage& image, const wxString& path, unsign
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, image.GetWidth(), image.GetHeight(), 0, GL_ALPHA, GL_UNSIGNED_BYTE,
                  image.GetAlpha());
-    if (ReportListError())
+    if (MarkerReportListError())
         return false;
 
     const VECTOR2 half = GetHalfExtents(image.GetWidth(), image.GetHeight());
     displayList = glGenLists(1);
-    if (ReportListError())
+    if (MarkerReportListError())
         return false;
     glNewList(displayList, GL_COMPILE);
-    if (ReportListError())
+    if (MarkerReportListError())
         return false;
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);

@@ -4,7 +4,7 @@
 
 namespace
 {
-void ReadString(const rapidjson::Value& json, const char* key, wxString& field)
+void ReadMetadataString(const rapidjson::Value& json, const char* key, wxString& field)
 {
     const auto found = json.FindMember(key);
     if (found != json.MemberEnd() && found->value.IsString())
@@ -21,13 +21,13 @@ void PerformerMetadata::ImportJsonRapid(const rapidjson::Value& json)
 {
     if (!json.IsObject())
         return;
-    ReadString(json, "type", type);
-    ReadString(json, "id", id);
-    ReadString(json, "name", name);
-    ReadString(json, "tag", tag);
-    ReadString(json, "instrument", instrument);
-    ReadString(json, "chair", chair);
-    ReadString(json, "marker", marker);
+    ReadMetadataString(json, "type", type);
+    ReadMetadataString(json, "id", id);
+    ReadMetadataString(json, "name", name);
+    ReadMetadataString(json, "tag", tag);
+    ReadMetadataString(json, "instrument", instrument);
+    ReadMetadataString(json, "chair", chair);
+    ReadMetadataString(json, "marker", marker);
 }
 
 void PerformerMetadata::Log() const

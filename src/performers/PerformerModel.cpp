@@ -30,20 +30,20 @@
 
 namespace
 {
-constexpr unsigned int kRender = 0x1C00; // GL_RENDER
+constexpr unsigned int kModelRenderPass = 0x1C00; // GL_RENDER
 // A path shorter than this is standing still.
-constexpr float kHoldLength = 0.01f;
+constexpr float kModelHoldLength = 0.01f;
 // Sally's upper half sits this much higher on her lower half.
-constexpr float kSallyUpperLift = 0.0594f;
+constexpr float kModelSallyUpperLift = 0.0594f;
 
-int PerformerStyle()
+int CurrentPerformerStyle()
 {
     const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
     return settings ? settings->GetPerformerStyle() : 42;
 }
 
 // Into -180..180.
-float Shortest(float degrees)
+float ShortestTurn(float degrees)
 {
     if (degrees > 180.0f)
         degrees -= 360.0f;
@@ -53,7 +53,7 @@ float Shortest(float degrees)
 }
 
 // Into 0..360.
-float Wrap(float degrees)
+float WrapDegrees(float degrees)
 {
     if (degrees >= 360.0f)
         degrees -= 360.0f;
@@ -64,7 +64,7 @@ float Wrap(float degrees)
 
 // The facing that the upper-body event asks for while walking with the lower
 // body at lower; its own angle for the other facing types.
-float Facing(const CEAngleUpperBody& event, float lower, float own)
+float UpperFacing(const CEAngleUpperBody& event, float lower, float own)
 {
     switch (event.GetFacingType())
     {
@@ -90,7 +90,7 @@ bool Performer::prv_IsHolding(int set, int count) const
     const MotionControl* motion = data->GetMotionControl();
     int cumulative = 0;
     const int index = motion->GetMOIndexAtCount(count, cumulative);
-    return !motion->IsValidIndex(index) || motion->GetMO(index)->GetLength() <= kHoldLength;
+    return !motion->IsValidIndex(index) || motion->GetMO(index)->GetLength() <= kModelHoldLength;
 }
 
 void Performer::prv_NextMoment(int set, int count, int& nextSet, int& nextCount) const
@@ -154,7 +154,7 @@ void Performer::UpdateAnimation(float setFraction, float countFraction)
     UpdateWalkState(set, count, setFraction, prv_IsHolding(set, count));
     _gui->SetModelEquipment(_model, _modelInstance, _eventState->GetEquipmentChange().equipment);
     _gui->SetModelEquipmentTexture(_model, _modelInstance, _eventState->GetEquipmentTexture().name);
-    DrawModel(kRender, set, subset, count, countFraction);
+    DrawModel(kModelRenderPass, set, subset, count, countFraction);
 }
 
 void Performer::prv_ReadBodyAngles(int set, int count)
@@ -194,7 +194,7 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
         int cumulative = 0;
         const int index = motion->GetMOIndexAtCount(c, cumulative);
         const float l = motion->IsValidIndex(index) ? motion->GetMO(index)->GetLength() : 0.0f;
-        return l > 0.0f && l < kHoldLength ? 0.0f : l;
+        return l > 0.0f && l < kModelHoldLength ? 0.0f : l;
     };
     const bool moving = length(set, count) != 0.0f;
     const bool nextMoving = length(setList.GetNextSet(), setList.GetNextCount()) != 0.0f;
@@ -205,14 +205,14 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     float nextUpper = _nextUpperBodyAngle;
     float lower = _lowerBodyAngle;
     if (moving)
-        upper = Facing(_eventState->GetUpperBody(), _lowerBodyAngle, upper);
+        upper = UpperFacing(_eventState->GetUpperBody(), _lowerBodyAngle, upper);
     if (nextMoving)
-        nextUpper = Facing(_nextEventState->GetUpperBody(), _nextLowerBodyAngle, nextUpper);
-    const float turn = Shortest(nextUpper - upper);
+        nextUpper = UpperFacing(_nextEventState->GetUpperBody(), _nextLowerBodyAngle, nextUpper);
+    const float turn = ShortestTurn(nextUpper - upper);
     const float f = countFraction < 0.0f ? 0.0f : countFraction;
     if (set >= 0)
         upper += f * turn;
-    const float relative = Wrap(lower - upper);
+    const float relative = WrapDegrees(lower - upper);
 
     const bool crab = _eventState->GetMarchingTechnique().GetStyle() == MarchingStyle::crab;
     if (moving && crab && relative != 0.0f && relative != 180.0f && relative != 360.0f)
@@ -228,7 +228,7 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     }
     else if (relative > 90.0f && relative < 270.0f)
     {
-        // Facing against the travel: the legs walk backwards.
+        // UpperFacing against the travel: the legs walk backwards.
         lower += 180.0f;
         if (moving && code >= 1610 && code <= 1612)
             code += 10;
@@ -257,7 +257,7 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     }
     if (ModelGroup* group = _gui->GetCurrentModelGroup())
         group->SetUniformByName(_modelInstance, _eventState->GetUniformChange().uniform);
-    prv_DrawStyle(PerformerStyle(), upper, lower, crab && moving);
+    prv_DrawStyle(CurrentPerformerStyle(), upper, lower, crab && moving);
 }
 
 void Performer::prv_DrawStyle(int style, float upper, float lower, bool crabMoving)
@@ -280,7 +280,7 @@ void Performer::prv_DrawStyle(int style, float upper, float lower, bool crabMovi
     {
         // The halves' root bones coincide, so turning their offset by the
         // difference of the headings leaves only Sally's lift.
-        const float lift = _model == "Sally" ? kSallyUpperLift : 0.0f;
+        const float lift = _model == "Sally" ? kModelSallyUpperLift : 0.0f;
         group->SetUpperOffset(VECTOR3(0.0f, 0.0f, lift));
         _gui->RenderModel(ModelGroup::kUpperPart, upper);
     }
@@ -312,7 +312,7 @@ void Performer::Draw(unsigned int renderMode, int set, int subset)
     // The 2D marker shows no pose: the model is posed only for the 3D
     // styles (each 3D draw poses it afresh, and playback poses it through
     // UpdateAnimation).
-    if (!_hasProp && PerformerStyle() != 42)
+    if (!_hasProp && CurrentPerformerStyle() != 42)
     {
         PerformerSetData* data = prv_Data(_currentSet);
         if (!data)
