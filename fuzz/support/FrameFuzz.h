@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the fuzz targets that feed a whole file through the main frame's
-// own opening paths: the frame answers every question with No, shows no
-// progress, and the input
-// is written to a private temporary file of the reader's extension.
+// own opening paths: the frame answers every question with No and shows no
+// progress; the input is written to a private temporary file of the reader's
+// extension.
 #include "app/UserPrompts.h"
 #include "files/ProgressSink.h"
 #include "frame/DrillFrame.h"

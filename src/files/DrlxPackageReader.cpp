@@ -1,5 +1,7 @@
 #include "files/DrlxPackageReader.h"
 
+#include "core/SteadyClock.h"
+
 #include "core/JsonStream.h"
 #include "core/ThreadJsonParseRapid.h"
 
@@ -20,12 +22,6 @@ struct ReadError
 {
     wxString message;
 };
-
-long long NowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // Passes at most a given number of bytes on and then reports the end, so a
 // document that claims to be small but is not cannot fill the memory.
@@ -283,12 +279,12 @@ DrlxPackageReader::Result DrlxPackageReader::prv_Parse(wxInputStream& input, std
 void DrlxPackageReader::prv_WaitForWorker(ThreadJsonParseRapid& worker, int parseStart, int parseEnd,
                                           double expected)
 {
-    const long long start = NowMs();
+    const long long start = srd::SteadyMs();
     long long lastUpdate = start;
     const long long whole = std::max<long long>(1, static_cast<long long>(expected) * 100);
     while (worker.IsAlive())
     {
-        const long long now = NowMs();
+        const long long now = srd::SteadyMs();
         if (now - lastUpdate < 100)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -299,7 +295,7 @@ void DrlxPackageReader::prv_WaitForWorker(ThreadJsonParseRapid& worker, int pars
         // A cancel sets the flag the parse reads at its next event.
         if (!_progress.SetProgress(value, parseEnd, _("Parsing drill file (interruptible)...")))
             break;
-        lastUpdate = NowMs();
+        lastUpdate = srd::SteadyMs();
         _progress.GetSink().Yield();
     }
     worker.Wait();

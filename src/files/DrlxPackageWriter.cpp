@@ -1,5 +1,7 @@
 #include "files/DrlxPackageWriter.h"
 
+#include "core/SteadyClock.h"
+
 #include "app/GlobalSettings.h"
 #include "app/Stridera.h"
 #include "frame/DrillFrame.h"
@@ -35,12 +37,6 @@ rapidjson::Value Text(const wxString& text, rapidjson::MemoryPoolAllocator<>& al
 {
     const std::string utf8 = text.utf8_string();
     return rapidjson::Value(utf8.c_str(), static_cast<rapidjson::SizeType>(utf8.size()), allocator);
-}
-
-long long NowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 wxString VersionText()
@@ -242,7 +238,7 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, const std::string& ma
 
         const std::size_t total = production.size();
         std::size_t written = 0;
-        long long lastUpdate = NowMs();
+        long long lastUpdate = srd::SteadyMs();
         const int span = kArchiveEnd - kWritingEnd;
         while (written < total && zip.IsOk())
         {
@@ -250,7 +246,7 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, const std::string& ma
             const std::size_t tenthBefore = written * 10 / total;
             zip.Write(production.data() + written, chunk);
             written += chunk;
-            if (written * 10 / total == tenthBefore && NowMs() - lastUpdate < 50)
+            if (written * 10 / total == tenthBefore && srd::SteadyMs() - lastUpdate < 50)
                 continue;
             const int value = kWritingEnd + static_cast<int>(static_cast<long long>(span) * written / total);
             if (!_progress.SetProgress(value, kArchiveEnd, _("Creating archive...")))
@@ -259,7 +255,7 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, const std::string& ma
                 file.Discard();
                 return false;
             }
-            lastUpdate = NowMs();
+            lastUpdate = srd::SteadyMs();
             _progress.GetSink().Yield();
         }
         complete = zip.IsOk() && zip.Close() && file.IsOk();

@@ -1,6 +1,8 @@
 // The performer list in the drill package and the ensemble file.
 #include "performers/PerformerList.h"
 
+#include "core/SteadyClock.h"
+
 #include "core/FontPersistence.h"
 #include "models/ModelGroup.h"
 #include "performers/Group.h"
@@ -19,11 +21,6 @@
 
 namespace
 {
-long long NowMs()
-{
-    return wxGetUTCTimeMillis().GetValue();
-}
-
 void ProcessPendingEvents()
 {
     if (wxTheApp)
@@ -49,7 +46,7 @@ bool PerformerListSingleton::EmitJsonRapid(rapidjson::Value& target, rapidjson::
     rapidjson::Value positions(rapidjson::kArrayType);
     const size_t total = _performers.size();
     const size_t step = std::max<size_t>(1, total / 100);
-    long long lastReport = NowMs();
+    long long lastReport = srd::SteadyMs();
     for (size_t k = 1; k <= total; ++k)
     {
         const Performer& performer = *_performers[k - 1];
@@ -61,11 +58,11 @@ bool PerformerListSingleton::EmitJsonRapid(rapidjson::Value& target, rapidjson::
         positions.PushBack(position, allocator);
         if (!progress)
             continue;
-        if (k % step == 0 || k == total || NowMs() - lastReport >= 50)
+        if (k % step == 0 || k == total || srd::SteadyMs() - lastReport >= 50)
         {
             if (!progress(k, total, wxString::Format(_("Performer %zu of %zu"), k, total)))
                 return false;
-            lastReport = NowMs();
+            lastReport = srd::SteadyMs();
             ProcessPendingEvents();
         }
     }
@@ -193,7 +190,7 @@ bool PerformerListSingleton::prv_ImportPerformers(const rapidjson::Value& perfor
 {
     const size_t total = performers.Size();
     const size_t step = total < 50 ? 1 : std::max<size_t>(1, total / 50);
-    long long lastReport = NowMs();
+    long long lastReport = srd::SteadyMs();
     std::vector<boost::shared_ptr<Performer>> read;
     read.reserve(total);
     bool cancelled = false;
@@ -214,7 +211,7 @@ bool PerformerListSingleton::prv_ImportPerformers(const rapidjson::Value& perfor
             ++_lastImportFailures;
             continue;
         }
-        if (progress && (i % step == 0 || i + 1 == total || NowMs() - lastReport >= 50))
+        if (progress && (i % step == 0 || i + 1 == total || srd::SteadyMs() - lastReport >= 50))
         {
             const wxString message =
                 wxString::Format("%s %zu %s %zu", _("Performer"), static_cast<size_t>(i + 1), _("of"), total);
@@ -223,7 +220,7 @@ bool PerformerListSingleton::prv_ImportPerformers(const rapidjson::Value& perfor
                 wxLogMessage("PerformerListSingleton::ImportJsonRapid: Import cancelled by user.");
                 cancelled = true;
             }
-            lastReport = NowMs();
+            lastReport = srd::SteadyMs();
             ProcessPendingEvents();
         }
     }

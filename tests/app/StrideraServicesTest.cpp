@@ -28,8 +28,8 @@
 namespace
 {
 const std::string kBase = "/api/v1/stridera";
-const char* const kUser = "uploader";
-const char* const kPassword = "Correct-Horse-Battery-42";
+const char* const kLogUser = "uploader";
+const char* const kLogPassword = "Correct-Horse-Battery-42";
 
 std::string SuiteFolder(const char* name)
 {
@@ -49,7 +49,7 @@ protected:
     {
         http = new testsupport::LoopbackHttpServer(SuiteFolder("http"));
         ftpRoot = new std::string(SuiteFolder("ftp"));
-        ftp = new testsupport::LoopbackProcess("loopback_ftp.py", {*ftpRoot, kUser, kPassword});
+        ftp = new testsupport::LoopbackProcess("loopback_ftp.py", {*ftpRoot, kLogUser, kLogPassword});
     }
     static void TearDownTestSuite()
     {
@@ -109,8 +109,8 @@ protected:
     {
         GlobalSettings* settings = GlobalSettings::GetInstance();
         settings->SetLogServerHost(wxString::Format("127.0.0.1:%d", ftp->GetPort()));
-        settings->SetLogServerUser(kUser);
-        settings->SetLogServerPassword(kPassword);
+        settings->SetLogServerUser(kLogUser);
+        settings->SetLogServerPassword(kLogPassword);
         const wxString log = srd::misc::GetSrdDocumentsDir(true) + AdministrationSettings::GetLogFileName(2);
         std::ofstream(std::string(log.fn_str()), std::ios::binary) << "previous run\n";
     }
@@ -204,7 +204,7 @@ TEST_F(StrideraServicesTest, TheLogIsOfferedAfterAnUncleanExitOnlyWithALogServer
             testsupport::PumpFor(200);
         EXPECT_EQ(Uploaded(), c.uploaded);
         EXPECT_EQ(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetSendLogs(), c.answer == wxYES && c.asked);
-        EXPECT_FALSE(log.Contains(kPassword));
+        EXPECT_FALSE(log.Contains(kLogPassword));
     }
 }
 

@@ -28,6 +28,8 @@
 #include <boost/serialization/collection_size_type.hpp>
 #include <boost/serialization/item_version_type.hpp>
 
+#include "support/TestFiles.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,16 +38,8 @@
 
 namespace filestest
 {
-inline std::string ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 // Fills the (empty) document: three sets (the first split 8 + 4), three
 // performers with a dot in every set, two count events, a group of the

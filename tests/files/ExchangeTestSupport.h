@@ -28,6 +28,8 @@
 #include <wx/zipstrm.h>
 
 #include <deque>
+#include "support/TestFiles.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -39,17 +41,8 @@ namespace exchangetest
 {
 namespace fs = std::filesystem;
 
-inline std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 // Progress that never shows anything; it cancels at the first message that
 // contains `cancelAt` (when given) and records every message.

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 #include <wx/utils.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,11 +23,24 @@ inline std::string TempFolder(const wxString& name)
 }
 
 // The file's bytes; empty when it cannot be read.
-inline std::string ReadBytes(const wxString& path)
+inline std::string ReadBytes(const std::filesystem::path& path)
 {
-    std::ifstream in(std::string(path.fn_str()), std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+inline std::string ReadBytes(const wxString& path)
+{
+    return ReadBytes(std::filesystem::path(path.utf8_string()));
+}
+
+// Writes the bytes over the file, making its folders first.
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 } // namespace testsupport
