@@ -2,6 +2,8 @@
 // performers, and the top-view drawing of them. Each result carries
 // "frames": its time as a share of one 60 Hz frame (16.7 ms). Run under a
 // display (Xvfb) for the drawing.
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
@@ -13,6 +15,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -48,6 +51,7 @@ struct Scene
         wxEntryStart(argc, argv);
         wxTheApp->CallOnInit();
         wxLog::EnableLogging(false);
+        wxInitAllImageHandlers();
 
         DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
         for (int counts : {32, 32, 32, 1})
@@ -130,6 +134,40 @@ void BM_TopViewDraw(benchmark::State& state)
     ReportFrames(state);
 }
 BENCHMARK(BM_TopViewDraw)->Unit(benchmark::kMicrosecond);
+
+// The same without the paths into and out of the current subset: the
+// markers alone.
+void BM_TopViewDrawMarkersOnly(benchmark::State& state)
+{
+    GetScene();
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
+    settings->SetShowPathsTo(false);
+    settings->SetShowPathsFrom(false);
+    for (auto _ : state)
+    {
+        glClear(GL_COLOR_BUFFER_BIT);
+        list->DrawAllPerformers(GL_RENDER, -1, -1);
+        glFinish();
+    }
+    settings->SetShowPathsTo(true);
+    settings->SetShowPathsFrom(true);
+    ReportFrames(state);
+}
+BENCHMARK(BM_TopViewDrawMarkersOnly)->Unit(benchmark::kMicrosecond);
+
+// What every frame costs the GL without any drawing: clearing and finishing.
+void BM_EmptyFrame(benchmark::State& state)
+{
+    GetScene();
+    for (auto _ : state)
+    {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFinish();
+    }
+    ReportFrames(state);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PlaybackFrame(benchmark::State& state)
 {

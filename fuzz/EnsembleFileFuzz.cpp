@@ -1,4 +1,5 @@
 // A whole ensemble file through the main frame's ensemble reader.
+#include "performers/PerformerMetadataList.h"
 #include "support/FrameFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

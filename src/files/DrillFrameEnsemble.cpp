@@ -7,6 +7,7 @@
 #include "core/JsonStream.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "performers/PerformerMetadataList.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
@@ -64,7 +65,7 @@ bool DrillFrame::SaveEnsembleTo(const wxString& requested)
     return false;
 }
 
-std::unique_ptr<rapidjson::Document> DrillFrame::LoadEnsemble()
+std::unique_ptr<PerformerMetadataList> DrillFrame::LoadEnsemble()
 {
     GlobalSettings* settings = GlobalSettings::GetInstance();
     const wxString path =
@@ -78,7 +79,7 @@ std::unique_ptr<rapidjson::Document> DrillFrame::LoadEnsemble()
     return LoadEnsembleFrom(path);
 }
 
-std::unique_ptr<rapidjson::Document> DrillFrame::LoadEnsembleFrom(const wxString& path)
+std::unique_ptr<PerformerMetadataList> DrillFrame::LoadEnsembleFrom(const wxString& path)
 {
     wxBusyCursor busy;
     wxFileInputStream stream(path);
@@ -95,13 +96,7 @@ std::unique_ptr<rapidjson::Document> DrillFrame::LoadEnsembleFrom(const wxString
         return nullptr;
     }
     // Only the performers are taken; the type is not looked at.
-    auto result = std::make_unique<rapidjson::Document>(rapidjson::kArrayType);
-    auto found = document.FindMember("performers");
-    if (found == document.MemberEnd() || !found->value.IsArray())
-    {
-        UserPrompts::Get().Tell(_("Unable to parse file; 'performers' field must be an array."), "Message");
-        return result;
-    }
-    result->CopyFrom(found->value, result->GetAllocator());
+    auto result = std::make_unique<PerformerMetadataList>();
+    result->ParseRapid(document);
     return result;
 }

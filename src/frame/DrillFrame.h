@@ -13,6 +13,7 @@
 #include <memory>
 
 class DrillPanel;
+class PerformerMetadataList;
 class ProductionSegment;
 class ShowArchiveWriter;
 class wxCommandEvent;
@@ -88,8 +89,8 @@ public:
     bool SaveEnsembleTo(const wxString& path);
     // The "performers" array of a chosen ensemble file, in a JSON document;
     // null when cancelled or unreadable (the user is told).
-    std::unique_ptr<rapidjson::Document> LoadEnsemble();
-    std::unique_ptr<rapidjson::Document> LoadEnsembleFrom(const wxString& path);
+    std::unique_ptr<PerformerMetadataList> LoadEnsemble();
+    std::unique_ptr<PerformerMetadataList> LoadEnsembleFrom(const wxString& path);
 
     // ---- The JSON drill package and the shared show archive.
     // True when the document differs from what was last saved.

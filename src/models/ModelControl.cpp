@@ -21,7 +21,9 @@ int ModelControl::NewModelSetInstance(const wxString& name)
 
 void ModelControl::SetCurrentModel(const wxString& name, int instance)
 {
-    _current = GetModelGroup(name);
+    // Every performer makes its model current several times a frame.
+    if (!_current || _current->GetName() != name)
+        _current = GetModelGroup(name);
     _current->SetCurrentInstance(instance);
 }
 
@@ -41,4 +43,40 @@ void ModelControl::ClearModels()
 {
     _current = nullptr;
     _groups.clear();
+}
+
+void ModelControl::SetMotionBlend(int code, float ratio, float fade, float direction)
+{
+    if (_current)
+        _current->SetMotionBlend(code, ratio, fade, direction);
+}
+
+void ModelControl::SetAnimationLower(const wxString& name, float fade)
+{
+    if (_current)
+        _current->SetAnimationLower(name, fade);
+}
+
+void ModelControl::SetModelEquipment(const wxString& name, int instance, int equipment)
+{
+    SetCurrentModel(name, instance);
+    _current->SetEquipment(equipment);
+}
+
+void ModelControl::UpdateModel(int part, float seconds)
+{
+    if (_current)
+        _current->AdvanceAnimation(part, seconds);
+}
+
+void ModelControl::RenderModel(int part, float angle)
+{
+    if (_current)
+        _current->RenderPart(part, angle);
+}
+
+void ModelControl::UpdateModels(float seconds)
+{
+    for (auto& entry : _groups)
+        entry.second->UpdateModels(seconds);
 }

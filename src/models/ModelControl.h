@@ -26,6 +26,18 @@ public:
     // Upper-body animations of the current instance.
     void SetAnimationUpper(int poseCode, float fade);
     void SetAnimationUpperByName(const wxString& name, float fade);
+    // The walk blend of the current instance (motion code, blend ratio, fade
+    // seconds, direction of travel relative to the body in degrees).
+    void SetMotionBlend(int code, float ratio, float fade, float direction);
+    void SetAnimationLower(const wxString& name, float fade);
+    // Makes the instance current and gives it the equipment number.
+    void SetModelEquipment(const wxString& name, int instance, int equipment);
+    // Advances the current instance's animation of a part (15: both).
+    void UpdateModel(int part, float seconds);
+    // Draws a part of the current instance turned by the angle (degrees).
+    void RenderModel(int part, float angle);
+    // Advances the animations of every model set.
+    void UpdateModels(float seconds);
     // Forgets every model group.
     void ClearModels();
 

@@ -4,15 +4,15 @@
 
 int ModelGroup::NewModelSetInstance()
 {
-    _uniforms.emplace_back();
-    return static_cast<int>(_uniforms.size()) - 1;
+    _instances.emplace_back();
+    return static_cast<int>(_instances.size()) - 1;
 }
 
 void ModelGroup::DeleteModelSetInstance(int index)
 {
     if (index < 0 || index >= GetNumberOfInstances())
         return;
-    _uniforms.erase(_uniforms.begin() + index);
+    _instances.erase(_instances.begin() + index);
     if (_current >= GetNumberOfInstances())
         _current = GetNumberOfInstances() - 1;
 }
@@ -21,14 +21,23 @@ void ModelGroup::SetUniformByName(int instance, const wxString& uniform)
 {
     if (instance < 0 || instance >= GetNumberOfInstances())
         return;
-    _uniforms[instance] = uniform;
+    _instances[instance].uniform = uniform;
+    _instances[instance].uniformBytes = uniform.utf8_string();
+}
+
+void ModelGroup::SetUniformByName(int instance, const std::string& uniform)
+{
+    if (instance < 0 || instance >= GetNumberOfInstances() || _instances[instance].uniformBytes == uniform)
+        return;
+    _instances[instance].uniform = wxString::FromUTF8(uniform.c_str());
+    _instances[instance].uniformBytes = uniform;
 }
 
 wxString ModelGroup::GetUniform(int instance) const
 {
     if (instance < 0 || instance >= GetNumberOfInstances())
         return wxString();
-    return _uniforms[instance];
+    return _instances[instance].uniform;
 }
 
 void ModelGroup::SetAnimationUpper(int poseCode, float)
@@ -61,4 +70,84 @@ wxString ModelGroup::GetUniformByPath(const wxString& path) const
         if (entry.second == path)
             return entry.first;
     return wxString();
+}
+
+const ModelInstanceState* ModelGroup::GetInstanceState(int instance) const
+{
+    if (instance < 0 || instance >= GetNumberOfInstances())
+        return nullptr;
+    return &_instances[instance];
+}
+
+ModelInstanceState* ModelGroup::prv_Current()
+{
+    if (_current < 0 || _current >= GetNumberOfInstances())
+        return nullptr;
+    return &_instances[_current];
+}
+
+void ModelGroup::SetMotionBlend(int code, float ratio, float fade, float direction)
+{
+    if (ModelInstanceState* state = prv_Current())
+    {
+        state->motionCode = code;
+        state->blendRatio = ratio;
+        state->blendFade = fade;
+        state->direction = direction;
+        ++state->blendChanges;
+    }
+}
+
+void ModelGroup::SetAnimationLower(const wxString& name, float fade)
+{
+    if (ModelInstanceState* state = prv_Current())
+    {
+        state->lowerAnimation = name;
+        state->lowerFade = fade;
+    }
+}
+
+void ModelGroup::SetEquipment(int equipment)
+{
+    if (ModelInstanceState* state = prv_Current())
+        state->equipment = equipment;
+}
+
+void ModelGroup::SetEquipmentTexture(const wxString& texture)
+{
+    if (ModelInstanceState* state = prv_Current())
+        state->equipmentTexture = texture;
+}
+
+void ModelGroup::AdvanceAnimation(int, float seconds)
+{
+    if (ModelInstanceState* state = prv_Current())
+        state->animationTime += seconds;
+}
+
+void ModelGroup::RenderPart(int part, float angle)
+{
+    if (ModelInstanceState* state = prv_Current())
+    {
+        state->drawnAngles[part] = angle;
+        ++state->draws;
+    }
+}
+
+void ModelGroup::SetMaterialColour(const VECTOR4& colour)
+{
+    if (ModelInstanceState* state = prv_Current())
+        state->materialColour = colour;
+}
+
+void ModelGroup::SetUpperOffset(const VECTOR3& offset)
+{
+    if (ModelInstanceState* state = prv_Current())
+        state->upperOffset = offset;
+}
+
+void ModelGroup::UpdateModels(float seconds)
+{
+    for (ModelInstanceState& state : _instances)
+        state.animationTime += seconds;
 }

@@ -1,16 +1,55 @@
 #pragma once
 // The character models of one model name ("James" musicians, "Sally" guard):
 // one model set instance per performer, each dressed in a uniform, and the
-// animations the group plays on its current instance.
+// animation state the group has set on each instance: the walk blend, the
+// lower- and upper-body animations, equipment, and how each part was last
+// drawn. Until the Cal3D models are loaded, the state is all a model set
+// holds; drawing records the pose it would draw.
+
+#include "core/Vector.h"
 
 #include <wx/string.h>
 
 #include <map>
+#include <string>
 #include <vector>
+
+// What one model set instance shows.
+struct ModelInstanceState
+{
+    wxString uniform;
+    // The uniform's name as UTF-8 bytes, as count events hold it.
+    std::string uniformBytes;
+    // Walk blend: motion code, blend ratio, fade time and the direction of
+    // travel relative to the body; blendChanges counts the changes.
+    int motionCode = 0;
+    float blendRatio = 0.0f;
+    float blendFade = 0.0f;
+    float direction = 0.0f;
+    int blendChanges = 0;
+    wxString lowerAnimation;
+    float lowerFade = 0.0f;
+    int equipment = 0;
+    wxString equipmentTexture;
+    // Seconds the animations of each part have advanced.
+    float animationTime = 0.0f;
+    // The last drawing: its angle about the vertical per part (913 lower,
+    // 912 upper, 0 the whole simple model), the number of draws, the material
+    // colour of the simple model and the upper part's offset.
+    std::map<int, float> drawnAngles;
+    int draws = 0;
+    VECTOR4 materialColour;
+    VECTOR3 upperOffset;
+};
 
 class ModelGroup
 {
 public:
+    // Part codes of a model set.
+    static constexpr int kUpperPart = 912;
+    static constexpr int kLowerPart = 913;
+    static constexpr int kBothParts = 15;
+
     explicit ModelGroup(const wxString& name) : _name(name) {}
 
     const wxString& GetName() const { return _name; }
@@ -19,12 +58,17 @@ public:
     int NewModelSetInstance();
     // Deletes the instance; later instances move down by one.
     void DeleteModelSetInstance(int index);
-    int GetNumberOfInstances() const { return static_cast<int>(_uniforms.size()); }
+    int GetNumberOfInstances() const { return static_cast<int>(_instances.size()); }
     void SetCurrentInstance(int index) { _current = index; }
     int GetCurrentInstance() const { return _current; }
+    // The state of an instance; null for an index the group does not have.
+    const ModelInstanceState* GetInstanceState(int instance) const;
 
     // Dresses the instance in the named uniform.
     void SetUniformByName(int instance, const wxString& uniform);
+    // The same for a name in UTF-8; converted only when it changes, as the
+    // drawing of every frame dresses every instance.
+    void SetUniformByName(int instance, const std::string& uniform);
     wxString GetUniform(int instance) const;
     // The uniform profiles the group knows, by name, with their stored paths.
     void AddUniformProfile(const wxString& name, const wxString& path);
@@ -41,9 +85,23 @@ public:
     const wxString& GetUpperAnimationName() const { return _upperAnimation; }
     int GetUpperAnimationStarts() const { return _upperStarts; }
 
+    // Animation and drawing of the current instance; nothing without one.
+    void SetMotionBlend(int code, float ratio, float fade, float direction);
+    void SetAnimationLower(const wxString& name, float fade);
+    void SetEquipment(int equipment);
+    void SetEquipmentTexture(const wxString& texture);
+    void AdvanceAnimation(int part, float seconds);
+    void RenderPart(int part, float angle);
+    void SetMaterialColour(const VECTOR4& colour);
+    void SetUpperOffset(const VECTOR3& offset);
+    // Advances every instance's animations.
+    void UpdateModels(float seconds);
+
 private:
+    ModelInstanceState* prv_Current();
+
     wxString _name;
-    std::vector<wxString> _uniforms;
+    std::vector<ModelInstanceState> _instances;
     std::map<wxString, wxString> _uniformPaths;
     int _current = -1;
     int _upperPose = 0;

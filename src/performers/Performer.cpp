@@ -163,7 +163,10 @@ void Performer::SetModel(const wxString& name)
     // The performer releases its own model instance: it may not be in the
     // performer list yet (while it is read), and the instance must not leak.
     if (ModelGroup* group = _gui->GetModelGroup(_model))
+    {
         group->DeleteModelSetInstance(_modelInstance);
+        PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_model, _modelInstance);
+    }
     SetModelInstance(name);
 }
 
@@ -193,6 +196,8 @@ void Performer::prv_RebuildMarkerBitmap()
     _markerBitmap = _gui->CreatePerformerMarkerBitmap(_marker, _colour);
 }
 
+unsigned int Performer::s_propGeneration = 0;
+
 void Performer::SetProp(PropBase* prop)
 {
     if (prop == _prop)
@@ -200,6 +205,13 @@ void Performer::SetProp(PropBase* prop)
     delete _prop;
     _prop = prop;
     _hasProp = prop != nullptr;
+    ++s_propGeneration;
+}
+
+void Performer::SetHasProp(bool hasProp)
+{
+    _hasProp = hasProp;
+    ++s_propGeneration;
 }
 
 PropBase* Performer::DetachProp()
@@ -207,6 +219,7 @@ PropBase* Performer::DetachProp()
     PropBase* prop = _prop;
     _prop = nullptr;
     _hasProp = false;
+    ++s_propGeneration;
     return prop;
 }
 
@@ -357,7 +370,7 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
     if (StringMember(performer, "type", text))
     {
         if (text == "prop")
-            _hasProp = true;
+            SetHasProp(true);
         else if (text == "musician")
             SetModel("James");
         else if (text == "guard")
@@ -492,7 +505,7 @@ void Performer::load(Archive& ar, unsigned int version)
         else
         {
             SetProp(nullptr);
-            _hasProp = false;
+            SetHasProp(false);
         }
     }
     if (version >= 5)
@@ -1824,6 +1837,41 @@ bool Performer::SetPathList(int set, const std::vector<boost::shared_ptr<MotionO
     for (const auto& motion : paths)
         if (motion)
             live.push_back(motion->Clone());
+    return true;
+}
+
+Performer::PathListState Performer::GetPathListState(int set) const
+{
+    PathListState state;
+    const PerformerSetData* data = prv_Data(set);
+    if (!data)
+        return state;
+    for (const auto& motion : data->GetMotionControl()->GetPathList())
+        if (motion)
+            state.paths.push_back(motion->Clone());
+    state.subsets = data->GetSubsetDataList();
+    state.start = data->GetStartPosition().GetPosition();
+    return state;
+}
+
+bool Performer::SetPathList(int set, const PathListState& state)
+{
+    PerformerSetData* data = prv_Data(set);
+    if (!data || state.paths.empty())
+        return false;
+    MotionControl::PathList& live = data->GetMotionControl()->GetPathList();
+    live.clear();
+    // The state stays usable for a second restore (redo after undo).
+    for (const auto& motion : state.paths)
+        live.push_back(motion->Clone());
+    data->SetSubsetDataList(state.subsets);
+    data->SetStartPosition(state.start);
+    ReconnectPaths(set);
+    if (set < GetNumberOfSets())
+    {
+        data->GetMotionControl()->SetLastPoint(GetStartPosition(set + 1));
+        prv_Recalculate(set, 0);
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/FieldPosition.h"
 #include "performers/GroupableObject.h"
+#include "performers/PerformerSubsetData.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>
@@ -68,6 +69,8 @@ public:
     void SetModel(const wxString& name);
     void SetModelInstance(const wxString& name);
     int GetModelInstance() const { return _modelInstance; }
+    // After an earlier instance of the model was deleted.
+    void LowerModelInstance() { --_modelInstance; }
     const std::string& GetTag() const { return _tag; }
     void SetTag(const std::string& tag) { _tag = tag; }
     const wxString& GetDisplayName() const { return _displayName; }
@@ -87,7 +90,11 @@ public:
     void SetColour(const wxColour& colour);
     const wxBitmap& GetMarkerBitmap() const { return _markerBitmap; }
     bool HasProp() const { return _hasProp; }
-    void SetHasProp(bool hasProp) { _hasProp = hasProp; }
+    void SetHasProp(bool hasProp);
+    // Changes whenever any performer gains or loses a prop, so that the
+    // list can keep the prop carriers at hand.
+    static unsigned int GetPropGeneration() { return s_propGeneration; }
+    static void BumpPropGeneration() { ++s_propGeneration; }
     PropBase* GetProp() const { return _prop; }
     // Takes ownership; the old prop is deleted.
     void SetProp(PropBase* prop);
@@ -144,6 +151,20 @@ public:
     // they are (nothing is recalculated); count events and subset records
     // stay. False when the performer has no such set.
     bool SetPathList(int set, const std::vector<boost::shared_ptr<MotionObject>>& paths);
+    // Everything a set's paths hold, kept apart from the performer: copies of
+    // the motion objects, the subset records and the set's start position.
+    struct PathListState
+    {
+        std::vector<boost::shared_ptr<MotionObject>> paths;
+        std::vector<PerformerSubsetData> subsets;
+        VECTOR3 start;
+    };
+    // Empty (no paths) for a set the performer does not have.
+    PathListState GetPathListState(int set) const;
+    // Puts back what GetPathListState took; the paths of the neighbouring
+    // sets are tied to the restored start and end. False for a set the
+    // performer does not have or a state without paths.
+    bool SetPathList(int set, const PathListState& state);
     void SetStepMultiplier(int set, int subset, float value);
     void ConsolidateSubset(int set, int subset);
 
@@ -231,6 +252,26 @@ public:
     // ------------------------------------------------------------ mouse
     void MouseInput(int set, int nameCount, std::vector<int> names, const VECTOR3& point);
 
+    // ------------------------------------------------------------ model animation
+    // One playback update of the model at the current set and count.
+    void UpdateAnimation(float setFraction, float countFraction);
+    // Keeps the lower-body angles of both event states in step with the path.
+    void UpdateWalkState(int set, int count, float setFraction, bool holding);
+    // Poses and draws the model, marble or marker (by the view's performer
+    // style); a prop carrier draws its prop.
+    void DrawModel(unsigned int renderMode, int set, int subset, int count, float countFraction);
+    void DrawProp(unsigned int renderMode, int set, int subset);
+    static void UpdateModels(float seconds);
+    float GetUpperBodyAngle() const { return _upperBodyAngle; }
+    float GetLowerBodyAngle() const { return _lowerBodyAngle; }
+
+    // ------------------------------------------------------------ drawing
+    // GL drawing of the performer at the set list's current count; a subset
+    // below 0 means the performer's current subset.
+    void Draw(unsigned int renderMode, int set, int subset);
+    void DrawPathFromPrevious(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour);
+    void DrawPathToNext(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour);
+
 private:
     friend class boost::serialization::access;
     template <class Archive>
@@ -248,6 +289,11 @@ private:
     void prv_MigrateGroupNames();
     void prv_PlaceAt(VECTOR3 point);
     CountEvent* prv_DefaultEvent(int type) const;
+    // True when the motion object at the count is (nearly) no move.
+    bool prv_IsHolding(int set, int count) const;
+    void prv_NextMoment(int set, int count, int& nextSet, int& nextCount) const;
+    void prv_ReadBodyAngles(int set, int count);
+    void prv_DrawStyle(int style, float upper, float lower, bool crabMoving);
     void prv_ApplyUpTo(const CountControl& counts, int count, EventState& state) const;
 
     std::vector<std::unique_ptr<PerformerSetData>> _setData;
@@ -283,6 +329,8 @@ private:
     float _nextLowerBodyAngle = 0.0f;
     std::unique_ptr<EventState> _eventState;
     std::unique_ptr<EventState> _nextEventState;
+
+    static unsigned int s_propGeneration;
 };
 
 STRIDERA_ARCHIVE_CLASS(Performer, 6)

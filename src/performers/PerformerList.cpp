@@ -265,7 +265,17 @@ void PerformerListSingleton::DeleteCallyModel(const wxString& name)
     const wxString model = performer->GetModel();
     const int instance = performer->GetModelInstance();
     if (ModelGroup* group = GetGui()->GetModelGroup(model))
+    {
         group->DeleteModelSetInstance(instance);
+        LowerModelInstancesAbove(model, instance);
+    }
+}
+
+void PerformerListSingleton::LowerModelInstancesAbove(const wxString& model, int deleted)
+{
+    for (const auto& performer : _performers)
+        if (performer->GetModel() == model && performer->GetModelInstance() > deleted)
+            performer->LowerModelInstance();
 }
 
 // ---------------------------------------------------------------- lookup
@@ -300,6 +310,8 @@ int PerformerListSingleton::GetIndexByName(const wxString& name) const
 
 void PerformerListSingleton::ResetPerformerHashMap()
 {
+    // The list changed: the cached prop carriers are stale.
+    Performer::BumpPropGeneration();
     _nameMap.clear();
     _nameMap.reserve(_performers.size() + 1);
     for (size_t i = 0; i < _performers.size(); ++i)
@@ -593,8 +605,17 @@ bool PerformerListSingleton::IsSubsetStationary(int set, int subset) const
 
 float PerformerListSingleton::GetPropHeightAt(const VECTOR3& point) const
 {
+    // Every placed performer asks this: only the few carriers are walked.
+    if (_propCarriersGeneration != Performer::GetPropGeneration())
+    {
+        _propCarriers.clear();
+        for (const auto& performer : _performers)
+            if (performer->HasProp())
+                _propCarriers.push_back(performer.get());
+        _propCarriersGeneration = Performer::GetPropGeneration();
+    }
     float height = 0.0f;
-    for (const auto& performer : _performers)
+    for (const Performer* performer : _propCarriers)
         height = std::max(height, performer->GetPropHeightAt(point));
     return height;
 }

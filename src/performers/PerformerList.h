@@ -39,6 +39,7 @@ class PlaybackServices;
 class wxDC;
 class wxGraphicsContext;
 class wxRect;
+class wxWindow;
 
 // Playback speed: Turtle plays at a quarter, Hare at four times the speed.
 enum PlaybackSpeedMode
@@ -96,6 +97,9 @@ public:
     void DeleteSelectedPerformers();
     void DeselectGroup(const PerformerGroup* group);
     void DeleteCallyModel(const wxString& name);
+    // Keeps model instance indices dense after an instance of the model was
+    // deleted: every later instance of that model moves down by one.
+    void LowerModelInstancesAbove(const wxString& model, int deleted);
 
     // --- lookup ---
     // The performer whose name (a decimal number) is given; empty, with a
@@ -160,6 +164,31 @@ public:
     void SetCountsForSet(int set, int counts);
     void SetCurrentSetAndCount(int set, int count);
     void CacheLabelPositions(const PerformerGroup* group, int set, int subset);
+    void MoveSubsetBoundary(int count, int set, int subset);
+    void RemoveFromForms(const PerformerGroup* group, int set, int subset);
+    void PastePerformerPositions(int set, int subset);
+    void RevertSelectionTo(int targetSet, int targetSubset, bool stepwise);
+    // Logs how every performer's subset records agree with its paths.
+    void ValidatePerformerSetData() const;
+
+    // --- switching: member m takes the drill of member (m + shift) mod n
+    // between the current (set, subset) and the other end ---
+    void SwitchPerformers(PerformerGroup* group, int shift, int otherSet, int otherSubset);
+
+    // --- mouse input on the field (hit names without the category name) ---
+    void ProcessMouseHits(int count, const std::vector<unsigned int>& names);
+    void MouseInput(float x, float y);
+    void MouseUp();
+    void ProcessHoverHits(int count, const std::vector<unsigned int>& names);
+    void ClearHover();
+    void RotateWidget(const VECTOR3& point, int handle);
+    void MoveSelection(const VECTOR3& delta);
+    void SetMousePoint(const VECTOR3& point) { _mousePoint = point; }
+    const std::vector<unsigned int>& GetSelectionNames() const { return _selectionNames; }
+    const std::vector<unsigned int>& GetHoverNames() const { return _hoverNames; }
+    short GetHoverGroupList() const { return _hoverGroup[0]; }
+    short GetHoverGroupIndex() const { return _hoverGroup[1]; }
+
 
     // --- selection editing ---
     void BeginExpandDrag();
@@ -244,6 +273,9 @@ public:
     void DrawAllPerformers(unsigned int renderMode, int set, int subset);
     static void DrawAllPerformersCallback(PerformerListSingleton* list, int pass);
     void DrawGroups(unsigned int renderMode);
+    void DrawPaths(unsigned int renderMode, int set, int subset, bool drawNext);
+    void DrawPathHistory(unsigned int renderMode);
+    void DrawLabels();
     void DrawSelectionGroup(unsigned int renderMode);
     void DrawEventHighlights(unsigned int renderMode);
     void DrawSelectionSquare();
@@ -286,7 +318,11 @@ private:
     void prv_AfterLoad();
     long long prv_BeatIntervalForSet(int set) const;
     void prv_StartSetMetronome(int set, float tempo);
-    void prv_DrawPerformerGL(const Performer& performer) const;
+    void prv_DrawMarkersBatched();
+    bool prv_EnsurePathsTool(const char* failure);
+    void prv_ProcessPathHit(int category, const std::vector<unsigned int>& names);
+    void prv_SwitchPerformers(PerformerGroup* group, int shift, int set, int subset, int finalSubset, bool copyPath);
+    void prv_StoreAndShow(const std::vector<boost::shared_ptr<Performer>>& performers, const std::vector<VECTOR3>& points);
     void prv_DrawPerformerOnDC(wxDC& dc, Performer& performer, int set, int subset, bool isPdf);
     bool prv_ImportPerformers(const rapidjson::Value& performers, const rapidjson::Value& positions,
                               int storedCounter, const PerformerListProgress& progress);
@@ -309,6 +345,9 @@ private:
     std::vector<int> _nameMap;
     int totalPerformersCreated = 0;
     std::vector<unsigned int> _selectionNames;
+    std::vector<unsigned int> _hoverNames;
+    short _hoverGroup[2] = {-1, -1};
+    VECTOR3 _mousePoint;
     std::map<wxString, LabelCacheEntry> _labelCache;
     std::vector<VECTOR3> _expandStartPositions;
     bool _isPlaying = false;
@@ -330,6 +369,9 @@ private:
     DrillSetListSingleton* _drillSetList = nullptr;
     std::unique_ptr<PlaybackServices> _services;
     int _lastImportFailures = 0;
+    // The performers that carry a prop, as of the prop generation.
+    mutable std::vector<const Performer*> _propCarriers;
+    mutable unsigned int _propCarriersGeneration = ~0u;
 
     static PerformerListSingleton* _instance;
 };

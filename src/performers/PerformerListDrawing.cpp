@@ -6,7 +6,9 @@
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
 #include "performers/Performer.h"
+#include "motion/MotionControl.h"
 #include "performers/PerformerGroup.h"
+#include "performers/PerformerSetData.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "tools/framework/ToolSingleton.h"
@@ -18,13 +20,12 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
 constexpr unsigned int kRender = 0x1C00; // GL_RENDER
 constexpr unsigned int kSelect = 0x1C02; // GL_SELECT
-// Half the side of a performer marker in field units (a 64-pixel image).
-constexpr float kMarkerHalf = 0.140625f;
 
 bool ShowsGroups()
 {
@@ -58,9 +59,10 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
     if (!_isPlaying)
         _beatInterval = 0;
     const unsigned int pass = set == -2 ? kSelect : kRender;
-    if (set == -2)
-        set = -1;
-    (void)pass;
+    if (set < 0)
+        set = GetDrillSetList().GetCurrentSet(&subset);
+    if (subset < 0)
+        subset = 0;
     glPushName(1081);
     if (ShowsGroups())
         DrawGroups(pass);
@@ -71,6 +73,7 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
         glLoadName(902);
         _rotateWidget.Draw(pass, true);
     }
+    DrawPaths(pass, set, subset, true);
     if (_hidePerformersKey)
     {
         glPopName();
@@ -78,6 +81,9 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
     }
     glLoadName(200);
     glPushName(0);
+    // Picking needs every marker under its own name; drawing batches them.
+    if (pass == kRender)
+        GetGui()->BeginPerformerMarkers();
     for (size_t i = 0; i < _performers.size(); ++i)
     {
         glLoadName(static_cast<GLuint>(i));
@@ -87,26 +93,145 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
             continue;
         }
         if (_performers[i]->IsShown())
-            prv_DrawPerformerGL(*_performers[i]);
+            _performers[i]->Draw(pass, -1, -1);
     }
+    if (pass == kRender)
+        GetGui()->EndPerformerMarkers();
     glPopName();
     glPopName();
 }
 
-void PerformerListSingleton::prv_DrawPerformerGL(const Performer& performer) const
+void PerformerListSingleton::DrawPaths(unsigned int pass, int set, int subset, bool drawNext)
 {
-    if (performer.HasProp() ? !drawProps : false)
+    const bool pathTool = ToolSingleton::GetInstance()->GetToolMode() == 1103;
+    const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
+    const bool nothingSelected = _selection->IsEmpty();
+    int previousSet = set;
+    int previousSubset = subset;
+    GetDrillSetList().GetPreviousSubset(set, subset, &previousSet, &previousSubset);
+    wxString largestName;
+    if ((set > 1 || subset > 0) && pass != kSelect)
+    {
+        std::unique_ptr<PerformerGroup> withSubset;
+        const PerformerGroup* group = _selection.get();
+        if (nothingSelected)
+        {
+            withSubset.reset(GetPerformersWithSubset(set, subset));
+            group = withSubset && !withSubset->IsEmpty() ? withSubset.get() : nullptr;
+        }
+        if (group)
+        {
+            float largest = -1.0f;
+            for (int i = 0; i < group->GetCount(); ++i)
+            {
+                auto member = group->GetPerformerAt(i);
+                if (!member)
+                    continue;
+                const float step = member->GetLargestStepInSubset(previousSet, previousSubset);
+                if (step > largest)
+                {
+                    largest = step;
+                    largestName = wxString::FromUTF8(member->GetName().c_str());
+                }
+            }
+            if (largest >= 0.0f)
+                GetDrillSetList().SetLargestStepText(GetStepSizeText(largest));
+        }
+    }
+    const VECTOR4 toColour(0.2f, 0.2f, 0.2f, 1.0f);
+    const VECTOR4 fromColour(0.7f, 0.7f, 0.8f, 1.0f);
+    const VECTOR4 largestColour(0.9f, 0.0f, 0.0f, 1.0f);
+    glLoadName(320);
+    if ((pass == kRender || pathTool) && settings && settings->GetShowPathsTo() && drawNext)
+    {
+        glPushName(0);
+        for (size_t j = 0; j < _performers.size(); ++j)
+            if (nothingSelected || _performers[j]->IsSelected())
+            {
+                glLoadName(static_cast<GLuint>(j));
+                _performers[j]->DrawPathToNext(set, subset, pass, pathTool, &toColour);
+            }
+        glPopName();
+    }
+    glLoadName(321);
+    if (settings && settings->GetShowPathsFrom())
+    {
+        const int firstCount = GetDrillSetList().GetCountInSet(previousSet, previousSubset, 1);
+        glPushName(0);
+        for (size_t k = 0; k < _performers.size(); ++k)
+        {
+            Performer& performer = *_performers[k];
+            glLoadName(static_cast<GLuint>(k));
+            if (!nothingSelected && !performer.IsSelected())
+                continue;
+            VECTOR4 colour = fromColour;
+            if (settings->GetShowPathColours())
+                colour = GetStepSizeColour(performer.GetStepSizeAtCount(previousSet, firstCount));
+            else if (!largestName.empty() && wxString::FromUTF8(performer.GetName().c_str()) == largestName)
+                colour = largestColour;
+            performer.DrawPathFromPrevious(set, subset, pass, pathTool, &colour);
+        }
+        glPopName();
+    }
+}
+
+void PerformerListSingleton::DrawPathHistory(unsigned int pass)
+{
+    const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
+    if (GetDrillSetList().GetNumberOfSets() < 2 || _performers.empty() || !settings || !settings->GetShowAllPaths() ||
+        pass != kRender)
         return;
-    // The 2D marker: a square of the performer's colour centred on its dot.
-    const VECTOR3 p = performer.GetPosition();
-    const wxColour& colour = performer.GetColour();
-    glColor4ub(colour.Red(), colour.Green(), colour.Blue(), 255);
-    glBegin(GL_QUADS);
-    glVertex3f(p.x - kMarkerHalf, p.y + kMarkerHalf, p.z);
-    glVertex3f(p.x - kMarkerHalf, p.y - kMarkerHalf, p.z);
-    glVertex3f(p.x + kMarkerHalf, p.y - kMarkerHalf, p.z);
-    glVertex3f(p.x + kMarkerHalf, p.y + kMarkerHalf, p.z);
-    glEnd();
+    int currentSubset = 0;
+    const int currentSet = GetDrillSetList().GetCurrentSet(&currentSubset);
+    const VECTOR4 colour(40.0f, 40.0f, 40.0f, 0.5f);
+    int set = 1;
+    int subset = 0;
+    const int steps = GetDrillSetList().GetTotalSubsets() - 1;
+    for (int step = 0; step < steps && (set != currentSet || subset != currentSubset); ++step)
+    {
+        for (const auto& performer : _performers)
+        {
+            if (!performer->HasSubset(set, subset))
+                continue;
+            MotionControl* motion = performer->GetSetData(set)->GetMotionControl();
+            motion->SetColour(colour);
+            motion->Draw(pass, false);
+        }
+        int nextSet = set;
+        int nextSubset = subset;
+        GetDrillSetList().GetNextSubset(set, subset, &nextSet, &nextSubset);
+        if (nextSet == set && nextSubset == subset)
+            break;
+        set = nextSet;
+        subset = nextSubset;
+    }
+}
+
+void PerformerListSingleton::DrawLabels()
+{
+    const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
+    if (!settings || !settings->GetShowLabels())
+        return;
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    const VECTOR4 labelColour = GlobalSettings::GetInstance()->GetLabelColour();
+    glDisable(GL_DEPTH_TEST);
+    for (const auto& performer : _performers)
+    {
+        if (!performer->IsShown())
+            continue;
+        const VECTOR3 p = performer->GetPosition();
+        const VECTOR2 o = performer->GetLabelOffset(set, subset) * 0.01f;
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        glLineWidth(1.0f);
+        glBegin(GL_LINES);
+        glVertex3f(p.x, p.y, p.z);
+        glVertex3f(p.x - 0.85f * o.x, p.y - 0.85f * o.y, 0.0f);
+        glEnd();
+        glColor4f(labelColour.r, labelColour.g, labelColour.b, labelColour.a);
+        GetGui()->DrawLabelText(wxString::FromUTF8(performer->GetTag().c_str()), VECTOR3(p.x - o.x, p.y - o.y, 0.0f));
+    }
+    glEnable(GL_DEPTH_TEST);
 }
 
 void PerformerListSingleton::DrawGroups(unsigned int)

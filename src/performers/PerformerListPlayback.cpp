@@ -2,6 +2,7 @@
 #include "performers/PerformerList.h"
 
 #include "motion/DelayedEventQueue.h"
+#include "models/ModelGroup.h"
 #include "performers/Performer.h"
 #include "performers/PlaybackServices.h"
 #include "sets/DrillSet.h"
@@ -90,7 +91,13 @@ void PerformerListSingleton::StopPlayback()
     {
         performer->SetCurrentSetAndCount(set, count, false);
         if (!performer->HasProp())
+        {
+            // The next blend is sent again, from standing.
             performer->SetLastMotionType(0);
+            GetGui()->SetCurrentModel(performer->GetModel(), performer->GetModelInstance());
+            GetGui()->SetMotionBlend(0, 0.0f, 0.0f, 0.0f);
+            GetGui()->UpdateModel(ModelGroup::kBothParts, 0.001f);
+        }
     }
 }
 
@@ -200,10 +207,16 @@ void PerformerListSingleton::update(long long now)
     const double d = static_cast<double>(t1 - t0);
     const double fraction = d != 0.0 ? (playTime - t0) / d : 0.0;
     _playbackPercent = std::clamp(fraction, 0.0, 1.0);
-    (void)setStarted;
-    (void)subsetStarted;
+    const float seconds = static_cast<float>(delta) / 1000.0f;
+    Gui* gui = GetGui();
     for (const auto& performer : _performers)
+    {
+        gui->SetCurrentModel(performer->GetModel(), performer->GetModelInstance());
+        if (setStarted || subsetStarted)
+            gui->UpdateModel(ModelGroup::kBothParts, _firstUpdate ? 0.0f : 0.5f);
+        gui->UpdateModel(ModelGroup::kBothParts, seconds);
         performer->SetPositionToFraction(set, static_cast<float>(_playbackPercent));
+    }
     _lastUpdateTime = now;
     _firstUpdate = false;
 }
@@ -212,6 +225,12 @@ void PerformerListSingleton::UpdatePerformerAnimations(int pass)
 {
     if (pass != -1)
         return;
-    // The model animation of each performer follows its position, which the
-    // clock step has placed.
+    const int counts = GetDrillSetList().GetCountsForSet(GetDrillSetList().GetCurrentSet());
+    const float offset =
+        static_cast<float>(_playbackPercent * counts) - static_cast<float>(GetDrillSetList().GetCurrentCount());
+    GetGui()->BeginPerformerMarkers();
+    for (const auto& performer : _performers)
+        if (performer->IsShown())
+            performer->UpdateAnimation(static_cast<float>(_playbackPercent), offset);
+    GetGui()->EndPerformerMarkers();
 }

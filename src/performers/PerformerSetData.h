@@ -72,6 +72,7 @@ public:
     void SetLabelLength(float length, int subset);
     void SetLabelDirectionAndLength(const VECTOR2& direction, float length, int subset);
     void ClearSubsetData() { _subsetDataList.clear(); }
+    void SetSubsetDataList(std::vector<PerformerSubsetData> records) { _subsetDataList = std::move(records); }
     // Erases the records from the last; with all false the first stays.
     void RemoveSubsetData(bool all);
     bool DeleteSubsetData(int subset);

@@ -28,3 +28,13 @@ void PlaybackServices::Bell()
 {
     wxBell();
 }
+
+int PlaybackServices::GetKeyModifiers() const
+{
+    return wxGetMouseState().GetModifiers();
+}
+
+bool PlaybackServices::IsLeftButtonDown() const
+{
+    return wxGetMouseState().LeftIsDown();
+}

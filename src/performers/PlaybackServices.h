@@ -1,7 +1,7 @@
 #pragma once
-// What the playback clock of the performer list needs from outside the
-// document: the system clock, the metronome of a set, the music and the
-// field view's state. The default reads the real clock and starts nothing
+// What the playback clock and the mouse input of the performer list need
+// from outside the document: the system clock, the metronome of a set, the
+// music, the field view's state and the keyboard and mouse state. The default reads the real clock and starts nothing
 // audible; tests give the list a double they drive by hand
 // (PerformerListSingleton::SetPlaybackServices).
 
@@ -32,4 +32,8 @@ public:
     virtual void Bell();
     // The main panel's display mode; 99 renders frames at a fixed step.
     virtual int GetDisplayMode() const { return 0; }
+    // The keyboard modifiers held now (wxMOD_ flags) and the left mouse
+    // button, as the field view's mouse input needs them.
+    virtual int GetKeyModifiers() const;
+    virtual bool IsLeftButtonDown() const;
 };

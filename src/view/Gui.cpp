@@ -3,11 +3,14 @@
 #include "core/SingletonRegistry.h"
 #include "core/wxStringBoostSerialization.h"
 #include "equipment/EquipmentTexture.h"
+#include "performers/PerformerMarker.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -283,6 +286,165 @@ bool Gui::prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std:
 wxBitmap Gui::CreatePerformerMarkerBitmap(const wxString&, const wxColour&)
 {
     return wxBitmap();
+}
+
+PerformerMarker* Gui::GetPerformerMarker(const wxString& name)
+{
+    auto found = _markers.find(name);
+    if (found != _markers.end())
+        return found->second.get();
+    std::unique_ptr<PerformerMarker>& marker = _markers[name];
+    for (const char* folder : {"", "Upper/", "lower/", "Numeric/"})
+    {
+        const wxFileName file("bitmaps/Markers/" + wxString(folder) + name);
+        if (!file.FileExists())
+            continue;
+        marker = std::make_unique<PerformerMarker>();
+        if (!marker->Create(file))
+            marker.reset();
+        break;
+    }
+    return marker.get();
+}
+
+wxString Gui::GetCharacterMarkerName(wxUniChar character)
+{
+    static const std::map<wxUniChar, wxString> kSigns = {
+        {'&', "and"}, {'*', "ast"}, {'@', "at"},  {'^', "crt"}, {'$', "dlr"}, {'!', "ex"},
+        {'(', "lbr"}, {'%', "per"}, {'#', "pnd"}, {'.', "prd"}, {')', "rbr"},
+    };
+    if (character >= 'A' && character <= 'Z')
+        return "Upper/" + wxString(character) + ".png";
+    if (character >= 'a' && character <= 'z')
+        return "lower/" + wxString(character) + wxString(character) + ".png";
+    if (character >= '0' && character <= '9')
+        return "Numeric/" + wxString(character) + ".png";
+    const auto found = kSigns.find(character);
+    return (found != kSigns.end() ? found->second : wxString("ast")) + ".png";
+}
+
+void Gui::DrawLabelText(const wxString& text, const VECTOR3& point)
+{
+    VECTOR3 at = point;
+    for (const wxUniChar character : text)
+    {
+        if (character == ' ')
+        {
+            at.x += 0.17f;
+            continue;
+        }
+        PerformerMarker* marker = GetPerformerMarker(GetCharacterMarkerName(character));
+        if (!marker)
+            continue;
+        glPushMatrix();
+        glTranslatef(at.x, at.y, at.z);
+        glCallList(marker->GetDisplayList());
+        glPopMatrix();
+        at.x += static_cast<float>(marker->GetImage().GetWidth()) * 0.0009375f + 0.17f;
+    }
+}
+
+void Gui::ClearPerformerMarkers()
+{
+    _markerBatches.clear();
+    _markers.clear();
+}
+
+void Gui::DrawPerformerMarker(const wxString& name, const VECTOR3& point)
+{
+    if (PerformerMarker* marker = GetPerformerMarker(name))
+    {
+        glPushMatrix();
+        glTranslatef(point.x, point.y, point.z);
+        glCallList(marker->GetDisplayList());
+        glPopMatrix();
+        return;
+    }
+    const VECTOR2 half = PerformerMarker::GetHalfExtents(64, 64);
+    glBegin(GL_QUADS);
+    glVertex3f(point.x - half.x, point.y + half.y, point.z);
+    glVertex3f(point.x - half.x, point.y - half.y, point.z);
+    glVertex3f(point.x + half.x, point.y - half.y, point.z);
+    glVertex3f(point.x + half.x, point.y + half.y, point.z);
+    glEnd();
+}
+
+void Gui::DrawPerformerMarker(const wxString& name, const VECTOR3& point, const VECTOR4& colour)
+{
+    if (!_batchingMarkers)
+    {
+        glColor4f(colour.r, colour.g, colour.b, colour.a);
+        DrawPerformerMarker(name, point);
+        return;
+    }
+    PerformerMarker* marker = GetPerformerMarker(name);
+    auto batch = std::find_if(_markerBatches.begin(), _markerBatches.end(),
+                              [marker](const MarkerBatch& b) { return b.marker == marker; });
+    if (batch == _markerBatches.end())
+    {
+        _markerBatches.emplace_back();
+        batch = _markerBatches.end() - 1;
+        batch->marker = marker;
+    }
+    const VECTOR2 half = marker ? PerformerMarker::GetHalfExtents(marker->GetImage().GetWidth(),
+                                                                  marker->GetImage().GetHeight())
+                                : PerformerMarker::GetHalfExtents(64, 64);
+    const float corners[4][2] = {{-half.x, half.y}, {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}};
+    for (const auto& corner : corners)
+    {
+        batch->vertices.insert(batch->vertices.end(), {point.x + corner[0], point.y + corner[1], point.z});
+        batch->colours.insert(batch->colours.end(), {colour.r, colour.g, colour.b, colour.a});
+    }
+}
+
+void Gui::BeginPerformerMarkers()
+{
+    _batchingMarkers = true;
+    for (MarkerBatch& batch : _markerBatches)
+    {
+        batch.vertices.clear();
+        batch.colours.clear();
+    }
+}
+
+void Gui::EndPerformerMarkers()
+{
+    _batchingMarkers = false;
+    // The texture coordinates of the marker's display list, per corner.
+    static const float kCorners[8] = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f};
+    std::vector<float> texture;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    for (MarkerBatch& batch : _markerBatches)
+    {
+        const GLsizei corners = static_cast<GLsizei>(batch.vertices.size() / 3);
+        if (corners == 0)
+            continue;
+        glVertexPointer(3, GL_FLOAT, 0, batch.vertices.data());
+        glColorPointer(4, GL_FLOAT, 0, batch.colours.data());
+        if (batch.marker)
+        {
+            texture.resize(static_cast<size_t>(corners) * 2);
+            for (size_t i = 0; i < texture.size(); ++i)
+                texture[i] = kCorners[i % 8];
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glTexCoordPointer(2, GL_FLOAT, 0, texture.data());
+            glEnable(GL_TEXTURE_2D);
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
+            glBindTexture(GL_TEXTURE_2D, batch.marker->GetTexture());
+        }
+        glDrawArrays(GL_QUADS, 0, corners);
+        if (batch.marker)
+        {
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+            glDisable(GL_TEXTURE_2D);
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        }
+        batch.vertices.clear();
+        batch.colours.clear();
+    }
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 void Gui::SetModelEquipmentTexture(const wxString& model, int instance, const wxString&)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class EquipmentTexture;
+class PerformerMarker;
 
 class Gui : public ModelControl
 {
@@ -40,6 +41,29 @@ public:
     // The performer marker image tinted with the colour; an empty bitmap
     // until the marker images are loaded.
     wxBitmap CreatePerformerMarkerBitmap(const wxString& marker, const wxColour& colour);
+    // The marker of that image name (bitmaps/Markers or one of its
+    // sub-folders), made on first use; null when it cannot be made. Needs the
+    // field view's GL context.
+    PerformerMarker* GetPerformerMarker(const wxString& name);
+    // The marker in the current GL colour at the point; without a marker
+    // image, a square of the marker's size.
+    void DrawPerformerMarker(const wxString& name, const VECTOR3& point);
+    // The same in the colour given. Between BeginPerformerMarkers and
+    // EndPerformerMarkers the markers are collected and then drawn with one
+    // batch per marker image: hundreds of separate textured squares cost the
+    // GL far more than a few batches.
+    void DrawPerformerMarker(const wxString& name, const VECTOR3& point, const VECTOR4& colour);
+    void BeginPerformerMarkers();
+    void EndPerformerMarkers();
+    // The marker file of a character: capitals in Upper/, small letters
+    // (written twice) in lower/, digits in Numeric/, the signs by their
+    // names, every other character "ast.png".
+    static wxString GetCharacterMarkerName(wxUniChar character);
+    // The text in character markers, in the current GL colour, starting at
+    // the point and running along x.
+    void DrawLabelText(const wxString& text, const VECTOR3& point);
+    // Forgets the markers (their GL names belong to a context that is gone).
+    void ClearPerformerMarkers();
     // Makes the model instance current and gives it the drum set ("James")
     // or flag ("Sally") of that name; nothing changes for a name not found.
     void SetModelEquipmentTexture(const wxString& model, int instance, const wxString& texture);
@@ -132,6 +156,16 @@ private:
     int _gridDivisions[2] = {8, 8};
     int _snapMode = kSnapOff;
     wxString _fieldPath = "NONE";
+    // By image name; null for a name whose marker could not be made.
+    std::map<wxString, std::unique_ptr<PerformerMarker>> _markers;
+    struct MarkerBatch
+    {
+        PerformerMarker* marker = nullptr; // null: plain squares
+        std::vector<float> vertices;       // x, y, z per corner
+        std::vector<float> colours;        // r, g, b, a per corner
+    };
+    bool _batchingMarkers = false;
+    std::vector<MarkerBatch> _markerBatches;
     wxString _texturePath;
     int _fieldType = kFieldCollege;
     float _hashDistance = 2.0f;

@@ -10,6 +10,7 @@
 #include "frame/DrillFrame.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "performers/PerformerMetadataList.h"
 #include "sets/ProductionSegment.h"
 #include "support/RoundTrip.h"
 #include "undo/UndoSingleton.h"
@@ -354,15 +355,19 @@ TEST_F(DrillFileTest, EnsembleSaveAndLoad)
     ASSERT_TRUE(_frame->SaveEnsembleTo(Path("band.Json")));
     testsupport::WriteCorpusSeed("EnsembleFile", "band.json", ReadBytes(_folder / "band.Json.json"));
     auto performers = _frame->LoadEnsembleFrom(Path("band.Json.json"));
-    ASSERT_TRUE(performers && performers->IsArray());
-    EXPECT_EQ(performers->Size(), 3u);
+    ASSERT_TRUE(performers);
+    size_t read = 0;
+    for (const auto* map : {&performers->GetMusicians(), &performers->GetGuards()})
+        for (const auto& entry : *map)
+            read += entry.second.size();
+    EXPECT_EQ(read, 3u);
 
     PerformerListSingleton::DestroyInstance();
     ASSERT_TRUE(_frame->SaveEnsembleTo(Path("empty.json")));
     EXPECT_EQ(ReadBytes(_folder / "empty.json").find("performers"), std::string::npos);
     auto none = _frame->LoadEnsembleFrom(Path("empty.json"));
     ASSERT_TRUE(none);
-    EXPECT_EQ(none->Size(), 0u);
+    EXPECT_TRUE(none->IsEmpty());
     EXPECT_FALSE(_record->told.empty());
 
     WriteBytes(_folder / "broken.json", "{\"performers\": [");

@@ -10,6 +10,7 @@
 #include "core/SingletonRegistry.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -122,6 +123,46 @@ TEST_F(PerformerListDrawingTest, SelectionPassGivesTheNameStacks)
     const std::set<NameStack> held = Pick(depth);
     EXPECT_EQ(depth, 1);
     EXPECT_EQ(held, (std::set<NameStack>{{204, 1081, 0, 0, 0}}));
+    FreeContext();
+}
+
+// Paths into the current subset are pickable under 321 and the performer's
+// index; paths out of it only with the paths tool, under 320.
+TEST_F(PerformerListDrawingTest, PathsArePickedByPerformer)
+{
+    MakeContext();
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.AddNewSet(8, -1, false, true);
+    list->AddNewSet();
+    list->GetPerformerByName("1")->SetPositionFromVector(VECTOR3(-1.0f, 1.5f, 0.0f), 2, 0);
+    list->GetPerformerByName("2")->SetPositionFromVector(VECTOR3(1.0f, -1.5f, 0.0f), 2, 0);
+    sets.SetCurrentSetAndCount(2, 0);
+    GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetShowGroups(false);
+    const auto prefixes = [this](int category) {
+        GLint depth = -1;
+        std::set<NameStack> found;
+        for (const NameStack& hit : Pick(depth))
+            if (hit.size() >= 3 && hit[1] == static_cast<GLuint>(category))
+                found.insert(NameStack(hit.begin(), hit.begin() + 3));
+        EXPECT_EQ(depth, 1);
+        return found;
+    };
+    // Hidden or not, every performer's path is drawn.
+    const std::set<NameStack> all = {{204, 0, 0}, {204, 0, 1}, {204, 0, 2}, {204, 0, 3}};
+    const auto under = [&all](GLuint category) {
+        std::set<NameStack> names;
+        for (NameStack stack : all)
+            names.insert({stack[0], category, stack[2]});
+        return names;
+    };
+    EXPECT_EQ(prefixes(321), under(321));
+    EXPECT_TRUE(prefixes(320).empty());
+    ToolSingleton::GetInstance()->SetToolMode(1103);
+    EXPECT_EQ(prefixes(320), under(320));
+    ToolSingleton::GetInstance()->SetToolMode(1100);
+    // With a selection only its paths are drawn.
+    list->SelectPerformerByName("2", true);
+    EXPECT_EQ(prefixes(321), (std::set<NameStack>{{204, 321, 1}}));
     FreeContext();
 }
 

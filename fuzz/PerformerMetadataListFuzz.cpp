@@ -1,0 +1,45 @@
+// An ensemble listing as the ensemble file reader hands it to the metadata
+// list: every entry kept is a musician or a guard member filed under its own
+// instrument.
+#include "app/UserPrompts.h"
+#include "performers/PerformerMetadataList.h"
+#include "support/FuzzTarget.h"
+
+namespace
+{
+class SilentPrompts : public UserPrompts
+{
+public:
+    int Ask(const wxString&, const wxString&, long) override { return wxNO; }
+    void Tell(const wxString&, const wxString&) override {}
+    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return wxString(); }
+    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
+};
+
+void Check(const PerformerMetadataList::ByInstrument& map, const char* type)
+{
+    for (const auto& [instrument, entries] : map)
+        for (const PerformerMetadata& entry : entries)
+            if (entry.type != type || entry.instrument != instrument)
+                __builtin_trap();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool silenced = [] {
+        UserPrompts::Set(std::make_unique<SilentPrompts>());
+        return true;
+    }();
+    (void)silenced;
+    fuzzsupport::WithJson(fuzzsupport::AsText(data, size), [](const rapidjson::Document& document) {
+        PerformerMetadataList list;
+        const bool parsed = list.ParseRapid(document);
+        if (!parsed && !list.IsEmpty())
+            __builtin_trap();
+        Check(list.GetMusicians(), "musician");
+        Check(list.GetGuards(), "guard");
+        list.Log();
+    });
+    return 0;
+}

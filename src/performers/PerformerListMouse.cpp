@@ -1,0 +1,320 @@
+// Mouse input of the field view on the ensemble: clicks traced back to a
+// performer, a path, a widget or a group line; drags of the selection, its
+// widgets and path points; hovering.
+#include "performers/PerformerList.h"
+
+#include "app/HotKeyRegistry.h"
+#include "motion/MotionControl.h"
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerSetData.h"
+#include "performers/PlaybackServices.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/Subset.h"
+#include "tools/framework/ToolSingleton.h"
+#include "undo/UAChangePath.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
+
+#include <wx/log.h>
+
+namespace
+{
+constexpr unsigned int kHitPerformer = 200;
+constexpr unsigned int kHitPathTo = 320;
+constexpr unsigned int kHitPathFrom = 321;
+constexpr unsigned int kHitRotate = 902;
+constexpr unsigned int kHitRotateCentre = 903;
+constexpr unsigned int kHitExpand = 909;
+constexpr unsigned int kHitGroup = 1081;
+constexpr int kMousePathsTool = 1103;
+constexpr int kMouseGroupsTool = 1104;
+
+wxString HitPerformerName(const Performer& performer)
+{
+    return wxString::FromUTF8(performer.GetName().c_str());
+}
+} // namespace
+
+bool PerformerListSingleton::prv_EnsurePathsTool(const char* failure)
+{
+    // The tool registry switches tools; until it offers the paths tool, only
+    // a paths tool already current will do.
+    if (ToolSingleton::GetInstance()->IsCurrentTool(kMousePathsTool))
+        return true;
+    wxLogWarning("%s", failure);
+    return false;
+}
+
+void PerformerListSingleton::prv_ProcessPathHit(int category, const std::vector<unsigned int>& names)
+{
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    const unsigned int index = names.size() > 1 ? names[1] : ~0u;
+    if (index >= _performers.size())
+    {
+        if (category == static_cast<int>(kHitPathFrom))
+            wxLogError("PLS::ProcessMouseHits PREV_PATH_TOGGLE performer doesn't exist %i", static_cast<int>(index));
+        return;
+    }
+    const boost::shared_ptr<Performer> performer = _performers[index];
+    int pathSet = set;
+    int pathSubset = subset;
+    if (category == static_cast<int>(kHitPathFrom))
+    {
+        pathSet = subset == 0 ? set - 1 : set;
+        if (pathSet < 1 || pathSet > performer->GetNumberOfSets())
+        {
+            wxLogError("PLS::ProcessMouseHits PREV_PATH_TOGGLE set data doesn't exist %i", pathSet);
+            return;
+        }
+        performer->GetPreviousSubset(set, subset, pathSet, pathSubset);
+    }
+    PerformerSetData* data = performer->GetSetData(pathSet);
+    if (!data)
+        return;
+    std::vector<unsigned int> rest(names.begin() + 2, names.end());
+    data->GetMotionControl()->ClickHandle(static_cast<int>(rest.size()), rest.data(), _mousePoint);
+    if (!prv_EnsurePathsTool(category == static_cast<int>(kHitPathTo)
+                                 ? "PLS::ProcessMouseHits:Next_Path - Opening PathMode tool failed."
+                                 : "PLS::ProcessMouseHits:Previous_Path - Opening PathMode tool failed."))
+        return;
+    PerformerGroup changed("tempUAChangeGroup");
+    changed.Add(performer);
+    UndoSingleton::GetInstance()->AddUndo(new UAChangePath(pathSet, pathSubset, changed));
+}
+
+void PerformerListSingleton::ProcessMouseHits(int count, const std::vector<unsigned int>& names)
+{
+    _selectionNames = names;
+    if (names.empty())
+        return;
+    const bool ctrl = _services->GetKeyModifiers() == wxMOD_CONTROL;
+    switch (names[0])
+    {
+    case kHitPerformer:
+    {
+        if (names.size() < 2 || names[1] >= _performers.size())
+            break;
+        const wxString name = HitPerformerName(*_performers[names[1]]);
+        const bool selected = _performers[names[1]]->IsSelected();
+        if (ctrl)
+        {
+            _pickedGroupName.clear();
+            if (selected)
+            {
+                DeselectPerformerByName(name);
+                // A performer taken out of the selection is not dragged.
+                _selectionNames.clear();
+            }
+            else
+                SelectPerformerByName(name, false);
+            UpdateSelectionWidgets(true, true);
+        }
+        else if (!selected)
+            SelectPerformerByName(name, true);
+        break;
+    }
+    case kHitRotate:
+        GetDrillSetList().SetRotateAndExpandText(wxString::Format("Rotate: %4.2f", _rotateWidget.GetAngle()));
+        break;
+    case kHitExpand:
+        BeginExpandDrag();
+        break;
+    case kHitPathTo:
+    case kHitPathFrom:
+        prv_ProcessPathHit(static_cast<int>(names[0]), names);
+        break;
+    case kHitGroup:
+    {
+        if (names.size() < 3)
+            break;
+        int subset = 0;
+        const int set = GetDrillSetList().GetCurrentSet(&subset);
+        const Subset* current = GetDrillSetList().GetSubset(set, subset);
+        const std::vector<Group*> groups = names[1] == 0 ? _performerGroups.GetGroupList()
+                                           : current     ? current->GetPerformerGroups().GetGroupList()
+                                                         : std::vector<Group*>();
+        if (names[2] >= groups.size() || !groups[names[2]])
+            break;
+        const PerformerGroup copy(*groups[names[2]]);
+        SelectGroup(copy, !ctrl);
+        _pickedGroupName = groups[names[2]]->GetName();
+        _selection->SetTransient(false);
+        UpdateSelectionWidgets(true, true);
+        break;
+    }
+    default:
+        break;
+    }
+    if (count > 0)
+        PrepareSelectionMove();
+}
+
+void PerformerListSingleton::MouseInput(float x, float y)
+{
+    const VECTOR3 p(x, y, 0.0f);
+    if (_selectionNames.empty())
+    {
+        wxLogError("PLS::MouseInput selectionNames is empty.");
+        return;
+    }
+    // Performers are placed at the start of a subset only.
+    if (GetDrillSetList().GetCurrentCountInSubset() != 0 || _selectionNames[0] == kHitGroup)
+        return;
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    if (!_selection->IsEmpty())
+        InsertSubset(set, subset, GetDrillSetList().GetCurrentCount(), _selection.get());
+    else if (!ToolSingleton::GetInstance()->IsCurrentTool(kMousePathsTool))
+        return;
+    const unsigned int second = _selectionNames.size() > 1 ? _selectionNames[1] : ~0u;
+    switch (_selectionNames[0])
+    {
+    case kHitRotate:
+        RotateWidget(p, static_cast<int>(second));
+        UpdateSelectionWidgets(false, second != kHitRotateCentre);
+        GetDrillSetList().SetRotateAndExpandText(wxString::Format("Rotate: %4.2f", _rotateWidget.GetAngle()));
+        break;
+    case kHitExpand:
+        DragExpandWidget(GetGui()->SnapToGrid(p), static_cast<int>(second));
+        MoveSelection(VECTOR3(0.0f, 0.0f, 0.0f));
+        UpdateSelectionWidgets(false, true);
+        break;
+    case kHitPerformer:
+    {
+        if (second >= _performers.size())
+        {
+            wxLogError("PLS::MouseInput::PERFORMER performer %i doesn't exist", static_cast<int>(second));
+            return;
+        }
+        const VECTOR3 at = _performers[second]->GetPositionAtSubset(set, subset);
+        MoveSelection(GetGui()->SnapToGrid(_mousePoint) - at);
+        break;
+    }
+    case kHitPathTo:
+    case kHitPathFrom:
+    {
+        if (second >= _performers.size())
+            return;
+        Performer& performer = *_performers[second];
+        const int pathSet = _selectionNames[0] == kHitPathFrom && subset == 0 ? set - 1 : set;
+        std::vector<int> rest(_selectionNames.begin() + 2, _selectionNames.end());
+        performer.MouseInput(pathSet, static_cast<int>(rest.size()), rest, p);
+        performer.SetPositionToSubset(set, subset);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void PerformerListSingleton::MouseUp()
+{
+    if (_selectionNames.empty() || GetDrillSetList().GetCurrentCountInSubset() != 0)
+        return;
+    if (_selectionNames[0] == kHitExpand)
+        EndExpandDrag();
+    _selectionNames.clear();
+}
+
+void PerformerListSingleton::ProcessHoverHits(int, const std::vector<unsigned int>& names)
+{
+    _hoverNames = names;
+    _hoverGroup[0] = _hoverGroup[1] = -1;
+    if (names.empty())
+        return;
+    if (names[0] == kHitPerformer && names.size() > 1 && names[1] < _performers.size())
+    {
+        const Performer& performer = *_performers[names[1]];
+        if (_services->GetKeyModifiers() & wxMOD_CONTROL && _services->IsLeftButtonDown())
+        {
+            // Ctrl-drag paints a selection.
+            if (!performer.IsSelected())
+            {
+                SelectPerformerByName(HitPerformerName(performer), false);
+                UpdateSelectionWidgets(true, true);
+            }
+        }
+        else
+            HotKeyRegistry::GetInstance()->SetContext("Performer", wxString::FromUTF8(performer.GetTag().c_str()));
+    }
+    else if (names[0] == kHitGroup && names.size() > 2 &&
+             ToolSingleton::GetInstance()->GetToolMode() != kMouseGroupsTool)
+    {
+        _hoverGroup[0] = static_cast<short>(names[1]);
+        _hoverGroup[1] = static_cast<short>(names[2]);
+    }
+}
+
+void PerformerListSingleton::ClearHover()
+{
+    _hoverNames.clear();
+    _hoverGroup[0] = _hoverGroup[1] = -1;
+}
+
+void PerformerListSingleton::prv_StoreAndShow(const std::vector<boost::shared_ptr<Performer>>& performers,
+                                              const std::vector<VECTOR3>& points)
+{
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    for (size_t i = 0; i < performers.size() && i < points.size(); ++i)
+    {
+        performers[i]->SetPositionFromVector(points[i], set, subset);
+        performers[i]->SetPositionToSubset(set, subset);
+    }
+}
+
+void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
+{
+    if (handle == static_cast<int>(kHitRotateCentre))
+    {
+        const VECTOR3 p = GetGui()->SnapToGrid(point);
+        // With Ctrl only the centre moves; otherwise it carries the selection.
+        if (_services->GetKeyModifiers() != wxMOD_CONTROL)
+        {
+            const VECTOR2 centre = _rotateWidget.GetCenter();
+            MoveSelection(VECTOR3(p.x - centre.x, p.y - centre.y, 0.0f));
+        }
+        _rotateWidget.DragHandle(p, handle, nullptr);
+        return;
+    }
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    std::vector<boost::shared_ptr<Performer>> performers;
+    std::vector<VECTOR3> points;
+    for (int i = 0; i < _selection->GetCount(); ++i)
+    {
+        auto performer = _selection->GetPerformerAt(i);
+        if (!performer)
+        {
+            wxLogWarning("PLS::RotateWidget performer doesn't exist: %i", i);
+            continue;
+        }
+        performers.push_back(performer);
+        points.push_back(performer->GetPositionAtSubset(set, subset));
+    }
+    MoveSelection(VECTOR3(0.0f, 0.0f, 0.0f));
+    std::vector<VECTOR3*> pointers;
+    for (VECTOR3& p : points)
+        pointers.push_back(&p);
+    _rotateWidget.DragHandle(point, handle, &pointers);
+    prv_StoreAndShow(performers, points);
+}
+
+void PerformerListSingleton::MoveSelection(const VECTOR3& delta)
+{
+    if (_selection->IsEmpty())
+        return;
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    RemoveFromForms(_selection.get(), set, subset);
+    for (int i = 0; i < _selection->GetCount(); ++i)
+        if (auto performer = _selection->GetPerformerAt(i))
+            performer->MoveBy(delta, set, subset);
+    _rotateWidget.OffsetCenter(VECTOR2(delta.x, delta.y));
+    const VECTOR3 max = _expandWidget.GetMax();
+    const VECTOR3 min = _expandWidget.GetMin();
+    _expandWidget.SetMaxXY(max.x + delta.x, max.y + delta.y);
+    _expandWidget.SetMinXY(min.x + delta.x, min.y + delta.y);
+}

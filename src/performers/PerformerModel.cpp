@@ -1,0 +1,370 @@
+// How a performer drives its character model: walk blend, body angles,
+// animations, uniform and equipment, and its drawing in the three performer
+// styles (full model, simple 3D, 2D marker).
+#include "performers/Performer.h"
+
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "models/ModelGroup.h"
+#include "motion/CEAngleLowerBody.h"
+#include "motion/CEAngleUpperBody.h"
+#include "motion/CEAnimation.h"
+#include "motion/CEEquipmentChange.h"
+#include "motion/CEEquipmentTexture.h"
+#include "motion/CEInstrumentPose.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/CEUniformChange.h"
+#include "motion/CountControl.h"
+#include "motion/EventState.h"
+#include "motion/MotionControl.h"
+#include "motion/MotionObject.h"
+#include "performers/PerformerList.h"
+#include "performers/PerformerSetData.h"
+#include "sets/DrillSetListSingleton.h"
+#include "view/Gui.h"
+
+#include <GL/gl.h>
+#include <wx/log.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr unsigned int kModelRenderPass = 0x1C00; // GL_RENDER
+// A path shorter than this is standing still.
+constexpr float kModelHoldLength = 0.01f;
+// Sally's upper half sits this much higher on her lower half.
+constexpr float kModelSallyUpperLift = 0.0594f;
+
+int CurrentPerformerStyle()
+{
+    const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
+    return settings ? settings->GetPerformerStyle() : 42;
+}
+
+// Into -180..180.
+float ShortestTurn(float degrees)
+{
+    if (degrees > 180.0f)
+        degrees -= 360.0f;
+    else if (degrees < -180.0f)
+        degrees += 360.0f;
+    return degrees;
+}
+
+// Into 0..360.
+float WrapDegrees(float degrees)
+{
+    if (degrees >= 360.0f)
+        degrees -= 360.0f;
+    else if (degrees < 0.0f)
+        degrees += 360.0f;
+    return degrees;
+}
+
+// The facing that the upper-body event asks for while walking with the lower
+// body at lower; its own angle for the other facing types.
+float UpperFacing(const CEAngleUpperBody& event, float lower, float own)
+{
+    switch (event.GetFacingType())
+    {
+    case FacingType::side1:
+        return lower - 90.0f;
+    case FacingType::side2:
+        return lower + 90.0f;
+    case FacingType::faceDot:
+        return lower;
+    case FacingType::faceDotReverse:
+        return lower - 180.0f;
+    default:
+        return own;
+    }
+}
+} // namespace
+
+bool Performer::prv_IsHolding(int set, int count) const
+{
+    const PerformerSetData* data = prv_Data(set);
+    if (!data)
+        return true;
+    const MotionControl* motion = data->GetMotionControl();
+    int cumulative = 0;
+    const int index = motion->GetMOIndexAtCount(count, cumulative);
+    return !motion->IsValidIndex(index) || motion->GetMO(index)->GetLength() <= kModelHoldLength;
+}
+
+void Performer::prv_NextMoment(int set, int count, int& nextSet, int& nextCount) const
+{
+    nextSet = set;
+    nextCount = count + 1;
+    const PerformerSetData* data = prv_Data(set);
+    if (data && nextCount == data->GetMotionControl()->GetTotalCounts())
+    {
+        // At the end of the last set there is no next set: stay in it.
+        if (set < GetNumberOfSets())
+        {
+            nextSet = set + 1;
+            nextCount = 0;
+        }
+        else
+            nextCount = count;
+    }
+}
+
+void Performer::UpdateWalkState(int set, int count, float setFraction, bool holding)
+{
+    PerformerSetData* data = prv_Data(set);
+    if (!data)
+        return;
+    _currentSet = set;
+    int nextSet = set;
+    int nextCount = count;
+    prv_NextMoment(set, count, nextSet, nextCount);
+    const bool nextHolding = prv_IsHolding(nextSet, nextCount);
+    if (!holding)
+        _eventState->ApplyEvent(CEAngleLowerBody(data->GetMotionControl()->GetAngleAt(setFraction)));
+    PerformerSetData* nextData = prv_Data(nextSet);
+    if (!nextHolding && nextData)
+        _nextEventState->ApplyEvent(CEAngleLowerBody(nextData->GetMotionControl()->GetAngleAtCount(nextCount)));
+
+    if (_eventState->IsHolding() != holding)
+    {
+        _eventState->SetHolding(holding);
+        if (holding)
+            _eventState->ApplyEvent(
+                CEAngleLowerBody(data->GetMotionControl()->GetCountControl()->GetLowerBodyAngleAt(count)));
+    }
+    if (_nextEventState->IsHolding() != nextHolding)
+    {
+        _nextEventState->SetHolding(nextHolding);
+        if (nextHolding && nextData)
+            _nextEventState->ApplyEvent(
+                CEAngleLowerBody(nextData->GetMotionControl()->GetCountControl()->GetLowerBodyAngleAt(nextCount)));
+    }
+}
+
+void Performer::UpdateAnimation(float setFraction, float countFraction)
+{
+    if (!IsShown())
+        return;
+    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
+    int subset = 0;
+    const int set = setList.GetCurrentSet(&subset);
+    const int count = setList.GetCurrentCount();
+    UpdateWalkState(set, count, setFraction, prv_IsHolding(set, count));
+    _gui->SetModelEquipment(_model, _modelInstance, _eventState->GetEquipmentChange().equipment);
+    _gui->SetModelEquipmentTexture(_model, _modelInstance, _eventState->GetEquipmentTexture().name);
+    DrawModel(kModelRenderPass, set, subset, count, countFraction);
+}
+
+void Performer::prv_ReadBodyAngles(int set, int count)
+{
+    if (set == _angleCacheSet && count == _angleCacheCount)
+        return;
+    _angleCacheSet = set;
+    _angleCacheCount = count;
+    _lowerBodyAngle = _eventState->GetLowerBody().GetAngle();
+    _nextLowerBodyAngle = _nextEventState->GetLowerBody().GetAngle();
+    _upperBodyAngle = _eventState->GetUpperBody().GetAngle();
+    _nextUpperBodyAngle = _nextEventState->GetUpperBody().GetAngle();
+}
+
+void Performer::DrawModel(unsigned int renderMode, int set, int subset, int count, float countFraction)
+{
+    if (!IsShown())
+        return;
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    if (_hasProp)
+    {
+        DrawProp(renderMode, set, subset);
+        return;
+    }
+    if (!list->drawPerformers)
+        return;
+    _gui->SetCurrentModel(_model, _modelInstance);
+    prv_ReadBodyAngles(set, count);
+
+    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
+    auto length = [this](int s, int c) {
+        // Only the length of the motion object at the count matters here.
+        const PerformerSetData* data = prv_Data(s);
+        if (!data)
+            return 0.0f;
+        const MotionControl* motion = data->GetMotionControl();
+        int cumulative = 0;
+        const int index = motion->GetMOIndexAtCount(c, cumulative);
+        const float l = motion->IsValidIndex(index) ? motion->GetMO(index)->GetLength() : 0.0f;
+        return l > 0.0f && l < kModelHoldLength ? 0.0f : l;
+    };
+    const bool moving = length(set, count) != 0.0f;
+    const bool nextMoving = length(setList.GetNextSet(), setList.GetNextCount()) != 0.0f;
+
+    int code = 1610;
+    const float ratio = GetBlendRatio(code);
+    float upper = _upperBodyAngle;
+    float nextUpper = _nextUpperBodyAngle;
+    float lower = _lowerBodyAngle;
+    if (moving)
+        upper = UpperFacing(_eventState->GetUpperBody(), _lowerBodyAngle, upper);
+    if (nextMoving)
+        nextUpper = UpperFacing(_nextEventState->GetUpperBody(), _nextLowerBodyAngle, nextUpper);
+    const float turn = ShortestTurn(nextUpper - upper);
+    const float f = countFraction < 0.0f ? 0.0f : countFraction;
+    if (set >= 0)
+        upper += f * turn;
+    const float relative = WrapDegrees(lower - upper);
+
+    const bool crab = _eventState->GetMarchingTechnique().GetStyle() == MarchingStyle::crab;
+    if (moving && crab && relative != 0.0f && relative != 180.0f && relative != 360.0f)
+    {
+        if (relative > 90.0f && relative < 180.0f)
+            code += 16;
+        else if (relative > 180.0f && relative < 270.0f)
+            code += 13;
+        else if (relative <= 90.0f)
+            code += 6;
+        else
+            code += 3;
+    }
+    else if (relative > 90.0f && relative < 270.0f)
+    {
+        // UpperFacing against the travel: the legs walk backwards.
+        lower += 180.0f;
+        if (moving && code >= 1610 && code <= 1612)
+            code += 10;
+    }
+
+    const bool playing = list->IsPlaying();
+    if (playing && (code != _lastMotionType || ratio != _lastBlendRatio || (moving && relative != _lastDirection)))
+    {
+        _gui->SetMotionBlend(code, ratio, 0.25f, relative);
+        _lastMotionType = code;
+        _lastBlendRatio = ratio;
+        _lastDirection = relative;
+    }
+    const CEInstrumentPose& pose = _eventState->GetInstrumentPose();
+    if (pose.GetPropagate())
+    {
+        if (pose.poseType == PoseType::other3)
+            _gui->SetAnimationUpperByName(pose.animationName, 0.0f);
+        else
+            _gui->SetAnimationUpper(pose.poseType, 0.0f);
+    }
+    if (playing && !moving)
+    {
+        const CEAnimation& animation = _eventState->GetAnimation();
+        _gui->SetAnimationLower(animation.animationName, animation.fadeInTime);
+    }
+    if (ModelGroup* group = _gui->GetCurrentModelGroup())
+        group->SetUniformByName(_modelInstance, _eventState->GetUniformChange().uniform);
+    prv_DrawStyle(CurrentPerformerStyle(), upper, lower, crab && moving);
+}
+
+void Performer::prv_DrawStyle(int style, float upper, float lower, bool crabMoving)
+{
+    const VECTOR3 p = _position.GetPosition();
+    if (style == 42)
+    {
+        _gui->DrawPerformerMarker(_marker, p, _colourF);
+    }
+    else if (style == 40)
+        _gui->RenderModel(ModelGroup::kLowerPart, crabMoving ? upper : lower);
+
+    ModelGroup* group = _gui->GetCurrentModelGroup();
+    if (style == 41 && group)
+    {
+        group->SetMaterialColour(_colourF);
+        _gui->RenderModel(0, upper);
+    }
+    else if (style == 40 && group)
+    {
+        // The halves' root bones coincide, so turning their offset by the
+        // difference of the headings leaves only Sally's lift.
+        const float lift = _model == "Sally" ? kModelSallyUpperLift : 0.0f;
+        group->SetUpperOffset(VECTOR3(0.0f, 0.0f, lift));
+        _gui->RenderModel(ModelGroup::kUpperPart, upper);
+    }
+}
+
+void Performer::DrawProp(unsigned int renderMode, int set, int subset)
+{
+    if (!_hasProp || !_prop || !PerformerListSingleton::GetInstance()->drawProps)
+        return;
+    // The prop stands at the performer, turned with its upper body; props
+    // have no GL drawing of their own yet.
+    const VECTOR3 p = _position.GetPosition();
+    glPushMatrix();
+    glTranslatef(p.x, p.y, p.z);
+    glRotatef(_upperBodyAngle, 0.0f, 0.0f, 1.0f);
+    glPopMatrix();
+}
+
+void Performer::UpdateModels(float seconds)
+{
+    GetGui()->UpdateModels(seconds);
+}
+
+void Performer::Draw(unsigned int renderMode, int set, int subset)
+{
+    if (subset < 0)
+        subset = _currentSubset;
+    const int count = DrillSetListSingleton::GetInstance().GetCurrentCount();
+    // The 2D marker shows no pose: the model is posed only for the 3D
+    // styles (each 3D draw poses it afresh, and playback poses it through
+    // UpdateAnimation).
+    if (!_hasProp && CurrentPerformerStyle() != 42)
+    {
+        PerformerSetData* data = prv_Data(_currentSet);
+        if (!data)
+        {
+            wxLogError("Performer::Draw: SetData doesn't exist for set=%d", _currentSet);
+            return;
+        }
+        const int counts = data->GetMotionControl()->GetTotalCounts();
+        const float fraction = counts > 0 ? static_cast<float>(count) / static_cast<float>(counts) : 0.0f;
+        UpdateWalkState(_currentSet, count, fraction, prv_IsHolding(_currentSet, count));
+        _gui->SetModelEquipment(_model, _modelInstance, _eventState->GetEquipmentChange().equipment);
+        _gui->SetModelEquipmentTexture(_model, _modelInstance, _eventState->GetEquipmentTexture().name);
+        _gui->SetAnimationLower(_eventState->GetAnimation().animationName, 0.0f);
+        _gui->UpdateModel(ModelGroup::kBothParts, 0.0f);
+    }
+    DrawModel(renderMode, set, subset, count, 0.0f);
+}
+
+void Performer::DrawPathFromPrevious(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour)
+{
+    int pathSet = set;
+    int pathSubset = subset - 1;
+    if (subset == 0)
+    {
+        if (set <= 1)
+            return;
+        pathSet = set - 1;
+        pathSubset = -1;
+    }
+    PerformerSetData* data = prv_Data(pathSet);
+    if (!data)
+        return;
+    MotionControl* motion = data->GetMotionControl();
+    if (pathSubset < 0)
+        pathSubset = motion->GetLastSubset();
+    if (colour)
+        motion->SetColour(*colour);
+    motion->DrawSubset(pathSubset, renderMode, pathTool);
+}
+
+void Performer::DrawPathToNext(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour)
+{
+    if (set >= DrillSetListSingleton::GetInstance().GetNumberOfSets())
+        return;
+    PerformerSetData* data = prv_Data(set);
+    if (!data)
+        return;
+    MotionControl* motion = data->GetMotionControl();
+    if (colour)
+        motion->SetColour(*colour);
+    if (subset <= 0)
+        motion->Draw(renderMode, pathTool);
+    else
+        motion->DrawSubset(subset, renderMode, pathTool);
+}

@@ -1,0 +1,179 @@
+// How a performer poses its character model: the facing while walking, the
+// shorter turn between counts, walking backwards, the crab technique's blend
+// codes, and a hidden performer that leaves its model alone.
+#include <gtest/gtest.h>
+
+#include "PerformerTestSupport.h"
+
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "core/SingletonRegistry.h"
+#include "models/ModelGroup.h"
+#include "motion/CEAngleLowerBody.h"
+#include "motion/CEAngleUpperBody.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/EventState.h"
+#include "performers/PerformerList.h"
+#include "performers/PlaybackServices.h"
+#include "sets/DrillSetListSingleton.h"
+#include "timeline/PanelTimeline.h"
+#include "support/LogCapture.h"
+#include "view/Gui.h"
+
+namespace
+{
+constexpr unsigned int kRender = 0x1C00;
+
+class PerformerModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SingletonRegistry::ResetAll();
+        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        for (int counts : {8, 8, 1})
+            sets.AddNewSet(counts, -1, false, true);
+        list = PerformerListSingleton::GetInstance();
+        // Walks 0.8 units in set 1 (0.1 a count), stands in set 2.
+        performer = list->AddNewPerformer(0, 0, "James");
+        performer->SetPositionFromVector(VECTOR3(0.8f, 0, 0), 2, 0);
+        performer->SetPositionFromVector(VECTOR3(0.8f, 0, 0), 3, 0);
+        sets.SetCurrentSetAndCount(1, 2);
+        Style(41);
+    }
+    void TearDown() override { SingletonRegistry::ResetAll(); }
+
+    static void Style(int style) { GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(style); }
+
+    // Both states of the performer: lower-body angles and upper-body events.
+    void Pose(float lower, float upper, int facing, float nextLower, float nextUpper, int nextFacing)
+    {
+        performer->GetEventState().ApplyEvent(CEAngleLowerBody(lower));
+        performer->GetEventState().ApplyEvent(CEAngleUpperBody(upper, facing));
+        performer->GetNextEventState().ApplyEvent(CEAngleLowerBody(nextLower));
+        performer->GetNextEventState().ApplyEvent(CEAngleUpperBody(nextUpper, nextFacing));
+    }
+
+    const ModelInstanceState& State() const
+    {
+        return *GetGui()->GetModelGroup("James")->GetInstanceState(performer->GetModelInstance());
+    }
+
+    void Draw(int set, int count, float fraction) { performer->DrawModel(kRender, set, 0, count, fraction); }
+
+    PerformerListSingleton* list = nullptr;
+    boost::shared_ptr<Performer> performer;
+    testsupport::LogCapture log;
+};
+} // namespace
+
+TEST_F(PerformerModelTest, SideFacingFollowsTheWalkAndTheOwnAngleWhenStanding)
+{
+    Pose(90.0f, 45.0f, FacingType::side1, 90.0f, 45.0f, FacingType::side1);
+    Draw(1, 2, 0.0f);
+    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 0.0f);
+
+    // Standing in set 2: the event's own angle.
+    Draw(2, 2, 0.0f);
+    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 45.0f);
+}
+
+TEST_F(PerformerModelTest, TurnsTheShorterWayBetweenCounts)
+{
+    Pose(0.0f, 350.0f, FacingType::none, 0.0f, 10.0f, FacingType::none);
+    Draw(2, 1, 0.5f);
+    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 360.0f);
+    // A negative count fraction counts as 0; the cache holds the angles of
+    // the same (set, count).
+    Pose(0.0f, 100.0f, FacingType::none, 0.0f, 10.0f, FacingType::none);
+    Draw(2, 1, -0.5f);
+    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 350.0f);
+}
+
+TEST_F(PerformerModelTest, FullModelTurnsTheLegsWhenFacingAgainstTheTravel)
+{
+    Style(40);
+    Pose(0.0f, 180.0f, FacingType::none, 0.0f, 180.0f, FacingType::none);
+    Draw(1, 2, 0.0f);
+    EXPECT_FLOAT_EQ(State().drawnAngles.at(ModelGroup::kLowerPart), 180.0f);
+    EXPECT_FLOAT_EQ(State().drawnAngles.at(ModelGroup::kUpperPart), 180.0f);
+    EXPECT_FLOAT_EQ(State().upperOffset.z, 0.0f);
+}
+
+TEST_F(PerformerModelTest, HiddenPerformerLeavesItsModelAlone)
+{
+    for (bool visible : {false, true})
+    {
+        performer->SetVisible(visible);
+        performer->SetShown(!visible);
+        const int draws = State().draws;
+        const int blends = State().blendChanges;
+        Draw(1, 2, 0.0f);
+        performer->UpdateAnimation(0.25f, 0.0f);
+        EXPECT_EQ(State().draws, draws);
+        EXPECT_EQ(State().blendChanges, blends);
+    }
+}
+
+// While the drill plays the walk blend follows the step and the direction
+// of travel relative to the body.
+namespace
+{
+class PerformerModelPlaybackTest : public PerformerModelTest
+{
+protected:
+    void SetUp() override
+    {
+        PerformerModelTest::SetUp();
+        DrillSetListSingleton::GetInstance().SetPanelTimeline(&timeline);
+        list->SetPanelTimeline(&timeline);
+        DrillTimeRange range;
+        range.SetStart(DrillTime(1, 0, 0));
+        range.SetEnd(DrillTime(3, 0, 0));
+        timeline.SetPlaybackRange(range);
+        list->StartPlayback();
+        ASSERT_TRUE(list->IsPlaying());
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 2);
+    }
+    void TearDown() override
+    {
+        list->StopPlayback();
+        PerformerModelTest::TearDown();
+    }
+    PanelTimeline timeline;
+};
+} // namespace
+
+TEST_F(PerformerModelPlaybackTest, WalkingBackwardsUsesTheBackwardCode)
+{
+    Pose(0.0f, 180.0f, FacingType::none, 0.0f, 180.0f, FacingType::none);
+    Draw(1, 2, 0.0f);
+    EXPECT_EQ(State().motionCode, 1621);
+    EXPECT_FLOAT_EQ(State().direction, 180.0f);
+    // The same blend is not sent again.
+    const int changes = State().blendChanges;
+    Draw(1, 2, 0.0f);
+    EXPECT_EQ(State().blendChanges, changes);
+}
+
+TEST_F(PerformerModelPlaybackTest, CrabTechniqueCodesByDirection)
+{
+    const struct
+    {
+        float upper;
+        int code;
+    } cases[] = {{-100.0f, 1611 + 16}, {-300.0f, 1611 + 3}, {-200.0f, 1611 + 13}, {-45.0f, 1611 + 6}};
+    performer->GetEventState().ApplyEvent(CEMarchingTechnique(MarchingStyle::crab));
+    int count = 1;
+    for (const auto& c : cases)
+    {
+        // A new count each time, so that the angles are read again.
+        ++count;
+        Pose(0.0f, c.upper, FacingType::none, 0.0f, c.upper, FacingType::none);
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, count);
+        performer->GetEventState().ApplyEvent(CEMarchingTechnique(MarchingStyle::crab));
+        Pose(0.0f, c.upper, FacingType::none, 0.0f, c.upper, FacingType::none);
+        Draw(1, count, 0.0f);
+        EXPECT_EQ(State().motionCode, c.code) << c.upper;
+    }
+}
