@@ -825,34 +825,6 @@ void PerformerListSingleton::PrepareSelectionMove()
     UndoSingleton::GetInstance()->AddUndo(new UAMovePerformer(set, subset, *_selection));
 }
 
-void PerformerListSingleton::RevertSelectionTo(int targetSet, int targetSubset, bool stepThrough)
-{
-    DrillSetListSingleton& setList = GetDrillSetList();
-    int subset = 0;
-    const int set = setList.GetCurrentSet(&subset);
-    if (_selection->IsEmpty())
-    {
-        wxLogDebug("PLS::RevertSelectionTo: Selection is null");
-        return;
-    }
-    if (set == targetSet && subset == targetSubset)
-    {
-        wxLogDebug("PLS::RevertSelectionTo: Reverting to current set, don't process");
-        return;
-    }
-    InsertSubset(set, subset, setList.GetCountInSet(set, subset, 0), _selection.get());
-    const bool targetAfter = targetSet > set || (targetSet == set && targetSubset > subset);
-    const bool copyForward = !(stepThrough && targetAfter);
-    if (setList.IsValidSubset(targetSet, targetSubset))
-    {
-        InsertSubset(targetSet, targetSubset, setList.GetCountInSet(targetSet, targetSubset, 0), _selection.get());
-        for (const PerformerGroupMember& member : *_selection)
-            if (auto performer = member.GetPerformer())
-                performer->Revert(targetSet, targetSubset, set, subset, stepThrough, copyForward);
-    }
-    UpdateSelectionWidgets(true, true);
-}
-
 wxString PerformerListSingleton::GetStepSizeText(float length)
 {
     if (length <= 0.01f)

@@ -196,10 +196,6 @@ public:
     void EndExpandDrag();
     void FlipSelection(int axis);
     void PrepareSelectionMove();
-    // The selected performers take, at the current subset, their positions
-    // at (set, subset); with stepThrough every subset walked from there to
-    // the current one is reverted too.
-    void RevertSelectionTo(int set, int subset, bool stepThrough);
     static wxString GetStepSizeText(float length);
     wxString GetStepSizeTextForSet(float length, int set);
     size_t GetExpandStartCount() const { return _expandStartPositions.size(); }

@@ -388,6 +388,16 @@ FormPtr LegacyLine(const std::string& name, float y)
     return form;
 }
 
+// Drills older than 0.9 kept subset groups in another layout: the drill these
+// tests write has none, only sets and three performers.
+void MakeDrillWithoutGroups(DrillFrame& frame)
+{
+    frame.NewDrill();
+    setstest::MakeDrill({{8, 4}, {16}, {1}});
+    for (int n = 1; n <= 3; ++n)
+        PerformerListSingleton::GetInstance()->AppendPerformer(testsupport::MakeNamedPerformer(std::to_string(n)));
+}
+
 std::vector<std::string> FormNames(int set)
 {
     std::vector<std::string> names;
@@ -399,6 +409,7 @@ std::vector<std::string> FormNames(int set)
 
 TEST_F(DrillFileTest, OldDrillsKeepTheirFormsAfterTheSets)
 {
+    MakeDrillWithoutGroups(*_frame);
     OldDrill old;
     old.forms = {{LegacyLine("Form 0 Set 1 Subset 0", 0.0f), LegacyLine("Form 1 Set 1 Subset 0", 1.0f)},
                  {},
@@ -429,6 +440,7 @@ TEST_F(DrillFileTest, OldDrillsKeepTheirFormsAfterTheSets)
 
 TEST_F(DrillFileTest, OldDrillWithAFormOfUnknownKindChangesNothing)
 {
+    MakeDrillWithoutGroups(*_frame);
     OldDrill old;
     old.forms = {{LegacyLine("Form 0 Set 1 Subset 0", 0.0f)}};
     old.brokenKind = 499;

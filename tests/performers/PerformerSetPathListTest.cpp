@@ -65,5 +65,5 @@ TEST(PerformerSetPathListTest, KeptPathsComeBackExactly)
 TEST(PerformerSetPathListTest, MissingSetIsRefused)
 {
     auto performer = boost::make_shared<Performer>();
-    EXPECT_FALSE(performer->SetPathList(3, {}));
+    EXPECT_FALSE(performer->SetPathList(3, std::vector<boost::shared_ptr<MotionObject>>()));
 }
