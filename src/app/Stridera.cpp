@@ -513,6 +513,10 @@ void Stridera::prv_OnMainFrameClose(wxCloseEvent& event)
         // A program closed before its first idle event has no start-up time.
         Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
         HotKeyRegistry::DeleteInstance();
+        // Requests and uploads still running end here, so that nothing
+        // reports after the shutdown is logged.
+        _logUploader.reset();
+        _webService.reset();
         GlobalSettings* settings = GlobalSettings::GetInstance();
         settings->GetAdministrationSettings()->SetClosedProperly(true);
         settings->Save();

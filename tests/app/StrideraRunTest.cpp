@@ -41,10 +41,14 @@ public:
         std::vector<std::string> environment;
         for (char** entry = environ; *entry; ++entry)
         {
-            if (std::string(*entry).rfind("STRIDERA_HOME=", 0) != 0)
+            if (std::string(*entry).rfind("STRIDERA_HOME=", 0) != 0 &&
+                std::string(*entry).rfind("STRIDERA_SERVICE_URL=", 0) != 0)
                 environment.emplace_back(*entry);
         }
         environment.push_back("STRIDERA_HOME=" + home.utf8_string());
+        // The program asks the web service at start-up: a closed loopback port
+        // answers at once and keeps the run off the network.
+        environment.push_back("STRIDERA_SERVICE_URL=http://127.0.0.1:9/api");
         std::vector<char*> envp;
         for (std::string& entry : environment)
             envp.push_back(entry.data());
