@@ -195,7 +195,7 @@ TEST_F(DrillFileTest, OlderClassVersionsAreRead)
         const std::string expected = DocumentJson(*_frame, false);
         const std::string written = c.write(segment, paths);
         testsupport::WriteCorpusSeed("DrillFile", name, written);
-        const std::string kept = ReadBytes(fs::path(STRIDERA_SOURCE_DIR) / "fuzz/corpus/DrillFile" / name);
+        const std::string kept = ReadBytes(testsupport::SourceDir() / "fuzz/corpus/DrillFile" / name);
         EXPECT_EQ(kept, written) << name << ": the writer of old layouts no longer writes the kept fixture";
         for (const std::string& bytes : {written, kept})
         {

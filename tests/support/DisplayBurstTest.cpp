@@ -4,6 +4,8 @@
 // time, so one of them would fail to start its toolkit now and then. This
 // starts a private server with the options scripts/test uses and lets bursts of
 // short-lived clients connect and disconnect while no other client holds it.
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -21,7 +23,7 @@ namespace
 {
 std::vector<std::string> ServerArgs()
 {
-    std::ifstream file(std::string(STRIDERA_SOURCE_DIR) + "/scripts/xvfb-server-args");
+    std::ifstream file(testsupport::SourceDir() / "scripts/xvfb-server-args");
     std::vector<std::string> args;
     std::string word;
     while (file >> word)

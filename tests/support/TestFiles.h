@@ -5,6 +5,7 @@
 #include <wx/string.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,14 @@
 
 namespace testsupport
 {
+// The project folder, which ctest names in STRIDERA_SOURCE_DIR (not compiled
+// in, so that the compiler cache serves a clone in any folder).
+inline std::filesystem::path SourceDir()
+{
+    const char* dir = std::getenv("STRIDERA_SOURCE_DIR");
+    return std::filesystem::path(dir && *dir ? dir : ".");
+}
+
 // A folder of that name below STRIDERA_HOME, made if missing.
 inline std::string TempFolder(const wxString& name)
 {
