@@ -2,6 +2,7 @@
 // the path-list index that the handle routing reads back.
 
 #include "MotionTestSupport.h"
+#include "support/GlCanvas.h"
 
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
@@ -21,53 +22,18 @@ class GLFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        _frame = new wxFrame(nullptr, wxID_ANY, "picking");
-        _canvas = new wxGLCanvas(_frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(64, 64));
-        _frame->Show();
-        for (int i = 0; i < 100 && !_canvas->IsShownOnScreen(); ++i)
-        {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        wxYield();
-        _context = new wxGLContext(_canvas);
-        ASSERT_TRUE(_canvas->SetCurrent(*_context));
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-50, 50, -50, 50, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        _canvas = std::make_unique<testsupport::GlCanvas>(50.0);
+        ASSERT_TRUE(_canvas->IsCurrent());
     }
-    void TearDown() override
-    {
-        delete _context;
-        _frame->Destroy();
-        wxYield();
-    }
+    void TearDown() override { _canvas.reset(); }
 
     // The name stacks of every hit of one selection pass.
-    std::vector<std::vector<GLuint>> Pick(const std::function<void()>& draw)
+    static std::vector<std::vector<GLuint>> Pick(const std::function<void()>& draw)
     {
-        std::vector<GLuint> buffer(4096);
-        glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
-        glRenderMode(GL_SELECT);
-        glInitNames();
-        draw();
-        const GLint hits = glRenderMode(GL_RENDER);
-        std::vector<std::vector<GLuint>> records;
-        std::size_t at = 0;
-        for (GLint h = 0; h < hits; ++h)
-        {
-            const GLuint count = buffer[at];
-            records.emplace_back(buffer.begin() + at + 3, buffer.begin() + at + 3 + count);
-            at += 3 + count;
-        }
-        return records;
+        return testsupport::GlCanvas::PickInOrder(draw);
     }
 
-    wxFrame* _frame = nullptr;
-    wxGLCanvas* _canvas = nullptr;
-    wxGLContext* _context = nullptr;
+    std::unique_ptr<testsupport::GlCanvas> _canvas;
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PerformerTestSupport.h"
+#include "support/GlCanvas.h"
 
 #include "app/GlobalSettings.h"
 #include "app/DisplaySettings.h"
@@ -49,59 +50,25 @@ protected:
 
     void MakeContext()
     {
-        _frame = new wxFrame(nullptr, wxID_ANY, "performers");
-        _canvas = new wxGLCanvas(_frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(64, 64));
-        _frame->Show();
-        for (int i = 0; i < 100 && !_canvas->IsShownOnScreen(); ++i)
-        {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        wxYield();
-        _context = new wxGLContext(_canvas);
-        ASSERT_TRUE(_canvas->SetCurrent(*_context));
-        glViewport(0, 0, 64, 64);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-2, 2, -2, 2, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        _canvas = std::make_unique<testsupport::GlCanvas>();
+        ASSERT_TRUE(_canvas->IsCurrent());
         glDisable(GL_DEPTH_TEST);
     }
-    void FreeContext()
-    {
-        delete _context;
-        _frame->Destroy();
-        wxYield();
-    }
+    void FreeContext() { _canvas.reset(); }
 
     // The hit records of a selection pass, and the name-stack depth after it.
     std::set<NameStack> Pick(GLint& depthAfter)
     {
-        std::vector<GLuint> buffer(8192);
-        glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
-        glRenderMode(GL_SELECT);
-        glInitNames();
-        glPushName(204);
-        list->DrawAllPerformers(GL_SELECT, -2, -1);
-        glGetIntegerv(GL_NAME_STACK_DEPTH, &depthAfter);
-        glPopName();
-        const GLint hits = glRenderMode(GL_RENDER);
-        std::set<NameStack> records;
-        size_t at = 0;
-        for (GLint h = 0; h < hits; ++h)
-        {
-            const GLuint count = buffer[at];
-            records.insert(NameStack(buffer.begin() + at + 3, buffer.begin() + at + 3 + count));
-            at += 3 + count;
-        }
-        return records;
+        return testsupport::GlCanvas::Pick([&] {
+            glPushName(204);
+            list->DrawAllPerformers(GL_SELECT, -2, -1);
+            glGetIntegerv(GL_NAME_STACK_DEPTH, &depthAfter);
+            glPopName();
+        });
     }
 
     PerformerListSingleton* list = nullptr;
-    wxFrame* _frame = nullptr;
-    wxGLCanvas* _canvas = nullptr;
-    wxGLContext* _context = nullptr;
+    std::unique_ptr<testsupport::GlCanvas> _canvas;
 };
 
 TEST_F(PerformerListDrawingTest, SelectionPassGivesTheNameStacks)

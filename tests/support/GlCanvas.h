@@ -1,7 +1,7 @@
 #pragma once
 // A shown 64 x 64 GL canvas with a current context whose projection maps the
-// field square -2..2 onto it (16 pixels to a field unit), for the tests that
-// draw and pick under a real GL context.
+// field square -extent..extent onto it (by default -2..2, 16 pixels to a field
+// unit), for the tests that draw and pick under a real GL context.
 
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
@@ -20,7 +20,7 @@ namespace testsupport
 class GlCanvas
 {
 public:
-    GlCanvas()
+    explicit GlCanvas(double extent = 2.0)
     {
         _frame = new wxFrame(nullptr, wxID_ANY, "gl");
         _canvas = new wxGLCanvas(_frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(64, 64));
@@ -36,7 +36,7 @@ public:
         glViewport(0, 0, 64, 64);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        glOrtho(-2, 2, -2, 2, -1, 1);
+        glOrtho(-extent, extent, -extent, extent, -1, 1);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
     }
@@ -51,8 +51,9 @@ public:
 
     bool IsCurrent() const { return _current; }
 
-    // The name stacks of every hit of a selection pass of the drawing.
-    static std::set<std::vector<GLuint>> Pick(const std::function<void()>& draw)
+    // The name stacks of every hit of a selection pass of the drawing, in the
+    // order of the hits.
+    static std::vector<std::vector<GLuint>> PickInOrder(const std::function<void()>& draw)
     {
         std::vector<GLuint> buffer(8192);
         glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
@@ -60,15 +61,21 @@ public:
         glInitNames();
         draw();
         const GLint hits = glRenderMode(GL_RENDER);
-        std::set<std::vector<GLuint>> records;
+        std::vector<std::vector<GLuint>> records;
         std::size_t at = 0;
         for (GLint h = 0; h < hits; ++h)
         {
             const GLuint count = buffer[at];
-            records.emplace(buffer.begin() + at + 3, buffer.begin() + at + 3 + count);
+            records.emplace_back(buffer.begin() + at + 3, buffer.begin() + at + 3 + count);
             at += 3 + count;
         }
         return records;
+    }
+
+    static std::set<std::vector<GLuint>> Pick(const std::function<void()>& draw)
+    {
+        const std::vector<std::vector<GLuint>> hits = PickInOrder(draw);
+        return std::set<std::vector<GLuint>>(hits.begin(), hits.end());
     }
 
     // The colour at a field point of what was drawn.
