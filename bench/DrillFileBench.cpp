@@ -3,6 +3,7 @@
 // as a plain file. Compare DrillSave with BytesWrite and DrillLoad with
 // BytesRead: the ratio is the cost of the archive itself.
 #include "app/Misc.h"
+#include "BenchToolkit.h"
 #include "core/Archives.h"
 #include "files/DrillFile.h"
 #include "motion/CEMarchingTechnique.h"
@@ -37,13 +38,7 @@ struct Fixture
     Fixture()
     {
         // The ensemble's label font needs the toolkit's display.
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp());
-        wxEntryStart(argc, argv);
-        wxTheApp->CallOnInit();
-        wxLog::EnableLogging(false);
+        benchsupport::StartToolkit();
         DrillSetListSingleton& sets = GetDrillSetList();
         for (int s = 0; s < kSets; ++s)
             sets.AddNewSet(kCounts / kSets, -1, false, true);

@@ -5,6 +5,7 @@
 // memory); PackageRead is the reader alone (unzip and parse on the worker).
 // Run under a display: xvfb-run build/bench/bench_ExchangeBench
 #include "app/Misc.h"
+#include "BenchToolkit.h"
 #include "core/ThreadJsonParseRapid.h"
 #include "files/DrlxPackageImport.h"
 #include "files/DrlxPackageReader.h"
@@ -53,12 +54,7 @@ struct Fixture
     {
         // The ensemble's label font needs the toolkit's display: run under
         // xvfb-run.
-        static int argc = 1;
-        static char name[] = "bench_ExchangeBench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        wxEntryStart(argc, argv);
-        wxLog::EnableLogging(false);
+        benchsupport::StartToolkit();
         DrillSetListSingleton& sets = GetDrillSetList();
         for (int s = 0; s < kSets; ++s)
             sets.AddNewSet(kCounts / kSets, -1, false, true);

@@ -3,6 +3,7 @@
 // "frames": its time as a share of one 60 Hz frame (16.7 ms). Run under a
 // display (Xvfb) for the drawing.
 #include "app/DisplaySettings.h"
+#include "BenchToolkit.h"
 #include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
 #include "performers/Performer.h"
@@ -44,13 +45,7 @@ struct Scene
 
     Scene()
     {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp());
-        wxEntryStart(argc, argv);
-        wxTheApp->CallOnInit();
-        wxLog::EnableLogging(false);
+        benchsupport::StartToolkit();
         wxInitAllImageHandlers();
 
         DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();

@@ -3,6 +3,7 @@
 // and undoing it, and the same for the paths of the whole set. Each result carries "frames": its time as a share of one
 // 60 Hz frame.
 #include <benchmark/benchmark.h>
+#include "BenchToolkit.h"
 #include <boost/make_shared.hpp>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -30,12 +31,7 @@ struct LargeProduction
     {
         // Performers draw their marker images through the toolkit: run
         // under a display (xvfb-run).
-        static int argc = 1;
-        static char name[] = "bench_UndoBench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        wxEntryStart(argc, argv);
-        wxLog::EnableLogging(false);
+        benchsupport::StartToolkit();
         DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
         for (int set = 1; set <= kSets; ++set)
             sets.AddNewSet(set == kSets ? 0 : kCountsPerSet, -1, false, true);
