@@ -4,7 +4,6 @@
 #include "models/ModelPart.h"
 
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
