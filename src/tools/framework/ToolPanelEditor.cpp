@@ -4,14 +4,14 @@
 
 bool ToolPanelEditor::Undo()
 {
-    _undoStack.Undo();
+    undoStack.Undo();
     prv_Refresh();
     return true;
 }
 
 bool ToolPanelEditor::Redo()
 {
-    _undoStack.Redo();
+    undoStack.Redo();
     prv_Refresh();
     return true;
 }

@@ -15,11 +15,11 @@ public:
     ToolPanelEditor& operator=(const ToolPanelEditor&) = delete;
 
     // The editor's own changes are recorded here.
-    UndoSingleton& GetUndoStack() { return _undoStack; }
-    const UndoSingleton& GetUndoStack() const { return _undoStack; }
+    UndoSingleton& GetUndoStack() { return undoStack; }
+    const UndoSingleton& GetUndoStack() const { return undoStack; }
 
-    bool CanUndo() const { return _undoStack.HasUndo(); }
-    bool CanRedo() const { return _undoStack.HasRedo(); }
+    bool CanUndo() const { return undoStack.HasUndo(); }
+    bool CanRedo() const { return undoStack.HasRedo(); }
     // Run the private stack, refresh the editor and the views; always true,
     // so the global stack is left alone even when the private one is empty.
     bool Undo();
@@ -29,7 +29,7 @@ public:
     virtual void UpdateToolDisplay() {}
 
 private:
-    UndoSingleton _undoStack;
+    UndoSingleton undoStack;
 
     void prv_Refresh();
 };
