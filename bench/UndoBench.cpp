@@ -4,11 +4,7 @@
 // of ten sets smoothed. Each result carries "frames": its time as a share of
 // one 60 Hz frame.
 #include <benchmark/benchmark.h>
-#include "BenchToolkit.h"
-#include <boost/make_shared.hpp>
-#include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
+#include "LargeProduction.h"
 
 #include "core/DrillTime.h"
 #include "performers/Performer.h"
@@ -22,9 +18,7 @@
 
 namespace
 {
-constexpr int kPerformers = 400;
-constexpr int kSets = 60;
-constexpr int kCountsPerSet = 42;
+constexpr int kSets = benchsupport::kLargeSets;
 
 struct LargeProduction
 {
@@ -32,21 +26,8 @@ struct LargeProduction
 
     LargeProduction()
     {
-        // Performers draw their marker images through the toolkit: run
-        // under a display (xvfb-run).
-        benchsupport::StartToolkit();
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-        for (int set = 1; set <= kSets; ++set)
-            sets.AddNewSet(set == kSets ? 0 : kCountsPerSet, -1, false, true);
-        for (int i = 1; i <= kPerformers; ++i)
-        {
-            auto performer = boost::make_shared<Performer>();
-            performer->SetName(std::to_string(i));
-            for (int set = 1; set <= kSets; ++set)
-                performer->SetPositionFromVector(VECTOR3(0.5f * (i % 40), 0.5f * (i / 40) + set % 3, 0.0f), set, 0);
-            PerformerListSingleton::GetInstance()->AppendPerformer(performer);
-            group.Add(performer);
-        }
+        benchsupport::BuildLargeProduction(
+            [this](const boost::shared_ptr<Performer>& performer, int) { group.Add(performer); });
     }
 };
 
