@@ -75,6 +75,13 @@ void PerformerListSingleton::StartPlayback()
         prv_StartMusic();
         _startClockTime = _lastUpdateTime = _services->Now();
     }
+    else
+    {
+        // Rendering counts its time from 0, a frame at a time: a clock
+        // reading left from an earlier playback would take the small times
+        // for music positions and hold the first frames still.
+        _startClockTime = _lastUpdateTime = 0;
+    }
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     _startPlayTime = _panelTimeline->GetTimeForSetAndCount(set, GetDrillSetList().GetCountInSet(set, subset, 0));
@@ -238,9 +245,6 @@ void PerformerListSingleton::update(long long now)
     const double fraction = d != 0.0 ? (playTime - t0) / d : 0.0;
     _playbackPercent = std::clamp(fraction, 0.0, 1.0);
     const float seconds = static_cast<float>(delta) / 1000.0f;
-    // The subset the drill stands in now: a subset that began in this step
-    // walks at its own speed.
-    GetDrillSetList().GetCurrentSet(&subset);
     for (const auto& performer : _performers)
     {
         prv_AnimateModel(*performer, set, subset, setStarted || subsetStarted, seconds);

@@ -33,6 +33,7 @@ struct Recorded
     std::vector<int> accents;
     int metronomeStops = 0;
     bool musicLoaded = false;
+    int displayMode = 0;
     std::vector<int> musicPlays;
     std::vector<int> delayedPlays;
 };
@@ -49,6 +50,7 @@ public:
     }
     void StopMetronome() override { ++_recorded.metronomeStops; }
     bool IsMusicLoaded() const override { return _recorded.musicLoaded; }
+    int GetDisplayMode() const override { return _recorded.displayMode; }
     void PlayMusicFrom(int milliseconds) override { _recorded.musicPlays.push_back(milliseconds); }
     void DelayedPlay(int milliseconds) override { _recorded.delayedPlays.push_back(milliseconds); }
 
@@ -231,6 +233,21 @@ TEST_F(PerformerListPlaybackTest, ModelsWalkAtTheTempoAndStepOfTheSubset)
     EXPECT_FLOAT_EQ(Model().animationTime, before);
 }
 
+TEST_F(PerformerListPlaybackTest, ASubsetWalksAtItsOwnStepFromItsFirstCount)
+{
+    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 2);
+    performer->InsertSubset(1, 1, 2);
+    ASSERT_TRUE(performer->HasSubset(1, 1));
+    performer->SetStepMultiplier(1, 1, 2.0f);
+    list->StartPlayback();
+    Step(0);
+    Step(500);
+    EXPECT_FLOAT_EQ(Model().timeFactor, 1.0f);
+    Step(500); // count 2: the first count of subset 1
+    Step(500); // its count 1: the subset has begun
+    EXPECT_FLOAT_EQ(Model().timeFactor, 2.0f);
+}
+
 TEST_F(PerformerListPlaybackTest, SwitchingFromClockToMusicTimeDoesNotJump)
 {
     list->StartPlayback();
@@ -244,6 +261,27 @@ TEST_F(PerformerListPlaybackTest, SwitchingFromClockToMusicTimeDoesNotJump)
     EXPECT_EQ(Count(), 1);
     list->update(1000);
     EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(PerformerListPlaybackTest, RenderedFramesCountFromTheStartAfterAnEarlierPlayback)
+{
+    list->StartPlayback();
+    Step(0);
+    list->StopPlayback();
+
+    recorded.displayMode = 99;
+    recorded.musicLoaded = true;
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
+    DrillTimeRange range;
+    range.SetStart(DrillTime(2, 0, 0));
+    range.SetEnd(DrillTime(3, 0, 0));
+    timeline.SetPlaybackRange(range);
+    list->StartPlayback();
+    EXPECT_TRUE(recorded.musicPlays.empty());
+    list->update(0);
+    list->update(1000); // a second of frames: count 1 of set 2
+    EXPECT_EQ(Set(), 2);
+    EXPECT_EQ(Count(), 1);
 }
 
 // A page view that counts its repaints.
