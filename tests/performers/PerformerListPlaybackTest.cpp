@@ -279,6 +279,8 @@ TEST_F(PerformerListPlaybackTest, RenderedFramesCountFromTheStartAfterAnEarlierP
     list->StartPlayback();
     EXPECT_TRUE(recorded.musicPlays.empty());
     list->update(0);
+    // The models walk at the tempo of the set that starts, not the last one's.
+    EXPECT_FLOAT_EQ(Model().timeFactor, 0.5f);
     list->update(1000); // a second of frames: count 1 of set 2
     EXPECT_EQ(Set(), 2);
     EXPECT_EQ(Count(), 1);
