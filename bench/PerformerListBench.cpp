@@ -94,39 +94,50 @@ Scene& GetScene()
     return scene;
 }
 
-void ReportFrames(benchmark::State& state)
+// What one timed frame does: a playback step, the top-view drawing of the
+// performers, and the clearing and finishing every GL frame costs.
+enum FrameWork
 {
+    kClearOnly = 0,
+    kStep = 1,
+    kDraw = 2,
+    kStepAndDraw = kStep | kDraw
+};
+
+// Times frames of that work and reports each as a share of a 60 Hz frame.
+void TimeFrames(benchmark::State& state, int work)
+{
+    Scene& scene = GetScene();
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    if ((work & kStep) && !list->IsPlaying())
+        list->StartPlayback();
+    for (auto _ : state)
+    {
+        if (work & kStep)
+        {
+            scene.clock->now += 17;
+            list->update(scene.clock->now);
+        }
+        if (work == kStep)
+            continue;
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (work & kDraw)
+            list->DrawAllPerformers(GL_RENDER, -1, -1);
+        glFinish();
+    }
     state.counters["frames"] =
-        benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate |
-                                                    benchmark::Counter::kInvert);
+        benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_PlaybackUpdate(benchmark::State& state)
 {
-    Scene& scene = GetScene();
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    if (!list->IsPlaying())
-        list->StartPlayback();
-    for (auto _ : state)
-    {
-        scene.clock->now += 17;
-        list->update(scene.clock->now);
-    }
-    ReportFrames(state);
+    TimeFrames(state, kStep);
 }
 BENCHMARK(BM_PlaybackUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_TopViewDraw(benchmark::State& state)
 {
-    GetScene();
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    for (auto _ : state)
-    {
-        glClear(GL_COLOR_BUFFER_BIT);
-        list->DrawAllPerformers(GL_RENDER, -1, -1);
-        glFinish();
-    }
-    ReportFrames(state);
+    TimeFrames(state, kDraw);
 }
 BENCHMARK(BM_TopViewDraw)->Unit(benchmark::kMicrosecond);
 
@@ -135,50 +146,25 @@ BENCHMARK(BM_TopViewDraw)->Unit(benchmark::kMicrosecond);
 void BM_TopViewDrawMarkersOnly(benchmark::State& state)
 {
     GetScene();
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
     settings->SetShowPathsTo(false);
     settings->SetShowPathsFrom(false);
-    for (auto _ : state)
-    {
-        glClear(GL_COLOR_BUFFER_BIT);
-        list->DrawAllPerformers(GL_RENDER, -1, -1);
-        glFinish();
-    }
+    TimeFrames(state, kDraw);
     settings->SetShowPathsTo(true);
     settings->SetShowPathsFrom(true);
-    ReportFrames(state);
 }
 BENCHMARK(BM_TopViewDrawMarkersOnly)->Unit(benchmark::kMicrosecond);
 
 // What every frame costs the GL without any drawing: clearing and finishing.
 void BM_EmptyFrame(benchmark::State& state)
 {
-    GetScene();
-    for (auto _ : state)
-    {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glFinish();
-    }
-    ReportFrames(state);
+    TimeFrames(state, kClearOnly);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PlaybackFrame(benchmark::State& state)
 {
-    Scene& scene = GetScene();
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    if (!list->IsPlaying())
-        list->StartPlayback();
-    for (auto _ : state)
-    {
-        scene.clock->now += 17;
-        list->update(scene.clock->now);
-        glClear(GL_COLOR_BUFFER_BIT);
-        list->DrawAllPerformers(GL_RENDER, -1, -1);
-        glFinish();
-    }
-    ReportFrames(state);
+    TimeFrames(state, kStepAndDraw);
 }
 BENCHMARK(BM_PlaybackFrame)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -122,7 +122,13 @@ void ModelGroup::SetEquipmentTexture(const wxString& texture)
 void ModelGroup::AdvanceAnimation(int, float seconds)
 {
     if (ModelInstanceState* state = prv_Current())
-        state->animationTime += seconds;
+        state->animationTime += seconds * state->timeFactor;
+}
+
+void ModelGroup::SetTimeFactor(float factor)
+{
+    if (ModelInstanceState* state = prv_Current())
+        state->timeFactor = factor;
 }
 
 void ModelGroup::RenderPart(int part, float angle)
@@ -149,5 +155,5 @@ void ModelGroup::SetUpperOffset(const VECTOR3& offset)
 void ModelGroup::UpdateModels(float seconds)
 {
     for (ModelInstanceState& state : _instances)
-        state.animationTime += seconds;
+        state.animationTime += seconds * state.timeFactor;
 }

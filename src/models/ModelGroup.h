@@ -31,8 +31,10 @@ struct ModelInstanceState
     float lowerFade = 0.0f;
     int equipment = 0;
     wxString equipmentTexture;
-    // Seconds the animations of each part have advanced.
+    // Seconds the animations of each part have advanced, scaled by the
+    // time factor of the instance's animation mixers.
     float animationTime = 0.0f;
+    float timeFactor = 1.0f;
     // The last drawing: its angle about the vertical per part (913 lower,
     // 912 upper, 0 the whole simple model), the number of draws, the material
     // colour of the simple model and the upper part's offset.
@@ -91,6 +93,8 @@ public:
     void SetEquipment(int equipment);
     void SetEquipmentTexture(const wxString& texture);
     void AdvanceAnimation(int part, float seconds);
+    // The time factor of the current instance's animation mixers.
+    void SetTimeFactor(float factor);
     void RenderPart(int part, float angle);
     void SetMaterialColour(const VECTOR4& colour);
     void SetUpperOffset(const VECTOR3& offset);

@@ -797,6 +797,13 @@ void Performer::SetStepMultiplier(int set, int subset, float value)
         data->GetMotionControl()->SetStepMultiplierOfSubset(subset, value);
 }
 
+float Performer::GetSubsetSpeedFactor(int set, int subset) const
+{
+    const PerformerSetData* data = prv_Data(set);
+    const MotionControl* motion = data ? data->GetMotionControl() : nullptr;
+    return motion ? motion->GetStepMultiplierOfSubset(subset) : 1.0f;
+}
+
 void Performer::ConsolidateSubset(int set, int subset)
 {
     if (PerformerSetData* data = GetSetData(set))

@@ -166,6 +166,9 @@ public:
     // performer does not have or a state without paths.
     bool SetPathList(int set, const PathListState& state);
     void SetStepMultiplier(int set, int subset, float value);
+    // How much faster than the set's tempo the walk animation runs in the
+    // subset: the step multiplier of its motion; 1 without one.
+    float GetSubsetSpeedFactor(int set, int subset) const;
     void ConsolidateSubset(int set, int subset);
 
     VECTOR2 GetLabelDirection(int set, int subset) const;

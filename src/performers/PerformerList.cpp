@@ -517,6 +517,24 @@ Groups* PerformerListSingleton::GetInstrumentGroups() const
     return groups;
 }
 
+std::set<wxString> PerformerListSingleton::GetMaleModelDrumSets() const
+{
+    std::set<wxString> names;
+    for (const auto& performer : _performers)
+        if (performer->GetModel() == "James")
+            performer->GetDrumSetNames(names);
+    return names;
+}
+
+std::set<wxString> PerformerListSingleton::GetFemaleModelFlags() const
+{
+    std::set<wxString> names;
+    for (const auto& performer : _performers)
+        if (performer->GetModel() == "Sally")
+            performer->GetFlagNames(names);
+    return names;
+}
+
 wxString PerformerListSingleton::GetLabelLetter(int code)
 {
     struct Range

@@ -210,6 +210,12 @@ public:
     const wxFont& GetLabelFont() const { return _labelFont; }
     void SetLabelFont(const wxFont& font) { _labelFont = font; }
 
+    // --- equipment to pack with an exported show ---
+    // The drum sets that "James" performers' equipment-texture events name.
+    std::set<wxString> GetMaleModelDrumSets() const;
+    // The flags that "Sally" performers' equipment-texture events name.
+    std::set<wxString> GetFemaleModelFlags() const;
+
     // --- JSON ---
     // Adds "performers", "positionData" and "performerManagement"; false when
     // the progress callback cancelled (nothing is added then).
@@ -243,7 +249,8 @@ public:
 
     // --- playback ---
     void SetPlaybackServices(std::unique_ptr<PlaybackServices> services);
-    void SetPanelTimeline(PanelTimeline* timeline) { _panelTimeline = timeline; }
+    // The timeline playback reads; the metronome of the timeline before stops.
+    void SetPanelTimeline(PanelTimeline* timeline);
     void StartPlayback();
     void StopPlayback();
     // One playback step at the time now (ms, chosen by the field view).
@@ -264,6 +271,8 @@ public:
     void RunDrawFunctions(int pass);
     void SetDrillPanel(DrillPanel* panel) { _drillPanel = panel; }
     DrillPanel* GetDrillPanel() const { return _drillPanel; }
+    // Repaints the printed-page view, when there is one, erasing its background.
+    void RefreshPagePanel();
 
     // --- drawing ---
     void DrawAllPerformers(unsigned int renderMode, int set, int subset);
@@ -368,6 +377,13 @@ private:
     // The performers that carry a prop, as of the prop generation.
     mutable std::vector<const Performer*> _propCarriers;
     mutable unsigned int _propCarriersGeneration = ~0u;
+
+    // --- playback steps ---
+    void prv_StartMusic();
+    // Makes the performer's model current and advances its animation by the
+    // step; a set or subset start first restarts the walk at the speed of
+    // the subset.
+    void prv_AnimateModel(Performer& performer, int set, int subset, bool started, float seconds);
 
     static PerformerListSingleton* _instance;
 };

@@ -5,6 +5,7 @@
 #include "models/ModelGroup.h"
 #include "performers/Performer.h"
 #include "performers/PlaybackServices.h"
+#include "print/DrillPanel.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/PanelTimeline.h"
@@ -17,6 +18,20 @@
 void PerformerListSingleton::SetPlaybackServices(std::unique_ptr<PlaybackServices> services)
 {
     _services = services ? std::move(services) : std::make_unique<PlaybackServices>();
+}
+
+void PerformerListSingleton::SetPanelTimeline(PanelTimeline* timeline)
+{
+    // The metronome reads the timeline it was started with.
+    if (timeline != _panelTimeline)
+        _services->StopMetronome();
+    _panelTimeline = timeline;
+}
+
+void PerformerListSingleton::RefreshPagePanel()
+{
+    if (_drillPanel)
+        _drillPanel->Refresh(true);
 }
 
 long long PerformerListSingleton::prv_BeatIntervalForSet(int set) const
@@ -57,15 +72,37 @@ void PerformerListSingleton::StartPlayback()
     prv_SetDrawFunction("update");
     if (_services->GetDisplayMode() != 99)
     {
-        if (_services->IsMusicLoaded() && _speedMode == Normal)
-            _services->PlayMusicFrom(_panelTimeline->GetPlayheadTime());
+        prv_StartMusic();
         _startClockTime = _lastUpdateTime = _services->Now();
+    }
+    else
+    {
+        // Rendering counts its time from 0, a frame at a time: a clock
+        // reading left from an earlier playback would take the small times
+        // for music positions and hold the first frames still.
+        _startClockTime = _lastUpdateTime = 0;
     }
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     _startPlayTime = _panelTimeline->GetTimeForSetAndCount(set, GetDrillSetList().GetCountInSet(set, subset, 0));
+    // The first step sets the walk speed of the models: it must be this
+    // set's, not that of the set that played last.
+    const float tempo = GetDrillSetList().GetTempo(set);
+    _walkSpeed = (tempo == 0.0f ? 1.0f : tempo) / 120.0;
     _beatInterval = prv_BeatIntervalForSet(set);
     _firstUpdate = true;
+}
+
+void PerformerListSingleton::prv_StartMusic()
+{
+    // Only the normal speed plays in time with the music.
+    if (!_services->IsMusicLoaded() || _speedMode != Normal)
+        return;
+    const int playhead = _panelTimeline->GetPlayheadTime();
+    if (playhead >= 0)
+        _services->PlayMusicFrom(playhead);
+    else
+        _services->DelayedPlay(-playhead);
 }
 
 void PerformerListSingleton::StopPlayback()
@@ -96,7 +133,7 @@ void PerformerListSingleton::StopPlayback()
             performer->SetLastMotionType(0);
             GetGui()->SetCurrentModel(performer->GetModel(), performer->GetModelInstance());
             GetGui()->SetMotionBlend(0, 0.0f, 0.0f, 0.0f);
-            GetGui()->UpdateModel(ModelGroup::kBothParts, 0.001f);
+            GetGui()->UpdateModelAnimation(0.001, ModelGroup::kBothParts);
         }
     }
 }
@@ -208,17 +245,26 @@ void PerformerListSingleton::update(long long now)
     const double fraction = d != 0.0 ? (playTime - t0) / d : 0.0;
     _playbackPercent = std::clamp(fraction, 0.0, 1.0);
     const float seconds = static_cast<float>(delta) / 1000.0f;
-    Gui* gui = GetGui();
     for (const auto& performer : _performers)
     {
-        gui->SetCurrentModel(performer->GetModel(), performer->GetModelInstance());
-        if (setStarted || subsetStarted)
-            gui->UpdateModel(ModelGroup::kBothParts, _firstUpdate ? 0.0f : 0.5f);
-        gui->UpdateModel(ModelGroup::kBothParts, seconds);
+        prv_AnimateModel(*performer, set, subset, setStarted || subsetStarted, seconds);
         performer->SetPositionToFraction(set, static_cast<float>(_playbackPercent));
     }
     _lastUpdateTime = now;
     _firstUpdate = false;
+}
+
+void PerformerListSingleton::prv_AnimateModel(Performer& performer, int set, int subset, bool started, float seconds)
+{
+    Gui* gui = GetGui();
+    gui->SetCurrentModel(performer.GetModel(), performer.GetModelInstance());
+    if (started)
+    {
+        gui->SetAnimationSpeed(1.0f);
+        gui->UpdateModel(ModelGroup::kBothParts, _firstUpdate ? 0.0f : 0.5f);
+        gui->SetAnimationSpeed(static_cast<float>(_walkSpeed) * performer.GetSubsetSpeedFactor(set, subset));
+    }
+    gui->UpdateModelAnimation(seconds, ModelGroup::kBothParts);
 }
 
 void PerformerListSingleton::UpdatePerformerAnimations(int pass)

@@ -1,31 +1,39 @@
 #pragma once
 // What the playback clock and the mouse input of the performer list need
 // from outside the document: the system clock, the metronome of a set, the
-// music, the field view's state and the keyboard and mouse state. The default reads the real clock and starts nothing
-// audible; tests give the list a double they drive by hand
-// (PerformerListSingleton::SetPlaybackServices).
+// music, the field view's state and the keyboard and mouse state. The default
+// reads the real clock and runs the metronome thread; tests give the list a
+// double they drive by hand (PerformerListSingleton::SetPlaybackServices).
 
+#include <memory>
 #include <vector>
 
 class PanelTimeline;
+class ThreadMetronome;
 
 class PlaybackServices
 {
 public:
-    virtual ~PlaybackServices() = default;
+    PlaybackServices();
+    virtual ~PlaybackServices();
+    PlaybackServices(const PlaybackServices&) = delete;
+    PlaybackServices& operator=(const PlaybackServices&) = delete;
 
     // The system clock, UTC milliseconds.
     virtual long long Now() const;
     // Starts the clicks of a set at its tempo (beats per minute, not scaled
-    // by the speed mode); accents are counts within the set.
+    // by the speed mode); accents are counts within the set. The clicks of
+    // the set before stop first.
     virtual void StartMetronome(PanelTimeline* timeline, float tempo, int counts, const std::vector<int>& accents,
                                 bool useAccents);
-    // Silences the metronome of the set that is playing.
+    // Silences the metronome of the set that is playing and waits for its
+    // thread to end.
     virtual void StopMetronome();
     virtual bool IsMusicLoaded() const { return false; }
-    // Plays the music from the time (ms); a negative time starts it after
-    // that many milliseconds instead.
+    // Seeks the music to the time (ms) and plays it.
     virtual void PlayMusicFrom(int milliseconds);
+    // Starts the music after that many milliseconds.
+    virtual void DelayedPlay(int milliseconds);
     virtual void StopMusic();
     // A tool holds the mouse exclusively: playback must not start.
     virtual bool ToolIsMouseExclusive() const { return false; }
@@ -36,4 +44,7 @@ public:
     // button, as the field view's mouse input needs them.
     virtual int GetKeyModifiers() const;
     virtual bool IsLeftButtonDown() const;
+
+private:
+    std::unique_ptr<ThreadMetronome> _metronome;
 };

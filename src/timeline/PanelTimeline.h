@@ -12,6 +12,7 @@
 #include <rapidjson/document.h>
 #include <wx/string.h>
 
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -42,8 +43,9 @@ public:
     // The playback buttons: loop, metronome clicks, accents on subset starts.
     bool IsLooping() const { return _looping; }
     void SetLooping(bool looping) { _looping = looping; }
-    bool IsMetronomeOn() const { return _metronomeOn; }
-    void SetMetronomeOn(bool on) { _metronomeOn = on; }
+    // The metronome thread reads the switch at every click.
+    bool IsMetronomeOn() const { return _metronomeOn.load(); }
+    void SetMetronomeOn(bool on) { _metronomeOn.store(on); }
     bool UseAccents() const { return _useAccents; }
     void SetUseAccents(bool use) { _useAccents = use; }
     // The focus toggles: 0 the primary focus, 1 the secondary; a focus
@@ -133,7 +135,7 @@ private:
     DrillTimeRange _playbackRange;
     std::vector<DrillTimeRange> _rangeStack;
     bool _looping = false;
-    bool _metronomeOn = false;
+    std::atomic<bool> _metronomeOn{false};
     bool _useAccents = false;
     bool _focusShown[2] = {true, true};
     wxString _musicPath;

@@ -1,8 +1,10 @@
 #include "view/Gui.h"
 
+#include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
 #include "core/wxStringBoostSerialization.h"
 #include "equipment/EquipmentTexture.h"
+#include "models/ModelGroup.h"
 #include "performers/PerformerMarker.h"
 
 #include <wx/filename.h>
@@ -451,6 +453,18 @@ void Gui::SetModelEquipmentTexture(const wxString& model, int instance, const wx
 {
     // No drum sets or flags are loaded yet, so no name is found.
     SetCurrentModel(model, instance);
+}
+
+void Gui::SetAnimationSpeed(float factor)
+{
+    if (ModelGroup* group = GetCurrentModelGroup())
+        group->SetTimeFactor(factor);
+}
+
+void Gui::UpdateModelAnimation(double seconds, int part)
+{
+    if (GlobalSettings::GetInstance()->GetAnimationEnabled())
+        UpdateModel(part, static_cast<float>(seconds));
 }
 
 // Grid snapping and the small drawing primitives.

@@ -67,6 +67,11 @@ public:
     // Makes the model instance current and gives it the drum set ("James")
     // or flag ("Sally") of that name; nothing changes for a name not found.
     void SetModelEquipmentTexture(const wxString& model, int instance, const wxString& texture);
+    // The time factor of the current model's animations (both body parts).
+    void SetAnimationSpeed(float factor);
+    // Advances the current model's animation of a part (912 upper, 913
+    // lower, 15 both) while the animation setting is on.
+    void UpdateModelAnimation(double seconds, int part);
     // Grid snapping: off, or to a full, half or quarter grid step.
     enum SnapMode { kSnapOff = 0, kSnapFull = 1, kSnapHalf = 2, kSnapQuarter = 4 };
     void SetSnapMode(int mode) { _snapMode = mode; }

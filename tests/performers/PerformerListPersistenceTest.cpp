@@ -3,10 +3,10 @@
 // older inputs, progress and cancel.
 #include <gtest/gtest.h>
 
+#include "PerformerListFixture.h"
 #include "PerformerTestSupport.h"
 
 #include "core/Archives.h"
-#include "core/SingletonRegistry.h"
 #include "equipment/Prop.h"
 #include "motion/CEMarchingTechnique.h"
 #include "performers/GroupData.h"
@@ -21,18 +21,9 @@
 
 namespace
 {
-class PerformerListPersistenceTest : public ::testing::Test
+class PerformerListPersistenceTest : public testsupport::PerformerListFixture
 {
 protected:
-    void SetUp() override
-    {
-        SingletonRegistry::ResetAll();
-        for (int counts : {8, 8, 1})
-            DrillSetListSingleton::GetInstance().AddNewSet(counts, -1, false, true);
-        list = PerformerListSingleton::GetInstance();
-    }
-    void TearDown() override { SingletonRegistry::ResetAll(); }
-
     // Three sets, four performers, a group, a prop and an event.
     void BuildProduction()
     {
@@ -77,16 +68,6 @@ protected:
         srd::archive::InputArchive archive(in);
         list->LoadFromArchive(archive);
     }
-
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& performer : list->GetPerformers())
-            names.push_back(performer->GetName());
-        return names;
-    }
-
-    PerformerListSingleton* list = nullptr;
 };
 
 // A package whose performers carry the given ids (and counter, when given).

@@ -7,7 +7,9 @@
 
 #include "PerformerTestSupport.h"
 
+#include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
+#include "models/ModelGroup.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/DelayedEventQueue.h"
 #include "motion/EventState.h"
@@ -15,8 +17,12 @@
 #include "performers/PlaybackServices.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/PanelTimeline.h"
+#include "view/Gui.h"
+
+#include "print/DrillPanel.h"
 
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 
 namespace
 {
@@ -24,7 +30,12 @@ struct Recorded
 {
     long long now = 1000000000000LL;
     std::vector<float> metronomeTempi;
+    std::vector<int> accents;
     int metronomeStops = 0;
+    bool musicLoaded = false;
+    int displayMode = 0;
+    std::vector<int> musicPlays;
+    std::vector<int> delayedPlays;
 };
 
 class TestServices : public PlaybackServices
@@ -32,14 +43,27 @@ class TestServices : public PlaybackServices
 public:
     explicit TestServices(Recorded& recorded) : _recorded(recorded) {}
     long long Now() const override { return _recorded.now; }
-    void StartMetronome(PanelTimeline*, float tempo, int, const std::vector<int>&, bool) override
+    void StartMetronome(PanelTimeline*, float tempo, int, const std::vector<int>& accents, bool) override
     {
         _recorded.metronomeTempi.push_back(tempo);
+        _recorded.accents = accents;
     }
     void StopMetronome() override { ++_recorded.metronomeStops; }
+    bool IsMusicLoaded() const override { return _recorded.musicLoaded; }
+    int GetDisplayMode() const override { return _recorded.displayMode; }
+    void PlayMusicFrom(int milliseconds) override { _recorded.musicPlays.push_back(milliseconds); }
+    void DelayedPlay(int milliseconds) override { _recorded.delayedPlays.push_back(milliseconds); }
 
 private:
     Recorded& _recorded;
+};
+
+// A timeline whose playhead the test places.
+class TestTimeline : public PanelTimeline
+{
+public:
+    int GetPlayheadTime() const override { return playhead; }
+    int playhead = 0;
 };
 
 class QueueClock : public DelayedEventQueue::Clock
@@ -91,7 +115,13 @@ protected:
     static int Count() { return DrillSetListSingleton::GetInstance().GetCurrentCount(); }
     static int Set() { return DrillSetListSingleton::GetInstance().GetCurrentSet(); }
 
-    PanelTimeline timeline;
+    // The model of the fixture's performer.
+    const ModelInstanceState& Model() const
+    {
+        return *GetGui()->GetModelGroup("James")->GetInstanceState(performer->GetModelInstance());
+    }
+
+    TestTimeline timeline;
     Recorded recorded;
     PerformerListSingleton* list = nullptr;
     boost::shared_ptr<Performer> performer;
@@ -143,8 +173,138 @@ TEST_F(PerformerListPlaybackTest, MetronomeStartsAtEachSetWhenOn)
     Step(0);
     Step(500);
     EXPECT_EQ(recorded.metronomeTempi, (std::vector<float>{120.0f}));
+    EXPECT_TRUE(recorded.accents.empty());
     list->StopPlayback();
     EXPECT_EQ(recorded.metronomeStops, 1);
+
+    // Accents: count 0 and the start of every further subset of the set.
+    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 2);
+    timeline.SetUseAccents(true);
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    list->StartPlayback();
+    Step(0);
+    Step(500);
+    EXPECT_EQ(recorded.accents, (std::vector<int>{0, 2}));
+}
+
+TEST_F(PerformerListPlaybackTest, MusicPlaysFromThePlayheadOnlyAtNormalSpeed)
+{
+    struct Case
+    {
+        int mode;
+        int playhead;
+        std::vector<int> plays;
+        std::vector<int> delayed;
+    };
+    const Case cases[] = {{Normal, 1500, {1500}, {}}, {Normal, -750, {}, {750}}, {Hare, 1500, {}, {}},
+                          {Turtle, -750, {}, {}}};
+    recorded.musicLoaded = true;
+    for (const Case& c : cases)
+    {
+        recorded.musicPlays.clear();
+        recorded.delayedPlays.clear();
+        list->SetSpeedMode(c.mode);
+        timeline.playhead = c.playhead;
+        list->StartPlayback();
+        EXPECT_EQ(recorded.musicPlays, c.plays) << c.mode << " " << c.playhead;
+        EXPECT_EQ(recorded.delayedPlays, c.delayed) << c.mode << " " << c.playhead;
+        list->StopPlayback();
+    }
+}
+
+TEST_F(PerformerListPlaybackTest, ModelsWalkAtTheTempoAndStepOfTheSubset)
+{
+    performer->SetStepMultiplier(2, 0, 3.0f);
+    list->StartPlayback();
+    Step(0); // set 1 starts: 120 / 120 at a step multiplier of 1
+    EXPECT_FLOAT_EQ(Model().timeFactor, 1.0f);
+    for (int i = 0; i < 4; ++i)
+        Step(500);
+    Step(1000); // count 1 of set 2: 60 / 120 at three steps a count
+    ASSERT_EQ(Set(), 2);
+    EXPECT_FLOAT_EQ(Model().timeFactor, 1.5f);
+    float before = Model().animationTime;
+    Step(200);
+    EXPECT_NEAR(Model().animationTime - before, 0.2f * 1.5f, 1e-5f);
+
+    GlobalSettings::GetInstance()->SetAnimationEnabled(false);
+    before = Model().animationTime;
+    Step(200);
+    EXPECT_FLOAT_EQ(Model().animationTime, before);
+}
+
+TEST_F(PerformerListPlaybackTest, ASubsetWalksAtItsOwnStepFromItsFirstCount)
+{
+    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 2);
+    performer->InsertSubset(1, 1, 2);
+    ASSERT_TRUE(performer->HasSubset(1, 1));
+    performer->SetStepMultiplier(1, 1, 2.0f);
+    list->StartPlayback();
+    Step(0);
+    Step(500);
+    EXPECT_FLOAT_EQ(Model().timeFactor, 1.0f);
+    Step(500); // count 2: the first count of subset 1
+    Step(500); // its count 1: the subset has begun
+    EXPECT_FLOAT_EQ(Model().timeFactor, 2.0f);
+}
+
+TEST_F(PerformerListPlaybackTest, SwitchingFromClockToMusicTimeDoesNotJump)
+{
+    list->StartPlayback();
+    Step(0);
+    const float before = Model().animationTime;
+    recorded.now += 100;
+    list->update(250); // a music position: 100 ms of clock passed, not 10^12
+    EXPECT_EQ(Count(), 0);
+    EXPECT_NEAR(Model().animationTime - before, 0.1f, 1e-5f);
+    list->update(500); // music time is timeline time from now on
+    EXPECT_EQ(Count(), 1);
+    list->update(1000);
+    EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(PerformerListPlaybackTest, RenderedFramesCountFromTheStartAfterAnEarlierPlayback)
+{
+    list->StartPlayback();
+    Step(0);
+    list->StopPlayback();
+
+    recorded.displayMode = 99;
+    recorded.musicLoaded = true;
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
+    DrillTimeRange range;
+    range.SetStart(DrillTime(2, 0, 0));
+    range.SetEnd(DrillTime(3, 0, 0));
+    timeline.SetPlaybackRange(range);
+    list->StartPlayback();
+    EXPECT_TRUE(recorded.musicPlays.empty());
+    list->update(0);
+    // The models walk at the tempo of the set that starts, not the last one's.
+    EXPECT_FLOAT_EQ(Model().timeFactor, 0.5f);
+    list->update(1000); // a second of frames: count 1 of set 2
+    EXPECT_EQ(Set(), 2);
+    EXPECT_EQ(Count(), 1);
+}
+
+// A page view that counts its repaints.
+class CountingPagePanel : public DrillPanel
+{
+public:
+    using DrillPanel::DrillPanel;
+    void Refresh(bool erase, const wxRect*) override { erases.push_back(erase); }
+    std::vector<bool> erases;
+};
+
+TEST_F(PerformerListPlaybackTest, RefreshPagePanelRepaintsThePageView)
+{
+    list->RefreshPagePanel(); // no page view: nothing
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "page");
+    auto* page = new CountingPagePanel(frame);
+    list->SetDrillPanel(page);
+    list->RefreshPagePanel();
+    EXPECT_EQ(page->erases, (std::vector<bool>{true}));
+    list->SetDrillPanel(nullptr);
+    frame->Destroy();
 }
 
 TEST_F(PerformerListPlaybackTest, SpeedModesScaleTimeAndTheBeat)
@@ -230,5 +390,12 @@ TEST_F(PerformerListPlaybackTest, DelayedEventsApplyWhilePlayingAndNeverAfterASt
     now += std::chrono::seconds(5);
     queue->ProcessDue();
     EXPECT_NE(state.GetUpperBody().GetAngle(), 180.0f);
+
+    // Clearing the list (a new or loaded production) drops them too.
+    list->StartPlayback();
+    Step(0);
+    queue->Schedule(state, later);
+    list->Reset();
+    EXPECT_EQ(queue->GetPendingCount(), 0u);
 }
 } // namespace

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
+#include "PerformerListFixture.h"
 #include "PerformerTestSupport.h"
 
 #include "app/GlobalSettings.h"
-#include "core/SingletonRegistry.h"
 #include "models/ModelGroup.h"
+#include "motion/CEEquipmentTexture.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -16,27 +17,8 @@
 
 namespace
 {
-class PerformerListTest : public ::testing::Test
+class PerformerListTest : public testsupport::PerformerListFixture
 {
-protected:
-    void SetUp() override
-    {
-        SingletonRegistry::ResetAll();
-        for (int counts : {8, 8, 1})
-            DrillSetListSingleton::GetInstance().AddNewSet(counts, -1, false, true);
-        list = PerformerListSingleton::GetInstance();
-    }
-    void TearDown() override { SingletonRegistry::ResetAll(); }
-
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& performer : list->GetPerformers())
-            names.push_back(performer->GetName());
-        return names;
-    }
-
-    PerformerListSingleton* list = nullptr;
 };
 
 TEST_F(PerformerListTest, NewPerformersAreNamedAfterTheCounterInEverySet)
@@ -188,6 +170,19 @@ TEST_F(PerformerListTest, UniformManifestIsOrderedBytewiseAndUnique)
     EXPECT_EQ(manifest[0].modelType + "/" + manifest[0].fileName, "James/Red");
     EXPECT_EQ(manifest[1].modelType + "/" + manifest[1].fileName, "James/blue");
     EXPECT_EQ(manifest[2].modelType + "/" + manifest[2].fileName, "Sally/a");
+}
+
+TEST_F(PerformerListTest, EquipmentToPackFollowsTheModelType)
+{
+    auto drummer = list->AddNewPerformer(0, 0, "James");
+    drummer->AddCountEvent(1, 2, new CEEquipmentTexture("Snare", 1));
+    drummer->AddCountEvent(2, 0, new CEEquipmentTexture("Banner", 0));
+    auto guard = list->AddNewPerformer(0, 0, "Sally");
+    guard->AddCountEvent(1, 0, new CEEquipmentTexture("Blue", 0));
+    guard->AddCountEvent(2, 3, new CEEquipmentTexture("Tenor", 1));
+    list->AddNewPerformer(0, 0, "Sally")->AddCountEvent(1, 4, new CEEquipmentTexture("Blue", 0));
+    EXPECT_EQ(list->GetMaleModelDrumSets(), (std::set<wxString>{"Snare"}));
+    EXPECT_EQ(list->GetFemaleModelFlags(), (std::set<wxString>{"Blue"}));
 }
 
 TEST_F(PerformerListTest, StepSizeTexts)
