@@ -208,6 +208,8 @@ void PerformerListSingleton::DeletePerformerAt(int index)
     if (index >= 0 && index < GetNumberOfPerformers())
     {
         _selection->RemoveByName(_performers[index]->GetName());
+        // The character model instance goes with the performer.
+        DeleteCallyModel(wxString::FromUTF8(_performers[index]->GetName().c_str()));
         _performers.erase(_performers.begin() + index);
     }
     ResetPerformerHashMap();
@@ -437,7 +439,7 @@ bool PerformerListSingleton::SetFollowingPerformer(bool on)
     return _followFlag;
 }
 
-void PerformerListSingleton::UpdateSelectionWidgets(bool recentreRotate, bool)
+void PerformerListSingleton::UpdateSelectionWidgets(bool recentreRotate, bool updateSlant)
 {
     VECTOR3 min, max;
     if (!GetSelectionBounds(min, max))
@@ -450,6 +452,8 @@ void PerformerListSingleton::UpdateSelectionWidgets(bool recentreRotate, bool)
     }
     _expandWidget.SetMaxXY(max.x, max.y);
     _expandWidget.SetMinXY(min.x, min.y);
+    if (updateSlant)
+        _slantWidget.FitToBox(VECTOR2(max.x, max.y), VECTOR2(min.x, min.y));
 }
 
 // ---------------------------------------------------------------- groups

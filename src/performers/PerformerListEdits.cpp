@@ -9,13 +9,30 @@
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerSetData.h"
+#include "forms/Form.h"
 #include "sets/DrillSetListSingleton.h"
+#include "view/BullPen.h"
+#include "undo/UAPerformerLabelFont.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
 
+#include <wx/fontdlg.h>
 #include <wx/log.h>
 
 namespace
 {
 const char* const kValidatePrefix = "PerformerListSingleton::ValidatePerformerSetData: ";
+
+bool ShowLabelFontDialog(wxWindow* parent, const wxFont& current, wxFont& chosen)
+{
+    wxFontData data;
+    data.SetInitialFont(current);
+    wxFontDialog dialog(parent, data);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    chosen = dialog.GetFontData().GetChosenFont();
+    return true;
+}
 } // namespace
 
 void PerformerListSingleton::MoveSubsetBoundary(int count, int set, int subset)
@@ -36,17 +53,67 @@ void PerformerListSingleton::RemoveFromForms(const PerformerGroup* group, int se
         auto performer = group->GetPerformerAt(i);
         if (!performer)
             continue;
-        // A performer in the bull pen stays out of the drill's forms; the
-        // bull pen keeps its own members.
-        if (performer->GetFormName(1, 0).StartsWith("BullPen"))
+        const wxString name = wxString::FromUTF8(performer->GetName().c_str());
+        // A performer waiting in the bull pen stands there in every set.
+        const wxString bullPenForm = performer->GetFormName(1, 0);
+        if (bullPenForm.StartsWith("BullPen"))
+        {
+            if (BullPen* bullPen = GetGui()->GetBullPen())
+                bullPen->RemovePerformer(bullPenForm, name);
             continue;
+        }
         if (!performer->HasSubsetData(set, subset))
             continue;
-        if (performer->GetFormName(set, subset).empty())
+        const wxString formName = performer->GetFormName(set, subset);
+        if (formName.empty())
             continue;
-        // The performer's own record of its form; the forms themselves live
-        // in the set list's subsets.
+        int formSet = 1;
+        int formSubset = 0;
+        int number = 0;
+        if (Form::ParseFormName(formName, formSet, formSubset, number) && formSet == set && formSubset == subset)
+            GetDrillSetList().RemovePerformerFromFormByName(formName, name);
         performer->RemoveForm(set, subset);
+    }
+}
+
+void PerformerListSingleton::SetAllPositionsToCurrentSubset()
+{
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    const int start = GetDrillSetList().GetCountInSet(set, subset, 0);
+    // Performers without a prop stand on the props, so the prop carriers
+    // are placed first.
+    for (bool props : {true, false})
+        for (const auto& performer : _performers)
+        {
+            if (performer->HasProp() != props)
+                continue;
+            if (performer->HasSubsetNumber(set, subset))
+                performer->SetPositionToSubset(set, subset);
+            else
+                performer->SetPositionToCount(set, start);
+        }
+}
+
+bool PerformerListSingleton::ChooseLabelFont(wxWindow* parent)
+{
+    wxFont chosen = _labelFont;
+    const bool accepted = _labelFontDialog ? _labelFontDialog(parent, _labelFont, chosen)
+                                           : ShowLabelFontDialog(parent, _labelFont, chosen);
+    if (!accepted || !chosen.IsOk())
+        return false;
+    UndoSingleton::GetInstance()->AddUndo(new UAPerformerLabelFont(_labelFont));
+    _labelFont = chosen;
+    return true;
+}
+
+void PerformerListSingleton::prv_TidyBullPen()
+{
+    if (BullPen* bullPen = GetGui()->GetBullPen())
+    {
+        bullPen->RemoveEmptyForms();
+        bullPen->ArrangeForms();
+        bullPen->RenameForms();
     }
 }
 

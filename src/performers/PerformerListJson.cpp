@@ -180,7 +180,7 @@ bool PerformerListSingleton::ImportJsonRapid(const rapidjson::Value& production,
         prv_ImportManagement(management->value);
     UpdateHiddenFlag();
     SetFollowingPerformer(false);
-    SetAllPositionsToCurrentCount();
+    SetAllPositionsToCurrentSubset();
     return true;
 }
 
