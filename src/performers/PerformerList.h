@@ -386,12 +386,6 @@ private:
     wxString _followedName;
     std::unique_ptr<PerformerGroup> _selection;
     DrillSetListSingleton* _drillSetList = nullptr;
-    std::unique_ptr<PlaybackServices> _services;
-    int _lastImportFailures = 0;
-    // The performers that carry a prop, as of the prop generation.
-    mutable std::vector<const Performer*> _propCarriers;
-    mutable unsigned int _propCarriersGeneration = ~0u;
-
     // --- forms, slant and label font of the selection ---
     void prv_TidyBullPen();
     // Member m takes the form dot of member (m + shift) mod n in each subset
@@ -401,6 +395,12 @@ private:
                                     std::vector<VECTOR3>& points, const char* missing) const;
     WidgetSlant _slantWidget;
     LabelFontDialog _labelFontDialog;
+
+    std::unique_ptr<PlaybackServices> _services;
+    int _lastImportFailures = 0;
+    // The performers that carry a prop, as of the prop generation.
+    mutable std::vector<const Performer*> _propCarriers;
+    mutable unsigned int _propCarriersGeneration = ~0u;
 
     static PerformerListSingleton* _instance;
 };

@@ -109,6 +109,45 @@ void BullPen::RemovePerformer(const wxString& formName, const wxString& performe
         performer->RemoveFormWithName(formName);
 }
 
+void BullPen::EmitJsonRapid(rapidjson::Value& parent, rapidjson::MemoryPoolAllocator<>& allocator) const
+{
+    rapidjson::Value forms(rapidjson::kArrayType);
+    for (const FormPtr& form : _forms)
+    {
+        if (!form)
+            continue;
+        rapidjson::Value object(rapidjson::kObjectType);
+        form->EmitJsonRapid(object, allocator);
+        forms.PushBack(object, allocator);
+    }
+    parent.AddMember("forms", forms, allocator);
+}
+
+void BullPen::ImportJsonRapid(const rapidjson::Value& parent)
+{
+    // The rows read replace these; the performers now bearing the names on
+    // their dots keep the records the reading gave them.
+    for (const FormPtr& form : _forms)
+        if (form)
+            form->SetNotifyPerformerOnDelete(false);
+    _forms.clear();
+    const auto forms = parent.FindMember("forms");
+    if (forms != parent.MemberEnd() && forms->value.IsArray())
+        for (const auto& element : forms->value.GetArray())
+        {
+            if (!element.IsObject())
+                continue;
+            auto line = boost::make_shared<FormLine>();
+            line->ImportJsonRapid(element);
+            if (line->GetNumDots() == 0)
+                line->CreateFirstDot(VECTOR3(0.0f, 0.0f, 0.0f));
+            line->ReownDots();
+            _forms.push_back(line);
+        }
+    RemoveEmptyForms();
+    ArrangeForms();
+}
+
 void BullPen::Draw(unsigned int) const
 {
     if (_forms.empty())

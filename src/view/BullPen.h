@@ -13,6 +13,7 @@
 #include "forms/BoundingBox.h"
 #include "forms/FormTypes.h"
 
+#include <rapidjson/document.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -40,6 +41,11 @@ public:
     void RemovePerformer(const wxString& formName, const wxString& performerName);
     // The white area behind the rows.
     void Draw(unsigned int renderMode) const;
+    // Adds "forms": each form's own JSON object, in row order.
+    void EmitJsonRapid(rapidjson::Value& parent, rapidjson::MemoryPoolAllocator<>& allocator) const;
+    // Replaces the forms by the line forms of "forms" (they keep the names
+    // they were read with) and lays them out.
+    void ImportJsonRapid(const rapidjson::Value& parent);
 
     const std::vector<FormPtr>& GetForms() const { return _forms; }
     const BoundingBox& GetBounds() const { return _bounds; }
