@@ -353,3 +353,80 @@ TEST_F(PerformerListEditingTest, ChoosingTheLabelFontIsUndoable)
     UndoSingleton::GetInstance()->Undo();
     EXPECT_EQ(list->GetLabelFont(), before);
 }
+
+// A form lights up as a drop target when the dragged point comes within one
+// standard step of its nearest dot, and goes dark when it leaves.
+TEST_F(PerformerListEditingTest, FormsNearTheDraggedPointAreHighlighted)
+{
+    FormPtr form = Form::NewLineForm();
+    auto* line = dynamic_cast<FormLine*>(form.get());
+    line->SetPoint(VECTOR2(0.0f, 5.0f), 0);
+    line->SetPoint(VECTOR2(3.0f, 5.0f), 1);
+    line->SetNumDots(2);
+    form->CalculateVertices();
+    DrillSetListSingleton::GetInstance().GetDrillSetAt(-1)->AddForm(form, false);
+    list->SelectPerformerByName("1", true);
+    const struct
+    {
+        float y;
+        bool lit;
+    } steps[] = {{6.0f, false}, {5.18f, true}, {5.1f, true}, {5.19f, false}, {4.82f, true}};
+    for (const auto& step : steps)
+    {
+        list->ResolveFormProximity(VECTOR3(0.0f, step.y, 0.0f));
+        EXPECT_EQ(form->IsHighlighted(), step.lit) << step.y;
+    }
+    // Dragging a performer there lights the form too.
+    Click({200, 0});
+    list->SetMousePoint(VECTOR3(3.0f, 5.1f, 0.0f));
+    list->ResolveFormProximity(VECTOR3(9.0f, 9.0f, 0.0f));
+    list->MouseInput(3.0f, 5.1f);
+    EXPECT_TRUE(form->IsHighlighted());
+}
+
+// Over a span of three subsets every subset's dots rotate with the
+// positions, not only the first two.
+TEST_F(PerformerListEditingTest, SwitchingOverSeveralSubsetsRotatesEveryForm)
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    PerformerGroup group("switch");
+    for (int i = 1; i <= 3; ++i)
+        group.Add(P(i));
+    for (int start : {2, 5})
+        list->InsertSubset(2, sets.InsertSubsetAtCount(2, start), start, &group);
+    ASSERT_EQ(sets.GetDrillSetAt(2)->GetNumberOfSubsets(), 3);
+    std::vector<FormPtr> forms;
+    for (int subset = 0; subset < 3; ++subset)
+    {
+        sets.SetCurrentSetAndCount(2, sets.GetCountInSet(2, subset, 0));
+        FormPtr form = Form::NewLineForm();
+        auto* line = dynamic_cast<FormLine*>(form.get());
+        line->SetPoint(VECTOR2(0.0f, 5.0f + subset), 0);
+        line->SetPoint(VECTOR2(2.0f, 5.0f + subset), 1);
+        line->SetNumDots(3);
+        form->CalculateVertices();
+        sets.GetDrillSetAt(2)->AddForm(form, false);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(form->SetPerformerOnEmptyDot(std::to_string(i + 1), i)) << subset;
+        form->MoveAllPerformers();
+        forms.push_back(form);
+    }
+    sets.SetCurrentSetAndCount(2, 0);
+    list->SwitchPerformers(&group, 1, 3, 0);
+    for (int subset = 0; subset < 3; ++subset)
+    {
+        const Form& form = *forms[subset];
+        const char* expected[] = {"3", "1", "2"};
+        for (int dot = 0; dot < 3; ++dot)
+        {
+            const wxString name = form.GetDotList()[dot]->GetStoredName();
+            EXPECT_EQ(name, expected[dot]) << subset << "/" << dot;
+            auto performer = list->GetPerformerByName(name);
+            ASSERT_TRUE(performer) << subset << "/" << dot;
+            EXPECT_EQ(performer->GetFormName(2, subset), form.NameText()) << subset << "/" << dot;
+            EXPECT_TRUE(testsupport::Near(performer->GetPositionAtSubset(2, subset),
+                                          form.GetDotList()[dot]->GetPosition()))
+                << subset << "/" << dot;
+        }
+    }
+}
