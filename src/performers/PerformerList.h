@@ -388,6 +388,8 @@ private:
     DrillSetListSingleton* _drillSetList = nullptr;
     // --- forms, slant and label font of the selection ---
     void prv_TidyBullPen();
+    // RemoveFromForms; true when a member left the bull pen.
+    bool prv_RemoveFromForms(const PerformerGroup* group, int set, int subset);
     // Member m takes the form dot of member (m + shift) mod n in each subset
     // of the range.
     void prv_SwitchFormDots(PerformerGroup* group, int shift, int set, int firstSubset, int lastSubset);

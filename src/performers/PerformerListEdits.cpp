@@ -45,8 +45,14 @@ void PerformerListSingleton::MoveSubsetBoundary(int count, int set, int subset)
 
 void PerformerListSingleton::RemoveFromForms(const PerformerGroup* group, int set, int subset)
 {
+    prv_RemoveFromForms(group, set, subset);
+}
+
+bool PerformerListSingleton::prv_RemoveFromForms(const PerformerGroup* group, int set, int subset)
+{
+    bool leftBullPen = false;
     if (!group)
-        return;
+        return leftBullPen;
     prv_ResolveSetAndSubset(set, subset);
     for (int i = 0; i < group->GetCount(); ++i)
     {
@@ -60,6 +66,7 @@ void PerformerListSingleton::RemoveFromForms(const PerformerGroup* group, int se
         {
             if (BullPen* bullPen = GetGui()->GetBullPen())
                 bullPen->RemovePerformer(bullPenForm, name);
+            leftBullPen = true;
             continue;
         }
         if (!performer->HasSubsetData(set, subset))
@@ -74,6 +81,7 @@ void PerformerListSingleton::RemoveFromForms(const PerformerGroup* group, int se
             GetDrillSetList().RemovePerformerFromFormByName(formName, name);
         performer->RemoveForm(set, subset);
     }
+    return leftBullPen;
 }
 
 void PerformerListSingleton::SetAllPositionsToCurrentSubset()

@@ -338,7 +338,9 @@ void PerformerListSingleton::MoveSelection(const VECTOR3& delta)
         return;
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
-    RemoveFromForms(_selection.get(), set, subset);
+    // Rows of the bull pen are laid out again only when someone left them:
+    // a drag moves the selection on every motion of the mouse.
+    const bool leftBullPen = prv_RemoveFromForms(_selection.get(), set, subset);
     for (int i = 0; i < _selection->GetCount(); ++i)
         if (auto performer = _selection->GetPerformerAt(i))
             performer->MoveBy(delta, set, subset);
@@ -348,7 +350,8 @@ void PerformerListSingleton::MoveSelection(const VECTOR3& delta)
     _expandWidget.SetMaxXY(max.x + delta.x, max.y + delta.y);
     _expandWidget.SetMinXY(min.x + delta.x, min.y + delta.y);
     _slantWidget.Offset(delta);
-    prv_TidyBullPen();
+    if (leftBullPen)
+        prv_TidyBullPen();
 }
 
 void PerformerListSingleton::ResolveFormProximity(const VECTOR3& point)
