@@ -12,6 +12,7 @@
 #include "forms/Form.h"
 #include "sets/DrillSetListSingleton.h"
 #include "view/BullPen.h"
+#include "undo/UAMovePerformer.h"
 #include "undo/UAPerformerLabelFont.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
@@ -129,20 +130,35 @@ void PerformerListSingleton::PastePerformerPositions(int set, int subset)
 {
     prv_ResolveSetAndSubset(set, subset);
     GetDrillSetList().SetCurrentSetSubsetAndCount(set, subset, 0);
-    PrepareSelectionMove();
+    // The undo record holds the performers the paste changes, which need not
+    // be the selection.
+    PerformerGroup pasted("pasted", false, false);
+    for (const auto& [name, entry] : _labelCache)
+    {
+        if (auto performer = GetPerformerByName(name))
+            pasted.Add(performer);
+        else
+            wxLogWarning("PLS::PastePerformerPositions - performer doesn't exist: %s", name);
+    }
+    if (pasted.IsEmpty())
+        return;
+    if (subset > 0)
+        InsertSubset(set, subset, GetDrillSetList().GetCurrentCount(), &pasted);
+    UndoSingleton::GetInstance()->AddUndo(new UAMovePerformer(set, subset, pasted));
     for (const auto& [name, entry] : _labelCache)
     {
         auto performer = GetPerformerByName(name);
         if (!performer)
-        {
-            wxLogWarning("PLS::PastePerformerPositions - performer doesn't exist: %s", name);
             continue;
-        }
-        if (performer->HasSubsetData(set, subset) && !performer->GetFormName(set, subset).empty())
+        const wxString formName = performer->HasSubsetData(set, subset) ? performer->GetFormName(set, subset) : "";
+        if (!formName.empty())
+        {
+            GetDrillSetList().RemovePerformerFromFormByName(formName, name);
             performer->RemoveForm(set, subset);
+        }
         performer->SetPositionFromVector(entry.position, set, subset);
         performer->SetLabelDirectionAndLength(entry.direction, entry.length, set, subset);
-        performer->SetPositionToCount(set, 0);
+        performer->SetPositionToSubset(set, subset);
     }
     UpdateSelectionWidgets(true, true);
 }

@@ -430,3 +430,24 @@ TEST_F(PerformerListEditingTest, SwitchingOverSeveralSubsetsRotatesEveryForm)
         }
     }
 }
+
+// Pasting copied positions changes the performers of the copy, whatever is
+// selected, and one undo puts them all back; a copied performer that was
+// deleted since is reported and skipped.
+TEST_F(PerformerListEditingTest, PastedPositionsUndoTogether)
+{
+    PerformerGroup copied("copied");
+    for (int i = 1; i <= 3; ++i)
+        copied.Add(P(i));
+    list->CacheLabelPositions(&copied, 1, 0);
+    list->DeletePerformerByName("3");
+    list->SelectPerformerByName("2", true);
+    list->PastePerformerPositions(2, 0);
+    EXPECT_TRUE(log.Contains("PLS::PastePerformerPositions - performer doesn't exist: 3", wxLOG_Warning));
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(2, 0), VECTOR3(0.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(2)->GetPositionAtSubset(2, 0), VECTOR3(1.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPosition(), VECTOR3(0.0f, 0.0f, 0.0f)));
+    UndoSingleton::GetInstance()->Undo();
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(2, 0), VECTOR3(0.0f, 2.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(2)->GetPositionAtSubset(2, 0), VECTOR3(1.0f, 2.0f, 0.0f)));
+}
