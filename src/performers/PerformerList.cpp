@@ -239,6 +239,7 @@ void PerformerListSingleton::DeleteGroupPerformers(PerformerGroup* group)
         if (!name.empty())
             DeletePerformerByName(wxString::FromUTF8(name.c_str()));
     }
+    prv_TidyBullPen();
 }
 
 void PerformerListSingleton::DeleteSelectedPerformers()
@@ -808,6 +809,7 @@ void PerformerListSingleton::FlipSelection(int axis)
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     UndoSingleton::GetInstance()->AddUndo(new UAMovePerformer(set, subset, *_selection));
+    RemoveFromForms(_selection.get(), set, subset);
     const VECTOR2 centre = _rotateWidget.GetCenter();
     for (const PerformerGroupMember& member : *_selection)
         if (auto performer = member.GetPerformer())
@@ -816,6 +818,7 @@ void PerformerListSingleton::FlipSelection(int axis)
             performer->SetPositionToSubset(set, subset);
         }
     UpdateSelectionWidgets(true, true);
+    prv_TidyBullPen();
 }
 
 void PerformerListSingleton::PrepareSelectionMove()

@@ -451,3 +451,29 @@ TEST_F(PerformerListEditingTest, PastedPositionsUndoTogether)
     EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(2, 0), VECTOR3(0.0f, 2.0f, 0.0f)));
     EXPECT_TRUE(testsupport::Near(P(2)->GetPositionAtSubset(2, 0), VECTOR3(1.0f, 2.0f, 0.0f)));
 }
+
+// Flipping or deleting performers that wait in the bull pen empties their
+// row, and the row goes.
+TEST_F(PerformerListEditingTest, FlippingAndDeletingLeaveNoEmptyBullPenRows)
+{
+    BullPen* bullPen = GetGui()->GetBullPen();
+    PerformerGroup row("row");
+    row.Add(P(1));
+    row.Add(P(2));
+    bullPen->InsertGroup(&row);
+    PerformerGroup other("other");
+    other.Add(P(3));
+    bullPen->InsertGroup(&other);
+    list->SelectPerformerByName("1", true);
+    list->SelectPerformerByName("2", false);
+    list->UpdateSelectionWidgets(true, true);
+    list->FlipSelection(0);
+    ASSERT_EQ(bullPen->GetForms().size(), 1u);
+    EXPECT_EQ(P(1)->GetFormName(1, 0), "");
+    EXPECT_EQ(P(3)->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
+
+    PerformerGroup doomed("doomed");
+    doomed.Add(P(3));
+    list->DeleteGroupPerformers(&doomed);
+    EXPECT_TRUE(bullPen->GetForms().empty());
+}
