@@ -31,6 +31,10 @@ void PerformerListSingleton::SwitchPerformers(PerformerGroup* group, int shift, 
 {
     if (!group || group->IsEmpty())
         return;
+    // Any shift, also a negative one or the undo's n - 0, is a place in the
+    // rotation.
+    const int n = group->GetCount();
+    shift = ((shift % n) + n) % n;
     int s1 = 0;
     int u1 = 0;
     s1 = GetDrillSetList().GetCurrentSet(&u1);

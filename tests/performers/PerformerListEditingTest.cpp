@@ -289,7 +289,8 @@ TEST_F(PerformerListEditingTest, SwitchingCarriesTheFormDots)
     };
     list->SwitchPerformers(&group, 1, 2, 0);
     expectAgreement({{"1", {b, 0}}, {"2", {b, 1}}, {"3", {a, 0}}});
-    list->SwitchPerformers(&group, 2, 2, 0);
+    // A shift of -1 is the reverse one, 2.
+    list->SwitchPerformers(&group, -1, 2, 0);
     expectAgreement({{"1", {a, 0}}, {"2", {b, 0}}, {"3", {b, 1}}});
 }
 
