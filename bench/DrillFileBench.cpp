@@ -3,7 +3,7 @@
 // as a plain file. Compare DrillSave with BytesWrite and DrillLoad with
 // BytesRead: the ratio is the cost of the archive itself.
 #include "app/Misc.h"
-#include "BenchToolkit.h"
+#include "LargeProduction.h"
 #include "core/Archives.h"
 #include "files/DrillFile.h"
 #include "motion/CEMarchingTechnique.h"
@@ -25,10 +25,6 @@
 
 namespace
 {
-constexpr int kPerformers = 400;
-constexpr int kSets = 60;
-constexpr int kCounts = 2500;
-
 struct Fixture
 {
     ProductionInfo show;
@@ -37,21 +33,10 @@ struct Fixture
 
     Fixture()
     {
-        // The ensemble's label font needs the toolkit's display.
-        benchsupport::StartToolkit();
-        DrillSetListSingleton& sets = GetDrillSetList();
-        for (int s = 0; s < kSets; ++s)
-            sets.AddNewSet(kCounts / kSets, -1, false, true);
-        for (int p = 1; p <= kPerformers; ++p)
-        {
-            auto performer = boost::make_shared<Performer>();
-            performer->SetName(std::to_string(p));
-            for (int s = 1; s <= kSets; ++s)
-                performer->SetPositionFromVector(VECTOR3(p * 0.5f, s * 0.25f, 0.0f), s, 0);
-            for (int s = 1; s <= kSets; s += 10)
+        benchsupport::BuildLargeProduction([](const boost::shared_ptr<Performer>& performer, int number) {
+            for (int s = 1 + number % 10; s <= benchsupport::kLargeSets; s += 10)
                 performer->AddCountEvent(s, 4, new CEMarchingTechnique(MarchingStyle::crab));
-            PerformerListSingleton::GetInstance()->AppendPerformer(performer);
-        }
+        });
         PerformerListSingleton::GetInstance()->AddNamesToGroup({"1", "2", "3", "4"}, "Front");
         show.AddSegment(ProductionSegment());
         path = wxFileName::CreateTempFileName("stridera-bench") + ".drl";

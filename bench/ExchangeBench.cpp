@@ -5,7 +5,7 @@
 // memory); PackageRead is the reader alone (unzip and parse on the worker).
 // Run under a display: xvfb-run build/bench/bench_ExchangeBench
 #include "app/Misc.h"
-#include "BenchToolkit.h"
+#include "LargeProduction.h"
 #include "core/ThreadJsonParseRapid.h"
 #include "files/DrlxPackageImport.h"
 #include "files/DrlxPackageReader.h"
@@ -32,10 +32,6 @@
 
 namespace
 {
-constexpr int kPerformers = 400;
-constexpr int kSets = 60;
-constexpr int kCounts = 2500;
-
 class SilentProgress : public ProgressSink
 {
 public:
@@ -52,21 +48,9 @@ struct Fixture
 
     Fixture()
     {
-        // The ensemble's label font needs the toolkit's display: run under
-        // xvfb-run.
-        benchsupport::StartToolkit();
-        DrillSetListSingleton& sets = GetDrillSetList();
-        for (int s = 0; s < kSets; ++s)
-            sets.AddNewSet(kCounts / kSets, -1, false, true);
-        for (int p = 1; p <= kPerformers; ++p)
-        {
-            auto performer = boost::make_shared<Performer>();
-            performer->SetName(std::to_string(p));
-            for (int s = 1; s <= kSets; ++s)
-                performer->SetPositionFromVector(VECTOR3(p * 0.5f, s * 0.25f, 0.0f), s, 0);
-            performer->AddCountEvent(1 + p % kSets, 2, new CEAnimation(0.0f, "Horn Up"));
-            PerformerListSingleton::GetInstance()->AppendPerformer(performer);
-        }
+        benchsupport::BuildLargeProduction([](const boost::shared_ptr<Performer>& performer, int number) {
+            performer->AddCountEvent(1 + number % benchsupport::kLargeSets, 2, new CEAnimation(0.0f, "Horn Up"));
+        });
         ProductionSegment segment;
         segment.SetTitle("Large");
         show.AddSegment(segment);
@@ -75,7 +59,7 @@ struct Fixture
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         package = folder + "/large.drlx";
         DrlxPackageWriter writer(show, sink);
-        writer.Write(package, 1, kSets);
+        writer.Write(package, 1, benchsupport::kLargeSets);
         production = ReadProduction();
     }
 
@@ -108,7 +92,7 @@ void PackageExport(benchmark::State& state)
     for (auto _ : state)
     {
         DrlxPackageWriter writer(f.show, f.sink);
-        benchmark::DoNotOptimize(writer.Write(f.folder + "/export.drlx", 1, kSets));
+        benchmark::DoNotOptimize(writer.Write(f.folder + "/export.drlx", 1, benchsupport::kLargeSets));
     }
     state.counters["bytes"] = static_cast<double>(f.production.size());
 }

@@ -1,27 +1,24 @@
 // Undo at the size of a large production (400 performers, 60 sets, about
 // 2,500 counts): recording a position change of every performer at one set
-// and undoing it, and the same for the paths of the whole set. Each result carries "frames": its time as a share of one
-// 60 Hz frame.
+// and undoing it, the same for the paths of the whole set and for the paths
+// of ten sets smoothed. Each result carries "frames": its time as a share of
+// one 60 Hz frame.
 #include <benchmark/benchmark.h>
-#include "BenchToolkit.h"
-#include <boost/make_shared.hpp>
-#include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
+#include "LargeProduction.h"
 
+#include "core/DrillTime.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "undo/UAChangePath.h"
 #include "undo/UAMovePerformer.h"
+#include "undo/UASmoothPaths.h"
 #include "undo/UndoSingleton.h"
 
 namespace
 {
-constexpr int kPerformers = 400;
-constexpr int kSets = 60;
-constexpr int kCountsPerSet = 42;
+constexpr int kSets = benchsupport::kLargeSets;
 
 struct LargeProduction
 {
@@ -29,21 +26,8 @@ struct LargeProduction
 
     LargeProduction()
     {
-        // Performers draw their marker images through the toolkit: run
-        // under a display (xvfb-run).
-        benchsupport::StartToolkit();
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-        for (int set = 1; set <= kSets; ++set)
-            sets.AddNewSet(set == kSets ? 0 : kCountsPerSet, -1, false, true);
-        for (int i = 1; i <= kPerformers; ++i)
-        {
-            auto performer = boost::make_shared<Performer>();
-            performer->SetName(std::to_string(i));
-            for (int set = 1; set <= kSets; ++set)
-                performer->SetPositionFromVector(VECTOR3(0.5f * (i % 40), 0.5f * (i / 40) + set % 3, 0.0f), set, 0);
-            PerformerListSingleton::GetInstance()->AppendPerformer(performer);
-            group.Add(performer);
-        }
+        benchsupport::BuildLargeProduction(
+            [this](const boost::shared_ptr<Performer>& performer, int) { group.Add(performer); });
     }
 };
 
@@ -65,6 +49,14 @@ void MoveAll(const PerformerGroup& group, int set, float dx)
         group.GetPerformerAt(i)->MoveBy(VECTOR3(dx, 0.0f, 0.0f), set, 0);
 }
 
+// The action recorded for every performer at the set, then every performer
+// moved there: the change the undo and redo benchmarks run on.
+void RecordAndMoveAll(UndoSingleton& stack, UndoAction* action, int set)
+{
+    stack.AddUndo(action);
+    MoveAll(Production().group, set, 0.5f);
+}
+
 void BM_RecordAndUndoMoveOf400(benchmark::State& state)
 {
     LargeProduction& production = Production();
@@ -72,8 +64,7 @@ void BM_RecordAndUndoMoveOf400(benchmark::State& state)
     const int set = kSets / 2;
     for (auto _ : state)
     {
-        stack.AddUndo(new UAMovePerformer(set, 0, production.group));
-        MoveAll(production.group, set, 0.5f);
+        RecordAndMoveAll(stack, new UAMovePerformer(set, 0, production.group), set);
         stack.Undo();
     }
     ReportFrames(state);
@@ -85,8 +76,7 @@ void BM_RedoMoveOf400(benchmark::State& state)
     LargeProduction& production = Production();
     UndoSingleton stack;
     const int set = kSets / 2;
-    stack.AddUndo(new UAMovePerformer(set, 0, production.group));
-    MoveAll(production.group, set, 0.5f);
+    RecordAndMoveAll(stack, new UAMovePerformer(set, 0, production.group), set);
     stack.Undo();
     for (auto _ : state)
     {
@@ -104,8 +94,7 @@ void BM_ChangePathOf400(benchmark::State& state)
     LargeProduction& production = Production();
     UndoSingleton stack;
     const int set = kSets / 2;
-    stack.AddUndo(new UAChangePath(set, 0, production.group));
-    MoveAll(production.group, set, 0.5f);
+    RecordAndMoveAll(stack, new UAChangePath(set, 0, production.group), set);
     for (auto _ : state)
     {
         stack.Undo();
@@ -114,4 +103,21 @@ void BM_ChangePathOf400(benchmark::State& state)
     ReportFrames(state);
 }
 BENCHMARK(BM_ChangePathOf400)->Unit(benchmark::kMillisecond);
+
+// Smoothing the paths of every performer over ten sets: one path record per
+// set, undone and redone together.
+void BM_SmoothPathsOf400OverTenSets(benchmark::State& state)
+{
+    LargeProduction& production = Production();
+    UndoSingleton stack;
+    const int set = kSets / 2;
+    RecordAndMoveAll(stack, new UASmoothPaths(DrillTime(set, 0, 0), DrillTime(set + 10, 0, 0), production.group), set);
+    for (auto _ : state)
+    {
+        stack.Undo();
+        stack.Redo();
+    }
+    ReportFrames(state);
+}
+BENCHMARK(BM_SmoothPathsOf400OverTenSets)->Unit(benchmark::kMillisecond);
 } // namespace

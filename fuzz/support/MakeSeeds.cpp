@@ -30,6 +30,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
@@ -42,6 +43,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -284,6 +286,26 @@ void JsonDocuments()
     WriteJsonToStream(json, stream, true);
     Write("JsonStream", "document.json", std::string(stream.GetString().utf8_str()));
 }
+// Region images of the uniform editor, in the formats users take them from.
+void UniformTextures()
+{
+    wxInitAllImageHandlers();
+    wxImage image(6, 4);
+    image.SetRGB(wxRect(0, 0, 3, 4), 200, 30, 30);
+    image.SetRGB(wxRect(3, 0, 3, 4), 30, 30, 200);
+    const std::pair<const char*, wxBitmapType> formats[] = {
+        {"png", wxBITMAP_TYPE_PNG}, {"tga", wxBITMAP_TYPE_TGA}, {"bmp", wxBITMAP_TYPE_BMP}};
+    for (const auto& [extension, type] : formats)
+    {
+        wxMemoryOutputStream out;
+        image.SaveFile(out, type);
+        std::string bytes(out.GetLength(), '\0');
+        out.CopyTo(bytes.data(), bytes.size());
+        Write("UniformTexture", std::string("region.") + extension, bytes);
+        if (type == wxBITMAP_TYPE_PNG)
+            Write("UniformTexture", "truncated.png", bytes.substr(0, bytes.size() / 2));
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -308,6 +330,7 @@ int main(int argc, char** argv)
     Fonts();
     Strings();
     JsonDocuments();
+    UniformTextures();
     wxEntryCleanup();
     return 0;
 }

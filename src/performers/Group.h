@@ -84,6 +84,8 @@ public:
 
     // Copies name, label, the three flags and the colour of an older record.
     void CopyFromGroupData(const GroupData& data);
+    // Name, label, flags and colour of another group; no members.
+    void CopyDescriptionFrom(const Group& other) { prv_CopyDescription(other); }
 
     // Writes the group's members into a JSON object (the members by their
     // current names).

@@ -105,12 +105,14 @@ void PerformerListSingleton::save(Archive& ar, unsigned int version) const
     ar << boost::serialization::make_nvp("groupCount", groupCount);
     for (int i = 0; i < groupCount; ++i)
     {
-        PerformerGroup copy;
+        // The group's description only: its members follow by name, and a
+        // copy holding them would take its name from them when it goes.
+        PerformerGroup description;
         if (groups[i])
-            copy = PerformerGroup(*groups[i]);
+            description.CopyDescriptionFrom(*groups[i]);
         else
             wxLogDebug("PLS::save: My Group doesn't exist i=%d", i);
-        ar << boost::serialization::make_nvp("group", copy);
+        ar << boost::serialization::make_nvp("group", description);
         const int members = groups[i] ? groups[i]->GetCount() : 0;
         ar << boost::serialization::make_nvp("memberCount", members);
         for (int k = 0; k < members; ++k)

@@ -3,6 +3,7 @@
 // parent window of the text boxes' controls, the set it shows, its repaint
 // mark and its setting that folds halt subsets into the page before them.
 // The page drawing, zoom and input come with the printed-page subsystem.
+// The view makes itself the one the performer list reports to while it lives.
 
 #include <wx/panel.h>
 
@@ -10,6 +11,7 @@ class DrillPanel : public wxPanel
 {
 public:
     explicit DrillPanel(wxWindow* parent);
+    ~DrillPanel() override;
 
     // The page view shows that set.
     void SetDrillSet(int set) { _drillSet = set; }
@@ -18,6 +20,16 @@ public:
     bool IsPageDirty() const { return _pageDirty; }
     // On from construction; nothing turns it off.
     bool IsFoldingHaltSubsets() const { return _foldHaltSubsets; }
+
+    // Repaints the page now.
+    virtual void Redraw();
+    // Repaints the page at once; the page is not drawn in the background yet.
+    virtual void RequestRedraw();
+    // Puts the control of every text box of the current subset at the box's
+    // rectangle, hidden.
+    virtual void LayoutTextControls();
+    // The text boxes' controls laid out again and the page repainted.
+    virtual void LayoutTextBoxes();
 
 private:
     int _drillSet = 1;

@@ -7,7 +7,7 @@
 #include "undo/SubsetGroups.h"
 
 UAChangeGroup::UAChangeGroup(int set, int subset, const Group& group)
-    : _set(set), _subset(subset), _groupName(group.GetName()), _record(group)
+    : _set(set), _subset(subset), _groupName(group.GetName()), _groupCopy(group)
 {
 }
 
@@ -21,8 +21,8 @@ void UAChangeGroup::HandleUndo()
         return;
     }
     GroupRecord held(*live);
-    _record.ApplyTo(*live);
-    _record = held;
+    _groupCopy.ApplyTo(*live);
+    _groupCopy = held;
     // The name travels with the record; a renaming edit is followed both ways.
     _groupName = live->GetName();
 }

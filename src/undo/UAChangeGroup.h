@@ -20,5 +20,5 @@ private:
     int _set;
     int _subset;
     std::string _groupName;
-    GroupRecord _record;
+    GroupRecord _groupCopy;
 };

@@ -8,6 +8,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
+#include "undo/UAChangeForm.h"
 
 namespace
 {
@@ -94,6 +95,11 @@ void UAMovePerformer::SetNewDotData(const PerformerGroup& group)
     }
 }
 
+void UAMovePerformer::SetChangeForm(const FormPtr& form)
+{
+    _changeForm.reset(form ? new UAChangeForm(form) : nullptr);
+}
+
 void UAMovePerformer::HandleUndo()
 {
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
@@ -102,6 +108,8 @@ void UAMovePerformer::HandleUndo()
         wxLogError("UAMovePerformer::HandleUndo drill set does not exist: %i", _set);
     const int count = sets.GetCountInSet(_set, _subset, 0);
     prv_TakeOffForms();
+    if (_changeForm)
+        _changeForm->HandleUndo();
     for (auto& [name, data] : _dotData)
         prv_Restore(name, *data, count);
 }

@@ -2,17 +2,20 @@
 // Where performers stand at one subset: positions, labels and the forms they
 // stand in. Each call swaps positions and labels with the live ones and
 // alternates form membership between the one before the change and the one
-// recorded after it (SetNewDotData).
+// recorded after it (SetNewDotData). When the performers were dropped into a
+// form, that form's content is kept too and put back before the positions.
 
 #include <map>
 #include <memory>
 #include <string>
 
 #include "core/Vector.h"
+#include "forms/FormTypes.h"
 #include "undo/UndoAction.h"
 
 class Performer;
 class PerformerGroup;
+class UAChangeForm;
 
 class UAMovePerformer : public UndoAction
 {
@@ -35,6 +38,9 @@ public:
     void SetAll(int set, int subset, const PerformerGroup& group);
     // Once the change is complete: the members' new form membership.
     void SetNewDotData(const PerformerGroup& group);
+    // Before the form takes the performers: keeps the form's content now.
+    // A null form drops what was kept.
+    void SetChangeForm(const FormPtr& form);
     void HandleUndo() override;
 
     int GetSet() const { return _set; }
@@ -49,4 +55,5 @@ private:
     int _set = 1;
     int _subset = 0;
     std::map<std::string, std::unique_ptr<DotData>> _dotData;
+    std::unique_ptr<UAChangeForm> _changeForm;
 };

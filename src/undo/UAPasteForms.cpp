@@ -4,6 +4,7 @@
 #include "performers/ObjectGroup.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
+#include "tools/framework/ToolSingleton.h"
 
 #include <wx/log.h>
 
@@ -48,6 +49,10 @@ void UAPasteForms::prv_Remove()
     setList.SetCurrentSetSubsetAndCount(_set, _subset, 0);
     _present = false;
     setList.DeSelectAllForms(wxString());
+    // Without a tool the registry shows its default one.
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    if (!tools->IsToolActive())
+        tools->SetTool(ToolSingleton::kDefaultTool);
     FormPod fresh;
     for (int i = _forms.Size() - 1; i >= 0; --i)
     {

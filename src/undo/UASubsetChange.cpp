@@ -4,6 +4,8 @@
 
 #include "performers/Group.h"
 #include "performers/Groups.h"
+#include "performers/PerformerList.h"
+#include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "timeline/PanelTimeline.h"
@@ -51,6 +53,13 @@ void UASubsetChange::HandleUndo()
         live->GetPerformerGroups().AddGroup(record.Make().release());
     _subsetCopy = std::move(held);
     _groups = std::move(heldGroups);
+    if (DrillPanel* page = PerformerListSingleton::GetInstance()->GetDrillPanel())
+    {
+        page->Redraw();
+        page->LayoutTextBoxes();
+        wxLogStatus("UASubsetChange::HandleUndo SetFocus()");
+        page->SetFocus();
+    }
     if (PanelTimeline* timeline = sets.GetPanelTimeline())
     {
         timeline->CalculateSetAndCount();

@@ -362,4 +362,12 @@ TEST_F(PerformerListPersistenceTest, VersionFiveGroupsAndRenamedPerformers)
     EXPECT_EQ(Names(), (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(list->GetTotalPerformersCreated(), 4);
 }
+TEST_F(PerformerListPersistenceTest, SavingLeavesGroupNamesOnThePerformers)
+{
+    BuildProduction();
+    const std::string first = Archive();
+    for (const char* name : {"1", "2", "4"})
+        EXPECT_TRUE(list->GetPerformerByName(name)->FindGroupName("Brass")) << name;
+    EXPECT_EQ(Archive(), first);
+}
 } // namespace

@@ -12,6 +12,7 @@
 #include "undo/UAChangeForm.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UAPasteForms.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 
 using namespace undotest;
@@ -133,6 +134,8 @@ TEST(FormUndoTest, PasteUndoAndRedo)
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
     sets.SetCurrentSetSubsetAndCount(1, 0, 0);
     GetUndoSingleton()->Undo();
+    // No tool was open: the registry opens its default one.
+    EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), ToolSingleton::kWelcomeTool);
     Subset* subset = sets.GetSubset(2, 0);
     ASSERT_EQ(subset->GetForms().size(), 1u);
     EXPECT_EQ(subset->GetForms()[0]->GetName(), "Form 0 Set 2 Subset 0");

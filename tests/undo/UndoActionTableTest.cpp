@@ -41,6 +41,11 @@
 #include "undo/UAPerformerLabel.h"
 #include "undo/UASubsetChange.h"
 #include "undo/UndoSingleton.h"
+#include "../forms/FormTestSupport.h"
+#include "forms/Form.h"
+#include "undo/UADrillTextCtrl.h"
+#include "undo/UASmoothPaths.h"
+#include "undo/UASwitchPerformers.h"
 
 using namespace undotest;
 
@@ -393,6 +398,112 @@ void MoveSetFlag(UndoSingleton& stack)
     Sets().SetCountsForSet(2, 12);
 }
 
+// A text box on the page of subset 1 of set 1.
+DrillTextCtrlObj MakeTextBox()
+{
+    DrillTextCtrlObj box(true);
+    box.SetText("Horns up");
+    box.SetRect(wxRect(10, 20, 120, 40));
+    box.GetExpandWidget().SetMinXY(1.0f, 2.0f);
+    box.GetExpandWidget().SetMaxXY(5.0f, 3.0f);
+    box.SetFontFieldSize(0.5f);
+    return box;
+}
+
+DrillTextCtrlObj& PageTextBox()
+{
+    return Sets().GetSubset(1, 1)->GetTextCtrls().front();
+}
+
+void PutTextBox()
+{
+    Sets().GetSubset(1, 1)->AddTextCtrl(MakeTextBox());
+}
+
+void AddTextBox(UndoSingleton& stack)
+{
+    const DrillTextCtrlObj& box = Sets().GetSubset(1, 1)->AddTextCtrl(MakeTextBox());
+    stack.AddUndo(new UADrillTextCtrl(box, 1, 1, true, false));
+}
+
+void DeleteTextBox(UndoSingleton& stack)
+{
+    stack.AddUndo(new UADrillTextCtrl(PageTextBox(), DrillTime(1, 4, 1), true, true));
+    Sets().GetSubset(1, 1)->DeleteTextCtrl(PageTextBox().GetId());
+}
+
+void RestyleTextBox(UndoSingleton& stack)
+{
+    DrillTextCtrlObj& box = PageTextBox();
+    stack.AddUndo(new UADrillTextCtrl(box, 1, 1, false, false));
+    box.GetExpandWidget().SetMinXY(3.0f, 4.0f);
+    box.GetExpandWidget().SetMaxXY(9.0f, 6.0f);
+    box.SetFont(wxFontInfo(wxSize(0, 20)).Family(wxFONTFAMILY_SWISS).Bold());
+    box.SetFontFieldSize(0.75f);
+}
+
+// Subset 1 of set 1 and set 2 smoothed: their paths and start positions change.
+void SmoothPaths(UndoSingleton& stack)
+{
+    const PerformerGroup group = GroupOf({1, 3});
+    stack.AddUndo(new UASmoothPaths(DrillTime(1, 4, 1), DrillTime(3, 0, 0), group));
+    for (int i : {1, 3})
+    {
+        Find(i)->SetPositionFromVector(VECTOR3(7.0f, 1.0f * i, 0.0f), 1, 1);
+        Find(i)->SetStepMultiplier(1, 1, 2.0f);
+        Find(i)->SetPositionFromVector(VECTOR3(-3.0f, 2.0f * i, 0.0f), 2, 0);
+    }
+}
+
+// Switching gives the performers the facing and uniform it derives at the
+// sets' starts: a switch that moves no one sets them up beforehand.
+void DeriveSwitchedStarts()
+{
+    PerformerGroup group = GroupOf({1, 2, 3});
+    Sets().SetCurrentSetSubsetAndCount(1, 0, 0);
+    PerformerListSingleton::GetInstance()->SwitchPerformers(&group, 0, 2, 0);
+}
+
+void SwitchPerformers(UndoSingleton& stack)
+{
+    PerformerGroup group = GroupOf({1, 2, 3});
+    Sets().SetCurrentSetSubsetAndCount(1, 0, 0);
+    stack.AddUndo(new UASwitchPerformers(DrillTime(1, 0, 0), DrillTime(2, 0, 0), group, 1));
+    PerformerListSingleton::GetInstance()->SwitchPerformers(&group, 1, 2, 0);
+}
+
+FormPtr FormAt(int index)
+{
+    return Sets().GetSubset(1, 0)->GetForms()[index];
+}
+
+// Performers 1 and 2 on a line of set 1, an empty line beside it.
+void TwoLines()
+{
+    Sets().SetCurrentSetSubsetAndCount(1, 0, 0);
+    Sets().GetDrillSetAt(1)->AddForm(formtest::LineAt(0.0f, 3), false);
+    Sets().GetDrillSetAt(1)->AddForm(formtest::LineAt(5.0f, 3), false);
+    ASSERT_TRUE(FormAt(0)->SetPerformerOnEmptyDot("1", 0));
+    ASSERT_TRUE(FormAt(0)->SetPerformerOnEmptyDot("2", 1));
+}
+
+// A drag of performers 1 and 2 dropped into the other line.
+void MoveIntoForm(UndoSingleton& stack)
+{
+    const PerformerGroup group = GroupOf({1, 2});
+    auto* move = new UAMovePerformer(1, 0, group);
+    stack.AddUndo(move);
+    move->SetChangeForm(FormAt(1));
+    dynamic_cast<FormLine*>(FormAt(1).get())->SetNumDots(4);
+    FormAt(1)->CalculateVertices();
+    FormAt(0)->RemovePerformerByName("1");
+    FormAt(0)->RemovePerformerByName("2");
+    ASSERT_TRUE(FormAt(1)->SetPerformerOnEmptyDot("1", 2));
+    ASSERT_TRUE(FormAt(1)->SetPerformerOnEmptyDot("2", 0));
+    FormAt(1)->MoveAllPerformers();
+    move->SetNewDotData(group);
+}
+
 const ActionRow kRows[] = {
     {"ColourThree", ColourThree},   {"MoveLabel", MoveLabel},         {"HideTwo", HideTwo},
     {"MoveAtSubset", MoveAtSubset}, {"MoveAtSetStart", MoveAtSetStart},
@@ -421,6 +532,12 @@ const ActionRow kRows[] = {
     {"RemoveSetTime", RemoveSetTime},
     {"DeSyncMusic", DeSyncMusic},
     {"MoveSetFlag", MoveSetFlag},
+    {"AddTextBox", AddTextBox},
+    {"DeleteTextBox", DeleteTextBox, PutTextBox},
+    {"RestyleTextBox", RestyleTextBox, PutTextBox},
+    {"SmoothPaths", SmoothPaths},
+    {"SwitchPerformers", SwitchPerformers, DeriveSwitchedStarts},
+    {"MoveIntoForm", MoveIntoForm, TwoLines},
 };
 
 enum class Channel

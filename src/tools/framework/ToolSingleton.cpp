@@ -1,7 +1,10 @@
 #include "tools/framework/ToolSingleton.h"
 
+#include "app/SettingsViews.h"
 #include "core/SingletonRegistry.h"
 #include "tools/framework/Tool.h"
+
+#include <wx/log.h>
 
 ToolSingleton* ToolSingleton::s_instance = nullptr;
 
@@ -31,6 +34,28 @@ void ToolSingleton::SetCurrentTool(std::unique_ptr<Tool> tool, int id)
 {
     _tool = std::move(tool);
     _toolId = _tool ? id : 0;
+}
+
+bool ToolSingleton::SetTool(int id)
+{
+    if (id == kDefaultTool || id == kWelcomeTool)
+        id = GetDefaultToolId();
+    if (IsToolActive() && id == _toolId)
+    {
+        wxLogStatus("ToolSingleton::SetTool: New tool is same as old tool.");
+        UpdateToolDisplay();
+        return true;
+    }
+    _tool.reset();
+    _toolId = id;
+    return true;
+}
+
+int ToolSingleton::GetDefaultToolId() const
+{
+    if (SettingsViews::Get().GetViewMode() == kPrintModeTool)
+        return kPrintModeTool;
+    return _toolMode == kPaths ? kPathsTool : kWelcomeTool;
 }
 
 bool ToolSingleton::ToolIsMouseExclusive() const

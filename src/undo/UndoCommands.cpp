@@ -1,0 +1,62 @@
+#include "undo/UndoCommands.h"
+
+#include <wx/utils.h>
+
+#include "frame/DrillFrame.h"
+#include "sets/DrillSetListSingleton.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolSingleton.h"
+#include "undo/UndoSingleton.h"
+
+namespace
+{
+Tool* UndoCommandsLocalTool()
+{
+    Tool* tool = ToolSingleton::GetInstance()->GetTool();
+    return tool && tool->HasLocalUndo() ? tool : nullptr;
+}
+} // namespace
+
+void UndoCommands::Undo()
+{
+    wxBusyCursor busy;
+    Tool* tool = ToolSingleton::GetInstance()->GetTool();
+    if (!tool || !tool->Undo())
+        GetUndoSingleton()->Undo();
+    prv_Refresh();
+}
+
+void UndoCommands::Redo()
+{
+    wxBusyCursor busy;
+    Tool* tool = ToolSingleton::GetInstance()->GetTool();
+    if (!tool || !tool->Redo())
+        GetUndoSingleton()->Redo();
+    prv_Refresh();
+}
+
+bool UndoCommands::CanUndo()
+{
+    if (const Tool* tool = UndoCommandsLocalTool())
+        return tool->CanUndo();
+    return GetUndoSingleton()->HasUndo();
+}
+
+bool UndoCommands::CanRedo()
+{
+    if (const Tool* tool = UndoCommandsLocalTool())
+        return tool->CanRedo();
+    return GetUndoSingleton()->HasRedo();
+}
+
+void UndoCommands::prv_Refresh()
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    int subset = 0;
+    const int set = sets.GetCurrentSet(&subset);
+    sets.SetCurrentSetSubsetAndCount(set, subset, 0);
+    ToolSingleton::GetInstance()->UpdateToolDisplay();
+    sets.RefreshTimeline();
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->UpdateDisplay();
+}
