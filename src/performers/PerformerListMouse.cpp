@@ -42,9 +42,10 @@ wxString HitPerformerName(const Performer& performer)
 
 bool PerformerListSingleton::prv_EnsurePathsTool(const char* failure)
 {
-    // The tool registry switches tools; until it offers the paths tool, only
-    // a paths tool already current will do.
-    if (ToolSingleton::GetInstance()->IsCurrentTool(kMousePathsTool))
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    if (tools->GetToolId() == kMousePathsTool)
+        return true;
+    if (tools->SetTool(kMousePathsTool) && tools->GetToolId() == kMousePathsTool)
         return true;
     wxLogWarning("%s", failure);
     return false;
@@ -170,7 +171,7 @@ void PerformerListSingleton::MouseInput(float x, float y)
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     if (!_selection->IsEmpty())
         InsertSubset(set, subset, GetDrillSetList().GetCurrentCount(), _selection.get());
-    else if (!ToolSingleton::GetInstance()->IsCurrentTool(kMousePathsTool))
+    else if (ToolSingleton::GetInstance()->GetToolId() != kMousePathsTool)
         return;
     const unsigned int second = _selectionNames.size() > 1 ? _selectionNames[1] : ~0u;
     switch (_selectionNames[0])

@@ -18,6 +18,7 @@
 #include "performers/PlaybackServices.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/LogCapture.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
@@ -477,4 +478,17 @@ TEST_F(PerformerListEditingTest, FlippingAndDeletingLeaveNoEmptyBullPenRows)
     doomed.Add(P(3));
     list->DeleteGroupPerformers(&doomed);
     EXPECT_TRUE(bullPen->GetForms().empty());
+}
+
+// A click on a performer's path opens the paths tool and records the path's
+// change for undo; a bad performer index is ignored.
+TEST_F(PerformerListEditingTest, PathClicksOpenThePathsTool)
+{
+    const int undos = UndoSingleton::GetInstance()->GetUndoCount();
+    Click({320, 7, 0, 3, 0});
+    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos);
+    Click({320, 0, 0, 3, 0});
+    EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), 1103);
+    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos + 1);
+    EXPECT_FALSE(log.Contains("Opening PathMode tool failed"));
 }
