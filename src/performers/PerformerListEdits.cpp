@@ -1,7 +1,8 @@
 // Ensemble-wide edits that the set list, the tools and the undo actions run
-// on a group of performers: subset boundaries, leaving forms, pasting copied
-// positions, reverting to another subset, and the consistency log of the
-// performers' set data.
+// on a group of performers: subset boundaries, leaving forms and the bull
+// pen, pasting copied positions, reverting to another subset, showing every
+// performer at the current subset, the label font, and the consistency log
+// of the performers' set data.
 #include "performers/PerformerList.h"
 
 #include "motion/MotionControl.h"

@@ -4,13 +4,13 @@
 #include "performers/PerformerList.h"
 
 #include "app/HotKeyRegistry.h"
+#include "forms/Form.h"
 #include "motion/MotionControl.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerSetData.h"
 #include "performers/PlaybackServices.h"
 #include "sets/DrillSetListSingleton.h"
-#include "forms/Form.h"
 #include "sets/Subset.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UAChangePath.h"
@@ -306,7 +306,7 @@ void PerformerListSingleton::SlantSelection(const VECTOR3& point, int handle)
     std::vector<boost::shared_ptr<Performer>> performers;
     std::vector<VECTOR3> points;
     prv_CollectSelectionPoints(performers, points, "PLS::SlantSelection performer doesn't exist: %i");
-    // The performers leave their forms as the rotate handle takes them.
+    // As with a rotation, the performers leave their forms.
     MoveSelection(VECTOR3(0.0f, 0.0f, 0.0f));
     std::vector<VECTOR3*> pointers;
     for (VECTOR3& p : points)
