@@ -32,6 +32,13 @@ wxString BullPenFormName(int index)
 
 BullPen::BullPen() = default;
 
+BullPen::~BullPen()
+{
+    for (const FormPtr& form : _forms)
+        if (form)
+            form->SetNotifyPerformerOnDelete(false);
+}
+
 void BullPen::InsertGroup(const PerformerGroup* group)
 {
     wxLogStatus("BullPen::InsertGroup");

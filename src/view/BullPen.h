@@ -25,6 +25,9 @@ class BullPen
 {
 public:
     BullPen();
+    // The rows go with the field scene, which goes at exit, when the
+    // performer list may be gone already: their performers are not told.
+    ~BullPen();
 
     // Adds a line form holding the group's performers (the group is not
     // kept), then tidies the rows.
