@@ -18,6 +18,7 @@
 #include <rapidjson/document.h>
 #include <wx/bitmap.h>
 #include <wx/colour.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <memory>
@@ -39,6 +40,9 @@ class PerformerMetadata;
 class PerformerSetData;
 class PerformerSubsetData;
 class PropBase;
+class wxDC;
+class wxGraphicsContext;
+class wxMemoryDC;
 
 class Performer : public GroupableObject, public boost::enable_shared_from_this<Performer>
 {
@@ -274,6 +278,22 @@ public:
     void Draw(unsigned int renderMode, int set, int subset);
     void DrawPathFromPrevious(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour);
     void DrawPathToNext(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour);
+    // The performer on a device context: the highlight when selected and not
+    // printing, the marker image (half size, centred on the dot) and the
+    // label; a prop carrier draws its prop. The memory dc, when given, is a
+    // scratch dc for the marker; a graphics context, when given, draws it.
+    void DrawOnDC(wxDC& dc, int set, int subset, bool printing, bool isPdf, wxMemoryDC* memory,
+                  wxGraphicsContext* gc);
+    // The tag beside the dot at (x, y) pixels, by the label offset of the
+    // set and subset, with its leader line in the dc's pen.
+    void DrawLabelOnDC(wxDC& dc, int set, int subset, int x, int y, bool isPdf);
+    void DrawPropOnDC(wxDC& dc, int set, int subset, bool printing);
+    // Where a marker bitmap of that size goes around the dot on a device
+    // context: half its size, centred, markers taller than 64 pixels (signs)
+    // 16 pixels lower.
+    static wxRect GetMarkerRectOnDC(const wxPoint& dot, const wxSize& bitmap);
+    // The dot in pixels of the canvas image.
+    wxPoint GetPixelPosition() const;
 
 private:
     friend class boost::serialization::access;

@@ -208,6 +208,8 @@ void PerformerListSingleton::DeletePerformerAt(int index)
     if (index >= 0 && index < GetNumberOfPerformers())
     {
         _selection->RemoveByName(_performers[index]->GetName());
+        // The character model instance goes with the performer.
+        DeleteCallyModel(wxString::FromUTF8(_performers[index]->GetName().c_str()));
         _performers.erase(_performers.begin() + index);
     }
     ResetPerformerHashMap();
@@ -237,6 +239,7 @@ void PerformerListSingleton::DeleteGroupPerformers(PerformerGroup* group)
         if (!name.empty())
             DeletePerformerByName(wxString::FromUTF8(name.c_str()));
     }
+    prv_TidyBullPen();
 }
 
 void PerformerListSingleton::DeleteSelectedPerformers()
@@ -437,7 +440,7 @@ bool PerformerListSingleton::SetFollowingPerformer(bool on)
     return _followFlag;
 }
 
-void PerformerListSingleton::UpdateSelectionWidgets(bool recentreRotate, bool)
+void PerformerListSingleton::UpdateSelectionWidgets(bool recentreRotate, bool updateSlant)
 {
     VECTOR3 min, max;
     if (!GetSelectionBounds(min, max))
@@ -450,6 +453,8 @@ void PerformerListSingleton::UpdateSelectionWidgets(bool recentreRotate, bool)
     }
     _expandWidget.SetMaxXY(max.x, max.y);
     _expandWidget.SetMinXY(min.x, min.y);
+    if (updateSlant)
+        _slantWidget.FitToBox(VECTOR2(max.x, max.y), VECTOR2(min.x, min.y));
 }
 
 // ---------------------------------------------------------------- groups
@@ -822,6 +827,7 @@ void PerformerListSingleton::FlipSelection(int axis)
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     UndoSingleton::GetInstance()->AddUndo(new UAMovePerformer(set, subset, *_selection));
+    RemoveFromForms(_selection.get(), set, subset);
     const VECTOR2 centre = _rotateWidget.GetCenter();
     for (const PerformerGroupMember& member : *_selection)
         if (auto performer = member.GetPerformer())
@@ -830,6 +836,7 @@ void PerformerListSingleton::FlipSelection(int axis)
             performer->SetPositionToSubset(set, subset);
         }
     UpdateSelectionWidgets(true, true);
+    prv_TidyBullPen();
 }
 
 void PerformerListSingleton::PrepareSelectionMove()

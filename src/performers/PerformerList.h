@@ -15,6 +15,7 @@
 #include "performers/Groups.h"
 #include "view/WidgetExpand.h"
 #include "view/WidgetRotate.h"
+#include "view/WidgetSlant.h"
 
 #include <boost/shared_ptr.hpp>
 #include <rapidjson/document.h>
@@ -291,6 +292,7 @@ public:
     static VECTOR4 GetStepSizeColour(float stepSize);
     // Centre of the canvas image in pixels: field (0, 0) on a device context.
     void SetCanvasImageCentre(const wxPoint& centre) { _canvasImageCentre = centre; }
+    const wxPoint& GetCanvasImageCentre() const { return _canvasImageCentre; }
     // Held S key: performers are not drawn (the field view sets it).
     void SetHidePerformersKey(bool held) { _hidePerformersKey = held; }
     void SetHighlightedGroup(short list, short index) { _highlightedGroup[0] = list; _highlightedGroup[1] = index; }
@@ -299,6 +301,28 @@ public:
         _selectionSquareStart = start;
         _selectionSquareEnd = end;
     }
+
+    // --- forms, slant and label font of the selection ---
+    // Highlights the first form of the current subset whose nearest dot is
+    // within one standard step of the point; un-highlights the others that
+    // are not near.
+    void ResolveFormProximity(const VECTOR3& point);
+    // The slant frame's drag of the selected performers' positions.
+    void SlantSelection(const VECTOR3& point, int handle);
+    WidgetSlant& GetSlantWidget() { return _slantWidget; }
+    // Puts b where a stands and a where b stands in the forms of one subset.
+    void SwitchPerformersForms(const Performer& a, const Performer& b, int set, int subset);
+    // Shows every performer at the current set and subset, prop carriers
+    // first (the others stand on the props).
+    void SetAllPositionsToCurrentSubset();
+    // Lets the user choose the label font; the change is recorded for undo.
+    // False when the choice was cancelled.
+    bool ChooseLabelFont(wxWindow* parent);
+    // Given the parent and the current font, sets the chosen font and
+    // returns true, or returns false when cancelled.
+    using LabelFontDialog = std::function<bool(wxWindow*, const wxFont&, wxFont&)>;
+    // Tests replace the toolkit's font dialog; empty restores it.
+    void SetLabelFontDialog(LabelFontDialog dialog) { _labelFontDialog = std::move(dialog); }
 
 private:
     friend class boost::serialization::access;
@@ -328,7 +352,6 @@ private:
     void prv_ProcessPathHit(int category, const std::vector<unsigned int>& names);
     void prv_SwitchPerformers(PerformerGroup* group, int shift, int set, int subset, int finalSubset, bool copyPath);
     void prv_StoreAndShow(const std::vector<boost::shared_ptr<Performer>>& performers, const std::vector<VECTOR3>& points);
-    void prv_DrawPerformerOnDC(wxDC& dc, Performer& performer, int set, int subset, bool isPdf);
     bool prv_ImportPerformers(const rapidjson::Value& performers, const rapidjson::Value& positions,
                               int storedCounter, const PerformerListProgress& progress);
     void prv_ImportManagement(const rapidjson::Value& management);
@@ -372,6 +395,18 @@ private:
     wxString _followedName;
     std::unique_ptr<PerformerGroup> _selection;
     DrillSetListSingleton* _drillSetList = nullptr;
+    // --- forms, slant and label font of the selection ---
+    void prv_TidyBullPen();
+    // RemoveFromForms; true when a member left the bull pen.
+    bool prv_RemoveFromForms(const PerformerGroup* group, int set, int subset);
+    // Member m takes the form dot of member (m + shift) mod n in each subset
+    // of the range.
+    void prv_SwitchFormDots(PerformerGroup* group, int shift, int set, int firstSubset, int lastSubset);
+    void prv_CollectSelectionPoints(std::vector<boost::shared_ptr<Performer>>& performers,
+                                    std::vector<VECTOR3>& points, const char* missing) const;
+    WidgetSlant _slantWidget;
+    LabelFontDialog _labelFontDialog;
+
     std::unique_ptr<PlaybackServices> _services;
     int _lastImportFailures = 0;
     // The performers that carry a prop, as of the prop generation.

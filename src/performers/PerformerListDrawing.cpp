@@ -72,6 +72,8 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
         _expandWidget.Draw(pass);
         glLoadName(902);
         _rotateWidget.Draw(pass, true);
+        glLoadName(WidgetSlant::kNameWidget);
+        _slantWidget.Draw(pass);
     }
     DrawPaths(pass, set, subset, true);
     if (_hidePerformersKey)
@@ -348,7 +350,7 @@ void PerformerListSingleton::DrawSelectionSquare()
 }
 
 void PerformerListSingleton::DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set, int subset, const wxRect* clip,
-                                                   wxGraphicsContext*)
+                                                   wxGraphicsContext* gc)
 {
     if (!_isPlaying)
         _beatInterval = 0;
@@ -370,6 +372,9 @@ void PerformerListSingleton::DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set
         for (const auto& performer : _performers)
             if (performer->IsShown() && performer->HasSubset(set, subset) && performer->HasProp() == props)
                 order.push_back(performer.get());
+    // The page panel keeps no printing state: its drawing is the screen's.
+    const bool printing = false;
+    wxMemoryDC scratch;
     for (Performer* performer : order)
     {
         if (clip)
@@ -378,35 +383,6 @@ void PerformerListSingleton::DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set
             if (!clip->Contains(wxPoint(static_cast<int>(p.x * 100.0f), static_cast<int>(p.y * 100.0f))))
                 continue;
         }
-        prv_DrawPerformerOnDC(dc, *performer, set, subset, isPdf);
+        performer->DrawOnDC(dc, set, subset, printing, isPdf, &scratch, gc);
     }
-}
-
-void PerformerListSingleton::prv_DrawPerformerOnDC(wxDC& dc, Performer& performer, int set, int subset, bool isPdf)
-{
-    const wxPoint centre = _canvasImageCentre;
-    const VECTOR3 p = performer.GetPosition();
-    const int x = static_cast<int>(p.x * 100.0f) + centre.x;
-    const int y = static_cast<int>(p.y * -100.0f) + centre.y;
-    const wxBitmap& marker = performer.GetMarkerBitmap();
-    if (marker.IsOk() && !performer.HasProp())
-    {
-        const int w = marker.GetWidth();
-        const int h = marker.GetHeight();
-        // Tall markers (signs) stand above their dot.
-        const wxPoint topLeft(x - w / 4, y - h / 4 + (h > 64 ? 16 : 0));
-        wxMemoryDC memory;
-        memory.SelectObjectAsSource(marker);
-        dc.StretchBlit(topLeft.x, topLeft.y, w / 2, h / 2, &memory, 0, 0, w, h, wxCOPY, true);
-        memory.SelectObject(wxNullBitmap);
-    }
-    dc.SetPen(wxPen(wxColour("DARK GREY"), 1));
-    const wxString text = wxString::FromUTF8(performer.GetTag().c_str());
-    wxCoord tw = 0, th = 0;
-    dc.GetTextExtent(text, &tw, &th);
-    const VECTOR2 o = performer.GetLabelOffset(set, subset);
-    dc.SetTextBackground(wxColour(0, 0, 0, 0));
-    srd::misc::DrawTextAt(dc, text,
-                          wxPoint(static_cast<int>(x - (tw / 2 + o.x)), static_cast<int>(y + (o.y - th / 2))), isPdf);
-    dc.DrawLine(x, y, static_cast<int>(x - 0.85f * o.x), static_cast<int>(y + 0.85f * o.y));
 }

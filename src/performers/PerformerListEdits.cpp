@@ -1,7 +1,8 @@
 // Ensemble-wide edits that the set list, the tools and the undo actions run
-// on a group of performers: subset boundaries, leaving forms, pasting copied
-// positions, reverting to another subset, and the consistency log of the
-// performers' set data.
+// on a group of performers: subset boundaries, leaving forms and the bull
+// pen, pasting copied positions, reverting to another subset, showing every
+// performer at the current subset, the label font, and the consistency log
+// of the performers' set data.
 #include "performers/PerformerList.h"
 
 #include "motion/MotionControl.h"
@@ -9,13 +10,31 @@
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerSetData.h"
+#include "forms/Form.h"
 #include "sets/DrillSetListSingleton.h"
+#include "view/BullPen.h"
+#include "undo/UAMovePerformer.h"
+#include "undo/UAPerformerLabelFont.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
 
+#include <wx/fontdlg.h>
 #include <wx/log.h>
 
 namespace
 {
 const char* const kValidatePrefix = "PerformerListSingleton::ValidatePerformerSetData: ";
+
+bool ShowLabelFontDialog(wxWindow* parent, const wxFont& current, wxFont& chosen)
+{
+    wxFontData data;
+    data.SetInitialFont(current);
+    wxFontDialog dialog(parent, data);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    chosen = dialog.GetFontData().GetChosenFont();
+    return true;
+}
 } // namespace
 
 void PerformerListSingleton::MoveSubsetBoundary(int count, int set, int subset)
@@ -28,25 +47,83 @@ void PerformerListSingleton::MoveSubsetBoundary(int count, int set, int subset)
 
 void PerformerListSingleton::RemoveFromForms(const PerformerGroup* group, int set, int subset)
 {
+    prv_RemoveFromForms(group, set, subset);
+}
+
+bool PerformerListSingleton::prv_RemoveFromForms(const PerformerGroup* group, int set, int subset)
+{
+    bool leftBullPen = false;
     if (!group)
-        return;
+        return leftBullPen;
     prv_ResolveSetAndSubset(set, subset);
     for (int i = 0; i < group->GetCount(); ++i)
     {
         auto performer = group->GetPerformerAt(i);
         if (!performer)
             continue;
-        // A performer in the bull pen stays out of the drill's forms; the
-        // bull pen keeps its own members.
-        if (performer->GetFormName(1, 0).StartsWith("BullPen"))
+        const wxString name = wxString::FromUTF8(performer->GetName().c_str());
+        // A performer waiting in the bull pen stands there in every set.
+        const wxString bullPenForm = performer->GetFormName(1, 0);
+        if (bullPenForm.StartsWith("BullPen"))
+        {
+            if (BullPen* bullPen = GetGui()->GetBullPen())
+                bullPen->RemovePerformer(bullPenForm, name);
+            leftBullPen = true;
             continue;
+        }
         if (!performer->HasSubsetData(set, subset))
             continue;
-        if (performer->GetFormName(set, subset).empty())
+        const wxString formName = performer->GetFormName(set, subset);
+        if (formName.empty())
             continue;
-        // The performer's own record of its form; the forms themselves live
-        // in the set list's subsets.
+        int formSet = 1;
+        int formSubset = 0;
+        int number = 0;
+        if (Form::ParseFormName(formName, formSet, formSubset, number) && formSet == set && formSubset == subset)
+            GetDrillSetList().RemovePerformerFromFormByName(formName, name);
         performer->RemoveForm(set, subset);
+    }
+    return leftBullPen;
+}
+
+void PerformerListSingleton::SetAllPositionsToCurrentSubset()
+{
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    const int start = GetDrillSetList().GetCountInSet(set, subset, 0);
+    // Performers without a prop stand on the props, so the prop carriers
+    // are placed first.
+    for (bool props : {true, false})
+        for (const auto& performer : _performers)
+        {
+            if (performer->HasProp() != props)
+                continue;
+            if (performer->HasSubsetNumber(set, subset))
+                performer->SetPositionToSubset(set, subset);
+            else
+                performer->SetPositionToCount(set, start);
+        }
+}
+
+bool PerformerListSingleton::ChooseLabelFont(wxWindow* parent)
+{
+    wxFont chosen = _labelFont;
+    const bool accepted = _labelFontDialog ? _labelFontDialog(parent, _labelFont, chosen)
+                                           : ShowLabelFontDialog(parent, _labelFont, chosen);
+    if (!accepted || !chosen.IsOk())
+        return false;
+    UndoSingleton::GetInstance()->AddUndo(new UAPerformerLabelFont(_labelFont));
+    _labelFont = chosen;
+    return true;
+}
+
+void PerformerListSingleton::prv_TidyBullPen()
+{
+    if (BullPen* bullPen = GetGui()->GetBullPen())
+    {
+        bullPen->RemoveEmptyForms();
+        bullPen->ArrangeForms();
+        bullPen->RenameForms();
     }
 }
 
@@ -54,20 +131,35 @@ void PerformerListSingleton::PastePerformerPositions(int set, int subset)
 {
     prv_ResolveSetAndSubset(set, subset);
     GetDrillSetList().SetCurrentSetSubsetAndCount(set, subset, 0);
-    PrepareSelectionMove();
+    // The undo record holds the performers the paste changes, which need not
+    // be the selection.
+    PerformerGroup pasted("pasted", false, false);
+    for (const auto& [name, entry] : _labelCache)
+    {
+        if (auto performer = GetPerformerByName(name))
+            pasted.Add(performer);
+        else
+            wxLogWarning("PLS::PastePerformerPositions - performer doesn't exist: %s", name);
+    }
+    if (pasted.IsEmpty())
+        return;
+    if (subset > 0)
+        InsertSubset(set, subset, GetDrillSetList().GetCurrentCount(), &pasted);
+    UndoSingleton::GetInstance()->AddUndo(new UAMovePerformer(set, subset, pasted));
     for (const auto& [name, entry] : _labelCache)
     {
         auto performer = GetPerformerByName(name);
         if (!performer)
-        {
-            wxLogWarning("PLS::PastePerformerPositions - performer doesn't exist: %s", name);
             continue;
-        }
-        if (performer->HasSubsetData(set, subset) && !performer->GetFormName(set, subset).empty())
+        const wxString formName = performer->HasSubsetData(set, subset) ? performer->GetFormName(set, subset) : "";
+        if (!formName.empty())
+        {
+            GetDrillSetList().RemovePerformerFromFormByName(formName, name);
             performer->RemoveForm(set, subset);
+        }
         performer->SetPositionFromVector(entry.position, set, subset);
         performer->SetLabelDirectionAndLength(entry.direction, entry.length, set, subset);
-        performer->SetPositionToCount(set, 0);
+        performer->SetPositionToSubset(set, subset);
     }
     UpdateSelectionWidgets(true, true);
 }

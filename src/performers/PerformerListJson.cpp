@@ -7,6 +7,7 @@
 #include "models/ModelGroup.h"
 #include "performers/Group.h"
 #include "performers/Performer.h"
+#include "view/BullPen.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
@@ -83,6 +84,12 @@ bool PerformerListSingleton::EmitJsonRapid(rapidjson::Value& target, rapidjson::
 
     rapidjson::Value stridera(rapidjson::kObjectType);
     stridera.AddMember("uniformManifest", manifest, allocator);
+    if (const BullPen* bullPen = GetGui()->GetBullPen())
+    {
+        rapidjson::Value pen(rapidjson::kObjectType);
+        bullPen->EmitJsonRapid(pen, allocator);
+        stridera.AddMember("bullPen", pen, allocator);
+    }
     stridera.AddMember("performerListState", state, allocator);
 
     rapidjson::Value management(rapidjson::kObjectType);
@@ -180,7 +187,7 @@ bool PerformerListSingleton::ImportJsonRapid(const rapidjson::Value& production,
         prv_ImportManagement(management->value);
     UpdateHiddenFlag();
     SetFollowingPerformer(false);
-    SetAllPositionsToCurrentCount();
+    SetAllPositionsToCurrentSubset();
     return true;
 }
 
@@ -256,6 +263,10 @@ void PerformerListSingleton::prv_ImportManagement(const rapidjson::Value& manage
         const auto manifest = stridera->value.FindMember("uniformManifest");
         if (manifest != stridera->value.MemberEnd() && manifest->value.IsObject())
             ImportUniformManifestRapid(manifest->value);
+        const auto pen = stridera->value.FindMember("bullPen");
+        BullPen* bullPen = GetGui()->GetBullPen();
+        if (pen != stridera->value.MemberEnd() && pen->value.IsObject() && bullPen)
+            bullPen->ImportJsonRapid(pen->value);
     }
     const auto groups = management.FindMember("performerGroups");
     if (groups == management.MemberEnd() || !groups->value.IsArray())

@@ -4,6 +4,7 @@
 #include "performers/PerformerList.h"
 
 #include "app/HotKeyRegistry.h"
+#include "forms/Form.h"
 #include "motion/MotionControl.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
@@ -26,7 +27,10 @@ constexpr unsigned int kHitPathFrom = 321;
 constexpr unsigned int kHitRotate = 902;
 constexpr unsigned int kHitRotateCentre = 903;
 constexpr unsigned int kHitExpand = 909;
+constexpr unsigned int kHitSlant = WidgetSlant::kNameWidget;
 constexpr unsigned int kHitGroup = 1081;
+// One standard step, squared: a point this near a form's dot highlights it.
+constexpr float kFormProximity = 0.1875f * 0.1875f;
 constexpr int kMousePathsTool = 1103;
 constexpr int kMouseGroupsTool = 1104;
 
@@ -38,9 +42,10 @@ wxString HitPerformerName(const Performer& performer)
 
 bool PerformerListSingleton::prv_EnsurePathsTool(const char* failure)
 {
-    // The tool registry switches tools; until it offers the paths tool, only
-    // a paths tool already current will do.
-    if (ToolSingleton::GetInstance()->IsCurrentTool(kMousePathsTool))
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    if (tools->GetToolId() == kMousePathsTool)
+        return true;
+    if (tools->SetTool(kMousePathsTool) && tools->GetToolId() == kMousePathsTool)
         return true;
     wxLogWarning("%s", failure);
     return false;
@@ -166,7 +171,7 @@ void PerformerListSingleton::MouseInput(float x, float y)
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     if (!_selection->IsEmpty())
         InsertSubset(set, subset, GetDrillSetList().GetCurrentCount(), _selection.get());
-    else if (!ToolSingleton::GetInstance()->IsCurrentTool(kMousePathsTool))
+    else if (ToolSingleton::GetInstance()->GetToolId() != kMousePathsTool)
         return;
     const unsigned int second = _selectionNames.size() > 1 ? _selectionNames[1] : ~0u;
     switch (_selectionNames[0])
@@ -181,6 +186,10 @@ void PerformerListSingleton::MouseInput(float x, float y)
         MoveSelection(VECTOR3(0.0f, 0.0f, 0.0f));
         UpdateSelectionWidgets(false, true);
         break;
+    case kHitSlant:
+        SlantSelection(p, static_cast<int>(second));
+        UpdateSelectionWidgets(false, false);
+        break;
     case kHitPerformer:
     {
         if (second >= _performers.size())
@@ -190,6 +199,7 @@ void PerformerListSingleton::MouseInput(float x, float y)
         }
         const VECTOR3 at = _performers[second]->GetPositionAtSubset(set, subset);
         MoveSelection(GetGui()->SnapToGrid(_mousePoint) - at);
+        ResolveFormProximity(p);
         break;
     }
     case kHitPathTo:
@@ -270,6 +280,7 @@ void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
     if (handle == static_cast<int>(kHitRotateCentre))
     {
         const VECTOR3 p = GetGui()->SnapToGrid(point);
+        ResolveFormProximity(p);
         // With Ctrl only the centre moves; otherwise it carries the selection.
         if (_services->GetKeyModifiers() != wxMOD_CONTROL)
         {
@@ -279,21 +290,9 @@ void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
         _rotateWidget.DragHandle(p, handle, nullptr);
         return;
     }
-    int subset = 0;
-    const int set = GetDrillSetList().GetCurrentSet(&subset);
     std::vector<boost::shared_ptr<Performer>> performers;
     std::vector<VECTOR3> points;
-    for (int i = 0; i < _selection->GetCount(); ++i)
-    {
-        auto performer = _selection->GetPerformerAt(i);
-        if (!performer)
-        {
-            wxLogWarning("PLS::RotateWidget performer doesn't exist: %i", i);
-            continue;
-        }
-        performers.push_back(performer);
-        points.push_back(performer->GetPositionAtSubset(set, subset));
-    }
+    prv_CollectSelectionPoints(performers, points, "PLS::RotateWidget performer doesn't exist: %i");
     MoveSelection(VECTOR3(0.0f, 0.0f, 0.0f));
     std::vector<VECTOR3*> pointers;
     for (VECTOR3& p : points)
@@ -302,13 +301,47 @@ void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
     prv_StoreAndShow(performers, points);
 }
 
+void PerformerListSingleton::SlantSelection(const VECTOR3& point, int handle)
+{
+    std::vector<boost::shared_ptr<Performer>> performers;
+    std::vector<VECTOR3> points;
+    prv_CollectSelectionPoints(performers, points, "PLS::SlantSelection performer doesn't exist: %i");
+    // As with a rotation, the performers leave their forms.
+    MoveSelection(VECTOR3(0.0f, 0.0f, 0.0f));
+    std::vector<VECTOR3*> pointers;
+    for (VECTOR3& p : points)
+        pointers.push_back(&p);
+    _slantWidget.Drag(point, handle, &pointers);
+    prv_StoreAndShow(performers, points);
+}
+
+void PerformerListSingleton::prv_CollectSelectionPoints(std::vector<boost::shared_ptr<Performer>>& performers,
+                                                        std::vector<VECTOR3>& points, const char* missing) const
+{
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    for (int i = 0; i < _selection->GetCount(); ++i)
+    {
+        auto performer = _selection->GetPerformerAt(i);
+        if (!performer)
+        {
+            wxLogWarning(missing, i);
+            continue;
+        }
+        performers.push_back(performer);
+        points.push_back(performer->GetPositionAtSubset(set, subset));
+    }
+}
+
 void PerformerListSingleton::MoveSelection(const VECTOR3& delta)
 {
     if (_selection->IsEmpty())
         return;
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
-    RemoveFromForms(_selection.get(), set, subset);
+    // Rows of the bull pen are laid out again only when someone left them:
+    // a drag moves the selection on every motion of the mouse.
+    const bool leftBullPen = prv_RemoveFromForms(_selection.get(), set, subset);
     for (int i = 0; i < _selection->GetCount(); ++i)
         if (auto performer = _selection->GetPerformerAt(i))
             performer->MoveBy(delta, set, subset);
@@ -317,4 +350,35 @@ void PerformerListSingleton::MoveSelection(const VECTOR3& delta)
     const VECTOR3 min = _expandWidget.GetMin();
     _expandWidget.SetMaxXY(max.x + delta.x, max.y + delta.y);
     _expandWidget.SetMinXY(min.x + delta.x, min.y + delta.y);
+    _slantWidget.Offset(delta);
+    if (leftBullPen)
+        prv_TidyBullPen();
+}
+
+void PerformerListSingleton::ResolveFormProximity(const VECTOR3& point)
+{
+    int subset = 0;
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
+    const Subset* current = GetDrillSetList().GetSubset(set, subset);
+    if (!current)
+        return;
+    const int dragged = _selection->GetCount();
+    for (const FormPtr& form : current->GetForms())
+    {
+        if (!form)
+            continue;
+        const VECTOR3 dot = form->GetNearestDotPosition(point, dragged);
+        const float dx = point.x - dot.x;
+        const float dy = point.y - dot.y;
+        if (dx * dx + dy * dy < kFormProximity)
+        {
+            if (!form->IsHighlighted())
+            {
+                form->Highlight();
+                return;
+            }
+        }
+        else if (form->IsHighlighted())
+            form->Unhighlight();
+    }
 }

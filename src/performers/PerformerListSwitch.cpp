@@ -9,10 +9,13 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerSetData.h"
 #include "sets/DrillSet.h"
+#include "forms/Form.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/Subset.h"
 
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -28,6 +31,10 @@ void PerformerListSingleton::SwitchPerformers(PerformerGroup* group, int shift, 
 {
     if (!group || group->IsEmpty())
         return;
+    // Any shift, also a negative one or the undo's n - 0, is a place in the
+    // rotation.
+    const int n = group->GetCount();
+    shift = ((shift % n) + n) % n;
     int s1 = 0;
     int u1 = 0;
     s1 = GetDrillSetList().GetCurrentSet(&u1);
@@ -69,8 +76,10 @@ void PerformerListSingleton::SwitchPerformers(PerformerGroup* group, int shift, 
             lastSubset = std::max(lastSubset, data->GetMotionControl()->GetLastSubset());
         }
     }
-    if (lastSubset > 0 && lastSet >= 1)
-        InsertSubset(lastSet, lastSubset, sets.GetCountInSet(lastSet, lastSubset, 0), group);
+    // The subset before a later end inside a set belongs to that set.
+    const int splitSet = u2 > 0 ? s2 : lastSet;
+    if (lastSubset > 0 && sets.IsValidSubset(splitSet, lastSubset))
+        InsertSubset(splitSet, lastSubset, sets.GetCountInSet(splitSet, lastSubset, 0), group);
 
     prv_SwitchPerformers(group, shift, s1, u1, s1 == s2 ? lastSubset : -1, copyPath);
     for (int set = s1 + 1; set <= lastSet; ++set)
@@ -116,7 +125,8 @@ void PerformerListSingleton::SwitchPerformers(PerformerGroup* group, int shift, 
             }
         }
         member->SetPositionToCount(s1, sets.GetCountInSet(s1, u1, 0));
-        member->RebuildSetStartStates(std::max(1, s1 - 1), s2);
+        // The rebuild itself starts one set before the first.
+        member->RebuildSetStartStates(s1, s2);
         member->ReapplyEventsInRange(1, 0, s2, sets.GetCountInSet(s2, u2, 0));
     }
 }
@@ -178,6 +188,7 @@ void PerformerListSingleton::prv_SwitchPerformers(PerformerGroup* group, int shi
             starts[i] = VECTOR3(0.0f, 0.0f, 0.0f);
         }
     }
+    prv_SwitchFormDots(group, shift % n, set, subset, std::max(subset, finalSubset));
     for (int m = 0; m < n; ++m)
     {
         auto member = group->GetPerformerAt(m);
@@ -187,4 +198,53 @@ void PerformerListSingleton::prv_SwitchPerformers(PerformerGroup* group, int shi
         own->CopyFrom(set, subset, startCount, *copies[m], finalSubset, endCount, copyPath);
         member->SetPositionFromVector(starts[m], set, subset);
     }
+}
+
+void PerformerListSingleton::prv_SwitchFormDots(PerformerGroup* group, int shift, int set, int firstSubset,
+                                               int lastSubset)
+{
+    const int n = group->GetCount();
+    if (shift == 0 || n < 2)
+        return;
+    // In every subset member m takes the dot that member (m + shift) mod n
+    // had: exchanges of two members at a time, holder[i] being the member
+    // whose dot member i holds now.
+    for (int subset = firstSubset; subset <= lastSubset; ++subset)
+    {
+        std::vector<int> holder(n);
+        for (int i = 0; i < n; ++i)
+            holder[i] = i;
+        for (int m = 0; m < n; ++m)
+        {
+            const int wanted = (m + shift) % n;
+            const int j = static_cast<int>(std::find(holder.begin(), holder.end(), wanted) - holder.begin());
+            if (j == m)
+                continue;
+            auto a = group->GetPerformerAt(m);
+            auto b = group->GetPerformerAt(j);
+            if (a && b)
+                SwitchPerformersForms(*a, *b, set, subset);
+            std::swap(holder[m], holder[j]);
+        }
+    }
+}
+
+void PerformerListSingleton::SwitchPerformersForms(const Performer& a, const Performer& b, int set, int subset)
+{
+    const wxString nameA = wxString::FromUTF8(a.GetName().c_str());
+    const wxString nameB = wxString::FromUTF8(b.GetName().c_str());
+    const wxString formNameA = a.GetFormName(set, subset);
+    const wxString formNameB = b.GetFormName(set, subset);
+    const Subset* forms = GetDrillSetList().GetSubset(set, subset);
+    if (!forms)
+        return;
+    if (const FormPtr formA = formNameA.empty() ? FormPtr() : forms->GetFormByName(formNameA))
+        if (formA->SwapPerformerOnDot(nameA, nameB))
+            return;
+    // b stands where a stood (a form's dot, or nowhere); a takes b's place.
+    if (const FormPtr formB = formNameB.empty() ? FormPtr() : forms->GetFormByName(formNameB))
+        if (formB->SwapPerformerOnDot(nameB, nameA))
+            wxLogError("PerformerListSingleton::SwitchPerformersForms: Performers on the same form and they "
+                       "shouldn't be: %s",
+                       formNameB);
 }

@@ -1,8 +1,178 @@
 #include "view/BullPen.h"
 
 #include "core/Bezier.h"
+#include "forms/FormLine.h"
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "view/Gui.h"
 
 #include <GL/gl.h>
+#include <wx/log.h>
+
+#include <boost/make_shared.hpp>
+
+#include <memory>
+
+namespace
+{
+// Rows stand this far apart, the first this far beyond the canvas edge.
+constexpr double kBullPenRowSpacing = 0.75;
+// Dots of a waiting row are three steps apart.
+constexpr float kBullPenDotInterval = 3.0f;
+// The white area reaches this far beyond the rows.
+constexpr double kBullPenMargin = 0.3;
+
+wxString BullPenFormName(int index)
+{
+    return wxString::Format("BullPen %d Set %d Subset %d", index, 1, 0);
+}
+} // namespace
+
+BullPen::BullPen() = default;
+
+BullPen::~BullPen()
+{
+    for (const FormPtr& form : _forms)
+        if (form)
+            form->SetNotifyPerformerOnDelete(false);
+}
+
+void BullPen::InsertGroup(const PerformerGroup* group)
+{
+    wxLogStatus("BullPen::InsertGroup");
+    auto line = boost::make_shared<FormLine>();
+    line->SetName(BullPenFormName(0).ToStdString());
+    line->SetPoint(VECTOR2(0.0f, 0.0f), 0);
+    line->SetPoint(VECTOR2(1.0f, 0.0f), 1);
+    line->SetShowLine(true);
+    line->Deselect();
+    line->SetInterval(2.0f);
+    line->SetLabelSide(false);
+    line->InsertGroup(group);
+    line->SetPerformerLabels(false);
+    _forms.push_back(line);
+    RemoveEmptyForms();
+    ArrangeForms();
+    RenameForms();
+}
+
+void BullPen::ArrangeForms()
+{
+    _bounds.Reset();
+    const float w = GetGui()->GetCanvasWidth() / 20.0f;
+    const float h = GetGui()->GetCanvasDepth() / 20.0f;
+    for (size_t i = 0; i < _forms.size(); ++i)
+    {
+        auto* line = dynamic_cast<FormLine*>(_forms[i].get());
+        if (!line)
+            continue;
+        const float y = static_cast<float>(h + kBullPenRowSpacing + kBullPenRowSpacing * static_cast<double>(i));
+        line->SetPoint(VECTOR2(-w, y), 0);
+        _bounds.AddPoint(VECTOR3(-w, y, 0.0f));
+        line->SetPoint(VECTOR2(1.0f - w, y), 1);
+        line->SetNumDotsAndInterval(line->GetNumDots(), kBullPenDotInterval);
+        _bounds.AddPoint(VECTOR3(line->GetLength() - w, y, 0.0f));
+    }
+    const int sets = DrillSetListSingleton::GetInstance().GetNumberOfSets();
+    for (int set = 2; set <= sets; ++set)
+        for (const FormPtr& form : _forms)
+        {
+            std::unique_ptr<PerformerGroup> members(form->MakePerformerGroup());
+            for (int m = 0; members && m < members->GetCount(); ++m)
+                if (auto performer = members->GetPerformerAt(m))
+                    if (performer->GetNumberOfSets() >= set)
+                        performer->CopyPositionAndLabel(1, 0, set, 0);
+        }
+}
+
+void BullPen::RenameForms()
+{
+    for (size_t i = 0; i < _forms.size(); ++i)
+        _forms[i]->SetName(BullPenFormName(static_cast<int>(i)).ToStdString());
+}
+
+void BullPen::RemoveEmptyForms()
+{
+    for (size_t i = _forms.size(); i-- > 0;)
+        if (!_forms[i] || _forms[i]->CountPerformers() == 0)
+            _forms.erase(_forms.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void BullPen::RemovePerformer(const wxString& formName, const wxString& performerName)
+{
+    bool found = false;
+    for (const FormPtr& form : _forms)
+        if (form && form->NameText() == formName)
+        {
+            form->RemovePerformerByName(performerName);
+            found = true;
+        }
+    if (found)
+        return;
+    // A record of a bull pen form that no longer exists.
+    if (auto performer = PerformerListSingleton::GetInstance()->GetPerformerByName(performerName))
+        performer->RemoveFormWithName(formName);
+}
+
+void BullPen::EmitJsonRapid(rapidjson::Value& parent, rapidjson::MemoryPoolAllocator<>& allocator) const
+{
+    rapidjson::Value forms(rapidjson::kArrayType);
+    for (const FormPtr& form : _forms)
+    {
+        if (!form)
+            continue;
+        rapidjson::Value object(rapidjson::kObjectType);
+        form->EmitJsonRapid(object, allocator);
+        forms.PushBack(object, allocator);
+    }
+    parent.AddMember("forms", forms, allocator);
+}
+
+void BullPen::ImportJsonRapid(const rapidjson::Value& parent)
+{
+    // The rows read replace these; the performers now bearing the names on
+    // their dots keep the records the reading gave them.
+    for (const FormPtr& form : _forms)
+        if (form)
+            form->SetNotifyPerformerOnDelete(false);
+    _forms.clear();
+    const auto forms = parent.FindMember("forms");
+    if (forms != parent.MemberEnd() && forms->value.IsArray())
+        for (const auto& element : forms->value.GetArray())
+        {
+            if (!element.IsObject())
+                continue;
+            auto line = boost::make_shared<FormLine>();
+            line->ImportJsonRapid(element);
+            if (line->GetNumDots() == 0)
+                line->CreateFirstDot(VECTOR3(0.0f, 0.0f, 0.0f));
+            line->ReownDots();
+            _forms.push_back(line);
+        }
+    RemoveEmptyForms();
+    ArrangeForms();
+}
+
+void BullPen::Draw(unsigned int) const
+{
+    if (_forms.empty())
+        return;
+    const float left = static_cast<float>(_bounds.GetLeftmost().x - kBullPenMargin);
+    const float right = static_cast<float>(_bounds.GetRightmost().x + kBullPenMargin);
+    const float top = static_cast<float>(_bounds.GetTopmost().y + kBullPenMargin);
+    const float bottom = static_cast<float>(_bounds.GetBottommost().y - kBullPenMargin);
+    glPushMatrix();
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glBegin(GL_QUADS);
+    glVertex3f(left, top, 0.0f);
+    glVertex3f(right, top, 0.0f);
+    glVertex3f(right, bottom, 0.0f);
+    glVertex3f(left, bottom, 0.0f);
+    glEnd();
+    glPopMatrix();
+}
 
 void BullPen::prv_DrawHandle()
 {

@@ -6,8 +6,11 @@
 #include "equipment/EquipmentTexture.h"
 #include "models/ModelGroup.h"
 #include "performers/PerformerMarker.h"
+#include "view/BullPen.h"
 
+#include <wx/dc.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/log.h>
 
 #include <GL/gl.h>
@@ -83,6 +86,7 @@ wxColour FromFloats(float r, float g, float b)
 Gui::Gui()
 {
     wxLogStatus("Gui::Gui()");
+    _bullPen = std::make_unique<BullPen>();
     _colours = {
         {kColourCanvas, FromFloats(0.45f, 0.5f, 0.12f)},     {kColourHash, FromFloats(1.0f, 1.0f, 1.0f)},
         {kColourYardLine, FromFloats(1.0f, 1.0f, 1.0f)},     {405, FromFloats(1.0f, 1.0f, 1.0f)},
@@ -163,6 +167,24 @@ void Gui::SerGridDivisionsBetweenMajorLines(int divisions, int axis)
         return;
     }
     _gridDivisions[axis == kAxisWidth ? 0 : 1] = divisions;
+}
+
+void Gui::DrawHighlightOnDC(wxDC& dc, const wxPoint& point)
+{
+    if (!_circleHighlighterTried)
+    {
+        _circleHighlighterTried = true;
+        wxImage image;
+        if (wxFileName::FileExists("bitmaps/Highlighter/HiCircle.png") &&
+            image.LoadFile("bitmaps/Highlighter/HiCircle.png"))
+        {
+            // The ring is drawn in black; on paper it is red.
+            image.Replace(0, 0, 0, 255, 0, 0);
+            _circleHighlighterBitmap = wxBitmap(image.Scale(52, 52, wxIMAGE_QUALITY_HIGH));
+        }
+    }
+    if (_circleHighlighterBitmap.IsOk())
+        dc.DrawBitmap(_circleHighlighterBitmap, point.x - 26, point.y - 26, true);
 }
 
 Gui::~Gui()

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+class BullPen;
+class wxDC;
 class EquipmentTexture;
 class PerformerMarker;
 
@@ -139,6 +141,14 @@ public:
     // folder or the user's content folder.
     void ImportCanvasJsonRapid(const rapidjson::Value& object, const wxString& packagePath);
 
+    // The red circle of a selected performer on a device context, its
+    // top-left 26 pixels left of and above the point; nothing while the
+    // highlighter image is missing.
+    void DrawHighlightOnDC(wxDC& dc, const wxPoint& point);
+
+    // The holding area of performers beside the field.
+    BullPen* GetBullPen() const { return _bullPen.get(); }
+
     // Drawing primitives of the field view, at the current GL origin or at a point.
     static void DrawDot();
     static void DrawRedMarble(const VECTOR3& point);
@@ -177,6 +187,10 @@ private:
     float _canvasFeet[2] = {360.0f, 160.0f};
     // By colour id, with the grass look's and the printed image's defaults.
     std::map<int, wxColour> _colours;
+    std::unique_ptr<BullPen> _bullPen;
+    // Made from the circle highlighter image on first use; tried once.
+    wxBitmap _circleHighlighterBitmap;
+    bool _circleHighlighterTried = false;
 
     static void prv_DrawSquare(const VECTOR3& point, float half);
 

@@ -12,8 +12,11 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/ToolSingleton.h"
+#include "view/Gui.h"
+#include "view/WidgetSlant.h"
 
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
 #include <wx/utils.h>
@@ -166,5 +169,80 @@ TEST_F(PerformerListDrawingTest, DeviceContextPutsLabelsAtTheirPixels)
     EXPECT_TRUE(inked(cx - tw / 2, 100 - th / 2, std::min(cx + tw / 2, leaderEnd - 1), 100 + th / 2));
     EXPECT_FALSE(inked(0, 0, cx - tw / 2 - 2, 300));
     EXPECT_FALSE(inked(230, 0, 400, 300));
+}
+
+// The slant frame of a selection of several performers is picked by its
+// handles under 916, next to the rotate and expand widgets.
+TEST_F(PerformerListDrawingTest, SlantHandlesArePickedUnder916)
+{
+    MakeContext();
+    GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetShowGroups(false);
+    for (const char* name : {"1", "2", "4"})
+        list->SelectPerformerByName(name, false);
+    list->UpdateSelectionWidgets(true, true);
+    ToolSingleton::GetInstance()->SetToolMode(1100);
+    const auto slantHits = [this] {
+        GLint depth = -1;
+        std::set<NameStack> found;
+        for (const NameStack& hit : Pick(depth))
+            if (hit.size() > 1 && hit[1] == static_cast<GLuint>(WidgetSlant::kNameWidget))
+                found.insert(hit);
+        EXPECT_EQ(depth, 1);
+        return found;
+    };
+    EXPECT_TRUE(slantHits().empty());
+    ToolSingleton::GetInstance()->SetToolMode(1101);
+    EXPECT_EQ(slantHits(), (std::set<NameStack>{{204, 916, 0}, {204, 916, 1}, {204, 916, 2}, {204, 916, 3}}));
+    ToolSingleton::GetInstance()->SetToolMode(1100);
+    FreeContext();
+}
+
+TEST(PerformerMarkerOnPaper, TallMarkersStandLower)
+{
+    const struct
+    {
+        wxSize bitmap;
+        wxRect expected;
+    } cases[] = {
+        {wxSize(64, 64), wxRect(184, 84, 32, 32)},
+        {wxSize(64, 65), wxRect(184, 100, 32, 32)},
+        {wxSize(128, 64), wxRect(168, 84, 64, 32)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Performer::GetMarkerRectOnDC(wxPoint(200, 100), c.bitmap), c.expected) << c.bitmap.y;
+}
+
+// With every performer in one colour the marker image of the field scene is
+// drawn at half size around the dot, and nothing else is inked.
+TEST_F(PerformerListDrawingTest, DeviceContextPutsMarkersAtTheirPixels)
+{
+    MakeContext();
+    wxInitAllImageHandlers();
+    for (int i : {1, 3, 4})
+        list->GetPerformerByName(std::to_string(i))->SetVisible(false);
+    auto performer = list->GetPerformerByName("2"); // at (1, 0)
+    performer->SetTag("");
+    performer->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 0.0f, 1, 0);
+    ASSERT_NE(GetGui()->GetPerformerMarker(performer->GetMarker()), nullptr);
+    GlobalSettings::GetInstance()->SetColorAllPerformers(true);
+    list->SetCanvasImageCentre(wxPoint(100, 100));
+    wxBitmap target(400, 300, 24);
+    wxMemoryDC dc(target);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    list->DrawAllPerformersOnDC(dc, false, -1, -1, nullptr, nullptr);
+    dc.SelectObject(wxNullBitmap);
+    GlobalSettings::GetInstance()->SetColorAllPerformers(false);
+    const wxImage image = target.ConvertToImage();
+    int inkedInside = 0;
+    int inkedOutside = 0;
+    const wxRect marker = Performer::GetMarkerRectOnDC(wxPoint(200, 100), wxSize(64, 64));
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (image.GetRed(x, y) < 250 || image.GetGreen(x, y) < 250 || image.GetBlue(x, y) < 250)
+                ++(marker.Contains(x, y) ? inkedInside : inkedOutside);
+    EXPECT_GT(inkedInside, 20);
+    EXPECT_EQ(inkedOutside, 0);
+    FreeContext();
 }
 } // namespace

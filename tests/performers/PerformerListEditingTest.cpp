@@ -6,6 +6,10 @@
 #include "PerformerTestSupport.h"
 
 #include "core/SingletonRegistry.h"
+#include "forms/Form.h"
+#include "forms/FormLine.h"
+#include "sets/DrillSet.h"
+#include "view/BullPen.h"
 #include "models/ModelGroup.h"
 #include "motion/MotionControl.h"
 #include "performers/PerformerGroup.h"
@@ -14,10 +18,12 @@
 #include "performers/PlaybackServices.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/LogCapture.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
 #include <wx/defs.h>
+#include <wx/font.h>
 
 namespace
 {
@@ -213,4 +219,276 @@ TEST_F(PerformerListEditingTest, ModelInstancesStayDense)
     EXPECT_EQ(P(3)->GetModelInstance(), 0);
     EXPECT_EQ(P(2)->GetModelInstance(), 1);
     EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 1);
+}
+
+TEST_F(PerformerListEditingTest, SlantHandleShearsTheSelection)
+{
+    P(2)->SetPositionFromVector(VECTOR3(1.0f, 2.0f, 0.0f), 1, 0);
+    P(2)->SetPositionToSubset(1, 0);
+    for (int i = 1; i <= 3; ++i)
+        list->SelectPerformerByName(std::to_string(i), i == 1);
+    list->UpdateSelectionWidgets(true, true);
+    const WidgetSlant& slant = list->GetSlantWidget();
+    EXPECT_EQ(slant.GetHandlePoint(WidgetSlant::kHandleTop), VECTOR2(1.0f, 2.0f));
+
+    // The top edge slides one unit right: the top of the frame goes with
+    // it, the bottom stays, and the widget is not refitted.
+    Click({WidgetSlant::kNameWidget, WidgetSlant::kHandleTop});
+    list->MouseInput(2.0f, 2.0f);
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(1, 0), VECTOR3(0.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(2)->GetPositionAtSubset(1, 0), VECTOR3(2.0f, 2.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(3)->GetPositionAtSubset(1, 0), VECTOR3(2.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(2)->GetPosition(), VECTOR3(2.0f, 2.0f, 0.0f)));
+    EXPECT_EQ(slant.GetCorner(1), VECTOR2(1.0f, 2.0f));
+
+    // The right edge slides down: points go down by their share of the width.
+    list->SlantSelection(VECTOR3(0.0f, 0.0f, 0.0f), WidgetSlant::kHandleRight);
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(1, 0), VECTOR3(0.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(3)->GetPositionAtSubset(1, 0), VECTOR3(2.0f, -1.0f, 0.0f)));
+    // A move carries the frame.
+    list->MoveSelection(VECTOR3(1.0f, 1.0f, 0.0f));
+    EXPECT_EQ(slant.GetCorner(3), VECTOR2(1.0f, 1.0f));
+}
+
+// Member m takes the dot of member m + 1 (mod 3): positions, dots and the
+// performers' records of their forms agree afterwards, across two forms,
+// and the reverse shift puts everything back.
+TEST_F(PerformerListEditingTest, SwitchingCarriesTheFormDots)
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.SetCurrentSetAndCount(2, 0);
+    const auto addLine = [&sets](float y, int dots) {
+        FormPtr form = Form::NewLineForm();
+        auto* line = dynamic_cast<FormLine*>(form.get());
+        line->SetPoint(VECTOR2(0.0f, y), 0);
+        line->SetPoint(VECTOR2(3.0f, y), 1);
+        line->SetNumDots(dots);
+        form->CalculateVertices();
+        sets.GetDrillSetAt(-1)->AddForm(form, false);
+        return form;
+    };
+    FormPtr a = addLine(5.0f, 1);
+    FormPtr b = addLine(7.0f, 2);
+    ASSERT_TRUE(a->SetPerformerOnEmptyDot("1", 0));
+    ASSERT_TRUE(b->SetPerformerOnEmptyDot("2", 0));
+    ASSERT_TRUE(b->SetPerformerOnEmptyDot("3", 1));
+    a->MoveAllPerformers();
+    b->MoveAllPerformers();
+
+    PerformerGroup group("switch");
+    for (int i = 1; i <= 3; ++i)
+        group.Add(P(i));
+    const auto expectAgreement = [&](const std::map<std::string, std::pair<FormPtr, int>>& where) {
+        for (const auto& [name, place] : where)
+        {
+            const auto& [form, dot] = place;
+            EXPECT_EQ(form->GetDot(dot)->GetStoredName(), name) << name;
+            EXPECT_EQ(P(std::stoi(name))->GetFormName(2, 0), form->NameText()) << name;
+            EXPECT_TRUE(testsupport::Near(P(std::stoi(name))->GetPositionAtSubset(2, 0), form->GetDot(dot)->GetPosition()))
+                << name;
+        }
+    };
+    list->SwitchPerformers(&group, 1, 2, 0);
+    expectAgreement({{"1", {b, 0}}, {"2", {b, 1}}, {"3", {a, 0}}});
+    // A shift of -1 is the reverse one, 2.
+    list->SwitchPerformers(&group, -1, 2, 0);
+    expectAgreement({{"1", {a, 0}}, {"2", {b, 0}}, {"3", {b, 1}}});
+}
+
+// Taking a performer out of its forms when it waits in the bull pen empties
+// its row there; the empty row goes and the others are renamed.
+TEST_F(PerformerListEditingTest, MovingAPerformerOutOfTheBullPen)
+{
+    BullPen* bullPen = GetGui()->GetBullPen();
+    ASSERT_NE(bullPen, nullptr);
+    PerformerGroup first("first");
+    first.Add(P(1));
+    PerformerGroup second("second");
+    second.Add(P(2));
+    bullPen->InsertGroup(&first);
+    bullPen->InsertGroup(&second);
+    ASSERT_EQ(bullPen->GetForms().size(), 2u);
+    EXPECT_EQ(P(2)->GetFormName(2, 0), "BullPen 1 Set 1 Subset 0");
+
+    list->SelectPerformerByName("1", true);
+    list->MoveSelection(VECTOR3(0.0f, -1.0f, 0.0f));
+    ASSERT_EQ(bullPen->GetForms().size(), 1u);
+    EXPECT_EQ(P(1)->GetFormName(1, 0), "");
+    EXPECT_EQ(P(2)->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
+    // Lookups by name still find every performer.
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(list->GetPerformerByName(std::to_string(i))->GetName(), std::to_string(i));
+}
+
+TEST_F(PerformerListEditingTest, DeletingAPerformerReleasesItsModel)
+{
+    ASSERT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 3);
+    list->DeletePerformerByName("1");
+    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 2);
+    EXPECT_EQ(P(2)->GetModelInstance(), 0);
+    EXPECT_EQ(P(3)->GetModelInstance(), 1);
+    EXPECT_FALSE(list->GetPerformerByName("1"));
+    EXPECT_EQ(P(3)->GetName(), "3");
+}
+
+TEST_F(PerformerListEditingTest, ChoosingTheLabelFontIsUndoable)
+{
+    const wxFont before = list->GetLabelFont();
+    wxFont offered;
+    wxFont choice(wxFontInfo(11).Family(wxFONTFAMILY_ROMAN));
+    bool accept = false;
+    list->SetLabelFontDialog([&](wxWindow*, const wxFont& current, wxFont& chosen) {
+        offered = current;
+        chosen = choice;
+        return accept;
+    });
+    const int undos = UndoSingleton::GetInstance()->GetUndoCount();
+    EXPECT_FALSE(list->ChooseLabelFont(nullptr));
+    EXPECT_EQ(list->GetLabelFont(), before);
+    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos);
+
+    accept = true;
+    EXPECT_TRUE(list->ChooseLabelFont(nullptr));
+    EXPECT_EQ(offered, before);
+    EXPECT_EQ(list->GetLabelFont(), choice);
+    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos + 1);
+    UndoSingleton::GetInstance()->Undo();
+    EXPECT_EQ(list->GetLabelFont(), before);
+}
+
+// A form lights up as a drop target when the dragged point comes within one
+// standard step of its nearest dot, and goes dark when it leaves.
+TEST_F(PerformerListEditingTest, FormsNearTheDraggedPointAreHighlighted)
+{
+    FormPtr form = Form::NewLineForm();
+    auto* line = dynamic_cast<FormLine*>(form.get());
+    line->SetPoint(VECTOR2(0.0f, 5.0f), 0);
+    line->SetPoint(VECTOR2(3.0f, 5.0f), 1);
+    line->SetNumDots(2);
+    form->CalculateVertices();
+    DrillSetListSingleton::GetInstance().GetDrillSetAt(-1)->AddForm(form, false);
+    list->SelectPerformerByName("1", true);
+    const struct
+    {
+        float y;
+        bool lit;
+    } steps[] = {{6.0f, false}, {5.18f, true}, {5.1f, true}, {5.19f, false}, {4.82f, true}};
+    for (const auto& step : steps)
+    {
+        list->ResolveFormProximity(VECTOR3(0.0f, step.y, 0.0f));
+        EXPECT_EQ(form->IsHighlighted(), step.lit) << step.y;
+    }
+    // Dragging a performer there lights the form too.
+    Click({200, 0});
+    list->SetMousePoint(VECTOR3(3.0f, 5.1f, 0.0f));
+    list->ResolveFormProximity(VECTOR3(9.0f, 9.0f, 0.0f));
+    list->MouseInput(3.0f, 5.1f);
+    EXPECT_TRUE(form->IsHighlighted());
+}
+
+// Over a span of three subsets every subset's dots rotate with the
+// positions, not only the first two.
+TEST_F(PerformerListEditingTest, SwitchingOverSeveralSubsetsRotatesEveryForm)
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    PerformerGroup group("switch");
+    for (int i = 1; i <= 3; ++i)
+        group.Add(P(i));
+    for (int start : {2, 5})
+        list->InsertSubset(2, sets.InsertSubsetAtCount(2, start), start, &group);
+    ASSERT_EQ(sets.GetDrillSetAt(2)->GetNumberOfSubsets(), 3);
+    std::vector<FormPtr> forms;
+    for (int subset = 0; subset < 3; ++subset)
+    {
+        sets.SetCurrentSetAndCount(2, sets.GetCountInSet(2, subset, 0));
+        FormPtr form = Form::NewLineForm();
+        auto* line = dynamic_cast<FormLine*>(form.get());
+        line->SetPoint(VECTOR2(0.0f, 5.0f + subset), 0);
+        line->SetPoint(VECTOR2(2.0f, 5.0f + subset), 1);
+        line->SetNumDots(3);
+        form->CalculateVertices();
+        sets.GetDrillSetAt(2)->AddForm(form, false);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(form->SetPerformerOnEmptyDot(std::to_string(i + 1), i)) << subset;
+        form->MoveAllPerformers();
+        forms.push_back(form);
+    }
+    sets.SetCurrentSetAndCount(2, 0);
+    list->SwitchPerformers(&group, 1, 3, 0);
+    for (int subset = 0; subset < 3; ++subset)
+    {
+        const Form& form = *forms[subset];
+        const char* expected[] = {"3", "1", "2"};
+        for (int dot = 0; dot < 3; ++dot)
+        {
+            const wxString name = form.GetDotList()[dot]->GetStoredName();
+            EXPECT_EQ(name, expected[dot]) << subset << "/" << dot;
+            auto performer = list->GetPerformerByName(name);
+            ASSERT_TRUE(performer) << subset << "/" << dot;
+            EXPECT_EQ(performer->GetFormName(2, subset), form.NameText()) << subset << "/" << dot;
+            EXPECT_TRUE(testsupport::Near(performer->GetPositionAtSubset(2, subset),
+                                          form.GetDotList()[dot]->GetPosition()))
+                << subset << "/" << dot;
+        }
+    }
+}
+
+// Pasting copied positions changes the performers of the copy, whatever is
+// selected, and one undo puts them all back; a copied performer that was
+// deleted since is reported and skipped.
+TEST_F(PerformerListEditingTest, PastedPositionsUndoTogether)
+{
+    PerformerGroup copied("copied");
+    for (int i = 1; i <= 3; ++i)
+        copied.Add(P(i));
+    list->CacheLabelPositions(&copied, 1, 0);
+    list->DeletePerformerByName("3");
+    list->SelectPerformerByName("2", true);
+    list->PastePerformerPositions(2, 0);
+    EXPECT_TRUE(log.Contains("PLS::PastePerformerPositions - performer doesn't exist: 3", wxLOG_Warning));
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(2, 0), VECTOR3(0.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(2)->GetPositionAtSubset(2, 0), VECTOR3(1.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPosition(), VECTOR3(0.0f, 0.0f, 0.0f)));
+    UndoSingleton::GetInstance()->Undo();
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(2, 0), VECTOR3(0.0f, 2.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(2)->GetPositionAtSubset(2, 0), VECTOR3(1.0f, 2.0f, 0.0f)));
+}
+
+// Flipping or deleting performers that wait in the bull pen empties their
+// row, and the row goes.
+TEST_F(PerformerListEditingTest, FlippingAndDeletingLeaveNoEmptyBullPenRows)
+{
+    BullPen* bullPen = GetGui()->GetBullPen();
+    PerformerGroup row("row");
+    row.Add(P(1));
+    row.Add(P(2));
+    bullPen->InsertGroup(&row);
+    PerformerGroup other("other");
+    other.Add(P(3));
+    bullPen->InsertGroup(&other);
+    list->SelectPerformerByName("1", true);
+    list->SelectPerformerByName("2", false);
+    list->UpdateSelectionWidgets(true, true);
+    list->FlipSelection(0);
+    ASSERT_EQ(bullPen->GetForms().size(), 1u);
+    EXPECT_EQ(P(1)->GetFormName(1, 0), "");
+    EXPECT_EQ(P(3)->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
+
+    PerformerGroup doomed("doomed");
+    doomed.Add(P(3));
+    list->DeleteGroupPerformers(&doomed);
+    EXPECT_TRUE(bullPen->GetForms().empty());
+}
+
+// A click on a performer's path opens the paths tool and records the path's
+// change for undo; a bad performer index is ignored.
+TEST_F(PerformerListEditingTest, PathClicksOpenThePathsTool)
+{
+    const int undos = UndoSingleton::GetInstance()->GetUndoCount();
+    Click({320, 7, 0, 3, 0});
+    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos);
+    Click({320, 0, 0, 3, 0});
+    EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), 1103);
+    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos + 1);
+    EXPECT_FALSE(log.Contains("Opening PathMode tool failed"));
 }

@@ -1,0 +1,116 @@
+// Drawing one performer on a device context: the marker image at its dot,
+// the highlight of a selected performer, and the label with its leader line,
+// for printed pages, PDF and the page view.
+#include "performers/Performer.h"
+
+#include "app/GlobalSettings.h"
+#include "app/Misc.h"
+#include "performers/PerformerList.h"
+#include "performers/PerformerMarker.h"
+#include "view/Gui.h"
+
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/log.h>
+
+namespace
+{
+// Markers taller than this are signs that stand above their dot.
+constexpr int kTallMarker = 64;
+constexpr int kTallMarkerShift = 16;
+} // namespace
+
+wxPoint Performer::GetPixelPosition() const
+{
+    const wxPoint centre = PerformerListSingleton::GetInstance()->GetCanvasImageCentre();
+    const VECTOR3 p = GetPosition();
+    return wxPoint(static_cast<int>(p.x * 100.0f) + centre.x, static_cast<int>(p.y * -100.0f) + centre.y);
+}
+
+wxRect Performer::GetMarkerRectOnDC(const wxPoint& dot, const wxSize& bitmap)
+{
+    const int w = bitmap.GetWidth();
+    const int h = bitmap.GetHeight();
+    return wxRect(dot.x - w / 4, dot.y - h / 4 + (h > kTallMarker ? kTallMarkerShift : 0), w / 2, h / 2);
+}
+
+void Performer::DrawOnDC(wxDC& dc, int set, int subset, bool printing, bool isPdf, wxMemoryDC* memory,
+                         wxGraphicsContext* gc)
+{
+    if (_hasProp)
+    {
+        DrawPropOnDC(dc, set, subset, printing);
+        return;
+    }
+    const wxPoint at = GetPixelPosition();
+    if (IsSelected() && !printing)
+        GetGui()->DrawHighlightOnDC(dc, at);
+
+    wxBitmap bitmap = _markerBitmap;
+    if (GlobalSettings::GetInstance()->GetColorAllPerformers())
+    {
+        const PerformerMarker* marker = GetGui()->GetPerformerMarker(_marker);
+        if (!marker)
+        {
+            wxLogError(isPdf ? "Performer::Draw(dc) failed. Marker does not exist!"
+                             : "Performer::Draw(dc) failed.  Marker does not exist!");
+            return;
+        }
+        bitmap = marker->GetBitmap();
+    }
+    if (bitmap.IsOk())
+    {
+        const int w = bitmap.GetWidth();
+        const int h = bitmap.GetHeight();
+        const wxRect target = GetMarkerRectOnDC(at, bitmap.GetSize());
+        const wxPoint topLeft = target.GetTopLeft();
+        if (gc)
+            gc->DrawBitmap(bitmap, topLeft.x, topLeft.y, target.width, target.height);
+        else if (printing)
+        {
+            // Printer device contexts scale bitmaps themselves; a stretch
+            // blit would lose the mask.
+            const wxPoint origin = dc.GetDeviceOrigin();
+            double sx = 1.0, sy = 1.0;
+            dc.GetUserScale(&sx, &sy);
+            dc.SetDeviceOrigin(dc.LogicalToDeviceX(topLeft.x), dc.LogicalToDeviceY(topLeft.y));
+            dc.SetUserScale(sx / 2.0, sy / 2.0);
+            dc.DrawBitmap(bitmap, 0, 0, true);
+            dc.SetUserScale(sx, sy);
+            dc.SetDeviceOrigin(origin.x, origin.y);
+        }
+        else
+        {
+            wxMemoryDC scratch;
+            wxMemoryDC& source = memory ? *memory : scratch;
+            source.SelectObjectAsSource(bitmap);
+            dc.StretchBlit(topLeft.x, topLeft.y, target.width, target.height, &source, 0, 0, w, h, wxCOPY, true);
+            source.SelectObject(wxNullBitmap);
+        }
+    }
+    dc.SetPen(wxPen(wxColour("DARK GREY"), 1));
+    DrawLabelOnDC(dc, set, subset, at.x, at.y, isPdf);
+}
+
+void Performer::DrawLabelOnDC(wxDC& dc, int set, int subset, int x, int y, bool isPdf)
+{
+    const wxString text = wxString::FromUTF8(_tag.c_str());
+    wxCoord tw = 0, th = 0;
+    dc.GetTextExtent(text, &tw, &th);
+    const VECTOR2 o = GetLabelOffset(set, subset);
+    dc.SetTextBackground(wxColour(0, 0, 0, 0));
+    srd::misc::DrawTextAt(dc, text, wxPoint(static_cast<int>(x - (tw / 2 + o.x)), static_cast<int>(y + (o.y - th / 2))),
+                          isPdf);
+    dc.DrawLine(x, y, static_cast<int>(x - 0.85f * o.x), static_cast<int>(y + 0.85f * o.y));
+}
+
+void Performer::DrawPropOnDC(wxDC& dc, int set, int subset, bool)
+{
+    if (!_prop)
+        return;
+    // Props have no picture of their own on paper yet; their label shows
+    // where they stand.
+    const wxPoint at = GetPixelPosition();
+    DrawLabelOnDC(dc, set, subset, at.x, at.y, dc.GetMapMode() == wxMM_POINTS);
+}
