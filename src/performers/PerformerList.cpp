@@ -426,12 +426,19 @@ void PerformerListSingleton::UpdateHiddenFlag()
 
 bool PerformerListSingleton::SetFollowingPerformer(bool on)
 {
+    Camera* camera = GetGui()->GetCamera();
     if (_performers.empty() || !on)
     {
         _followFlag = false;
+        camera->SetFocusHeight(0.0f);
+        camera->SetMouseEnabled(true);
         return _followFlag;
     }
     _followFlag = true;
+    // The camera looks at the followed performer's chest and the field view
+    // moves it; the mouse must not fight that.
+    camera->SetFocusHeight(0.4f);
+    camera->SetMouseEnabled(false);
     if (_followedName.empty() || GetIndexByName(_followedName) < 0)
     {
         auto first = _selection->IsEmpty() ? _performers.front() : _selection->GetPerformerAt(0);

@@ -3,6 +3,7 @@
 // draws besides the performers and forms themselves.
 
 #include "models/ModelControl.h"
+#include "view/Camera.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -148,6 +149,8 @@ public:
 
     // The holding area of performers beside the field.
     BullPen* GetBullPen() const { return _bullPen.get(); }
+    // The field view's camera.
+    Camera* GetCamera() { return &_camera; }
 
     // Drawing primitives of the field view, at the current GL origin or at a point.
     static void DrawDot();
@@ -188,6 +191,7 @@ private:
     // By colour id, with the grass look's and the printed image's defaults.
     std::map<int, wxColour> _colours;
     std::unique_ptr<BullPen> _bullPen;
+    Camera _camera;
     // Made from the circle highlighter image on first use; tried once.
     wxBitmap _circleHighlighterBitmap;
     bool _circleHighlighterTried = false;

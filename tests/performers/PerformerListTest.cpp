@@ -124,7 +124,13 @@ TEST_F(PerformerListTest, FollowingWithoutSelectionFollowsTheFirstPerformer)
     list->AddNewPerformer(0, 0, "James");
     EXPECT_TRUE(list->SetFollowingPerformer(true));
     EXPECT_EQ(list->GetFollowedPerformerName(), "1");
+    // The camera looks at chest height and the mouse leaves it alone.
+    const Camera& camera = *GetGui()->GetCamera();
+    EXPECT_FLOAT_EQ(camera.GetFocus().z, 0.4f);
+    EXPECT_FALSE(camera.IsMouseEnabled());
     EXPECT_FALSE(list->SetFollowingPerformer(false));
+    EXPECT_FLOAT_EQ(camera.GetFocus().z, 0.0f);
+    EXPECT_TRUE(camera.IsMouseEnabled());
 }
 
 TEST_F(PerformerListTest, TransientGroupsAreRemoved)
