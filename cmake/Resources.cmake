@@ -8,16 +8,18 @@ foreach(dir bitmaps data Fonts)
   endif()
 endforeach()
 
-# Performer markers (bitmaps/Markers): drawn from DejaVu Sans Bold by our own
-# generator, the same bytes on every build.
+# Performer markers (bitmaps/Markers) and highlighters (bitmaps/Highlighter):
+# drawn from DejaVu Sans Bold and plain outlines by our own generator, the
+# same bytes on every build.
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)
 add_executable(generate_markers ${CMAKE_SOURCE_DIR}/tools/markers/GenerateMarkers.cpp)
 target_link_libraries(generate_markers PRIVATE Freetype::Freetype PNG::PNG)
 set(STRIDERA_MARKER_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-set(STRIDERA_MARKER_STAMP ${CMAKE_BINARY_DIR}/bitmaps/Markers/X3.png)
+set(STRIDERA_MARKER_STAMP ${CMAKE_BINARY_DIR}/bitmaps/Markers/X3.png
+                          ${CMAKE_BINARY_DIR}/bitmaps/Highlighter/HiCircle.png)
 add_custom_command(OUTPUT ${STRIDERA_MARKER_STAMP}
-  COMMAND generate_markers ${STRIDERA_MARKER_FONT} ${CMAKE_BINARY_DIR}/bitmaps/Markers
+  COMMAND generate_markers ${STRIDERA_MARKER_FONT} ${CMAKE_BINARY_DIR}/bitmaps
   DEPENDS generate_markers ${STRIDERA_MARKER_FONT}
   COMMENT "Generating the performer markers")
 add_custom_target(resources_markers ALL DEPENDS ${STRIDERA_MARKER_STAMP})

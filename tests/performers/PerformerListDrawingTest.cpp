@@ -245,4 +245,31 @@ TEST_F(PerformerListDrawingTest, DeviceContextPutsMarkersAtTheirPixels)
     EXPECT_EQ(inkedOutside, 0);
     FreeContext();
 }
+
+TEST_F(PerformerListDrawingTest, SelectedPerformersAreRingedInRedOnScreenPages)
+{
+    wxInitAllImageHandlers();
+    for (int i : {1, 3, 4})
+        list->GetPerformerByName(std::to_string(i))->SetVisible(false);
+    list->GetPerformerByName("2")->SetTag(""); // at (1, 0)
+    ASSERT_TRUE(list->SelectPerformerByName("2", true));
+    list->SetCanvasImageCentre(wxPoint(100, 100));
+    wxBitmap target(400, 300, 24);
+    wxMemoryDC dc(target);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    list->DrawAllPerformersOnDC(dc, false, -1, -1, nullptr, nullptr);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = target.ConvertToImage();
+    // The 52-pixel ring is centred on the dot at (200, 100).
+    const wxRect ring(200 - 26, 100 - 26, 52, 52);
+    int redInside = 0;
+    int redOutside = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (image.GetRed(x, y) > 180 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100)
+                ++(ring.Contains(x, y) ? redInside : redOutside);
+    EXPECT_GT(redInside, 100);
+    EXPECT_EQ(redOutside, 0);
+}
 } // namespace

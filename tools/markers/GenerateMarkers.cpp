@@ -1,9 +1,11 @@
 // Writes the performer marker images: RGBA 64x64 PNGs, a black shape on a
 // fully transparent ground, one per character the performer tools offer,
-// the default marker X3 and a few plain shapes. The output depends only on
-// the font file given, so a build makes the same bytes every time.
+// the default marker X3 and a few plain shapes (into Markers/), and the
+// highlighters drawn around selected performers (into Highlighter/). The
+// output depends only on the font file given, so a build makes the same
+// bytes every time.
 //
-//     generate_markers <DejaVuSans-Bold.ttf> <output folder>
+//     generate_markers <DejaVuSans-Bold.ttf> <bitmaps folder>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <png.h>
@@ -123,6 +125,16 @@ bool InsideStar(double u, double v)
     return in;
 }
 
+// The triangle outline's area: pointing up, its edges moved inwards by inset.
+bool InsideTriangle(double u, double v, double inset)
+{
+    // Corners (0, 0.9), (±0.95, -0.75); the slanted edges' normals have
+    // length sqrt(1 + slope²) for slope 1.65/0.95.
+    const double slope = 1.65 / 0.95;
+    const double scale = std::sqrt(1.0 + slope * slope);
+    return v >= -0.75 + inset && v <= 0.9 - slope * std::fabs(u) - inset * scale;
+}
+
 struct Named
 {
     const char* file;
@@ -137,10 +149,10 @@ int main(int argc, char** argv)
 {
     if (argc != 3)
     {
-        std::fprintf(stderr, "usage: generate_markers <font.ttf> <output folder>\n");
+        std::fprintf(stderr, "usage: generate_markers <font.ttf> <bitmaps folder>\n");
         return 2;
     }
-    const std::filesystem::path out = argv[2];
+    const std::filesystem::path out = std::filesystem::path(argv[2]) / "Markers";
     FT_Library library;
     FT_Face face;
     if (FT_Init_FreeType(&library) || FT_New_Face(library, argv[1], 0, &face))
@@ -178,6 +190,28 @@ int main(int argc, char** argv)
     };
     for (const auto& [name, inside] : shapes)
         if (!WritePng(out / (std::string(name) + ".png"), RenderShape(inside)))
+        {
+            std::fprintf(stderr, "generate_markers: cannot make %s\n", name);
+            ++failures;
+        }
+    // Outlines a little inside the image's edge, about 5 pixels wide.
+    const std::filesystem::path highlighters = std::filesystem::path(argv[2]) / "Highlighter";
+    const double w = 0.16;
+    const std::pair<const char*, std::function<bool(double, double)>> outlines[] = {
+        {"HiCircle",
+         [w](double u, double v) {
+             const double r = std::sqrt(u * u + v * v);
+             return r <= 0.92 && r >= 0.92 - w;
+         }},
+        {"HiSquare",
+         [w](double u, double v) {
+             const double m = std::max(std::fabs(u), std::fabs(v));
+             return m <= 0.9 && m >= 0.9 - w;
+         }},
+        {"HiTri", [w](double u, double v) { return InsideTriangle(u, v, 0.0) && !InsideTriangle(u, v, w); }},
+    };
+    for (const auto& [name, inside] : outlines)
+        if (!WritePng(highlighters / (std::string(name) + ".png"), RenderShape(inside)))
         {
             std::fprintf(stderr, "generate_markers: cannot make %s\n", name);
             ++failures;
