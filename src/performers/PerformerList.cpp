@@ -38,6 +38,11 @@ PerformerListSingleton* PerformerListSingleton::GetInstance()
     return _instance;
 }
 
+PerformerListSingleton* GetPerformerList()
+{
+    return PerformerListSingleton::GetInstance();
+}
+
 void PerformerListSingleton::DestroyInstance()
 {
     delete _instance;

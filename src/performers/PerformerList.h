@@ -423,4 +423,7 @@ private:
     static PerformerListSingleton* _instance;
 };
 
+// The process-wide performer list, created on first use.
+PerformerListSingleton* GetPerformerList();
+
 STRIDERA_ARCHIVE_CLASS(PerformerListSingleton, 7)

@@ -19,7 +19,7 @@ UAChangeProp::~UAChangeProp() = default;
 void UAChangeProp::HandleUndo()
 {
     boost::shared_ptr<Performer> performer =
-        PerformerListSingleton::GetInstance()->GetPerformerByName(_performerName);
+        GetPerformerList()->GetPerformerByName(_performerName);
     PropBase* live = performer ? performer->GetProp() : nullptr;
     if (!live)
         return;

@@ -26,7 +26,7 @@ UACreatePerformerEvent::~UACreatePerformerEvent() = default;
 
 void UACreatePerformerEvent::HandleUndo()
 {
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    PerformerListSingleton* list = GetPerformerList();
     for (const std::string& name : _names)
     {
         boost::shared_ptr<Performer> performer = list->GetPerformerByName(name);

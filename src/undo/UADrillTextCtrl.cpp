@@ -77,7 +77,7 @@ void UADrillTextCtrl::prv_SwapSettings()
     const DrillTextCtrlObj held(*live);
     live->CopyFrom(_textBox, false);
     _textBox.CopyFrom(held, false);
-    if (DrillPanel* view = PerformerListSingleton::GetInstance()->GetDrillPanel())
+    if (DrillPanel* view = GetPerformerList()->GetDrillPanel())
     {
         view->RequestRedraw();
         view->LayoutTextControls();

@@ -27,7 +27,7 @@ void UANewProp::HandleUndo()
 
 void UANewProp::prv_Delete()
 {
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    PerformerListSingleton* list = GetPerformerList();
     // The props tool shows the selected prop; it must not keep showing a
     // performer that is gone.
     if (ToolSingleton::GetInstance()->IsCurrentTool(kPropsToolId))
@@ -39,7 +39,7 @@ void UANewProp::prv_Delete()
 void UANewProp::prv_Create()
 {
     const boost::shared_ptr<Performer> performer =
-        PerformerListSingleton::GetInstance()->AddNewPerformer(0.0f, 0.0f, "James");
+        GetPerformerList()->AddNewPerformer(0.0f, 0.0f, "James");
     if (_multiProp)
         performer->SetProp(new PropMulti(*_multiProp));
     else
