@@ -277,7 +277,11 @@ void PerformerListSingleton::prv_ImportManagement(const rapidjson::Value& manage
         if (!element.IsObject() || !element.HasMember("members"))
             continue;
         const auto id = element.FindMember("id");
-        const std::string name = id != element.MemberEnd() && id->value.IsString() ? id->value.GetString() : "";
+        // An id that is no text names no group: its members would otherwise
+        // join whichever nameless group the array holds.
+        if (id == element.MemberEnd() || !id->value.IsString())
+            continue;
+        const std::string name(id->value.GetString(), id->value.GetStringLength());
         if (_performerGroups.GetGroup(name))
             AddNamesToGroup(Group::ReadMemberNamesRapid(element["members"]), name);
     }

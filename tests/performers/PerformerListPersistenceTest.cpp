@@ -211,6 +211,9 @@ TEST_F(PerformerListPersistenceTest, GroupMembersAreReadByName)
     const Group* group = list->GetPerformerGroups().GetGroup("G");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->GetCount(), 2);
+    // A group whose id is no text gets no members.
+    const Group* unnamed = list->GetPerformerGroups().GetGroup("");
+    EXPECT_TRUE(!unnamed || unnamed->GetCount() == 0);
 }
 
 TEST_F(PerformerListPersistenceTest, DamagedArchivesAreRefusedAndChangeNothing)
