@@ -180,15 +180,17 @@ bool PerformerListSingleton::ImportJsonRapid(const rapidjson::Value& production,
         wxLogMessage("PerformerListSingleton::ImportJsonRapid: performers and positionData arrays have different sizes.");
         return false;
     }
-    if (!prv_ImportPerformers(performers->value, positions->value, StoredCounter(production), progress))
-        return false;
+    const bool complete =
+        prv_ImportPerformers(performers->value, positions->value, StoredCounter(production), progress);
     const auto management = production.FindMember("performerManagement");
-    if (management != production.MemberEnd() && management->value.IsObject())
+    if (complete && management != production.MemberEnd() && management->value.IsObject())
         prv_ImportManagement(management->value);
+    // A cancelled import keeps the performers read so far: the hidden flag
+    // and their places must agree with them as well.
     UpdateHiddenFlag();
     SetFollowingPerformer(false);
     SetAllPositionsToCurrentSubset();
-    return true;
+    return complete;
 }
 
 

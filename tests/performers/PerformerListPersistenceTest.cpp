@@ -198,6 +198,11 @@ TEST_F(PerformerListPersistenceTest, ProgressAndCancel)
     EXPECT_EQ(list->GetNumberOfPerformers(), 3);
     EXPECT_TRUE(list->GetPerformerByName("3"));
     EXPECT_EQ(list->GetTotalPerformersCreated(), 3);
+
+    // The list's own flags agree with the performers it kept.
+    ids[0] = "\"1\",\"visible\":false";
+    ASSERT_FALSE(Import(PackageWithIds(ids, nullptr), [](size_t done, size_t, const wxString&) { return done < 2; }));
+    EXPECT_TRUE(list->HasHiddenPerformers());
 }
 
 TEST_F(PerformerListPersistenceTest, GroupMembersAreReadByName)
