@@ -14,6 +14,7 @@
 #include <boost/serialization/string.hpp>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -44,6 +45,8 @@ long LeadingNumber(const std::string& name)
 }
 
 const int kMaxGroupMembers = 1000000;
+// Numbers kept free below the lookup's bound for performers added later.
+const long kNewPerformerReserve = 100000;
 } // namespace
 
 void PerformerListSingleton::prv_AdmitLoaded(const std::vector<boost::shared_ptr<Performer>>& read, int storedCounter)
@@ -51,6 +54,10 @@ void PerformerListSingleton::prv_AdmitLoaded(const std::vector<boost::shared_ptr
     std::set<long> seen;
     std::vector<boost::shared_ptr<Performer>> setAside;
     long highest = 0;
+    // A number from the file is kept only when the performers renamed after
+    // it, and those added later, still get numbers the lookup holds.
+    const long limit =
+        std::max<long>(0, kMaxPerformerNumber - kNewPerformerReserve - static_cast<long>(read.size()));
     for (const auto& performer : read)
     {
         const long number = LeadingNumber(performer->GetName());
@@ -61,8 +68,9 @@ void PerformerListSingleton::prv_AdmitLoaded(const std::vector<boost::shared_ptr
             setAside.push_back(performer);
             continue;
         }
-        // A number the lookup cannot hold is renamed like a duplicate.
-        if (number < 0 || number > kMaxPerformerNumber || !seen.insert(number).second)
+        // A number too large to leave room after it is renamed like a
+        // duplicate.
+        if (number < 0 || number > limit || !seen.insert(number).second)
         {
             wxLogDebug("Found Duplicate Performer: %s, %s", wxString::FromUTF8(performer->GetName().c_str()),
                        wxString::FromUTF8(performer->GetTag().c_str()));
@@ -75,9 +83,8 @@ void PerformerListSingleton::prv_AdmitLoaded(const std::vector<boost::shared_ptr
         highest = std::max(highest, number);
         _performers.push_back(performer);
     }
-    totalPerformersCreated = static_cast<int>(std::max<long>(highest, std::max(storedCounter, 0)));
-    if (totalPerformersCreated > kMaxPerformerNumber)
-        totalPerformersCreated = static_cast<int>(highest);
+    const bool counterUsable = storedCounter > highest && storedCounter <= limit;
+    totalPerformersCreated = static_cast<int>(counterUsable ? storedCounter : highest);
     for (const auto& performer : setAside)
     {
         performer->SetName(std::to_string(++totalPerformersCreated));

@@ -130,6 +130,10 @@ TEST_F(PerformerListPersistenceTest, ImportRepairsDuplicateAndNonNumericIds)
         {{"\"5\"", "\"3\""}, "9", {"5", "3"}, 9},
         {{"\"x\"", "\"y\""}, nullptr, {"1", "2"}, 2},
         {{"\"2000000000\"", "\"1\""}, "2000000000", {"1", "2"}, 2},
+        // Numbers at the lookup's bound would leave no findable name for
+        // the performers renamed or added after them.
+        {{"\"1000000\"", "\"1000000\""}, nullptr, {"1", "2"}, 2},
+        {{"\"1\""}, "1000000", {"1"}, 1},
     };
     testsupport::WriteCorpusSeed("PerformerListJson", "repaired-ids.json", PackageWithIds(cases[0].ids, "2"));
     for (const Case& c : cases)
