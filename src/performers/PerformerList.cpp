@@ -125,6 +125,10 @@ void PerformerListSingleton::Clear()
 
 void PerformerListSingleton::Reset()
 {
+    // A production replaced while the old one plays: its music, metronome
+    // and the timeline's playing state must stop with it.
+    if (_isPlaying)
+        StopPlayback();
     Clear();
     Initialize();
 }

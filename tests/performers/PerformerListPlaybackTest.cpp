@@ -32,6 +32,7 @@ struct Recorded
     std::vector<float> metronomeTempi;
     std::vector<int> accents;
     int metronomeStops = 0;
+    int musicStops = 0;
     bool musicLoaded = false;
     int displayMode = 0;
     std::vector<int> musicPlays;
@@ -53,6 +54,7 @@ public:
     int GetDisplayMode() const override { return _recorded.displayMode; }
     void PlayMusicFrom(int milliseconds) override { _recorded.musicPlays.push_back(milliseconds); }
     void DelayedPlay(int milliseconds) override { _recorded.delayedPlays.push_back(milliseconds); }
+    void StopMusic() override { ++_recorded.musicStops; }
 
 private:
     Recorded& _recorded;
@@ -352,6 +354,18 @@ TEST_F(PerformerListPlaybackTest, RangeEndStopsAndLoopRestarts)
     Step(500);
     EXPECT_TRUE(list->IsPlaying());
     EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(PerformerListPlaybackTest, ResettingTheListStopsPlayback)
+{
+    recorded.musicLoaded = true;
+    list->StartPlayback();
+    Step(0);
+    const int metronomeStops = recorded.metronomeStops;
+    list->Reset(); // a production is opened while the old one plays
+    EXPECT_FALSE(list->IsPlaying());
+    EXPECT_EQ(recorded.musicStops, 1);
+    EXPECT_GT(recorded.metronomeStops, metronomeStops);
 }
 
 TEST_F(PerformerListPlaybackTest, PerformersFollowTheFractionOfTheSet)
