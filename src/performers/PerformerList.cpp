@@ -804,6 +804,7 @@ void PerformerListSingleton::BeginExpandDrag()
 {
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
+    _expandStartWidget = _expandWidget;
     _expandStartPositions.clear();
     for (const PerformerGroupMember& member : *_selection)
         if (auto performer = member.GetPerformer())
@@ -819,6 +820,10 @@ void PerformerListSingleton::DragExpandWidget(const VECTOR3& point, int handleNa
     std::vector<VECTOR3*> points;
     for (VECTOR3& copy : copies)
         points.push_back(&copy);
+    // The copies are the positions at the start of the drag, so they are
+    // mapped from the widget as it was then, not as the last step left it.
+    if (!copies.empty())
+        _expandWidget = _expandStartWidget;
     _expandWidget.DragHandle(point, handleName, &points, true);
     size_t j = 0;
     for (const PerformerGroupMember& member : *_selection)

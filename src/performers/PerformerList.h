@@ -378,6 +378,9 @@ private:
     VECTOR3 _mousePoint;
     std::map<wxString, LabelCacheEntry> _labelCache;
     std::vector<VECTOR3> _expandStartPositions;
+    // The expand widget as the drag began: every step scales the start
+    // positions from its corners.
+    WidgetExpand _expandStartWidget;
     bool _isPlaying = false;
     bool _firstUpdate = false;
     bool _showWidgets = true;

@@ -258,6 +258,29 @@ TEST_F(PerformerListTest, FlipAndExpandWorkOnTheSelection)
     EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 2);
 }
 
+TEST_F(PerformerListTest, AnExpandDragScalesFromWhereItBegan)
+{
+    list->AddNewPerformer(0.0f, 0.0f, "James");
+    list->AddNewPerformer(2.0f, 2.0f, "James");
+    list->SelectPerformerByName("1", false);
+    list->SelectPerformerByName("2", false);
+    list->SetAllPositionsToCurrentSubset();
+    list->UpdateSelectionWidgets(true, true);
+    list->BeginExpandDrag();
+    // Each motion of the mouse, as the field view sends them: the widget is
+    // fitted to the selection after every step.
+    for (float corner : {4.0f, 6.0f, 6.0f, 3.0f})
+    {
+        list->DragExpandWidget(VECTOR3(corner, corner, 0.0f), WidgetExpand::kNameMax);
+        list->UpdateSelectionWidgets(false, true);
+        EXPECT_TRUE(testsupport::Near(list->GetPerformerByName("2")->GetPositionAtSubset(1, 0),
+                                      VECTOR3(corner, corner, 0.0f)))
+            << corner;
+        EXPECT_TRUE(testsupport::Near(list->GetPerformerByName("1")->GetPositionAtSubset(1, 0), VECTOR3(0, 0, 0)));
+    }
+    list->EndExpandDrag();
+}
+
 TEST_F(PerformerListTest, InitializeRegistersTheDrawFunction)
 {
     testsupport::LogCapture log;
