@@ -105,6 +105,7 @@ void PerformerListSingleton::Initialize()
     wxLogStatus("PerformerListSingleton::Initialize _functionList size: %i", _functionList.GetGroupSize("PLS"));
     _rotateWidget.Reset();
     _expandWidget.Reset();
+    _slantWidget.Reset();
     _highlightedGroup[0] = _highlightedGroup[1] = -1;
 }
 

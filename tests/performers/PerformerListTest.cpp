@@ -284,8 +284,14 @@ TEST_F(PerformerListTest, AnExpandDragScalesFromWhereItBegan)
 TEST_F(PerformerListTest, InitializeRegistersTheDrawFunction)
 {
     testsupport::LogCapture log;
+    list->GetSlantWidget().FitToBox(VECTOR2(5.0f, 5.0f), VECTOR2(3.0f, 3.0f));
+    list->GetExpandWidget().SetMaxXY(5.0f, 5.0f);
     list->Reset();
     EXPECT_EQ(list->GetDrawFunctionNames(), (std::vector<std::string>{"DrawAllPerformers"}));
     EXPECT_TRUE(log.Contains("PerformerListSingleton::Initialize _functionList size: 1"));
+    // The widgets of the selection start afresh.
+    EXPECT_EQ(list->GetExpandWidget().GetMax().x, 1.0f);
+    EXPECT_EQ(list->GetSlantWidget().GetCorner(0).x, 1.0f);
+    EXPECT_EQ(list->GetSlantWidget().GetCorner(3).y, -1.0f);
 }
 } // namespace
