@@ -206,7 +206,12 @@ bool PerformerListSingleton::prv_ImportPerformers(const rapidjson::Value& perfor
     for (rapidjson::SizeType i = 0; i < total && !cancelled; ++i)
     {
         if (!performers[i].IsObject() || !positions[i].IsObject())
+        {
+            // Our writer never leaves such a pair: a performer of the file
+            // is lost, and the user is told with the others.
+            ++_lastImportFailures;
             continue;
+        }
         try
         {
             auto performer = boost::make_shared<Performer>();

@@ -158,6 +158,11 @@ TEST_F(PerformerListPersistenceTest, BrokenPerformersAreCountedAndReported)
     EXPECT_EQ(list->GetNumberOfPerformers(), 1);
     EXPECT_EQ(list->GetLastImportFailures(), 1);
     EXPECT_TRUE(log.Contains("could not be read", wxLOG_Error));
+
+    // An element that is no object at all is a performer lost as well.
+    Import(R"({"performers":[{"id":"1"},null,{"id":"3"}],"positionData":[{},{},7]})");
+    EXPECT_EQ(list->GetNumberOfPerformers(), 1);
+    EXPECT_EQ(list->GetLastImportFailures(), 2);
 }
 
 TEST_F(PerformerListPersistenceTest, RefusedImportsLeaveAnEmptyList)
