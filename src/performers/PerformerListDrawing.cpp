@@ -253,7 +253,9 @@ void PerformerListSingleton::DrawGroups(unsigned int)
         for (size_t j = 0; j < lists[i].size(); ++j)
         {
             const Group* group = lists[i][j];
-            if (!group || group->GetName() == "SELECTION2" || group->GetName() == "COPY")
+            // An empty group has no line (and an object group refuses to be
+            // asked for a first member it lacks).
+            if (!group || group->GetCount() == 0 || group->GetName() == "SELECTION2" || group->GetName() == "COPY")
                 continue;
             auto last = group->GetPerformerAt(0);
             if (!last)

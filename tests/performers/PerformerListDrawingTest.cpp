@@ -9,6 +9,7 @@
 #include "app/GlobalSettings.h"
 #include "app/DisplaySettings.h"
 #include "core/SingletonRegistry.h"
+#include "performers/ObjectGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/ToolSingleton.h"
@@ -88,6 +89,11 @@ TEST_F(PerformerListDrawingTest, SelectionPassGivesTheNameStacks)
         {204, 200, 3}, // performer 3 is hidden; "Single" and "COPY" draw no line
     };
     EXPECT_EQ(hits, expected);
+
+    // An empty object group, as a package's "performerGroups" can give,
+    // draws no line either.
+    list->GetPerformerGroups().AddGroup(new ObjectGroup("Objects"));
+    EXPECT_EQ(Pick(depth), expected);
 
     list->SetHidePerformersKey(true);
     const std::set<NameStack> held = Pick(depth);
