@@ -182,7 +182,9 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     if (!list->drawPerformers)
         return;
     _gui->SetCurrentModel(_model, _modelInstance);
-    prv_ReadBodyAngles(set, count);
+    // The field view draws with set -1: keyed on that, the angles of one
+    // set would stay when the same count of another set is shown.
+    prv_ReadBodyAngles(set < 0 ? _currentSet : set, count);
 
     DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
     auto length = [this](int s, int c) {

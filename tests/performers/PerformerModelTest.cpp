@@ -90,6 +90,18 @@ TEST_F(PerformerModelTest, TurnsTheShorterWayBetweenCounts)
     EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 350.0f);
 }
 
+TEST_F(PerformerModelTest, TheFieldViewsDrawingRereadsTheAnglesInAnotherSet)
+{
+    // The field view draws with set -1: the performer's own set counts.
+    Pose(0.0f, 30.0f, FacingType::none, 0.0f, 30.0f, FacingType::none);
+    Draw(-1, 2, 0.0f);
+    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 30.0f);
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 2);
+    Pose(0.0f, 75.0f, FacingType::none, 0.0f, 75.0f, FacingType::none);
+    Draw(-1, 2, 0.0f);
+    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 75.0f);
+}
+
 TEST_F(PerformerModelTest, FullModelTurnsTheLegsWhenFacingAgainstTheTravel)
 {
     Style(40);
