@@ -848,6 +848,10 @@ void PerformerListSingleton::FlipSelection(int axis)
         return;
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
+    // A performer keeps no position for a subset it has not moved in yet:
+    // the flip would be lost without it.
+    if (subset > 0)
+        InsertSubset(set, subset, GetDrillSetList().GetCountInSet(set, subset, 0), _selection.get());
     UndoSingleton::GetInstance()->AddUndo(new UAMovePerformer(set, subset, *_selection));
     RemoveFromForms(_selection.get(), set, subset);
     const VECTOR2 centre = _rotateWidget.GetCenter();

@@ -258,6 +258,23 @@ TEST_F(PerformerListTest, FlipAndExpandWorkOnTheSelection)
     EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 2);
 }
 
+TEST_F(PerformerListTest, FlippingInASubsetTheSelectionHasNotYetMovesIt)
+{
+    list->AddNewPerformer(1.0f, 0.0f, "James");
+    list->AddNewPerformer(3.0f, 2.0f, "James");
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.InsertSubsetAtCount(1, 4);
+    sets.SetCurrentSetSubsetAndCount(1, 1, 0);
+    list->SelectPerformerByName("1", false);
+    list->SelectPerformerByName("2", false);
+    list->GetRotateWidget().SetCenter(VECTOR2(2.0f, 0.0f));
+    list->FlipSelection(0);
+    EXPECT_TRUE(testsupport::Near(list->GetPerformerByName("1")->GetPositionAtSubset(1, 1), VECTOR3(3, 0, 0)));
+    EXPECT_TRUE(testsupport::Near(list->GetPerformerByName("2")->GetPositionAtSubset(1, 1), VECTOR3(1, 2, 0)));
+    // The start of the set stays where it was.
+    EXPECT_TRUE(testsupport::Near(list->GetPerformerByName("1")->GetPositionAtSubset(1, 0), VECTOR3(1, 0, 0)));
+}
+
 TEST_F(PerformerListTest, AnExpandDragScalesFromWhereItBegan)
 {
     list->AddNewPerformer(0.0f, 0.0f, "James");
