@@ -24,8 +24,8 @@ public:
     int GetSubset() const { return _subset; }
 
 private:
-    void prv_ToSet();
-    void prv_ToSubset();
+    bool prv_ToSet();
+    bool prv_ToSubset();
 
     int _set;
     int _subset;

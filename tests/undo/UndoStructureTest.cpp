@@ -19,6 +19,7 @@
 #include "undo/UAAddSetTime.h"
 #include "undo/UACreateGroup.h"
 #include "undo/UACreateSubset.h"
+#include "undo/UAConvertSetToSubset.h"
 #include "undo/UACrunchTime.h"
 #include "undo/UADeleteSet.h"
 #include "undo/UAMoveSetFlag.h"
@@ -86,6 +87,35 @@ TEST_F(UndoStructureTest, FailedReinsertionLeavesTheActionAsItIs)
     GetUndoSingleton()->Undo();
     EXPECT_TRUE(log.Contains("UACreateSubset::HandleUndo", wxLOG_Error));
     EXPECT_FALSE(action->Exists()) << "the subset was not put back, so the next call must not delete one";
+}
+
+TEST_F(UndoStructureTest, SplitOfAVanishedSubsetIsSkipped)
+{
+    // Set 2 merged into set 1 as its subset 2.
+    GetUndoSingleton()->AddUndo(new UAConvertSetToSubset(1, 2, true, false, nullptr));
+    Sets().ConvertSetToSubset(2, false);
+    ASSERT_EQ(Sets().GetDrillSetAt(1)->GetNumberOfSubsets(), 3);
+    // The merged subset goes without a record.
+    ASSERT_TRUE(_frame->DeleteSet(1, 2, true, true));
+    Sets().SetCurrentSetSubsetAndCount(1, 1, 0);
+    const std::string before = Snapshot();
+    GetUndoSingleton()->Undo();
+    EXPECT_TRUE(Snapshot() == before) << "subset 1 must not be split off in its place";
+}
+
+TEST_F(UndoStructureTest, MergeOfAVanishedSetIsSkipped)
+{
+    // A subset of set 2 split off as set 3 of four.
+    ASSERT_TRUE(_frame->InsertSubset(2, 0, 4));
+    GetUndoSingleton()->AddUndo(new UAConvertSetToSubset(3, 0, false, false, nullptr));
+    Sets().ConvertSubsetToSet(2, 1);
+    ASSERT_EQ(Sets().GetNumberOfSets(), 4);
+    // Sets 4 and 3 go without a record.
+    ASSERT_TRUE(_frame->DeleteSet(4, 0, true, true));
+    ASSERT_TRUE(_frame->DeleteSet(3, 0, true, true));
+    const std::string before = Snapshot();
+    GetUndoSingleton()->Undo();
+    EXPECT_TRUE(Snapshot() == before) << "set 2 must not be merged into set 1 in its place";
 }
 
 TEST_F(UndoStructureTest, DeletingASetWithoutPerformersRestoresItsPage)
