@@ -22,6 +22,7 @@
 #include "undo/UAMultipleUndos.h"
 #include "undo/UAPerformerColour.h"
 #include "undo/UAPerformerLabel.h"
+#include "undo/UARemoveFromSubset.h"
 #include "undo/UASubsetChange.h"
 #include "undo/UndoSingleton.h"
 
@@ -222,4 +223,26 @@ TEST(UndoScenarioTest, EventUndoSkipsADeletedPerformer)
     GetUndoSingleton()->Redo();
     for (int i : {1, 2, 3, 5})
         EXPECT_TRUE(HasEventAt(i, 2, 4)) << i;
+}
+
+// Performers never get back a subset that their set no longer has.
+TEST(UndoScenarioTest, VanishedSubsetIsNotGivenBackToPerformers)
+{
+    BuildDrill();
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    PerformerGroup removed = GroupOf({1, 3});
+    GetUndoSingleton()->AddUndo(new UARemoveFromSubset(1, 1, removed, true));
+    PerformerListSingleton::GetInstance()->DeleteSubset(&removed, 1, 1);
+    GetUndoSingleton()->AddUndo(new UAMovePerformer(1, 1, GroupOf({2})));
+    Find(2)->SetPositionFromVector(VECTOR3(9.0f, 9.0f, 0.0f), 1, 1);
+
+    // The subset goes for everyone without a record.
+    PerformerListSingleton::GetInstance()->DeleteSubsetAll(1, 1);
+    sets.RemoveSubset(1, 1);
+    const std::string before = Snapshot();
+    GetUndoSingleton()->Undo();
+    GetUndoSingleton()->Undo();
+    for (int performer = 1; performer <= 3; ++performer)
+        EXPECT_FALSE(Find(performer)->HasSubset(1, 1)) << "performer " << performer;
+    EXPECT_TRUE(Snapshot() == before);
 }
