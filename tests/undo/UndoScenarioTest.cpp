@@ -24,6 +24,7 @@
 #include "undo/UAPerformerLabel.h"
 #include "undo/UARemoveFromSubset.h"
 #include "undo/UASubsetChange.h"
+#include "undo/UASwitchPerformers.h"
 #include "undo/UndoSingleton.h"
 
 using namespace undotest;
@@ -244,5 +245,23 @@ TEST(UndoScenarioTest, VanishedSubsetIsNotGivenBackToPerformers)
     GetUndoSingleton()->Undo();
     for (int performer = 1; performer <= 3; ++performer)
         EXPECT_FALSE(Find(performer)->HasSubset(1, 1)) << "performer " << performer;
+    EXPECT_TRUE(Snapshot() == before);
+}
+
+// A switch whose first subset is gone is not made from the current position.
+TEST(UndoScenarioTest, SwitchFromAVanishedSubsetIsSkipped)
+{
+    BuildDrill();
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    PerformerGroup group = GroupOf({1, 2, 3});
+    sets.SetCurrentSetSubsetAndCount(1, 1, 0);
+    GetUndoSingleton()->AddUndo(new UASwitchPerformers(DrillTime(1, 4, 1), DrillTime(2, 0, 0), group, 1));
+    PerformerListSingleton::GetInstance()->SwitchPerformers(&group, 1, 2, 0);
+
+    PerformerListSingleton::GetInstance()->DeleteSubsetAll(1, 1);
+    sets.RemoveSubset(1, 1);
+    sets.SetCurrentSetSubsetAndCount(3, 0, 0);
+    const std::string before = Snapshot();
+    GetUndoSingleton()->Undo();
     EXPECT_TRUE(Snapshot() == before);
 }
