@@ -22,6 +22,7 @@ public:
 
     int GetSet() const { return _set; }
     int GetSubset() const { return _subset; }
+    bool IsToSet() const { return _toSet; }
 
 private:
     bool prv_ToSet();

@@ -22,6 +22,7 @@
 #include "undo/UAConvertSetToSubset.h"
 #include "undo/UACrunchTime.h"
 #include "undo/UADeleteSet.h"
+#include "undo/UAInsertSetAtCount.h"
 #include "undo/UAMoveSetFlag.h"
 #include "undo/UANewProp.h"
 #include "undo/UARevert.h"
@@ -116,6 +117,29 @@ TEST_F(UndoStructureTest, MergeOfAVanishedSetIsSkipped)
     const std::string before = Snapshot();
     GetUndoSingleton()->Undo();
     EXPECT_TRUE(Snapshot() == before) << "set 2 must not be merged into set 1 in its place";
+}
+
+// Undoing a set inserted at a count is two steps; when the subset cannot be
+// deleted the merge is taken back, so the drill and the action stay as they
+// were.
+TEST_F(UndoStructureTest, InsertedSetStaysWholeWhenItsSubsetCannotGo)
+{
+    auto* action = new UAInsertSetAtCount(2, 0, 3, true);
+    ASSERT_TRUE(_frame->InsertSubset(2, 0, 3));
+    action->CaptureConvert();
+    GetUndoSingleton()->AddUndo(action);
+    Sets().ConvertSubsetToSet(2, 1);
+    const std::string after = Snapshot();
+
+    ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<HoldsMouse>(), 7);
+    GetUndoSingleton()->Undo();
+    EXPECT_TRUE(Snapshot() == after) << "the tool holds the mouse: the set is neither merged nor deleted";
+    GetUndoSingleton()->Redo();
+    ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);
+    EXPECT_TRUE(Snapshot() == after);
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(Sets().GetNumberOfSets(), 3);
+    EXPECT_EQ(Sets().GetDrillSetAt(2)->GetNumberOfSubsets(), 1);
 }
 
 TEST_F(UndoStructureTest, DeletingASetWithoutPerformersRestoresItsPage)
