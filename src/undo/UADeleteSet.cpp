@@ -92,8 +92,8 @@ void UADeleteSet::HandleUndo()
         if (!prv_Delete())
             return;
     }
-    else
-        prv_AddBack();
+    else if (!prv_AddBack())
+        return;
     _exists = !_exists;
 }
 
@@ -114,11 +114,19 @@ bool UADeleteSet::prv_Delete()
     return false;
 }
 
-void UADeleteSet::prv_AddBack()
+bool UADeleteSet::prv_AddBack()
 {
     wxLogStatus("UADeleteSet::HandleUndo adding set %i back in", _set);
     const int s = _wasLast ? _set - 1 : _set;
     const int c = _wasLast && _previousCounts > 0 ? _previousCounts : _counts;
+    // The set is added after the current one: when that cannot be set s (a
+    // tool holds the mouse) nothing is added, rather than a set elsewhere.
+    _drillSetList->SetCurrentSetAndCount(s, 0);
+    if (!_drillFrame || _drillSetList->GetCurrentSet() != s)
+    {
+        wxLogError("UADeleteSet::HandleUndo set %i cannot be added back", _set);
+        return false;
+    }
     if (_withTime)
     {
         if (PanelTimeline* timeline = _drillSetList->GetPanelTimeline(); timeline && timeline->IsUsingMusicTempo())
@@ -127,8 +135,7 @@ void UADeleteSet::prv_AddBack()
             _drillSetList->SetCountsForSet(_set - 1, _drillSetList->GetCountsForSet(_set - 1) - c);
     }
     _drillSetList->SetCurrentSetAndCount(s, 0);
-    if (_drillFrame)
-        _drillFrame->AddSet();
+    _drillFrame->AddSet();
     if (c != -1)
         _drillSetList->SetCountsForSet(s, c);
     for (const auto& subset : _subsets)
@@ -152,4 +159,5 @@ void UADeleteSet::prv_AddBack()
     if (_events)
         _events->HandleUndo();
     _drillSetList->SetCurrentSetAndCount(_set, 0);
+    return true;
 }

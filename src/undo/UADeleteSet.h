@@ -38,7 +38,7 @@ public:
 
 private:
     bool prv_Delete();
-    void prv_AddBack();
+    bool prv_AddBack();
 
     std::unique_ptr<UAMovePerformer> _move;
     std::unique_ptr<UAChangePath> _changePath;

@@ -142,6 +142,23 @@ TEST_F(UndoStructureTest, InsertedSetStaysWholeWhenItsSubsetCannotGo)
     EXPECT_EQ(Sets().GetDrillSetAt(2)->GetNumberOfSubsets(), 1);
 }
 
+// A deleted set comes back only in its own place: while a tool holds the
+// mouse the current set cannot move there, and the undo waits.
+TEST_F(UndoStructureTest, DeletedSetIsNotAddedBackElsewhere)
+{
+    GetUndoSingleton()->AddUndo(new UADeleteSet(2, Sets().GetCountsForSet(2), 4000, false, true));
+    ASSERT_TRUE(_frame->DeleteSet(2, 0, true, true));
+    Sets().SetCurrentSetAndCount(1, 0);
+    const std::string after = Snapshot();
+    ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<HoldsMouse>(), 7);
+    GetUndoSingleton()->Undo();
+    EXPECT_TRUE(Snapshot() == after);
+    GetUndoSingleton()->Redo();
+    ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(Sets().GetNumberOfSets(), 3);
+}
+
 TEST_F(UndoStructureTest, DeletingASetWithoutPerformersRestoresItsPage)
 {
     PerformerListSingleton::GetInstance()->Clear();
