@@ -230,6 +230,23 @@ TEST_F(UndoStructureTest, RevertUndoTakesAwayTheSubsetItGave)
     EXPECT_TRUE(Find(1)->HasSubset(1, 1));
 }
 
+// The revert is redone from its own position only: from anywhere else it
+// would change subsets the action never captured.
+TEST_F(UndoStructureTest, RevertIsNotRedoneFromAnotherPosition)
+{
+    const PerformerGroup group = GroupOf({1, 3});
+    PerformerListSingleton::GetInstance()->SelectGroup(group, true);
+    Sets().SetCurrentSetSubsetAndCount(1, 1, 0);
+    GetUndoSingleton()->AddUndo(new UARevert(DrillTime(2, 0, 0), Sets().GetCurrentDrillTime(), group, false));
+    PerformerListSingleton::GetInstance()->RevertSelectionTo(2, 0, false);
+    GetUndoSingleton()->Undo();
+    Sets().SetCurrentSetAndCount(3, 0);
+    const std::string before = Snapshot();
+    ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<HoldsMouse>(), 7);
+    GetUndoSingleton()->Redo();
+    EXPECT_TRUE(Snapshot() == before);
+}
+
 TEST_F(UndoStructureTest, SetTimesMatchingNeitherListGoBackToBefore)
 {
     _timeline.SetSetTimes({0, 4000});
