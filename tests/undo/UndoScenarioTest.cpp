@@ -100,7 +100,7 @@ TEST(UndoScenarioTest, DeletedPerformerIsSkipped)
 
 // Paths are recorded by name: a performer deleted and made anew under the
 // same name receives the recorded paths.
-TEST(UndoScenarioTest, DISABLED_PathsGoToAPerformerMadeAnewUnderTheName)
+TEST(UndoScenarioTest, PathsGoToAPerformerMadeAnewUnderTheName)
 {
     BuildDrill();
     const VECTOR3 recorded = Find(2)->GetPositionAtSubset(1, 1);
