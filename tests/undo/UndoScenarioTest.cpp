@@ -236,11 +236,14 @@ TEST(UndoScenarioTest, VanishedSubsetIsNotGivenBackToPerformers)
     PerformerListSingleton::GetInstance()->DeleteSubset(&removed, 1, 1);
     GetUndoSingleton()->AddUndo(new UAMovePerformer(1, 1, GroupOf({2})));
     Find(2)->SetPositionFromVector(VECTOR3(9.0f, 9.0f, 0.0f), 1, 1);
+    GetUndoSingleton()->AddUndo(new UAChangePath(1, 1, GroupOf({2})));
+    Find(2)->SetPositionFromVector(VECTOR3(7.0f, 7.0f, 0.0f), 1, 1);
 
     // The subset goes for everyone without a record.
     PerformerListSingleton::GetInstance()->DeleteSubsetAll(1, 1);
     sets.RemoveSubset(1, 1);
     const std::string before = Snapshot();
+    GetUndoSingleton()->Undo();
     GetUndoSingleton()->Undo();
     GetUndoSingleton()->Undo();
     for (int performer = 1; performer <= 3; ++performer)
