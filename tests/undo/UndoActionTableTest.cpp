@@ -34,7 +34,6 @@
 #include "undo/UAMoveSubset.h"
 #include "undo/UAPerformanceEvents.h"
 #include "undo/UAChangePath.h"
-#include "undo/UAHide.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UAMultipleUndos.h"
 #include "undo/UAPerformerColour.h"
@@ -109,14 +108,6 @@ void MoveLabel(UndoSingleton& stack)
 {
     stack.AddUndo(new UAPerformerLabel(Find(2), 1, 1));
     Find(2)->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 3.5f, 1, 1);
-}
-
-void HideTwo(UndoSingleton& stack)
-{
-    const PerformerGroup group = GroupOf({1, 3});
-    stack.AddUndo(new UAHide(group, true));
-    Find(1)->SetVisible(false);
-    Find(3)->SetVisible(false);
 }
 
 void MoveAtSubset(UndoSingleton& stack)
@@ -505,7 +496,7 @@ void MoveIntoForm(UndoSingleton& stack)
 }
 
 const ActionRow kRows[] = {
-    {"ColourThree", ColourThree},   {"MoveLabel", MoveLabel},         {"HideTwo", HideTwo},
+    {"ColourThree", ColourThree},   {"MoveLabel", MoveLabel},
     {"MoveAtSubset", MoveAtSubset}, {"MoveAtSetStart", MoveAtSetStart},
     {"EditSubsetPage", EditSubsetPage}, {"LabelAndColour", LabelAndColour},
     {"AddEvent", AddEvent}, {"DeleteEvent", DeleteEvent, AddEvents}, {"DropEventsOfSpan", DropEventsOfSpan, AddEvents},

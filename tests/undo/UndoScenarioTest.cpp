@@ -16,7 +16,6 @@
 #include "undo/UAChangePath.h"
 #include "undo/UACreateGroup.h"
 #include "undo/UACreatePerformerEvent.h"
-#include "undo/UAHide.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UAMoveSubset.h"
 #include "undo/UAMultipleUndos.h"
@@ -130,21 +129,30 @@ TEST(UndoScenarioTest, MoveAtTheLastSet)
     EXPECT_TRUE(Near(Find(1)->GetPositionAtSubset(last, 0), VECTOR3(30.0f, 1.0f, 0.0f)));
 }
 
+// Hiding and showing go through the same switch as the commands that record
+// them, and follow the recorded names, not the selection of the moment.
 TEST(UndoScenarioTest, HideUndoAndRedoFollowTheRecordedNames)
 {
     BuildDrill();
-    PerformerGroup selection = GroupOf({1, 2});
-    GetUndoSingleton()->AddUndo(new UAHide(selection, true));
-    Find(1)->SetVisible(false);
-    Find(2)->SetVisible(false);
-    selection = GroupOf({3});
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    list->SelectGroup(GroupOf({1, 2}), true);
+    list->HideSelection();
+    ASSERT_FALSE(Find(1)->IsShown());
+    list->SelectGroup(GroupOf({3}), true);
     GetUndoSingleton()->Undo();
-    EXPECT_TRUE(Find(1)->GetVisible());
-    EXPECT_TRUE(Find(2)->GetVisible());
+    EXPECT_TRUE(Find(1)->IsShown());
+    EXPECT_TRUE(Find(2)->IsShown());
     GetUndoSingleton()->Redo();
-    EXPECT_FALSE(Find(1)->GetVisible());
-    EXPECT_FALSE(Find(2)->GetVisible());
-    EXPECT_TRUE(Find(3)->GetVisible());
+    EXPECT_FALSE(Find(1)->IsShown());
+    EXPECT_FALSE(Find(2)->IsShown());
+    EXPECT_TRUE(Find(3)->IsShown());
+
+    list->ShowAllPerformers();
+    GetUndoSingleton()->Undo();
+    EXPECT_FALSE(Find(1)->IsShown());
+    EXPECT_TRUE(Find(3)->IsShown());
+    GetUndoSingleton()->Redo();
+    EXPECT_TRUE(Find(1)->IsShown());
 }
 
 // A subset that no longer exists is skipped, never replaced by the last
