@@ -323,6 +323,19 @@ void AddSetAfter(UndoSingleton& stack)
     GetDrillFrame()->AddSet();
 }
 
+void GiveLastSetCounts()
+{
+    Sets().SetCountsForSet(3, 4);
+}
+
+// After the last set the action holds the number of the set to come.
+void AddSetAfterLast(UndoSingleton& stack)
+{
+    Sets().SetCurrentSetAndCount(3, 0);
+    stack.AddUndo(new UADeleteSet(4, -1, 0, true, false));
+    GetDrillFrame()->AddSet();
+}
+
 // The selection is no part of the document's undo: it is made beforehand.
 void SelectOneAndTwo()
 {
@@ -517,6 +530,7 @@ const ActionRow kRows[] = {
     {"DeleteLastSet", DeleteLastSet, AddEvents},
     {"DeleteLastSetWithSubsets", DeleteLastSet, SplitLastSet},
     {"AddSetAfter", AddSetAfter},
+    {"AddSetAfterLast", AddSetAfterLast, GiveLastSetCounts},
     {"RevertSkipOver", RevertSkipOver, SelectOneAndTwo},
     {"RevertStepThrough", RevertStepThrough, SelectOneAndTwo},
     {"AddSetTime", AddSetTime},
