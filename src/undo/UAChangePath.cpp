@@ -91,4 +91,5 @@ void UAChangePath::HandleUndo(bool swap)
         if (swap)
             _positions[i] = position;
     }
+    list->UpdateSelectionWidgets(true, true);
 }

@@ -117,6 +117,7 @@ void UAMovePerformer::HandleUndo()
         _changeForm->HandleUndo();
     for (auto& [name, data] : _dotData)
         prv_Restore(name, *data, count);
+    PerformerListSingleton::GetInstance()->UpdateSelectionWidgets(true, true);
 }
 
 // Every recorded performer leaves the dots of the subset's forms first, so

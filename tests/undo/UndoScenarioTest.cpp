@@ -276,3 +276,26 @@ TEST(UndoScenarioTest, SwitchFromAVanishedSubsetIsSkipped)
     GetUndoSingleton()->Undo();
     EXPECT_TRUE(Snapshot() == before);
 }
+
+// The selection's widgets follow the performers an undo moves back.
+TEST(UndoScenarioTest, SelectionWidgetsFollowAnUndoneMove)
+{
+    BuildDrill();
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(2, 0, 0);
+    list->SelectGroup(GroupOf({1}), true);
+    list->UpdateSelectionWidgets(true, true);
+    const VECTOR2 centre = list->GetRotateWidget().GetCenter();
+    for (UndoAction* action : {static_cast<UndoAction*>(new UAMovePerformer(2, 0, GroupOf({1}))),
+                               static_cast<UndoAction*>(new UAChangePath(2, 0, GroupOf({1})))})
+    {
+        GetUndoSingleton()->AddUndo(action);
+        Find(1)->SetPositionFromVector(VECTOR3(30.0f, 20.0f, 0.0f), 2, 0);
+        Find(1)->SetPositionToSubset(2, 0);
+        list->UpdateSelectionWidgets(true, true);
+        GetUndoSingleton()->Undo();
+        EXPECT_NEAR(list->GetRotateWidget().GetCenter().x, centre.x, 1e-3f);
+        EXPECT_NEAR(list->GetRotateWidget().GetCenter().y, centre.y, 1e-3f);
+        GetUndoSingleton()->ClearAll();
+    }
+}
