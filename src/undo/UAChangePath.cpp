@@ -52,7 +52,15 @@ void UAChangePath::prv_SetPaths(Performer& performer, int set, const PathList& p
 
 void UAChangePath::HandleUndo(bool swap)
 {
-    DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(_set, _subset, 0);
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    // Paths kept for a subset that is gone would give the performers a
+    // subset their set does not have: they wait as they are.
+    if (!sets.IsValidSubset(_set, _subset))
+    {
+        wxLogWarning("UAChangePath::HandleUndo subset %i of set %i doesn't exist", _subset, _set);
+        return;
+    }
+    sets.SetCurrentSetSubsetAndCount(_set, _subset, 0);
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     for (size_t i = 0; i < _names.size(); ++i)
     {
@@ -83,4 +91,5 @@ void UAChangePath::HandleUndo(bool swap)
         if (swap)
             _positions[i] = position;
     }
+    list->UpdateSelectionWidgets(true, true);
 }

@@ -1,5 +1,7 @@
 #include "undo/UAConvertSetToSubset.h"
 
+#include <wx/log.h>
+
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
@@ -21,19 +23,23 @@ UAConvertSetToSubset::UAConvertSetToSubset(int set, int subset, bool toSet, bool
 void UAConvertSetToSubset::HandleUndo()
 {
     DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(_set, _subset, 0);
-    if (_toSet)
-        prv_ToSet();
-    else
-        prv_ToSubset();
-    _toSet = !_toSet;
+    // A subset or set that is gone is skipped, never replaced by the current
+    // one; the action then stays as it is.
+    if (_toSet ? prv_ToSet() : prv_ToSubset())
+        _toSet = !_toSet;
 }
 
-void UAConvertSetToSubset::prv_ToSet()
+bool UAConvertSetToSubset::prv_ToSet()
 {
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    if (_subset < 1 || !sets.IsValidSubset(_set, _subset))
+    {
+        wxLogWarning("UAConvertSetToSubset::HandleUndo subset %i of set %i doesn't exist", _subset, _set);
+        return false;
+    }
     _group = PerformerNames::Of(*PerformerNames::WithSubset(_set, _subset));
     _hasGroup = true;
-    sets.ConvertSubsetToSet(-1, -1);
+    sets.ConvertSubsetToSet(_set, _subset);
     _set += 1;
     _subset = 0;
     if (PanelTimeline* timeline = sets.GetPanelTimeline())
@@ -45,18 +51,25 @@ void UAConvertSetToSubset::prv_ToSet()
         timeline->CalculateTempoForSet(_set - 1);
         timeline->CalculateTempoForSet(_set);
     }
+    return true;
 }
 
-void UAConvertSetToSubset::prv_ToSubset()
+bool UAConvertSetToSubset::prv_ToSubset()
 {
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    if (_set < 2 || _set > sets.GetNumberOfSets())
+    {
+        wxLogWarning("UAConvertSetToSubset::HandleUndo set %i cannot be merged", _set);
+        return false;
+    }
     PanelTimeline* timeline = sets.GetPanelTimeline();
     if (_setTime == -1 && timeline)
         _setTime = timeline->GetTimeForSetAndCount(_set, 1);
     _subset = sets.GetDrillSetAt(_set - 1)->GetNumberOfSubsets();
     sets.SetCurrentSetAndCount(_set, 0);
-    sets.ConvertSetToSubset(-1, _halt);
+    sets.ConvertSetToSubset(_set, _halt);
     _set -= 1;
     if (_hasGroup)
         PerformerListSingleton::GetInstance()->DeleteSubsetExcept(PerformerNames::GroupOf(_group).get(), _set, _subset);
+    return true;
 }

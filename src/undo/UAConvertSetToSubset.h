@@ -22,10 +22,11 @@ public:
 
     int GetSet() const { return _set; }
     int GetSubset() const { return _subset; }
+    bool IsToSet() const { return _toSet; }
 
 private:
-    void prv_ToSet();
-    void prv_ToSubset();
+    bool prv_ToSet();
+    bool prv_ToSubset();
 
     int _set;
     int _subset;

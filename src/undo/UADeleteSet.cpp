@@ -1,5 +1,7 @@
 #include "undo/UADeleteSet.h"
 
+#include <algorithm>
+
 #include <wx/log.h>
 
 #include "core/DrillTime.h"
@@ -22,6 +24,10 @@ UADeleteSet::UADeleteSet(int set, int counts, int setTime, bool exists, bool wit
 {
     if (_wasLast)
         _previousCounts = _drillSetList->GetCountsForSet(set - 1);
+    // A set about to be added after the last one takes over the counts the
+    // last set hands on; deleting it again gives them back.
+    if (exists && set == _drillSetList->GetNumberOfSets() + 1)
+        _lastCounts = _drillSetList->GetCountsForSet(set - 1);
     if (!exists)
         CaptureAll();
 }
@@ -92,8 +98,8 @@ void UADeleteSet::HandleUndo()
         if (!prv_Delete())
             return;
     }
-    else
-        prv_AddBack();
+    else if (!prv_AddBack())
+        return;
     _exists = !_exists;
 }
 
@@ -108,17 +114,31 @@ bool UADeleteSet::prv_Delete()
     if (!_drillSetList->SwapFirstSubsets(_set, _set + 1))
         wxLogError("UADeleteSet::HandleUndo Swaping first subsets failed");
     if (_drillFrame->DeleteSet(_set, 0, _withTime, true))
+    {
+        if (_lastCounts > 0 && _set - 1 == _drillSetList->GetNumberOfSets())
+            _drillSetList->SetCountsForSet(_set - 1, _lastCounts);
         return true;
+    }
     // Nothing was deleted: the first subsets go back to their sets.
     _drillSetList->SwapFirstSubsets(_set, _set + 1);
     return false;
 }
 
-void UADeleteSet::prv_AddBack()
+bool UADeleteSet::prv_AddBack()
 {
     wxLogStatus("UADeleteSet::HandleUndo adding set %i back in", _set);
     const int s = _wasLast ? _set - 1 : _set;
     const int c = _wasLast && _previousCounts > 0 ? _previousCounts : _counts;
+    // The set is added after the current one: when that cannot be set s (a
+    // tool holds the mouse) nothing is added, rather than a set elsewhere. A
+    // set added after the last one is recorded with its own number, one past
+    // the end, and goes after the last set.
+    _drillSetList->SetCurrentSetAndCount(s, 0);
+    if (!_drillFrame || _drillSetList->GetCurrentSet() != std::min(s, _drillSetList->GetNumberOfSets()))
+    {
+        wxLogError("UADeleteSet::HandleUndo set %i cannot be added back", _set);
+        return false;
+    }
     if (_withTime)
     {
         if (PanelTimeline* timeline = _drillSetList->GetPanelTimeline(); timeline && timeline->IsUsingMusicTempo())
@@ -127,8 +147,7 @@ void UADeleteSet::prv_AddBack()
             _drillSetList->SetCountsForSet(_set - 1, _drillSetList->GetCountsForSet(_set - 1) - c);
     }
     _drillSetList->SetCurrentSetAndCount(s, 0);
-    if (_drillFrame)
-        _drillFrame->AddSet();
+    _drillFrame->AddSet();
     if (c != -1)
         _drillSetList->SetCountsForSet(s, c);
     for (const auto& subset : _subsets)
@@ -152,4 +171,5 @@ void UADeleteSet::prv_AddBack()
     if (_events)
         _events->HandleUndo();
     _drillSetList->SetCurrentSetAndCount(_set, 0);
+    return true;
 }

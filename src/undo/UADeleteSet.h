@@ -38,7 +38,7 @@ public:
 
 private:
     bool prv_Delete();
-    void prv_AddBack();
+    bool prv_AddBack();
 
     std::unique_ptr<UAMovePerformer> _move;
     std::unique_ptr<UAChangePath> _changePath;
@@ -48,6 +48,8 @@ private:
     int _set;
     int _counts;
     int _previousCounts = 0;
+    // For a set added after the last set: the last set's counts before; else 0.
+    int _lastCounts = 0;
     int _setTime;
     bool _exists;
     bool _withTime;

@@ -11,11 +11,13 @@ UAHide::UAHide(const PerformerGroup& group, bool show) : _show(show)
             _names.push_back(performer->GetName());
 }
 
+// The hide and show commands switch the performers' shown flag; the stored
+// visibility is left alone, so an undo shows exactly what they hid.
 void UAHide::HandleUndo()
 {
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     for (const std::string& name : _names)
         if (boost::shared_ptr<Performer> performer = list->GetPerformerByName(name))
-            performer->SetVisible(_show);
+            performer->SetShown(_show);
     _show = !_show;
 }

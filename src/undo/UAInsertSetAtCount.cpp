@@ -25,15 +25,29 @@ void UAInsertSetAtCount::HandleUndo()
         wxLogError("UAInsertSetAtCount::HandleUndo the set split was never recorded");
         return;
     }
-    if (_convertFirst)
+    // Each step flips its own state only when it changed the drill. When the
+    // second is refused the first is taken back, so the drill is never left
+    // half way and the action stays ready to try again.
+    const bool convertFirst = _convertFirst;
+    if (!prv_Step(convertFirst))
+        return;
+    if (!prv_Step(!convertFirst))
     {
-        _convert->HandleUndo();
-        _createSubset->HandleUndo();
-    }
-    else
-    {
-        _createSubset->HandleUndo();
-        _convert->HandleUndo();
+        prv_Step(convertFirst);
+        return;
     }
     _convertFirst = !_convertFirst;
+}
+
+bool UAInsertSetAtCount::prv_Step(bool convert)
+{
+    if (convert)
+    {
+        const bool toSet = _convert->IsToSet();
+        _convert->HandleUndo();
+        return _convert->IsToSet() != toSet;
+    }
+    const bool exists = _createSubset->Exists();
+    _createSubset->HandleUndo();
+    return _createSubset->Exists() != exists;
 }

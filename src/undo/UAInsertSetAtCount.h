@@ -21,6 +21,9 @@ public:
     void HandleUndo() override;
 
 private:
+    // Runs the merge/split (true) or the subset step; true when it took effect.
+    bool prv_Step(bool convert);
+
     std::unique_ptr<UAConvertSetToSubset> _convert;
     std::unique_ptr<UACreateSubset> _createSubset;
     int _set;

@@ -104,14 +104,20 @@ void UAMovePerformer::HandleUndo()
 {
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
     sets.SetCurrentSetSubsetAndCount(_set, _subset, 0);
+    // Restoring into a subset that is gone would give the performers a
+    // subset their set does not have: the records wait as they are.
     if (!sets.IsValidSubset(_set, _subset))
+    {
         wxLogError("UAMovePerformer::HandleUndo drill set does not exist: %i", _set);
+        return;
+    }
     const int count = sets.GetCountInSet(_set, _subset, 0);
     prv_TakeOffForms();
     if (_changeForm)
         _changeForm->HandleUndo();
     for (auto& [name, data] : _dotData)
         prv_Restore(name, *data, count);
+    PerformerListSingleton::GetInstance()->UpdateSelectionWidgets(true, true);
 }
 
 // Every recorded performer leaves the dots of the subset's forms first, so

@@ -16,6 +16,17 @@ void MakeOwning(FormPod& pod)
     pod.GetGroup()->SetShouldPop(false);
     pod.GetGroup()->SetFullDelete(true);
 }
+
+// The drill set showing the recorded subset; null when that subset is gone,
+// so the forms never go to or come from another subset.
+DrillSet* PasteFormsSetAt(DrillSetListSingleton& setList, int set, int subset)
+{
+    setList.SetCurrentSetSubsetAndCount(set, subset, 0);
+    if (!setList.IsValidSubset(set, subset))
+        return nullptr;
+    DrillSet* drillSet = setList.GetDrillSetAt(set);
+    return drillSet->GetCurrentSubsetIndex() == subset ? drillSet : nullptr;
+}
 } // namespace
 
 UAPasteForms::UAPasteForms(int set, int subset, const FormPod& pod, bool present)
@@ -46,7 +57,12 @@ void UAPasteForms::HandleUndo()
 void UAPasteForms::prv_Remove()
 {
     DrillSetListSingleton& setList = GetDrillSetList();
-    setList.SetCurrentSetSubsetAndCount(_set, _subset, 0);
+    DrillSet* drillSet = PasteFormsSetAt(setList, _set, _subset);
+    if (!drillSet)
+    {
+        wxLogError("UAPasteForms::HandleUndo drillSet does not exist: %i", _set);
+        return;
+    }
     _present = false;
     setList.DeSelectAllForms(wxString());
     // Without a tool the registry shows its default one.
@@ -60,12 +76,6 @@ void UAPasteForms::prv_Remove()
         if (!kept)
             continue;
         const wxString name = kept->NameText();
-        DrillSet* drillSet = setList.GetDrillSetAt(_set);
-        if (!drillSet)
-        {
-            wxLogError("UAPasteForms::HandleUndo drillSet does not exist: %i", _set);
-            continue;
-        }
         const FormPtr live = drillSet->GetFormByName(name);
         if (!live)
         {
@@ -82,8 +92,7 @@ void UAPasteForms::prv_Remove()
 void UAPasteForms::prv_Add()
 {
     DrillSetListSingleton& setList = GetDrillSetList();
-    setList.SetCurrentSetSubsetAndCount(_set, _subset, 0);
-    DrillSet* drillSet = setList.GetDrillSetAt(-1);
+    DrillSet* drillSet = PasteFormsSetAt(setList, _set, _subset);
     if (!drillSet)
     {
         wxLogError("UAPasteForms::HandleUndo drillSet does not exist: %i(-1)", setList.GetCurrentSet());

@@ -1,5 +1,7 @@
 #include "undo/UARemoveFromSubset.h"
 
+#include <wx/log.h>
+
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -18,6 +20,12 @@ UARemoveFromSubset::~UARemoveFromSubset() = default;
 
 void UARemoveFromSubset::HandleUndo()
 {
+    // A subset that is gone is skipped; the action stays as it is.
+    if (!DrillSetListSingleton::GetInstance().IsValidSubset(_set, _subset))
+    {
+        wxLogWarning("UARemoveFromSubset::HandleUndo subset %i of set %i doesn't exist", _subset, _set);
+        return;
+    }
     const std::unique_ptr<PerformerGroup> group = PerformerNames::GroupOf(_names);
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     if (_removed)

@@ -82,6 +82,16 @@ void UARevert::HandleUndo()
     }
     else
     {
+        // The revert runs from the current position: redone from any other
+        // it would change subsets that were never captured.
+        _drillSetList->SetCurrentSetSubsetAndCount(_current.set, _current.subset, 0);
+        int subset = 0;
+        if (_drillSetList->GetCurrentSet(&subset) != _current.set || subset != _current.subset)
+        {
+            wxLogWarning("UARevert::HandleUndo subset %i of set %i cannot be made current", _current.subset,
+                         _current.set);
+            return;
+        }
         list->SelectGroup(*group, true);
         CaptureAll(*group);
         _drillSetList->SetCurrentSetSubsetAndCount(_current.set, _current.subset, 0);

@@ -141,20 +141,31 @@ UndoAction* UndoSingleton::GetRedo(int index) const
     return index >= 0 && index < GetRedoCount() ? _redoList[index] : nullptr;
 }
 
+// Dropping a record leaves its change in the document. The saved state stays
+// reachable where it does not need that record undone or redone: at the
+// present state or ahead of it (one entry shorter now); behind it, it is lost.
 void UndoSingleton::RemoveLatestUndo()
 {
     if (_undoList.empty())
         return;
+    const int count = GetUndoCount();
     delete _undoList.back();
     _undoList.pop_back();
+    if (_savedPosition >= count)
+        --_savedPosition;
+    else
+        _savedPosition = kUnreachable;
 }
 
+// The saved state ahead needed the dropped step redone: it is lost.
 void UndoSingleton::RemoveLatestRedo()
 {
     if (_redoList.empty())
         return;
     delete _redoList.back();
     _redoList.pop_back();
+    if (_savedPosition > GetUndoCount())
+        _savedPosition = kUnreachable;
 }
 
 wxString UndoSingleton::GetLatestActionType() const

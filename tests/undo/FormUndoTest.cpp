@@ -148,3 +148,24 @@ TEST(FormUndoTest, PasteUndoAndRedo)
     EXPECT_EQ(back->GetDotCount(), 5);
     EXPECT_FALSE(back->IsSelected());
 }
+
+// Forms go back only into the subset they were taken from: with that subset
+// gone they are not put into whatever subset is current.
+TEST(FormUndoTest, PasteRedoneIntoAVanishedSubsetIsSkipped)
+{
+    BuildDrill();
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.SetCurrentSetSubsetAndCount(1, 1, 0);
+    const FormPtr pasted = formtest::LineAt(1.0f, 2);
+    sets.GetDrillSetAt(1)->AddForm(pasted, false);
+    FormPod pod;
+    pod.AddForm(pasted);
+    GetUndoSingleton()->AddUndo(new UAPasteForms(1, 1, pod, true));
+    GetUndoSingleton()->Undo();
+    ASSERT_TRUE(sets.GetSubset(1, 1)->GetForms().empty());
+
+    sets.RemoveSubset(1, 1);
+    sets.SetCurrentSetSubsetAndCount(1, 0, 0);
+    GetUndoSingleton()->Redo();
+    EXPECT_TRUE(sets.GetSubset(1, 0)->GetForms().empty());
+}

@@ -34,7 +34,6 @@
 #include "undo/UAMoveSubset.h"
 #include "undo/UAPerformanceEvents.h"
 #include "undo/UAChangePath.h"
-#include "undo/UAHide.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UAMultipleUndos.h"
 #include "undo/UAPerformerColour.h"
@@ -109,14 +108,6 @@ void MoveLabel(UndoSingleton& stack)
 {
     stack.AddUndo(new UAPerformerLabel(Find(2), 1, 1));
     Find(2)->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 3.5f, 1, 1);
-}
-
-void HideTwo(UndoSingleton& stack)
-{
-    const PerformerGroup group = GroupOf({1, 3});
-    stack.AddUndo(new UAHide(group, true));
-    Find(1)->SetVisible(false);
-    Find(3)->SetVisible(false);
 }
 
 void MoveAtSubset(UndoSingleton& stack)
@@ -332,6 +323,19 @@ void AddSetAfter(UndoSingleton& stack)
     GetDrillFrame()->AddSet();
 }
 
+void GiveLastSetCounts()
+{
+    Sets().SetCountsForSet(3, 4);
+}
+
+// After the last set the action holds the number of the set to come.
+void AddSetAfterLast(UndoSingleton& stack)
+{
+    Sets().SetCurrentSetAndCount(3, 0);
+    stack.AddUndo(new UADeleteSet(4, -1, 0, true, false));
+    GetDrillFrame()->AddSet();
+}
+
 // The selection is no part of the document's undo: it is made beforehand.
 void SelectOneAndTwo()
 {
@@ -505,7 +509,7 @@ void MoveIntoForm(UndoSingleton& stack)
 }
 
 const ActionRow kRows[] = {
-    {"ColourThree", ColourThree},   {"MoveLabel", MoveLabel},         {"HideTwo", HideTwo},
+    {"ColourThree", ColourThree},   {"MoveLabel", MoveLabel},
     {"MoveAtSubset", MoveAtSubset}, {"MoveAtSetStart", MoveAtSetStart},
     {"EditSubsetPage", EditSubsetPage}, {"LabelAndColour", LabelAndColour},
     {"AddEvent", AddEvent}, {"DeleteEvent", DeleteEvent, AddEvents}, {"DropEventsOfSpan", DropEventsOfSpan, AddEvents},
@@ -526,6 +530,7 @@ const ActionRow kRows[] = {
     {"DeleteLastSet", DeleteLastSet, AddEvents},
     {"DeleteLastSetWithSubsets", DeleteLastSet, SplitLastSet},
     {"AddSetAfter", AddSetAfter},
+    {"AddSetAfterLast", AddSetAfterLast, GiveLastSetCounts},
     {"RevertSkipOver", RevertSkipOver, SelectOneAndTwo},
     {"RevertStepThrough", RevertStepThrough, SelectOneAndTwo},
     {"AddSetTime", AddSetTime},

@@ -16,13 +16,14 @@
 #include "undo/UAChangePath.h"
 #include "undo/UACreateGroup.h"
 #include "undo/UACreatePerformerEvent.h"
-#include "undo/UAHide.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UAMoveSubset.h"
 #include "undo/UAMultipleUndos.h"
 #include "undo/UAPerformerColour.h"
 #include "undo/UAPerformerLabel.h"
+#include "undo/UARemoveFromSubset.h"
 #include "undo/UASubsetChange.h"
+#include "undo/UASwitchPerformers.h"
 #include "undo/UndoSingleton.h"
 
 using namespace undotest;
@@ -98,7 +99,7 @@ TEST(UndoScenarioTest, DeletedPerformerIsSkipped)
 
 // Paths are recorded by name: a performer deleted and made anew under the
 // same name receives the recorded paths.
-TEST(UndoScenarioTest, DISABLED_PathsGoToAPerformerMadeAnewUnderTheName)
+TEST(UndoScenarioTest, PathsGoToAPerformerMadeAnewUnderTheName)
 {
     BuildDrill();
     const VECTOR3 recorded = Find(2)->GetPositionAtSubset(1, 1);
@@ -128,21 +129,30 @@ TEST(UndoScenarioTest, MoveAtTheLastSet)
     EXPECT_TRUE(Near(Find(1)->GetPositionAtSubset(last, 0), VECTOR3(30.0f, 1.0f, 0.0f)));
 }
 
+// Hiding and showing go through the same switch as the commands that record
+// them, and follow the recorded names, not the selection of the moment.
 TEST(UndoScenarioTest, HideUndoAndRedoFollowTheRecordedNames)
 {
     BuildDrill();
-    PerformerGroup selection = GroupOf({1, 2});
-    GetUndoSingleton()->AddUndo(new UAHide(selection, true));
-    Find(1)->SetVisible(false);
-    Find(2)->SetVisible(false);
-    selection = GroupOf({3});
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    list->SelectGroup(GroupOf({1, 2}), true);
+    list->HideSelection();
+    ASSERT_FALSE(Find(1)->IsShown());
+    list->SelectGroup(GroupOf({3}), true);
     GetUndoSingleton()->Undo();
-    EXPECT_TRUE(Find(1)->GetVisible());
-    EXPECT_TRUE(Find(2)->GetVisible());
+    EXPECT_TRUE(Find(1)->IsShown());
+    EXPECT_TRUE(Find(2)->IsShown());
     GetUndoSingleton()->Redo();
-    EXPECT_FALSE(Find(1)->GetVisible());
-    EXPECT_FALSE(Find(2)->GetVisible());
-    EXPECT_TRUE(Find(3)->GetVisible());
+    EXPECT_FALSE(Find(1)->IsShown());
+    EXPECT_FALSE(Find(2)->IsShown());
+    EXPECT_TRUE(Find(3)->IsShown());
+
+    list->ShowAllPerformers();
+    GetUndoSingleton()->Undo();
+    EXPECT_FALSE(Find(1)->IsShown());
+    EXPECT_TRUE(Find(3)->IsShown());
+    GetUndoSingleton()->Redo();
+    EXPECT_TRUE(Find(1)->IsShown());
 }
 
 // A subset that no longer exists is skipped, never replaced by the last
@@ -222,4 +232,70 @@ TEST(UndoScenarioTest, EventUndoSkipsADeletedPerformer)
     GetUndoSingleton()->Redo();
     for (int i : {1, 2, 3, 5})
         EXPECT_TRUE(HasEventAt(i, 2, 4)) << i;
+}
+
+// Performers never get back a subset that their set no longer has.
+TEST(UndoScenarioTest, VanishedSubsetIsNotGivenBackToPerformers)
+{
+    BuildDrill();
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    PerformerGroup removed = GroupOf({1, 3});
+    GetUndoSingleton()->AddUndo(new UARemoveFromSubset(1, 1, removed, true));
+    PerformerListSingleton::GetInstance()->DeleteSubset(&removed, 1, 1);
+    GetUndoSingleton()->AddUndo(new UAMovePerformer(1, 1, GroupOf({2})));
+    Find(2)->SetPositionFromVector(VECTOR3(9.0f, 9.0f, 0.0f), 1, 1);
+    GetUndoSingleton()->AddUndo(new UAChangePath(1, 1, GroupOf({2})));
+    Find(2)->SetPositionFromVector(VECTOR3(7.0f, 7.0f, 0.0f), 1, 1);
+
+    // The subset goes for everyone without a record.
+    PerformerListSingleton::GetInstance()->DeleteSubsetAll(1, 1);
+    sets.RemoveSubset(1, 1);
+    const std::string before = Snapshot();
+    GetUndoSingleton()->Undo();
+    GetUndoSingleton()->Undo();
+    GetUndoSingleton()->Undo();
+    for (int performer = 1; performer <= 3; ++performer)
+        EXPECT_FALSE(Find(performer)->HasSubset(1, 1)) << "performer " << performer;
+    EXPECT_TRUE(Snapshot() == before);
+}
+
+// A switch whose first subset is gone is not made from the current position.
+TEST(UndoScenarioTest, SwitchFromAVanishedSubsetIsSkipped)
+{
+    BuildDrill();
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    PerformerGroup group = GroupOf({1, 2, 3});
+    sets.SetCurrentSetSubsetAndCount(1, 1, 0);
+    GetUndoSingleton()->AddUndo(new UASwitchPerformers(DrillTime(1, 4, 1), DrillTime(2, 0, 0), group, 1));
+    PerformerListSingleton::GetInstance()->SwitchPerformers(&group, 1, 2, 0);
+
+    PerformerListSingleton::GetInstance()->DeleteSubsetAll(1, 1);
+    sets.RemoveSubset(1, 1);
+    sets.SetCurrentSetSubsetAndCount(3, 0, 0);
+    const std::string before = Snapshot();
+    GetUndoSingleton()->Undo();
+    EXPECT_TRUE(Snapshot() == before);
+}
+
+// The selection's widgets follow the performers an undo moves back.
+TEST(UndoScenarioTest, SelectionWidgetsFollowAnUndoneMove)
+{
+    BuildDrill();
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(2, 0, 0);
+    list->SelectGroup(GroupOf({1}), true);
+    list->UpdateSelectionWidgets(true, true);
+    const VECTOR2 centre = list->GetRotateWidget().GetCenter();
+    for (UndoAction* action : {static_cast<UndoAction*>(new UAMovePerformer(2, 0, GroupOf({1}))),
+                               static_cast<UndoAction*>(new UAChangePath(2, 0, GroupOf({1})))})
+    {
+        GetUndoSingleton()->AddUndo(action);
+        Find(1)->SetPositionFromVector(VECTOR3(30.0f, 20.0f, 0.0f), 2, 0);
+        Find(1)->SetPositionToSubset(2, 0);
+        list->UpdateSelectionWidgets(true, true);
+        GetUndoSingleton()->Undo();
+        EXPECT_NEAR(list->GetRotateWidget().GetCenter().x, centre.x, 1e-3f);
+        EXPECT_NEAR(list->GetRotateWidget().GetCenter().y, centre.y, 1e-3f);
+        GetUndoSingleton()->ClearAll();
+    }
 }

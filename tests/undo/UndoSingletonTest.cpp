@@ -230,6 +230,38 @@ TEST(UndoSingletonTest, RemoveLatestAndActionType)
     EXPECT_EQ(stack.GetLatestActionType(), "UndoAction");
 }
 
+// Dropping a record leaves the document as it is, so the saved mark must go
+// on telling whether the document equals the file.
+TEST(UndoSingletonTest, DroppedRecordsNeverMakeTheSavedMarkLie)
+{
+    Log log;
+    UndoSingleton stack;
+    Record(stack, log, 3);
+    stack.SetSaved(true);
+    const int saved = log.value;
+    stack.RemoveLatestUndo(); // its change stays in the document
+    EXPECT_TRUE(stack.IsSaved());
+    Change(stack, log);
+    stack.Undo();
+    EXPECT_EQ(log.value, saved);
+    EXPECT_TRUE(stack.IsSaved());
+    stack.Redo();
+    EXPECT_FALSE(stack.IsSaved());
+    stack.UndoAll();
+    EXPECT_FALSE(stack.IsSaved());
+
+    // The step that led to a saved state ahead is dropped: that state is lost.
+    UndoSingleton ahead;
+    Record(ahead, log, 3);
+    ahead.SetSaved(true);
+    ahead.Undo();
+    ahead.RemoveLatestRedo();
+    Change(ahead, log);
+    ahead.Undo();
+    ahead.Redo();
+    EXPECT_FALSE(ahead.IsSaved());
+}
+
 TEST(UndoSingletonTest, CompositeAlternatesDirection)
 {
     Log log;

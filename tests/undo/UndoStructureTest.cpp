@@ -19,8 +19,10 @@
 #include "undo/UAAddSetTime.h"
 #include "undo/UACreateGroup.h"
 #include "undo/UACreateSubset.h"
+#include "undo/UAConvertSetToSubset.h"
 #include "undo/UACrunchTime.h"
 #include "undo/UADeleteSet.h"
+#include "undo/UAInsertSetAtCount.h"
 #include "undo/UAMoveSetFlag.h"
 #include "undo/UANewProp.h"
 #include "undo/UARevert.h"
@@ -86,6 +88,75 @@ TEST_F(UndoStructureTest, FailedReinsertionLeavesTheActionAsItIs)
     GetUndoSingleton()->Undo();
     EXPECT_TRUE(log.Contains("UACreateSubset::HandleUndo", wxLOG_Error));
     EXPECT_FALSE(action->Exists()) << "the subset was not put back, so the next call must not delete one";
+}
+
+TEST_F(UndoStructureTest, SplitOfAVanishedSubsetIsSkipped)
+{
+    // Set 2 merged into set 1 as its subset 2.
+    GetUndoSingleton()->AddUndo(new UAConvertSetToSubset(1, 2, true, false, nullptr));
+    Sets().ConvertSetToSubset(2, false);
+    ASSERT_EQ(Sets().GetDrillSetAt(1)->GetNumberOfSubsets(), 3);
+    // The merged subset goes without a record.
+    ASSERT_TRUE(_frame->DeleteSet(1, 2, true, true));
+    Sets().SetCurrentSetSubsetAndCount(1, 1, 0);
+    const std::string before = Snapshot();
+    GetUndoSingleton()->Undo();
+    EXPECT_TRUE(Snapshot() == before) << "subset 1 must not be split off in its place";
+}
+
+TEST_F(UndoStructureTest, MergeOfAVanishedSetIsSkipped)
+{
+    // A subset of set 2 split off as set 3 of four.
+    ASSERT_TRUE(_frame->InsertSubset(2, 0, 4));
+    GetUndoSingleton()->AddUndo(new UAConvertSetToSubset(3, 0, false, false, nullptr));
+    Sets().ConvertSubsetToSet(2, 1);
+    ASSERT_EQ(Sets().GetNumberOfSets(), 4);
+    // Sets 4 and 3 go without a record.
+    ASSERT_TRUE(_frame->DeleteSet(4, 0, true, true));
+    ASSERT_TRUE(_frame->DeleteSet(3, 0, true, true));
+    const std::string before = Snapshot();
+    GetUndoSingleton()->Undo();
+    EXPECT_TRUE(Snapshot() == before) << "set 2 must not be merged into set 1 in its place";
+}
+
+// Undoing a set inserted at a count is two steps; when the subset cannot be
+// deleted the merge is taken back, so the drill and the action stay as they
+// were.
+TEST_F(UndoStructureTest, InsertedSetStaysWholeWhenItsSubsetCannotGo)
+{
+    auto* action = new UAInsertSetAtCount(2, 0, 3, true);
+    ASSERT_TRUE(_frame->InsertSubset(2, 0, 3));
+    action->CaptureConvert();
+    GetUndoSingleton()->AddUndo(action);
+    Sets().ConvertSubsetToSet(2, 1);
+    const std::string after = Snapshot();
+
+    ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<HoldsMouse>(), 7);
+    GetUndoSingleton()->Undo();
+    EXPECT_TRUE(Snapshot() == after) << "the tool holds the mouse: the set is neither merged nor deleted";
+    GetUndoSingleton()->Redo();
+    ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);
+    EXPECT_TRUE(Snapshot() == after);
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(Sets().GetNumberOfSets(), 3);
+    EXPECT_EQ(Sets().GetDrillSetAt(2)->GetNumberOfSubsets(), 1);
+}
+
+// A deleted set comes back only in its own place: while a tool holds the
+// mouse the current set cannot move there, and the undo waits.
+TEST_F(UndoStructureTest, DeletedSetIsNotAddedBackElsewhere)
+{
+    GetUndoSingleton()->AddUndo(new UADeleteSet(2, Sets().GetCountsForSet(2), 4000, false, true));
+    ASSERT_TRUE(_frame->DeleteSet(2, 0, true, true));
+    Sets().SetCurrentSetAndCount(1, 0);
+    const std::string after = Snapshot();
+    ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<HoldsMouse>(), 7);
+    GetUndoSingleton()->Undo();
+    EXPECT_TRUE(Snapshot() == after);
+    GetUndoSingleton()->Redo();
+    ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(Sets().GetNumberOfSets(), 3);
 }
 
 TEST_F(UndoStructureTest, DeletingASetWithoutPerformersRestoresItsPage)
@@ -157,6 +228,23 @@ TEST_F(UndoStructureTest, RevertUndoTakesAwayTheSubsetItGave)
     DeletePerformer(3);
     GetUndoSingleton()->Undo();
     EXPECT_TRUE(Find(1)->HasSubset(1, 1));
+}
+
+// The revert is redone from its own position only: from anywhere else it
+// would change subsets the action never captured.
+TEST_F(UndoStructureTest, RevertIsNotRedoneFromAnotherPosition)
+{
+    const PerformerGroup group = GroupOf({1, 3});
+    PerformerListSingleton::GetInstance()->SelectGroup(group, true);
+    Sets().SetCurrentSetSubsetAndCount(1, 1, 0);
+    GetUndoSingleton()->AddUndo(new UARevert(DrillTime(2, 0, 0), Sets().GetCurrentDrillTime(), group, false));
+    PerformerListSingleton::GetInstance()->RevertSelectionTo(2, 0, false);
+    GetUndoSingleton()->Undo();
+    Sets().SetCurrentSetAndCount(3, 0);
+    const std::string before = Snapshot();
+    ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<HoldsMouse>(), 7);
+    GetUndoSingleton()->Redo();
+    EXPECT_TRUE(Snapshot() == before);
 }
 
 TEST_F(UndoStructureTest, SetTimesMatchingNeitherListGoBackToBefore)
