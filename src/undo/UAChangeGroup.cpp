@@ -18,6 +18,7 @@ void UAChangeGroup::HandleUndo()
     if (!live)
     {
         wxLogWarning("UAChangeGroup::HandleUndo group '%s' doesn't exist", _groupName);
+        Refuse();
         return;
     }
     GroupRecord held(*live);

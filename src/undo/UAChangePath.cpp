@@ -58,6 +58,7 @@ void UAChangePath::HandleUndo(bool swap)
     if (!sets.IsValidSubset(_set, _subset))
     {
         wxLogWarning("UAChangePath::HandleUndo subset %i of set %i doesn't exist", _subset, _set);
+        Refuse();
         return;
     }
     sets.SetCurrentSetSubsetAndCount(_set, _subset, 0);

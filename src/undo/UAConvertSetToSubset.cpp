@@ -27,6 +27,8 @@ void UAConvertSetToSubset::HandleUndo()
     // one; the action then stays as it is.
     if (_toSet ? prv_ToSet() : prv_ToSubset())
         _toSet = !_toSet;
+    else
+        Refuse();
 }
 
 bool UAConvertSetToSubset::prv_ToSet()

@@ -24,13 +24,17 @@ void UACreateGroup::HandleUndo()
 {
     Groups* groups = SubsetGroups::Find(_set, _subset, "UACreateGroup::HandleUndo");
     if (!groups)
+    {
+        Refuse();
         return;
+    }
     if (_present)
     {
         const int index = groups->GetIndexOf(_groupName);
         if (index < 0)
         {
             wxLogWarning("UACreateGroup::HandleUndo group '%s' doesn't exist", _groupName);
+            Refuse();
             return;
         }
         _group = std::make_unique<GroupRecord>(*groups->GetGroupList()[index]);

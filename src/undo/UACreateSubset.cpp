@@ -53,6 +53,8 @@ void UACreateSubset::HandleUndo()
     // insertion leaves the action ready to try the same again.
     if (_exists ? prv_Delete() : prv_Reinsert())
         _exists = !_exists;
+    else
+        Refuse();
 }
 
 bool UACreateSubset::prv_Delete()

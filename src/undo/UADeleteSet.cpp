@@ -96,10 +96,16 @@ void UADeleteSet::HandleUndo()
     {
         // A refused deletion leaves the action ready to delete the same set.
         if (!prv_Delete())
+        {
+            Refuse();
             return;
+        }
     }
     else if (!prv_AddBack())
+    {
+        Refuse();
         return;
+    }
     _exists = !_exists;
 }
 

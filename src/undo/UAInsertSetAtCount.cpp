@@ -23,6 +23,7 @@ void UAInsertSetAtCount::HandleUndo()
     if (!_convert)
     {
         wxLogError("UAInsertSetAtCount::HandleUndo the set split was never recorded");
+        Refuse();
         return;
     }
     // Each step flips its own state only when it changed the drill. When the
@@ -30,10 +31,14 @@ void UAInsertSetAtCount::HandleUndo()
     // half way and the action stays ready to try again.
     const bool convertFirst = _convertFirst;
     if (!prv_Step(convertFirst))
+    {
+        Refuse();
         return;
+    }
     if (!prv_Step(!convertFirst))
     {
         prv_Step(convertFirst);
+        Refuse();
         return;
     }
     _convertFirst = !_convertFirst;

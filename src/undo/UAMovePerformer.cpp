@@ -109,6 +109,7 @@ void UAMovePerformer::HandleUndo()
     if (!sets.IsValidSubset(_set, _subset))
     {
         wxLogError("UAMovePerformer::HandleUndo drill set does not exist: %i", _set);
+        Refuse();
         return;
     }
     const int count = sets.GetCountInSet(_set, _subset, 0);

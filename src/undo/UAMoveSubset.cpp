@@ -30,13 +30,17 @@ void UAMoveSubset::HandleUndo()
     if (!sets.IsValidSubset(_set, _subset))
     {
         wxLogWarning("UAMoveSubset::HandleUndo subset %i of set %i doesn't exist", _subset, _set);
+        Refuse();
         return;
     }
     const int live = sets.GetCountInSet(_set, _subset, 0);
     // A refused move keeps the action as it is, so the next call does not
     // swap in a count that never applied.
     if (!MoveBoundary(_set, _subset, _count))
+    {
+        Refuse();
         return;
+    }
     _count = live;
     if (PanelTimeline* timeline = sets.GetPanelTimeline())
         timeline->CalculateSetAndCount();

@@ -61,6 +61,7 @@ void UAPasteForms::prv_Remove()
     if (!drillSet)
     {
         wxLogError("UAPasteForms::HandleUndo drillSet does not exist: %i", _set);
+        Refuse();
         return;
     }
     _present = false;
@@ -96,6 +97,7 @@ void UAPasteForms::prv_Add()
     if (!drillSet)
     {
         wxLogError("UAPasteForms::HandleUndo drillSet does not exist: %i(-1)", setList.GetCurrentSet());
+        Refuse();
         return;
     }
     _present = true;

@@ -24,6 +24,7 @@ void UARemoveFromSubset::HandleUndo()
     if (!DrillSetListSingleton::GetInstance().IsValidSubset(_set, _subset))
     {
         wxLogWarning("UARemoveFromSubset::HandleUndo subset %i of set %i doesn't exist", _subset, _set);
+        Refuse();
         return;
     }
     const std::unique_ptr<PerformerGroup> group = PerformerNames::GroupOf(_names);

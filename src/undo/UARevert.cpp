@@ -90,6 +90,7 @@ void UARevert::HandleUndo()
         {
             wxLogWarning("UARevert::HandleUndo subset %i of set %i cannot be made current", _current.subset,
                          _current.set);
+            Refuse();
             return;
         }
         list->SelectGroup(*group, true);

@@ -43,6 +43,7 @@ void UASubsetChange::HandleUndo()
     if (!live)
     {
         wxLogWarning("UASubsetChange::HandleUndo subset %i of set %i doesn't exist", _subset, _set);
+        Refuse();
         return;
     }
     std::vector<GroupRecord> heldGroups;

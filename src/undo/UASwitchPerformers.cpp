@@ -35,6 +35,7 @@ void UASwitchPerformers::HandleUndo()
     {
         wxLogWarning("UASwitchPerformers::HandleUndo subset %i of set %i or %i of set %i doesn't exist", start.subset,
                      start.set, end.subset, end.set);
+        Refuse();
         return;
     }
     // Kept within 0..n-1: switching ignores a negative shift.

@@ -17,6 +17,17 @@ public:
 
     const wxString& GetName() const { return _name; }
 
+    // Whether the last call changed nothing because the document refused the
+    // change (a tool holding the mouse, a set or subset that is gone). The
+    // stack then leaves the action where it was.
+    bool WasRefused() const { return _refused; }
+    void ClearRefused() { _refused = false; }
+
 protected:
+    void Refuse() { _refused = true; }
+
     wxString _name;
+
+private:
+    bool _refused = false;
 };

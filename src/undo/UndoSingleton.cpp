@@ -74,39 +74,44 @@ void UndoSingleton::AddUndo(UndoAction* action)
     }
 }
 
+// An action that reports its change refused stays in its list: the document
+// did not move, so neither do the lists and the saved mark.
+void UndoSingleton::prv_Move(std::vector<UndoAction*>& from, std::vector<UndoAction*>& to)
+{
+    if (from.empty())
+        return;
+    UndoAction* action = from.back();
+    from.pop_back();
+    action->ClearRefused();
+    action->HandleUndo();
+    if (action->WasRefused())
+        from.push_back(action);
+    else
+        to.push_back(action);
+}
+
 void UndoSingleton::Undo()
 {
-    if (!_undoList.empty())
-    {
-        UndoAction* action = _undoList.back();
-        _undoList.pop_back();
-        action->HandleUndo();
-        _redoList.push_back(action);
-    }
+    prv_Move(_undoList, _redoList);
     UpdateSavedState();
 }
 
 void UndoSingleton::Redo()
 {
-    if (!_redoList.empty())
-    {
-        UndoAction* action = _redoList.back();
-        _redoList.pop_back();
-        action->HandleUndo();
-        _undoList.push_back(action);
-    }
+    prv_Move(_redoList, _undoList);
     UpdateSavedState();
 }
 
 void UndoSingleton::UndoAll()
 {
-    while (HasUndo())
+    // A refused action stops the walk rather than being tried for ever.
+    for (int count = GetUndoCount(); count > 0 && count == GetUndoCount(); --count)
         Undo();
 }
 
 void UndoSingleton::RedoAll()
 {
-    while (HasRedo())
+    for (int count = GetRedoCount(); count > 0 && count == GetRedoCount(); --count)
         Redo();
 }
 
@@ -114,14 +119,23 @@ void UndoSingleton::RevertToSaved()
 {
     if (_saved || _savedPosition == kUnreachable)
         return;
+    // Each step must move one action; a refused one ends the walk.
     if (_savedPosition < GetUndoCount())
     {
-        while (_savedPosition < GetUndoCount())
+        for (int count = GetUndoCount(); _savedPosition < count; --count)
+        {
             Undo();
+            if (GetUndoCount() == count)
+                return;
+        }
         return;
     }
-    while (_savedPosition > GetUndoCount() && HasRedo())
+    for (int count = GetUndoCount(); _savedPosition > count && HasRedo(); ++count)
+    {
         Redo();
+        if (GetUndoCount() == count)
+            return;
+    }
 }
 
 void UndoSingleton::ClearAll()

@@ -61,6 +61,7 @@ private:
     int _savedPosition = 0;
 
     static void prv_Clear(std::vector<UndoAction*>& list);
+    static void prv_Move(std::vector<UndoAction*>& from, std::vector<UndoAction*>& to);
 
     static UndoSingleton* s_instance;
 };

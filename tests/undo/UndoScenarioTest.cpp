@@ -234,26 +234,30 @@ TEST(UndoScenarioTest, EventUndoSkipsADeletedPerformer)
         EXPECT_TRUE(HasEventAt(i, 2, 4)) << i;
 }
 
-// Performers never get back a subset that their set no longer has.
+// Performers never get back a subset that their set no longer has; each
+// action reports that it changed nothing.
 TEST(UndoScenarioTest, VanishedSubsetIsNotGivenBackToPerformers)
 {
     BuildDrill();
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
     PerformerGroup removed = GroupOf({1, 3});
-    GetUndoSingleton()->AddUndo(new UARemoveFromSubset(1, 1, removed, true));
+    UARemoveFromSubset removal(1, 1, removed, true);
     PerformerListSingleton::GetInstance()->DeleteSubset(&removed, 1, 1);
-    GetUndoSingleton()->AddUndo(new UAMovePerformer(1, 1, GroupOf({2})));
+    UAMovePerformer move(1, 1, GroupOf({2}));
     Find(2)->SetPositionFromVector(VECTOR3(9.0f, 9.0f, 0.0f), 1, 1);
-    GetUndoSingleton()->AddUndo(new UAChangePath(1, 1, GroupOf({2})));
+    UAChangePath paths(1, 1, GroupOf({2}));
     Find(2)->SetPositionFromVector(VECTOR3(7.0f, 7.0f, 0.0f), 1, 1);
 
     // The subset goes for everyone without a record.
     PerformerListSingleton::GetInstance()->DeleteSubsetAll(1, 1);
     sets.RemoveSubset(1, 1);
     const std::string before = Snapshot();
-    GetUndoSingleton()->Undo();
-    GetUndoSingleton()->Undo();
-    GetUndoSingleton()->Undo();
+    for (UndoAction* action : {static_cast<UndoAction*>(&paths), static_cast<UndoAction*>(&move),
+                               static_cast<UndoAction*>(&removal)})
+    {
+        action->HandleUndo();
+        EXPECT_TRUE(action->WasRefused());
+    }
     for (int performer = 1; performer <= 3; ++performer)
         EXPECT_FALSE(Find(performer)->HasSubset(1, 1)) << "performer " << performer;
     EXPECT_TRUE(Snapshot() == before);

@@ -262,6 +262,42 @@ TEST(UndoSingletonTest, DroppedRecordsNeverMakeTheSavedMarkLie)
     EXPECT_FALSE(ahead.IsSaved());
 }
 
+// An action that could not change the document (a tool held the mouse, its
+// subset is gone) reports it; it stays where it was, so the saved mark goes on
+// telling the truth and the same undo can be tried again.
+class RefusingAction : public UndoAction
+{
+public:
+    void HandleUndo() override
+    {
+        if (refuse)
+            Refuse();
+        else
+            ++runs;
+    }
+    bool refuse = true;
+    int runs = 0;
+};
+
+TEST(UndoSingletonTest, RefusedUndoStaysInItsListAndTheDocumentUnsaved)
+{
+    UndoSingleton stack;
+    auto* action = new RefusingAction;
+    stack.AddUndo(action);
+    stack.Undo();
+    EXPECT_FALSE(stack.IsSaved()) << "the change is still in the document";
+    EXPECT_EQ(stack.GetUndoCount(), 1);
+    EXPECT_FALSE(stack.HasRedo());
+    action->refuse = false;
+    stack.Undo();
+    EXPECT_TRUE(stack.IsSaved());
+    action->refuse = true;
+    stack.Redo();
+    EXPECT_TRUE(stack.IsSaved());
+    EXPECT_EQ(stack.GetRedoCount(), 1);
+    EXPECT_EQ(action->runs, 1);
+}
+
 TEST(UndoSingletonTest, CompositeAlternatesDirection)
 {
     Log log;

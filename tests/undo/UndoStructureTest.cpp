@@ -66,6 +66,8 @@ TEST_F(UndoStructureTest, RefusedDeletionKeepsTheActionReady)
     const std::string before = Snapshot();
     GetUndoSingleton()->Undo();
     EXPECT_EQ(Snapshot(), before) << "the tool holds the mouse: nothing is deleted";
+    EXPECT_FALSE(GetUndoSingleton()->IsSaved()) << "the inserted subset is still there";
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
 
     // The same undo, tried again once the tool lets go, deletes the subset.
     GetUndoSingleton()->Redo();
