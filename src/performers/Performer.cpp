@@ -1306,6 +1306,9 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
     }
     else
     {
+        // The states are built afresh (an edit may have changed them at this
+        // very count): the drawing must read their angles again.
+        _angleCacheSet = _angleCacheCount = -1;
         *_eventState = data->GetStartState();
         *_nextEventState = nextData->GetStartState();
         prv_ApplyUpTo(counts, count, *_eventState);

@@ -871,8 +871,10 @@ void PerformerListSingleton::PrepareSelectionMove()
         return;
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
+    // A click may come at any count of the subset; the performers' subset
+    // must begin where the set list's does.
     if (subset > 0)
-        InsertSubset(set, subset, GetDrillSetList().GetCurrentCount(), _selection.get());
+        InsertSubset(set, subset, GetDrillSetList().GetCountInSet(set, subset, 0), _selection.get());
     UndoSingleton::GetInstance()->AddUndo(new UAMovePerformer(set, subset, *_selection));
 }
 

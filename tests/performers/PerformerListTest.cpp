@@ -275,6 +275,19 @@ TEST_F(PerformerListTest, FlippingInASubsetTheSelectionHasNotYetMovesIt)
     EXPECT_TRUE(testsupport::Near(list->GetPerformerByName("1")->GetPositionAtSubset(1, 0), VECTOR3(1, 0, 0)));
 }
 
+TEST_F(PerformerListTest, AMoveInsideASubsetStartsThePerformersSubsetWithTheSubset)
+{
+    // Walks from x = 0 to x = 8 over the 8 counts of set 1.
+    auto performer = list->AddNewPerformer(0.0f, 0.0f, "James");
+    performer->SetPositionFromVector(VECTOR3(8, 0, 0), 2, 0);
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.InsertSubsetAtCount(1, 4);
+    sets.SetCurrentSetAndCount(1, 6); // a click two counts into subset 1
+    list->SelectPerformerByName("1", true);
+    list->PrepareSelectionMove();
+    EXPECT_TRUE(testsupport::Near(performer->GetPositionAtSubset(1, 1), VECTOR3(4, 0, 0)));
+}
+
 TEST_F(PerformerListTest, AnExpandDragScalesFromWhereItBegan)
 {
     list->AddNewPerformer(0.0f, 0.0f, "James");

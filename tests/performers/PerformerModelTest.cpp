@@ -100,6 +100,11 @@ TEST_F(PerformerModelTest, TheFieldViewsDrawingRereadsTheAnglesInAnotherSet)
     Pose(0.0f, 75.0f, FacingType::none, 0.0f, 75.0f, FacingType::none);
     Draw(-1, 2, 0.0f);
     EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 75.0f);
+
+    // An event added where the drill stands turns the performer at once.
+    performer->AddCountEvent(2, 2, new CEAngleUpperBody(60.0f, FacingType::none));
+    Draw(-1, 2, 0.0f);
+    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 60.0f);
 }
 
 TEST_F(PerformerModelTest, FullModelTurnsTheLegsWhenFacingAgainstTheTravel)
