@@ -115,6 +115,7 @@ void PerformerListSingleton::Clear()
     _selection->Clear();
     _performerGroups.RemoveAllGroups(false);
     _functionList.RemoveGroup("PLS", true);
+    prv_ReleaseModels();
     _performers.clear();
     ResetPerformerHashMap();
     _selectionNames.clear();
@@ -122,6 +123,21 @@ void PerformerListSingleton::Clear()
     _expandStartPositions.clear();
     totalPerformersCreated = 0;
     _beatInterval = 0;
+}
+
+void PerformerListSingleton::prv_ReleaseModels()
+{
+    // Highest instance first, so that no release renumbers one still to go.
+    std::vector<const Performer*> byInstance;
+    for (const auto& performer : _performers)
+        if (performer)
+            byInstance.push_back(performer.get());
+    std::stable_sort(byInstance.begin(), byInstance.end(), [](const Performer* a, const Performer* b) {
+        return a->GetModelInstance() > b->GetModelInstance();
+    });
+    for (const Performer* performer : byInstance)
+        if (ModelGroup* group = GetGui()->GetModelGroup(performer->GetModel()))
+            group->DeleteModelSetInstance(performer->GetModelInstance());
 }
 
 void PerformerListSingleton::Reset()

@@ -340,6 +340,8 @@ private:
 
     void prv_ResolveSetAndSubset(int& set, int& subset) const;
     void prv_SetDrawFunction(const std::string& name);
+    // Every performer's character model instance goes back to its model.
+    void prv_ReleaseModels();
     // Appends performers read from a file: a performer whose name is no
     // usable number, or repeats an earlier number, is renamed after the
     // highest number (at least storedCounter); the counter follows.

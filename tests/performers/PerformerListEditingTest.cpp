@@ -331,6 +331,15 @@ TEST_F(PerformerListEditingTest, DeletingAPerformerReleasesItsModel)
     EXPECT_EQ(P(3)->GetName(), "3");
 }
 
+TEST_F(PerformerListEditingTest, ClearingTheListReleasesEveryModel)
+{
+    ASSERT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 3);
+    list->Reset();
+    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 0);
+    // A production opened after it numbers its models from 0 again.
+    EXPECT_EQ(list->AddNewPerformer(0, 0, "James")->GetModelInstance(), 0);
+}
+
 TEST_F(PerformerListEditingTest, ChoosingTheLabelFontIsUndoable)
 {
     const wxFont before = list->GetLabelFont();
