@@ -71,8 +71,28 @@ protected:
         });
     }
 
+    // Performer 2 alone, at (1, 0), drawn on a white 400 × 300 page whose
+    // field centre is at (100, 100): performer 2 stands at (200, 100).
+    wxImage DrawPerformer2OnPage()
+    {
+        for (int i : {1, 3, 4})
+            list->GetPerformerByName(std::to_string(i))->SetVisible(false);
+        list->SetCanvasImageCentre(wxPoint(100, 100));
+        wxBitmap target(400, 300, 24);
+        wxMemoryDC dc(target);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        list->DrawAllPerformersOnDC(dc, false, -1, -1, nullptr, nullptr);
+        dc.GetTextExtent("WWW", &_labelWidth, &_labelHeight);
+        dc.SelectObject(wxNullBitmap);
+        return target.ConvertToImage();
+    }
+
     PerformerListSingleton* list = nullptr;
     std::unique_ptr<testsupport::GlCanvas> _canvas;
+    // The extent of "WWW" on the last page drawn.
+    wxCoord _labelWidth = 0;
+    wxCoord _labelHeight = 0;
 };
 
 TEST_F(PerformerListDrawingTest, SelectionPassGivesTheNameStacks)
@@ -144,22 +164,13 @@ TEST_F(PerformerListDrawingTest, PathsArePickedByPerformer)
 
 TEST_F(PerformerListDrawingTest, DeviceContextPutsLabelsAtTheirPixels)
 {
-    auto performer = list->GetPerformerByName("2"); // at (1, 0)
-    for (int i : {1, 3, 4})
-        list->GetPerformerByName(std::to_string(i))->SetVisible(false);
-    list->SetCanvasImageCentre(wxPoint(100, 100));
+    auto performer = list->GetPerformerByName("2");
     performer->SetTag("WWW");
     performer->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 60.0f, 1, 0);
     const VECTOR2 o = performer->GetLabelOffset(1, 0);
-    wxBitmap target(400, 300, 24);
-    wxMemoryDC dc(target);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    list->DrawAllPerformersOnDC(dc, false, -1, -1, nullptr, nullptr);
-    wxCoord tw = 0, th = 0;
-    dc.GetTextExtent("WWW", &tw, &th);
-    dc.SelectObject(wxNullBitmap);
-    const wxImage image = target.ConvertToImage();
+    const wxImage image = DrawPerformer2OnPage();
+    const wxCoord tw = _labelWidth;
+    const wxCoord th = _labelHeight;
     const auto inked = [&image](int x0, int y0, int x1, int y1) {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
@@ -224,22 +235,13 @@ TEST_F(PerformerListDrawingTest, DeviceContextPutsMarkersAtTheirPixels)
 {
     MakeContext();
     wxInitAllImageHandlers();
-    for (int i : {1, 3, 4})
-        list->GetPerformerByName(std::to_string(i))->SetVisible(false);
-    auto performer = list->GetPerformerByName("2"); // at (1, 0)
+    auto performer = list->GetPerformerByName("2");
     performer->SetTag("");
     performer->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 0.0f, 1, 0);
     ASSERT_NE(GetGui()->GetPerformerMarker(performer->GetMarker()), nullptr);
     GlobalSettings::GetInstance()->SetColorAllPerformers(true);
-    list->SetCanvasImageCentre(wxPoint(100, 100));
-    wxBitmap target(400, 300, 24);
-    wxMemoryDC dc(target);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    list->DrawAllPerformersOnDC(dc, false, -1, -1, nullptr, nullptr);
-    dc.SelectObject(wxNullBitmap);
+    const wxImage image = DrawPerformer2OnPage();
     GlobalSettings::GetInstance()->SetColorAllPerformers(false);
-    const wxImage image = target.ConvertToImage();
     int inkedInside = 0;
     int inkedOutside = 0;
     const wxRect marker = Performer::GetMarkerRectOnDC(wxPoint(200, 100), wxSize(64, 64));
@@ -255,18 +257,9 @@ TEST_F(PerformerListDrawingTest, DeviceContextPutsMarkersAtTheirPixels)
 TEST_F(PerformerListDrawingTest, SelectedPerformersAreRingedInRedOnScreenPages)
 {
     wxInitAllImageHandlers();
-    for (int i : {1, 3, 4})
-        list->GetPerformerByName(std::to_string(i))->SetVisible(false);
-    list->GetPerformerByName("2")->SetTag(""); // at (1, 0)
+    list->GetPerformerByName("2")->SetTag("");
     ASSERT_TRUE(list->SelectPerformerByName("2", true));
-    list->SetCanvasImageCentre(wxPoint(100, 100));
-    wxBitmap target(400, 300, 24);
-    wxMemoryDC dc(target);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    list->DrawAllPerformersOnDC(dc, false, -1, -1, nullptr, nullptr);
-    dc.SelectObject(wxNullBitmap);
-    const wxImage image = target.ConvertToImage();
+    const wxImage image = DrawPerformer2OnPage();
     // The 52-pixel ring is centred on the dot at (200, 100).
     const wxRect ring(200 - 26, 100 - 26, 52, 52);
     int redInside = 0;
