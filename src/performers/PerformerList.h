@@ -409,6 +409,9 @@ private:
     void prv_SwitchFormDots(PerformerGroup* group, int shift, int set, int firstSubset, int lastSubset);
     void prv_CollectSelectionPoints(std::vector<boost::shared_ptr<Performer>>& performers,
                                     std::vector<VECTOR3>& points, const char* missing) const;
+    // The selection's current points handed to a widget's drag, then stored
+    // at the current subset.
+    void prv_DragSelectionPoints(const char* missing, const std::function<void(std::vector<VECTOR3*>*)>& drag);
     WidgetSlant _slantWidget;
     LabelFontDialog _labelFontDialog;
 

@@ -290,28 +290,28 @@ void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
         _rotateWidget.DragHandle(p, handle, nullptr);
         return;
     }
-    std::vector<boost::shared_ptr<Performer>> performers;
-    std::vector<VECTOR3> points;
-    prv_CollectSelectionPoints(performers, points, "PLS::RotateWidget performer doesn't exist: %i");
-    MoveSelection(VECTOR3(0.0f, 0.0f, 0.0f));
-    std::vector<VECTOR3*> pointers;
-    for (VECTOR3& p : points)
-        pointers.push_back(&p);
-    _rotateWidget.DragHandle(point, handle, &pointers);
-    prv_StoreAndShow(performers, points);
+    prv_DragSelectionPoints("PLS::RotateWidget performer doesn't exist: %i",
+                            [&](std::vector<VECTOR3*>* points) { _rotateWidget.DragHandle(point, handle, points); });
 }
 
 void PerformerListSingleton::SlantSelection(const VECTOR3& point, int handle)
 {
+    prv_DragSelectionPoints("PLS::SlantSelection performer doesn't exist: %i",
+                            [&](std::vector<VECTOR3*>* points) { _slantWidget.Drag(point, handle, points); });
+}
+
+void PerformerListSingleton::prv_DragSelectionPoints(const char* missing,
+                                                     const std::function<void(std::vector<VECTOR3*>*)>& drag)
+{
     std::vector<boost::shared_ptr<Performer>> performers;
     std::vector<VECTOR3> points;
-    prv_CollectSelectionPoints(performers, points, "PLS::SlantSelection performer doesn't exist: %i");
-    // As with a rotation, the performers leave their forms.
+    prv_CollectSelectionPoints(performers, points, missing);
+    // Turned or slanted, the performers leave their forms.
     MoveSelection(VECTOR3(0.0f, 0.0f, 0.0f));
     std::vector<VECTOR3*> pointers;
     for (VECTOR3& p : points)
         pointers.push_back(&p);
-    _slantWidget.Drag(point, handle, &pointers);
+    drag(&pointers);
     prv_StoreAndShow(performers, points);
 }
 

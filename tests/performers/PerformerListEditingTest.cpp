@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PerformerTestSupport.h"
+#include "../forms/FormTestSupport.h"
 
 #include "core/SingletonRegistry.h"
 #include "forms/Form.h"
@@ -258,12 +259,7 @@ TEST_F(PerformerListEditingTest, SwitchingCarriesTheFormDots)
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
     sets.SetCurrentSetAndCount(2, 0);
     const auto addLine = [&sets](float y, int dots) {
-        FormPtr form = Form::NewLineForm();
-        auto* line = dynamic_cast<FormLine*>(form.get());
-        line->SetPoint(VECTOR2(0.0f, y), 0);
-        line->SetPoint(VECTOR2(3.0f, y), 1);
-        line->SetNumDots(dots);
-        form->CalculateVertices();
+        FormPtr form = formtest::LineAt(y, dots);
         sets.GetDrillSetAt(-1)->AddForm(form, false);
         return form;
     };
