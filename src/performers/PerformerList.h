@@ -346,6 +346,12 @@ private:
     // usable number, or repeats an earlier number, is renamed after the
     // highest number (at least storedCounter); the counter follows.
     void prv_AdmitLoaded(const std::vector<boost::shared_ptr<Performer>>& read, int storedCounter);
+    // Member names of a group read from the same file, as the performers
+    // are named now.
+    std::vector<std::string> prv_NamesAfterLoad(std::vector<std::string> names) const;
+    // Names the last file gave performers that were renamed on admission,
+    // to their new names; not a name an admitted performer has.
+    std::map<std::string, std::string> _renamedOnLoad;
     void prv_AfterLoad();
     long long prv_BeatIntervalForSet(int set) const;
     void prv_StartSetMetronome(int set, float tempo);

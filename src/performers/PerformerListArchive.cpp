@@ -53,6 +53,12 @@ void PerformerListSingleton::prv_AdmitLoaded(const std::vector<boost::shared_ptr
 {
     std::set<long> seen;
     std::vector<boost::shared_ptr<Performer>> setAside;
+    _renamedOnLoad.clear();
+    const auto rename = [this](Performer& performer, const std::string& name) {
+        // The first performer under a name keeps what the file's groups say.
+        _renamedOnLoad.emplace(performer.GetName(), name);
+        performer.SetName(name);
+    };
     long highest = 0;
     // A number from the file is kept only when the performers renamed after
     // it, and those added later, still get numbers the lookup holds.
@@ -79,7 +85,7 @@ void PerformerListSingleton::prv_AdmitLoaded(const std::vector<boost::shared_ptr
         }
         wxLogDebug("Performer: %s", wxString::FromUTF8(performer->GetName().c_str()));
         // "07" and "12b" count as 7 and 12, and are named so to be found.
-        performer->SetName(std::to_string(number));
+        rename(*performer, std::to_string(number));
         highest = std::max(highest, number);
         _performers.push_back(performer);
     }
@@ -87,10 +93,24 @@ void PerformerListSingleton::prv_AdmitLoaded(const std::vector<boost::shared_ptr
     totalPerformersCreated = static_cast<int>(counterUsable ? storedCounter : highest);
     for (const auto& performer : setAside)
     {
-        performer->SetName(std::to_string(++totalPerformersCreated));
+        rename(*performer, std::to_string(++totalPerformersCreated));
         _performers.push_back(performer);
     }
+    // A name a performer still has needs no translation.
+    for (const auto& performer : _performers)
+        _renamedOnLoad.erase(performer->GetName());
     ResetPerformerHashMap();
+}
+
+std::vector<std::string> PerformerListSingleton::prv_NamesAfterLoad(std::vector<std::string> names) const
+{
+    for (std::string& name : names)
+    {
+        const auto renamed = _renamedOnLoad.find(name);
+        if (renamed != _renamedOnLoad.end())
+            name = renamed->second;
+    }
+    return names;
 }
 
 void PerformerListSingleton::LoadFromArchive(srd::archive::InputArchive& ar)
@@ -211,7 +231,7 @@ void PerformerListSingleton::load(Archive& ar, unsigned int version)
             continue;
         const std::string name = entry.first->GetName();
         _performerGroups.AddGroup(entry.first.release());
-        AddNamesToGroup(entry.second, name);
+        AddNamesToGroup(prv_NamesAfterLoad(entry.second), name);
     }
     drawPerformers = flags[0];
     drawProps = flags[1];

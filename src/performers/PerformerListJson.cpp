@@ -290,7 +290,7 @@ void PerformerListSingleton::prv_ImportManagement(const rapidjson::Value& manage
             continue;
         const std::string name(id->value.GetString(), id->value.GetStringLength());
         if (_performerGroups.GetGroup(name))
-            AddNamesToGroup(Group::ReadMemberNamesRapid(element["members"]), name);
+            AddNamesToGroup(prv_NamesAfterLoad(Group::ReadMemberNamesRapid(element["members"])), name);
     }
 }
 

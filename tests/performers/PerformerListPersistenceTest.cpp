@@ -230,6 +230,31 @@ TEST_F(PerformerListPersistenceTest, GroupMembersAreReadByName)
     EXPECT_TRUE(!unnamed || unnamed->GetCount() == 0);
 }
 
+TEST_F(PerformerListPersistenceTest, GroupsFollowPerformersRenamedOnLoad)
+{
+    // "07", "12b" and "A" are read as 7, 12 and 13.
+    const std::string text = PackageWithIds({"\"07\"", "\"12b\"", "\"A\""}, nullptr);
+    ASSERT_TRUE(Import(text.substr(0, text.size() - 1) +
+                       R"(,"performerManagement":{"performerGroups":[{"id":"G","type":"performer",)"
+                       R"("members":["12b","A","07"]}]}})"));
+    ASSERT_EQ(Names(), (std::vector<std::string>{"7", "12", "13"}));
+    const auto members = [this] {
+        std::vector<std::string> names;
+        const Group* group = list->GetPerformerGroups().GetGroup("G");
+        for (int i = 0; group && i < group->GetCount(); ++i)
+            names.push_back(group->GetObjectAt(i)->GetName());
+        return names;
+    };
+    EXPECT_EQ(members(), (std::vector<std::string>{"12", "13", "7"}));
+
+    // The same from an archive that holds names the list would not write.
+    for (const auto& performer : list->GetPerformers())
+        performer->SetName(performer->GetName() == "12" ? "12b" : performer->GetName() == "13" ? "A" : "07");
+    const std::string archived = Archive();
+    LoadArchive(archived);
+    EXPECT_EQ(members(), (std::vector<std::string>{"12", "13", "7"}));
+}
+
 TEST_F(PerformerListPersistenceTest, DamagedArchivesAreRefusedAndChangeNothing)
 {
     BuildProduction();
