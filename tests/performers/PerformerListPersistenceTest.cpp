@@ -234,9 +234,11 @@ TEST_F(PerformerListPersistenceTest, GroupsFollowPerformersRenamedOnLoad)
 {
     // "07", "12b" and "A" are read as 7, 12 and 13.
     const std::string text = PackageWithIds({"\"07\"", "\"12b\"", "\"A\""}, nullptr);
-    ASSERT_TRUE(Import(text.substr(0, text.size() - 1) +
-                       R"(,"performerManagement":{"performerGroups":[{"id":"G","type":"performer",)"
-                       R"("members":["12b","A","07"]}]}})"));
+    const std::string withGroup = text.substr(0, text.size() - 1) +
+                                  R"(,"performerManagement":{"performerGroups":[{"id":"G","type":"performer",)"
+                                  R"("members":["12b","A","07"]}]}})";
+    testsupport::WriteCorpusSeed("PerformerListJson", "renamed-group.json", withGroup);
+    ASSERT_TRUE(Import(withGroup));
     ASSERT_EQ(Names(), (std::vector<std::string>{"7", "12", "13"}));
     const auto members = [this] {
         std::vector<std::string> names;
@@ -251,6 +253,7 @@ TEST_F(PerformerListPersistenceTest, GroupsFollowPerformersRenamedOnLoad)
     for (const auto& performer : list->GetPerformers())
         performer->SetName(performer->GetName() == "12" ? "12b" : performer->GetName() == "13" ? "A" : "07");
     const std::string archived = Archive();
+    testsupport::WriteCorpusSeed("PerformerListArchive", "renamed-group.txt", archived);
     LoadArchive(archived);
     EXPECT_EQ(members(), (std::vector<std::string>{"12", "13", "7"}));
 }
