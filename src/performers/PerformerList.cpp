@@ -437,11 +437,14 @@ void PerformerListSingleton::ShowAllPerformers()
     for (const auto& performer : _performers)
         if (!performer->IsShown())
             hidden.Add(performer);
+    _hasHiddenPerformers = false;
+    // With nothing hidden there is no change to record or to mark unsaved.
+    if (hidden.IsEmpty())
+        return;
+    UndoSingleton::GetInstance()->AddUndo(new UAHide(hidden, false));
     for (const PerformerGroupMember& member : hidden)
         if (auto performer = member.GetPerformer())
             performer->SetShown(true);
-    UndoSingleton::GetInstance()->AddUndo(new UAHide(hidden, false));
-    _hasHiddenPerformers = false;
 }
 
 void PerformerListSingleton::UpdateHiddenFlag()

@@ -217,7 +217,8 @@ void DrillSetListSingleton::PasteForms(UAPasteForms* action)
 
 void DrillSetListSingleton::DeleteSelectedForms()
 {
-    if (_setList.empty())
+    // Nothing selected is nothing to delete: no record, no unsaved mark.
+    if (_setList.empty() || _selection.Size() == 0)
         return;
     FormPod removed;
     removed.CopyFrom(_selection);

@@ -9,6 +9,8 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "undo/UAChangeForm.h"
+#include "view/BullPen.h"
+#include "view/Gui.h"
 
 namespace
 {
@@ -113,7 +115,7 @@ void UAMovePerformer::HandleUndo()
         return;
     }
     const int count = sets.GetCountInSet(_set, _subset, 0);
-    prv_TakeOffForms();
+    prv_LeaveForms();
     if (_changeForm)
         _changeForm->HandleUndo();
     for (auto& [name, data] : _dotData)
@@ -121,9 +123,36 @@ void UAMovePerformer::HandleUndo()
     PerformerListSingleton::GetInstance()->UpdateSelectionWidgets(true, true);
 }
 
-// Every recorded performer leaves the dots of the subset's forms first, so
-// that each can take its recorded dot whatever the order of the records.
-// Their records of the forms are set again one by one.
+// The recorded performers leave the bull pen and the forms they stand in at
+// the subset before any of them is put back. A row of the bull pen left with
+// a performer's name would draw it back there the next time the rows are laid
+// out.
+void UAMovePerformer::prv_LeaveForms()
+{
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    PerformerGroup present("", false, true);
+    bool leftBullPen = false;
+    for (const auto& record : _dotData)
+        if (boost::shared_ptr<Performer> performer = list->GetPerformerByName(record.first))
+        {
+            wxString bullPenForm;
+            leftBullPen = performer->GetBullPenFormName(bullPenForm) || leftBullPen;
+            present.Add(performer);
+        }
+    list->RemoveFromForms(&present, _set, _subset);
+    if (leftBullPen)
+        if (BullPen* bullPen = GetGui()->GetBullPen())
+        {
+            bullPen->RemoveEmptyForms();
+            bullPen->ArrangeForms();
+            bullPen->RenameForms();
+        }
+    prv_TakeOffForms();
+}
+
+// Dots of the subset's forms that still bear a recorded name are emptied,
+// so that each performer can take its recorded dot whatever the order of the
+// records. Their records of the forms are set again one by one.
 void UAMovePerformer::prv_TakeOffForms()
 {
     const std::vector<FormPtr>* forms = FormsAt(_set, _subset);

@@ -49,6 +49,7 @@ public:
 
 private:
     void prv_Restore(const std::string& name, DotData& data, int count);
+    void prv_LeaveForms();
     void prv_TakeOffForms();
     void prv_RestoreForm(Performer& performer, const DotData& data);
 

@@ -14,6 +14,8 @@
 #include "undo/UAPasteForms.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
+#include "view/BullPen.h"
+#include "view/Gui.h"
 
 using namespace undotest;
 
@@ -117,6 +119,29 @@ TEST(FormUndoTest, MissingDotOrFormLeavesThePerformerOutside)
     EXPECT_EQ(Dots(line), "--");
     EXPECT_EQ(RecordOf(2), "");
     EXPECT_EQ(Find(2)->GetPositionAtSubset(2, 0), before);
+}
+
+// Undoing a move that ended in the bull pen takes the performer out of its
+// row, and the emptied row goes; the others stay as they were.
+TEST(FormUndoTest, UndoneMoveLeavesTheBullPen)
+{
+    BuildDrill();
+    BullPen* bullPen = GetGui()->GetBullPen();
+    ASSERT_NE(bullPen, nullptr);
+    const PerformerGroup waiting = GroupOf({2});
+    bullPen->InsertGroup(&waiting);
+    const VECTOR3 before = Find(1)->GetPositionAtSubset(1, 0);
+    GetUndoSingleton()->AddUndo(new UAMovePerformer(1, 0, GroupOf({1})));
+    const PerformerGroup moved = GroupOf({1});
+    bullPen->InsertGroup(&moved);
+    ASSERT_EQ(bullPen->GetForms().size(), 2u);
+
+    GetUndoSingleton()->Undo();
+    ASSERT_EQ(bullPen->GetForms().size(), 1u);
+    EXPECT_EQ(bullPen->GetForms()[0]->CountPerformers(), 1);
+    EXPECT_EQ(Find(1)->GetFormName(1, 0), "");
+    EXPECT_EQ(Find(2)->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
+    EXPECT_EQ(Find(1)->GetPositionAtSubset(1, 0), before);
 }
 
 // Undo of a paste removes the pasted forms by name; redo brings them back

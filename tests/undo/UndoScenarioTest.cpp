@@ -11,6 +11,8 @@
 #include "motion/MotionControl.h"
 #include "performers/Groups.h"
 #include "performers/PerformerSetData.h"
+#include "forms/Form.h"
+#include "sets/DrillSet.h"
 #include "sets/Subset.h"
 #include "undo/UAChangeGroup.h"
 #include "undo/UAChangePath.h"
@@ -153,6 +155,24 @@ TEST(UndoScenarioTest, HideUndoAndRedoFollowTheRecordedNames)
     EXPECT_TRUE(Find(3)->IsShown());
     GetUndoSingleton()->Redo();
     EXPECT_TRUE(Find(1)->IsShown());
+}
+
+// Commands that find nothing to change leave no record and the document
+// saved: showing all with nothing hidden, deleting forms with none selected.
+TEST(UndoScenarioTest, CommandsWithNothingToChangeRecordNothing)
+{
+    BuildDrill();
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.SetCurrentSetSubsetAndCount(2, 0, 0);
+    sets.GetDrillSetAt(2)->AddForm(Form::NewLineForm(), false);
+    const std::string before = Snapshot();
+    GetUndoSingleton()->SetSaved(true);
+
+    PerformerListSingleton::GetInstance()->ShowAllPerformers();
+    sets.DeleteSelectedForms();
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 0);
+    EXPECT_TRUE(GetUndoSingleton()->IsSaved());
+    EXPECT_EQ(Snapshot(), before);
 }
 
 // A subset that no longer exists is skipped, never replaced by the last

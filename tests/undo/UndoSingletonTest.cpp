@@ -313,6 +313,33 @@ TEST(UndoSingletonTest, CompositeAlternatesDirection)
     EXPECT_EQ(log.deleted, 3);
 }
 
+// A composite applies whole or not at all: when a child refuses, the children
+// already run in that call are taken back and the composite reports the
+// refusal, so it stays where it was and its next call goes the same way.
+TEST(UndoSingletonTest, CompositeRefusedByAChildChangesNothing)
+{
+    Log log;
+    UndoSingleton stack;
+    auto* refusing = new RefusingAction;
+    auto* composite = new UAMultipleUndos(refusing);
+    composite->AddUndo(new StepAction(log, "A"));
+    stack.AddUndo(composite);
+    ++log.value;
+
+    stack.Undo();
+    EXPECT_EQ(log.value, 1);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"A", "A"}));
+    EXPECT_EQ(stack.GetUndoCount(), 1);
+    EXPECT_FALSE(stack.IsSaved());
+
+    refusing->refuse = false;
+    stack.Undo();
+    EXPECT_EQ(log.value, 0);
+    EXPECT_EQ(refusing->runs, 1);
+    EXPECT_EQ(stack.GetRedoCount(), 1);
+    EXPECT_TRUE(stack.IsSaved());
+}
+
 TEST(UndoSingletonTest, GlobalStackIsCreatedOnceAndCanBeDeleted)
 {
     UndoSingleton* first = GetUndoSingleton();
