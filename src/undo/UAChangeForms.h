@@ -9,7 +9,7 @@ class UAChangeForms : public UndoAction
 {
 public:
     explicit UAChangeForms(const FormPod& pod);
-    void HandleUndo() override { _changes.HandleUndo(); }
+    void HandleUndo() override { HandleHeld(_changes); }
     int GetCount() const { return _changes.GetCount(); }
 
 private:

@@ -52,5 +52,5 @@ void UAPerformanceEvents::Capture(const PerformerGroup& group)
 void UAPerformanceEvents::HandleUndo()
 {
     if (_events)
-        _events->HandleUndo();
+        HandleHeld(*_events);
 }

@@ -12,7 +12,7 @@ class UASmoothPaths : public UndoAction
 {
 public:
     UASmoothPaths(const DrillTime& from, const DrillTime& to, const PerformerGroup& group);
-    void HandleUndo() override { _changePaths.HandleUndo(); }
+    void HandleUndo() override { HandleHeld(_changePaths); }
 
     // The number of subsets recorded.
     int GetCount() const { return _changePaths.GetCount(); }

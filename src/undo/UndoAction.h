@@ -25,6 +25,14 @@ public:
 
 protected:
     void Refuse() { _refused = true; }
+    // Runs an action this one holds, taking on its refusal.
+    void HandleHeld(UndoAction& held)
+    {
+        held.ClearRefused();
+        held.HandleUndo();
+        if (held.WasRefused())
+            Refuse();
+    }
 
     wxString _name;
 

@@ -38,3 +38,18 @@ TEST(SmoothPathsTest, EmptySpanChangesNothing)
     action.HandleUndo();
     EXPECT_EQ(Snapshot(), before);
 }
+
+TEST(SmoothPathsTest, SmoothingOverASubsetThatIsGoneStaysToBeUndone)
+{
+    BuildDrill();
+    UndoSingleton stack;
+    stack.AddUndo(new UASmoothPaths(DrillTime(1, 0, 0), DrillTime(3, 0, 0), GroupOf({1, 2})));
+    Find(1)->MoveBy(VECTOR3(1.0f, 0.0f, 0.0f), 1, 0);
+    // The second subset of set 1 becomes a set of its own.
+    DrillSetListSingleton::GetInstance().ConvertSubsetToSet(1, 1);
+    const std::string before = Snapshot();
+    stack.Undo();
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(stack.GetUndoCount(), 1);
+    EXPECT_EQ(stack.GetRedoCount(), 0);
+}
