@@ -141,17 +141,22 @@ void BM_TopViewDraw(benchmark::State& state)
 }
 BENCHMARK(BM_TopViewDraw)->Unit(benchmark::kMicrosecond);
 
-// The same without the paths into and out of the current subset: the
-// markers alone.
-void BM_TopViewDrawMarkersOnly(benchmark::State& state)
+// Frames of that work without the paths into and out of the current
+// subset: the markers alone.
+void TimeFramesWithoutPaths(benchmark::State& state, int work)
 {
     GetScene();
     DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
     settings->SetShowPathsTo(false);
     settings->SetShowPathsFrom(false);
-    TimeFrames(state, kDraw);
+    TimeFrames(state, work);
     settings->SetShowPathsTo(true);
     settings->SetShowPathsFrom(true);
+}
+
+void BM_TopViewDrawMarkersOnly(benchmark::State& state)
+{
+    TimeFramesWithoutPaths(state, kDraw);
 }
 BENCHMARK(BM_TopViewDrawMarkersOnly)->Unit(benchmark::kMicrosecond);
 
@@ -167,4 +172,10 @@ void BM_PlaybackFrame(benchmark::State& state)
     TimeFrames(state, kStepAndDraw);
 }
 BENCHMARK(BM_PlaybackFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaybackFrameMarkersOnly(benchmark::State& state)
+{
+    TimeFramesWithoutPaths(state, kStepAndDraw);
+}
+BENCHMARK(BM_PlaybackFrameMarkersOnly)->Unit(benchmark::kMicrosecond);
 } // namespace
