@@ -1,7 +1,7 @@
 // Dragging a selection of 100 performers in a production of 400 performers
 // and 60 sets, with the other 300 waiting in the bull pen (six rows) or
 // standing on the field. One iteration is one mouse motion of the drag.
-#include "BenchToolkit.h"
+#include "LargeProduction.h"
 #include "core/SingletonRegistry.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
@@ -16,8 +16,6 @@
 
 namespace
 {
-constexpr int kSets = 60;
-constexpr int kPerformers = 400;
 constexpr int kSelected = 100;
 constexpr int kRow = 50;
 
@@ -25,22 +23,17 @@ void MakeProduction(bool bullPen)
 {
     benchsupport::StartToolkit();
     SingletonRegistry::ResetAll();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-    for (int s = 0; s < kSets; ++s)
-        sets.AddNewSet(s + 1 < kSets ? 8 : 1, -1, false, true);
-    sets.SetCurrentSetAndCount(1, 0);
+    benchsupport::BuildLargeProduction([](const boost::shared_ptr<Performer>&, int) {});
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    for (int i = 0; i < kPerformers; ++i)
-        list->AddNewPerformer(static_cast<float>(i % 20) * 0.375f, static_cast<float>(i / 20) * 0.375f - 6.0f,
-                              "James");
     for (int i = 1; i <= kSelected; ++i)
         list->SelectPerformerByName(std::to_string(i), false);
     if (!bullPen)
         return;
-    for (int first = kSelected + 1; first <= kPerformers; first += kRow)
+    for (int first = kSelected + 1; first <= benchsupport::kLargePerformers; first += kRow)
     {
         PerformerGroup row("row");
-        for (int i = first; i < first + kRow && i <= kPerformers; ++i)
+        for (int i = first; i < first + kRow && i <= benchsupport::kLargePerformers; ++i)
             row.Add(list->GetPerformerByName(std::to_string(i)));
         GetGui()->GetBullPen()->InsertGroup(&row);
     }
