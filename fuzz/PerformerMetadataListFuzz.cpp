@@ -1,21 +1,12 @@
 // An ensemble listing as the ensemble file reader hands it to the metadata
 // list: every entry kept is a musician or a guard member filed under its own
 // instrument.
-#include "app/UserPrompts.h"
 #include "performers/PerformerMetadataList.h"
 #include "support/FuzzTarget.h"
+#include "support/SilentPrompts.h"
 
 namespace
 {
-class SilentPrompts : public UserPrompts
-{
-public:
-    int Ask(const wxString&, const wxString&, long) override { return wxNO; }
-    void Tell(const wxString&, const wxString&) override {}
-    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return wxString(); }
-    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
-};
-
 void Check(const PerformerMetadataList::ByInstrument& map, const char* type)
 {
     for (const auto& [instrument, entries] : map)
@@ -28,7 +19,7 @@ void Check(const PerformerMetadataList::ByInstrument& map, const char* type)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool silenced = [] {
-        UserPrompts::Set(std::make_unique<SilentPrompts>());
+        UserPrompts::Set(std::make_unique<fuzzsupport::SilentPrompts>());
         return true;
     }();
     (void)silenced;

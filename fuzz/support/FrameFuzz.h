@@ -3,7 +3,7 @@
 // own opening paths: the frame answers every question with No and shows no
 // progress; the input is written to a private temporary file of the reader's
 // extension.
-#include "app/UserPrompts.h"
+#include "support/SilentPrompts.h"
 #include "files/ProgressSink.h"
 #include "frame/DrillFrame.h"
 
@@ -16,15 +16,6 @@
 
 namespace fuzzsupport
 {
-class SilentPrompts : public UserPrompts
-{
-public:
-    int Ask(const wxString&, const wxString&, long) override { return wxNO; }
-    void Tell(const wxString&, const wxString&) override {}
-    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return wxString(); }
-    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
-};
-
 class SilentProgress : public ProgressSink
 {
 public:

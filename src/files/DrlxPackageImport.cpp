@@ -145,16 +145,8 @@ bool DrlxPackageImport::prv_ImportPerformers(const rapidjson::Value& document)
         return false;
     if (Member(document, "performers", rapidjson::kArrayType))
     {
-        const auto callback = [&](std::size_t i, std::size_t n, const wxString& text) {
-            if (n < 1)
-                return true;
-            const int value = start + static_cast<int>(static_cast<long long>(end - start) * i / n);
-            const wxString shown = text.empty() ? message : message + _(" (") + text + _(")");
-            const bool goOn = _progress.SetProgress(value, end, shown);
-            _progress.GetSink().Yield();
-            return goOn;
-        };
-        PerformerListSingleton::GetInstance()->ImportJsonRapid(document, callback);
+        PerformerListSingleton::GetInstance()->ImportJsonRapid(document,
+                                                               _progress.SpanReporter(start, end, message));
     }
     _progress.MoveTo(end);
     return !_progress.IsCancelled();

@@ -150,15 +150,7 @@ bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxStr
     const wxString message = _("Exporting performers and dots...");
     if (!_progress.SetProgress(start, 0, message))
         return false;
-    const auto callback = [&](std::size_t i, std::size_t n, const wxString& text) {
-        if (n < 1)
-            return true;
-        const int value = start + static_cast<int>(static_cast<long long>(end - start) * i / n);
-        const wxString shown = text.empty() ? message : message + _(" (") + text + _(")");
-        const bool goOn = _progress.SetProgress(value, end, shown);
-        _progress.GetSink().Yield();
-        return goOn;
-    };
+    const auto callback = _progress.SpanReporter(start, end, message);
     if (!PerformerListSingleton::GetInstance()->EmitJsonRapid(document, allocator, callback, first, last) ||
         _progress.IsCancelled())
         return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <wx/intl.h>
+
 WeightedProgress::WeightedProgress(ProgressSink& sink, std::vector<int> weights)
     : _sink(sink), _weights(std::move(weights))
 {
@@ -37,4 +39,18 @@ void WeightedProgress::MoveTo(int position)
 {
     _current = position;
     _highest = position;
+}
+
+std::function<bool(std::size_t, std::size_t, const wxString&)> WeightedProgress::SpanReporter(int start, int end,
+                                                                                             const wxString& message)
+{
+    return [this, start, end, message](std::size_t i, std::size_t n, const wxString& text) {
+        if (n < 1)
+            return true;
+        const int value = start + static_cast<int>(static_cast<long long>(end - start) * i / n);
+        const wxString shown = text.empty() ? message : message + _(" (") + text + _(")");
+        const bool goOn = SetProgress(value, end, shown);
+        _sink.Yield();
+        return goOn;
+    };
 }

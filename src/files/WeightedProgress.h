@@ -8,6 +8,8 @@
 #include "files/ProgressSink.h"
 
 #include <atomic>
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 class WeightedProgress
@@ -23,6 +25,13 @@ public:
     // Moves on by the weight of the step and shows the highest position
     // reached; false once cancelled.
     bool UpdateProgress(int index, const wxString& message);
+
+    // A report for a step that runs from start to end over n items: item i
+    // of n is shown at its share of the span, with the item's own text (if
+    // any) in brackets after the message, and the sink may handle events.
+    // False once cancelled.
+    std::function<bool(std::size_t, std::size_t, const wxString&)> SpanReporter(int start, int end,
+                                                                               const wxString& message);
 
     int GetWeight(int index) const;
     int GetCurrent() const { return _current; }

@@ -3,6 +3,7 @@
 // failures of loading an image.
 #include <gtest/gtest.h>
 
+#include "../app/PromptsDouble.h"
 #include "app/UserPrompts.h"
 #include "models/ModelPart.h"
 #include "support/LogCapture.h"
@@ -29,23 +30,6 @@ ModelPart Part(const wxString& name, const wxString& slot, int bodyPartId = 100)
     part.bodyPartId = bodyPartId;
     return part;
 }
-
-class AskedPrompts : public UserPrompts
-{
-public:
-    explicit AskedPrompts(std::vector<wxString>* asked) : _asked(asked) {}
-    int Ask(const wxString& message, const wxString&, long) override
-    {
-        _asked->push_back(message);
-        return wxOK;
-    }
-    void Tell(const wxString&, const wxString&) override {}
-    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return {}; }
-    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
-
-private:
-    std::vector<wxString>* _asked;
-};
 
 TEST(UniformAccessoryUndo, NoneToAccessoryIsDetachedByUndoAndAttachedByRedo)
 {
@@ -128,7 +112,7 @@ protected:
         Write("blue.png", 0, 0, 255);
         Write("grey.png", 128, 128, 128);
         Write("white.png", 255, 255, 255);
-        _previousPrompts = UserPrompts::Set(std::make_unique<AskedPrompts>(&_asked));
+        _previousPrompts = UserPrompts::Set(std::make_unique<PromptsDouble>(_prompts, wxOK, wxString(), -1));
     }
     void TearDown() override { UserPrompts::Set(std::move(_previousPrompts)); }
 
@@ -149,7 +133,7 @@ protected:
     wxString _folder;
     ToolUEPanel _panel;
     ModelPart _region = Part("ShirtFront", "No");
-    std::vector<wxString> _asked;
+    std::shared_ptr<PromptsDouble::Record> _prompts = std::make_shared<PromptsDouble::Record>();
     std::unique_ptr<UserPrompts> _previousPrompts;
 };
 
@@ -180,7 +164,7 @@ TEST_F(UniformTextureTest, UndoOfATextureChoiceRestoresBothMaps)
         EXPECT_EQ(MapFile(1), "white.png");
     }
     EXPECT_EQ(_region.materialId, materialId) << "the region keeps its material";
-    EXPECT_TRUE(_asked.empty());
+    EXPECT_TRUE(_prompts->asked.empty());
 }
 
 TEST_F(UniformTextureTest, FailedLoadsAreReportedAndChangeNothing)
@@ -188,8 +172,8 @@ TEST_F(UniformTextureTest, FailedLoadsAreReportedAndChangeNothing)
     testsupport::LogCapture log;
     EXPECT_FALSE(_panel.LoadTexture(_folder, "grey.png", &_region, true));
     EXPECT_TRUE(log.Contains("Could not load Shape because a texture has not been loaded yet.", wxLOG_Error));
-    ASSERT_EQ(_asked.size(), 1u);
-    EXPECT_EQ(_asked[0], "You must choose a texture image before changing the shape.");
+    ASSERT_EQ(_prompts->asked.size(), 1u);
+    EXPECT_EQ(_prompts->asked[0], "You must choose a texture image before changing the shape.");
     EXPECT_EQ(_panel.GetRegionMaterial(_region), nullptr);
 
     EXPECT_FALSE(_panel.LoadTexture(_folder, "missing.png", &_region, false));

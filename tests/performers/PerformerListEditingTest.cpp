@@ -3,6 +3,8 @@
 // consistency log and dense model instances.
 #include <gtest/gtest.h>
 
+#include "PerformerListFixture.h"
+
 #include "PerformerTestSupport.h"
 #include "../forms/FormTestSupport.h"
 
@@ -39,16 +41,12 @@ private:
     int& _modifiers;
 };
 
-class PerformerListEditingTest : public ::testing::Test
+class PerformerListEditingTest : public testsupport::PerformerListFixture
 {
 protected:
     void SetUp() override
     {
-        SingletonRegistry::ResetAll();
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-        for (int counts : {8, 8, 1})
-            sets.AddNewSet(counts, -1, false, true);
-        list = PerformerListSingleton::GetInstance();
+        PerformerListFixture::SetUp();
         list->SetPlaybackServices(std::make_unique<KeyServices>(modifiers));
         for (int i = 0; i < 3; ++i)
         {
@@ -56,9 +54,8 @@ protected:
             performer->SetPositionFromVector(VECTOR3(static_cast<float>(i), 2.0f, 0.0f), 2, 0);
             performer->SetPositionFromVector(VECTOR3(static_cast<float>(i), 4.0f, 0.0f), 3, 0);
         }
-        sets.SetCurrentSetAndCount(1, 0);
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     }
-    void TearDown() override { SingletonRegistry::ResetAll(); }
 
     boost::shared_ptr<Performer> P(int name) { return list->GetPerformerByName(std::to_string(name)); }
     void Click(std::vector<unsigned int> names) { list->ProcessMouseHits(1, names); }
@@ -72,7 +69,6 @@ protected:
     }
 
     int modifiers = wxMOD_NONE;
-    PerformerListSingleton* list = nullptr;
     testsupport::LogCapture log;
 };
 } // namespace

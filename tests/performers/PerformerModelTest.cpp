@@ -3,6 +3,8 @@
 // codes, and a hidden performer that leaves its model alone.
 #include <gtest/gtest.h>
 
+#include "PerformerListFixture.h"
+
 #include "PerformerTestSupport.h"
 
 #include "app/DisplaySettings.h"
@@ -24,24 +26,19 @@ namespace
 {
 constexpr unsigned int kRender = 0x1C00;
 
-class PerformerModelTest : public ::testing::Test
+class PerformerModelTest : public testsupport::PerformerListFixture
 {
 protected:
     void SetUp() override
     {
-        SingletonRegistry::ResetAll();
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-        for (int counts : {8, 8, 1})
-            sets.AddNewSet(counts, -1, false, true);
-        list = PerformerListSingleton::GetInstance();
+        PerformerListFixture::SetUp();
         // Walks 0.8 units in set 1 (0.1 a count), stands in set 2.
         performer = list->AddNewPerformer(0, 0, "James");
         performer->SetPositionFromVector(VECTOR3(0.8f, 0, 0), 2, 0);
         performer->SetPositionFromVector(VECTOR3(0.8f, 0, 0), 3, 0);
-        sets.SetCurrentSetAndCount(1, 2);
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 2);
         Style(41);
     }
-    void TearDown() override { SingletonRegistry::ResetAll(); }
 
     static void Style(int style) { GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(style); }
 
@@ -61,7 +58,6 @@ protected:
 
     void Draw(int set, int count, float fraction) { performer->DrawModel(kRender, set, 0, count, fraction); }
 
-    PerformerListSingleton* list = nullptr;
     boost::shared_ptr<Performer> performer;
     testsupport::LogCapture log;
 };
