@@ -2,6 +2,7 @@
 // picks, and the forms file.
 #include "sets/DrillSetListSingleton.h"
 
+#include "app/Misc.h"
 #include "core/Archives.h"
 #include "forms/BoundingBox.h"
 #include "forms/Form.h"
@@ -383,13 +384,17 @@ void DrillSetListSingleton::DrawFocusMarkers(unsigned int renderMode)
 
 // ---------------------------------------------------------------- forms file
 
+wxString DrillSetListSingleton::prv_FormsFolder() const
+{
+    return _settings.formsFolder.empty() ? srd::misc::GetSrdDocumentsDir(true) + "Forms" : _settings.formsFolder;
+}
+
 void DrillSetListSingleton::SaveSelectedForms()
 {
     wxLogStatus("DLS::SaveSelectedForms");
     if (_selection.Size() == 0)
         return;
-    const wxString folder =
-        _settings.formsFolder.empty() ? srd::misc::GetSrdDocumentsDir(true) + "Forms" : _settings.formsFolder;
+    const wxString folder = prv_FormsFolder();
     wxWindow* parent = nullptr;
     const wxString path = _prompts->ChooseFormsFileToSave(parent, folder);
     if (path.empty())
@@ -404,37 +409,16 @@ bool DrillSetListSingleton::WriteFormsFile(const wxString& path)
     file.CopyFormsWithoutPerformers(_selection);
     // Written next to the target and renamed over it, so a failed write
     // keeps the old file.
-    const wxString temporary = path + ".part";
-    try
-    {
-        {
-            std::ofstream out(temporary.fn_str(), std::ios::out | std::ios::trunc);
-            if (!out)
-                throw std::runtime_error("cannot create the file");
-            {
-                srd::archive::OutputArchive archive(out);
-                archive << file;
-            }
-            out.flush();
-            if (!out)
-                throw std::runtime_error("cannot write the file");
-        }
-        if (!wxRenameFile(temporary, path, true))
-            throw std::runtime_error("cannot replace the file");
-    }
-    catch (const std::exception& error)
-    {
-        wxLogError("DLS::WriteFormsFile %s: %s", path, error.what());
-        wxRemoveFile(temporary);
-        return false;
-    }
-    return true;
+    return srd::misc::WriteFileAtomically(path, [&file](std::ostream& out) {
+        srd::archive::OutputArchive archive(out);
+        archive << file;
+        return true;
+    });
 }
 
 void DrillSetListSingleton::OpenFormsFile()
 {
-    const wxString folder =
-        _settings.formsFolder.empty() ? srd::misc::GetSrdDocumentsDir(true) + "Forms" : _settings.formsFolder;
+    const wxString folder = prv_FormsFolder();
     wxWindow* parent = nullptr;
     const wxString path = _prompts->ChooseFormsFileToOpen(parent, folder);
     if (path.empty())

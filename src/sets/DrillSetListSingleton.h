@@ -305,6 +305,8 @@ private:
     static DrillSetListSingleton* s_instance;
 
     // Resolves -1 arguments to the current set and subset.
+    // The folder the forms file dialogs open in.
+    wxString prv_FormsFolder() const;
     void prv_ResolveCurrent(int& set, int& subset);
     DrillSet* prv_SetAt(int set) const; // null when the number is outside 1..N
     void prv_UpdateLabels();
