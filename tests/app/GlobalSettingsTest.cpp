@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/LegacyLayout.h"
+
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 
@@ -119,23 +121,7 @@ struct OldSettings
 };
 } // namespace
 
-namespace boost::serialization
-{
-template <unsigned V>
-struct version<OldSettings<V>>
-{
-    typedef mpl::int_<V> type;
-    typedef mpl::integral_c_tag tag;
-    BOOST_STATIC_CONSTANT(int, value = V);
-};
-template <unsigned V>
-struct tracking_level<OldSettings<V>>
-{
-    typedef mpl::integral_c_tag tag;
-    typedef mpl::int_<track_never> type;
-    BOOST_STATIC_CONSTANT(int, value = track_never);
-};
-} // namespace boost::serialization
+STRIDERA_TEST_VERSION_IS_PARAMETER(unsigned, OldSettings)
 
 namespace
 {

@@ -8,6 +8,7 @@
 #include "../performers/PerformerTestSupport.h"
 #include "../sets/SetsTestSupport.h"
 #include "core/Archives.h"
+#include "support/LegacyLayout.h"
 #include "core/wxStringBoostSerialization.h"
 #include "frame/DrillFrame.h"
 #include "motion/CEMarchingTechnique.h"
@@ -213,34 +214,5 @@ std::string WriteLegacyDrill(const ProductionSegment& segment, const LegacyPaths
 }
 } // namespace filestest
 
-namespace boost::serialization
-{
-template <int V>
-struct version<filestest::LegacyDrill<V>>
-{
-    typedef mpl::integral_c_tag tag;
-    typedef mpl::int_<V> type;
-    BOOST_STATIC_CONSTANT(int, value = V);
-};
-template <int V>
-struct tracking_level<filestest::LegacyDrill<V>>
-{
-    typedef mpl::integral_c_tag tag;
-    typedef mpl::int_<track_never> type;
-    BOOST_STATIC_CONSTANT(int, value = track_never);
-};
-template <int V>
-struct version<filestest::LegacyTimeline<V>>
-{
-    typedef mpl::integral_c_tag tag;
-    typedef mpl::int_<V> type;
-    BOOST_STATIC_CONSTANT(int, value = V);
-};
-template <int V>
-struct tracking_level<filestest::LegacyTimeline<V>>
-{
-    typedef mpl::integral_c_tag tag;
-    typedef mpl::int_<track_never> type;
-    BOOST_STATIC_CONSTANT(int, value = track_never);
-};
-} // namespace boost::serialization
+STRIDERA_TEST_VERSION_IS_PARAMETER(int, filestest::LegacyDrill)
+STRIDERA_TEST_VERSION_IS_PARAMETER(int, filestest::LegacyTimeline)

@@ -1,4 +1,5 @@
 #include "MotionTestSupport.h"
+#include "support/LegacyLayout.h"
 #include "support/RoundTrip.h"
 
 #include "motion/MOMulti.h"
@@ -74,22 +75,10 @@ struct OldCurveMotionByValue
 BOOST_CLASS_VERSION(OldCurveMotionByValue, 0)
 BOOST_CLASS_TRACKING(OldCurveMotionByValue, boost::serialization::track_never)
 
+STRIDERA_TEST_VERSION_IS_PARAMETER(int, OldMotionObject)
+
 namespace boost::serialization
 {
-template <int V>
-struct version<OldMotionObject<V>>
-{
-    typedef mpl::int_<V> type;
-    typedef mpl::integral_c_tag tag;
-    BOOST_STATIC_CONSTANT(int, value = V);
-};
-template <int V>
-struct tracking_level<OldMotionObject<V>>
-{
-    typedef mpl::integral_c_tag tag;
-    typedef mpl::int_<track_never> type;
-    BOOST_STATIC_CONSTANT(int, value = track_never);
-};
 template <int V>
 struct version<OldCurveMotion<V>>
 {
