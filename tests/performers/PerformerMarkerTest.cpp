@@ -4,11 +4,10 @@
 
 #include "performers/PerformerMarker.h"
 #include "view/Gui.h"
+#include "support/GlCanvas.h"
 #include "support/LogCapture.h"
 
 #include <wx/filename.h>
-#include <wx/frame.h>
-#include <wx/glcanvas.h>
 #include <wx/utils.h>
 
 #include <GL/gl.h>
@@ -17,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace
 {
@@ -26,24 +26,14 @@ protected:
     void SetUp() override
     {
         wxInitAllImageHandlers();
-        _frame = new wxFrame(nullptr, wxID_ANY, "markers");
-        _canvas = new wxGLCanvas(_frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(64, 64));
-        _frame->Show();
-        for (int i = 0; i < 100 && !_canvas->IsShownOnScreen(); ++i)
-        {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        _context = new wxGLContext(_canvas);
-        ASSERT_TRUE(_canvas->SetCurrent(*_context));
+        _canvas = std::make_unique<testsupport::GlCanvas>();
+        ASSERT_TRUE(_canvas->IsCurrent());
         _folder = std::filesystem::temp_directory_path() / ("markers-" + std::to_string(wxGetProcessId()));
         std::filesystem::create_directories(_folder);
     }
     void TearDown() override
     {
-        delete _context;
-        _frame->Destroy();
-        wxYield();
+        _canvas.reset();
         std::filesystem::remove_all(_folder);
     }
 
@@ -62,9 +52,7 @@ protected:
         return path;
     }
 
-    wxFrame* _frame = nullptr;
-    wxGLCanvas* _canvas = nullptr;
-    wxGLContext* _context = nullptr;
+    std::unique_ptr<testsupport::GlCanvas> _canvas;
     std::filesystem::path _folder;
 };
 
