@@ -353,6 +353,8 @@ private:
     // to their new names; not a name an admitted performer has.
     std::map<std::string, std::string> _renamedOnLoad;
     void prv_AfterLoad();
+    // The set's tempo, or 1 for a set without one.
+    float prv_PlayingTempo(int set) const;
     long long prv_BeatIntervalForSet(int set) const;
     void prv_StartSetMetronome(int set, float tempo);
     void prv_DrawMarkersBatched();

@@ -34,12 +34,16 @@ void PerformerListSingleton::RefreshPagePanel()
         _drillPanel->Refresh(true);
 }
 
+float PerformerListSingleton::prv_PlayingTempo(int set) const
+{
+    // A set without a tempo plays at one beat a minute rather than not at all.
+    const float tempo = GetDrillSetList().GetTempo(set);
+    return tempo <= 0.0f ? 1.0f : tempo;
+}
+
 long long PerformerListSingleton::prv_BeatIntervalForSet(int set) const
 {
-    float tempo = GetDrillSetList().GetTempo(set);
-    if (tempo <= 0.0f)
-        tempo = 1.0f;
-    long long interval = static_cast<long long>(60000.0f / tempo);
+    long long interval = static_cast<long long>(60000.0f / prv_PlayingTempo(set));
     // Delays are in beats of the drill as it is shown.
     if (_speedMode == Turtle)
         interval *= 4;
@@ -87,8 +91,7 @@ void PerformerListSingleton::StartPlayback()
     _startPlayTime = _panelTimeline->GetTimeForSetAndCount(set, GetDrillSetList().GetCountInSet(set, subset, 0));
     // The first step sets the walk speed of the models: it must be this
     // set's, not that of the set that played last.
-    const float tempo = GetDrillSetList().GetTempo(set);
-    _walkSpeed = (tempo == 0.0f ? 1.0f : tempo) / 120.0;
+    _walkSpeed = prv_PlayingTempo(set) / 120.0;
     _beatInterval = prv_BeatIntervalForSet(set);
     _firstUpdate = true;
 }
@@ -214,9 +217,7 @@ void PerformerListSingleton::update(long long now)
             GetDrillSetList().SetCurrentSetAndCount(set, GetDrillSetList().GetCurrentCount() + 1);
             if (GetDrillSetList().GetCurrentCount() == 1)
             {
-                float tempo = GetDrillSetList().GetTempo(set);
-                if (tempo == 0.0f)
-                    tempo = 1.0f;
+                const float tempo = prv_PlayingTempo(set);
                 setStarted = true;
                 _walkSpeed = tempo / 120.0;
                 _beatInterval = prv_BeatIntervalForSet(set);
