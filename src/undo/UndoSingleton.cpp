@@ -76,18 +76,21 @@ void UndoSingleton::AddUndo(UndoAction* action)
 
 // An action that reports its change refused stays in its list: the document
 // did not move, so neither do the lists and the saved mark.
-void UndoSingleton::prv_Move(std::vector<UndoAction*>& from, std::vector<UndoAction*>& to)
+bool UndoSingleton::prv_Move(std::vector<UndoAction*>& from, std::vector<UndoAction*>& to)
 {
     if (from.empty())
-        return;
+        return false;
     UndoAction* action = from.back();
     from.pop_back();
     action->ClearRefused();
     action->HandleUndo();
     if (action->WasRefused())
+    {
         from.push_back(action);
-    else
-        to.push_back(action);
+        return false;
+    }
+    to.push_back(action);
+    return true;
 }
 
 void UndoSingleton::Undo()
@@ -102,40 +105,30 @@ void UndoSingleton::Redo()
     UpdateSavedState();
 }
 
+// A refused action ends a walk rather than being tried for ever.
 void UndoSingleton::UndoAll()
 {
-    // A refused action stops the walk rather than being tried for ever.
-    for (int count = GetUndoCount(); count > 0 && count == GetUndoCount(); --count)
-        Undo();
+    while (prv_Move(_undoList, _redoList))
+        ;
+    UpdateSavedState();
 }
 
 void UndoSingleton::RedoAll()
 {
-    for (int count = GetRedoCount(); count > 0 && count == GetRedoCount(); --count)
-        Redo();
+    while (prv_Move(_redoList, _undoList))
+        ;
+    UpdateSavedState();
 }
 
 void UndoSingleton::RevertToSaved()
 {
     if (_saved || _savedPosition == kUnreachable)
         return;
-    // Each step must move one action; a refused one ends the walk.
-    if (_savedPosition < GetUndoCount())
-    {
-        for (int count = GetUndoCount(); _savedPosition < count; --count)
-        {
-            Undo();
-            if (GetUndoCount() == count)
-                return;
-        }
-        return;
-    }
-    for (int count = GetUndoCount(); _savedPosition > count && HasRedo(); ++count)
-    {
-        Redo();
-        if (GetUndoCount() == count)
-            return;
-    }
+    while (_savedPosition < GetUndoCount() && prv_Move(_undoList, _redoList))
+        ;
+    while (_savedPosition > GetUndoCount() && prv_Move(_redoList, _undoList))
+        ;
+    UpdateSavedState();
 }
 
 void UndoSingleton::ClearAll()

@@ -61,7 +61,9 @@ private:
     int _savedPosition = 0;
 
     static void prv_Clear(std::vector<UndoAction*>& list);
-    static void prv_Move(std::vector<UndoAction*>& from, std::vector<UndoAction*>& to);
+    // Runs the newest action of `from` and moves it to `to`; false when there
+    // is none or its change was refused (it then stays in `from`).
+    static bool prv_Move(std::vector<UndoAction*>& from, std::vector<UndoAction*>& to);
 
     static UndoSingleton* s_instance;
 };
