@@ -1,6 +1,21 @@
 #include "platform/wxSkinWindow.h"
 
+#include "platform/SkinBackdrop.h"
+
 #include <wx/dcbuffer.h>
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxSkinWindow, wxControl)
+    EVT_PAINT(wxSkinWindow::OnPaintEvent)
+    EVT_LEFT_DOWN(wxSkinWindow::OnMouse)
+    EVT_LEFT_UP(wxSkinWindow::OnMouse)
+    EVT_LEFT_DCLICK(wxSkinWindow::OnMouse)
+    EVT_MOTION(wxSkinWindow::OnMouse)
+    EVT_ENTER_WINDOW(wxSkinWindow::OnMouse)
+    EVT_LEAVE_WINDOW(wxSkinWindow::OnMouse)
+    EVT_MOUSE_CAPTURE_LOST(wxSkinWindow::OnCaptureLost)
+wxEND_EVENT_TABLE()
+// clang-format on
 
 namespace
 {
@@ -29,14 +44,6 @@ bool wxSkinWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (!wxControl::Create(parent, id, pos, size, style | wxBORDER_NONE, wxDefaultValidator, name))
         return false;
-    Bind(wxEVT_PAINT, &wxSkinWindow::prv_OnPaint, this);
-    Bind(wxEVT_LEFT_DOWN, &wxSkinWindow::prv_OnMouse, this);
-    Bind(wxEVT_LEFT_UP, &wxSkinWindow::prv_OnMouse, this);
-    Bind(wxEVT_LEFT_DCLICK, &wxSkinWindow::prv_OnMouse, this);
-    Bind(wxEVT_MOTION, &wxSkinWindow::prv_OnMouse, this);
-    Bind(wxEVT_ENTER_WINDOW, &wxSkinWindow::prv_OnMouse, this);
-    Bind(wxEVT_LEAVE_WINDOW, &wxSkinWindow::prv_OnMouse, this);
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, &wxSkinWindow::prv_OnCaptureLost, this);
     return true;
 }
 
@@ -126,12 +133,19 @@ void wxSkinWindow::DrawSkin(wxDC& dc)
     DrawImage(dc, image.IsOk() ? image : _images[kNormal], 0, 0, size.x, size.y);
 }
 
-void wxSkinWindow::prv_OnPaint(wxPaintEvent&)
+void wxSkinWindow::PaintBehind(wxDC& dc)
+{
+    wxWindow* parent = GetParent();
+    dc.SetBackground(wxBrush(parent ? parent->GetBackgroundColour() : GetBackgroundColour()));
+    dc.Clear();
+    if (auto* backdrop = dynamic_cast<SkinBackdrop*>(parent))
+        backdrop->PaintBackdrop(dc, GetRect());
+}
+
+void wxSkinWindow::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    // Where the images are transparent the parent's colour shows.
-    dc.SetBackground(wxBrush(GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour()));
-    dc.Clear();
+    PaintBehind(dc);
     DrawSkin(dc);
 }
 
@@ -143,7 +157,7 @@ void wxSkinWindow::prv_SetHover(bool hovered)
     Refresh(false);
 }
 
-void wxSkinWindow::prv_OnMouse(wxMouseEvent& event)
+void wxSkinWindow::OnMouse(wxMouseEvent& event)
 {
     if (!IsEnabled())
         return;
@@ -180,7 +194,7 @@ void wxSkinWindow::prv_OnMouse(wxMouseEvent& event)
         event.Skip();
 }
 
-void wxSkinWindow::prv_OnCaptureLost(wxMouseCaptureLostEvent&)
+void wxSkinWindow::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
     _pressed = false;
     Refresh(false);

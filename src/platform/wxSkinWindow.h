@@ -57,6 +57,10 @@ protected:
     // Draws the shown role's image; subclasses add to it.
     virtual void DrawSkin(wxDC& dc);
     void DrawImage(wxDC& dc, const wxImage& image, int x, int y, int w, int h);
+    // Clears to what lies behind the window: the parent's backdrop or its
+    // colour.
+    void PaintBehind(wxDC& dc);
+    virtual void OnPaint(wxPaintEvent& event);
     // A press and release inside the shape.
     virtual void OnSkinClick() {}
     // Mouse moves while pressed, and the press itself (positions in the
@@ -67,9 +71,9 @@ protected:
 
 private:
     void prv_SetImage(Role role, const wxImage& image);
-    void prv_OnPaint(wxPaintEvent& event);
-    void prv_OnMouse(wxMouseEvent& event);
-    void prv_OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnPaintEvent(wxPaintEvent& event) { OnPaint(event); }
+    void OnMouse(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void prv_SetHover(bool hovered);
 
     std::array<wxImage, 4> _images;
@@ -77,4 +81,6 @@ private:
     bool _scale = true;
     bool _hovered = false;
     bool _pressed = false;
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -282,6 +282,16 @@ void ToolPanel::PaintBackground(wxDC& dc)
         dc.DrawBitmap(s_background, 0, y, false);
 }
 
+void ToolPanel::PaintBackdrop(wxDC& dc, const wxRect& area)
+{
+    if (!s_background.IsOk())
+        return;
+    // Every row of the tile is alike, so only the column matters.
+    const int step = s_background.GetHeight();
+    for (int y = -(area.y % step + step) % step; y < area.height; y += step)
+        dc.DrawBitmap(s_background, -area.x, y, false);
+}
+
 void ToolPanel::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);

@@ -10,6 +10,8 @@
 // erase events reliably): a subclass that replaces OnPaint starts with
 // PaintBackground.
 
+#include "platform/SkinBackdrop.h"
+
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 
@@ -20,7 +22,7 @@ class wxBoxSizer;
 class wxSkinButton;
 class wxSkinSlider;
 
-class ToolPanel : public wxPanel
+class ToolPanel : public wxPanel, public SkinBackdrop
 {
 public:
     static constexpr int kWidth = 155;
@@ -90,6 +92,9 @@ public:
     static const wxBitmap& GetBackground() { return s_background; }
     static const wxBitmap& GetDropShadow() { return s_dropShadow; }
     static void ReleaseSharedBitmaps();
+
+    // Skinned children and labels show the panel's background behind them.
+    void PaintBackdrop(wxDC& dc, const wxRect& area) override;
 
 protected:
     // Tiles the shared background down the panel.
