@@ -44,6 +44,7 @@ bool wxSkinWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (!wxControl::Create(parent, id, pos, size, style | wxBORDER_NONE, wxDefaultValidator, name))
         return false;
+    _sizeFromImage = size == wxDefaultSize;
     return true;
 }
 
@@ -51,7 +52,12 @@ void wxSkinWindow::prv_SetImage(Role role, const wxImage& image)
 {
     _images[role] = WithAlpha(image);
     if (role == kNormal)
+    {
         InvalidateBestSize();
+        // A window made without a size takes the size of its image.
+        if (_sizeFromImage && _images[kNormal].IsOk())
+            SetSize(_images[kNormal].GetSize());
+    }
     Refresh(false);
 }
 

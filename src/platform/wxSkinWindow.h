@@ -79,6 +79,7 @@ private:
     std::array<wxImage, 4> _images;
     wxImage _shape;
     bool _scale = true;
+    bool _sizeFromImage = false;
     bool _hovered = false;
     bool _pressed = false;
 
