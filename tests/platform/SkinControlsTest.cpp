@@ -39,13 +39,14 @@ void Skin(Control* control)
     control->SetSize(20, 10);
 }
 
+} // namespace
+
 // Counts the command events of one type that reach the frame.
-struct EventLog
+struct SkinEventLog
 {
     std::vector<int> ids;
     std::vector<int> ints;
 };
-} // namespace
 
 class SkinControlsTest : public ::testing::Test
 {
@@ -66,7 +67,7 @@ protected:
     }
 
     wxFrame* frame = nullptr;
-    EventLog log;
+    SkinEventLog log;
 };
 
 TEST_F(SkinControlsTest, ButtonShowsTheImageOfItsStateAndClicksInsideItsShape)

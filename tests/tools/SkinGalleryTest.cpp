@@ -76,6 +76,8 @@ struct Exhibit
     std::vector<wxImage> looks; // by State
 };
 
+} // namespace
+
 class GalleryPanel : public ToolPanel
 {
 public:
@@ -88,7 +90,6 @@ public:
         LayoutSections();
     }
 };
-} // namespace
 
 class SkinGalleryTest : public ::testing::Test
 {
