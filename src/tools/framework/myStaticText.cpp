@@ -7,7 +7,6 @@
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(myStaticText, wxGenericStaticText)
-    EVT_PAINT(myStaticText::OnPaint)
     EVT_ERASE_BACKGROUND(myStaticText::OnEraseBackground)
     EVT_MOUSE_EVENTS(myStaticText::OnMouseEvent)
     EVT_MAGNIFY(myStaticText::OnMouseEvent)
@@ -25,6 +24,9 @@ myStaticText::myStaticText(wxWindow* parent, wxWindowID id, const wxString& labe
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, id, label, pos, size, style, name);
+    // The generic label binds its own painting at run time, which would run
+    // before any table entry; the handler bound last runs first.
+    Bind(wxEVT_PAINT, &myStaticText::OnPaint, this);
     InheritAttributes();
     wxFont font = GetFont();
     font.SetPixelSize(wxSize(0, 10));
