@@ -6,6 +6,10 @@
 
 #include <wx/image.h>
 
+#include "support/TestFiles.h"
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -70,12 +74,12 @@ std::vector<Contract> AllImages()
     c.Add("Tools/", {"Undo", "Redo"}, {"_disabled.gif"}, 39, 39);
 
     c.Add("Toggles/", {"ToggleBG", "ToggleEnder", "ToggleSplit"}, {".gif"}, 0, 0);
-    c.Add("Toggles/", {"Print", "3D", "2D"}, {"_off.gif", "_click.gif", "_onover.gif"}, 50, 24);
+    c.Add("Toggles/", {"Print", "3D", "2D"}, {"_off.gif", "_click.gif", "_onover.gif", "_disabled.gif"}, 50, 24);
     c.Add("Toggles/",
           {"EditPath", "Editform", "EditPerformer", "RecSelect", "LassoSelect", "ProxSelect", "Snap", "Grid",
            "PathFrom", "PathTo", "PathColour", "AllPaths", "Tags", "Groups", "Forms", "Props", "CanTex", "Performers",
            "PerfType", "PaperMode", "FollowCam", "AutoFitCam", "Scenery"},
-          {"_off.gif", "_click.gif", "_onover.gif"}, 25, 24);
+          {"_off.gif", "_click.gif", "_onover.gif", "_disabled.gif"}, 25, 24);
     c.Add("Toggles/", {"SelectorOFF", "SelectorON", "SelectorDISABLED"}, {".gif"}, 0, 0);
     c.Add("Toggles/", {"Radio_OFF", "Radio_ON", "Radio_DISABLED"}, {".gif"}, 0, 0, true);
 
@@ -206,4 +210,27 @@ TEST_F(InterfaceImagesTest, ToolPictogramsDifferFromEachOther)
             EXPECT_NE(pixels, seen[i]) << tool << " looks like " << tools[i];
         seen.push_back(pixels);
     }
+}
+
+TEST_F(InterfaceImagesTest, GeneratorMakesTheSameBytesEveryTime)
+{
+    // The build ran the generator once; a second run must match it byte for
+    // byte. The font is the one the build names.
+    const std::string again = testsupport::TempFolder("interface-again");
+    const std::string command = "./generate_interface /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf " + again;
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(again))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        ++files;
+        const std::filesystem::path relative = std::filesystem::relative(entry.path(), again);
+        std::ifstream fresh(entry.path(), std::ios::binary);
+        std::ifstream built(std::filesystem::path("bitmaps") / relative, std::ios::binary);
+        const std::string a((std::istreambuf_iterator<char>(fresh)), std::istreambuf_iterator<char>());
+        const std::string b((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(!a.empty() && a == b) << relative.string();
+    }
+    EXPECT_EQ(files, static_cast<int>(AllImages().size()));
 }
