@@ -239,4 +239,10 @@ TEST_F(SkinGalleryTest, ToolPanelPaintsItsBackgroundAndHeaderShadows)
     for (int section = 0; section < 2; ++section)
         EXPECT_GT(Match(shot, shadow, 0, tools->GetSectionHeader(section)->GetPosition().y + 18), 0.95)
             << "section " << section;
+
+    // Without sections the shadow lies at the top left.
+    shelf->Hide();
+    auto* bare = new ToolPanel(frame, true, true);
+    bare->SetSize(160, 0, 155, 100);
+    EXPECT_GT(Match(testsupport::CaptureWindow(bare), shadow), 0.95);
 }

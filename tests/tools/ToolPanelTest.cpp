@@ -39,6 +39,25 @@ public:
     wxWindow* blocks[4] = {};
 };
 
+// A panel whose table chains to the toolkit panel's, as the timeline panel's
+// does: none of the tool panel's entries reach it.
+class ChainedPanel : public ToolPanel
+{
+public:
+    explicit ChainedPanel(wxWindow* parent) : ToolPanel(parent, false, false)
+    {
+        CreateSection0("Only");
+        GetSectionSizer(0)->Add(new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(142, 400)));
+        LayoutSections();
+    }
+
+private:
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxBEGIN_EVENT_TABLE(ChainedPanel, wxPanel)
+wxEND_EVENT_TABLE()
+
 class CountingAction : public UndoAction
 {
 public:
@@ -216,4 +235,18 @@ TEST_F(ToolPanelTest, EditorPanelUndoNeverReachesTheGlobalStack)
     EXPECT_EQ(localUndos, 1);
     EXPECT_EQ(globalUndos, 0);
     tool.ClosePanel();
+}
+
+TEST_F(ToolPanelTest, APanelChainedToTheToolkitsTableGetsNoneOfTheToolPanelsEntries)
+{
+    auto* panel = new ChainedPanel(frame);
+    panel->SetSize(0, 0, 155, 200);
+    EXPECT_EQ(panel->GetScrollSlider(), nullptr) << "made without a scroll bar";
+    testsupport::SendMouse(panel, wxEVT_MOUSEWHEEL, {50, 50}, false, -120);
+    testsupport::SendMouse(panel, wxEVT_LEFT_DOWN, {50, 150}, true);
+    EXPECT_FALSE(panel->IsDragScrolling());
+    wxCommandEvent header(wxEVT_BUTTON, 0);
+    panel->GetEventHandler()->ProcessEvent(header);
+    EXPECT_TRUE(panel->GetMainSizer()->IsShown(panel->GetSectionSizer(0)));
+    EXPECT_EQ(panel->GetScrollOffset(), 0);
 }
