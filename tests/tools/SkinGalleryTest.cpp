@@ -14,6 +14,7 @@
 #include "tools/framework/mySkinRadioButton.h"
 #include "tools/framework/mySkinSliderHorz.h"
 #include "tools/framework/mySpinCtrl.h"
+#include "tools/framework/myStaticText.h"
 #include "tools/framework/myStrideraButton.h"
 #include "tools/framework/ToolPanel.h"
 
@@ -239,6 +240,10 @@ TEST_F(SkinGalleryTest, ToolPanelPaintsItsBackgroundAndHeaderShadows)
     for (int section = 0; section < 2; ++section)
         EXPECT_GT(Match(shot, shadow, 0, tools->GetSectionHeader(section)->GetPosition().y + 18), 0.95)
             << "section " << section;
+
+    // A label lets the background show around its text.
+    auto* label = new myStaticText(tools, wxID_ANY, "i", wxPoint(20, 150), wxSize(100, 20));
+    EXPECT_GT(Match(testsupport::CaptureWindow(label), fade.GetSubImage(wxRect(20, 0, 100, 1)), 0, 19), 0.95);
 
     // Without sections the shadow lies at the top left.
     shelf->Hide();
