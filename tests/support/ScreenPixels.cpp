@@ -1,6 +1,7 @@
 #include "support/ScreenPixels.h"
 
 #include <wx/app.h>
+#include <wx/time.h>
 #include <wx/utils.h>
 
 // Xlib's macros (Status, None, Bool) stay in this file.
@@ -44,5 +45,17 @@ wxImage CaptureWindow(wxWindow* window)
     }
     XCloseDisplay(display);
     return image;
+}
+
+wxImage CaptureWindowWhen(wxWindow* window, const std::function<bool(const wxImage&)>& ready, int timeoutMs)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + timeoutMs;
+    wxImage shot = CaptureWindow(window);
+    while (!(shot.IsOk() && ready(shot)) && wxGetLocalTimeMillis() < end)
+    {
+        wxMilliSleep(20);
+        shot = CaptureWindow(window);
+    }
+    return shot;
 }
 } // namespace testsupport

@@ -94,7 +94,14 @@ TEST_F(PanelControlsTest, LabelsDrawEveryLineAndGreyWhenDisabled)
     // Large enough that the letters' stems cover whole pixels.
     label->SetFont(wxFont(wxFontInfo(wxSize(0, 26)).Bold()));
     label->Disable();
-    const wxImage shot = testsupport::CaptureWindow(label);
+    // Some ink has arrived once the label's grey shows anywhere.
+    const wxImage shot = testsupport::CaptureWindowWhen(label, [](const wxImage& image) {
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) < 200)
+                    return true;
+        return false;
+    });
     // Ink is whatever differs from the ground: at its darkest the label's
     // grey, never the red foreground.
     const wxColour ground(shot.GetRed(shot.GetWidth() - 1, 0), shot.GetGreen(shot.GetWidth() - 1, 0),
@@ -211,15 +218,21 @@ TEST_F(PanelControlsTest, ScrolledWindowShowsTheWizardBackgroundBehindIt)
     scrolled->SetScrollbars(0, 10, 0, 40);
     scrolled->Scroll(0, 5); // scrolling does not move the background
     const wxImage background = images->_wizardBackground.ConvertToImage();
-    const wxImage shot = testsupport::CaptureWindow(scrolled);
+    // The share of sample points where the window shows the background
+    // from its own place on the page.
+    const auto agreement = [&](const wxImage& shot) {
+        int same = 0, total = 0;
+        for (int y = 0; y < 40; y += 7)
+            for (int x = 0; x < 80; x += 9)
+            {
+                ++total;
+                same += std::abs(shot.GetRed(x, y) - background.GetRed(30 + x, 20 + y)) <= 4 &&
+                        std::abs(shot.GetBlue(x, y) - background.GetBlue(30 + x, 20 + y)) <= 4;
+            }
+        return double(same) / total;
+    };
+    const wxImage shot =
+        testsupport::CaptureWindowWhen(scrolled, [&](const wxImage& image) { return agreement(image) > 0.9; });
     ASSERT_TRUE(shot.IsOk());
-    int same = 0, total = 0;
-    for (int y = 0; y < 40; y += 7)
-        for (int x = 0; x < 80; x += 9)
-        {
-            ++total;
-            same += std::abs(shot.GetRed(x, y) - background.GetRed(30 + x, 20 + y)) <= 4 &&
-                    std::abs(shot.GetBlue(x, y) - background.GetBlue(30 + x, 20 + y)) <= 4;
-        }
-    EXPECT_GT(same, total * 9 / 10);
+    EXPECT_GT(agreement(shot), 0.9);
 }

@@ -110,15 +110,23 @@ protected:
     }
     void TearDown() override { frame->Destroy(); }
 
+    // What the screen shows of the window, once it shows the image at
+    // (left, top) or the time is up.
+    static wxImage Shot(wxWindow* window, const wxImage& expected, int left = 0, int top = 0)
+    {
+        return testsupport::CaptureWindowWhen(
+            window, [&](const wxImage& shot) { return Match(shot, expected, left, top) > 0.95; });
+    }
+
     // Puts the control in the state and returns what the screen shows of it.
-    wxImage Show(wxWindow* window, State state)
+    wxImage Show(wxWindow* window, State state, const wxImage& expected)
     {
         window->Enable(state != kDisabled);
         if (state == kHover)
             testsupport::Hover(window, testsupport::CentreOf(window));
         if (state == kPressed)
             testsupport::Press(window, testsupport::CentreOf(window));
-        const wxImage shot = testsupport::CaptureWindow(window);
+        const wxImage shot = Shot(window, expected);
         if (state == kPressed)
             testsupport::SendMouse(window, wxEVT_LEFT_UP, {-20, -20}); // released away: no click
         if (state == kHover || state == kPressed)
@@ -135,7 +143,7 @@ protected:
             if (!expected.IsOk())
                 continue;
             SCOPED_TRACE(exhibit.name + " " + kStateNames[state]);
-            const wxImage shot = Show(exhibit.window, State(state));
+            const wxImage shot = Show(exhibit.window, State(state), expected);
             ASSERT_TRUE(shot.IsOk());
             EXPECT_GT(Match(shot, expected), 0.95);
             // The other states' images, where they differ, are not what shows.
@@ -202,13 +210,14 @@ TEST_F(SkinGalleryTest, ChecksRadiosAndSlidersShowTheirState)
     {
         SCOPED_TRACE(box.name);
         box.set(false);
-        EXPECT_GT(Match(Show(box.window, kNormal), box.looks[0]), 0.95);
+        EXPECT_GT(Match(Show(box.window, kNormal, box.looks[0]), box.looks[0]), 0.95);
         box.set(true);
-        const wxImage on = Show(box.window, kNormal);
+        const wxImage on = Show(box.window, kNormal, box.looks[1]);
         EXPECT_GT(Match(on, box.looks[1]), 0.95);
         EXPECT_LT(Match(on, box.looks[0]), 0.9);
         box.set(false);
-        EXPECT_GT(Match(Show(box.window, kDisabled), box.looks[box.disabledShowsOff ? 0 : 2]), 0.95);
+        const wxImage& disabled = box.looks[box.disabledShowsOff ? 0 : 2];
+        EXPECT_GT(Match(Show(box.window, kDisabled, disabled), disabled), 0.95);
     }
 
     // The slider's thumb sits at its value on the track, and looks pressed
@@ -217,12 +226,12 @@ TEST_F(SkinGalleryTest, ChecksRadiosAndSlidersShowTheirState)
     const wxImage& track = images->_hSlider[0];
     const wxImage& thumb = images->_hSlider[1];
     const wxImage& dragged = images->_hSlider[2];
-    wxImage shot = Show(slider, kNormal);
+    wxImage shot = Shot(slider, thumb, 130 - thumb.GetWidth(), 0);
     EXPECT_GT(Match(shot, thumb, 130 - thumb.GetWidth(), 0), 0.95);
     EXPECT_GT(Match(shot, track.GetSubImage(wxRect(0, 0, 60, 18))), 0.95);
     testsupport::Press(slider, {65, 9});
-    shot = testsupport::CaptureWindow(slider);
     const int at = wxSkinSlider::ThumbOffset(slider->GetValue(), 130, thumb.GetWidth(), 100);
+    shot = Shot(slider, dragged, at, 0);
     EXPECT_GT(Match(shot, dragged, at, 0), 0.95);
     EXPECT_LT(Match(shot, thumb, at, 0), 0.9);
     testsupport::Release(slider, {65, 9});
@@ -230,10 +239,10 @@ TEST_F(SkinGalleryTest, ChecksRadiosAndSlidersShowTheirState)
 
 TEST_F(SkinGalleryTest, ToolPanelPaintsItsBackgroundAndHeaderShadows)
 {
-    const wxImage shot = testsupport::CaptureWindow(tools);
     wxImage fade("bitmaps/Interface/BGFade.gif", wxBITMAP_TYPE_GIF);
     wxImage shadow("bitmaps/Interface/BgDropshadow.gif", wxBITMAP_TYPE_GIF);
     ASSERT_TRUE(fade.IsOk() && shadow.IsOk());
+    const wxImage shot = Shot(tools, shadow, 0, tools->GetSectionHeader(1)->GetPosition().y + 18);
     // Below the content the background's one row repeats.
     EXPECT_GT(Match(shot, fade.GetSubImage(wxRect(0, 0, 140, 1)), 0, 250), 0.95);
     // A shadow under each header.
@@ -243,11 +252,12 @@ TEST_F(SkinGalleryTest, ToolPanelPaintsItsBackgroundAndHeaderShadows)
 
     // A label lets the background show around its text.
     auto* label = new myStaticText(tools, wxID_ANY, "i", wxPoint(20, 150), wxSize(100, 20));
-    EXPECT_GT(Match(testsupport::CaptureWindow(label), fade.GetSubImage(wxRect(20, 0, 100, 1)), 0, 19), 0.95);
+    const wxImage ground = fade.GetSubImage(wxRect(20, 0, 100, 1));
+    EXPECT_GT(Match(Shot(label, ground, 0, 19), ground, 0, 19), 0.95);
 
     // Without sections the shadow lies at the top left.
     shelf->Hide();
     auto* bare = new ToolPanel(frame, true, true);
     bare->SetSize(160, 0, 155, 100);
-    EXPECT_GT(Match(testsupport::CaptureWindow(bare), shadow), 0.95);
+    EXPECT_GT(Match(Shot(bare, shadow), shadow), 0.95);
 }
