@@ -94,11 +94,15 @@ TEST_F(PanelControlsTest, LabelsDrawEveryLineAndGreyWhenDisabled)
     // Large enough that the letters' stems cover whole pixels.
     label->SetFont(wxFont(wxFontInfo(wxSize(0, 26)).Bold()));
     label->Disable();
-    // Some ink has arrived once the label's grey shows anywhere.
+    // Some ink has arrived once a pixel differs from the ground in the corner
+    // (a ground that is itself dark would otherwise pass before the text shows).
     const wxImage shot = testsupport::CaptureWindowWhen(label, [](const wxImage& image) {
+        const int w = image.GetWidth();
         for (int y = 0; y < image.GetHeight(); ++y)
-            for (int x = 0; x < image.GetWidth(); ++x)
-                if (image.GetRed(x, y) < 200)
+            for (int x = 0; x < w; ++x)
+                if (std::abs(image.GetRed(x, y) - image.GetRed(w - 1, 0)) +
+                        std::abs(image.GetGreen(x, y) - image.GetGreen(w - 1, 0)) +
+                        std::abs(image.GetBlue(x, y) - image.GetBlue(w - 1, 0)) >= 24)
                     return true;
         return false;
     });
