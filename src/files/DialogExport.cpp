@@ -329,11 +329,3 @@ bool DialogExport::Export(ShowArchiveWriter& writer)
             frame->WriteDrillToArchive(writer);
     return true;
 }
-
-void DrillFrame::OnExportProduction(wxCommandEvent&)
-{
-    if (HasUnsavedChanges() && !EnsureSavedForExport())
-        return;
-    DialogExport dialog(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(580, 338), 0);
-    dialog.ShowModal();
-}

@@ -1,7 +1,9 @@
 #include "files/DrillFile.h"
 
+#include "core/ArchiveFile.h"
 #include "core/Archives.h"
 #include "core/wxStringBoostSerialization.h"
+#include "files/ProductionSwap.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/ArchiveCollections.h"
@@ -15,20 +17,17 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include <istream>
 #include <memory>
 #include <ostream>
-#include <streambuf>
 
 namespace
 {
 const char* const kNoFieldFile = "NONE";
 // The ensemble is stored as the performer list's own archive object (its
-// performers, groups and selection), read into a fresh list.
+// performers, groups and selection), read into the fresh list of the swap.
 template <class Archive>
 void LoadPerformerList(Archive& ar)
 {
-    PerformerListSingleton::DestroyInstance();
     ar >> *PerformerListSingleton::GetInstance();
 }
 
@@ -60,34 +59,6 @@ PanelTimeline& Timeline()
     }
     return *timeline;
 }
-
-// A read-only stream buffer over bytes already in memory. It tells its
-// position, which the archive asks for to bound what it reads.
-class MemoryBuffer : public std::streambuf
-{
-public:
-    explicit MemoryBuffer(const std::string& bytes)
-    {
-        char* begin = const_cast<char*>(bytes.data());
-        setg(begin, begin, begin + bytes.size());
-    }
-
-protected:
-    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override
-    {
-        if (!(which & std::ios_base::in))
-            return pos_type(off_type(-1));
-        char* base = from == std::ios_base::beg ? eback() : from == std::ios_base::cur ? gptr() : egptr();
-        if (offset < eback() - base || offset > egptr() - base)
-            return pos_type(off_type(-1));
-        setg(eback(), base + offset, egptr());
-        return pos_type(gptr() - eback());
-    }
-    pos_type seekpos(pos_type position, std::ios_base::openmode which) override
-    {
-        return seekoff(off_type(position), std::ios_base::beg, which);
-    }
-};
 } // namespace
 
 DrillFile::DrillFile(ProductionInfo& showInfo, const wxString& drillPath) : _showInfo(showInfo), _drillPath(drillPath)
@@ -103,17 +74,21 @@ void DrillFile::Write(std::ostream& out, ProductionInfo& showInfo, const wxStrin
 
 int DrillFile::Read(const std::string& bytes, ProductionInfo& showInfo, const wxString& drillPath)
 {
-    // Read in place: a large drill is not copied once more into a stream.
-    MemoryBuffer buffer(bytes);
-    std::istream in(&buffer);
-    srd::archive::InputArchive archive(in);
-    DrillFile file(showInfo, drillPath);
-    archive >> file;
-    // The writer ends the file with a line break, so a complete file is read
-    // without reaching its end; a token that ran into the end was cut short.
-    if (in.bad() || in.eof())
-        throw srd::archive::Error("archive: the file ends before the production does");
-    return file.GetLoadedFileVersion();
+    ProductionSwap swap(showInfo);
+    DrillFile file(swap.GetShowInfo(), drillPath);
+    int version = 0;
+    srd::archive::ReadFromBytes(bytes, file.Reader(version));
+    if (!file.IsNewerVersion())
+        swap.Commit();
+    return version;
+}
+
+srd::archive::ArchiveReader DrillFile::Reader(int& loadedVersion)
+{
+    return [this, &loadedVersion](srd::archive::InputArchive& archive) {
+        archive >> *this;
+        loadedVersion = _loadedFileVersion;
+    };
 }
 
 wxString DrillFile::ResolveStoredPath(const wxString& stored, const wxString& drillPath)
@@ -189,9 +164,9 @@ void DrillFile::load(Archive& ar, const unsigned int version)
             LoadFieldScene(ar);
     }
 
+    // The set list reads its sets aside and takes them only when complete.
     PanelTimeline& timeline = Timeline();
     timeline.Reset();
-    setList.Clear();
     ar >> setList;
     if (version < 2)
         prv_LoadLegacyForms(ar);

@@ -76,6 +76,15 @@ public:
     static PerformerListSingleton* GetInstance();
     static const std::vector<boost::shared_ptr<Performer>>& GetPerformers() { return GetInstance()->_performers; }
     static void DestroyInstance();
+    // Opening a file reads into a fresh list installed while the open one
+    // waits aside (files/ProductionSwap.h). SetAside installs an empty list
+    // that shows in the same page view and plays by the same timeline, and
+    // hands back the open one, its playback stopped. Exchange installs a list
+    // set aside and hands back the one installed; Drop deletes a list set
+    // aside, giving back its performers' model instances.
+    static PerformerListSingleton* SetAside();
+    static PerformerListSingleton* Exchange(PerformerListSingleton* aside);
+    static void Drop(PerformerListSingleton* aside);
 
     // Puts the list into its working state (switches, widgets, draw function).
     void Initialize();
@@ -341,7 +350,9 @@ private:
     void prv_ResolveSetAndSubset(int& set, int& subset) const;
     void prv_SetDrawFunction(const std::string& name);
     // Every performer's character model instance goes back to its model.
-    void prv_ReleaseModels();
+    // Gives back the model instances of the performers; the instances of the
+    // survivor's performers above each one given back move down.
+    void prv_ReleaseModels(PerformerListSingleton* survivor = nullptr);
     // Appends performers read from a file: a performer whose name is no
     // usable number, or repeats an earlier number, is renamed after the
     // highest number (at least storedCounter); the counter follows.

@@ -2,6 +2,7 @@
 #include "sets/DrillSetListSingleton.h"
 
 #include "core/Archives.h"
+#include "forms/Form.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSet.h"
 #include "sets/Subset.h"
@@ -10,11 +11,34 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
 constexpr std::size_t kMaxSets = 10000;
 } // namespace
+
+// ---------------------------------------------------------------- opening a file
+
+DrillSetListSingleton::Contents::~Contents()
+{
+    // Contents are dropped together with the performers they name, and the
+    // performers installed now may bear the same names: no form tells them.
+    for (DrillSet* set : sets)
+        for (Subset* subset : set->GetSubsetList())
+            for (const FormPtr& form : subset->GetForms())
+                if (form)
+                    form->SetNotifyPerformerOnDelete(false);
+    for (DrillSet* set : sets)
+        delete set;
+}
+
+void DrillSetListSingleton::SwapContents(Contents& contents)
+{
+    _setList.swap(contents.sets);
+    std::swap(startingSet, contents.startingSet);
+    std::swap(drillVersion, contents.drillVersion);
+}
 
 // ---------------------------------------------------------------- JSON
 

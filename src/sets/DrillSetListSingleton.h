@@ -259,6 +259,26 @@ public:
     // the set list.
     void LoadLegacyForms(srd::archive::InputArchive& ar);
 
+    // ------------------------------------------------------------ opening a file
+    // What a drill file brings to the set list: its sets, starting set and
+    // drill version. A file is read into the list while the list's own
+    // contents wait aside in one of these (files/ProductionSwap.h).
+    struct Contents
+    {
+        Contents() = default;
+        Contents(const Contents&) = delete;
+        Contents& operator=(const Contents&) = delete;
+        ~Contents();
+
+        std::vector<DrillSet*> sets;
+        int startingSet = 1;
+        float drillVersion = 0.9f;
+    };
+    // Exchanges the list's contents with those given. Nothing else changes:
+    // not the current position, the form selection or the production
+    // segment's starting set.
+    void SwapContents(Contents& contents);
+
     // ------------------------------------------------------------ JSON
     // Makes the value an array of sets firstSet..lastSet.
     void EmitJsonRapid(rapidjson::Value& array, rapidjson::MemoryPoolAllocator<>& allocator, int firstSet,

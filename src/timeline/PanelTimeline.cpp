@@ -10,6 +10,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <utility>
 
 int PanelTimeline::GetTimeForSetAndCount(int set, int count) const
 {
@@ -188,6 +189,18 @@ void PanelTimeline::Reset()
     _playheadTime = 0;
     _musicPath.clear();
     _musicStart = 0;
+}
+
+void PanelTimeline::SwapContents(PanelTimeline& other)
+{
+    _setTimes.swap(other._setTimes);
+    std::swap(_useMusicTempo, other._useMusicTempo);
+    std::swap(_recordingSetTimes, other._recordingSetTimes);
+    std::swap(_zoom, other._zoom);
+    _setFlagPositions.swap(other._setFlagPositions);
+    std::swap(_playheadTime, other._playheadTime);
+    _musicPath.swap(other._musicPath);
+    std::swap(_musicStart, other._musicStart);
 }
 
 void PanelTimeline::SetMusic(const wxString& path, int startMilliseconds)

@@ -99,6 +99,9 @@ public:
 
     // Forgets the set times, the music tempo flag and the music.
     virtual void Reset();
+    // Exchanges with the other timeline all that Reset forgets: a file is
+    // read into the timeline while its own times wait aside in another.
+    void SwapContents(PanelTimeline& other);
 
     // The music of the drill: a file path and where in it the drill starts.
     bool HasMusic() const { return !_musicPath.empty(); }
