@@ -4,7 +4,7 @@
 
 #include "app/GlobalSettings.h"
 #include "app/Stridera.h"
-#include "frame/DrillFrame.h"
+#include "files/ProductionFiles.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
@@ -160,7 +160,7 @@ bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxStr
 
 DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, int first, int last)
 {
-    const wxString path = DrillFrame::EnsureExtension(requested, "drlx");
+    const wxString path = ProductionFiles::EnsureExtension(requested, "drlx");
     wxLogStatus("DrillFrame::SaveDrlxRapid(%s)", path);
     _error.clear();
     try

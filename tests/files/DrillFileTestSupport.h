@@ -71,7 +71,7 @@ inline void BuildProduction()
 
 // The whole production in its JSON forms (sets, ensemble with its groups,
 // show information, timeline and field path), to compare two of them.
-inline std::string DocumentJson(DrillFrame& frame, bool withShow = true)
+inline std::string DocumentJson(ProductionInfo& showInfo, bool withShow = true)
 {
     rapidjson::Document json(rapidjson::kObjectType);
     auto& allocator = json.GetAllocator();
@@ -96,7 +96,7 @@ inline std::string DocumentJson(DrillFrame& frame, bool withShow = true)
     if (withShow)
     {
         rapidjson::Value show(rapidjson::kObjectType);
-        frame.GetProductionInfo().EmitJsonRapid(show, wxString(), allocator, 0);
+        showInfo.EmitJsonRapid(show, wxString(), allocator, 0);
         show.RemoveMember("saveDate"); // the time of the call
         json.AddMember("show", show, allocator);
     }
@@ -109,6 +109,11 @@ inline std::string DocumentJson(DrillFrame& frame, bool withShow = true)
         timelineText += timeline->IsUsingMusicTempo() ? " tempo" : "";
     }
     return testsupport::JsonText(json) + timelineText + " " + GetGui()->GetFieldPath().utf8_string();
+}
+
+inline std::string DocumentJson(DrillFrame& frame, bool withShow = true)
+{
+    return DocumentJson(frame.GetProductionInfo(), withShow);
 }
 
 // What an older drill file stores where the current one stores its paths.
