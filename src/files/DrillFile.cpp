@@ -10,7 +10,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include <boost/serialization/version.hpp>
@@ -47,23 +47,20 @@ void LoadFieldScene(Archive& ar)
         ar >> *GetGui();
 }
 
-PanelTimeline& Timeline()
-{
-    PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
-    if (!timeline)
-    {
-        // A drill read without a timeline window still keeps its times.
-        static PanelTimeline detached;
-        GetDrillSetList().SetPanelTimeline(&detached);
-        timeline = &detached;
-    }
-    return *timeline;
-}
 } // namespace
 
 DrillFile::DrillFile(ProductionInfo& showInfo, const wxString& drillPath) : _showInfo(showInfo), _drillPath(drillPath)
 {
+    _timeline = GetDrillSetList().GetTimelineModel();
+    if (!_timeline)
+    {
+        // Without a timeline the times are written empty and read to nowhere.
+        _ownTimeline = std::make_unique<TimelineModel>();
+        _timeline = _ownTimeline.get();
+    }
 }
+
+DrillFile::~DrillFile() = default;
 
 void DrillFile::Write(std::ostream& out, ProductionInfo& showInfo, const wxString& drillPath)
 {
@@ -123,7 +120,7 @@ void DrillFile::save(Archive& ar, const unsigned int) const
     if (fieldPath == kNoFieldFile)
         SaveFieldScene(ar);
     ar << setList;
-    ar << Timeline();
+    ar << *_timeline;
 }
 
 template <class Archive>
@@ -164,8 +161,7 @@ void DrillFile::load(Archive& ar, const unsigned int version)
             LoadFieldScene(ar);
     }
 
-    // The set list reads its sets aside and takes them only when complete.
-    PanelTimeline& timeline = Timeline();
+    TimelineModel& timeline = *_timeline;
     timeline.Reset();
     ar >> setList;
     if (version < 2)

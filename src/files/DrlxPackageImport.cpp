@@ -7,7 +7,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include <wx/log.h>
@@ -79,7 +79,7 @@ bool DrlxPackageImport::prv_ImportInto(ProductionInfo& show, const rapidjson::Va
     if (const rapidjson::Value* production = Member(document, "productionData", rapidjson::kObjectType))
     {
         show.ImportJsonRapid(*production, path);
-        if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+        if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
             timeline->ImportMusicJsonRapid(*production, path);
     }
 
@@ -161,7 +161,7 @@ void DrlxPackageImport::prv_Show()
 {
     DrillSetListSingleton& setList = GetDrillSetList();
     setList.SetCurrentSetAndCount(1, 0);
-    if (PanelTimeline* timeline = setList.GetPanelTimeline())
+    if (TimelineModel* timeline = setList.GetTimelineModel())
     {
         DrillTimeRange range;
         range.SetStart(DrillTime(1, 0, 0));

@@ -14,7 +14,7 @@
 #include "files/ProductionSwap.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/filename.h>
@@ -71,7 +71,7 @@ void ProductionFiles::Load(const wxString& path, bool quiet)
     _host.SetTitle("Stridera ~ " + wxFileName(path).GetFullName());
     _hasDrillFile = true;
     GetDrillSetList().SetCurrentSetAndCount(1, 0);
-    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
     {
         timeline->CalculateSetAndCount();
         timeline->ScrollToPlayhead();

@@ -16,7 +16,7 @@ ProductionSwap::ProductionSwap(ProductionInfo& showInfo) : _openShowInfo(showInf
     gui->SetFieldPath("NONE");
 
     DrillSetListSingleton& setList = GetDrillSetList();
-    _timelineSlot = setList.GetPanelTimeline();
+    _timelineSlot = setList.GetTimelineModel();
     // A package keeps no drill version: it reads on with the open one's.
     _sets.drillVersion = setList.drillVersion;
     _performers = PerformerListSingleton::SetAside();
@@ -58,8 +58,6 @@ void ProductionSwap::Commit()
 void ProductionSwap::prv_Restore()
 {
     prv_Exchange();
-    // A reader may have given the set list a timeline of its own.
-    GetDrillSetList().SetPanelTimeline(_timelineSlot);
     Gui* gui = GetGui();
     gui->SetFieldPath(_field.fieldPath);
     gui->SetTexturePath(_field.texturePath);

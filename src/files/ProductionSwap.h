@@ -13,7 +13,7 @@
 
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 #include <wx/string.h>
 
@@ -51,8 +51,8 @@ private:
     ProductionInfo _showInfo;
     PerformerListSingleton* _performers = nullptr;
     DrillSetListSingleton::Contents _sets;
-    PanelTimeline* _timelineSlot = nullptr;
-    PanelTimeline _timeline;
+    TimelineModel* _timelineSlot = nullptr;
+    TimelineModel _timeline;
     Field _field;
     bool _committed = false;
 };

@@ -9,7 +9,7 @@
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 
@@ -97,7 +97,7 @@ bool DrillFrame::DeleteSet(int set, int subset, bool adjustTimes, bool refresh)
         setList.DeleteSet(set);
         if (adjustTimes)
         {
-            if (PanelTimeline* timeline = setList.GetPanelTimeline())
+            if (TimelineModel* timeline = setList.GetTimelineModel())
                 timeline->RemoveSetTime(set);
             if (set > 1)
                 setList.SetCountsForSet(set - 1, setList.GetCountsForSet(set - 1) + counts);

@@ -57,7 +57,7 @@ PerformerListSingleton* PerformerListSingleton::SetAside()
     _instance = nullptr;
     PerformerListSingleton* fresh = GetInstance();
     fresh->_drillPanel = open->_drillPanel;
-    fresh->_panelTimeline = open->_panelTimeline;
+    fresh->_timelineModel = open->_timelineModel;
     return open;
 }
 

@@ -32,7 +32,7 @@
 
 class DrillSetListSingleton;
 class DrillPanel;
-class PanelTimeline;
+class TimelineModel;
 class Performer;
 class PerformerGroup;
 class PerformanceEventTally;
@@ -260,7 +260,8 @@ public:
     // --- playback ---
     void SetPlaybackServices(std::unique_ptr<PlaybackServices> services);
     // The timeline playback reads; the metronome of the timeline before stops.
-    void SetPanelTimeline(PanelTimeline* timeline);
+    void SetTimelineModel(TimelineModel* timeline);
+    TimelineModel* GetTimelineModel() const { return _timelineModel; }
     void StartPlayback();
     void StopPlayback();
     // One playback step at the time now (ms, chosen by the field view).
@@ -412,7 +413,7 @@ private:
     long long _beatInterval = 0;
     double _playbackPercent = 0.0;
     DrillPanel* _drillPanel = nullptr;
-    PanelTimeline* _panelTimeline = nullptr;
+    TimelineModel* _timelineModel = nullptr;
     wxFont _labelFont;
     short _highlightedGroup[2] = {-1, -1};
     bool _followFlag = false;
