@@ -452,3 +452,27 @@ TEST_F(DrillFileTest, OldDrillWithAFormOfUnknownKindChangesNothing)
     EXPECT_EQ(_record->told.size(), told + 1);
     EXPECT_FALSE(_frame->HasDrillFile());
 }
+
+TEST_F(DrillFileTest, ReopeningTheOpenDrillKeepsThePerformersInTheirForms)
+{
+    // The production dropped at the swap holds forms of the same names as
+    // the one read, over performers of the same names.
+    const FormPtr line = Form::NewLineForm();
+    auto* shape = dynamic_cast<FormLine*>(line.get());
+    shape->SetPoint(VECTOR2(0.0f, 0.0f), 0);
+    shape->SetPoint(VECTOR2(3.0f, 0.0f), 1);
+    shape->SetNumDots(2);
+    line->CalculateVertices();
+    GetDrillSetList().GetSubset(1, 0)->GetForms().push_back(line);
+    GetDrillSetList().AdjustDrillFormNamesFrom(1);
+    line->GetDotList()[0]->SetPerformer("1");
+    const wxString formName = PerformerListSingleton::GetInstance()->GetPerformerByName("1")->GetFormName(1, 0);
+    ASSERT_FALSE(formName.empty());
+
+    ASSERT_TRUE(_frame->SaveDrl(Path("forms.drl")));
+    _frame->Load(Path("forms.drl"), true);
+    ASSERT_TRUE(_frame->HasDrillFile());
+    EXPECT_EQ(PerformerListSingleton::GetInstance()->GetPerformerByName("1")->GetFormName(1, 0), formName);
+    _frame->Load(Path("forms.drl"), true);
+    EXPECT_EQ(PerformerListSingleton::GetInstance()->GetPerformerByName("1")->GetFormName(1, 0), formName);
+}
