@@ -17,6 +17,8 @@
 
 #include <wx/string.h>
 
+#include <utility>
+
 class PerformerListSingleton;
 
 class ProductionSwap
