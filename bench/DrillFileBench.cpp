@@ -2,6 +2,12 @@
 // 60 sets, 2,500 counts), each beside writing and reading the same bytes
 // as a plain file. Compare DrillSave with BytesWrite and DrillLoad with
 // BytesRead: the ratio is the cost of the archive itself.
+//
+// DrillLoad reads into a fresh production and swaps it in. The *WithSnapshot
+// cases do what opening cost before the swap: the open production written to
+// memory whole before every read, and read back from there after a failed
+// one. DrillLoad / DrillLoadWithSnapshot and DrillLoadDamaged /
+// DrillLoadDamagedWithSnapshot give the ratios of the two ways.
 #include "app/Misc.h"
 #include "LargeProduction.h"
 #include "core/Archives.h"
@@ -97,6 +103,81 @@ void DrillLoad(benchmark::State& state)
     }
 }
 
+// The copy taken before every open: the drill and the show information.
+struct Snapshot
+{
+    std::string drill;
+    std::string show;
+};
+
+Snapshot TakeSnapshot(Fixture& f)
+{
+    Snapshot snapshot;
+    std::ostringstream drill;
+    DrillFile::Write(drill, f.show, wxString());
+    snapshot.drill = drill.str();
+    std::ostringstream show;
+    {
+        srd::archive::OutputArchive archive(show);
+        archive << static_cast<const ProductionInfo&>(f.show);
+    }
+    snapshot.show = show.str();
+    return snapshot;
+}
+
+void RestoreSnapshot(const Snapshot& snapshot, Fixture& f)
+{
+    DrillFile::Read(snapshot.drill, f.show, wxString());
+    std::istringstream show(snapshot.show);
+    srd::archive::InputArchive archive(show);
+    archive >> f.show;
+}
+
+void DrillLoadWithSnapshot(benchmark::State& state)
+{
+    Fixture& f = Large();
+    srd::misc::WriteFileAtomically(f.path, f.bytes);
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(TakeSnapshot(f));
+        benchmark::DoNotOptimize(DrillFile::Read(ReadAll(f.path), f.show, f.path));
+    }
+}
+
+// Reads a drill cut short; false, as the file cannot be read.
+bool ReadDamaged(Fixture& f)
+{
+    try
+    {
+        DrillFile::Read(ReadAll(f.path), f.show, f.path);
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+    return true;
+}
+
+void DrillLoadDamaged(benchmark::State& state)
+{
+    Fixture& f = Large();
+    srd::misc::WriteFileAtomically(f.path, f.bytes.substr(0, f.bytes.size() * 9 / 10));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadDamaged(f));
+}
+
+void DrillLoadDamagedWithSnapshot(benchmark::State& state)
+{
+    Fixture& f = Large();
+    srd::misc::WriteFileAtomically(f.path, f.bytes.substr(0, f.bytes.size() * 9 / 10));
+    for (auto _ : state)
+    {
+        const Snapshot snapshot = TakeSnapshot(f);
+        benchmark::DoNotOptimize(ReadDamaged(f));
+        RestoreSnapshot(snapshot, f);
+    }
+}
+
 void BytesRead(benchmark::State& state)
 {
     Fixture& f = Large();
@@ -111,4 +192,7 @@ void BytesRead(benchmark::State& state)
 BENCHMARK(DrillSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BytesWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrillLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrillLoadWithSnapshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrillLoadDamaged)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrillLoadDamagedWithSnapshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BytesRead)->Unit(benchmark::kMillisecond);

@@ -1,34 +1,33 @@
 #include "files/DrillFile.h"
 
+#include "core/ArchiveFile.h"
 #include "core/Archives.h"
 #include "core/wxStringBoostSerialization.h"
+#include "files/ProductionSwap.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include <boost/serialization/version.hpp>
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include <istream>
 #include <memory>
 #include <ostream>
-#include <streambuf>
 
 namespace
 {
 const char* const kNoFieldFile = "NONE";
 // The ensemble is stored as the performer list's own archive object (its
-// performers, groups and selection), read into a fresh list.
+// performers, groups and selection), read into the fresh list of the swap.
 template <class Archive>
 void LoadPerformerList(Archive& ar)
 {
-    PerformerListSingleton::DestroyInstance();
     ar >> *PerformerListSingleton::GetInstance();
 }
 
@@ -48,51 +47,20 @@ void LoadFieldScene(Archive& ar)
         ar >> *GetGui();
 }
 
-PanelTimeline& Timeline()
-{
-    PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
-    if (!timeline)
-    {
-        // A drill read without a timeline window still keeps its times.
-        static PanelTimeline detached;
-        GetDrillSetList().SetPanelTimeline(&detached);
-        timeline = &detached;
-    }
-    return *timeline;
-}
-
-// A read-only stream buffer over bytes already in memory. It tells its
-// position, which the archive asks for to bound what it reads.
-class MemoryBuffer : public std::streambuf
-{
-public:
-    explicit MemoryBuffer(const std::string& bytes)
-    {
-        char* begin = const_cast<char*>(bytes.data());
-        setg(begin, begin, begin + bytes.size());
-    }
-
-protected:
-    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override
-    {
-        if (!(which & std::ios_base::in))
-            return pos_type(off_type(-1));
-        char* base = from == std::ios_base::beg ? eback() : from == std::ios_base::cur ? gptr() : egptr();
-        if (offset < eback() - base || offset > egptr() - base)
-            return pos_type(off_type(-1));
-        setg(eback(), base + offset, egptr());
-        return pos_type(gptr() - eback());
-    }
-    pos_type seekpos(pos_type position, std::ios_base::openmode which) override
-    {
-        return seekoff(off_type(position), std::ios_base::beg, which);
-    }
-};
 } // namespace
 
 DrillFile::DrillFile(ProductionInfo& showInfo, const wxString& drillPath) : _showInfo(showInfo), _drillPath(drillPath)
 {
+    _timeline = GetDrillSetList().GetTimelineModel();
+    if (!_timeline)
+    {
+        // Without a timeline the times are written empty and read to nowhere.
+        _ownTimeline = std::make_unique<TimelineModel>();
+        _timeline = _ownTimeline.get();
+    }
 }
+
+DrillFile::~DrillFile() = default;
 
 void DrillFile::Write(std::ostream& out, ProductionInfo& showInfo, const wxString& drillPath)
 {
@@ -103,17 +71,21 @@ void DrillFile::Write(std::ostream& out, ProductionInfo& showInfo, const wxStrin
 
 int DrillFile::Read(const std::string& bytes, ProductionInfo& showInfo, const wxString& drillPath)
 {
-    // Read in place: a large drill is not copied once more into a stream.
-    MemoryBuffer buffer(bytes);
-    std::istream in(&buffer);
-    srd::archive::InputArchive archive(in);
-    DrillFile file(showInfo, drillPath);
-    archive >> file;
-    // The writer ends the file with a line break, so a complete file is read
-    // without reaching its end; a token that ran into the end was cut short.
-    if (in.bad() || in.eof())
-        throw srd::archive::Error("archive: the file ends before the production does");
-    return file.GetLoadedFileVersion();
+    ProductionSwap swap(showInfo);
+    DrillFile file(swap.GetShowInfo(), drillPath);
+    int version = 0;
+    srd::archive::ReadFromBytes(bytes, file.Reader(version));
+    if (!file.IsNewerVersion())
+        swap.Commit();
+    return version;
+}
+
+srd::archive::ArchiveReader DrillFile::Reader(int& loadedVersion)
+{
+    return [this, &loadedVersion](srd::archive::InputArchive& archive) {
+        archive >> *this;
+        loadedVersion = _loadedFileVersion;
+    };
 }
 
 wxString DrillFile::ResolveStoredPath(const wxString& stored, const wxString& drillPath)
@@ -148,7 +120,7 @@ void DrillFile::save(Archive& ar, const unsigned int) const
     if (fieldPath == kNoFieldFile)
         SaveFieldScene(ar);
     ar << setList;
-    ar << Timeline();
+    ar << *_timeline;
 }
 
 template <class Archive>
@@ -189,9 +161,8 @@ void DrillFile::load(Archive& ar, const unsigned int version)
             LoadFieldScene(ar);
     }
 
-    PanelTimeline& timeline = Timeline();
+    TimelineModel& timeline = *_timeline;
     timeline.Reset();
-    setList.Clear();
     ar >> setList;
     if (version < 2)
         prv_LoadLegacyForms(ar);

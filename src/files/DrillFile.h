@@ -5,16 +5,19 @@
 // in files of earlier versions; the bytes are the same, since the top-level
 // object carries no class name.
 
+#include "core/ArchiveFile.h"
 #include "core/ArchiveSupport.h"
 #include "core/ArchivesFwd.h"
 
 #include <wx/string.h>
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 class ProductionInfo;
 class ProductionSegment;
+class TimelineModel;
 
 class DrillFile
 {
@@ -25,12 +28,22 @@ public:
     // showInfo receives the segment read from the file; drillPath is the
     // file's own path, against which its relative paths are resolved.
     DrillFile(ProductionInfo& showInfo, const wxString& drillPath);
+    ~DrillFile();
+    DrillFile(const DrillFile&) = delete;
+    DrillFile& operator=(const DrillFile&) = delete;
 
     // Writes the whole production as the archive of a drill file.
     static void Write(std::ostream& out, ProductionInfo& showInfo, const wxString& drillPath);
-    // Reads the whole production from the bytes of a drill file and answers
+    // Reads the whole production from the bytes of a drill file into the
+    // place of the open one, whose show information is showInfo, and answers
     // the file's version; throws on any damage, a file cut short included.
+    // The open production stays when the file is damaged or newer.
     static int Read(const std::string& bytes, ProductionInfo& showInfo, const wxString& drillPath);
+    // Reads this file's production from an archive, for the shared archive
+    // file reader; loadedVersion receives the file's version. The production
+    // is read into the installed set list, performer list and timeline: a
+    // ProductionSwap is to be alive.
+    srd::archive::ArchiveReader Reader(int& loadedVersion);
 
     // The file version read by the last load; 0 for files without one.
     int GetLoadedFileVersion() const { return _loadedFileVersion; }
@@ -45,6 +58,9 @@ private:
     ProductionInfo& _showInfo;
     wxString _drillPath;
     int _loadedFileVersion = 0;
+    // The set list's timeline, or one of the file's own when none is set.
+    TimelineModel* _timeline = nullptr;
+    std::unique_ptr<TimelineModel> _ownTimeline;
 
     template <class Archive>
     void prv_LoadLegacyForms(Archive& ar);

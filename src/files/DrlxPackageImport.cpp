@@ -2,12 +2,12 @@
 
 #include "app/GlobalSettings.h"
 #include "files/DrlxPackageReader.h"
+#include "files/ProductionSwap.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
-#include "undo/UndoSingleton.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include <wx/log.h>
@@ -56,66 +56,60 @@ bool DrlxPackageImport::Import(const rapidjson::Value& document, const wxString&
 {
     if (!_progress.UpdateProgress(3, _("Resetting data structures...")))
         return Cancelled();
-    prv_Reset();
+    {
+        ProductionSwap swap(_show);
+        if (!prv_ImportInto(swap.GetShowInfo(), document, path))
+            return Cancelled();
+        swap.Commit();
+    }
+    // Settings change only with a production that took its place.
+    if (const rapidjson::Value* names = Member(document, "gridNames", rapidjson::kObjectType))
+        GlobalSettings::GetInstance()->ImportGridNamesJsonRapid(*names);
+    prv_Show();
+    return true;
+}
 
+bool DrlxPackageImport::prv_ImportInto(ProductionInfo& show, const rapidjson::Value& document, const wxString& path)
+{
+    GetGui()->SetTexturePath(wxString());
     if (!_progress.UpdateProgress(4, _("Importing production data...")))
-        return Cancelled();
+        return false;
     prv_LogShape(document);
     const int version = DrlxPackageReader::GetDocumentVersion(document);
     if (const rapidjson::Value* production = Member(document, "productionData", rapidjson::kObjectType))
     {
-        _show.ImportJsonRapid(*production, path);
-        if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+        show.ImportJsonRapid(*production, path);
+        if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
             timeline->ImportMusicJsonRapid(*production, path);
     }
 
     if (!_progress.UpdateProgress(5, _("Importing grid names...")))
-        return Cancelled();
-    if (const rapidjson::Value* names = Member(document, "gridNames", rapidjson::kObjectType))
-        GlobalSettings::GetInstance()->ImportGridNamesJsonRapid(*names);
-
+        return false;
     if (!_progress.UpdateProgress(6, _("Importing sets and subsets structure...")))
-        return Cancelled();
+        return false;
     const rapidjson::Value* sets = Member(document, "setData", rapidjson::kArrayType);
     if (sets)
         GetDrillSetList().ImportJsonRapid(*sets, version);
 
     if (!prv_ImportPerformers(document))
-        return Cancelled();
+        return false;
 
     if (!_progress.UpdateProgress(8, _("Importing subset data...")))
-        return Cancelled();
+        return false;
     if (sets)
         GetDrillSetList().ImportSubsetsJsonRapid(*sets);
 
     if (!_progress.UpdateProgress(9, _("Resetting GUI canvas...")))
-        return Cancelled();
+        return false;
     if (!_progress.UpdateProgress(10, _("Importing canvas information...")))
-        return Cancelled();
+        return false;
     if (const rapidjson::Value* canvas = Member(document, "canvas", rapidjson::kObjectType))
         GetGui()->ImportCanvasJsonRapid(*canvas, path);
 
     if (!_progress.UpdateProgress(11, _("Creating grid and field...")))
-        return Cancelled();
-    prv_Finish();
-    if (!_progress.UpdateProgress(12, _("Finalizing display...")))
-        return Cancelled();
-    return true;
-}
-
-void DrlxPackageImport::prv_Reset()
-{
-    DrillSetListSingleton& setList = GetDrillSetList();
-    setList.SetCurrentSetAndCount(1, 0);
-    if (UndoSingleton* undo = UndoSingleton::GetInstance())
-        undo->ClearAll();
-    PerformerListSingleton::GetInstance()->Reset();
-    if (PanelTimeline* timeline = setList.GetPanelTimeline())
-        timeline->Reset();
-    setList.Clear();
-    _show.Clear();
-    GetGui()->SetFieldPath("NONE");
-    GetGui()->SetTexturePath(wxString());
+        return false;
+    prv_Complete(show);
+    return _progress.UpdateProgress(12, _("Finalizing display..."));
 }
 
 void DrlxPackageImport::prv_LogShape(const rapidjson::Value& document) const
@@ -152,17 +146,22 @@ bool DrlxPackageImport::prv_ImportPerformers(const rapidjson::Value& document)
     return !_progress.IsCancelled();
 }
 
-void DrlxPackageImport::prv_Finish()
+void DrlxPackageImport::prv_Complete(ProductionInfo& show)
 {
     DrillSetListSingleton& setList = GetDrillSetList();
     // A document without sets still gives a drill that can be shown and edited.
     if (setList.GetNumberOfSets() == 0)
         setList.GetDrillSetAt(1);
     setList.AdjustDrillFormNamesFrom(1);
+    if (show.GetNumSegments() == 0)
+        show.AddSegment(ProductionSegment());
+}
+
+void DrlxPackageImport::prv_Show()
+{
+    DrillSetListSingleton& setList = GetDrillSetList();
     setList.SetCurrentSetAndCount(1, 0);
-    if (_show.GetNumSegments() == 0)
-        _show.AddSegment(ProductionSegment());
-    if (PanelTimeline* timeline = setList.GetPanelTimeline())
+    if (TimelineModel* timeline = setList.GetTimelineModel())
     {
         DrillTimeRange range;
         range.SetStart(DrillTime(1, 0, 0));

@@ -4,12 +4,12 @@
 
 #include "app/GlobalSettings.h"
 #include "app/Stridera.h"
-#include "frame/DrillFrame.h"
+#include "files/ProductionFiles.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include <rapidjson/prettywriter.h>
@@ -123,7 +123,7 @@ bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxStr
     _show.EmitJsonRapid(production, packagePath, allocator, first - 1);
     if (!_progress.UpdateProgress(2, _("Exporting music timing data...")))
         return false;
-    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
         timeline->EmitMusicJsonRapid(production, allocator, first, last, packagePath);
     document.AddMember("productionData", production, allocator);
 
@@ -160,7 +160,7 @@ bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxStr
 
 DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, int first, int last)
 {
-    const wxString path = DrillFrame::EnsureExtension(requested, "drlx");
+    const wxString path = ProductionFiles::EnsureExtension(requested, "drlx");
     wxLogStatus("DrillFrame::SaveDrlxRapid(%s)", path);
     _error.clear();
     try

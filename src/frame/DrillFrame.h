@@ -1,18 +1,18 @@
 #pragma once
-// The main frame. It owns the show information and the printed-page view,
-// binds the production to its drill file and offers the document services
-// every part of the program calls. Panes, menus and commands come with the
-// main frame's window.
+// The main frame. It owns the printed-page view and the production's files
+// (the show information, the drill file it is bound to), and offers the
+// document services every part of the program calls. Panes, menus and
+// commands come with the main frame's window.
 
 #include "sets/ProductionInfo.h"
-
-#include <rapidjson/document.h>
 
 #include <wx/frame.h>
 
 #include <memory>
 
 class DrillPanel;
+class ProductionFiles;
+class ProductionFilesHost;
 class PerformerMetadataList;
 class ProductionSegment;
 class ShowArchiveWriter;
@@ -25,7 +25,7 @@ public:
     DrillFrame();
     ~DrillFrame() override;
 
-    ProductionInfo& GetProductionInfo() { return _productionInfo; }
+    ProductionInfo& GetProductionInfo();
     DrillPanel* GetDrillPanel() const { return _drillPanel; }
 
     // Adds a set at the current set (the add-set command).
@@ -45,73 +45,36 @@ public:
     // changed, when a subset already begins there or no subset holds it.
     bool InsertSubset(int set, int subset, int count);
 
-    // ---- The drill file.
-    bool HasDrillFile() const { return _hasDrillFile; }
-    void SetHasDrillFile(bool hasFile) { _hasDrillFile = hasFile; }
-    const wxString& GetDrlxPath() const { return _drlxPath; }
-
-    // Opens a production file of any kind, chosen by its extension.
+    // ---- The production's files: see files/ProductionFiles.h.
+    ProductionFiles& GetFiles() { return *_files; }
+    bool HasDrillFile() const;
+    void SetHasDrillFile(bool hasFile);
+    const wxString& GetDrlxPath() const;
     void OpenFile(const wxString& path);
-    // Loads a drill file. A file that cannot be read leaves the open
-    // production as it was. quiet gives up a missing show file silently.
     void Load(const wxString& path, bool quiet);
-    // Reads the drill file into the document; false, with the document
-    // unchanged and the user told, when it cannot be read.
     bool LoadDrl(const wxString& path);
-    // Saves the drill file, its show file and the recent-file entry; false,
-    // with the user told and nothing marked saved, when the drill file could
-    // not be written.
     bool Save(const wxString& path);
-    // Writes the drill file in place of the old one only once it is complete.
     bool SaveDrl(const wxString& path);
-    // Tells the user, titles the window anew and, when the document cannot
-    // be kept, starts a new drill.
     void ShowLoadError(const wxString& message);
-    // An empty drill with one set, bound to no file.
     void NewDrill();
-
     static wxString EnsureExtension(const wxString& fileName, const wxString& extension);
     wxString GetDefaultSaveDirectory() const;
     wxString GetAutoSaveFilePath() const;
-
-    // ---- The show file.
-    // Finds and loads the show file; both strings may be changed.
     void LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet);
     bool SaveProductionInfo(const wxString& path);
     void PromptShowFileName();
-    // The segment kept in a drill file; false when the file cannot be read
-    // or is of a newer version, the segment then unchanged.
     static bool LoadProduction(const wxString& drillPath, ProductionSegment& segment);
-
-    // ---- The ensemble file.
     void SaveEnsemble();
-    // Writes the ensemble to the file, ".json" appended unless it ends so.
     bool SaveEnsembleTo(const wxString& path);
-    // The "performers" array of a chosen ensemble file, in a JSON document;
-    // null when cancelled or unreadable (the user is told).
     std::unique_ptr<PerformerMetadataList> LoadEnsemble();
     std::unique_ptr<PerformerMetadataList> LoadEnsembleFrom(const wxString& path);
-
-    // ---- The JSON drill package and the shared show archive.
-    // True when the document differs from what was last saved.
     bool HasUnsavedChanges() const;
-    // Asks whether sets first..last of numSets are to be exported.
     bool ConfirmDrlxExportRange(int first, int last, int numSets);
-    // Writes sets first..last as a package; true only when the package is
-    // complete on disk. A failure is shown to the user.
     bool SaveDrlxRapid(const wxString& path, int first, int last);
-    // Opens, parses and imports a package or a plain production JSON file.
-    void LoadDrlxRapid(wxString path);
-    // Unpacks a show archive into the content folder and opens its drill;
-    // true when the archive was opened and every entry read.
-    bool ImportProduction(wxFileName archive, bool askOverwrite);
-    // Writes every production of the show, the show file and what they use
-    // into the archive; true when the archive is complete.
+    void LoadDrlxRapid(const wxString& path);
+    bool ImportProduction(const wxFileName& archive, bool askOverwrite);
     bool ExportShow(const wxString& path);
-    // Adds the current drill as "Drills/<file name>".
     void WriteDrillToArchive(ShowArchiveWriter& writer);
-    // Offers to save unsaved changes before an export that reopens the
-    // drill; true when the export may go on (nothing would be lost).
     bool EnsureSavedForExport();
 
     // Menu handlers of the package and archive commands.
@@ -121,19 +84,9 @@ public:
     void OnExportProduction(wxCommandEvent& event);
 
 private:
-    ProductionInfo _productionInfo;
     DrillPanel* _drillPanel = nullptr;
-    bool _hasDrillFile = false;
-    wxString _drlxPath;
-    wxString _autoSavePath;
-
-    // The document as it is, to be put back when a load fails.
-    struct Snapshot;
-    std::unique_ptr<Snapshot> prv_TakeSnapshot();
-    bool prv_RestoreSnapshot(const Snapshot& snapshot);
-    void prv_ResetForLoad();
-    static wxString prv_FindShowFile(const wxString& fileName, const wxString& drillFolder);
+    std::unique_ptr<ProductionFilesHost> _filesHost;
+    std::unique_ptr<ProductionFiles> _files;
 };
-
 // The main frame; null before it is made and after it is destroyed.
 DrillFrame* GetDrillFrame();

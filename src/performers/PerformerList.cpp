@@ -49,6 +49,35 @@ void PerformerListSingleton::DestroyInstance()
     _instance = nullptr;
 }
 
+PerformerListSingleton* PerformerListSingleton::SetAside()
+{
+    PerformerListSingleton* open = GetInstance();
+    if (open->_isPlaying)
+        open->StopPlayback();
+    _instance = nullptr;
+    PerformerListSingleton* fresh = GetInstance();
+    fresh->_drillPanel = open->_drillPanel;
+    fresh->_timelineModel = open->_timelineModel;
+    return open;
+}
+
+PerformerListSingleton* PerformerListSingleton::Exchange(PerformerListSingleton* aside)
+{
+    PerformerListSingleton* installed = _instance;
+    _instance = aside;
+    return installed;
+}
+
+void PerformerListSingleton::Drop(PerformerListSingleton* aside)
+{
+    if (!aside || aside == _instance)
+        return;
+    aside->prv_ReleaseModels(GetInstance());
+    // Its pending delayed events belong to a production that is gone.
+    DelayedEventQueue::GetInstance()->Clear();
+    delete aside;
+}
+
 namespace
 {
 wxFont MakeLabelFont()
@@ -125,7 +154,7 @@ void PerformerListSingleton::Clear()
     _beatInterval = 0;
 }
 
-void PerformerListSingleton::prv_ReleaseModels()
+void PerformerListSingleton::prv_ReleaseModels(PerformerListSingleton* survivor)
 {
     // Highest instance first, so that no release renumbers one still to go.
     std::vector<const Performer*> byInstance;
@@ -137,7 +166,11 @@ void PerformerListSingleton::prv_ReleaseModels()
     });
     for (const Performer* performer : byInstance)
         if (ModelGroup* group = GetGui()->GetModelGroup(performer->GetModel()))
+        {
             group->DeleteModelSetInstance(performer->GetModelInstance());
+            if (survivor)
+                survivor->LowerModelInstancesAbove(performer->GetModel(), performer->GetModelInstance());
+        }
 }
 
 void PerformerListSingleton::Reset()

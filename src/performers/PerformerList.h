@@ -32,7 +32,7 @@
 
 class DrillSetListSingleton;
 class DrillPanel;
-class PanelTimeline;
+class TimelineModel;
 class Performer;
 class PerformerGroup;
 class PerformanceEventTally;
@@ -76,6 +76,15 @@ public:
     static PerformerListSingleton* GetInstance();
     static const std::vector<boost::shared_ptr<Performer>>& GetPerformers() { return GetInstance()->_performers; }
     static void DestroyInstance();
+    // Opening a file reads into a fresh list installed while the open one
+    // waits aside (files/ProductionSwap.h). SetAside installs an empty list
+    // that shows in the same page view and plays by the same timeline, and
+    // hands back the open one, its playback stopped. Exchange installs a list
+    // set aside and hands back the one installed; Drop deletes a list set
+    // aside, giving back its performers' model instances.
+    static PerformerListSingleton* SetAside();
+    static PerformerListSingleton* Exchange(PerformerListSingleton* aside);
+    static void Drop(PerformerListSingleton* aside);
 
     // Puts the list into its working state (switches, widgets, draw function).
     void Initialize();
@@ -251,7 +260,8 @@ public:
     // --- playback ---
     void SetPlaybackServices(std::unique_ptr<PlaybackServices> services);
     // The timeline playback reads; the metronome of the timeline before stops.
-    void SetPanelTimeline(PanelTimeline* timeline);
+    void SetTimelineModel(TimelineModel* timeline);
+    TimelineModel* GetTimelineModel() const { return _timelineModel; }
     void StartPlayback();
     void StopPlayback();
     // One playback step at the time now (ms, chosen by the field view).
@@ -341,7 +351,9 @@ private:
     void prv_ResolveSetAndSubset(int& set, int& subset) const;
     void prv_SetDrawFunction(const std::string& name);
     // Every performer's character model instance goes back to its model.
-    void prv_ReleaseModels();
+    // Gives back the model instances of the performers; the instances of the
+    // survivor's performers above each one given back move down.
+    void prv_ReleaseModels(PerformerListSingleton* survivor = nullptr);
     // Appends performers read from a file: a performer whose name is no
     // usable number, or repeats an earlier number, is renamed after the
     // highest number (at least storedCounter); the counter follows.
@@ -401,7 +413,7 @@ private:
     long long _beatInterval = 0;
     double _playbackPercent = 0.0;
     DrillPanel* _drillPanel = nullptr;
-    PanelTimeline* _panelTimeline = nullptr;
+    TimelineModel* _timelineModel = nullptr;
     wxFont _labelFont;
     short _highlightedGroup[2] = {-1, -1};
     bool _followFlag = false;

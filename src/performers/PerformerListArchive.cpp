@@ -8,6 +8,7 @@
 #include "performers/GroupData.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
+#include "sets/DrillSetListSingleton.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
@@ -244,7 +245,10 @@ void PerformerListSingleton::prv_AfterLoad()
 {
     UpdateHiddenFlag();
     SetFollowingPerformer(false);
-    SetAllPositionsToCurrentCount();
+    // A drill file holds its sets after the ensemble: there the performers
+    // take their places once the production is shown.
+    if (GetDrillSetList().GetNumberOfSets() > 0)
+        SetAllPositionsToCurrentCount();
 }
 
 template <class Archive>

@@ -18,7 +18,7 @@ long long PlaybackServices::Now() const
     return wxGetUTCTimeMillis().GetValue();
 }
 
-void PlaybackServices::StartMetronome(PanelTimeline* timeline, float tempo, int counts, const std::vector<int>& accents,
+void PlaybackServices::StartMetronome(TimelineModel* timeline, float tempo, int counts, const std::vector<int>& accents,
                                       bool useAccents)
 {
     // Two sets must not click at once (at Hare speed a set's clicks outlast

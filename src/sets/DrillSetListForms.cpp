@@ -3,6 +3,7 @@
 #include "sets/DrillSetListSingleton.h"
 
 #include "app/Misc.h"
+#include "core/ArchiveFile.h"
 #include "core/Archives.h"
 #include "forms/BoundingBox.h"
 #include "forms/Form.h"
@@ -15,7 +16,7 @@
 #include "sets/SetListPrompts.h"
 #include "sets/Subset.h"
 #include "app/ContentFolders.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAChangeForms.h"
@@ -31,7 +32,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <sstream>
 
 namespace
@@ -432,19 +432,9 @@ bool DrillSetListSingleton::ReadFormsFile(const wxString& path)
     FormPod read;
     {
         wxBusyCursor busy;
-        try
-        {
-            std::ifstream in(path.fn_str(), std::ios::in | std::ios::binary);
-            if (!in)
-                throw std::runtime_error("cannot open the file");
-            srd::archive::InputArchive archive(in);
-            archive >> read;
-        }
-        catch (const std::exception& error)
-        {
-            wxLogError("DLS::ReadFormsFile %s: %s", path, error.what());
+        const auto reader = [&read](srd::archive::InputArchive& archive) { archive >> read; };
+        if (!srd::archive::ReadArchiveFile(path, reader, "DLS::ReadFormsFile"))
             return false;
-        }
     }
     // Only the pasted copies end up selected; the file's own forms belong
     // to no subset.

@@ -2,19 +2,43 @@
 #include "sets/DrillSetListSingleton.h"
 
 #include "core/Archives.h"
+#include "forms/Form.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSet.h"
 #include "sets/Subset.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 #include <wx/log.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
 constexpr std::size_t kMaxSets = 10000;
 } // namespace
+
+// ---------------------------------------------------------------- opening a file
+
+DrillSetListSingleton::Contents::~Contents()
+{
+    // Contents are dropped together with the performers they name, and the
+    // performers installed now may bear the same names: no form tells them.
+    for (DrillSet* set : sets)
+        for (Subset* subset : set->GetSubsetList())
+            for (const FormPtr& form : subset->GetForms())
+                if (form)
+                    form->SetNotifyPerformerOnDelete(false);
+    for (DrillSet* set : sets)
+        delete set;
+}
+
+void DrillSetListSingleton::SwapContents(Contents& contents)
+{
+    _setList.swap(contents.sets);
+    std::swap(startingSet, contents.startingSet);
+    std::swap(drillVersion, contents.drillVersion);
+}
 
 // ---------------------------------------------------------------- JSON
 
@@ -51,7 +75,7 @@ int DrillSetListSingleton::ImportJsonRapid(const rapidjson::Value& array, int fi
         _importedSets.push_back(GetNumberOfSets());
     }
 
-    if (!_panelTimeline)
+    if (!_timelineModel)
         return static_cast<int>(array.Size());
     for (rapidjson::SizeType j = 0; j < array.Size(); ++j)
     {
@@ -68,7 +92,7 @@ int DrillSetListSingleton::ImportJsonRapid(const rapidjson::Value& array, int fi
             if (tempo > 0.0f)
                 time += static_cast<int>(60000.0f / tempo);
         }
-        _panelTimeline->SetSetTime(set, time);
+        _timelineModel->SetSetTime(set, time);
     }
     return static_cast<int>(array.Size());
 }

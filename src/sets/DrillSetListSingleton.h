@@ -27,7 +27,7 @@
 
 class DrillSet;
 class DrillTime;
-class PanelTimeline;
+class TimelineModel;
 class ProductionSegment;
 class SetListEnsemble;
 class SetListPrompts;
@@ -133,8 +133,8 @@ public:
     // The current production segment of the main frame's production
     // information; null without a main frame.
     ProductionSegment* GetProductionSegment() const;
-    PanelTimeline* GetPanelTimeline() const { return _panelTimeline; }
-    void SetPanelTimeline(PanelTimeline* timeline) { _panelTimeline = timeline; }
+    TimelineModel* GetTimelineModel() const { return _timelineModel; }
+    void SetTimelineModel(TimelineModel* timeline) { _timelineModel = timeline; }
 
     // Links to the info panel's labels; unlinked labels are skipped.
     void SetSetTextCtrl(wxWindow* label) { _setLabel = label; }
@@ -259,6 +259,26 @@ public:
     // the set list.
     void LoadLegacyForms(srd::archive::InputArchive& ar);
 
+    // ------------------------------------------------------------ opening a file
+    // What a drill file brings to the set list: its sets, starting set and
+    // drill version. A file is read into the list while the list's own
+    // contents wait aside in one of these (files/ProductionSwap.h).
+    struct Contents
+    {
+        Contents() = default;
+        Contents(const Contents&) = delete;
+        Contents& operator=(const Contents&) = delete;
+        ~Contents();
+
+        std::vector<DrillSet*> sets;
+        int startingSet = 1;
+        float drillVersion = 0.9f;
+    };
+    // Exchanges the list's contents with those given. Nothing else changes:
+    // not the current position, the form selection or the production
+    // segment's starting set.
+    void SwapContents(Contents& contents);
+
     // ------------------------------------------------------------ JSON
     // Makes the value an array of sets firstSet..lastSet.
     void EmitJsonRapid(rapidjson::Value& array, rapidjson::MemoryPoolAllocator<>& allocator, int firstSet,
@@ -290,7 +310,7 @@ private:
     wxWindow* _largestStepLabel = nullptr;
     wxWindow* _selectedLabel = nullptr;
     wxWindow* _rotateExpandLabel = nullptr;
-    PanelTimeline* _panelTimeline = nullptr;
+    TimelineModel* _timelineModel = nullptr;
     WidgetRotate _rotateWidget{0.0};
     WidgetExpand _expandWidget;
     WidgetSlant _slantWidget;

@@ -43,6 +43,18 @@ ProductionInfo& ProductionInfo::operator=(const ProductionInfo& other)
     return *this;
 }
 
+void ProductionInfo::Swap(ProductionInfo& other)
+{
+    std::swap(_currentSegment, other._currentSegment);
+    _name.swap(other._name);
+    _ensemble.swap(other._ensemble);
+    _notes.swap(other._notes);
+    _path.swap(other._path);
+    _segmentList.swap(other._segmentList);
+    std::swap(_saveDate, other._saveDate);
+    _missingPath.swap(other._missingPath);
+}
+
 void ProductionInfo::Clear()
 {
     ClearSegments();

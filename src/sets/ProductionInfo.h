@@ -25,6 +25,9 @@ public:
     // not the path nor the current segment.
     ProductionInfo& operator=(const ProductionInfo& other);
 
+    // Exchanges everything, the path and the current segment included.
+    void Swap(ProductionInfo& other);
+
     // Deletes every segment and empties the texts; the current index is 0.
     void Clear();
     void ClearSegments();

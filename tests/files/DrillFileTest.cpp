@@ -62,7 +62,7 @@ struct OldDrill
             for (const FormPtr& form : list)
                 form->SaveThisForm(ar);
         }
-        ar << *GetDrillSetList().GetPanelTimeline();
+        ar << *GetDrillSetList().GetTimelineModel();
         const bool hasMusic = false;
         const int musicStart = 0;
         ar << hasMusic << musicStart;
@@ -93,11 +93,11 @@ protected:
         fs::remove_all(_folder);
         fs::create_directories(_folder);
         _record = PromptsDouble::Install(wxYES);
-        GetDrillSetList().SetPanelTimeline(&_timeline);
+        GetDrillSetList().SetTimelineModel(&_timeline);
         _frame = new DrillFrame;
         _frame->NewDrill();
         filestest::BuildProduction();
-        PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
+        TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
         ASSERT_TRUE(timeline);
         WriteBytes(_folder / "song.mp3", "music");
         timeline->SetMusic(wxString((_folder / "song.mp3").string()), 1500);
@@ -108,7 +108,7 @@ protected:
     void TearDown() override
     {
         _frame->Destroy();
-        GetDrillSetList().SetPanelTimeline(nullptr);
+        GetDrillSetList().SetTimelineModel(nullptr);
         UserPrompts::Set(nullptr);
         fs::remove_all(_folder);
     }
@@ -131,7 +131,7 @@ protected:
     }
 
     fs::path _folder;
-    PanelTimeline _timeline;
+    TimelineModel _timeline;
     std::shared_ptr<PromptsDouble::Record> _record;
     DrillFrame* _frame = nullptr;
 };
@@ -451,4 +451,28 @@ TEST_F(DrillFileTest, OldDrillWithAFormOfUnknownKindChangesNothing)
     EXPECT_EQ(DocumentJson(*_frame), before);
     EXPECT_EQ(_record->told.size(), told + 1);
     EXPECT_FALSE(_frame->HasDrillFile());
+}
+
+TEST_F(DrillFileTest, ReopeningTheOpenDrillKeepsThePerformersInTheirForms)
+{
+    // The production dropped at the swap holds forms of the same names as
+    // the one read, over performers of the same names.
+    const FormPtr line = Form::NewLineForm();
+    auto* shape = dynamic_cast<FormLine*>(line.get());
+    shape->SetPoint(VECTOR2(0.0f, 0.0f), 0);
+    shape->SetPoint(VECTOR2(3.0f, 0.0f), 1);
+    shape->SetNumDots(2);
+    line->CalculateVertices();
+    GetDrillSetList().GetSubset(1, 0)->GetForms().push_back(line);
+    GetDrillSetList().AdjustDrillFormNamesFrom(1);
+    line->GetDotList()[0]->SetPerformer("1");
+    const wxString formName = PerformerListSingleton::GetInstance()->GetPerformerByName("1")->GetFormName(1, 0);
+    ASSERT_FALSE(formName.empty());
+
+    ASSERT_TRUE(_frame->SaveDrl(Path("forms.drl")));
+    _frame->Load(Path("forms.drl"), true);
+    ASSERT_TRUE(_frame->HasDrillFile());
+    EXPECT_EQ(PerformerListSingleton::GetInstance()->GetPerformerByName("1")->GetFormName(1, 0), formName);
+    _frame->Load(Path("forms.drl"), true);
+    EXPECT_EQ(PerformerListSingleton::GetInstance()->GetPerformerByName("1")->GetFormName(1, 0), formName);
 }

@@ -273,7 +273,7 @@ TEST_F(DrlxPackageTest, APlainJsonFileIsOpenedAsChosenAndBindsNoFile)
     EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
 }
 
-TEST_F(DrlxPackageTest, CancellingTheReadKeepsTheProductionAndCancellingTheImportStartsANewDrill)
+TEST_F(DrlxPackageTest, CancellingTheReadOrTheImportKeepsTheProduction)
 {
     MakeProduction();
     ASSERT_TRUE(_frame->SaveDrlxRapid(Path("show.drlx"), 1, 5));
@@ -288,8 +288,9 @@ TEST_F(DrlxPackageTest, CancellingTheReadKeepsTheProductionAndCancellingTheImpor
 
     _cancelAt = "Importing subset data";
     _frame->LoadDrlxRapid(Path("show.drlx"));
-    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 1);
-    EXPECT_TRUE(PerformerListSingleton::GetPerformers().empty());
+    EXPECT_EQ(_frame->GetProductionInfo().GetName(), "Still Open");
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
+    EXPECT_EQ(PerformerListSingleton::GetPerformers().size(), 3u);
     EXPECT_TRUE(_frame->GetDrlxPath().empty());
     EXPECT_TRUE(_prompts->told.empty());
 }

@@ -16,7 +16,7 @@
 #include "performers/PerformerList.h"
 #include "performers/PlaybackServices.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include "print/DrillPanel.h"
@@ -44,7 +44,7 @@ class TestServices : public PlaybackServices
 public:
     explicit TestServices(Recorded& recorded) : _recorded(recorded) {}
     long long Now() const override { return _recorded.now; }
-    void StartMetronome(PanelTimeline*, float tempo, int, const std::vector<int>& accents, bool) override
+    void StartMetronome(TimelineModel*, float tempo, int, const std::vector<int>& accents, bool) override
     {
         _recorded.metronomeTempi.push_back(tempo);
         _recorded.accents = accents;
@@ -61,7 +61,7 @@ private:
 };
 
 // A timeline whose playhead the test places.
-class TestTimeline : public PanelTimeline
+class TestTimeline : public TimelineModel
 {
 public:
     int GetPlayheadTime() const override { return playhead; }
@@ -89,9 +89,9 @@ protected:
             sets.AddNewSet(counts, -1, false, true);
         sets.SetTempo(120.0f, 1); // 500 ms a count
         sets.SetTempo(60.0f, 2);  // 1000 ms a count
-        sets.SetPanelTimeline(&timeline);
+        sets.SetTimelineModel(&timeline);
         list = PerformerListSingleton::GetInstance();
-        list->SetPanelTimeline(&timeline);
+        list->SetTimelineModel(&timeline);
         list->SetPlaybackServices(std::make_unique<TestServices>(recorded));
         performer = list->AddNewPerformer(0, 0, "James");
         performer->SetPositionFromVector(VECTOR3(4, 0, 0), 2, 0);
@@ -104,8 +104,8 @@ protected:
     }
     void TearDown() override
     {
-        list->SetPanelTimeline(nullptr);
-        DrillSetListSingleton::GetInstance().SetPanelTimeline(nullptr);
+        list->SetTimelineModel(nullptr);
+        DrillSetListSingleton::GetInstance().SetTimelineModel(nullptr);
         SingletonRegistry::ResetAll();
     }
 

@@ -1,6 +1,6 @@
-// The main frame's exchange formats: the JSON drill package (export, import)
-// and the shared show archive (show export, import).
-#include "frame/DrillFrame.h"
+// The exchange formats: the JSON drill package (export, import) and the
+// shared show archive (show export, import).
+#include "files/ProductionFiles.h"
 
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
@@ -9,11 +9,13 @@
 #include "files/DrlxPackageImport.h"
 #include "files/DrlxPackageReader.h"
 #include "files/DrlxPackageWriter.h"
+#include "files/DialogExport.h"
+#include "files/ProductionFilesHost.h"
 #include "files/ShowArchiveImport.h"
 #include "files/ShowArchiveWriter.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
@@ -45,7 +47,7 @@ void RememberFolder(const wxString& path)
 }
 } // namespace
 
-bool DrillFrame::HasUnsavedChanges() const
+bool ProductionFiles::HasUnsavedChanges() const
 {
     // Whether the production's files exist says how to save, not whether:
     // only the undo stack knows that the document changed since.
@@ -53,7 +55,7 @@ bool DrillFrame::HasUnsavedChanges() const
     return undo && !undo->IsSaved();
 }
 
-bool DrillFrame::ConfirmDrlxExportRange(int first, int last, int numSets)
+bool ProductionFiles::ConfirmDrlxExportRange(int first, int last, int numSets)
 {
     DrillSetListSingleton& setList = GetDrillSetList();
     const wxString range = last - first + 1 < numSets ? _("Sets %d to %d.") : _("the entire drill (Sets %d to %d).");
@@ -65,24 +67,24 @@ bool DrillFrame::ConfirmDrlxExportRange(int first, int last, int numSets)
            wxOK;
 }
 
-bool DrillFrame::SaveDrlxRapid(const wxString& path, int first, int last)
+bool ProductionFiles::SaveDrlxRapid(const wxString& path, int first, int last)
 {
-    std::unique_ptr<ProgressSink> sink = ProgressSink::Create(this, _("Saving drlx file"));
+    std::unique_ptr<ProgressSink> sink = ProgressSink::Create(_host.GetWindow(), _("Saving drlx file"));
     DrlxPackageWriter writer(_productionInfo, *sink);
     const DrlxPackageWriter::Result result = writer.Write(path, first, last);
     sink->Close();
     if (result == DrlxPackageWriter::Result::Cancelled)
-        wxLogStatus("DrillFrame::SaveDrlxRapid - Save cancelled by user");
+        wxLogStatus("ProductionFiles::SaveDrlxRapid - Save cancelled by user");
     if (result == DrlxPackageWriter::Result::Failed)
         UserPrompts::Get().Tell(_("An Error occurred while trying to save drlx file") + "\n" + writer.GetError(),
                                 _("Save Error"));
     return result == DrlxPackageWriter::Result::Written;
 }
 
-void DrillFrame::OnExportDrlx(wxCommandEvent&)
+void ProductionFiles::ExportDrlx()
 {
     DrillSetListSingleton& setList = GetDrillSetList();
-    PanelTimeline* timeline = setList.GetPanelTimeline();
+    TimelineModel* timeline = setList.GetTimelineModel();
     const int sets = setList.GetNumberOfSets();
     const DrillTimeRange saved = timeline ? timeline->GetPlaybackRange() : DrillTimeRange();
     int first = timeline ? saved.GetStart().set : 1;
@@ -117,14 +119,14 @@ void DrillFrame::OnExportDrlx(wxCommandEvent&)
         UserPrompts::Get().Ask(_("The file '") + path + _("' Already Exists!") + "\n" + _("Do you want to overwrite it?"),
                                _("Overwrite?"), wxYES_NO | wxICON_QUESTION) != wxYES)
     {
-        wxLogStatus("DrillFrame::OnExportDrlx - User cancelled save to avoid overwriting existing file");
+        wxLogStatus("ProductionFiles::OnExportDrlx - User cancelled save to avoid overwriting existing file");
         return restore();
     }
     if (SaveDrlxRapid(path, first, last))
         Inform(_("drlx file exported successfully!"), _("Export Complete"));
 }
 
-void DrillFrame::OnImportDrlx(wxCommandEvent&)
+void ProductionFiles::ImportDrlx()
 {
     if (HasUnsavedChanges() &&
         UserPrompts::Get().Ask(_("The production has unsaved changes that the import will replace.") + "\n" +
@@ -139,11 +141,11 @@ void DrillFrame::OnImportDrlx(wxCommandEvent&)
     LoadDrlxRapid(path);
 }
 
-void DrillFrame::LoadDrlxRapid(wxString path)
+void ProductionFiles::LoadDrlxRapid(const wxString& path)
 {
     const wxString extension = wxFileName(path).GetExt().Lower();
     std::unique_ptr<ProgressSink> sink =
-        ProgressSink::Create(this, _("Loading") + " " + extension + " " + _("file"));
+        ProgressSink::Create(_host.GetWindow(), _("Loading") + " " + extension + " " + _("file"));
     WeightedProgress progress(*sink, DrlxPackageReader::GetWeights());
     DrlxPackageReader reader(progress);
     rapidjson::Document document;
@@ -153,7 +155,7 @@ void DrillFrame::LoadDrlxRapid(wxString path)
         // Nothing of the open production has changed yet, so it stays.
         sink->Close();
         if (read == DrlxPackageReader::Result::Cancelled)
-            wxLogStatus("DrillFrame::LoadDrlxRapid - Loading cancelled by user");
+            wxLogStatus("ProductionFiles::LoadDrlxRapid - Loading cancelled by user");
         else if (read == DrlxPackageReader::Result::Unreadable)
             ShowLoadError(_("An Error occurred while trying to load this file") + "\n");
         else
@@ -170,21 +172,20 @@ void DrillFrame::LoadDrlxRapid(wxString path)
     }
     catch (const std::exception& e)
     {
-        wxLogError("DrillFrame::LoadDrlxRapid caught exception! %s", e.what());
+        wxLogError("ProductionFiles::LoadDrlxRapid caught exception! %s", e.what());
         failure = _("An Error occurred while trying to import drill data") + "\n" + wxString::FromUTF8(e.what());
     }
     sink->Close();
     if (!imported)
     {
-        // The document is half replaced: a new drill takes its place.
-        NewDrill();
+        // The open production is as it was.
         if (!failure.empty())
             ShowLoadError(failure);
         return;
     }
 
     const wxString name = wxFileName(path).GetFullName();
-    SetTitle("Stridera ~ " + name);
+    _host.SetTitle("Stridera ~ " + name);
     if (DrlxPackageReader::IsPackagePath(path))
     {
         _drlxPath = path;
@@ -196,13 +197,13 @@ void DrillFrame::LoadDrlxRapid(wxString path)
         _drlxPath.clear();
         _hasDrillFile = false;
     }
-    UpdateDisplay();
+    _host.UpdateDisplay();
     Inform(extension + " " + _("file imported successfully!"), _("Import Complete"));
 }
 
-bool DrillFrame::ImportProduction(wxFileName archive, bool askOverwrite)
+bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwrite)
 {
-    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
         timeline->SetMusic(wxString(), 0);
     ShowArchiveImport import(srd::misc::GetSrdDocumentsDir(), ShowArchiveImport::GetQuestion());
     const bool complete = import.Import(archive.GetFullPath(), askOverwrite);
@@ -224,7 +225,7 @@ bool DrillFrame::ImportProduction(wxFileName archive, bool askOverwrite)
     return complete;
 }
 
-bool DrillFrame::EnsureSavedForExport()
+bool ProductionFiles::EnsureSavedForExport()
 {
     const ProductionSegment* segment = _productionInfo.GetSegment(-1);
     const wxString drill = segment ? segment->GetFullPath() : wxString();
@@ -247,12 +248,12 @@ bool DrillFrame::EnsureSavedForExport()
     return false;
 }
 
-void DrillFrame::WriteDrillToArchive(ShowArchiveWriter& writer)
+void ProductionFiles::WriteDrillToArchive(ShowArchiveWriter& writer)
 {
     writer.AddDrill(_productionInfo);
 }
 
-bool DrillFrame::ExportShow(const wxString& chosen)
+bool ProductionFiles::ExportShow(const wxString& chosen)
 {
     const wxString path = ShowArchiveWriter::ArchivePathFor(chosen);
     const wxString showPath = _productionInfo.GetPath();
@@ -268,14 +269,14 @@ bool DrillFrame::ExportShow(const wxString& chosen)
     {
         const ProductionSegment* segment = _productionInfo.GetSegmentAt(i);
         const wxString drill = segment ? segment->GetFullPath() : wxString();
-        wxLogStatus("DrillFrame::OnExportShow: i=%i, segmentPath=%s", i, drill);
+        wxLogStatus("ProductionFiles::OnExportShow: i=%i, segmentPath=%s", i, drill);
         if (drill.empty() || !wxFileName::FileExists(drill))
             continue;
         Load(drill, true);
         _productionInfo.SetPath("Drills/" + showName);
         writer.AddCanvas(GetGui()->GetTexturePath(), true);
         writer.AddProps();
-        if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+        if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
             writer.AddMusic(timeline->GetMusicPath(), true);
         WriteDrillToArchive(writer);
     }
@@ -291,7 +292,7 @@ bool DrillFrame::ExportShow(const wxString& chosen)
     return written;
 }
 
-void DrillFrame::OnExportShow(wxCommandEvent&)
+void ProductionFiles::ExportShowAsked()
 {
     if (!EnsureSavedForExport())
         return;
@@ -306,4 +307,12 @@ void DrillFrame::OnExportShow(wxCommandEvent&)
                _("Export Complete"));
     else
         UserPrompts::Get().Tell(_("The archive could not be written:") + "\n" + path, _("Export Error"));
+}
+
+void ProductionFiles::ExportProduction()
+{
+    if (HasUnsavedChanges() && !EnsureSavedForExport())
+        return;
+    DialogExport dialog(_host.GetWindow(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(580, 338), 0);
+    dialog.ShowModal();
 }

@@ -1,4 +1,4 @@
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 #include "core/Archives.h"
 #include "core/StoredPath.h"
@@ -10,8 +10,9 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <utility>
 
-int PanelTimeline::GetTimeForSetAndCount(int set, int count) const
+int TimelineModel::GetTimeForSetAndCount(int set, int count) const
 {
     DrillSetListSingleton& setList = GetDrillSetList();
     if (!IsUsingMusicTempo())
@@ -51,13 +52,13 @@ int PanelTimeline::GetTimeForSetAndCount(int set, int count) const
     return _setTimes[set - 1] + static_cast<int>(float(_setTimes[set] - _setTimes[set - 1]) * float(count - 1) / float(counts));
 }
 
-void PanelTimeline::SetPlayhead(int set, int count)
+void TimelineModel::SetPlayhead(int set, int count)
 {
     _playheadTime = GetTimeForSetAndCount(set, count);
     UpdatePlaybackRange();
 }
 
-void PanelTimeline::UpdatePlaybackRange()
+void TimelineModel::UpdatePlaybackRange()
 {
     DrillSetListSingleton& setList = GetDrillSetList();
     const int set = setList.GetCurrentSet();
@@ -65,7 +66,7 @@ void PanelTimeline::UpdatePlaybackRange()
     _playbackRange.SetEnd(DrillTime(set + 1 <= setList.GetNumberOfSets() ? set + 1 : set, 0, 0));
 }
 
-void PanelTimeline::CalculateTempoForSet(int set)
+void TimelineModel::CalculateTempoForSet(int set)
 {
     if (set < 1)
     {
@@ -90,7 +91,7 @@ void PanelTimeline::CalculateTempoForSet(int set)
     setList.SetTempo(tempo, set);
 }
 
-void PanelTimeline::CalculateTempoForAllSets()
+void TimelineModel::CalculateTempoForAllSets()
 {
     if (!IsUsingMusicTempo())
         return;
@@ -98,7 +99,7 @@ void PanelTimeline::CalculateTempoForAllSets()
         CalculateTempoForSet(set);
 }
 
-void PanelTimeline::SetSetTime(int set, int milliseconds)
+void TimelineModel::SetSetTime(int set, int milliseconds)
 {
     if (set >= 1 && set <= GetNumberOfSetTimes())
         _setTimes[set - 1] = milliseconds;
@@ -106,12 +107,12 @@ void PanelTimeline::SetSetTime(int set, int milliseconds)
         _setTimes.push_back(milliseconds);
 }
 
-int PanelTimeline::GetSetTime(int set) const
+int TimelineModel::GetSetTime(int set) const
 {
     return set >= 1 && set <= GetNumberOfSetTimes() ? _setTimes[set - 1] : 0;
 }
 
-void PanelTimeline::InsertSetTimeAtCount(int set, int count)
+void TimelineModel::InsertSetTimeAtCount(int set, int count)
 {
     if (!IsUsingMusicTempo())
         return;
@@ -122,7 +123,7 @@ void PanelTimeline::InsertSetTimeAtCount(int set, int count)
         _setTimes.insert(_setTimes.begin() + std::max(set, 0), time);
 }
 
-void PanelTimeline::RemoveSetTime(int set)
+void TimelineModel::RemoveSetTime(int set)
 {
     if (set < 1 || set > GetNumberOfSetTimes())
         return;
@@ -130,7 +131,7 @@ void PanelTimeline::RemoveSetTime(int set)
     CalculateTempoForAllSets();
 }
 
-bool PanelTimeline::InsertSetTime(int index, int milliseconds)
+bool TimelineModel::InsertSetTime(int index, int milliseconds)
 {
     if (!IsUsingMusicTempo())
     {
@@ -152,7 +153,7 @@ bool PanelTimeline::InsertSetTime(int index, int milliseconds)
     return true;
 }
 
-void PanelTimeline::PrependSetTime()
+void TimelineModel::PrependSetTime()
 {
     if (_setTimes.empty())
         _setTimes.push_back(0);
@@ -162,7 +163,7 @@ void PanelTimeline::PrependSetTime()
         _setTimes.insert(_setTimes.begin(), 2 * _setTimes[0] - _setTimes[1]);
 }
 
-void PanelTimeline::ApplySetTimes()
+void TimelineModel::ApplySetTimes()
 {
     _recordingSetTimes = false;
     _useMusicTempo = !_setTimes.empty();
@@ -171,14 +172,14 @@ void PanelTimeline::ApplySetTimes()
     CalculateTempoForAllSets();
 }
 
-void PanelTimeline::PopPlaybackRange()
+void TimelineModel::PopPlaybackRange()
 {
     if (_rangeStack.empty())
         return;
     _playbackRange = _rangeStack.back();
     _rangeStack.pop_back();
 }
-void PanelTimeline::Reset()
+void TimelineModel::Reset()
 {
     _setTimes.clear();
     _useMusicTempo = false;
@@ -190,7 +191,19 @@ void PanelTimeline::Reset()
     _musicStart = 0;
 }
 
-void PanelTimeline::SetMusic(const wxString& path, int startMilliseconds)
+void TimelineModel::SwapContents(TimelineModel& other)
+{
+    _setTimes.swap(other._setTimes);
+    std::swap(_useMusicTempo, other._useMusicTempo);
+    std::swap(_recordingSetTimes, other._recordingSetTimes);
+    std::swap(_zoom, other._zoom);
+    _setFlagPositions.swap(other._setFlagPositions);
+    std::swap(_playheadTime, other._playheadTime);
+    _musicPath.swap(other._musicPath);
+    std::swap(_musicStart, other._musicStart);
+}
+
+void TimelineModel::SetMusic(const wxString& path, int startMilliseconds)
 {
     _musicPath = path;
     _musicStart = startMilliseconds;
@@ -220,7 +233,7 @@ std::vector<int> LoadIntVector(Archive& ar, const char* what)
 } // namespace
 
 template <class Archive>
-void PanelTimeline::SaveMusic(Archive& ar) const
+void TimelineModel::SaveMusic(Archive& ar) const
 {
     const bool hasMusic = HasMusic();
     ar << hasMusic;
@@ -230,7 +243,7 @@ void PanelTimeline::SaveMusic(Archive& ar) const
 }
 
 template <class Archive>
-void PanelTimeline::LoadMusic(Archive& ar, unsigned int)
+void TimelineModel::LoadMusic(Archive& ar, unsigned int)
 {
     bool hasMusic = false;
     ar >> hasMusic;
@@ -244,7 +257,7 @@ void PanelTimeline::LoadMusic(Archive& ar, unsigned int)
 }
 
 template <class Archive>
-void PanelTimeline::save(Archive& ar, const unsigned int) const
+void TimelineModel::save(Archive& ar, const unsigned int) const
 {
     ar << _useMusicTempo;
     ar << boost::serialization::collection_size_type(_setTimes.size());
@@ -255,9 +268,9 @@ void PanelTimeline::save(Archive& ar, const unsigned int) const
 }
 
 template <class Archive>
-void PanelTimeline::load(Archive& ar, const unsigned int version)
+void TimelineModel::load(Archive& ar, const unsigned int version)
 {
-    srd::archive::CheckVersion<PanelTimeline>(version, "PanelTimeline");
+    srd::archive::CheckVersion<TimelineModel>(version, "PanelTimeline");
     bool useMusicTempo = false;
     ar >> useMusicTempo;
     if (version < 2)
@@ -269,14 +282,14 @@ void PanelTimeline::load(Archive& ar, const unsigned int version)
     _setTimes.swap(setTimes);
 }
 
-template void PanelTimeline::SaveMusic(srd::archive::OutputArchive&) const;
-template void PanelTimeline::LoadMusic(srd::archive::InputArchive&, unsigned int);
-template void PanelTimeline::save(srd::archive::OutputArchive&, const unsigned int) const;
-template void PanelTimeline::load(srd::archive::InputArchive&, const unsigned int);
+template void TimelineModel::SaveMusic(srd::archive::OutputArchive&) const;
+template void TimelineModel::LoadMusic(srd::archive::InputArchive&, unsigned int);
+template void TimelineModel::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void TimelineModel::load(srd::archive::InputArchive&, const unsigned int);
 
 // ---------------------------------------------------------------- JSON
 
-void PanelTimeline::EmitMusicJsonRapid(rapidjson::Value& parent, rapidjson::MemoryPoolAllocator<>& allocator,
+void TimelineModel::EmitMusicJsonRapid(rapidjson::Value& parent, rapidjson::MemoryPoolAllocator<>& allocator,
                                        int firstSet, int lastSet, const wxString& baseFile) const
 {
     if (!parent.IsObject())
@@ -301,7 +314,7 @@ void PanelTimeline::EmitMusicJsonRapid(rapidjson::Value& parent, rapidjson::Memo
     parent.AddMember("music", music, allocator);
 }
 
-void PanelTimeline::ImportMusicJsonRapid(const rapidjson::Value& parent, const wxString& baseFile)
+void TimelineModel::ImportMusicJsonRapid(const rapidjson::Value& parent, const wxString& baseFile)
 {
     if (!parent.IsObject())
         return;

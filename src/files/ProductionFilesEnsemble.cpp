@@ -1,10 +1,11 @@
-// The main frame's ensemble file: the performers without any drill, as JSON.
-#include "frame/DrillFrame.h"
+// The ensemble file: the performers without any drill, as JSON.
+#include "files/ProductionFiles.h"
 
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
 #include "app/UserPrompts.h"
 #include "core/JsonStream.h"
+#include "files/ProductionFilesHost.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "performers/PerformerMetadataList.h"
@@ -15,21 +16,20 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
-void DrillFrame::SaveEnsemble()
+void ProductionFiles::SaveEnsemble()
 {
-    wxLogStatus("DrillFrame::SaveEnsemble");
+    wxLogStatus("ProductionFiles::SaveEnsemble");
     GlobalSettings* settings = GlobalSettings::GetInstance();
     const wxString path = UserPrompts::Get().ChooseFileToSave(_("Save Ensemble As"), settings->GetLastDirectory(),
                                                               _("Drill Files (*.json)|*.json|All Files (*.*)|*.*"));
-    Refresh(false);
-    Update();
+    _host.RepaintNow();
     if (path.empty())
         return;
     settings->SetLastDirectory(wxFileName(path).GetPath());
     SaveEnsembleTo(path);
 }
 
-bool DrillFrame::SaveEnsembleTo(const wxString& requested)
+bool ProductionFiles::SaveEnsembleTo(const wxString& requested)
 {
     wxBusyCursor busy;
     wxString path = requested;
@@ -60,12 +60,12 @@ bool DrillFrame::SaveEnsembleTo(const wxString& requested)
     document.Accept(writer);
     if (srd::misc::WriteFileAtomically(path, std::string(buffer.GetString(), buffer.GetSize())))
         return true;
-    wxLogError("DrillFrame::SaveEnsemble could not write '%s'", path);
+    wxLogError("ProductionFiles::SaveEnsemble could not write '%s'", path);
     UserPrompts::Get().Tell(_("The ensemble could not be saved to") + "\n" + path, _("Stridera Error"));
     return false;
 }
 
-std::unique_ptr<PerformerMetadataList> DrillFrame::LoadEnsemble()
+std::unique_ptr<PerformerMetadataList> ProductionFiles::LoadEnsemble()
 {
     GlobalSettings* settings = GlobalSettings::GetInstance();
     const wxString path =
@@ -74,12 +74,11 @@ std::unique_ptr<PerformerMetadataList> DrillFrame::LoadEnsemble()
     if (path.empty())
         return nullptr;
     settings->SetLastDirectory(wxFileName(path).GetPath());
-    Refresh(false);
-    Update();
+    _host.RepaintNow();
     return LoadEnsembleFrom(path);
 }
 
-std::unique_ptr<PerformerMetadataList> DrillFrame::LoadEnsembleFrom(const wxString& path)
+std::unique_ptr<PerformerMetadataList> ProductionFiles::LoadEnsembleFrom(const wxString& path)
 {
     wxBusyCursor busy;
     wxFileInputStream stream(path);

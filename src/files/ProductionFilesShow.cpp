@@ -1,13 +1,15 @@
-// The main frame's show-file operations: finding the show file of a drill,
-// writing it, asking for its name, and reading the segment a drill keeps.
-#include "frame/DrillFrame.h"
+// The show file: finding the show file of a drill, reading and writing it,
+// asking for its name, and reading the segment a drill keeps.
+#include "files/ProductionFiles.h"
 
 #include "app/ContentFolders.h"
 #include "app/Misc.h"
 #include "app/UserPrompts.h"
+#include "core/ArchiveFile.h"
 #include "core/Archives.h"
 #include "core/wxStringBoostSerialization.h"
 #include "files/DrillFile.h"
+#include "files/ProductionFilesHost.h"
 #include "sets/ProductionSegment.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -15,7 +17,6 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
-#include <fstream>
 #include <sstream>
 
 namespace
@@ -23,7 +24,7 @@ namespace
 const char* const kNoShowFile = "DoesNotExist.Sdr";
 }
 
-wxString DrillFrame::prv_FindShowFile(const wxString& fileName, const wxString& drillFolder)
+wxString ProductionFiles::prv_FindShowFile(const wxString& fileName, const wxString& drillFolder)
 {
     if (fileName.empty())
         return wxString();
@@ -36,25 +37,32 @@ wxString DrillFrame::prv_FindShowFile(const wxString& fileName, const wxString& 
     return wxString();
 }
 
-void DrillFrame::LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet)
+void ProductionFiles::LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet)
+{
+    prv_ReadShowInfo(_productionInfo, showPath, drillFolder, quiet);
+}
+
+void ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showPath, wxString& drillFolder,
+                                       bool quiet)
 {
     if (showPath.StartsWith("Drills"))
         showPath = srd::misc::GetSrdDocumentsDir(true) + showPath;
-    wxLogStatus("DrillFrame::LoadProductionInfo(%s)", showPath);
+    wxLogStatus("ProductionFiles::LoadProductionInfo(%s)", showPath);
     showPath.Replace("\\", "/");
     srd::misc::NormalizePathSeparators(showPath);
-    wxLogStatus("DrillFrame::LoadProductionInfo(%s) path Separator fixed.", showPath);
+    wxLogStatus("ProductionFiles::LoadProductionInfo(%s) path Separator fixed.", showPath);
 
     wxFileName name(showPath);
-    name.Normalize(wxPATH_NORM_ALL & ~wxPATH_NORM_CASE);
+    name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE |
+                   wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT);
     if (showPath.empty() || wxFileName::DirExists(showPath))
     {
-        wxLogError("DrillFrame::LoadProductionInfo(path=%s) path is not a valid show file", showPath);
+        wxLogError("ProductionFiles::LoadProductionInfo(path=%s) path is not a valid show file", showPath);
         showPath = kNoShowFile;
     }
     if (showPath == kNoShowFile || !name.FileExists())
     {
-        wxLogError("DrillFrame::LoadProductionInfo file '%s' doesn't exist; Looking in other directories.",
+        wxLogError("ProductionFiles::LoadProductionInfo file '%s' doesn't exist; Looking in other directories.",
                    name.GetFullPath());
         srd::misc::NormalizePathSeparators(drillFolder);
         wxString found = prv_FindShowFile(showPath == kNoShowFile ? wxString() : name.GetFullName(), drillFolder);
@@ -66,53 +74,41 @@ void DrillFrame::LoadProductionInfo(wxString& showPath, wxString& drillFolder, b
             if (UserPrompts::Get().Ask(message, _("Stridera - Drill Design"),
                                        wxYES_NO | wxICON_QUESTION | wxCENTRE | wxSTAY_ON_TOP) != wxYES)
             {
-                wxLogStatus("DrillFrame::LoadProductionInfo user did not load the .Sdr file.");
+                wxLogStatus("ProductionFiles::LoadProductionInfo user did not load the .Sdr file.");
                 found.clear();
             }
         }
         if (found.empty())
         {
-            wxLogError("DrillFrame::LoadProductionInfo file could not be found, even in expanded directory search");
+            wxLogError("ProductionFiles::LoadProductionInfo file could not be found, even in expanded directory search");
             if (quiet)
                 return;
             wxString located = showPath;
             if (!srd::misc::LocateMissingFile(located) || located.empty() || located == showPath)
             {
-                wxLogError("DrillFrame::LoadProductionInfo user did not locate another .Sdr file.");
+                wxLogError("ProductionFiles::LoadProductionInfo user did not locate another .Sdr file.");
                 return;
             }
             found = located;
         }
-        wxLogStatus("DrillFrame::LoadProductionInfo user loaded the .Sdr file that was found.");
+        wxLogStatus("ProductionFiles::LoadProductionInfo user loaded the .Sdr file that was found.");
         showPath = found;
     }
 
     // The show is read whole into a separate object first, so that a damaged
     // show file leaves the show information as it was.
-    try
-    {
-        std::ifstream in(showPath.utf8_string(), std::ios::binary);
-        if (!in)
-            throw std::runtime_error("the show file cannot be opened");
-        srd::archive::InputArchive archive(in);
-        ProductionInfo read;
-        archive >> read;
-        // A complete show file ends with a line break after its last value.
-        if (in.bad() || in.eof())
-            throw std::runtime_error("the show file ends before the show does");
-        _productionInfo = read;
-        _productionInfo.SetPath(showPath);
-        _productionInfo.SetCurrentSegment(0);
-    }
-    catch (const std::exception& e)
-    {
-        wxLogError("DrillFrame::LoadProduction caught exception! %s", e.what());
-    }
+    ProductionInfo read;
+    const auto reader = [&read](srd::archive::InputArchive& archive) { archive >> read; };
+    if (!srd::archive::ReadArchiveFile(showPath, reader, "ProductionFiles::LoadProductionInfo"))
+        return;
+    showInfo = read;
+    showInfo.SetPath(showPath);
+    showInfo.SetCurrentSegment(0);
 }
 
-bool DrillFrame::SaveProductionInfo(const wxString& requested)
+bool ProductionFiles::SaveProductionInfo(const wxString& requested)
 {
-    wxLogStatus("DrillFrame::SaveProductionInfo");
+    wxLogStatus("ProductionFiles::SaveProductionInfo");
     const wxString path = EnsureExtension(requested, "Sdr");
     _productionInfo.SetPath(path);
     try
@@ -124,17 +120,17 @@ bool DrillFrame::SaveProductionInfo(const wxString& requested)
         }
         if (srd::misc::WriteFileAtomically(path, out.str()))
             return true;
-        wxLogError("DrillFrame::SaveProductionInfo could not write '%s'", path);
+        wxLogError("ProductionFiles::SaveProductionInfo could not write '%s'", path);
     }
     catch (const std::exception& e)
     {
-        wxLogError("DrillFrame::SaveProductionInfo caught exception! %s", e.what());
+        wxLogError("ProductionFiles::SaveProductionInfo caught exception! %s", e.what());
     }
     UserPrompts::Get().Tell(_("The show file could not be saved to") + "\n" + path, _("Stridera Error"));
     return false;
 }
 
-void DrillFrame::PromptShowFileName()
+void ProductionFiles::PromptShowFileName()
 {
     UserPrompts& prompts = UserPrompts::Get();
     prompts.Ask(_("Please also choose a filename for the Show file") + "\n" +
@@ -142,49 +138,38 @@ void DrillFrame::PromptShowFileName()
                 _("Save the Show file"), wxOK);
     const wxString path = prompts.ChooseFileToSave(_("Save Production As"), GetDefaultSaveDirectory(),
                                                    _("Stridera Production (*.Sdr)|*.Sdr|All Files (*.*)|*.*"));
-    Refresh(false);
-    Update();
+    _host.RepaintNow();
     if (!path.empty())
         SaveProductionInfo(path);
 }
 
-bool DrillFrame::LoadProduction(const wxString& drillPath, ProductionSegment& segment)
+bool ProductionFiles::LoadProduction(const wxString& drillPath, ProductionSegment& segment)
 {
-    try
-    {
-        std::ifstream in(drillPath.utf8_string(), std::ios::binary);
-        if (!in)
-            throw std::runtime_error("the drill file cannot be opened");
-        srd::archive::InputArchive archive(in);
+    bool known = false;
+    ProductionSegment read;
+    bool hasSegment = false;
+    const auto reader = [&](srd::archive::InputArchive& archive) {
         // The class header of the top-level object, as the library writes it.
         boost::archive::tracking_type tracking(false);
         boost::archive::version_type version(0);
         archive >> tracking >> version;
         if (static_cast<unsigned int>(version) > boost::serialization::version<DrillFile>::value)
-            return false;
+            return;
         int fileVersion = 0;
         if (static_cast<unsigned int>(version) >= 5)
             archive >> fileVersion;
         if (fileVersion > DrillFile::kFileVersion)
-            return false;
+            return;
         float drillVersion = 0.0f;
         archive >> drillVersion;
-        if (static_cast<unsigned int>(version) >= 1)
-        {
-            ProductionSegment read;
+        hasSegment = static_cast<unsigned int>(version) >= 1;
+        if (hasSegment)
             archive >> read;
-            segment = read;
-        }
-        return true;
-    }
-    catch (const boost::archive::archive_exception& e)
-    {
-        wxLogError("DrillFrame::LoadProduction EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s",
-                   static_cast<long>(e.code), e.what());
-    }
-    catch (const std::exception& e)
-    {
-        wxLogError("DrillFrame::LoadProduction An unknown Error occurred while trying to load this file");
-    }
-    return false;
+        known = true;
+    };
+    if (!srd::archive::ReadArchiveFile(drillPath, reader, "ProductionFiles::LoadProduction") || !known)
+        return false;
+    if (hasSegment)
+        segment = read;
+    return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The timeline panel, in the least form the set list needs: the recorded set
-// times with the tempo derived from them, and the notifications the set list
-// sends when the position or the structure of the drill changes. The panel's
-// window, drawing and playback controls are built on top of this later; the
-// notifications are virtual so that a test can watch them.
+// The drill's time model, without a window: the recorded set times with the
+// tempo derived from them, the playhead, the playback ranges, the playback
+// switches and the music settings. The timeline panel owns one and draws it;
+// the set list, the performer list, the undo actions and the drill reader
+// hold it. The notifications the set list sends when the position or the
+// structure of the drill changes are virtual so that a test can watch them.
 
 #include "core/ArchiveSupport.h"
 #include "core/ArchivesFwd.h"
@@ -16,13 +17,13 @@
 #include <utility>
 #include <vector>
 
-class PanelTimeline
+class TimelineModel
 {
 public:
-    PanelTimeline() = default;
-    virtual ~PanelTimeline() = default;
-    PanelTimeline(const PanelTimeline&) = delete;
-    PanelTimeline& operator=(const PanelTimeline&) = delete;
+    TimelineModel() = default;
+    virtual ~TimelineModel() = default;
+    TimelineModel(const TimelineModel&) = delete;
+    TimelineModel& operator=(const TimelineModel&) = delete;
 
     // The time in milliseconds of a count of a set, from the recorded set
     // times when music tempo is used, else from the tempi of the sets.
@@ -99,6 +100,9 @@ public:
 
     // Forgets the set times, the music tempo flag and the music.
     virtual void Reset();
+    // Exchanges with the other timeline all that Reset forgets: a file is
+    // read into the timeline while its own times wait aside in another.
+    void SwapContents(TimelineModel& other);
 
     // The music of the drill: a file path and where in it the drill starts.
     bool HasMusic() const { return !_musicPath.empty(); }
@@ -149,4 +153,4 @@ private:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 };
 
-STRIDERA_ARCHIVE_CLASS(PanelTimeline, 2)
+STRIDERA_ARCHIVE_CLASS(TimelineModel, 2)

@@ -1,0 +1,253 @@
+// The drill file: opening by extension, opening a drill with its show file
+// through a production swap, saving drill and show file.
+#include "files/ProductionFiles.h"
+
+#include "app/AdministrationSettings.h"
+#include "app/ContentFolders.h"
+#include "app/GlobalSettings.h"
+#include "app/Misc.h"
+#include "app/Stridera.h"
+#include "app/UserPrompts.h"
+#include "core/ArchiveFile.h"
+#include "files/DrillFile.h"
+#include "files/ProductionFilesHost.h"
+#include "files/ProductionSwap.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionSegment.h"
+#include "timeline/TimelineModel.h"
+#include "undo/UndoSingleton.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+namespace
+{
+void StoreLoadedFileVersion(int version)
+{
+    if (auto* app = dynamic_cast<Stridera*>(wxTheApp))
+        app->SetLoadedFileVersion(version);
+}
+
+void RememberLastOpenedDrill(const wxString& path)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    if (AdministrationSettings* admin = settings->GetAdministrationSettings())
+        admin->SetLastOpenedDrill(path);
+    settings->Save();
+}
+} // namespace
+
+ProductionFiles::ProductionFiles(ProductionFilesHost& host) : _host(host)
+{
+}
+
+ProductionFiles::~ProductionFiles() = default;
+
+void ProductionFiles::OpenFile(const wxString& path)
+{
+    const wxString extension = wxFileName(path).GetExt().Lower();
+    if (extension == "drlx" || extension == "zip")
+        return LoadDrlxRapid(path);
+    if (extension == "stridera")
+    {
+        ImportProduction(wxFileName(path), true);
+        return;
+    }
+    Load(path, false);
+}
+
+void ProductionFiles::Load(const wxString& path, bool quiet)
+{
+    wxLogStatus("ProductionFiles::Load");
+    wxBusyCursor busy;
+    wxLogStatus("Load file Name: %s", path);
+    if (!prv_OpenDrill(path, true, quiet))
+    {
+        wxLogError("ProductionFiles::Load .drl didn't load properly");
+        return;
+    }
+    _drlxPath.clear();
+    _host.SetTitle("Stridera ~ " + wxFileName(path).GetFullName());
+    _hasDrillFile = true;
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
+    {
+        timeline->CalculateSetAndCount();
+        timeline->ScrollToPlayhead();
+    }
+    wxLogStatus("ProductionFiles::Load loading completed successfully");
+}
+
+bool ProductionFiles::LoadDrl(const wxString& path)
+{
+    return prv_OpenDrill(path, false, false);
+}
+
+bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool quiet)
+{
+    wxString message;
+    {
+        ProductionSwap swap(_productionInfo);
+        message = prv_ReadDrill(path, swap.GetShowInfo());
+        if (message.empty())
+        {
+            if (withShow)
+                prv_AttachShowInfo(path, swap.GetShowInfo(), quiet);
+            swap.Commit();
+        }
+    }
+    // Told only once the open production is back in place.
+    if (!message.empty())
+    {
+        ShowLoadError(message);
+        return false;
+    }
+    RememberLastOpenedDrill(path);
+    return true;
+}
+
+wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionInfo& showInfo)
+{
+    DrillFile file(showInfo, path);
+    int version = 0;
+    const srd::archive::FileRead read =
+        srd::archive::ReadArchiveFile(path, file.Reader(version), "ProductionFiles::LoadDrl");
+    using Outcome = srd::archive::FileRead::Outcome;
+    if (read.outcome == Outcome::Refused)
+        return _("An Error occurred while trying to load this file") + "\n" +
+               wxString::Format("Error code %li: %s", read.code, wxString::FromUTF8(read.what));
+    if (read.outcome == Outcome::Unreadable)
+        return _("An Error occurred while trying to load this file") + "\n";
+    if (!read)
+        return _("An unknown Error occurred while trying to load this file") + "\n";
+    if (file.IsNewerVersion())
+        return _("The file you are trying to open is from a newer version of Stridera.") + "\n" +
+               _("To open this file you must update to a newer version.") + "\n" +
+               _("Please visit us online at https://stridera.example.com.");
+    StoreLoadedFileVersion(version);
+    return wxString();
+}
+
+void ProductionFiles::prv_AttachShowInfo(const wxString& path, ProductionInfo& showInfo, bool quiet)
+{
+    wxLogStatus("ProductionFiles::load productionInfo");
+    const wxFileName name(path);
+    if (const ProductionSegment* current = showInfo.GetSegment())
+    {
+        const ProductionSegment copy = *current;
+        wxString showPath = copy.GetProductionPath();
+        wxString drillFolder = name.GetPath(wxPATH_GET_VOLUME);
+        prv_ReadShowInfo(showInfo, showPath, drillFolder, quiet);
+        showInfo.AddSegment(copy);
+    }
+    else
+    {
+        showInfo.AddSegment(ProductionSegment());
+    }
+    if (ProductionSegment* segment = showInfo.GetSegment())
+    {
+        segment->SetDirectory(name.GetPath(wxPATH_GET_VOLUME));
+        segment->SetFilename(name.GetFullName());
+        segment->SetStartingSet(GetDrillSetList().GetStartingSet());
+    }
+}
+
+void ProductionFiles::ShowLoadError(const wxString& message)
+{
+    UserPrompts::Get().Tell(message, _("Stridera Error"));
+    if (!_hasDrillFile)
+        _host.SetTitle(_("Stridera"));
+}
+
+void ProductionFiles::NewDrill()
+{
+    {
+        ProductionSwap swap(_productionInfo);
+        GetDrillSetList().GetDrillSetAt(1);
+        swap.GetShowInfo().AddSegment(ProductionSegment());
+        swap.Commit();
+    }
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
+    _hasDrillFile = false;
+    _drlxPath.clear();
+    _host.SetTitle("Stridera ~ New Drill");
+}
+
+bool ProductionFiles::Save(const wxString& requested)
+{
+    wxLogStatus("ProductionFiles::Save");
+    wxBusyCursor busy;
+    wxString path = requested;
+    srd::misc::NormalizePathSeparators(path);
+    path = EnsureExtension(path, "drl");
+    if (_productionInfo.GetNumSegments() == 0)
+        _productionInfo.AddSegment(ProductionSegment());
+    if (ProductionSegment* segment = _productionInfo.GetSegment())
+        segment->SetFullPath(path);
+    const wxString showPath = _productionInfo.GetPath();
+    if (showPath.empty() || !wxFileName::FileExists(showPath))
+        PromptShowFileName();
+    else
+        SaveProductionInfo(showPath);
+    if (!SaveDrl(path))
+    {
+        UserPrompts::Get().Tell(_("The drill could not be saved to") + "\n" + path, _("Stridera Error"));
+        return false;
+    }
+    RememberLastOpenedDrill(path);
+    _hasDrillFile = true;
+    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+        undo->SetSaved(true);
+    _host.SetTitle("Stridera ~ " + wxFileName(path).GetFullName());
+    _host.RepaintNow();
+    return true;
+}
+
+bool ProductionFiles::SaveDrl(const wxString& path)
+{
+    wxLogStatus("ProductionFiles::SaveDrl(%s)", path);
+    try
+    {
+        // Straight to the file: a large production is never held in memory
+        // as text as a whole.
+        const auto write = [this, &path](std::ostream& out) {
+            DrillFile::Write(out, _productionInfo, path);
+            return true;
+        };
+        if (srd::misc::WriteFileAtomically(path, write))
+            return true;
+        wxLogError("ProductionFiles::SaveDrl could not write '%s'", path);
+    }
+    catch (const std::exception& e)
+    {
+        wxLogError("ProductionFiles::SaveDrl caught exception! %s", e.what());
+    }
+    return false;
+}
+
+wxString ProductionFiles::EnsureExtension(const wxString& fileName, const wxString& extension)
+{
+    const wxString dotted = extension.StartsWith(".") ? extension : "." + extension;
+    const wxFileName name(fileName);
+    if (name.GetFullName().Lower().EndsWith(dotted.Lower()))
+        return fileName;
+    const wxString folder = name.GetPath(wxPATH_GET_VOLUME);
+    return (folder.empty() ? wxString() : folder + wxFileName::GetPathSeparator()) + name.GetFullName() + dotted;
+}
+
+wxString ProductionFiles::GetDefaultSaveDirectory() const
+{
+    if (const ProductionSegment* segment = _productionInfo.GetSegment())
+    {
+        const wxString full = segment->GetFullPath();
+        if (segment->GetFilename() != "__autoSave.tmp" && (_hasDrillFile || full.length() > 2))
+            return wxFileName(full).GetPath(wxPATH_GET_VOLUME);
+    }
+    return GlobalSettings::GetInstance()->GetLastDirectory();
+}
+
+wxString ProductionFiles::GetAutoSaveFilePath() const
+{
+    return _autoSavePath.empty() ? srd::misc::GetAutoSavePath() : _autoSavePath;
+}

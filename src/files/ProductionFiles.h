@@ -1,0 +1,129 @@
+#pragma once
+// The open production's files: opening a drill file, a drill package or a
+// show archive, saving the drill and its show file, the ensemble file and the
+// exports. An open reads into a fresh production and puts it in place only
+// once the file was read whole (ProductionSwap): a file that cannot be read
+// leaves the open production, its file name and its undo history as they
+// were. Every file is written atomically.
+//
+// The implementation is split by file kind: ProductionFiles.cpp (drill file),
+// ProductionFilesShow.cpp, ProductionFilesExchange.cpp (packages, archives)
+// and ProductionFilesEnsemble.cpp.
+
+#include "sets/ProductionInfo.h"
+
+#include <wx/string.h>
+
+#include <memory>
+
+class PerformerMetadataList;
+class ProductionFilesHost;
+class ProductionSegment;
+class ShowArchiveWriter;
+class wxFileName;
+
+class ProductionFiles
+{
+public:
+    // The host outlives the files.
+    explicit ProductionFiles(ProductionFilesHost& host);
+    ~ProductionFiles();
+    ProductionFiles(const ProductionFiles&) = delete;
+    ProductionFiles& operator=(const ProductionFiles&) = delete;
+
+    ProductionInfo& GetProductionInfo() { return _productionInfo; }
+
+    // ---- The drill file.
+    bool HasDrillFile() const { return _hasDrillFile; }
+    void SetHasDrillFile(bool hasFile) { _hasDrillFile = hasFile; }
+    const wxString& GetDrlxPath() const { return _drlxPath; }
+
+    // Opens a production file of any kind, chosen by its extension.
+    void OpenFile(const wxString& path);
+    // Opens a drill file with its show file. A file that cannot be read
+    // leaves the open production as it was, and the user is told. quiet
+    // gives up a missing show file silently.
+    void Load(const wxString& path, bool quiet);
+    // Opens the drill file alone; false, with the production unchanged and
+    // the user told, when it cannot be read.
+    bool LoadDrl(const wxString& path);
+    // Saves the drill file, its show file and the recent-file entry; false,
+    // with the user told and nothing marked saved, when the drill file could
+    // not be written.
+    bool Save(const wxString& path);
+    // Writes the drill file in place of the old one only once it is complete.
+    bool SaveDrl(const wxString& path);
+    // Tells the user and titles the window anew.
+    void ShowLoadError(const wxString& message);
+    // An empty drill with one set, bound to no file.
+    void NewDrill();
+
+    static wxString EnsureExtension(const wxString& fileName, const wxString& extension);
+    wxString GetDefaultSaveDirectory() const;
+    wxString GetAutoSaveFilePath() const;
+
+    // ---- The show file.
+    // Finds and reads the show file into the show information; both strings
+    // may be changed. A show file that cannot be read changes nothing.
+    void LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet);
+    bool SaveProductionInfo(const wxString& path);
+    void PromptShowFileName();
+    // The segment kept in a drill file; false when the file cannot be read
+    // or is of a newer version, the segment then unchanged.
+    static bool LoadProduction(const wxString& drillPath, ProductionSegment& segment);
+
+    // ---- The ensemble file.
+    void SaveEnsemble();
+    // Writes the ensemble to the file, ".json" appended unless it ends so.
+    bool SaveEnsembleTo(const wxString& path);
+    // The "performers" array of a chosen ensemble file, in a JSON document;
+    // null when cancelled or unreadable (the user is told).
+    std::unique_ptr<PerformerMetadataList> LoadEnsemble();
+    std::unique_ptr<PerformerMetadataList> LoadEnsembleFrom(const wxString& path);
+
+    // ---- The JSON drill package and the shared show archive.
+    // True when the document differs from what was last saved.
+    bool HasUnsavedChanges() const;
+    // Asks whether sets first..last of numSets are to be exported.
+    bool ConfirmDrlxExportRange(int first, int last, int numSets);
+    // Writes sets first..last as a package; true only when the package is
+    // complete on disk. A failure is shown to the user.
+    bool SaveDrlxRapid(const wxString& path, int first, int last);
+    // Opens, parses and imports a package or a plain production JSON file.
+    void LoadDrlxRapid(const wxString& path);
+    // Unpacks a show archive into the content folder and opens its drill;
+    // true when the archive was opened and every entry read.
+    bool ImportProduction(const wxFileName& archive, bool askOverwrite);
+    // Writes every production of the show, the show file and what they use
+    // into the archive; true when the archive is complete.
+    bool ExportShow(const wxString& path);
+    // Adds the current drill as "Drills/<file name>".
+    void WriteDrillToArchive(ShowArchiveWriter& writer);
+    // Offers to save unsaved changes before an export that reopens the
+    // drill; true when the export may go on (nothing would be lost).
+    bool EnsureSavedForExport();
+
+    // The package and archive commands: each asks what it needs and does it.
+    void ExportDrlx();
+    void ImportDrlx();
+    void ExportShowAsked();
+    void ExportProduction();
+
+private:
+    ProductionFilesHost& _host;
+    ProductionInfo _productionInfo;
+    bool _hasDrillFile = false;
+    wxString _drlxPath;
+    wxString _autoSavePath;
+
+    // Opens the drill file, with its show file when asked, through one swap.
+    bool prv_OpenDrill(const wxString& path, bool withShow, bool quiet);
+    // Reads the drill file into the fresh production of a swap; the message
+    // for the user when it cannot be read.
+    wxString prv_ReadDrill(const wxString& path, ProductionInfo& showInfo);
+    // Gives the segment read from the drill its show file and its place.
+    void prv_AttachShowInfo(const wxString& path, ProductionInfo& showInfo, bool quiet);
+    // Finds and reads the show file a drill names into the show information.
+    void prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showPath, wxString& drillFolder, bool quiet);
+    static wxString prv_FindShowFile(const wxString& fileName, const wxString& drillFolder);
+};

@@ -1,0 +1,66 @@
+#include "files/ProductionSwap.h"
+
+#include "performers/PerformerList.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
+
+ProductionSwap::ProductionSwap(ProductionInfo& showInfo) : _openShowInfo(showInfo)
+{
+    _showInfo.Clear();
+    Gui* gui = GetGui();
+    _field.fieldPath = gui->GetFieldPath();
+    _field.texturePath = gui->GetTexturePath();
+    _field.majorDistances = gui->GetMajorGridDistances();
+    _field.divisions[0] = gui->GetMinorDivisionsWidth();
+    _field.divisions[1] = gui->GetMinorDivisionsDepth();
+    gui->SetFieldPath("NONE");
+
+    DrillSetListSingleton& setList = GetDrillSetList();
+    _timelineSlot = setList.GetTimelineModel();
+    // A package keeps no drill version: it reads on with the open one's.
+    _sets.drillVersion = setList.drillVersion;
+    _performers = PerformerListSingleton::SetAside();
+    setList.SwapContents(_sets);
+    if (_timelineSlot)
+        _timelineSlot->SwapContents(_timeline);
+}
+
+ProductionSwap::~ProductionSwap()
+{
+    if (!_committed)
+        prv_Restore();
+    // What is left aside now is dropped with its performers.
+    PerformerListSingleton::Drop(_performers);
+}
+
+void ProductionSwap::prv_Exchange()
+{
+    _performers = PerformerListSingleton::Exchange(_performers);
+    GetDrillSetList().SwapContents(_sets);
+    if (_timelineSlot)
+        _timelineSlot->SwapContents(_timeline);
+}
+
+void ProductionSwap::Commit()
+{
+    // The undo history speaks of the open production: it goes while that
+    // production is in place, so that nothing it lets go reaches the new one.
+    prv_Exchange();
+    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+        undo->ClearAll();
+    prv_Exchange();
+    // The form selection holds forms of the production set aside.
+    GetDrillSetList().ClearFormSelection();
+    _openShowInfo.Swap(_showInfo);
+    _committed = true;
+}
+
+void ProductionSwap::prv_Restore()
+{
+    prv_Exchange();
+    Gui* gui = GetGui();
+    gui->SetFieldPath(_field.fieldPath);
+    gui->SetTexturePath(_field.texturePath);
+    gui->SetGridSpacing(0, _field.majorDistances.first, _field.divisions[0]);
+    gui->SetGridSpacing(1, _field.majorDistances.second, _field.divisions[1]);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Opening a file builds the new production beside the open one and puts it in
+// place only once it is complete, in one step.
+//
+// The readers reach the set list, the performer list, the timeline and the
+// field scene through the program's usual accessors (forms look performers up
+// by name while they are read), so while a swap is alive those accessors name
+// the fresh, empty parts the reader fills, and the open production's parts
+// wait aside untouched: nothing is copied. Commit drops the parts set aside,
+// with the undo history that spoke of them, and hands the show information
+// read to the open production. A swap ended without Commit drops what was
+// read and puts the open production back as it was.
+
+#include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
+#include "timeline/TimelineModel.h"
+
+#include <wx/string.h>
+
+#include <utility>
+
+class PerformerListSingleton;
+
+class ProductionSwap
+{
+public:
+    // showInfo is the open production's show information.
+    explicit ProductionSwap(ProductionInfo& showInfo);
+    ~ProductionSwap();
+    ProductionSwap(const ProductionSwap&) = delete;
+    ProductionSwap& operator=(const ProductionSwap&) = delete;
+
+    // The show information the reader fills; empty at first.
+    ProductionInfo& GetShowInfo() { return _showInfo; }
+    void Commit();
+
+private:
+    // The field scene's part of the production: what a drill file or a
+    // package sets in it.
+    struct Field
+    {
+        wxString fieldPath;
+        wxString texturePath;
+        std::pair<float, float> majorDistances;
+        int divisions[2] = {0, 0};
+    };
+
+    // Puts the parts aside in place and the installed ones aside.
+    void prv_Exchange();
+    void prv_Restore();
+
+    ProductionInfo& _openShowInfo;
+    ProductionInfo _showInfo;
+    PerformerListSingleton* _performers = nullptr;
+    DrillSetListSingleton::Contents _sets;
+    TimelineModel* _timelineSlot = nullptr;
+    TimelineModel _timeline;
+    Field _field;
+    bool _committed = false;
+};
