@@ -3,6 +3,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/SetListEnsemble.h"
 #include "sets/Subset.h"
+#include "timeline/PerformanceEventTally.h"
 #include "timeline/TimelineView.h"
 
 #include <wx/log.h>
@@ -27,6 +28,11 @@ float MsPerCount(float tempo)
 TimelineModel::TimelineModel() : _playheadRect(InitialPlayheadRect(kDefaultLeftOffset))
 {
     _playbackRanges.emplace_back();
+}
+
+TimelineModel::~TimelineModel()
+{
+    ClearPerformanceEvents();
 }
 
 // ---------------------------------------------------------------- conversions
@@ -622,6 +628,7 @@ void TimelineModel::Reset()
     _spareFlag = false;
     prv_ResetRanges();
     UnloadMusic();
+    ClearPerformanceEvents();
     _musicPath.clear();
     _setFlagPositions.clear();
     _subsetPositions.clear();

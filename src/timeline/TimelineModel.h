@@ -23,9 +23,12 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
+class PerformanceEventRect;
+class PerformanceEventTally;
 class TimelineView;
 
 class TimelineModel
@@ -34,8 +37,11 @@ public:
     // The strip x of time 0 after a reset.
     static constexpr int kDefaultLeftOffset = 25;
 
+    // The strip's mode while markers of events are dragged.
+    static constexpr int kEventDragMode = 1207;
+
     TimelineModel();
-    virtual ~TimelineModel() = default;
+    virtual ~TimelineModel();
     TimelineModel(const TimelineModel&) = delete;
     TimelineModel& operator=(const TimelineModel&) = delete;
 
@@ -111,6 +117,29 @@ public:
     // The strip's request to rebuild the event tallies before it draws.
     bool AreEventsDirty() const { return _eventsDirty; }
     void SetEventsDirty(bool dirty) { _eventsDirty = dirty; }
+
+    // ------------------------------------------------------------ events
+    // Tallies the events of the performers of interest at every count of
+    // the set; removeFirst drops the set's tallies before.
+    void BuildTalliesForSet(int set, bool removeFirst);
+    // Rebuilds every tally when the strip asked for it.
+    void RefreshEventTalliesIfDirty();
+    void RemoveTalliesOfSet(int set);
+    void ClearPerformanceEvents();
+    void ClearSelectedEvents();
+    void ClearDraggedEvents();
+    // Places every marker in its row at its count.
+    void CalculatePerformanceEventPositions();
+    // Dragging the selected markers: x is the strip x of the mouse.
+    void BeginEventDrag(int x);
+    void MoveDraggedEvents(int x);
+    // Moves the events to where their markers were dropped.
+    void DropDraggedEvents();
+    void SelectEvent(PerformanceEventRect* marker);
+    const std::vector<std::unique_ptr<PerformanceEventTally>>& GetEventTallies() const { return _eventTallies; }
+    const std::vector<PerformanceEventRect*>& GetSelectedEvents() const { return _selectedEvents; }
+    const std::vector<std::unique_ptr<PerformanceEventRect>>& GetDraggedEvents() const { return _draggedEvents; }
+    int GetMouseMode() const { return _mouseMode; }
 
     // ------------------------------------------------------------ playback
     virtual void OnPlaybackStarted() {}
@@ -245,6 +274,12 @@ private:
     std::vector<int> _setTimes;
     bool _eventsDirty = false;
     wxString _musicPath;
+    std::vector<std::unique_ptr<PerformanceEventTally>> _eventTallies;
+    // Markers owned by their tallies.
+    std::vector<PerformanceEventRect*> _selectedEvents;
+    std::vector<std::unique_ptr<PerformanceEventRect>> _draggedEvents;
+    int _eventDragStartIndex = 0;
+    int _mouseMode = 0;
 
     friend class boost::serialization::access;
     template <class Archive>

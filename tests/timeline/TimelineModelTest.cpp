@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/Archives.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/CEUniformChange.h"
+#include "performers/Group.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "timeline/PerformanceEventTally.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/LogCapture.h"
 #include "support/RoundTrip.h"
@@ -324,6 +330,77 @@ TEST_F(TimelineModelTest, RangeStackAndToolRange)
     timeline.GetToolRange().SetEnd(DrillTime(9, 0, 0));
     timeline.PositionRangeMarkers(timeline.GetToolRange());
     EXPECT_EQ(timeline.GetToolRange().GetEnd().markerRect.x, timeline.GetCountPositions().back());
+}
+
+// ------------------------------------------------------------ event markers
+
+// The running counts of the tallies and the keys of their groups.
+std::vector<std::string> Tallies(const TimelineModel& timeline)
+{
+    std::vector<std::string> found;
+    for (const auto& tally : timeline.GetEventTallies())
+        for (Group* group : tally->GetGroups()->GetGroupList())
+            found.push_back(std::to_string(tally->runningCount) + " " + group->GetName());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST_F(TimelineModelTest, EventMarkersAreTalliedPlacedAndDragged)
+{
+    Drill({8, 8, 8});
+    timeline.CalculateSetAndCount();
+    ASSERT_EQ(timeline.GetCountPositions().size(), 17u);
+    boost::shared_ptr<Performer> performer = PerformerListSingleton::GetInstance()->AddNewPerformer(0, 0, "James");
+    for (int set = 1; set <= 3; ++set)
+        performer->SetPositionFromVector(VECTOR3(set, 0, 0), set, 0);
+    performer->AddCountEvent(1, 2, new CEMarchingTechnique(MarchingStyle::crab));
+    performer->AddCountEvent(1, 2, new CEUniformChange("Red"));
+    performer->AddCountEvent(3, 1, new CEUniformChange("Blue"));
+
+    timeline.SetEventsDirty(true);
+    timeline.RefreshEventTalliesIfDirty();
+    EXPECT_FALSE(timeline.AreEventsDirty());
+    // A new performer faces its lower body at the start of the drill.
+    EXPECT_EQ(Tallies(timeline), (std::vector<std::string>{"0 angleLowerBody", "17 uniformChange", "2 marchingTechnique",
+                                                            "2 uniformChange"}));
+
+    // Two kinds at one count: one x and width, two rows. Past the last count
+    // position a marker takes the last spacing.
+    timeline.CalculatePerformanceEventPositions();
+    std::vector<wxRect> rects;
+    PerformanceEventRect* technique = nullptr;
+    for (const auto& tally : timeline.GetEventTallies())
+        for (const auto& marker : tally->GetMarkers())
+        {
+            rects.push_back(marker->rect);
+            if (marker->key == "marchingTechnique")
+                technique = marker.get();
+        }
+    EXPECT_EQ(rects, (std::vector<wxRect>{wxRect(15, 182, 10, 10), wxRect(35, 146, 10, 10), wxRect(35, 164, 10, 10),
+                                          wxRect(175, 164, 10, 10)}));
+    ASSERT_NE(technique, nullptr);
+    EXPECT_EQ(technique->type, 1706);
+
+    // The drag stops at count position 0 and at the second to last one.
+    timeline.SelectEvent(technique);
+    timeline.BeginEventDrag(35);
+    EXPECT_EQ(timeline.GetMouseMode(), TimelineModel::kEventDragMode);
+    ASSERT_EQ(timeline.GetDraggedEvents().size(), 1u);
+    for (const std::pair<int, int>& move : {std::pair<int, int>{-500, 15}, {900, 165}, {75, 75}})
+    {
+        timeline.MoveDraggedEvents(move.first);
+        EXPECT_EQ(timeline.GetDraggedEvents()[0]->rect.x, move.second) << move.first;
+    }
+    // Dropped at count 6 of set 1: the event moves there and set 1 is
+    // tallied again.
+    timeline.DropDraggedEvents();
+    EXPECT_TRUE(timeline.GetDraggedEvents().empty());
+    EXPECT_TRUE(timeline.GetSelectedEvents().empty());
+    EXPECT_EQ(Tallies(timeline), (std::vector<std::string>{"0 angleLowerBody", "17 uniformChange", "2 uniformChange",
+                                                            "6 marchingTechnique"}));
+
+    timeline.ClearPerformanceEvents();
+    EXPECT_TRUE(timeline.GetEventTallies().empty());
 }
 
 // ------------------------------------------------------------ music settings
