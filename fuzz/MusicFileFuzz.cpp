@@ -7,6 +7,7 @@
 #include "timeline/AudioEngine.h"
 
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <fstream>
