@@ -70,7 +70,7 @@ struct Scene
         range.SetStart(DrillTime(1, 0, 0));
         range.SetEnd(DrillTime(4, 0, 0));
         timeline.SetPlaybackRange(range);
-        timeline.SetLooping(true);
+        timeline.SetLoopPlayback(true);
 
         frame = new wxFrame(nullptr, wxID_ANY, "bench");
         canvas = new wxGLCanvas(frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(640, 480));

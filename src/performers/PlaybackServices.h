@@ -29,7 +29,7 @@ public:
     // Silences the metronome of the set that is playing and waits for its
     // thread to end.
     virtual void StopMetronome();
-    virtual bool IsMusicLoaded() const { return false; }
+    virtual bool IsMusicLoaded() const;
     // Seeks the music to the time (ms) and plays it.
     virtual void PlayMusicFrom(int milliseconds);
     // Starts the music after that many milliseconds.

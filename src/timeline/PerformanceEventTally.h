@@ -1,8 +1,13 @@
 #pragma once
-// The tally of one performer's performance events at one moment of the drill:
-// one performer group per event type found there, named after the type.
+// The tally of the performance events at one count of the drill: one
+// performer group per event kind found there, named after the kind, and the
+// markers of those kinds on the timeline strip, which it owns.
 
 #include "performers/Groups.h"
+#include "timeline/PerformanceEventRect.h"
+
+#include <memory>
+#include <vector>
 
 class PerformanceEventTally
 {
@@ -14,6 +19,7 @@ public:
     ~PerformanceEventTally() { delete _groups; }
 
     Groups* GetGroups() const { return _groups; }
+    std::vector<std::unique_ptr<PerformanceEventRect>>& GetMarkers() { return _markers; }
 
     int set = 0;
     int countInSet = 0;
@@ -21,4 +27,5 @@ public:
 
 private:
     Groups* _groups;
+    std::vector<std::unique_ptr<PerformanceEventRect>> _markers;
 };

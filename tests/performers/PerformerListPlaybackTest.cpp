@@ -171,6 +171,7 @@ TEST_F(PerformerListPlaybackTest, OneCountPerStepAndSetStarts)
 TEST_F(PerformerListPlaybackTest, MetronomeStartsAtEachSetWhenOn)
 {
     timeline.SetMetronomeOn(true);
+    timeline.SetUseAccents(false); // a new drill accents
     list->StartPlayback();
     Step(0);
     Step(500);
@@ -255,13 +256,15 @@ TEST_F(PerformerListPlaybackTest, SwitchingFromClockToMusicTimeDoesNotJump)
     list->StartPlayback();
     Step(0);
     const float before = Model().animationTime;
+    // Timeline time 0 is the first set's flag (its count 1); its count 0
+    // lies one count (500 ms) before it.
     recorded.now += 100;
-    list->update(250); // a music position: 100 ms of clock passed, not 10^12
+    list->update(-250); // a music position: 100 ms of clock passed, not 10^12
     EXPECT_EQ(Count(), 0);
     EXPECT_NEAR(Model().animationTime - before, 0.1f, 1e-5f);
-    list->update(500); // music time is timeline time from now on
+    list->update(0); // music time is timeline time from now on
     EXPECT_EQ(Count(), 1);
-    list->update(1000);
+    list->update(500);
     EXPECT_EQ(Count(), 2);
 }
 
@@ -347,7 +350,7 @@ TEST_F(PerformerListPlaybackTest, RangeEndStopsAndLoopRestarts)
     EXPECT_EQ(Set(), 1);
     EXPECT_EQ(Count(), 0); // back at the start of the subset
 
-    timeline.SetLooping(true);
+    timeline.SetLoopPlayback(true);
     list->StartPlayback();
     Step(0);
     Step(500);
