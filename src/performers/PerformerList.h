@@ -13,9 +13,9 @@
 #include "core/ArchiveSupport.h"
 #include "core/Vector.h"
 #include "performers/Groups.h"
-#include "view/WidgetExpand.h"
-#include "view/WidgetRotate.h"
-#include "view/WidgetSlant.h"
+#include "core/WidgetExpand.h"
+#include "core/WidgetRotate.h"
+#include "core/WidgetSlant.h"
 
 #include <boost/shared_ptr.hpp>
 #include <rapidjson/document.h>

@@ -17,9 +17,9 @@
 #include "sets/SetListQuery.h"
 #include "sets/SetListSettings.h"
 
-#include "view/WidgetExpand.h"
-#include "view/WidgetRotate.h"
-#include "view/WidgetSlant.h"
+#include "core/WidgetExpand.h"
+#include "core/WidgetRotate.h"
+#include "core/WidgetSlant.h"
 
 #include <rapidjson/document.h>
 #include <wx/string.h>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/PromptsDouble.h"
+#include "support/ScopedSeam.h"
 #include "app/UserPrompts.h"
 #include "models/ModelPart.h"
 #include "support/LogCapture.h"
@@ -113,9 +114,7 @@ protected:
         Write("blue.png", 0, 0, 255);
         Write("grey.png", 128, 128, 128);
         Write("white.png", 255, 255, 255);
-        _previousPrompts = SeamSlot<UserPrompts>::Set(std::make_unique<PromptsDouble>(_prompts, wxOK, wxString(), -1));
     }
-    void TearDown() override { SeamSlot<UserPrompts>::Set(std::move(_previousPrompts)); }
 
     void Write(const wxString& name, unsigned char r, unsigned char g, unsigned char b)
     {
@@ -135,7 +134,7 @@ protected:
     ToolUEPanel _panel;
     ModelPart _region = Part("ShirtFront", "No");
     std::shared_ptr<PromptsDouble::Record> _prompts = std::make_shared<PromptsDouble::Record>();
-    std::unique_ptr<UserPrompts> _previousPrompts;
+    testsupport::ScopedSeam<UserPrompts, PromptsDouble> _answers{_prompts, wxOK, wxString(), -1};
 };
 
 TEST_F(UniformTextureTest, UndoOfATextureChoiceRestoresBothMaps)

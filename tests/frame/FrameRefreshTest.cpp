@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/DrillFrame.h"
+#include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/PanelTimeline.h"
@@ -76,6 +77,28 @@ TEST_F(FrameRefreshTest, APositionShowsItsSetOnThePageAndSparesTheToolDuringPlay
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(frame->GetDrillPanel()->GetDrillSet(), 1);
     EXPECT_TRUE(frame->GetDrillPanel()->IsPageDirty());
+}
+
+// A page view that counts its repaints.
+class CountingPagePanel : public DrillPanel
+{
+public:
+    using DrillPanel::DrillPanel;
+    void Refresh(bool erase, const wxRect*) override { erases.push_back(erase); }
+    std::vector<bool> erases;
+};
+
+TEST_F(FrameRefreshTest, RefreshPagePanelRepaintsThePageView)
+{
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    list->RefreshPagePanel(); // no page view: nothing
+    wxFrame* pageFrame = new wxFrame(nullptr, wxID_ANY, "page");
+    auto* page = new CountingPagePanel(pageFrame);
+    list->SetDrillPanel(page);
+    list->RefreshPagePanel();
+    EXPECT_EQ(page->erases, (std::vector<bool>{true}));
+    list->SetDrillPanel(nullptr);
+    pageFrame->Destroy();
 }
 
 TEST_F(FrameRefreshTest, StructureAndSelectionChangesRefreshInTheFixedOrder)

@@ -22,10 +22,8 @@
 #include "timeline/PanelTimeline.h"
 #include "view/Gui.h"
 
-#include "print/DrillPanel.h"
 
 #include <wx/dcmemory.h>
-#include <wx/frame.h>
 
 namespace
 {
@@ -309,27 +307,6 @@ TEST_F(PerformerListPlaybackTest, RenderedFramesCountFromTheStartAfterAnEarlierP
     list->update(1000); // a second of frames: count 1 of set 2
     EXPECT_EQ(Set(), 2);
     EXPECT_EQ(Count(), 1);
-}
-
-// A page view that counts its repaints.
-class CountingPagePanel : public DrillPanel
-{
-public:
-    using DrillPanel::DrillPanel;
-    void Refresh(bool erase, const wxRect*) override { erases.push_back(erase); }
-    std::vector<bool> erases;
-};
-
-TEST_F(PerformerListPlaybackTest, RefreshPagePanelRepaintsThePageView)
-{
-    list->RefreshPagePanel(); // no page view: nothing
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "page");
-    auto* page = new CountingPagePanel(frame);
-    list->SetDrillPanel(page);
-    list->RefreshPagePanel();
-    EXPECT_EQ(page->erases, (std::vector<bool>{true}));
-    list->SetDrillPanel(nullptr);
-    frame->Destroy();
 }
 
 TEST_F(PerformerListPlaybackTest, SpeedModesScaleTimeAndTheBeat)

@@ -5,7 +5,10 @@
 
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
+#include "core/ViewRefresh.h"
 #include "sets/DrillSet.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionInfoSource.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/SetListEnsemble.h"
 #include "sets/Subset.h"
@@ -91,6 +94,29 @@ public:
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
 };
 
+// Records what the windows are told.
+class RecordingRefresh : public ViewRefresh
+{
+public:
+    std::vector<std::string> calls;
+
+    void PositionChanged(int set, bool playing) override
+    {
+        calls.push_back("PositionChanged " + std::to_string(set) + (playing ? " playing" : ""));
+    }
+    void StructureChanged() override { calls.push_back("StructureChanged"); }
+    void SelectionChanged() override { calls.push_back("SelectionChanged"); }
+    void PerformersMoved() override { calls.push_back("PerformersMoved"); }
+};
+
+// An open production whose information the test holds.
+class OpenProduction : public ProductionInfoSource
+{
+public:
+    ProductionInfo* GetProductionInfo() override { return &info; }
+    ProductionInfo info;
+};
+
 class MouseHoldingTool : public Tool
 {
 public:
@@ -103,6 +129,7 @@ struct Doubles
     RecordingTimeline* timeline = nullptr;
     RecordingEnsemble* ensemble = nullptr;
     RecordingPrompts* prompts = nullptr;
+    RecordingRefresh* refresh = nullptr;
     std::unique_ptr<RecordingTimeline> ownedTimeline;
 
     Doubles()
@@ -113,11 +140,15 @@ struct Doubles
         auto promptsDouble = std::make_unique<RecordingPrompts>();
         prompts = promptsDouble.get();
         SeamSlot<UserPrompts>::Set(std::move(promptsDouble));
+        auto refreshDouble = std::make_unique<RecordingRefresh>();
+        refresh = refreshDouble.get();
+        SeamSlot<ViewRefresh>::Set(std::move(refreshDouble));
     }
     ~Doubles()
     {
         SeamSlot<SetListEnsemble>::Set(nullptr);
         SeamSlot<UserPrompts>::Set(nullptr);
+        SeamSlot<ViewRefresh>::Set(nullptr);
         GetDrillSetList().SetPanelTimeline(nullptr);
     }
     RecordingTimeline& WithTimeline()
