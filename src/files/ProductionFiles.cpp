@@ -1,5 +1,6 @@
 // The drill file: opening by extension, opening a drill with its show file
 // through a production swap, saving drill and show file.
+#include "core/SeamSlot.h"
 #include "files/ProductionFiles.h"
 
 #include "app/AdministrationSettings.h"
@@ -155,7 +156,7 @@ void ProductionFiles::prv_AttachShowInfo(const wxString& path, ProductionInfo& s
 
 void ProductionFiles::ShowLoadError(const wxString& message)
 {
-    UserPrompts::Get().Tell(message, _("Stridera Error"));
+    SeamSlot<UserPrompts>::Get().Tell(message, _("Stridera Error"));
     if (!_hasDrillFile)
         _host.SetTitle(_("Stridera"));
 }
@@ -192,7 +193,7 @@ bool ProductionFiles::Save(const wxString& requested)
         SaveProductionInfo(showPath);
     if (!SaveDrl(path))
     {
-        UserPrompts::Get().Tell(_("The drill could not be saved to") + "\n" + path, _("Stridera Error"));
+        SeamSlot<UserPrompts>::Get().Tell(_("The drill could not be saved to") + "\n" + path, _("Stridera Error"));
         return false;
     }
     RememberLastOpenedDrill(path);

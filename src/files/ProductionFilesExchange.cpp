@@ -21,6 +21,7 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -30,7 +31,7 @@ const char* const kArchiveWildcard = "Stridera Files(*.Stridera)|*.Stridera|All 
 
 void Inform(const wxString& message, const wxString& caption)
 {
-    UserPrompts::Get().Ask(message, caption, wxOK | wxICON_INFORMATION);
+    SeamSlot<UserPrompts>::Get().Ask(message, caption, wxOK | wxICON_INFORMATION);
 }
 
 void RememberOpened(const wxString& path)
@@ -63,20 +64,20 @@ bool ProductionFiles::ConfirmDrlxExportRange(int first, int last, int numSets)
         _("The Multi-Range (top) Sliders define the Sets exported to DRLX.\n\nYou are about to export ") +
         wxString::Format(range, setList.GetDisplaySetNumber(first), setList.GetDisplaySetNumber(last)) +
         _("\n\nPress OK to continue or Cancel to go back.");
-    return UserPrompts::Get().Ask(message, _("Stridera - Drill Design"), wxOK | wxCANCEL | wxICON_INFORMATION) ==
+    return SeamSlot<UserPrompts>::Get().Ask(message, _("Stridera - Drill Design"), wxOK | wxCANCEL | wxICON_INFORMATION) ==
            wxOK;
 }
 
 bool ProductionFiles::SaveDrlxRapid(const wxString& path, int first, int last)
 {
-    std::unique_ptr<ProgressSink> sink = ProgressSink::Create(_host.GetWindow(), _("Saving drlx file"));
+    std::unique_ptr<ProgressSink> sink = SeamSlot<ProgressSink::Factory>::Get().Open(_host.GetWindow(), _("Saving drlx file"));
     DrlxPackageWriter writer(_productionInfo, *sink);
     const DrlxPackageWriter::Result result = writer.Write(path, first, last);
     sink->Close();
     if (result == DrlxPackageWriter::Result::Cancelled)
         wxLogStatus("ProductionFiles::SaveDrlxRapid - Save cancelled by user");
     if (result == DrlxPackageWriter::Result::Failed)
-        UserPrompts::Get().Tell(_("An Error occurred while trying to save drlx file") + "\n" + writer.GetError(),
+        SeamSlot<UserPrompts>::Get().Tell(_("An Error occurred while trying to save drlx file") + "\n" + writer.GetError(),
                                 _("Save Error"));
     return result == DrlxPackageWriter::Result::Written;
 }
@@ -107,7 +108,7 @@ void ProductionFiles::ExportDrlx()
     };
     if (!ConfirmDrlxExportRange(first, last, sets))
         return restore();
-    wxString path = UserPrompts::Get().ChooseFileToSave(_("Save drlx As"),
+    wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save drlx As"),
                                                         GlobalSettings::GetInstance()->GetLastDirectory(),
                                                         _(kDrlxWildcard));
     if (path.empty())
@@ -116,7 +117,7 @@ void ProductionFiles::ExportDrlx()
     _drlxPath.clear();
     path = EnsureExtension(path, "drlx");
     if (wxFileName::FileExists(path) &&
-        UserPrompts::Get().Ask(_("The file '") + path + _("' Already Exists!") + "\n" + _("Do you want to overwrite it?"),
+        SeamSlot<UserPrompts>::Get().Ask(_("The file '") + path + _("' Already Exists!") + "\n" + _("Do you want to overwrite it?"),
                                _("Overwrite?"), wxYES_NO | wxICON_QUESTION) != wxYES)
     {
         wxLogStatus("ProductionFiles::OnExportDrlx - User cancelled save to avoid overwriting existing file");
@@ -129,11 +130,11 @@ void ProductionFiles::ExportDrlx()
 void ProductionFiles::ImportDrlx()
 {
     if (HasUnsavedChanges() &&
-        UserPrompts::Get().Ask(_("The production has unsaved changes that the import will replace.") + "\n" +
+        SeamSlot<UserPrompts>::Get().Ask(_("The production has unsaved changes that the import will replace.") + "\n" +
                                    _("Do you want to import anyway?"),
                                _("Stridera"), wxYES_NO | wxICON_WARNING) != wxYES)
         return;
-    const wxString path = UserPrompts::Get().ChooseFileToOpen(
+    const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
         _("Load drlx / JSON file"), GlobalSettings::GetInstance()->GetLastDirectory(), _(kImportWildcard));
     if (path.empty())
         return;
@@ -145,7 +146,7 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
 {
     const wxString extension = wxFileName(path).GetExt().Lower();
     std::unique_ptr<ProgressSink> sink =
-        ProgressSink::Create(_host.GetWindow(), _("Loading") + " " + extension + " " + _("file"));
+        SeamSlot<ProgressSink::Factory>::Get().Open(_host.GetWindow(), _("Loading") + " " + extension + " " + _("file"));
     WeightedProgress progress(*sink, DrlxPackageReader::GetWeights());
     DrlxPackageReader reader(progress);
     rapidjson::Document document;
@@ -205,13 +206,15 @@ bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwr
 {
     if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
         timeline->SetMusic(wxString(), 0);
-    ShowArchiveImport import(srd::misc::GetSrdDocumentsDir(), ShowArchiveImport::GetQuestion());
+    ShowArchiveImport import(srd::misc::GetSrdDocumentsDir(), [](const wxString& target) {
+        return SeamSlot<UserPrompts>::Get().AskOverwrite(target);
+    });
     const bool complete = import.Import(archive.GetFullPath(), askOverwrite);
     if (!complete)
-        UserPrompts::Get().Tell(_("The archive could not be read completely:") + "\n" + archive.GetFullPath(),
+        SeamSlot<UserPrompts>::Get().Tell(_("The archive could not be read completely:") + "\n" + archive.GetFullPath(),
                                 _("Import Error"));
     else if (!import.GetRefused().empty())
-        UserPrompts::Get().Tell(_("Some entries of the archive lead outside the content folder and were not "
+        SeamSlot<UserPrompts>::Get().Tell(_("Some entries of the archive lead outside the content folder and were not "
                                   "extracted."),
                                 _("Import Warning"));
     const wxString drill = import.GetDrill();
@@ -232,19 +235,19 @@ bool ProductionFiles::EnsureSavedForExport()
     const bool onDisk = _hasDrillFile && _drlxPath.empty() && !drill.empty() && wxFileName::FileExists(drill);
     if (onDisk && !HasUnsavedChanges())
         return true;
-    if (UserPrompts::Get().Ask(_("Warning: This Production must be saved before exporting,") + "\n" +
+    if (SeamSlot<UserPrompts>::Get().Ask(_("Warning: This Production must be saved before exporting,") + "\n" +
                                    _("would you like to save it now?"),
                                _("Save?"), wxYES_NO | wxCANCEL | wxICON_WARNING) == wxYES)
     {
         wxString path = onDisk ? drill : wxString();
         if (path.empty())
-            path = UserPrompts::Get().ChooseFileToSave(_("Save Drill As"), GetDefaultSaveDirectory(),
+            path = SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save Drill As"), GetDefaultSaveDirectory(),
                                                        _("Drill Files (*.drl)|*.drl"));
         // Only a save that succeeded lets the export reopen the drill safely.
         if (!path.empty() && Save(path))
             return true;
     }
-    UserPrompts::Get().Ask(_("Exporting has been cancelled"), _("Exporting"), wxOK);
+    SeamSlot<UserPrompts>::Get().Ask(_("Exporting has been cancelled"), _("Exporting"), wxOK);
     return false;
 }
 
@@ -296,7 +299,7 @@ void ProductionFiles::ExportShowAsked()
 {
     if (!EnsureSavedForExport())
         return;
-    const wxString chosen = UserPrompts::Get().ChooseFileToSave(
+    const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToSave(
         _("Save Archive As"), GlobalSettings::GetInstance()->GetLastDirectory(), _(kArchiveWildcard));
     if (chosen.empty())
         return;
@@ -306,7 +309,7 @@ void ProductionFiles::ExportShowAsked()
         Inform(_("Exporting to file ") + wxFileName(path).GetFullName() + _(" has been completed successfully!"),
                _("Export Complete"));
     else
-        UserPrompts::Get().Tell(_("The archive could not be written:") + "\n" + path, _("Export Error"));
+        SeamSlot<UserPrompts>::Get().Tell(_("The archive could not be written:") + "\n" + path, _("Export Error"));
 }
 
 void ProductionFiles::ExportProduction()

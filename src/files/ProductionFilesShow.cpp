@@ -18,6 +18,7 @@
 #include <wx/msgdlg.h>
 
 #include <sstream>
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -71,7 +72,7 @@ void ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showP
             const wxString message = _("Stridera has found a .Sdr production file ") +
                                      _("that was not in the location specified:") + "\n\n" + found + "\n\n" +
                                      _("Would you like to load this show file?");
-            if (UserPrompts::Get().Ask(message, _("Stridera - Drill Design"),
+            if (SeamSlot<UserPrompts>::Get().Ask(message, _("Stridera - Drill Design"),
                                        wxYES_NO | wxICON_QUESTION | wxCENTRE | wxSTAY_ON_TOP) != wxYES)
             {
                 wxLogStatus("ProductionFiles::LoadProductionInfo user did not load the .Sdr file.");
@@ -126,13 +127,13 @@ bool ProductionFiles::SaveProductionInfo(const wxString& requested)
     {
         wxLogError("ProductionFiles::SaveProductionInfo caught exception! %s", e.what());
     }
-    UserPrompts::Get().Tell(_("The show file could not be saved to") + "\n" + path, _("Stridera Error"));
+    SeamSlot<UserPrompts>::Get().Tell(_("The show file could not be saved to") + "\n" + path, _("Stridera Error"));
     return false;
 }
 
 void ProductionFiles::PromptShowFileName()
 {
-    UserPrompts& prompts = UserPrompts::Get();
+    UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
     prompts.Ask(_("Please also choose a filename for the Show file") + "\n" +
                     _("(It keeps multiple productions organized)"),
                 _("Save the Show file"), wxOK);

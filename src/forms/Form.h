@@ -15,8 +15,8 @@
 #include "forms/FormLooks.h"
 #include "forms/FormTypes.h"
 #include "performers/GroupableObject.h"
-#include "view/WidgetExpand.h"
-#include "view/WidgetRotate.h"
+#include "core/WidgetExpand.h"
+#include "core/WidgetRotate.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/make_shared.hpp>

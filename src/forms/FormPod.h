@@ -6,7 +6,7 @@
 #include "core/ArchiveSupport.h"
 #include "core/Vector.h"
 #include "forms/FormTypes.h"
-#include "view/WidgetRotate.h"
+#include "core/WidgetRotate.h"
 
 #include <wx/string.h>
 

@@ -3,6 +3,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
+#include "print/DrillTextCtrlObj.h"
 
 DrillPanel::DrillPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 {

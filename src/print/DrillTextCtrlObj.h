@@ -8,8 +8,8 @@
 
 #include "core/ArchiveSupport.h"
 #include "core/ArchivesFwd.h"
-#include "view/WidgetExpand.h"
-#include "view/WidgetRotate.h"
+#include "core/WidgetExpand.h"
+#include "core/WidgetRotate.h"
 
 #include <rapidjson/document.h>
 #include <wx/font.h>

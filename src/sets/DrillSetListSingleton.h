@@ -12,12 +12,14 @@
 #include "core/ArchivesFwd.h"
 #include "forms/FormPod.h"
 #include "forms/FormTypes.h"
+#include "core/SeamSlot.h"
+#include "sets/SetListEnsemble.h"
 #include "sets/SetListQuery.h"
 #include "sets/SetListSettings.h"
 
-#include "view/WidgetExpand.h"
-#include "view/WidgetRotate.h"
-#include "view/WidgetSlant.h"
+#include "core/WidgetExpand.h"
+#include "core/WidgetRotate.h"
+#include "core/WidgetSlant.h"
 
 #include <rapidjson/document.h>
 #include <wx/string.h>
@@ -29,8 +31,6 @@ class DrillSet;
 class DrillTime;
 class TimelineModel;
 class ProductionSegment;
-class SetListEnsemble;
-class SetListPrompts;
 class Subset;
 class UAPasteForms;
 class wxWindow;
@@ -60,10 +60,8 @@ public:
     void Clear();
 
     // ------------------------------------------------------------ seams
-    SetListEnsemble& GetEnsemble() { return *_ensemble; }
-    void SetEnsemble(std::unique_ptr<SetListEnsemble> ensemble);
-    SetListPrompts& GetPrompts() { return *_prompts; }
-    void SetPrompts(std::unique_ptr<SetListPrompts> prompts);
+    // The ensemble the set list drives (SeamSlot<SetListEnsemble>).
+    static SetListEnsemble& GetEnsemble() { return SeamSlot<SetListEnsemble>::Get(); }
     SetListSettings& GetSettings() { return _settings; }
 
     // ------------------------------------------------------------ sets and subsets
@@ -315,8 +313,6 @@ private:
     WidgetExpand _expandWidget;
     WidgetSlant _slantWidget;
     SetListQuery _setListQuery;
-    std::unique_ptr<SetListEnsemble> _ensemble;
-    std::unique_ptr<SetListPrompts> _prompts;
     SetListSettings _settings;
     // The set of each element of the last imported "setData" array (0 for
     // an element that made no set), for the second reading pass.

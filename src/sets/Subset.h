@@ -9,7 +9,6 @@
 #include "core/Vector.h"
 #include "forms/FormTypes.h"
 #include "performers/Groups.h"
-#include "print/DrillTextCtrlObj.h"
 #include "sets/PerformerFocus.h"
 
 #include <boost/shared_ptr.hpp>
@@ -21,6 +20,7 @@
 #include <vector>
 
 class Bezier;
+class DrillTextCtrlObj;
 class FormPod;
 class WidgetExpand;
 

@@ -1,3 +1,4 @@
+#include "core/SeamSlot.h"
 #include "timeline/TimelineModel.h"
 
 #include "app/ContentFolders.h"
@@ -45,7 +46,7 @@ void TimelineModel::LoadMusicFile(const wxString& path)
         return;
     const wxString text = _("Warning: the file \"") + wxFileName(file).GetFullName() + "\"\n" + _("Cannot be opened.");
     wxLogError("PanelTimeline::LoadMusicFile: %s", text);
-    UserPrompts::Get().Tell(text, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Stridera"));
+    SeamSlot<UserPrompts>::Get().Tell(text, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Stridera"));
 }
 
 void TimelineModel::UnloadMusic()

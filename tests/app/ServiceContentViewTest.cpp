@@ -9,6 +9,8 @@
 
 #include "app/BrowserLauncher.h"
 #include "app/ServiceContentView.h"
+#include "core/SeamSlot.h"
+#include "support/ScopedSeam.h"
 
 namespace
 {
@@ -33,17 +35,16 @@ class ServiceContentViewTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        BrowserLauncher::Set(std::make_unique<RecordingLauncher>(opened));
         frame = new wxFrame(nullptr, wxID_ANY, "content");
         view = new ServiceContentView(frame);
     }
     void TearDown() override
     {
         frame->Destroy();
-        BrowserLauncher::Set(nullptr);
     }
 
     std::vector<wxString> opened;
+    testsupport::ScopedSeam<BrowserLauncher, RecordingLauncher> launcher{opened};
     wxFrame* frame = nullptr;
     ServiceContentView* view = nullptr;
 };

@@ -3,7 +3,8 @@
 // failures of loading an image.
 #include <gtest/gtest.h>
 
-#include "../app/PromptsDouble.h"
+#include "support/PromptsDouble.h"
+#include "support/ScopedSeam.h"
 #include "app/UserPrompts.h"
 #include "models/ModelPart.h"
 #include "support/LogCapture.h"
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <vector>
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -112,9 +114,7 @@ protected:
         Write("blue.png", 0, 0, 255);
         Write("grey.png", 128, 128, 128);
         Write("white.png", 255, 255, 255);
-        _previousPrompts = UserPrompts::Set(std::make_unique<PromptsDouble>(_prompts, wxOK, wxString(), -1));
     }
-    void TearDown() override { UserPrompts::Set(std::move(_previousPrompts)); }
 
     void Write(const wxString& name, unsigned char r, unsigned char g, unsigned char b)
     {
@@ -134,7 +134,7 @@ protected:
     ToolUEPanel _panel;
     ModelPart _region = Part("ShirtFront", "No");
     std::shared_ptr<PromptsDouble::Record> _prompts = std::make_shared<PromptsDouble::Record>();
-    std::unique_ptr<UserPrompts> _previousPrompts;
+    testsupport::ScopedSeam<UserPrompts, PromptsDouble> _answers{_prompts, wxOK, wxString(), -1};
 };
 
 TEST_F(UniformTextureTest, UndoOfATextureChoiceRestoresBothMaps)

@@ -14,7 +14,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/ToolSingleton.h"
 #include "view/Gui.h"
-#include "view/WidgetSlant.h"
+#include "core/WidgetSlant.h"
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>

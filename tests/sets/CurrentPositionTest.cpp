@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/GlobalSettings.h"
 #include "frame/DrillFrame.h"
-#include "print/DrillPanel.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
@@ -80,13 +80,13 @@ TEST(CurrentPositionTest, StepsAcrossSetsAndStaysInTheLastSet)
     }
 }
 
-TEST(CurrentPositionTest, PerformersTimelineToolAndPageFollowTheMove)
+TEST(CurrentPositionTest, PerformersTimelineAndWindowsFollowTheMove)
 {
     setstest::Doubles doubles;
     setstest::RecordingTimeline& timeline = doubles.WithTimeline();
-    FrameFixture fixture;
     DrillSetListSingleton& setList = MakeDrill({{8, 4}, {8}, {8}});
     doubles.ensemble->calls.clear();
+    doubles.refresh->calls.clear();
     timeline.calls.clear();
 
     setList.SetCurrentSetAndCount(1, 9);
@@ -94,8 +94,7 @@ TEST(CurrentPositionTest, PerformersTimelineToolAndPageFollowTheMove)
               (std::vector<std::string>{"SetCurrentSetAndCount 1 9", "SetAllPositionsToCurrentCount",
                                         "UpdateSelectionWidgets"}));
     EXPECT_EQ(timeline.calls, (std::vector<std::string>{"CalculateSetAndCount", "UpdatePlaybackRange"}));
-    EXPECT_EQ(fixture.frame->GetDrillPanel()->GetDrillSet(), 1);
-    EXPECT_TRUE(fixture.frame->GetDrillPanel()->IsPageDirty());
+    EXPECT_EQ(doubles.refresh->calls, (std::vector<std::string>{"PositionChanged 1"}));
 
     // Within the same subset the selection widgets stay.
     doubles.ensemble->calls.clear();
@@ -106,10 +105,12 @@ TEST(CurrentPositionTest, PerformersTimelineToolAndPageFollowTheMove)
     doubles.ensemble->playing = true;
     doubles.ensemble->calls.clear();
     timeline.calls.clear();
+    doubles.refresh->calls.clear();
     setList.SetCurrentSetAndCount(2, 3);
     EXPECT_EQ(doubles.ensemble->calls, (std::vector<std::string>{"SetCurrentSetAndCount 2 3"}));
+    EXPECT_EQ(doubles.refresh->calls, (std::vector<std::string>{"PositionChanged 2 playing"}));
     EXPECT_EQ(timeline.calls, (std::vector<std::string>{"SetPlayhead 2 3", "UpdatePlaybackRange", "ScrollToPlayhead"}));
-    setList.GetSettings().autoScroll = false;
+    GlobalSettings::GetInstance()->SetAutoScroll(false);
     timeline.calls.clear();
     setList.SetCurrentSetAndCount(2, 4);
     EXPECT_EQ(timeline.Count("ScrollToPlayhead"), 0);

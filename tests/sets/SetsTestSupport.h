@@ -3,10 +3,14 @@
 // an ensemble and prompts that record what they are asked, and a tool that
 // holds the mouse.
 
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
+#include "core/ViewRefresh.h"
 #include "sets/DrillSet.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionInfoSource.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/SetListEnsemble.h"
-#include "sets/SetListPrompts.h"
 #include "sets/Subset.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
@@ -69,7 +73,7 @@ public:
     bool IsSubsetStationary(int set, int subset) const override { return (set + subset) % 2 == 0; }
 };
 
-class RecordingPrompts : public SetListPrompts
+class RecordingPrompts : public UserPrompts
 {
 public:
     int beeps = 0;
@@ -78,9 +82,39 @@ public:
     std::vector<wxString> errors;
 
     void Beep() override { ++beeps; }
-    wxString ChooseFormsFileToSave(wxWindow*, const wxString&) override { return pathToSave; }
-    wxString ChooseFormsFileToOpen(wxWindow*, const wxString&) override { return pathToOpen; }
-    void ShowError(wxWindow*, const wxString& message) override { errors.push_back(message); }
+    wxString ChooseFileToSave(const wxString&, const wxString&, const wxString&) override { return pathToSave; }
+    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return pathToOpen; }
+    // The set list asks only to report errors.
+    int Ask(const wxString& message, const wxString&, long) override
+    {
+        errors.push_back(message);
+        return wxOK;
+    }
+    void Tell(const wxString&, const wxString&) override {}
+    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
+};
+
+// Records what the windows are told.
+class RecordingRefresh : public ViewRefresh
+{
+public:
+    std::vector<std::string> calls;
+
+    void PositionChanged(int set, bool playing) override
+    {
+        calls.push_back("PositionChanged " + std::to_string(set) + (playing ? " playing" : ""));
+    }
+    void StructureChanged() override { calls.push_back("StructureChanged"); }
+    void SelectionChanged() override { calls.push_back("SelectionChanged"); }
+    void PerformersMoved() override { calls.push_back("PerformersMoved"); }
+};
+
+// An open production whose information the test holds.
+class OpenProduction : public ProductionInfoSource
+{
+public:
+    ProductionInfo* GetProductionInfo() override { return &info; }
+    ProductionInfo info;
 };
 
 class MouseHoldingTool : public Tool
@@ -95,20 +129,26 @@ struct Doubles
     RecordingTimeline* timeline = nullptr;
     RecordingEnsemble* ensemble = nullptr;
     RecordingPrompts* prompts = nullptr;
+    RecordingRefresh* refresh = nullptr;
     std::unique_ptr<RecordingTimeline> ownedTimeline;
 
     Doubles()
     {
-        DrillSetListSingleton& setList = GetDrillSetList();
         auto ensembleDouble = std::make_unique<RecordingEnsemble>();
         ensemble = ensembleDouble.get();
-        setList.SetEnsemble(std::move(ensembleDouble));
+        SeamSlot<SetListEnsemble>::Set(std::move(ensembleDouble));
         auto promptsDouble = std::make_unique<RecordingPrompts>();
         prompts = promptsDouble.get();
-        setList.SetPrompts(std::move(promptsDouble));
+        SeamSlot<UserPrompts>::Set(std::move(promptsDouble));
+        auto refreshDouble = std::make_unique<RecordingRefresh>();
+        refresh = refreshDouble.get();
+        SeamSlot<ViewRefresh>::Set(std::move(refreshDouble));
     }
     ~Doubles()
     {
+        SeamSlot<SetListEnsemble>::Set(nullptr);
+        SeamSlot<UserPrompts>::Set(nullptr);
+        SeamSlot<ViewRefresh>::Set(nullptr);
         GetDrillSetList().SetTimelineModel(nullptr);
     }
     RecordingTimeline& WithTimeline()

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/GlobalSettings.h"
 #include "core/DrillTime.h"
-#include "frame/DrillFrame.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
 #include "sets/Subset.h"
 
 #include "SetsTestSupport.h"
+#include "support/ScopedSeam.h"
 
 #include <utility>
 
@@ -79,7 +80,7 @@ TEST(SubsetNavigationTest, MergingHaltsChangesTheCountsToTheNeighbours)
     EXPECT_EQ(setList.GetCountsToNextSubset(1, 0), 8);
     EXPECT_EQ(setList.GetCountsFromPreviousSubset(1, 2), 4);
     EXPECT_EQ(Walk(&DrillSetListSingleton::GetNextSubsetMergingHalts, 1, 0), P(1, 1));
-    setList.GetSettings().mergeSubsetHalts = true;
+    GlobalSettings::GetInstance()->SetMergeSubsetHalts(true);
     EXPECT_EQ(setList.GetCountsToNextSubset(1, 0), 12);
     EXPECT_EQ(setList.GetCountsFromPreviousSubset(1, 2), 12);
     EXPECT_EQ(Walk(&DrillSetListSingleton::GetNextSubsetMergingHalts, 1, 0), P(1, 2));
@@ -160,12 +161,12 @@ TEST(SubsetNavigationTest, RehearsalMarkLabels)
 TEST(SubsetNavigationTest, StartingLettersFromTheProductionSegment)
 {
     setstest::Doubles doubles;
-    DrillFrame* frame = new DrillFrame;
+    testsupport::ScopedSeam<ProductionInfoSource, setstest::OpenProduction> production;
     DrillSetListSingleton& setList = MakeDrill({{4}, {4, 4}, {4}, {4}});
     setList.GetSubset(2, 0)->SetRehearsalMark(true);
     setList.GetSubset(2, 1)->SetRehearsalMark(true);
     setList.GetSubset(3, 0)->SetRehearsalMark(true);
-    ProductionSegment* segment = frame->GetProductionInfo().GetSegment();
+    ProductionSegment* segment = production->info.GetSegment();
     segment->SetStartingRehearsalMarkLetter('C');
     EXPECT_EQ(setList.GetRehearsalMarkLabel(2, 0), "[C]");
     EXPECT_EQ(setList.GetRehearsalMarkLabel(3, 0), "[E]");
@@ -175,5 +176,4 @@ TEST(SubsetNavigationTest, StartingLettersFromTheProductionSegment)
     EXPECT_EQ(setList.GetStartingRehearsalMarkLetter(0, *segment), "Y");
     segment->SetStartingRehearsalMarkLetter('A');
     EXPECT_EQ(setList.GetStartingRehearsalMarkLetter(2, *segment), "C");
-    delete frame;
 }

@@ -14,6 +14,7 @@
 #include "undo/UADrillTextCtrl.h"
 #include "undo/UASubsetChange.h"
 #include "undo/UndoSingleton.h"
+#include "print/DrillTextCtrlObj.h"
 
 using namespace undotest;
 

@@ -45,6 +45,7 @@
 #include "undo/UADrillTextCtrl.h"
 #include "undo/UASmoothPaths.h"
 #include "undo/UASwitchPerformers.h"
+#include "print/DrillTextCtrlObj.h"
 
 using namespace undotest;
 

@@ -5,6 +5,7 @@
 #include "tools/framework/Tool.h"
 
 #include <wx/log.h>
+#include "core/SeamSlot.h"
 
 ToolSingleton* ToolSingleton::s_instance = nullptr;
 
@@ -53,7 +54,7 @@ bool ToolSingleton::SetTool(int id)
 
 int ToolSingleton::GetDefaultToolId() const
 {
-    if (SettingsViews::Get().GetViewMode() == kPrintModeTool)
+    if (SeamSlot<SettingsViews>::Get().GetViewMode() == kPrintModeTool)
         return kPrintModeTool;
     return _toolMode == kPaths ? kPathsTool : kWelcomeTool;
 }

@@ -1,6 +1,7 @@
-#include "view/WidgetExpand.h"
+#include "core/WidgetExpand.h"
 
-#include "view/Gui.h"
+#include "core/Marbles.h"
+#include "core/SeamSlot.h"
 
 #include <GL/gl.h>
 
@@ -79,12 +80,12 @@ void WidgetExpand::Draw(unsigned int renderMode) const
         glEnd();
     }
     glPushName(kNameMax);
-    Gui::DrawRedMarble(VECTOR3(_first));
+    SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_first));
     glLoadName(kNameMinXMaxY);
-    Gui::DrawRedMarble(VECTOR3(_second.x, _first.y, 0.0f));
+    SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_second.x, _first.y, 0.0f));
     glLoadName(kNameMin);
-    Gui::DrawRedMarble(VECTOR3(_second));
+    SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_second));
     glLoadName(kNameMaxXMinY);
-    Gui::DrawRedMarble(VECTOR3(_first.x, _second.y, 0.0f));
+    SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_first.x, _second.y, 0.0f));
     glPopName();
 }

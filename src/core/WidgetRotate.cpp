@@ -1,6 +1,7 @@
-#include "view/WidgetRotate.h"
+#include "core/WidgetRotate.h"
 
-#include "view/Gui.h"
+#include "core/Marbles.h"
+#include "core/SeamSlot.h"
 
 #include <GL/gl.h>
 
@@ -100,7 +101,7 @@ void WidgetRotate::Reset()
 void WidgetRotate::Draw(unsigned int renderMode, bool showHandle) const
 {
     glPushName(kNameCentre);
-    Gui::DrawGreenMarble(VECTOR3(_centre));
+    SeamSlot<Marbles>::Get().DrawGreenMarble(VECTOR3(_centre));
     if (showHandle)
     {
         if (renderMode == GL_RENDER)
@@ -112,7 +113,7 @@ void WidgetRotate::Draw(unsigned int renderMode, bool showHandle) const
             glEnd();
         }
         glLoadName(kNameHandle);
-        Gui::DrawRedMarble(VECTOR3(_handle));
+        SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_handle));
     }
     glPopName();
 }

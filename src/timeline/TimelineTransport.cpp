@@ -1,27 +1,25 @@
-#include "performers/PlaybackServices.h"
+#include "timeline/TimelineTransport.h"
 
 #include "timeline/AudioEngine.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "timeline/ThreadMetronome.h"
 
 #include <wx/log.h>
-#include <wx/time.h>
-#include <wx/utils.h>
 
-PlaybackServices::PlaybackServices() = default;
+std::unique_ptr<PlaybackTransport> PlaybackTransport::MakeDefault()
+{
+    return std::make_unique<TimelineTransport>();
+}
 
-PlaybackServices::~PlaybackServices()
+TimelineTransport::TimelineTransport() = default;
+
+TimelineTransport::~TimelineTransport()
 {
     StopMetronome();
 }
 
-long long PlaybackServices::Now() const
-{
-    return wxGetUTCTimeMillis().GetValue();
-}
-
-void PlaybackServices::StartMetronome(TimelineModel* timeline, float tempo, int counts, const std::vector<int>& accents,
-                                      bool useAccents)
+void TimelineTransport::StartMetronome(TimelineModel* timeline, float tempo, int counts,
+                                       const std::vector<int>& accents, bool useAccents)
 {
     // Two sets must not click at once (at Hare speed a set's clicks outlast
     // the set).
@@ -44,7 +42,7 @@ void PlaybackServices::StartMetronome(TimelineModel* timeline, float tempo, int 
     _metronome = std::move(metronome);
 }
 
-void PlaybackServices::StopMetronome()
+void TimelineTransport::StopMetronome()
 {
     if (!_metronome)
         return;
@@ -53,40 +51,25 @@ void PlaybackServices::StopMetronome()
     _metronome.reset();
 }
 
-bool PlaybackServices::IsMusicLoaded() const
+bool TimelineTransport::IsMusicLoaded() const
 {
     return DrillMediaCtrl::HasInstance() && DrillMediaCtrl::GetInstance()->IsLoaded();
 }
 
-void PlaybackServices::PlayMusicFrom(int milliseconds)
+void TimelineTransport::PlayMusicFrom(int milliseconds)
 {
     DrillMediaCtrl* player = DrillMediaCtrl::GetInstance();
     player->Seek(milliseconds);
     player->Play();
 }
 
-void PlaybackServices::DelayedPlay(int milliseconds)
+void TimelineTransport::DelayedPlay(int milliseconds)
 {
     DrillMediaCtrl::GetInstance()->DelayedPlay(milliseconds);
 }
 
-void PlaybackServices::StopMusic()
+void TimelineTransport::StopMusic()
 {
     if (DrillMediaCtrl::HasInstance())
         DrillMediaCtrl::GetInstance()->Stop();
-}
-
-void PlaybackServices::Bell()
-{
-    wxBell();
-}
-
-int PlaybackServices::GetKeyModifiers() const
-{
-    return wxGetMouseState().GetModifiers();
-}
-
-bool PlaybackServices::IsLeftButtonDown() const
-{
-    return wxGetMouseState().LeftIsDown();
 }

@@ -1,4 +1,4 @@
-#include "view/WidgetSlant.h"
+#include "core/WidgetSlant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "view/WidgetSlant.h"
+#include "core/WidgetSlant.h"
 
-#include "view/Gui.h"
+#include "core/Marbles.h"
+#include "core/SeamSlot.h"
 
 #include <GL/gl.h>
 
@@ -119,7 +120,7 @@ void WidgetSlant::Draw(unsigned int renderMode) const
     for (int h = kHandleTop; h <= kHandleRight; ++h)
     {
         glLoadName(static_cast<GLuint>(h));
-        Gui::DrawGreenMarble(VECTOR3(GetHandlePoint(h).x, GetHandlePoint(h).y, 0.0f));
+        SeamSlot<Marbles>::Get().DrawGreenMarble(VECTOR3(GetHandlePoint(h).x, GetHandlePoint(h).y, 0.0f));
     }
     glPopName();
 }

@@ -1,0 +1,11 @@
+#pragma once
+// The field view's marbles, drawn from its display lists.
+
+#include "core/Marbles.h"
+
+class GuiMarbles : public Marbles
+{
+public:
+    void DrawRedMarble(const VECTOR3& point) override;
+    void DrawGreenMarble(const VECTOR3& point) override;
+};
