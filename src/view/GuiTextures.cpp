@@ -14,7 +14,7 @@
 namespace
 {
 const char* const kSkyFaces[6] = {"posz.jpg", "negx.jpg", "negz.jpg", "posx.jpg", "posy.jpg", "negy.jpg"};
-constexpr int kPaperCode = 41;
+constexpr int kPaperTextureCode = 41;
 
 bool LoadImage(const wxString& file, wxImage& image, wxBitmapType type = wxBITMAP_TYPE_ANY)
 {
@@ -109,7 +109,7 @@ void Gui::CreateTextures()
 void Gui::CreateSkyboxTextures()
 {
     const int code = GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->GetCanvasTexture();
-    const wxString box = code == kPaperCode ? "PaperBox/" : _canvas.IsCustom() ? "IndoorBox/" : "GrassBox/";
+    const wxString box = code == kPaperTextureCode ? "PaperBox/" : _canvas.IsCustom() ? "IndoorBox/" : "GrassBox/";
     for (int face = 0; face < 6; ++face)
     {
         const wxString path = "bitmaps/Skybox/" + box + kSkyFaces[face];
