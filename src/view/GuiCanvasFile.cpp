@@ -95,7 +95,11 @@ void Gui::prv_TakeLoadedCanvas(const CanvasModel& canvas, std::unique_ptr<BullPe
     _floorImage = wxImage();
     _canvas = canvas;
     if (bullPen)
+    {
         _bullPen = std::move(bullPen);
+        // The rows stand beyond the edge of the canvas just read.
+        _bullPen->ArrangeForms();
+    }
     if (showImage && !image.empty() && image != "NONE")
         LoadFloorTexture(image);
     _canvas.SetUsingTexture(showImage);
