@@ -106,6 +106,10 @@ void Gui::DrawHighlightOnDC(wxDC& dc, const wxPoint& point)
 Gui::~Gui()
 {
     wxLogStatus("Gui::~Gui()");
+    // A scene made later creates its textures anew.
+    texturesPending = true;
+    if (_glReady)
+        prv_FreeGlNames();
     ClearEquipmentTextures();
 }
 

@@ -298,6 +298,7 @@ private:
     int _lightingType = 40;
 
     void prv_MakeFonts();
+    void prv_FreeGlNames();
     void prv_UploadFloorTexture();
     void prv_CreateGrassTextures();
     void prv_CreateFieldNumbersTextures();

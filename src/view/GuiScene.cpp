@@ -80,6 +80,26 @@ void Gui::Initialize()
     _lightingType = 40;
 }
 
+// Everything the scene made in the GL context; the scene's own context
+// outlives it, and a later scene makes its own.
+void Gui::prv_FreeGlNames()
+{
+    for (unsigned int* list : {&_fieldList, &_gridList, &_hashList, &_dotDisplayList, &_highlighterLists[0],
+                               &_highlighterLists[1], &_highlighterLists[2]})
+        if (*list != 0)
+        {
+            glDeleteLists(*list, 1);
+            *list = 0;
+        }
+    glDeleteLists(_grassNumberLists[0], 6);
+    glDeleteLists(_paperNumberLists[0], 6);
+    std::vector<unsigned int> textures = GetSceneTextures();
+    textures.push_back(_floorTexture);
+    for (unsigned int name : textures)
+        if (name != 0)
+            glDeleteTextures(1, &name);
+}
+
 void Gui::prv_MakeFonts()
 {
     _largeFont = std::make_unique<wxFont>(wxFontInfo(wxSize(0, 80)).Family(wxFONTFAMILY_SWISS).Bold());
@@ -256,7 +276,14 @@ void Gui::prv_CompileSurface(int pass, const CanvasColourSet& colours, bool text
     const float s = _canvas.GetCanvasScale();
     const float W = _canvas.GetCanvasSize().x * s, Y = _canvas.GetCanvasSize().y * s;
     const float surface[4][2] = {{-W, Y}, {-W, -Y}, {W, -Y}, {W, Y}};
-    if (_canvas.IsUsingTexture() && textures && _floorTexture != 0)
+    const bool textured = textures && !_canvas.IsCustom();
+    const bool floorImage = _canvas.IsUsingTexture() && textures && _floorTexture != 0;
+    // Only the grass and paper looks have overlays to multiply in; a plain
+    // or floor-image surface is drawn once, so the later passes do not
+    // cover the grid and the markings of pass 1.
+    if (pass > 0 && (floorImage || !textured))
+        return;
+    if (floorImage)
     {
         const VECTOR2 t = _canvas.GetTextureScale();
         glEnable(GL_TEXTURE_2D);
@@ -268,7 +295,6 @@ void Gui::prv_CompileSurface(int pass, const CanvasColourSet& colours, bool text
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         return;
     }
-    const bool textured = textures && !_canvas.IsCustom();
     if (!textured)
     {
         Colour(colours.canvasColor);

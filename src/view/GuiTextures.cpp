@@ -90,6 +90,10 @@ unsigned int CreateRGBGLTexture(const wxString& file, wxBitmapType type)
 
 void Gui::CreateTextures()
 {
+    // The scene images come in several formats; the program's start loads
+    // every handler, a test or a tool may not have.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG) || !wxImage::FindHandler(wxBITMAP_TYPE_TGA))
+        wxInitAllImageHandlers();
     _canvas.SetUsingTexture(false);
     _canvas.SetTextureScale(VECTOR2(1.0f, 1.0f));
     CreateSkyboxTextures();
