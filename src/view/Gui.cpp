@@ -85,7 +85,7 @@ Gui::Gui()
     _canvas.SetSnapToGrid(false);
 }
 
-void Gui::DrawHighlightOnDC(wxDC& dc, const wxPoint& point)
+void Gui::DrawSelectionBitmap(wxDC& dc, const wxPoint& point)
 {
     if (!_circleHighlighterTried)
     {
@@ -425,27 +425,3 @@ void Gui::DrawDot()
     prv_DrawSquare(VECTOR3(), 0.06f);
 }
 
-void Gui::DrawRedMarble(const VECTOR3& point)
-{
-    glColor3f(1.0f, 0.0f, 0.0f);
-    prv_DrawSquare(point, kMarbleSize / 2.0f);
-}
-
-void Gui::DrawTriangleHighlighter()
-{
-    const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glBegin(GL_TRIANGLES);
-    glVertex3f(0.0f, 0.25f - 0.05f, 0.0f);
-    glVertex3f(-0.2f, -0.15f - 0.05f, 0.0f);
-    glVertex3f(0.2f, -0.15f - 0.05f, 0.0f);
-    glEnd();
-    if (depth)
-        glEnable(GL_DEPTH_TEST);
-}
-
-void Gui::DrawGreenMarble(const VECTOR3& point)
-{
-    glColor3f(0.0f, 1.0f, 0.0f);
-    prv_DrawSquare(point, kMarbleSize / 2.0f);
-}
