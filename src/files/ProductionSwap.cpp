@@ -8,12 +8,8 @@ ProductionSwap::ProductionSwap(ProductionInfo& showInfo) : _openShowInfo(showInf
 {
     _showInfo.Clear();
     Gui* gui = GetGui();
-    _field.fieldPath = gui->GetFieldPath();
-    _field.texturePath = gui->GetTexturePath();
-    _field.majorDistances = gui->GetMajorGridDistances();
-    _field.divisions[0] = gui->GetMinorDivisionsWidth();
-    _field.divisions[1] = gui->GetMinorDivisionsDepth();
-    gui->SetFieldPath("NONE");
+    _canvas = gui->GetCanvas();
+    gui->SetCanvasPath("NONE");
 
     DrillSetListSingleton& setList = GetDrillSetList();
     _timelineSlot = setList.GetTimelineModel();
@@ -59,8 +55,6 @@ void ProductionSwap::prv_Restore()
 {
     prv_Exchange();
     Gui* gui = GetGui();
-    gui->SetFieldPath(_field.fieldPath);
-    gui->SetTexturePath(_field.texturePath);
-    gui->SetGridSpacing(0, _field.majorDistances.first, _field.divisions[0]);
-    gui->SetGridSpacing(1, _field.majorDistances.second, _field.divisions[1]);
+    gui->GetCanvas() = _canvas;
+    gui->SetCanvasSize(-1.0f, -1.0f); // rebuilds the grid and the field
 }

@@ -12,6 +12,7 @@
 // read and puts the open production back as it was.
 
 #include "sets/DrillSetListSingleton.h"
+#include "view/CanvasModel.h"
 #include "sets/ProductionInfo.h"
 #include "timeline/TimelineModel.h"
 
@@ -37,13 +38,6 @@ public:
 private:
     // The field scene's part of the production: what a drill file or a
     // package sets in it.
-    struct Field
-    {
-        wxString fieldPath;
-        wxString texturePath;
-        std::pair<float, float> majorDistances;
-        int divisions[2] = {0, 0};
-    };
 
     // Puts the parts aside in place and the installed ones aside.
     void prv_Exchange();
@@ -55,6 +49,7 @@ private:
     DrillSetListSingleton::Contents _sets;
     TimelineModel* _timelineSlot = nullptr;
     TimelineModel _timeline;
-    Field _field;
+    // The open canvas: a drill without a canvas file carries its own.
+    CanvasModel _canvas;
     bool _committed = false;
 };
