@@ -108,7 +108,7 @@ void BytesRead(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(DrillSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BytesWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrillLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BytesRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrillSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BytesWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrillLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BytesRead)->Unit(benchmark::kMillisecond)->UseRealTime();
