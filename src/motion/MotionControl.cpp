@@ -561,6 +561,13 @@ void MotionControl::DrawSubset(int subset, unsigned int renderMode, bool showHan
     }
 }
 
+void MotionControl::AddLines(int subset, LineBatch& lines) const
+{
+    for (const auto& motion : _pathList)
+        if (!motion->IsSubhold() && (subset < 0 || motion->GetSubset() == subset))
+            motion->AddLines(lines);
+}
+
 void MotionControl::MoveHandle(int nameCount, std::vector<int>& names, const VECTOR3& point,
                                bool recalculate)
 {

@@ -13,6 +13,7 @@
 #include "core/ArchiveSupport.h"
 #include "core/Vector.h"
 #include "performers/Groups.h"
+#include "view/LineBatch.h"
 #include "view/WidgetExpand.h"
 #include "view/WidgetRotate.h"
 #include "view/WidgetSlant.h"
@@ -325,6 +326,8 @@ public:
     void SetLabelFontDialog(LabelFontDialog dialog) { _labelFontDialog = std::move(dialog); }
 
 private:
+    // Shows the largest step into the subset (set list text) and returns whose it is.
+    const Performer* prv_ShowLargestStep(int set, int subset, int previousSet, int previousSubset);
     friend class boost::serialization::access;
     PerformerListSingleton();
     ~PerformerListSingleton();
@@ -407,6 +410,8 @@ private:
     bool _followFlag = false;
     wxString _followedName;
     std::unique_ptr<PerformerGroup> _selection;
+    // The paths of a frame, gathered for one draw; kept for its room.
+    LineBatch _pathLines;
     DrillSetListSingleton* _drillSetList = nullptr;
     // --- forms, slant and label font of the selection ---
     void prv_TidyBullPen();
