@@ -255,7 +255,8 @@ void DrillFrame::NewDrill()
     if (PanelTimeline* timeline = setList.GetPanelTimeline())
         timeline->Reset();
     setList.Clear();
-    setList.GetDrillSetAt(1);
+    // A new drill starts with one set of 8 counts, as the add-set command adds it.
+    setList.AddNewSet(8, -1, true, false);
     setList.SetCurrentSetAndCount(1, 0);
     GetGui()->SetFieldPath("NONE");
     _productionInfo.Clear();
