@@ -571,7 +571,7 @@ std::set<wxString> PerformerListSingleton::GetFemaleModelFlags() const
 {
     std::set<wxString> names;
     for (const auto& performer : _performers)
-        if (performer->GetModel() == "Sally")
+        if (performer->IsSallyModel())
             performer->GetFlagNames(names);
     return names;
 }
