@@ -42,7 +42,7 @@ void BM_SampleOneSegment(benchmark::State& state)
         segment = (segment + 1) % (kNodes - 1);
     }
 }
-BENCHMARK(BM_SampleOneSegment);
+BENCHMARK(BM_SampleOneSegment)->UseRealTime();
 
 // Rebuilding every cache of the whole path: handles, samples, fractions.
 void BM_RecalculateWholePath(benchmark::State& state)
@@ -51,7 +51,7 @@ void BM_RecalculateWholePath(benchmark::State& state)
     for (auto _ : state)
         path.Recalculate();
 }
-BENCHMARK(BM_RecalculateWholePath)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecalculateWholePath)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_GetPointAt(benchmark::State& state)
 {
@@ -64,7 +64,7 @@ void BM_GetPointAt(benchmark::State& state)
         i = (i + 1) % xs.size();
     }
 }
-BENCHMARK(BM_GetPointAt);
+BENCHMARK(BM_GetPointAt)->UseRealTime();
 
 void BM_GetAngleAt(benchmark::State& state)
 {
@@ -77,5 +77,5 @@ void BM_GetAngleAt(benchmark::State& state)
         i = (i + 1) % xs.size();
     }
 }
-BENCHMARK(BM_GetAngleAt);
+BENCHMARK(BM_GetAngleAt)->UseRealTime();
 } // namespace

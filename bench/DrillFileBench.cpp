@@ -189,10 +189,10 @@ void BytesRead(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(DrillSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BytesWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrillLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrillLoadWithSnapshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrillLoadDamaged)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrillLoadDamagedWithSnapshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(BytesRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrillSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BytesWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrillLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrillLoadWithSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrillLoadDamaged)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrillLoadDamagedWithSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BytesRead)->Unit(benchmark::kMillisecond)->UseRealTime();

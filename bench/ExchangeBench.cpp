@@ -170,10 +170,10 @@ void BareParse(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(PackageExport)->Unit(benchmark::kMillisecond);
-BENCHMARK(DomWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(PackageImport)->Unit(benchmark::kMillisecond);
-BENCHMARK(PackageRead)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(ZipInflate)->Unit(benchmark::kMillisecond);
-BENCHMARK(HandlerParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(PackageExport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DomWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PackageImport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PackageRead)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ZipInflate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HandlerParse)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -130,14 +130,14 @@ void BM_BlockFindDotsAndAssign(benchmark::State& state)
         state.SkipWithError("the block does not hold 200 dots");
     PlaceAndAssign(state, block);
 }
-BENCHMARK(BM_BlockFindDotsAndAssign)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlockFindDotsAndAssign)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_CurveFindDotsAndAssign(benchmark::State& state)
 {
     Setup setup;
     PlaceAndAssign(state, MakeCurve());
 }
-BENCHMARK(BM_CurveFindDotsAndAssign)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CurveFindDotsAndAssign)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_CurveNodeDrag(benchmark::State& state)
 {
@@ -155,7 +155,7 @@ void BM_CurveNodeDrag(benchmark::State& state)
     }
     ReportFrames(state);
 }
-BENCHMARK(BM_CurveNodeDrag)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CurveNodeDrag)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // An undo snapshot of a subset coming back: the forms of a 200-performer
 // subset are duplicated (the work of the copy itself), and the performers'
@@ -184,7 +184,7 @@ void BM_SnapshotDuplicate(benchmark::State& state)
         }
     ReportFrames(state);
 }
-BENCHMARK(BM_SnapshotDuplicate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SnapshotDuplicate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_SnapshotHandOver(benchmark::State& state)
 {
@@ -197,5 +197,5 @@ void BM_SnapshotHandOver(benchmark::State& state)
         FormHandover::HandOver(live, copies);
     ReportFrames(state);
 }
-BENCHMARK(BM_SnapshotHandOver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SnapshotHandOver)->Unit(benchmark::kMicrosecond)->UseRealTime();
 } // namespace

@@ -125,8 +125,8 @@ void AngleAt(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK_CAPTURE(PointAt, Straight, Kind::Straight)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PointAt, Curve, Kind::Curve)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PointAt, Rotate, Kind::Rotate)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PointAt, Mixed, Kind::Mixed)->Unit(benchmark::kMillisecond);
-BENCHMARK(AngleAt)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PointAt, Straight, Kind::Straight)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PointAt, Curve, Kind::Curve)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PointAt, Rotate, Kind::Rotate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PointAt, Mixed, Kind::Mixed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AngleAt)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,6 +3,7 @@
 // count, as the performer list does on each playback update. Straight, curved
 // and mixed paths; compare the time of one tick with a 60 Hz frame (16.7 ms).
 
+#include "BenchToolkit.h"
 #include "core/Bezier.h"
 #include "motion/CEMarchingTechnique.h"
 #include "motion/MOBezier.h"
@@ -42,6 +43,8 @@ boost::shared_ptr<MotionObject> MakeCurve(float x)
 
 std::vector<boost::shared_ptr<Performer>> MakeEnsemble(Kind kind)
 {
+    // Performers load their markers and label fonts through the toolkit.
+    benchsupport::StartToolkit();
     DrillSetListSingleton::DestroyInstance();
     PerformerListSingleton::DestroyInstance();
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
@@ -93,6 +96,6 @@ void PlaybackTick(benchmark::State& state, Kind kind)
 }
 } // namespace
 
-BENCHMARK_CAPTURE(PlaybackTick, Straight, Kind::Straight)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PlaybackTick, Curve, Kind::Curve)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PlaybackTick, Mixed, Kind::Mixed)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlaybackTick, Straight, Kind::Straight)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(PlaybackTick, Curve, Kind::Curve)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(PlaybackTick, Mixed, Kind::Mixed)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -1,7 +1,8 @@
 // One frame of playback of a large ensemble: the clock step that moves 500
 // performers, and the top-view drawing of them. Each result carries
-// "frames": its time as a share of one 60 Hz frame (16.7 ms). Run under a
-// display (Xvfb) for the drawing.
+// "frame_percent": its wall time (the software rasteriser draws on threads of
+// its own) as a percentage of one 60 Hz frame (16.7 ms). Run under a display
+// (Xvfb) for the drawing.
 #include "app/DisplaySettings.h"
 #include "BenchToolkit.h"
 #include "app/GlobalSettings.h"
@@ -126,21 +127,22 @@ void TimeFrames(benchmark::State& state, int work)
             list->DrawAllPerformers(GL_RENDER, -1, -1);
         glFinish();
     }
-    state.counters["frames"] =
-        benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // The wall time of one frame as a percentage of a 60 Hz frame.
+    state.counters["frame_percent"] = benchmark::Counter(
+        kFrameSeconds / 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_PlaybackUpdate(benchmark::State& state)
 {
     TimeFrames(state, kStep);
 }
-BENCHMARK(BM_PlaybackUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaybackUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_TopViewDraw(benchmark::State& state)
 {
     TimeFrames(state, kDraw);
 }
-BENCHMARK(BM_TopViewDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TopViewDraw)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Frames of that work without the paths into and out of the current
 // subset: the markers alone.
@@ -159,24 +161,24 @@ void BM_TopViewDrawMarkersOnly(benchmark::State& state)
 {
     TimeFramesWithoutPaths(state, kDraw);
 }
-BENCHMARK(BM_TopViewDrawMarkersOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TopViewDrawMarkersOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // What every frame costs the GL without any drawing: clearing and finishing.
 void BM_EmptyFrame(benchmark::State& state)
 {
     TimeFrames(state, kClearOnly);
 }
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PlaybackFrame(benchmark::State& state)
 {
     TimeFrames(state, kStepAndDraw);
 }
-BENCHMARK(BM_PlaybackFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaybackFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PlaybackFrameMarkersOnly(benchmark::State& state)
 {
     TimeFramesWithoutPaths(state, kStepAndDraw);
 }
-BENCHMARK(BM_PlaybackFrameMarkersOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaybackFrameMarkersOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 } // namespace

@@ -56,11 +56,11 @@ void BM_DragSelectionFieldOnly(benchmark::State& state)
 {
     Drag(state, false);
 }
-BENCHMARK(BM_DragSelectionFieldOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragSelectionFieldOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DragSelectionBesideBullPen(benchmark::State& state)
 {
     Drag(state, true);
 }
-BENCHMARK(BM_DragSelectionBesideBullPen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragSelectionBesideBullPen)->Unit(benchmark::kMicrosecond)->UseRealTime();
 } // namespace

@@ -3,6 +3,7 @@
 // read as ratios: BM_AddSets and BM_EmitSetListJson each divided by
 // BM_BareJsonWrite.
 
+#include "BenchToolkit.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -24,6 +25,8 @@ constexpr int kAddedSets = 100;
 // A production of two sets of 16 counts with the performers on a grid.
 void MakeProduction()
 {
+    // Performers load their markers and label fonts through the toolkit.
+    benchsupport::StartToolkit();
     DrillSetListSingleton::DestroyInstance();
     PerformerListSingleton::DestroyInstance();
     DrillSetListSingleton& setList = GetDrillSetList();
@@ -58,11 +61,6 @@ std::string Write(const rapidjson::Value& value)
     return buffer.GetString();
 }
 
-struct Quiet
-{
-    Quiet() { wxLog::EnableLogging(false); }
-} s_quiet;
-
 void BM_AddSets(benchmark::State& state)
 {
     for (auto _ : state)
@@ -74,7 +72,7 @@ void BM_AddSets(benchmark::State& state)
         benchmark::DoNotOptimize(GetDrillSetList().GetNumberOfSets());
     }
 }
-BENCHMARK(BM_AddSets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddSets)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EmitSetListJson(benchmark::State& state)
 {
@@ -88,7 +86,7 @@ void BM_EmitSetListJson(benchmark::State& state)
         benchmark::DoNotOptimize(Write(json));
     }
 }
-BENCHMARK(BM_EmitSetListJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmitSetListJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same document, built with plain RapidJSON calls and written.
 void BM_BareJsonWrite(benchmark::State& state)
@@ -105,5 +103,5 @@ void BM_BareJsonWrite(benchmark::State& state)
         benchmark::DoNotOptimize(Write(json));
     }
 }
-BENCHMARK(BM_BareJsonWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareJsonWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

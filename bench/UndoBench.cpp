@@ -69,7 +69,7 @@ void BM_RecordAndUndoMoveOf400(benchmark::State& state)
     }
     ReportFrames(state);
 }
-BENCHMARK(BM_RecordAndUndoMoveOf400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordAndUndoMoveOf400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RedoMoveOf400(benchmark::State& state)
 {
@@ -85,7 +85,7 @@ void BM_RedoMoveOf400(benchmark::State& state)
     }
     ReportFrames(state);
 }
-BENCHMARK(BM_RedoMoveOf400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoMoveOf400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The paths of every performer for one set: captured, undone and redone
 // (each call clones the paths it replaces).
@@ -102,7 +102,7 @@ void BM_ChangePathOf400(benchmark::State& state)
     }
     ReportFrames(state);
 }
-BENCHMARK(BM_ChangePathOf400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangePathOf400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Smoothing the paths of every performer over ten sets: one path record per
 // set, undone and redone together.
@@ -119,5 +119,5 @@ void BM_SmoothPathsOf400OverTenSets(benchmark::State& state)
     }
     ReportFrames(state);
 }
-BENCHMARK(BM_SmoothPathsOf400OverTenSets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmoothPathsOf400OverTenSets)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

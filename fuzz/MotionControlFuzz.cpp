@@ -15,6 +15,11 @@ void Evaluate(const MotionControl& control)
         control.GetPointAt(x);
         control.GetAngleAt(x);
     }
+    // The step sizes drawing shows.
+    for (int count : {0, 1, control.GetTotalCounts()})
+        control.GetStepSizeAtCount(count);
+    for (int subset = 0; subset < control.GetNumberOfSubsets(); ++subset)
+        control.GetMaxStepSizeOfSubset(control.GetSubsetAtIndex(subset));
 }
 } // namespace
 

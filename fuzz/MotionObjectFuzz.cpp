@@ -1,10 +1,12 @@
 // One motion object with its type code, as a motion control reads it
 // (LoadThisMO), in the current layout and in the layout of drills below version
 // 0.9, and each kind of motion from JSON; every motion read is then evaluated
-// along its path.
+// along its path and for its step size, as drawing does, and what it saves
+// must load again and save to the same bytes.
 #include "motion/MOBezier.h"
 #include "motion/MOMulti.h"
 #include "motion/MORotate.h"
+#include "motion/MotionControl.h"
 #include "motion/MotionObject.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/FuzzTarget.h"
@@ -20,6 +22,32 @@ void Evaluate(const MotionObject& motion)
     }
     motion.GetLength();
 }
+
+// The step size drawing shows, through a control holding the motion alone.
+void EvaluateStep(const boost::shared_ptr<MotionObject>& motion)
+{
+    MotionControl control;
+    control.GetPathList().push_back(motion);
+    for (int count : {0, 1, motion->GetCounts()})
+        control.GetStepSizeAtCount(count);
+    control.GetPathList().clear();
+}
+
+std::string SaveWithType(const MotionObject& motion)
+{
+    return fuzzsupport::Saved([&motion](srd::archive::OutputArchive& archive) { motion.SaveWithType(archive); });
+}
+
+void CheckResave(const MotionObject& motion)
+{
+    const float version = DrillSetListSingleton::GetInstance().drillVersion;
+    // What is saved is in the current layout, whatever layout was read.
+    DrillSetListSingleton::GetInstance().drillVersion = 0.9f;
+    fuzzsupport::CheckResave(SaveWithType(motion), [](srd::archive::InputArchive& archive) {
+        return SaveWithType(*LoadThisMO(archive, 0));
+    });
+    DrillSetListSingleton::GetInstance().drillVersion = version;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -30,8 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         DrillSetListSingleton::GetInstance().drillVersion = version;
         fuzzsupport::WithArchive(text, [](srd::archive::InputArchive& archive) {
             boost::shared_ptr<MotionObject> motion = LoadThisMO(archive, 0);
-            if (motion)
-                Evaluate(*motion);
+            if (!motion)
+                return;
+            Evaluate(*motion);
+            EvaluateStep(motion);
+            CheckResave(*motion);
         });
     }
     DrillSetListSingleton::GetInstance().drillVersion = 0.9f;
@@ -41,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             boost::shared_ptr<MotionObject> motion = MotionObject::Create(type);
             motion->ImportJsonRapid(document);
             Evaluate(*motion);
+            EvaluateStep(motion);
+            CheckResave(*motion);
         }
     });
     return 0;

@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/debug.h>
 #include <wx/utils.h>
 
 #include <cstdio>
@@ -16,6 +17,17 @@ class FuzzApp : public wxApp
 public:
     bool OnInit() override { return true; }
 };
+
+// A toolkit assertion is a fault the input found: reported and stopped, so
+// the fuzzer keeps the input instead of waiting on a dialog until it times out.
+void ReportAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                     const wxString& message)
+{
+    std::fprintf(stderr, "fuzz: toolkit assertion \"%s\" failed in %s (%s:%d): %s\n",
+                 static_cast<const char*>(condition.utf8_str()), static_cast<const char*>(function.utf8_str()),
+                 static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(message.utf8_str()));
+    std::abort();
+}
 
 bool StartToolkit(int* argc, char*** argv)
 {
@@ -40,6 +52,7 @@ bool StartToolkit(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    wxSetAssertHandler(ReportAssertion);
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxLog::SetLogLevel(std::getenv("STRIDERA_FUZZ_LOG") ? wxLOG_Info : wxLOG_FatalError);
     if (!StartToolkit(argc, argv))

@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <sstream>
 #include <string>
@@ -53,6 +55,41 @@ template <class Read> void WithJson(const std::string& text, Read read)
     {
         // Some importers refuse a document without a required member by
         // throwing, which their callers catch.
+    }
+}
+
+// The text an archive writer produces.
+template <class Write> std::string Saved(Write write)
+{
+    std::ostringstream out;
+    {
+        srd::archive::OutputArchive archive(out);
+        write(archive);
+    }
+    return out.str();
+}
+
+// What the program saved from an input must load again and save to the same
+// bytes: readThenSave(archive) reads the saved text back and returns what it
+// saves in turn. Anything else is a fault, reported by stopping the run.
+template <class ReadThenSave> void CheckResave(const std::string& saved, ReadThenSave readThenSave)
+{
+    std::string again;
+    try
+    {
+        std::istringstream in(saved);
+        srd::archive::InputArchive archive(in);
+        again = readThenSave(archive);
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "fuzz: what was saved does not load again: %s\n%s\n", error.what(), saved.c_str());
+        std::abort();
+    }
+    if (again != saved)
+    {
+        std::fprintf(stderr, "fuzz: saving again gives other bytes:\n%s\n%s\n", saved.c_str(), again.c_str());
+        std::abort();
     }
 }
 

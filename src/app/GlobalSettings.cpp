@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fstream>
 #include <new>
@@ -29,6 +30,24 @@
 
 namespace
 {
+// The colour is stored as the toolkit writes it: a name, "#RRGGBB", or
+// "rgb(r, g, b)" / "rgba(r, g, b, a)". The toolkit asserts on an rgb form
+// whose numbers are out of range or cut short, so that form is checked here
+// before the toolkit sees it.
+bool IsSoundColourText(const std::string& text)
+{
+    if (text.compare(0, 3, "rgb") != 0)
+        return true;
+    const bool withAlpha = text.compare(0, 5, "rgba(") == 0;
+    int red = -1, green = -1, blue = -1, end = 0;
+    double alpha = 1.0;
+    const int read = withAlpha ? std::sscanf(text.c_str(), "rgba( %d , %d , %d , %lf )%n", &red, &green, &blue, &alpha, &end)
+                               : std::sscanf(text.c_str(), "rgb( %d , %d , %d )%n", &red, &green, &blue, &end);
+    const auto isByte = [](int value) { return value >= 0 && value <= 255; };
+    return read == (withAlpha ? 4 : 3) && end == static_cast<int>(text.size()) && isByte(red) && isByte(green) &&
+           isByte(blue) && alpha >= 0.0 && alpha <= 1.0;
+}
+
 // One direction label: its JSON key, its default (translated when set) and
 // the fallback a production's JSON gives it when the member is missing.
 struct DirectionLabel
@@ -416,7 +435,7 @@ void GlobalSettings::load(Archive& ar, const unsigned int version)
         std::string colour;
         ar >> _colorAllPerformers >> colour;
         wxColour parsed;
-        if (!parsed.Set(srd::archive::BytesToText(colour)))
+        if (!IsSoundColourText(colour) || !parsed.Set(srd::archive::BytesToText(colour)))
             throw srd::archive::Error("GlobalSettings: unreadable colour");
         _colorAllColour = parsed;
     }

@@ -219,8 +219,11 @@ void InputArchive::load_override(boost::archive::object_id_type& t)
         const TypeInfo* type = _classes[static_cast<std::size_t>(current.classId)];
         if (id < known)
         {
+            // Only a class declared shared (held by shared pointers) may be
+            // referred to twice: the file's tracking flag cannot make two
+            // owners of an object any other class owns alone.
             const LoadedObject& object = _objects[id];
-            if (!object.throughPointer || !object.usable || !(*object.type == *type))
+            if (!object.throughPointer || !object.usable || !(*object.type == *type) || !prv_IsShared(*type))
                 Throw(archive_exception::input_stream_error, "pointer to an object it may not share");
             current.backReference = true;
         }
@@ -234,8 +237,10 @@ void InputArchive::load_override(boost::archive::object_id_type& t)
     {
         _objects.push_back({current.type, false, true});
     }
-    else if (current.pointer)
+    else
     {
+        // A pointer reads one object id; an object read by value is never a
+        // reference back (the library would leave it unread).
         Throw(archive_exception::input_stream_error, "object id out of place");
     }
     t = boost::archive::object_id_type(id);
@@ -296,6 +301,14 @@ void InputArchive::prv_EndPointer(bool succeeded)
         _objects[i].usable = false;
     if (load.constructed && *load.target)
         _classes[static_cast<std::size_t>(load.classId)]->destroy(*load.target);
+}
+
+bool InputArchive::prv_IsShared(const TypeInfo& type) const
+{
+    // Only pointer serializers enter the map, and the class's tracking as this
+    // program declares it is that of its object serializer.
+    const auto* found = boost::archive::detail::archive_serializer_map<InputArchive>::find(type);
+    return found && static_cast<const PointerSerializer*>(found)->get_basic_serializer().tracking(get_flags());
 }
 
 long InputArchive::prv_FindClass(const TypeInfo& type) const

@@ -11,7 +11,10 @@
 // * every object id against the objects loaded so far: a pointer may refer
 //   back only to a complete object of its own class that was itself read
 //   through a pointer (never to an object read by value, which its owner
-//   frees, and never to an object still being read, which would own itself).
+//   frees, and never to an object still being read, which would own itself),
+//   and only when the class is one this program tracks (held by shared
+//   pointers): a file that switches tracking on for any other class cannot
+//   give one of its objects two owners.
 //
 // An object the library built for a pointer whose data then failed is freed
 // as the class it was built as, and the pointer keeps the value it had, so a
@@ -125,6 +128,7 @@ private:
     void prv_EndPointer(bool succeeded);
     void prv_RegisterClass(const TypeInfo& type);
     long prv_FindClass(const TypeInfo& type) const;
+    bool prv_IsShared(const TypeInfo& type) const;
     std::optional<std::size_t> prv_Remaining();
     void prv_CheckLength(std::size_t bytes, const char* what);
     void prv_ReadBytes(char* into, std::size_t bytes);

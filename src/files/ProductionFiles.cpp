@@ -165,7 +165,8 @@ void ProductionFiles::NewDrill()
 {
     {
         ProductionSwap swap(_productionInfo);
-        GetDrillSetList().GetDrillSetAt(1);
+        // A new drill starts with one set of 8 counts, as the add-set command adds it.
+        GetDrillSetList().AddNewSet(8, -1, true, false);
         swap.GetShowInfo().AddSegment(ProductionSegment());
         swap.Commit();
     }

@@ -1,6 +1,8 @@
 #include "motion/MOBezier.h"
 
+#include "core/BezierSegment.h"
 #include "view/BullPen.h"
+#include "view/LineBatch.h"
 
 #include "core/Archives.h"
 #include <boost/serialization/base_object.hpp>
@@ -125,6 +127,23 @@ void MOBezier::Draw(unsigned int renderMode, bool showHandles)
         BullPen::DrawBezierNodes(*_path, renderMode, true);
     BullPen::DrawBezierControlPoints(*_path, showHandles, renderMode);
     glPopName();
+}
+
+void MOBezier::AddLines(LineBatch& lines) const
+{
+    const VECTOR4& colour = _path->GetColour();
+    for (int i = 0; i + 1 < _path->GetNumNodes(); ++i)
+    {
+        const BezierSegment* segment = _path->GetSegment(i);
+        if (!segment)
+            continue;
+        const bool selected = i == _path->GetSelectedSegment() && _path->IsEditing();
+        const float width = selected ? 3.0f : _path->GetLineWidth();
+        if (segment->GetNumControlPoints() == 0)
+            lines.AddLine(*_path->GetNodePoint(i), *_path->GetNodePoint(i + 1), colour, width);
+        else
+            lines.AddStrip(segment->GetPoints(), colour, width);
+    }
 }
 
 void MOBezier::prv_EnsureUsablePath(const VECTOR3& start, const VECTOR3& end)

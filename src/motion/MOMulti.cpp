@@ -142,6 +142,12 @@ void MOMulti::Draw(unsigned int renderMode, bool showHandles)
     glPopName();
 }
 
+void MOMulti::AddLines(LineBatch& lines) const
+{
+    for (const auto& part : _pathList)
+        part->AddLines(lines);
+}
+
 boost::shared_ptr<MotionObject> MOMulti::Clone() const
 {
     boost::shared_ptr<MOMulti> copy(new MOMulti());

@@ -17,6 +17,7 @@ public:
 
     void Calculate() override;
     void Draw(unsigned int renderMode, bool showHandles) override;
+    void AddLines(LineBatch& lines) const override;
     float GetAngleAt(float fraction) const override;
     boost::shared_ptr<MotionObject> Clone() const override;
     float GetLength() const override;

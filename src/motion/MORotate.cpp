@@ -1,6 +1,7 @@
 #include "motion/MORotate.h"
 
 #include "core/Archives.h"
+#include "view/LineBatch.h"
 #include <boost/serialization/base_object.hpp>
 #include <rapidjson/document.h>
 #include <wx/log.h>
@@ -268,6 +269,11 @@ void MORotate::Draw(unsigned int, bool)
         glVertex3f(vertex.x, vertex.y, 0.0f);
     glEnd();
     glPopName();
+}
+
+void MORotate::AddLines(LineBatch& lines) const
+{
+    lines.AddStrip(_vertexList, _colour, 1.0f);
 }
 
 void MORotate::SaveWithType(srd::archive::OutputArchive& ar) const

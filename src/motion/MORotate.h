@@ -20,6 +20,7 @@ public:
     void EmitJsonRapid(rapidjson::Value& object,
                        rapidjson::MemoryPoolAllocator<>& allocator) const override;
     void Draw(unsigned int renderMode, bool showHandles) override;
+    void AddLines(LineBatch& lines) const override;
     float GetAngleAt(float fraction) const override;
     boost::shared_ptr<MotionObject> Clone() const override;
     float GetLength() const override { return _length; }

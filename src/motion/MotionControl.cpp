@@ -403,10 +403,11 @@ float MotionControl::prv_StepSize(const MotionObject& motion)
     if (counts == 0 || length == 0.0f)
         return 0.0f;
     // Fewer than one step (a multiplier of 0 or a tiny one) is taken as one
-    // step, so the size stays finite.
+    // step, so the size stays finite. The count of steps stays a float: a
+    // multiplier from a file can make it larger than any int.
     const float scaled = static_cast<float>(counts) * motion.GetStepMultiplier();
-    const int steps = std::isfinite(scaled) && scaled >= 1.0f ? static_cast<int>(scaled) : 1;
-    return length / static_cast<float>(steps);
+    const float steps = std::isfinite(scaled) && scaled >= 1.0f ? std::floor(scaled) : 1.0f;
+    return length / steps;
 }
 
 float MotionControl::GetStepSizeAtCount(int count) const
@@ -558,6 +559,13 @@ void MotionControl::DrawSubset(int subset, unsigned int renderMode, bool showHan
         motion.Draw(renderMode, showHandles);
         glPopName();
     }
+}
+
+void MotionControl::AddLines(int subset, LineBatch& lines) const
+{
+    for (const auto& motion : _pathList)
+        if (!motion->IsSubhold() && (subset < 0 || motion->GetSubset() == subset))
+            motion->AddLines(lines);
 }
 
 void MotionControl::MoveHandle(int nameCount, std::vector<int>& names, const VECTOR3& point,

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CountControl;
+class LineBatch;
 class MotionObject;
 
 class MotionControl
@@ -82,6 +83,9 @@ public:
     // index of the motion object, then the motion object's names.
     void Draw(unsigned int renderMode, bool showHandles);
     void DrawSubset(int subset, unsigned int renderMode, bool showHandles);
+    // The lines of the subset's motions (all motions for subset -1) as Draw
+    // draws them without handles.
+    void AddLines(int subset, LineBatch& lines) const;
     void MoveHandle(int nameCount, std::vector<int>& names, const VECTOR3& point, bool recalculate);
     void ClickHandle(int nameCount, unsigned int names[], const VECTOR3& point);
 

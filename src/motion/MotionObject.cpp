@@ -159,7 +159,13 @@ template <class Archive>
 void MotionObject::load(Archive& ar, const unsigned int version)
 {
     srd::archive::CheckVersion<MotionObject>(version, "MotionObject");
+    // The class was chosen by the kind stored before the object; a stored
+    // kind of its own that disagrees would be written back and read as the
+    // other class next time.
+    const int kind = _type;
     ar & _type & _subset & _counts & _percentOfSet;
+    if (_type != kind)
+        throw srd::archive::Error("MotionObject: stored kind disagrees with its class");
 
     if (version <= 1)
     {

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+class LineBatch;
+
 class MotionObject
 {
 public:
@@ -39,6 +41,8 @@ public:
                                rapidjson::MemoryPoolAllocator<>& allocator) const;
     // renderMode is GL_RENDER or GL_SELECT; picking names are loaded only in the latter.
     virtual void Draw(unsigned int renderMode, bool showHandles) = 0;
+    // The lines Draw draws without handles, gathered for one batched draw.
+    virtual void AddLines(LineBatch& lines) const = 0;
     // Heading in degrees at a local fraction.
     virtual float GetAngleAt(float fraction) const = 0;
     virtual boost::shared_ptr<MotionObject> Clone() const = 0;

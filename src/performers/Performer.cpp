@@ -235,6 +235,12 @@ void Performer::SetMetadata(const PerformerMetadata& metadata)
     SetDefaultEventValue(CountEventType::angleLowerBody);
 }
 
+bool Performer::IsSallyModel() const
+{
+    static const wxString sally("Sally");
+    return _model == sally;
+}
+
 bool Performer::IsSelected() const
 {
     const PerformerGroup* selection = PerformerListSingleton::GetInstance()->GetSelectionGroup(true);
@@ -308,14 +314,15 @@ void Performer::EmitPositionDataJsonRapid(rapidjson::Value& object, rapidjson::M
 void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjson::Value& positionData)
 {
     // The sets' start states are made from the base uniform: it comes first.
-    wxString uniform = "Stridera";
+    // The sets read next keep the start states they store, so only the name
+    // is taken (there is no first set yet to give it to).
+    _baseUniform = "Stridera";
     if (performer.IsObject())
     {
         const auto own = performer.FindMember("stridera");
         if (own != performer.MemberEnd() && own->value.IsObject())
-            StringMember(own->value, "baseUniform", uniform);
+            StringMember(own->value, "baseUniform", _baseUniform);
     }
-    SetBaseUniform(uniform);
     if (positionData.IsObject())
     {
         const auto sets = positionData.FindMember("sets");
@@ -1320,7 +1327,7 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
     if (!group)
         return;
     CEInstrumentPose& pose = _eventState->GetInstrumentPose();
-    if (pose != previousPose || _model == "Sally")
+    if (pose != previousPose || IsSallyModel())
     {
         if (pose.poseType != PoseType::other3)
             _gui->SetAnimationUpper(pose.poseType, 0.0f);

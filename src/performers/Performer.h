@@ -33,6 +33,7 @@ class DrillTime;
 class EventState;
 class Groups;
 class Gui;
+class LineBatch;
 class MotionControl;
 class MotionObject;
 class PerformanceEventTally;
@@ -70,6 +71,9 @@ public:
     const wxString& GetBaseUniform() const { return _baseUniform; }
     void SetBaseUniform(const wxString& name);
     const wxString& GetModel() const { return _model; }
+    // Whether the model is the guard model, "Sally" (asked on every playback
+    // tick: compared without converting the name each time).
+    bool IsSallyModel() const;
     void SetModel(const wxString& name);
     void SetModelInstance(const wxString& name);
     int GetModelInstance() const { return _modelInstance; }
@@ -276,8 +280,12 @@ public:
     // GL drawing of the performer at the set list's current count; a subset
     // below 0 means the performer's current subset.
     void Draw(unsigned int renderMode, int set, int subset);
-    void DrawPathFromPrevious(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour);
-    void DrawPathToNext(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour);
+    // With lines given, the path's lines are gathered there for one batched
+    // draw instead of drawn (drawing only, never picking or handles).
+    void DrawPathFromPrevious(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour,
+                              LineBatch* lines = nullptr);
+    void DrawPathToNext(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour,
+                        LineBatch* lines = nullptr);
     // The performer on a device context: the highlight when selected and not
     // printing, the marker image (half size, centred on the dot) and the
     // label; a prop carrier draws its prop. The memory dc, when given, is a

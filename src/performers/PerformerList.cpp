@@ -1,5 +1,7 @@
 #include "performers/PerformerList.h"
 
+#include "view/LineBatch.h"
+
 #include "core/SingletonRegistry.h"
 #include <boost/make_shared.hpp>
 #include "motion/DelayedEventQueue.h"
@@ -101,7 +103,8 @@ wxString NameOf(const Performer& performer)
 } // namespace
 
 PerformerListSingleton::PerformerListSingleton()
-    : _labelFont(MakeLabelFont()), _selection(new PerformerGroup("SELECTION", true, false))
+    : _labelFont(MakeLabelFont()), _selection(new PerformerGroup("SELECTION", true, false)),
+      _pathLines(std::make_unique<LineBatch>())
 {
     Initialize();
 }
@@ -607,7 +610,7 @@ std::set<wxString> PerformerListSingleton::GetFemaleModelFlags() const
 {
     std::set<wxString> names;
     for (const auto& performer : _performers)
-        if (performer->GetModel() == "Sally")
+        if (performer->IsSallyModel())
             performer->GetFlagNames(names);
     return names;
 }

@@ -32,6 +32,7 @@
 
 class DrillSetListSingleton;
 class DrillPanel;
+class LineBatch;
 class TimelineModel;
 class Performer;
 class PerformerGroup;
@@ -328,6 +329,8 @@ public:
     bool ChooseLabelFont(wxWindow* parent);
 
 private:
+    // Shows the largest step into the subset (set list text) and returns whose it is.
+    const Performer* prv_ShowLargestStep(int set, int subset, int previousSet, int previousSubset);
     friend class boost::serialization::access;
     PerformerListSingleton();
     ~PerformerListSingleton();
@@ -412,6 +415,9 @@ private:
     bool _followFlag = false;
     wxString _followedName;
     std::unique_ptr<PerformerGroup> _selection;
+    // The paths of a frame, gathered for one draw; kept for its room.
+    // The paths of a frame, drawn in one batch (created with the list).
+    std::unique_ptr<LineBatch> _pathLines;
     DrillSetListSingleton* _drillSetList = nullptr;
     // --- forms, slant and label font of the selection ---
     void prv_TidyBullPen();

@@ -1,6 +1,7 @@
 // Drawing the ensemble: in OpenGL for the field view (render and selection
 // passes, under pick names) and on device contexts for printed pages.
 #include "performers/PerformerList.h"
+#include "view/LineBatch.h"
 
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
@@ -104,6 +105,38 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
     glPopName();
 }
 
+const Performer* PerformerListSingleton::prv_ShowLargestStep(int set, int subset, int previousSet, int previousSubset)
+{
+    // Among the selected performers, or with none selected among those with
+    // the subset: whose step into it is the largest.
+    const auto consider = [previousSet, previousSubset](const Performer& performer, float& largest,
+                                                        const Performer*& found) {
+        const float step = performer.GetLargestStepInSubset(previousSet, previousSubset);
+        if (step > largest)
+        {
+            largest = step;
+            found = &performer;
+        }
+    };
+    float largest = -1.0f;
+    const Performer* found = nullptr;
+    if (_selection->IsEmpty())
+    {
+        for (const auto& performer : _performers)
+            if (performer && performer->HasSubset(set, subset))
+                consider(*performer, largest, found);
+    }
+    else
+    {
+        for (int i = 0; i < _selection->GetCount(); ++i)
+            if (auto member = _selection->GetPerformerAt(i))
+                consider(*member, largest, found);
+    }
+    if (found)
+        GetDrillSetList().SetLargestStepText(GetStepSizeText(largest));
+    return found;
+}
+
 void PerformerListSingleton::DrawPaths(unsigned int pass, int set, int subset, bool drawNext)
 {
     const bool pathTool = SeamSlot<ToolState>::Get().GetToolMode() == 1103;
@@ -112,35 +145,12 @@ void PerformerListSingleton::DrawPaths(unsigned int pass, int set, int subset, b
     int previousSet = set;
     int previousSubset = subset;
     GetDrillSetList().GetPreviousSubset(set, subset, &previousSet, &previousSubset);
-    wxString largestName;
+    const Performer* largestPerformer = nullptr;
     if ((set > 1 || subset > 0) && pass != kSelect)
-    {
-        std::unique_ptr<PerformerGroup> withSubset;
-        const PerformerGroup* group = _selection.get();
-        if (nothingSelected)
-        {
-            withSubset.reset(GetPerformersWithSubset(set, subset));
-            group = withSubset && !withSubset->IsEmpty() ? withSubset.get() : nullptr;
-        }
-        if (group)
-        {
-            float largest = -1.0f;
-            for (int i = 0; i < group->GetCount(); ++i)
-            {
-                auto member = group->GetPerformerAt(i);
-                if (!member)
-                    continue;
-                const float step = member->GetLargestStepInSubset(previousSet, previousSubset);
-                if (step > largest)
-                {
-                    largest = step;
-                    largestName = wxString::FromUTF8(member->GetName().c_str());
-                }
-            }
-            if (largest >= 0.0f)
-                GetDrillSetList().SetLargestStepText(GetStepSizeText(largest));
-        }
-    }
+        largestPerformer = prv_ShowLargestStep(set, subset, previousSet, previousSubset);
+    // Drawing gathers every path's lines for one draw; picking and the path
+    // tool's handles draw each path under its own name.
+    LineBatch* lines = pass == kRender && !pathTool ? _pathLines.get() : nullptr;
     const VECTOR4 toColour(0.2f, 0.2f, 0.2f, 1.0f);
     const VECTOR4 fromColour(0.7f, 0.7f, 0.8f, 1.0f);
     const VECTOR4 largestColour(0.9f, 0.0f, 0.0f, 1.0f);
@@ -152,7 +162,7 @@ void PerformerListSingleton::DrawPaths(unsigned int pass, int set, int subset, b
             if (nothingSelected || _performers[j]->IsSelected())
             {
                 glLoadName(static_cast<GLuint>(j));
-                _performers[j]->DrawPathToNext(set, subset, pass, pathTool, &toColour);
+                _performers[j]->DrawPathToNext(set, subset, pass, pathTool, &toColour, lines);
             }
         glPopName();
     }
@@ -170,12 +180,14 @@ void PerformerListSingleton::DrawPaths(unsigned int pass, int set, int subset, b
             VECTOR4 colour = fromColour;
             if (settings->GetShowPathColours())
                 colour = GetStepSizeColour(performer.GetStepSizeAtCount(previousSet, firstCount));
-            else if (!largestName.empty() && wxString::FromUTF8(performer.GetName().c_str()) == largestName)
+            else if (&performer == largestPerformer)
                 colour = largestColour;
-            performer.DrawPathFromPrevious(set, subset, pass, pathTool, &colour);
+            performer.DrawPathFromPrevious(set, subset, pass, pathTool, &colour, lines);
         }
         glPopName();
     }
+    if (lines)
+        lines->Draw();
 }
 
 void PerformerListSingleton::DrawPathHistory(unsigned int pass)

@@ -1,5 +1,7 @@
 #include "performers/PerformerMarker.h"
 
+#include "core/ImageFile.h"
+
 #include <GL/gl.h>
 #include <wx/log.h>
 
@@ -62,7 +64,7 @@ bool PerformerMarker::CreateTexture(wxImage& image, const wxString& path, unsign
                                     unsigned int& displayList)
 {
     wxLogDebug("PerformerMarker::CreateTexture %s", path);
-    if (!image.LoadFile(path, wxBITMAP_TYPE_ANY))
+    if (!ImageFile::Load(path, image))
     {
         wxLogError("PerformerMarker::CreateTexture UNABLE TO LOAD Performer Marker %s", path);
         return false;

@@ -282,7 +282,7 @@ void Performer::prv_DrawStyle(int style, float upper, float lower, bool crabMovi
     {
         // The halves' root bones coincide, so turning their offset by the
         // difference of the headings leaves only Sally's lift.
-        const float lift = _model == "Sally" ? kModelSallyUpperLift : 0.0f;
+        const float lift = IsSallyModel() ? kModelSallyUpperLift : 0.0f;
         group->SetUpperOffset(VECTOR3(0.0f, 0.0f, lift));
         _gui->RenderModel(ModelGroup::kUpperPart, upper);
     }
@@ -333,7 +333,8 @@ void Performer::Draw(unsigned int renderMode, int set, int subset)
     DrawModel(renderMode, set, subset, count, 0.0f);
 }
 
-void Performer::DrawPathFromPrevious(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour)
+void Performer::DrawPathFromPrevious(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour,
+                                     LineBatch* lines)
 {
     int pathSet = set;
     int pathSubset = subset - 1;
@@ -352,10 +353,14 @@ void Performer::DrawPathFromPrevious(int set, int subset, unsigned int renderMod
         pathSubset = motion->GetLastSubset();
     if (colour)
         motion->SetColour(*colour);
-    motion->DrawSubset(pathSubset, renderMode, pathTool);
+    if (lines)
+        motion->AddLines(pathSubset, *lines);
+    else
+        motion->DrawSubset(pathSubset, renderMode, pathTool);
 }
 
-void Performer::DrawPathToNext(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour)
+void Performer::DrawPathToNext(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour,
+                               LineBatch* lines)
 {
     if (set >= DrillSetListSingleton::GetInstance().GetNumberOfSets())
         return;
@@ -365,7 +370,9 @@ void Performer::DrawPathToNext(int set, int subset, unsigned int renderMode, boo
     MotionControl* motion = data->GetMotionControl();
     if (colour)
         motion->SetColour(*colour);
-    if (subset <= 0)
+    if (lines)
+        motion->AddLines(subset <= 0 ? -1 : subset, *lines);
+    else if (subset <= 0)
         motion->Draw(renderMode, pathTool);
     else
         motion->DrawSubset(subset, renderMode, pathTool);

@@ -121,3 +121,20 @@ TEST(InputArchive, PointerMayNotShareAnObjectReadByValue)
     EXPECT_ANY_THROW(archive >> pointer);
     EXPECT_EQ(pointer, nullptr);
 }
+
+TEST(InputArchive, TrackingSwitchedOnByTheFileGivesNoObjectTwoOwners)
+{
+    // Positions are never tracked; this file says they are and refers the
+    // second pointer back to the first position.
+    const std::string text = "22 serialization::archive 18 0 13 FieldPosition 1 0 0 1.000000000e+00 "
+                             "2.000000000e+00 0.000000000e+00 0 0";
+    std::istringstream in(text);
+    srd::archive::InputArchive archive(in);
+    Position* first = nullptr;
+    archive >> first;
+    std::unique_ptr<Position> owned(first);
+    ASSERT_TRUE(owned);
+    Position* second = nullptr;
+    EXPECT_ANY_THROW(archive >> second);
+    EXPECT_EQ(second, nullptr);
+}

@@ -1,6 +1,7 @@
 #include "tools/equipment/ToolUEPanel.h"
 
 #include "app/UserPrompts.h"
+#include "core/ImageFile.h"
 #include "models/ModelPart.h"
 
 #include <wx/filefn.h>
@@ -58,7 +59,7 @@ bool ToolUEPanel::LoadTexture(const wxString& folder, const wxString& fileName, 
     wxImage image;
     {
         wxLogNull quiet; // the failure is reported below, once
-        image.LoadFile(path, wxBITMAP_TYPE_ANY);
+        ImageFile::Load(path, image);
     }
     if (!image.IsOk())
     {

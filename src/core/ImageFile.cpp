@@ -1,0 +1,156 @@
+#include "core/ImageFile.h"
+
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+std::uint32_t BigEndian(const std::string& b, std::size_t at, int bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = (value << 8) | static_cast<unsigned char>(b[at + i]);
+    return value;
+}
+
+std::uint32_t LittleEndian(const std::string& b, std::size_t at, int bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(b[at + i]);
+    return value;
+}
+
+bool StartsWith(const std::string& bytes, const char* prefix, std::size_t length)
+{
+    return bytes.size() >= length && bytes.compare(0, length, prefix, length) == 0;
+}
+
+bool WithinBounds(const wxSize& size)
+{
+    return size.x > 0 && size.y > 0 && size.x <= ImageFile::kMaxSide && size.y <= ImageFile::kMaxSide &&
+           static_cast<long long>(size.x) * size.y <= ImageFile::kMaxPixels;
+}
+
+// Sides read from a header as unsigned numbers; a value past the bound stays
+// past it as an int.
+int Side(std::uint32_t value)
+{
+    return value > static_cast<std::uint32_t>(ImageFile::kMaxSide) ? ImageFile::kMaxSide + 1
+                                                                    : static_cast<int>(value);
+}
+} // namespace
+
+std::optional<wxSize> ImageFile::prv_JpegSize(const std::string& bytes)
+{
+    // Segments follow the start marker; a frame header (SOF0..SOF15, not
+    // DHT, JPG or DAC) holds the size.
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size())
+    {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF)
+            return std::nullopt;
+        const unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xFF)
+        {
+            ++at; // fill byte
+            continue;
+        }
+        const std::uint32_t length = BigEndian(bytes, at + 2, 2);
+        if (length < 2)
+            return std::nullopt;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+        {
+            if (at + 9 > bytes.size())
+                return std::nullopt;
+            return wxSize(Side(BigEndian(bytes, at + 7, 2)), Side(BigEndian(bytes, at + 5, 2)));
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+std::optional<ImageFile::Declared> ImageFile::ReadDeclared(const std::string& bytes)
+{
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8))
+    {
+        if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0)
+            return std::nullopt;
+        return Declared{wxBITMAP_TYPE_PNG, wxSize(Side(BigEndian(bytes, 16, 4)), Side(BigEndian(bytes, 20, 4)))};
+    }
+    if (StartsWith(bytes, "\xFF\xD8", 2))
+    {
+        const std::optional<wxSize> size = prv_JpegSize(bytes);
+        if (!size)
+            return std::nullopt;
+        return Declared{wxBITMAP_TYPE_JPEG, *size};
+    }
+    if (StartsWith(bytes, "GIF87a", 6) || StartsWith(bytes, "GIF89a", 6))
+    {
+        if (bytes.size() < 10)
+            return std::nullopt;
+        return Declared{wxBITMAP_TYPE_GIF, wxSize(Side(LittleEndian(bytes, 6, 2)), Side(LittleEndian(bytes, 8, 2)))};
+    }
+    if (StartsWith(bytes, "BM", 2))
+    {
+        if (bytes.size() < 26)
+            return std::nullopt;
+        // The height is negative for rows stored top down.
+        const auto height = static_cast<std::int32_t>(LittleEndian(bytes, 22, 4));
+        const std::uint32_t rows = height < 0 ? 0u - static_cast<std::uint32_t>(height) : static_cast<std::uint32_t>(height);
+        return Declared{wxBITMAP_TYPE_BMP, wxSize(Side(LittleEndian(bytes, 18, 4)), Side(rows))};
+    }
+    // TGA has no signature: a colour map flag of 0 or 1 and an image kind
+    // the decoder reads (colour-mapped, true colour, grey; plain or
+    // run-length encoded).
+    if (bytes.size() >= 18 && static_cast<unsigned char>(bytes[1]) <= 1)
+    {
+        const unsigned kind = static_cast<unsigned char>(bytes[2]);
+        if ((kind >= 1 && kind <= 3) || (kind >= 9 && kind <= 11))
+            return Declared{wxBITMAP_TYPE_TGA, wxSize(Side(LittleEndian(bytes, 12, 2)), Side(LittleEndian(bytes, 14, 2)))};
+    }
+    return std::nullopt;
+}
+
+bool ImageFile::Load(const std::string& bytes, wxImage& image)
+{
+    image = wxImage();
+    const std::optional<Declared> declared = ReadDeclared(bytes);
+    if (!declared)
+    {
+        wxLogError("The image is not a PNG, JPEG, GIF, BMP or TGA file.");
+        return false;
+    }
+    if (!WithinBounds(declared->size))
+    {
+        wxLogError("The image declares a size of %d x %d pixels; at most %d pixels a side and %lld pixels in all are read.",
+                   declared->size.x, declared->size.y, kMaxSide, kMaxPixels);
+        return false;
+    }
+    // Decoded as the format that was sized, never as another the toolkit
+    // might recognise in the same bytes.
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    if (!image.LoadFile(in, declared->type))
+    {
+        image = wxImage();
+        return false;
+    }
+    return true;
+}
+
+bool ImageFile::Load(const wxString& path, wxImage& image)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    if (!in)
+    {
+        image = wxImage();
+        wxLogError("The image '%s' cannot be opened.", path);
+        return false;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Load(bytes, image);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Images read from files the user chooses (markers, uniform textures). The
+// size an image declares in its header is checked before it is decoded: a
+// few bytes can declare an image of gigabytes, which the toolkit's decoders
+// would allocate and fill as declared.
+
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
+#include <optional>
+#include <string>
+
+class ImageFile
+{
+public:
+    // Largest side and largest pixel count of an image read from a file.
+    static constexpr int kMaxSide = 8192;
+    static constexpr long long kMaxPixels = 4096LL * 4096LL * 2;
+
+    // Loads the file into the image when its format is PNG, JPEG, GIF, BMP or
+    // TGA and its declared size is within the bounds; false otherwise, with
+    // the image left empty.
+    static bool Load(const wxString& path, wxImage& image);
+    // The same from the file's bytes.
+    static bool Load(const std::string& bytes, wxImage& image);
+
+    // The format and size the bytes declare, when they are of a format read
+    // here; nothing else is decoded.
+    struct Declared
+    {
+        wxBitmapType type;
+        wxSize size;
+    };
+    static std::optional<Declared> ReadDeclared(const std::string& bytes);
+
+private:
+    static std::optional<wxSize> prv_JpegSize(const std::string& bytes);
+};

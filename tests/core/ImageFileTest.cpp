@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/ImageFile.h"
+
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <string>
+
+namespace
+{
+// An image of the given size as the toolkit writes it in that format.
+std::string Written(int width, int height, wxBitmapType type)
+{
+    wxInitAllImageHandlers();
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), 10, 120, 200);
+    wxMemoryOutputStream out;
+    EXPECT_TRUE(image.SaveFile(out, type));
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// A TGA header of 18 bytes declaring a true-colour image of that size.
+std::string TgaHeader(int width, int height)
+{
+    std::string header(18, '\0');
+    header[2] = 2;
+    header[12] = static_cast<char>(width & 0xFF);
+    header[13] = static_cast<char>(width >> 8);
+    header[14] = static_cast<char>(height & 0xFF);
+    header[15] = static_cast<char>(height >> 8);
+    header[16] = 32;
+    return header;
+}
+} // namespace
+
+TEST(ImageFile, ReadsTheDeclaredSizeOfEachFormatAndLoadsIt)
+{
+    for (wxBitmapType type : {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_TGA})
+    {
+        SCOPED_TRACE(static_cast<int>(type));
+        const std::string bytes = Written(37, 21, type);
+        const auto declared = ImageFile::ReadDeclared(bytes);
+        ASSERT_TRUE(declared);
+        EXPECT_EQ(declared->type, type);
+        EXPECT_EQ(declared->size, wxSize(37, 21));
+        wxImage image;
+        ASSERT_TRUE(ImageFile::Load(bytes, image));
+        EXPECT_EQ(image.GetSize(), wxSize(37, 21));
+    }
+}
+
+TEST(ImageFile, RefusesDeclaredSizesPastTheBoundsBeforeDecoding)
+{
+    wxLogNull quiet;
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"20000 x 20000", TgaHeader(20000, 20000)},
+        {"one side too long", TgaHeader(ImageFile::kMaxSide + 1, 1)},
+        {"too many pixels", TgaHeader(ImageFile::kMaxSide, ImageFile::kMaxSide)},
+        {"no size", TgaHeader(0, 5)},
+        {"PNG cut inside its header", Written(4, 4, wxBITMAP_TYPE_PNG).substr(0, 20)},
+        {"not an image", "hello, world, this is text"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        wxImage image(2, 2);
+        EXPECT_FALSE(ImageFile::Load(c.bytes, image));
+        EXPECT_FALSE(image.IsOk());
+    }
+}
