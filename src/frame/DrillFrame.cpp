@@ -2,6 +2,7 @@
 
 #include "app/GlobalSettings.h"
 #include "app/HotKeyRegistry.h"
+#include "app/SettingsViews.h"
 #include "app/Stridera.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
@@ -39,6 +40,21 @@ const wxSize kToolbarMinSize(30, 39);
 const wxSize kToggleBarMinSize(30, 23);
 const wxSize kLeftPaneMinSize(155, 200);
 const wxSize kLeftPaneBestSize(155, 260);
+
+// The display settings follow the view the main panel shows.
+class FrameViews : public SettingsViews
+{
+public:
+    explicit FrameViews(const DrillFrame& frame) : _frame(frame) {}
+    int GetViewMode() const override
+    {
+        const PanelMain* panel = _frame.GetPanelMain();
+        return panel ? panel->GetDisplayMode() : SettingsViews::GetViewMode();
+    }
+
+private:
+    const DrillFrame& _frame;
+};
 } // namespace
 
 bool DrillFrame::_shutDown = false;
@@ -76,6 +92,7 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     PerformerListSingleton::GetInstance();
     HotKeyRegistry::GetInstance();
 
+    _previousViews = SettingsViews::Set(std::make_unique<FrameViews>(*this));
     CreateMenuBar();
     InitPageSetup();
     CreatePanes();
@@ -109,6 +126,7 @@ DrillFrame::~DrillFrame()
         tools->SetAuiManager(nullptr);
     }
     _auiManager.UnInit();
+    SettingsViews::Set(std::move(_previousViews));
     if (s_drillFrame == this)
         s_drillFrame = nullptr;
 }

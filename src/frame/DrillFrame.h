@@ -20,6 +20,7 @@ class DrillPanel;
 class LeftPanelContainer;
 class MainToolbar;
 class PanelMain;
+class SettingsViews;
 class ToggleToolbar;
 class wxCloseEvent;
 class wxMenu;
@@ -223,6 +224,8 @@ private:
     wxMenu* _editMenu = nullptr;
     wxMenu* _recentFilesMenu = nullptr;
     std::unique_ptr<wxPageSetupDialogData> _pageSetupData;
+    // The views the display settings asked before this window.
+    std::unique_ptr<SettingsViews> _previousViews;
     wxAuiManager _auiManager;
     bool _hasDrillFile = false;
     wxString _drlxPath;
