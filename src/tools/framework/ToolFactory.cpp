@@ -30,3 +30,8 @@ bool ToolFactory::IsRegistered(int id)
 {
     return Makers().count(id) != 0;
 }
+
+void ToolFactory::Unregister(int id)
+{
+    Makers().erase(id);
+}

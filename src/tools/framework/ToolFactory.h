@@ -24,6 +24,8 @@ public:
     // The tool of the id; null when no folder registered one.
     static std::unique_ptr<Tool> Create(int id, const ToolCreation& creation);
     static bool IsRegistered(int id);
+    // Forgets the maker of a tool id (a test's own tools).
+    static void Unregister(int id);
 };
 
 // A file-level object of a tool folder that registers a tool at start-up.
