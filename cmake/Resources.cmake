@@ -23,3 +23,20 @@ add_custom_command(OUTPUT ${STRIDERA_MARKER_STAMP}
   DEPENDS generate_markers ${STRIDERA_MARKER_FONT}
   COMMENT "Generating the performer markers")
 add_custom_target(resources_markers ALL DEPENDS ${STRIDERA_MARKER_STAMP})
+
+# Interface images (bitmaps/Interface, Tools, Toggles, Timeline, Playback,
+# EventTools, Wizard): the skinned controls, bars and pictograms, drawn by our
+# own generator, the same bytes on every build.
+add_executable(generate_interface
+  ${CMAKE_SOURCE_DIR}/tools/interface/GenerateInterface.cpp
+  ${CMAKE_SOURCE_DIR}/tools/interface/Canvas.cpp
+  ${CMAKE_SOURCE_DIR}/tools/interface/Icons.cpp
+  ${CMAKE_SOURCE_DIR}/tools/interface/ImageFiles.cpp)
+target_link_libraries(generate_interface PRIVATE Freetype::Freetype PNG::PNG)
+target_compile_options(generate_interface PRIVATE -Wall -Wextra)
+set(STRIDERA_INTERFACE_STAMP ${CMAKE_BINARY_DIR}/bitmaps/Wizard/wizDivider.gif)
+add_custom_command(OUTPUT ${STRIDERA_INTERFACE_STAMP}
+  COMMAND generate_interface ${STRIDERA_MARKER_FONT} ${CMAKE_BINARY_DIR}/bitmaps
+  DEPENDS generate_interface ${STRIDERA_MARKER_FONT}
+  COMMENT "Generating the interface images")
+add_custom_target(resources_interface ALL DEPENDS ${STRIDERA_INTERFACE_STAMP})

@@ -3,9 +3,9 @@
 // pointer's position, the angle, the tempo and the set and count. The set
 // list is handed the labels and writes them.
 
-#include <wx/panel.h>
+#include "tools/framework/ToolPanel.h"
 
-class InfoPanel : public wxPanel
+class InfoPanel : public ToolPanel
 {
 public:
     static constexpr int kWidth = 155;
@@ -13,4 +13,9 @@ public:
 
     explicit InfoPanel(wxWindow* parent);
     ~InfoPanel() override;
+
+    void OnPaint(wxPaintEvent& event) override;
+
+private:
+    wxBitmap _timePanelBackground;
 };

@@ -1,14 +1,13 @@
 #include "frame/LeftPanelContainer.h"
 
 #include "frame/InfoPanel.h"
+#include "frame/InterfaceBitmaps.h"
+#include "platform/wxSkinButton.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/framework/myStaticText.h"
 
-#include "frame/ButtonImages.h"
-
-#include <wx/bmpbuttn.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/translation.h>
 
 namespace
@@ -41,19 +40,14 @@ void LeftPanelContainer::prv_CreateHeader()
     _header = new wxPanel(this, wxID_ANY, wxDefaultPosition, kHeaderSize, wxBORDER_NONE | wxTAB_TRAVERSAL, "panel");
     _header->SetMinSize(kHeaderSize);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    _captionText = new wxStaticText(_header, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    _captionText = new myStaticText(_header, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "staticText");
     _captionText->SetFont(GetFont().Scaled(1.25f));
-    wxBitmap closeImage = ButtonImages::LoadGif("bitmaps/Interface/PanelClose_inactive.gif");
-    if (!closeImage.IsOk())
-        closeImage = wxBitmap(12, 12);
-    _closeButton = new wxBitmapButton(_header, kCloseButtonId, closeImage, wxDefaultPosition, wxDefaultSize,
-                                      wxBORDER_NONE, wxDefaultValidator, "wxSkinButton");
-    const wxBitmap active = ButtonImages::LoadGif("bitmaps/Interface/PanelClose_active.gif");
-    if (active.IsOk())
-    {
-        _closeButton->SetBitmapPressed(active);
-        _closeButton->SetBitmapCurrent(active);
-    }
+    _closeButton = new wxSkinButton(_header, kCloseButtonId, "", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                                    "wxSkinButton");
+    const auto& images = InterfaceBitmaps::GetInstance()->_panelClose;
+    _closeButton->SetNormalImage(images[0]);
+    _closeButton->SetPressedImage(images[1]);
+    _closeButton->SetOverImage(images[2]);
     _closeButton->SetToolTip(_("Close tool"));
     sizer->Add(_captionText, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
     sizer->Add(_closeButton, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);

@@ -8,8 +8,8 @@
 class InfoPanel;
 class wxAuiManager;
 class wxBoxSizer;
-class wxBitmapButton;
-class wxStaticText;
+class myStaticText;
+class wxSkinButton;
 
 class LeftPanelContainer : public wxPanel
 {
@@ -28,7 +28,7 @@ public:
 
     wxWindow* GetBodyPanel() const { return _bodyPanel; }
     wxWindow* GetHeader() const { return _header; }
-    wxBitmapButton* GetCloseButton() const { return _closeButton; }
+    wxSkinButton* GetCloseButton() const { return _closeButton; }
     InfoPanel* GetInfoPanel() const { return _infoPanel; }
 
     // The close button: closes the current tool; the paths tool closed in
@@ -44,6 +44,6 @@ private:
     InfoPanel* _infoPanel = nullptr;
     wxAuiManager* _manager = nullptr;
     wxPanel* _header = nullptr;
-    wxStaticText* _captionText = nullptr;
-    wxBitmapButton* _closeButton = nullptr;
+    myStaticText* _captionText = nullptr;
+    wxSkinButton* _closeButton = nullptr;
 };

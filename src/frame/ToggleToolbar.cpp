@@ -6,13 +6,13 @@
 #include "frame/ButtonImages.h"
 #include "frame/commands/CommandTable.h"
 #include "performers/PerformerList.h"
+#include "tools/framework/myStaticText.h"
 #include "view/Gui.h"
 
 #include <wx/dc.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
-#include <wx/stattext.h>
 #include <wx/tglbtn.h>
 #include <wx/translation.h>
 #include <wx/wupdlock.h>
@@ -91,9 +91,10 @@ ToggleToolbar::ToggleToolbar(wxWindow* parent)
             AddToggle(row.id, wxGetTranslation(row.tooltip), row.image, wxSize(row.width, kToggleHeight), -1);
     }
     HotKeyRegistry::GetInstance()->SetToolbar(this);
-    // The hint labels: the hot-key registry writes nothing into them yet.
-    auto* hint = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "staticText");
-    auto* secondHint = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxSize(20, -1), 0, "staticText");
+    auto* hint = new myStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    HotKeyRegistry::GetInstance()->SetHintText(hint);
+    auto* secondHint = new myStaticText(this, wxID_ANY, "", wxDefaultPosition, wxSize(20, -1), 0, "staticText");
+    HotKeyRegistry::GetInstance()->SetHintTextSecondary(secondHint);
     _sizer->Add(ender, 0, 0, 0);
     _sizer->Add(hint, 2, wxALIGN_CENTER_VERTICAL, 0);
     _sizer->Add(secondHint, 6, wxALIGN_CENTER_VERTICAL, 0);

@@ -9,6 +9,7 @@
 #include "frame/ToggleToolbar.h"
 #include "frame/commands/CommandTable.h"
 #include "performers/PerformerList.h"
+#include "platform/wxSkinButton.h"
 #include "support/LogCapture.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolPanelEditor.h"

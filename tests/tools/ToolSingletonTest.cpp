@@ -3,6 +3,7 @@
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolFactory.h"
 #include "tools/framework/ToolHost.h"
+#include "tools/framework/ToolPanel.h"
 #include "tools/framework/ToolSingleton.h"
 #include "support/LogCapture.h"
 #include "support/PumpEvents.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
-#include <wx/panel.h>
 
 #include <string>
 #include <vector>
@@ -54,19 +54,14 @@ private:
 };
 
 // A panel that may refuse to close.
-class TestPanel : public wxPanel
+class TestPanel : public ToolPanel
 {
 public:
-    TestPanel(wxWindow* parent, bool refuse) : wxPanel(parent), _refuse(refuse)
+    TestPanel(wxWindow* parent, bool refuse) : ToolPanel(parent, false, false)
     {
-        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-            if (_refuse && event.CanVeto())
-                event.Veto();
-            else
-                Destroy();
-        });
+        if (refuse)
+            Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) { event.Veto(); });
     }
-    bool _refuse;
 };
 
 struct ToolLog
@@ -83,7 +78,7 @@ public:
     TestTool(ToolLog& log, bool refuse, bool switchWhileOpening) : _log(log), _refuse(refuse), _switch(switchWhileOpening)
     {
     }
-    wxWindow* CreateToolPanel(wxWindow* parent) override
+    ToolPanel* CreateToolPanel(wxWindow* parent) override
     {
         if (_switch)
             _log.nestedSwitch = ToolSingleton::GetInstance()->SetTool(ToolSingleton::kWelcomeTool);

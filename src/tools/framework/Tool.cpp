@@ -1,8 +1,71 @@
 #include "tools/framework/Tool.h"
 
+#include "tools/framework/ToolPanel.h"
 #include "tools/framework/ToolPanelEditor.h"
 
-#include <wx/window.h>
+Tool::Tool(bool takesMouse) : _takesMouse(takesMouse) {}
+
+Tool::~Tool() = default;
+
+ToolPanel* Tool::CreateToolPanel(wxWindow*)
+{
+    return nullptr;
+}
+
+ToolPanelEditor* Tool::GetEditorPanel() const
+{
+    return dynamic_cast<ToolPanelEditor*>(_panel);
+}
+
+ToolPanel* Tool::prv_UndoPanel() const
+{
+    if (ToolPanelEditor* editor = GetEditorPanel())
+        return editor;
+    return _panel;
+}
+
+bool Tool::CanRedo() const
+{
+    const ToolPanel* panel = prv_UndoPanel();
+    return panel && panel->CanRedo();
+}
+
+bool Tool::CanUndo() const
+{
+    const ToolPanel* panel = prv_UndoPanel();
+    return panel && panel->CanUndo();
+}
+
+bool Tool::HasLocalUndo() const
+{
+    const ToolPanel* panel = prv_UndoPanel();
+    return panel && panel->HasLocalUndo();
+}
+
+bool Tool::Undo()
+{
+    ToolPanel* panel = prv_UndoPanel();
+    return panel && panel->Undo();
+}
+
+bool Tool::Redo()
+{
+    ToolPanel* panel = prv_UndoPanel();
+    return panel && panel->Redo();
+}
+
+void Tool::UpdateToolDisplay()
+{
+    if (_panel)
+        _panel->UpdateToolDisplay();
+}
+
+void Tool::SetHits(int count, const int* names)
+{
+    _hits.clear();
+    if (count > 0 && names)
+        _hits.assign(names, names + count);
+}
 
 bool Tool::ClosePanel()
 {
@@ -12,33 +75,4 @@ bool Tool::ClosePanel()
         return false;
     _panel = nullptr;
     return true;
-}
-
-void Tool::SetHits(int count, const int* names)
-{
-    _hits.assign(names, names + count);
-}
-
-bool Tool::CanUndo() const
-{
-    const ToolPanelEditor* panel = GetEditorPanel();
-    return panel && panel->CanUndo();
-}
-
-bool Tool::CanRedo() const
-{
-    const ToolPanelEditor* panel = GetEditorPanel();
-    return panel && panel->CanRedo();
-}
-
-bool Tool::Undo()
-{
-    ToolPanelEditor* panel = GetEditorPanel();
-    return panel && panel->Undo();
-}
-
-bool Tool::Redo()
-{
-    ToolPanelEditor* panel = GetEditorPanel();
-    return panel && panel->Redo();
 }

@@ -4,29 +4,27 @@
 // place of the global one while the editor's tool is current. The base owns
 // the stack, so the editors need not delete it.
 
+#include "tools/framework/ToolPanel.h"
 #include "undo/UndoSingleton.h"
 
-class ToolPanelEditor
+class ToolPanelEditor : public ToolPanel
 {
 public:
+    // An editor without a window, for code that only needs its stack.
     ToolPanelEditor() = default;
-    virtual ~ToolPanelEditor() = default;
-    ToolPanelEditor(const ToolPanelEditor&) = delete;
-    ToolPanelEditor& operator=(const ToolPanelEditor&) = delete;
+    explicit ToolPanelEditor(wxWindow* parent) : ToolPanel(parent, true, true) {}
 
     // The editor's own changes are recorded here.
     UndoSingleton& GetUndoStack() { return undoStack; }
     const UndoSingleton& GetUndoStack() const { return undoStack; }
 
-    bool CanUndo() const { return undoStack.HasUndo(); }
-    bool CanRedo() const { return undoStack.HasRedo(); }
+    bool CanUndo() const override { return undoStack.HasUndo(); }
+    bool CanRedo() const override { return undoStack.HasRedo(); }
+    bool HasLocalUndo() const override { return true; }
     // Run the private stack, refresh the editor and the views; always true,
     // so the global stack is left alone even when the private one is empty.
-    bool Undo();
-    bool Redo();
-
-    // Rebuilds the editor's controls from the edited item.
-    virtual void UpdateToolDisplay() {}
+    bool Undo() override;
+    bool Redo() override;
 
 private:
     UndoSingleton undoStack;

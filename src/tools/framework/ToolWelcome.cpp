@@ -7,25 +7,14 @@ namespace
 {
 ToolRegistration welcomeRegistration(ToolSingleton::kWelcomeTool,
                                      [](const ToolCreation&) { return std::make_unique<ToolWelcome>(); });
-
-constexpr int kPanelWidth = 155;
 } // namespace
 
-ToolWPanel::ToolWPanel(wxWindow* parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(kPanelWidth, -1), wxTAB_TRAVERSAL | wxBORDER_NONE,
-              "ToolWPanel")
+ToolWPanel::ToolWPanel(wxWindow* parent) : ToolPanel(parent, false, false)
 {
-    Bind(wxEVT_CLOSE_WINDOW, &ToolWPanel::prv_OnClose, this);
+    SetName("ToolWPanel");
 }
 
-void ToolWPanel::prv_OnClose(wxCloseEvent&)
-{
-    Destroy();
-}
-
-ToolWelcome::~ToolWelcome() = default;
-
-wxWindow* ToolWelcome::CreateToolPanel(wxWindow* parent)
+ToolPanel* ToolWelcome::CreateToolPanel(wxWindow* parent)
 {
     if (_lastPanel)
         _lastPanel->Destroy();

@@ -4,30 +4,26 @@
 // panel background.
 
 #include "tools/framework/Tool.h"
+#include "tools/framework/ToolPanel.h"
 
-#include <wx/panel.h>
 #include <wx/weakref.h>
 
-class ToolWPanel : public wxPanel
+class ToolWPanel : public ToolPanel
 {
 public:
     explicit ToolWPanel(wxWindow* parent);
-
-private:
-    void prv_OnClose(wxCloseEvent& event);
 };
 
 class ToolWelcome : public Tool
 {
 public:
     ToolWelcome() = default;
-    ~ToolWelcome() override;
 
     // A fresh panel each time the tool becomes current; the previous one,
     // hidden in the left pane since, goes.
-    wxWindow* CreateToolPanel(wxWindow* parent) override;
+    ToolPanel* CreateToolPanel(wxWindow* parent) override;
 
 private:
     // Cleared by the toolkit when the window tree destroys the panel.
-    wxWeakRef<wxWindow> _lastPanel;
+    wxWeakRef<ToolPanel> _lastPanel;
 };
