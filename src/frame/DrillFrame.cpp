@@ -3,6 +3,7 @@
 #include "app/GlobalSettings.h"
 #include "app/HotKeyRegistry.h"
 #include "app/SettingsViews.h"
+#include "core/SeamSlot.h"
 #include "app/Stridera.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
@@ -92,7 +93,7 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     PerformerListSingleton::GetInstance();
     HotKeyRegistry::GetInstance();
 
-    _previousViews = SettingsViews::Set(std::make_unique<FrameViews>(*this));
+    _previousViews = SeamSlot<SettingsViews>::Set(std::make_unique<FrameViews>(*this));
     CreateMenuBar();
     InitPageSetup();
     CreatePanes();
@@ -126,7 +127,7 @@ DrillFrame::~DrillFrame()
         tools->SetAuiManager(nullptr);
     }
     _auiManager.UnInit();
-    SettingsViews::Set(std::move(_previousViews));
+    SeamSlot<SettingsViews>::Set(std::move(_previousViews));
     if (s_drillFrame == this)
         s_drillFrame = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "app/ContentFolders.h"
 #include "app/Stridera.h"
 #include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
 #include "frame/MainToolbar.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/commands/CommandContext.h"
@@ -395,7 +396,7 @@ bool DrillFrame::CheckForUnsavedChanges()
 {
     if (!HasUnsavedChanges())
         return true;
-    const int answer = UserPrompts::Get().Ask(_("Warning: Some changes have not been saved,") + "\n" +
+    const int answer = SeamSlot<UserPrompts>::Get().Ask(_("Warning: Some changes have not been saved,") + "\n" +
                                                   _("would you like to save them now?") + "\n" +
                                                   _("Any unsaved changes may be lost."),
                                               _("Stridera, drill design"), wxYES_NO | wxCANCEL | wxICON_WARNING);

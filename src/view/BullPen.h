@@ -10,7 +10,7 @@
 // paths and selection shapes; those are class-level operations that use no
 // bull pen state.
 
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 #include "forms/FormTypes.h"
 
 #include <rapidjson/document.h>
