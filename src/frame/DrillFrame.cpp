@@ -228,7 +228,13 @@ void DrillFrame::CreateAcceleratorTable()
     wxLogStatus("DrillFrame::CreateAcceleratorTable");
     std::vector<wxAcceleratorEntry> entries;
     for (const commands::AcceleratorRow& row : commands::AcceleratorRows())
+    {
         entries.emplace_back(row.modifiers, row.key, row.id);
+        // On GTK a character typed with Shift ("+", "_", "(", ")") comes with
+        // Shift held: the same key with Shift triggers the same command.
+        if (commands::IsShiftedCharacter(row.key))
+            entries.emplace_back(row.modifiers | wxACCEL_SHIFT, row.key, row.id);
+    }
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 
