@@ -231,9 +231,13 @@ void DrillFrame::CreateAcceleratorTable()
     {
         entries.emplace_back(row.modifiers, row.key, row.id);
         // On GTK a character typed with Shift ("+", "_", "(", ")") comes with
-        // Shift held: the same key with Shift triggers the same command.
-        if (commands::IsShiftedCharacter(row.key))
+        // Shift held, and with Ctrl some come as the key's own character
+        // ("=" for "+"): both trigger the same command.
+        if (const int key = commands::UnshiftedKey(row.key))
+        {
             entries.emplace_back(row.modifiers | wxACCEL_SHIFT, row.key, row.id);
+            entries.emplace_back(row.modifiers | wxACCEL_SHIFT, key, row.id);
+        }
     }
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }

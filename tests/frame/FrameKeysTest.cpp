@@ -54,6 +54,8 @@ TEST_F(FrameKeysTest, KeysTypedWithShiftReachTheirCommands)
         int modifiers;
         const char* command;
     } cases[] = {
+        {'=', wxMOD_CONTROL | wxMOD_SHIFT, "command 1022"}, // "+" on a US keyboard
+        {'-', wxMOD_CONTROL | wxMOD_SHIFT, "command 1025"}, // "_"
         {'9', wxMOD_CONTROL | wxMOD_SHIFT, "command 1023"}, // "("
         {'0', wxMOD_CONTROL | wxMOD_SHIFT, "command 1020"}, // ")"
     };

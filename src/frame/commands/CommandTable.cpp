@@ -275,9 +275,21 @@ const std::vector<AcceleratorRow>& AcceleratorRows()
     return kAccelerators;
 }
 
-bool IsShiftedCharacter(int key)
+int UnshiftedKey(int key)
 {
-    return key == '+' || key == '_' || key == '(' || key == ')';
+    switch (key)
+    {
+    case '+':
+        return '=';
+    case '_':
+        return '-';
+    case '(':
+        return '9';
+    case ')':
+        return '0';
+    default:
+        return 0;
+    }
 }
 
 std::vector<ToolbarRow> MainToolbarLayout(bool cascadeTool)

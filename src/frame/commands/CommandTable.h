@@ -86,9 +86,11 @@ std::vector<MenuLayout> MenuBarLayout(bool cascadeTool);
 
 // The 24 keys without a menu item of their own (zoom, camera presets, ...).
 const std::vector<AcceleratorRow>& AcceleratorRows();
-// A key of the table that is a character typed with Shift on common
-// keyboards.
-bool IsShiftedCharacter(int key);
+// For a key of the table that is a character typed with Shift on a US
+// keyboard, the key it is typed on; 0 for the other keys. On GTK the menu
+// shortcuts Ctrl-Shift-9 and Ctrl-Shift-0 never fire (the keys arrive as
+// "(" and ")"), so these keys zoom.
+int UnshiftedKey(int key);
 
 // The main toolbar left to right, with dividers; the cascade button only with
 // the cascade switch.
