@@ -32,6 +32,7 @@
 #include "core/SingletonRegistry.h"
 #include "core/SeamSlot.h"
 #include "app/WebServiceUi.h"
+#include "frame/DrillFrame.h"
 
 namespace
 {
@@ -314,9 +315,8 @@ wxFrame* Stridera::prv_DoCreateFrame()
         SetTopWindow(nullptr);
     }
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, _("Stridera"), wxPoint(0, 0), wxSize(980, 750),
-                              wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
-    frame->Bind(wxEVT_CLOSE_WINDOW, &Stridera::prv_OnMainFrameClose, this);
+    auto* frame = new DrillFrame(nullptr, wxID_ANY, _("Stridera"), wxPoint(0, 0), wxSize(980, 750),
+                                 wxDEFAULT_FRAME_STYLE | wxMAXIMIZE | wxFRAME_NO_WINDOW_MENU);
     frame->Bind(wxEVT_MENU, &Stridera::prv_OnMainFrameInit, this, kFrameInitCommand);
     frame->Maximize();
     SetTopWindow(frame);
@@ -496,7 +496,7 @@ bool Stridera::SendLogToServer(bool previous)
     return GetLogUploader().SendLogToServer(previous);
 }
 
-void Stridera::prv_OnMainFrameClose(wxCloseEvent& event)
+void Stridera::OnMainFrameClosed()
 {
     if (!_rebuildingFrame)
     {
@@ -515,7 +515,6 @@ void Stridera::prv_OnMainFrameClose(wxCloseEvent& event)
         GlobalSettings::DeleteInstance();
         wxLogStatus("Shutdown completed successfully");
     }
-    event.Skip();
 }
 
 void Stridera::prv_OnTerminateSignal(int)
