@@ -40,3 +40,16 @@ add_custom_command(OUTPUT ${STRIDERA_INTERFACE_STAMP}
   DEPENDS generate_interface ${STRIDERA_MARKER_FONT}
   COMMENT "Generating the interface images")
 add_custom_target(resources_interface ALL DEPENDS ${STRIDERA_INTERFACE_STAMP})
+
+# The field scene's images (sky boxes, dot, field numbers, marbles, canvas
+# overlays and mip chains) and the equipment list: our own generator, the
+# same bytes on every build.
+find_package(JPEG REQUIRED)
+add_executable(generate_scene ${CMAKE_SOURCE_DIR}/tools/scene/GenerateScene.cpp)
+target_link_libraries(generate_scene PRIVATE Freetype::Freetype PNG::PNG JPEG::JPEG)
+set(STRIDERA_SCENE_STAMP ${CMAKE_BINARY_DIR}/bitmaps/Equipment/Equipment.cfg)
+add_custom_command(OUTPUT ${STRIDERA_SCENE_STAMP}
+  COMMAND generate_scene ${STRIDERA_MARKER_FONT} ${CMAKE_BINARY_DIR}/bitmaps
+  DEPENDS generate_scene ${STRIDERA_MARKER_FONT}
+  COMMENT "Generating the field scene images")
+add_custom_target(resources_scene ALL DEPENDS ${STRIDERA_SCENE_STAMP})

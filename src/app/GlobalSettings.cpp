@@ -1,5 +1,7 @@
 #include "app/GlobalSettings.h"
 
+#include <algorithm>
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -244,6 +246,12 @@ bool GlobalSettings::prv_WriteOwnerOnly(const wxString& path, const std::string&
     const bool written = srd::misc::WriteFileAtomically(path, text);
     ::umask(mask);
     return written;
+}
+
+const wxString& GlobalSettings::GetDirectionLabel(int index, bool shortForm) const
+{
+    const int at = std::clamp(index, 0, kShortLabel - 1) + (shortForm ? kShortLabel : 0);
+    return _directionLabels[at];
 }
 
 void GlobalSettings::SetDirectionLabels()

@@ -50,6 +50,26 @@ public:
     // Writes the archive text of the settings file; false when writing failed.
     bool Write(std::ostream& out) const;
 
+    // The direction labels by index: long forms, then the short forms in
+    // the same order (index + kShortLabel).
+    enum DirectionLabelId
+    {
+        kLabelSidelineFront = 0,
+        kLabelSidelineBack,
+        kLabelStageRight,
+        kLabelStageLeft,
+        kLabelStageFront,
+        kLabelStageBack,
+        kLabelInside,
+        kLabelOutside,
+        kLabelInFront,
+        kLabelBehind,
+        kLabelBackHash,
+        kLabelFrontHash,
+        kShortLabel
+    };
+    // The label of the index; its short form when `shortForm` is set.
+    const wxString& GetDirectionLabel(int index, bool shortForm) const;
     // All 24 direction labels to their defaults in the current language.
     void SetDirectionLabels();
     // Makes the value an object holding the 24 labels by their JSON keys.

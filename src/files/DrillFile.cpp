@@ -143,7 +143,7 @@ void DrillFile::save(Archive& ar, const unsigned int) const
     const ProductionSegment segment = current ? *current : ProductionSegment();
     ar << segment;
     ar << *PerformerListSingleton::GetInstance();
-    const wxString fieldPath = GetGui()->GetFieldPath();
+    const wxString fieldPath = GetGui()->GetCanvasPath();
     ar << fieldPath;
     if (fieldPath == kNoFieldFile)
         SaveFieldScene(ar);
@@ -184,7 +184,7 @@ void DrillFile::load(Archive& ar, const unsigned int version)
         ar >> fieldPath;
         wxLogStatus("DrillFile::load fieldPath: %s", fieldPath);
         fieldPath = ResolveStoredPath(fieldPath, _drillPath);
-        GetGui()->SetFieldPath(fieldPath);
+        GetGui()->SetCanvasPath(fieldPath);
         if (fieldPath == kNoFieldFile && version >= 4)
             LoadFieldScene(ar);
     }

@@ -102,7 +102,7 @@ std::unique_ptr<DrillFrame::Snapshot> DrillFrame::prv_TakeSnapshot()
     snapshot->hasDrillFile = _hasDrillFile;
     snapshot->drlxPath = _drlxPath;
     snapshot->title = GetTitle();
-    snapshot->fieldPath = GetGui()->GetFieldPath();
+    snapshot->fieldPath = GetGui()->GetCanvasPath();
     return snapshot;
 }
 
@@ -126,7 +126,7 @@ bool DrillFrame::prv_RestoreSnapshot(const Snapshot& snapshot)
     _hasDrillFile = snapshot.hasDrillFile;
     _drlxPath = snapshot.drlxPath;
     SetTitle(snapshot.title);
-    GetGui()->SetFieldPath(snapshot.fieldPath);
+    GetGui()->SetCanvasPath(snapshot.fieldPath);
     GetDrillSetList().SetCurrentSetAndCount(1, 0);
     return true;
 }
@@ -150,7 +150,7 @@ void DrillFrame::prv_ResetForLoad()
     GetDrillSetList().SetCurrentSetAndCount(1, 0);
     if (UndoSingleton* undo = UndoSingleton::GetInstance())
         undo->ClearAll();
-    GetGui()->SetFieldPath("NONE");
+    GetGui()->SetCanvasPath("NONE");
 }
 
 void DrillFrame::Load(const wxString& path, bool quiet)
@@ -257,7 +257,7 @@ void DrillFrame::NewDrill()
     setList.Clear();
     setList.GetDrillSetAt(1);
     setList.SetCurrentSetAndCount(1, 0);
-    GetGui()->SetFieldPath("NONE");
+    GetGui()->SetCanvasPath("NONE");
     _productionInfo.Clear();
     _productionInfo.AddSegment(ProductionSegment());
     _hasDrillFile = false;

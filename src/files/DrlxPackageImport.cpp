@@ -114,7 +114,7 @@ void DrlxPackageImport::prv_Reset()
         timeline->Reset();
     setList.Clear();
     _show.Clear();
-    GetGui()->SetFieldPath("NONE");
+    GetGui()->SetCanvasPath("NONE");
     GetGui()->SetTexturePath(wxString());
 }
 

@@ -130,10 +130,10 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
 {
     Gui* gui = GetGui();
     const wxString oldTexture = gui->GetTexturePath();
-    const wxString oldField = gui->GetFieldPath();
+    const wxString oldField = gui->GetCanvasPath();
     prv_Remember([gui, oldTexture, oldField] {
         gui->SetTexturePath(oldTexture);
-        gui->SetFieldPath(oldField);
+        gui->SetCanvasPath(oldField);
     });
     if (!texturePath.empty() && wxFileName::FileExists(texturePath))
     {
@@ -146,17 +146,17 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
     {
         gui->SetTexturePath(wxString());
     }
-    const wxString field = gui->GetFieldPath();
+    const wxString field = gui->GetCanvasPath();
     if (field != "NONE" && wxFileName::FileExists(field))
     {
         const wxString entry = EntryName("Canvases", field);
         AddFile(field, entry);
         if (rewriteFieldPath)
-            gui->SetFieldPath(FromDrills(entry));
+            gui->SetCanvasPath(FromDrills(entry));
     }
     else
     {
-        gui->SetFieldPath("NONE");
+        gui->SetCanvasPath("NONE");
     }
 }
 

@@ -10,7 +10,7 @@ UAChangeGridDistance::UAChangeGridDistance(Gui* gui, int axis) : _gui(gui), _axi
 
 float UAChangeGridDistance::prv_Live() const
 {
-    const std::pair<float, float> distances = _gui->GetMajorGridDistances();
+    const std::pair<float, float> distances = _gui->GetMajorDistances();
     return _axis == Gui::kAxisDepth ? distances.second : distances.first;
 }
 

@@ -1,5 +1,6 @@
 #include "view/BullPen.h"
 
+#include "core/Archives.h"
 #include "core/Bezier.h"
 #include "forms/FormLine.h"
 #include "performers/Performer.h"
@@ -288,3 +289,41 @@ void BullPen::DrawBezierSegment(const Bezier& path, int i, unsigned int)
         glVertex3f(p.x, p.y, p.z);
     glEnd();
 }
+
+template <class Archive>
+void BullPen::save(Archive& ar, const unsigned int) const
+{
+    int count = 0;
+    for (const FormPtr& form : _forms)
+        count += form ? 1 : 0;
+    ar << count;
+    for (const FormPtr& form : _forms)
+        if (form)
+            form->SaveThisForm(ar);
+}
+
+template <class Archive>
+void BullPen::load(Archive& ar, const unsigned int version)
+{
+    srd::archive::CheckVersion<BullPen>(version, "BullPen");
+    wxLogStatus("BullPen::Load");
+    _forms.clear();
+    wxLogStatus("BullPen::Load Forms Cleared");
+    int count = 0;
+    ar >> count;
+    const std::size_t checked = srd::archive::CheckCount(count, "BullPen forms", 10000);
+    for (std::size_t i = 0; i < checked; ++i)
+    {
+        FormPtr form = Form::LoadThisForm(ar);
+        if (!form)
+            throw srd::archive::Error("archive: a bull pen form of unknown kind");
+        if (form->GetDotCount() == 0)
+            form->CreateFirstDot(VECTOR3(0.0f, 0.0f, 0.0f));
+        _forms.push_back(form);
+    }
+    RemoveEmptyForms();
+    ArrangeForms();
+}
+
+template void BullPen::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void BullPen::load(srd::archive::InputArchive&, const unsigned int);

@@ -10,6 +10,9 @@
 // paths and selection shapes; those are class-level operations that use no
 // bull pen state.
 
+#include <boost/serialization/split_member.hpp>
+
+#include "core/ArchiveSupport.h"
 #include "forms/BoundingBox.h"
 #include "forms/FormTypes.h"
 
@@ -66,9 +69,21 @@ public:
     static void DrawBezierSegment(const Bezier& path, int segment, unsigned int renderMode);
 
 private:
+    // The archive form inside the scene's archive: the forms as the subsets
+    // store theirs. Loading gives formless rows a first dot, drops the rows
+    // without performers and lays the rest out.
+    friend class boost::serialization::access;
+    template <class Archive>
+    void save(Archive& ar, const unsigned int version) const;
+    template <class Archive>
+    void load(Archive& ar, const unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+
     std::vector<FormPtr> _forms;
     BoundingBox _bounds{false};
 
     // A handle square centred on the current origin.
     static void prv_DrawHandle();
 };
+
+STRIDERA_ARCHIVE_CLASS(BullPen, 1)

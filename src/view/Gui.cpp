@@ -74,99 +74,15 @@ Gui* GetGui()
     return Gui::GetInstance();
 }
 
-namespace
-{
-wxColour FromFloats(float r, float g, float b)
-{
-    return wxColour(static_cast<unsigned char>(r * 255.0f + 0.5f), static_cast<unsigned char>(g * 255.0f + 0.5f),
-                    static_cast<unsigned char>(b * 255.0f + 0.5f));
-}
-} // namespace
-
 Gui::Gui()
 {
     wxLogStatus("Gui::Gui()");
     _bullPen = std::make_unique<BullPen>();
-    _colours = {
-        {kColourCanvas, FromFloats(0.45f, 0.5f, 0.12f)},     {kColourHash, FromFloats(1.0f, 1.0f, 1.0f)},
-        {kColourYardLine, FromFloats(1.0f, 1.0f, 1.0f)},     {405, FromFloats(1.0f, 1.0f, 1.0f)},
-        {kColourMajorGrid, FromFloats(0.055f, 0.29f, 0.043f)}, {kColourMinorGrid, FromFloats(0.176f, 0.36f, 0.094f)},
-        {kColourPrint1, wxColour(110, 110, 110)},            {kColourPrint2, wxColour(140, 140, 140)},
-        {kColourPrint3, wxColour(170, 170, 170)},            {425, wxColour(140, 140, 140)},
-    };
-}
-
-wxColour Gui::GetColour(int id) const
-{
-    const auto found = _colours.find(id);
-    return found == _colours.end() ? wxColour(0, 0, 0) : found->second;
-}
-
-void Gui::SetColour(int id, const wxColour& colour)
-{
-    const auto found = _colours.find(id);
-    if (found == _colours.end())
-        return;
-    found->second = id < kColourPrint1 ? wxColour(colour.Red(), colour.Green(), colour.Blue()) : colour;
-}
-
-void Gui::SetFieldType(int type, bool reset)
-{
-    struct Preset
-    {
-        int type;
-        float hash;
-        float width;
-        float depth;
-    };
-    static const Preset kPresets[] = {{417, 2.0f, 360.0f, 160.0f},  {418, 2.666f, 360.0f, 160.0f},
-                                      {420, 1.875f, 360.0f, 157.5f}, {421, 2.625f, 360.0f, 157.5f},
-                                      {422, 2.55f, 390.0f, 195.0f},  {423, 0.925f, 360.0f, 160.0f}};
-    _fieldType = type;
-    if (type == kFieldCustom)
-        return;
-    for (const Preset& preset : kPresets)
-        if (preset.type == type)
-        {
-            if (reset && type != 422)
-            {
-                _fieldPath = "NONE";
-                SetGridSpacing(0, 7.5f, 4);
-                SetGridSpacing(1, 7.5f, 4);
-            }
-            _hashDistance = preset.hash;
-            SetCanvasSize(preset.width, preset.depth);
-            return;
-        }
-    wxLogWarning("Gui::SetFieldType DEFAULTED, INVALID TYPE");
-}
-
-void Gui::SetCanvasSize(float width, float depth)
-{
-    if (width != -1.0f)
-        _canvasFeet[0] = width;
-    if (depth != -1.0f)
-        _canvasFeet[1] = depth;
-}
-
-void Gui::SetGridDistanceBetweenMajorLines(float distance, int axis)
-{
-    if (axis != kAxisWidth && axis != kAxisDepth)
-    {
-        wxLogWarning("Gui::SetGridDistanceBetweenMajorLines DEFAULTED");
-        return;
-    }
-    _gridMajorDistance[axis == kAxisWidth ? 0 : 1] = distance;
-}
-
-void Gui::SerGridDivisionsBetweenMajorLines(int divisions, int axis)
-{
-    if (axis != kAxisWidth && axis != kAxisDepth)
-    {
-        wxLogWarning("Gui::SerGridDivisionsBetweenMajorLines DEFAULTED");
-        return;
-    }
-    _gridDivisions[axis == kAxisWidth ? 0 : 1] = divisions;
+    // The canvas of a new drill is there before any GL exists; the GL side
+    // rebuilds its lists from it when it is set up. Snapping starts with
+    // the field view (Initialize), so nothing placed before it is moved.
+    _canvas.SetDefaults();
+    _canvas.SetSnapToGrid(false);
 }
 
 void Gui::DrawHighlightOnDC(wxDC& dc, const wxPoint& point)
@@ -190,6 +106,10 @@ void Gui::DrawHighlightOnDC(wxDC& dc, const wxPoint& point)
 Gui::~Gui()
 {
     wxLogStatus("Gui::~Gui()");
+    // A scene made later creates its textures anew.
+    texturesPending = true;
+    if (_glReady)
+        prv_FreeGlNames();
     ClearEquipmentTextures();
 }
 
@@ -489,35 +409,7 @@ void Gui::UpdateModelAnimation(double seconds, int part)
         UpdateModel(part, static_cast<float>(seconds));
 }
 
-// Grid snapping and the small drawing primitives.
-void Gui::SetGridSpacing(int axis, float majorDistance, int divisions)
-{
-    if (axis < 0 || axis > 1 || !(majorDistance > 0.0f))
-        return;
-    _gridMajorDistance[axis] = majorDistance;
-    _gridDivisions[axis] = divisions > 0 ? divisions : 0;
-}
-
-float Gui::GetGridMinorDistance(int axis) const
-{
-    const int a = axis == 1 ? 1 : 0;
-    return _gridDivisions[a] > 0 ? _gridMajorDistance[a] / _gridDivisions[a] : _gridMajorDistance[a];
-}
-
-VECTOR3 Gui::SnapToGrid(const VECTOR3& point) const
-{
-    if (_snapMode == kSnapOff)
-        return point;
-    VECTOR3 snapped = point;
-    for (int axis = 0; axis < 2; ++axis)
-    {
-        const float step = GetGridMinorDistance(axis) / 10.0f / static_cast<float>(_snapMode);
-        if (step > 0.0f)
-            snapped[axis] = std::round(point[axis] / step) * step;
-    }
-    return snapped;
-}
-
+// The small drawing primitives.
 void Gui::prv_DrawSquare(const VECTOR3& point, float half)
 {
     glBegin(GL_QUADS);

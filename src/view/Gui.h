@@ -2,11 +2,17 @@
 // The field scene: the process-wide object that owns what the field view
 // draws besides the performers and forms themselves.
 
+#include <boost/serialization/split_member.hpp>
+
+#include "core/ArchiveSupport.h"
 #include "models/ModelControl.h"
 #include "view/Camera.h"
+#include "view/CanvasModel.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/image.h>
 #include "core/Vector.h"
 
 #include <rapidjson/document.h>
@@ -19,6 +25,8 @@
 
 class BullPen;
 class wxDC;
+class wxImage;
+class wxWindow;
 class EquipmentTexture;
 class PerformerMarker;
 
@@ -75,72 +83,142 @@ public:
     // Advances the current model's animation of a part (912 upper, 913
     // lower, 15 both) while the animation setting is on.
     void UpdateModelAnimation(double seconds, int part);
-    // Grid snapping: off, or to a full, half or quarter grid step.
-    enum SnapMode { kSnapOff = 0, kSnapFull = 1, kSnapHalf = 2, kSnapQuarter = 4 };
-    void SetSnapMode(int mode) { _snapMode = mode; }
-    int GetSnapMode() const { return _snapMode; }
-    // Major distance of an axis in feet and the lines between major lines.
-    void SetGridSpacing(int axis, float majorDistance, int divisions);
-    // The major distance of the axis divided by its divisions (the major
-    // distance without divisions); a tenth of it is one grid step in field units.
-    float GetGridMinorDistance(int axis) const;
-    // The point on the grid by the snap mode; unchanged when snapping is off.
-    VECTOR3 SnapToGrid(const VECTOR3& point) const;
+    // ---- The canvas (the windowless model; every change rebuilds the
+    // field's display lists once the GL side is set up).
+    CanvasModel& GetCanvas() { return _canvas; }
+    const CanvasModel& GetCanvas() const { return _canvas; }
 
-    // ---- Canvas settings the canvas editor changes.
-    // Grid axes.
-    static constexpr int kAxisWidth = 16;
-    static constexpr int kAxisDepth = 17;
-    // Colour ids: scene colours of the field and three colours of the
-    // printed canvas image.
-    static constexpr int kColourYardLine = 401;
-    static constexpr int kColourHash = 402;
-    static constexpr int kColourMajorGrid = 403;
-    static constexpr int kColourMinorGrid = 404;
-    static constexpr int kColourCanvas = 409;
-    static constexpr int kColourPrint1 = 411;
-    static constexpr int kColourPrint2 = 412;
-    static constexpr int kColourPrint3 = 413;
-    // Field types; 419 is the custom field, the others presets.
-    static constexpr int kFieldCollege = 417;
-    static constexpr int kFieldCustom = 419;
+    static constexpr int kAxisWidth = CanvasModel::kAxisWidth;
+    static constexpr int kAxisDepth = CanvasModel::kAxisDepth;
+    static constexpr int kColourYardLine = CanvasModel::kColourYardLine;
+    static constexpr int kColourHash = CanvasModel::kColourHash;
+    static constexpr int kColourMajorGrid = CanvasModel::kColourMajorGrid;
+    static constexpr int kColourMinorGrid = CanvasModel::kColourMinorGrid;
+    static constexpr int kColourCanvas = CanvasModel::kColourCanvas;
+    static constexpr int kColourPrint1 = CanvasModel::kColourPrint1;
+    static constexpr int kColourPrint2 = CanvasModel::kColourPrint2;
+    static constexpr int kColourPrint3 = CanvasModel::kColourPrint3;
+    static constexpr int kFieldCollege = CanvasModel::kFieldCollege;
+    static constexpr int kFieldCustom = CanvasModel::kFieldCustom;
 
-    // The colour of the id; black for an id the scene does not keep.
-    wxColour GetColour(int id) const;
-    // Ids 401-405 and 409 are kept opaque; ids the scene does not keep are ignored.
-    void SetColour(int id, const wxColour& colour);
-    int GetFieldType() const { return _fieldType; }
-    // A preset also brings its hash distance and canvas size and, with reset,
-    // the preset grid spacing (7.5 feet in 4 divisions on both axes).
-    void SetFieldType(int type, bool reset);
-    float GetHashDistance() const { return _hashDistance; }
-    void SetHashDistance(float distance) { _hashDistance = distance; }
-    // Canvas size in feet, as last set; -1 keeps a value.
-    float GetCanvasWidth() const { return _canvasFeet[0]; }
-    float GetCanvasDepth() const { return _canvasFeet[1]; }
-    void SetCanvasSize(float width, float depth);
-    // Major grid-line distances in feet (width, depth).
-    std::pair<float, float> GetMajorGridDistances() const { return {_gridMajorDistance[0], _gridMajorDistance[1]}; }
-    void SetGridDistanceBetweenMajorLines(float distance, int axis);
-    int GetMinorDivisionsWidth() const { return _gridDivisions[0]; }
-    int GetMinorDivisionsDepth() const { return _gridDivisions[1]; }
-    void SerGridDivisionsBetweenMajorLines(int divisions, int axis);
+    void SetCanvasSize(float width, float depth) { _canvas.SetCanvasSize(width, depth); }
+    VECTOR2 GetCanvasSize() const { return _canvas.GetCanvasSize(); }
+    float GetCanvasWidth() const { return _canvas.GetCanvasWidth(); }
+    float GetCanvasDepth() const { return _canvas.GetCanvasDepth(); }
+    float GetHashDistance() const { return _canvas.GetHashDistance(); }
+    void SetHashDistance(float distance) { _canvas.SetHashDistance(distance); }
+    int GetFieldType() const { return _canvas.GetFieldType(); }
+    void SetFieldType(int type, bool resetToDefaults) { _canvas.SetFieldType(type, resetToDefaults); }
+    wxString GetFieldTypeName() const { return _canvas.GetFieldTypeName(); }
+    void SetGridDistanceBetweenMajorLines(float feet, int axis) { _canvas.SetGridDistanceBetweenMajorLines(feet, axis); }
+    void SetGridDistanceBetweenMajorLinesByDivisions(int count, int axis)
+    {
+        _canvas.SetGridDistanceBetweenMajorLinesByDivisions(count, axis);
+    }
+    void SerGridDivisionsBetweenMajorLines(int divisions, int axis)
+    {
+        _canvas.SerGridDivisionsBetweenMajorLines(divisions, axis);
+    }
+    std::pair<float, float> GetMajorDistances() const { return _canvas.GetMajorDistances(); }
+    int GetMinorDivisionsWidth() const { return _canvas.GetMinorDivisionsWidth(); }
+    int GetMinorDivisionsDepth() const { return _canvas.GetMinorDivisionsDepth(); }
+    float GetGridMinorDistance(int axis) const { return _canvas.GetGridMinorDistance(axis); }
+    void SetGridType(int type) { _canvas.SetGridType(type); }
+    void SetGridAlignWidthType(int type, bool rebuild) { _canvas.SetGridAlignWidthType(type, rebuild); }
+    void SetGridAlignDepthType(int type, bool rebuild) { _canvas.SetGridAlignDepthType(type, rebuild); }
+    void SetGridAlignWidthOffset(float feet, bool rebuild) { _canvas.SetGridAlignWidthOffset(feet, rebuild); }
+    void SetGridAlignDepthOffset(float feet, bool rebuild) { _canvas.SetGridAlignDepthOffset(feet, rebuild); }
+    int GetGridAlignWidthType() const { return _canvas.GetGridAlignWidthType(); }
+    int GetGridAlignDepthType() const { return _canvas.GetGridAlignDepthType(); }
+    float GetGridAlignWidthOffset() const { return _canvas.GetGridAlignWidthOffset(); }
+    float GetGridAlignDepthOffset() const { return _canvas.GetGridAlignDepthOffset(); }
+    void SetSnapType(int type) { _canvas.SetSnapType(type); }
+    int GetSnapType() const { return _canvas.GetSnapType(); }
+    void SetSnapToGrid(bool snap) { _canvas.SetSnapToGrid(snap); }
+    bool GetSnapToGrid() const { return _canvas.GetSnapToGrid(); }
+    VECTOR3 SnapToGrid(const VECTOR3& point) const { return _canvas.SnapToGrid(point); }
+    wxColour GetColour(int id) const { return _canvas.GetColour(id); }
+    void SetColour(int id, const wxColour& colour) { _canvas.SetColour(id, colour); }
+    void SetColourVector(int id, const VECTOR4& colour) { _canvas.SetColourVector(id, colour); }
+    void ResetColours() { _canvas.ResetColours(); }
+    void ResetPrintColours() { _canvas.ResetPrintColours(); }
+    void ResetPaperColours() { _canvas.ResetPaperColours(); }
+    void SetUsingTexture(bool use) { _canvas.SetUsingTexture(use); }
+    bool IsUsingTexture() const { return _canvas.IsUsingTexture(); }
+    const wxString& GetTexturePath() const { return _canvas.GetTexturePath(); }
+    void SetTexturePath(const wxString& path) { _canvas.SetTexturePath(path); }
+    const wxString& GetCanvasPath() const { return _canvas.GetCanvasPath(); }
+    void SetCanvasPath(const wxString& path) { _canvas.SetCanvasPath(path); }
+    void ClearCanvasPath() { _canvas.ClearCanvasPath(); }
+    int GetOutlineThickness() const { return _canvas.GetOutlineThickness(); }
+    void SetOutlineThickness(int width) { _canvas.SetOutlineThickness(width); }
+    std::pair<int, int> GetCanvasImageCenter() const { return _canvas.GetCanvasImageCenter(); }
+    wxString GetFieldPositionText(const VECTOR3& point, wxString& depthText, bool shortLabels) const
+    {
+        return _canvas.GetFieldPositionText(point, depthText, shortLabels);
+    }
+    void EmitCanvasJsonRapid(rapidjson::Value& object, const wxString& productionPath,
+                             rapidjson::MemoryPoolAllocator<>& allocator) const
+    {
+        _canvas.EmitCanvasJsonRapid(object, productionPath, allocator);
+    }
+    void ImportCanvasJsonRapid(const rapidjson::Value& object, const wxString& productionPath)
+    {
+        _canvas.ImportCanvasJsonRapid(object, productionPath);
+    }
 
-    // The canvas file the field comes from, or "NONE" when the drill file
-    // keeps the field itself.
-    const wxString& GetFieldPath() const { return _fieldPath; }
-    void SetFieldPath(const wxString& path) { _fieldPath = path; }
-    // The canvas texture image; empty or "NONE" for none.
-    const wxString& GetTexturePath() const { return _texturePath; }
-    void SetTexturePath(const wxString& path) { _texturePath = path; }
+    // ---- Canvas files
+    // Reads a canvas file (found at the path, else by its name in the user's
+    // Canvases folder, else chosen by the user). The canvas is replaced only
+    // by a complete read; a refused file is reported and changes nothing.
+    bool LoadField(const wxString& path, wxWindow* parent);
+    bool LoadFieldFromDialog(wxWindow* parent);
+    // Writes the canvas file atomically; false, with the error reported,
+    // when it could not be written (the old file then stays).
+    bool SaveField(const wxString& path);
+    bool SaveFieldAs(wxWindow* parent);
+    // Fits an image for a texture: padded to power-of-two sides (at most
+    // 2048, larger images are scaled to 2048 square); scale is the share of
+    // the texture the picture covers.
+    static void SizeImageForGL(wxImage& image, VECTOR2& scale);
+    static bool LoadAndSizeTextureForGL(const wxString& path, wxImage& image, VECTOR2& scale);
+    // Loads the user's floor image; false, changing nothing, when it cannot
+    // be had. The GL texture is made when the GL side is set up.
+    bool LoadFloorTexture(const wxString& path);
+    const wxBitmap& GetFloorBitmap() const { return _floorBitmap; }
 
-    // The "canvas" block of a production package: the grid of both axes
-    // and, when a package path is given, the texture relative to its folder.
-    void EmitCanvasJsonRapid(rapidjson::Value& object, const wxString& packagePath,
-                             rapidjson::MemoryPoolAllocator<>& allocator) const;
-    // Reads the block; a texture is taken only from inside the package's
-    // folder or the user's content folder.
-    void ImportCanvasJsonRapid(const rapidjson::Value& object, const wxString& packagePath);
+    // ---- The GL side (the field view's context current)
+    // Sets up the canvas defaults, generates the field's display lists and,
+    // once per scene, creates every texture from the scene images.
+    void Initialize();
+    // Back to a new canvas: new display lists and fonts, no floor image;
+    // the textures stay.
+    void Reset();
+    bool IsInitialized() const { return _glReady; }
+    void CreateTextures();
+    void CreateSkyboxTextures();
+    // Recompiles the grid list from the iterators, and the field list (the
+    // surface, the grid and the football markings).
+    void CreateGrid();
+    void CreateField();
+    void DrawField();
+    void DrawGrid();
+    // A row of character markers centred on the current origin.
+    void DrawGLChars(const wxString& text);
+    // Forgets the floor image's texture and path.
+    void ClearFloorTexture();
+    unsigned int GetFieldList() const { return _fieldList; }
+    unsigned int GetGridList() const { return _gridList; }
+    unsigned int GetHashList() const { return _hashList; }
+    // Every texture name the scene made from its images, for checks.
+    std::vector<unsigned int> GetSceneTextures() const;
+    const unsigned int* GetSkyboxTextures() const { return _skyboxTextures; }
+    // The lettering of the printed canvas (made by Initialize).
+    const wxFont* GetLargeFont() const { return _largeFont.get(); }
+    const wxFont* GetSmallFont() const { return _smallFont.get(); }
+    // Draws the canvas of the printed page onto the device context in
+    // canvas-image pixels (10 per foot, y towards the front).
+    void CreateCanvasImage(wxDC& dc, bool pdf);
 
     // The red circle of a selected performer on a device context, its
     // top-left 26 pixels left of and above the point; nothing while the
@@ -168,12 +246,19 @@ private:
 
     bool prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std::unique_ptr<EquipmentTexture>& entry);
 
+    // The scene's archive (canvas files, and drill files that keep their
+    // canvas): the canvas with the bull pen. A read replaces the canvas and
+    // the bull pen only when it is complete.
+    friend class boost::serialization::access;
+    template <class Archive>
+    void save(Archive& ar, const unsigned int version) const;
+    template <class Archive>
+    void load(Archive& ar, const unsigned int version);
+    BOOST_SERIALIZATION_SPLIT_MEMBER()
+    // Puts a canvas and bull pen read from an archive in place.
+    void prv_TakeLoadedCanvas(const CanvasModel& canvas, std::unique_ptr<BullPen> bullPen);
+
     std::vector<std::unique_ptr<EquipmentTexture>> _equipmentTextures;
-    // Five yards in eight steps on both axes.
-    float _gridMajorDistance[2] = {15.0f, 15.0f};
-    int _gridDivisions[2] = {8, 8};
-    int _snapMode = kSnapOff;
-    wxString _fieldPath = "NONE";
     // By image name; null for a name whose marker could not be made.
     std::map<wxString, std::unique_ptr<PerformerMarker>> _markers;
     struct MarkerBatch
@@ -184,13 +269,44 @@ private:
     };
     bool _batchingMarkers = false;
     std::vector<MarkerBatch> _markerBatches;
-    wxString _texturePath;
-    int _fieldType = kFieldCollege;
-    float _hashDistance = 2.0f;
-    float _canvasFeet[2] = {360.0f, 160.0f};
-    // By colour id, with the grass look's and the printed image's defaults.
-    std::map<int, wxColour> _colours;
     std::unique_ptr<BullPen> _bullPen;
+    CanvasModel _canvas;
+    wxBitmap _floorBitmap;
+    // The floor image fitted for its texture.
+    wxImage _floorImage;
+
+    // GL names; 0 until made.
+    bool _glReady = false;
+    static bool texturesPending;
+    unsigned int _hashList = 0;
+    unsigned int _gridList = 0;
+    unsigned int _fieldList = 0;
+    unsigned int _floorTexture = 0;
+    unsigned int _skyboxTextures[6] = {0, 0, 0, 0, 0, 0};
+    unsigned int _grassTexture = 0, _grassLineTexture = 0, _paperTexture = 0, _paperLineTexture = 0;
+    unsigned int _grassDiffuse = 0, _paperDiffuse = 0, _cloudsTexture = 0;
+    unsigned int _grassNumberTextures[6] = {};
+    unsigned int _paperNumberTextures[6] = {};
+    unsigned int _grassNumberLists[6] = {};
+    unsigned int _paperNumberLists[6] = {};
+    unsigned int _dotTexture = 0, _dotDisplayList = 0;
+    unsigned int _highlighterTextures[3] = {};
+    unsigned int _highlighterLists[3] = {};
+    unsigned int _marbles[5][3] = {};
+    std::unique_ptr<wxFont> _largeFont;
+    std::unique_ptr<wxFont> _smallFont;
+    int _lightingType = 40;
+
+    void prv_MakeFonts();
+    void prv_FreeGlNames();
+    void prv_UploadFloorTexture();
+    void prv_CreateGrassTextures();
+    void prv_CreateFieldNumbersTextures();
+    void prv_CreateMarbleTextures();
+    void prv_CreateAlphaTexture(const wxString& file, unsigned int& texture, unsigned int& list, float half);
+    void prv_CompileMarkings(const CanvasColourSet& colours, bool textured, unsigned int lineTexture,
+                             const unsigned int* digitLists) const;
+    void prv_CompileSurface(int pass, const CanvasColourSet& colours, bool textured, int textureCode) const;
     Camera _camera;
     // Made from the circle highlighter image on first use; tried once.
     wxBitmap _circleHighlighterBitmap;
@@ -200,6 +316,8 @@ private:
 
     static Gui* _instance;
 };
+
+STRIDERA_ARCHIVE_CLASS(Gui, 11)
 
 // The field scene (Gui::GetInstance).
 Gui* GetGui();

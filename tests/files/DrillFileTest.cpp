@@ -144,7 +144,7 @@ TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
         if (std::string(field) == "canvas")
         {
             WriteBytes(_folder / "field.canvas", "canvas");
-            GetGui()->SetFieldPath(Path("field.canvas"));
+            GetGui()->SetCanvasPath(Path("field.canvas"));
         }
         const std::string before = DocumentJson(*_frame);
         SaveWithShow(Path("show.drl"), Path("show.Sdr"));
@@ -191,7 +191,7 @@ TEST_F(DrillFileTest, OlderClassVersionsAreRead)
     {
         const std::string name = "v" + std::to_string(c.version) + ".drl";
         paths.field = *c.field ? c.field : "NONE";
-        GetGui()->SetFieldPath(paths.field == "NONE" ? wxString("NONE") : Path(c.field));
+        GetGui()->SetCanvasPath(paths.field == "NONE" ? wxString("NONE") : Path(c.field));
         const std::string expected = DocumentJson(*_frame, false);
         const std::string written = c.write(segment, paths);
         testsupport::WriteCorpusSeed("DrillFile", name, written);

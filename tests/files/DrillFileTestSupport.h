@@ -108,7 +108,7 @@ inline std::string DocumentJson(DrillFrame& frame, bool withShow = true)
             timelineText += " " + std::to_string(timeline->GetSetTime(set));
         timelineText += timeline->IsUsingMusicTempo() ? " tempo" : "";
     }
-    return testsupport::JsonText(json) + timelineText + " " + GetGui()->GetFieldPath().utf8_string();
+    return testsupport::JsonText(json) + timelineText + " " + GetGui()->GetCanvasPath().utf8_string();
 }
 
 // What an older drill file stores where the current one stores its paths.
@@ -184,6 +184,9 @@ struct LegacyDrill
         ar << *PerformerListSingleton::GetInstance();
         if (V >= 1)
             ar << paths.field;
+        // From version 4 a drill without a canvas file keeps the canvas.
+        if (V >= 4 && paths.field == "NONE")
+            ar << static_cast<const Gui&>(*GetGui());
         ar << setList;
         if constexpr (V < 3)
         {

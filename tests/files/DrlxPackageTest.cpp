@@ -361,7 +361,10 @@ TEST_F(DrlxPackageTest, TheSynchronousParseGivesTheSameDocument)
         reader.SetUseWorker(worker);
         rapidjson::Document document;
         ASSERT_EQ(reader.Read(Path("show.drlx"), document), DrlxPackageReader::Result::Parsed);
-        EXPECT_EQ(testsupport::JsonText(document), ZipEntries(Path("show.drlx"))[kProductionEntry]);
+        // Compared as parsed: a parse need not give back every digit of a
+        // float written as a double.
+        EXPECT_EQ(testsupport::JsonText(document),
+                  testsupport::JsonText(testsupport::ParseJson(ZipEntries(Path("show.drlx"))[kProductionEntry])));
     }
 }
 

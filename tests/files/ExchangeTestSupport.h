@@ -204,8 +204,10 @@ protected:
             _timeline.SetSetTime(set, 4000 * (set - 1));
         WriteBytes(_folder / "turf.png", "png");
         GetGui()->SetTexturePath(Path("turf.png"));
-        GetGui()->SetGridSpacing(0, 7.5f, 4);
-        GetGui()->SetGridSpacing(1, 10.0f, 2);
+        GetGui()->SetGridDistanceBetweenMajorLines(7.5f, Gui::kAxisWidth);
+        GetGui()->SerGridDivisionsBetweenMajorLines(4, Gui::kAxisWidth);
+        GetGui()->SetGridDistanceBetweenMajorLines(10.0f, Gui::kAxisDepth);
+        GetGui()->SerGridDivisionsBetweenMajorLines(2, Gui::kAxisDepth);
         ProductionInfo& show = _frame->GetProductionInfo();
         show.SetName("Fall Show");
         show.SetEnsemble("Central High");

@@ -27,8 +27,8 @@ std::string Scene()
     Gui& gui = *GetGui();
     std::ostringstream out;
     out << gui.GetFieldType() << ' ' << gui.GetHashDistance() << ' ' << gui.GetCanvasWidth() << 'x'
-        << gui.GetCanvasDepth() << " grid " << gui.GetMajorGridDistances().first << '/'
-        << gui.GetMinorDivisionsWidth() << ' ' << gui.GetMajorGridDistances().second << '/'
+        << gui.GetCanvasDepth() << " grid " << gui.GetMajorDistances().first << '/'
+        << gui.GetMinorDivisionsWidth() << ' ' << gui.GetMajorDistances().second << '/'
         << gui.GetMinorDivisionsDepth();
     for (int id : kColourIds)
         out << ' ' << gui.GetColour(id).GetAsString(wxC2S_HTML_SYNTAX);
@@ -165,7 +165,7 @@ TEST(UndoCanvasPresetTest, PresetComesBackWithItsDefaultGrid)
     EXPECT_EQ(gui.GetFieldType(), 420);
     EXPECT_FLOAT_EQ(gui.GetHashDistance(), 1.875f);
     EXPECT_FLOAT_EQ(gui.GetCanvasDepth(), 157.5f);
-    EXPECT_FLOAT_EQ(gui.GetMajorGridDistances().first, 7.5f);
+    EXPECT_FLOAT_EQ(gui.GetMajorDistances().first, 7.5f);
 }
 
 TEST(UndoCanvasPresetTest, ColourWithoutSceneDoesNothing)

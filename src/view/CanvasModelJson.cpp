@@ -1,0 +1,170 @@
+// The "canvas" block of a production package.
+#include "view/CanvasModel.h"
+
+#include "core/StoredPath.h"
+#include "sets/ProductionSegment.h"
+
+#include <wx/log.h>
+
+#include <cmath>
+
+namespace
+{
+const char* const kDivisionKeys[2] = {"widthDivision", "depthDivision"};
+constexpr float kDefaultMajorDistance = 5.0f;
+constexpr int kDefaultDivisions = 4;
+
+const rapidjson::Value* Member(const rapidjson::Value& object, const char* key)
+{
+    const auto member = object.FindMember(key);
+    return member == object.MemberEnd() ? nullptr : &member->value;
+}
+
+double Number(const rapidjson::Value& value)
+{
+    return value.IsDouble() ? value.GetDouble() : static_cast<double>(value.GetInt64());
+}
+
+bool IsWholeNumber(const rapidjson::Value& value)
+{
+    return value.IsInt() || (value.IsInt64() && !value.IsDouble());
+}
+} // namespace
+
+void CanvasModel::EmitCanvasJsonRapid(rapidjson::Value& object, const wxString& productionPath,
+                                      rapidjson::MemoryPoolAllocator<>& allocator) const
+{
+    object.SetObject();
+    rapidjson::Value size(rapidjson::kArrayType);
+    size.PushBack(static_cast<double>(GetCanvasWidth()), allocator);
+    size.PushBack(static_cast<double>(GetCanvasDepth()), allocator);
+    object.AddMember("size", size, allocator);
+    object.AddMember("type", rapidjson::Value(GetFieldTypeName().utf8_string().c_str(), allocator), allocator);
+    if (!productionPath.empty())
+    {
+        const wxString path = _texturePath.empty() || _texturePath == "NONE"
+                                  ? _texturePath
+                                  : MakeRelativePath(_texturePath, productionPath);
+        object.AddMember("texturePath", rapidjson::Value(path.utf8_string().c_str(), allocator), allocator);
+    }
+    rapidjson::Value grid(rapidjson::kObjectType);
+    rapidjson::Value numbering[2];
+    if (IsCustom())
+        _gridNumbering.EmitJsonRapid(numbering[1], numbering[0], allocator);
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        rapidjson::Value division(rapidjson::kObjectType);
+        division.AddMember("majorDistance", static_cast<double>(_majorDistance[axis]), allocator);
+        division.AddMember("minorDivisions", _minorDivisions[axis], allocator);
+        division.AddMember("alignment", static_cast<double>(_gridAlign[axis] * 10.0f), allocator);
+        if (IsCustom())
+            division.AddMember("numbering", numbering[axis], allocator);
+        grid.AddMember(rapidjson::StringRef(kDivisionKeys[axis]), division, allocator);
+    }
+    object.AddMember("grid", grid, allocator);
+    object.AddMember("isUsingTexture", _usingTexture, allocator);
+    const std::pair<const char*, const CanvasColourSet*> sets[3] = {
+        {"canvasColors", &_canvasColours}, {"paperColors", &_paperColours}, {"printColors", &_printColours}};
+    for (const auto& set : sets)
+    {
+        rapidjson::Value colours(rapidjson::kObjectType);
+        set.second->EmitJsonRapid(colours, allocator);
+        object.AddMember(rapidjson::StringRef(set.first), colours, allocator);
+    }
+}
+
+void CanvasModel::ImportCanvasJsonRapid(const rapidjson::Value& object, const wxString& productionPath)
+{
+    if (!object.IsObject())
+        return;
+    const rapidjson::Value* size = Member(object, "size");
+    if (size && size->IsArray() && size->Size() >= 2)
+        for (rapidjson::SizeType i = 0; i < 2; ++i)
+        {
+            if (!(*size)[i].IsNumber())
+                continue;
+            const double half = Number((*size)[i]) / 20.0;
+            if (std::isfinite(half) && half > 0.001 && half <= kMaxHalfSize)
+                _canvasHalfSize[i] = static_cast<float>(half);
+            else
+                wxLogWarning("Canvas: size %g refused", Number((*size)[i]));
+        }
+
+    const rapidjson::Value* typeName = Member(object, "type");
+    const int type = typeName && typeName->IsString()
+                         ? FieldTypeFromName(wxString::FromUTF8(typeName->GetString(), typeName->GetStringLength()))
+                         : kFieldCustom;
+
+    const rapidjson::Value* grid = Member(object, "grid");
+    if (!grid || !grid->IsObject())
+    {
+        _majorDistance[0] = _majorDistance[1] = kDefaultMajorDistance;
+        _minorDivisions[0] = _minorDivisions[1] = kDefaultDivisions;
+        _gridAlign[0] = _gridAlign[1] = 0.0f;
+    }
+    else
+        prv_ApplyImportedGrid(*grid, type);
+
+    const rapidjson::Value* texture = Member(object, "texturePath");
+    if (!productionPath.empty() && texture && texture->IsString())
+    {
+        const wxString stored = wxString::FromUTF8(texture->GetString(), texture->GetStringLength());
+        wxString resolved;
+        if (stored.empty() || stored == "NONE")
+            _texturePath = stored;
+        else if (!ProductionSegment::ResolveConfinedPath(stored, productionPath, true, resolved))
+        {
+            wxLogWarning("Canvas: texture '%s' is not beside the package; not loaded", stored);
+            _texturePath.clear();
+        }
+        else if (!_hooks.loadFloorTexture || !_hooks.loadFloorTexture(resolved))
+            _texturePath = resolved;
+    }
+    const rapidjson::Value* using_ = Member(object, "isUsingTexture");
+    if (using_ && using_->IsBool())
+        _usingTexture = using_->GetBool();
+    const std::pair<const char*, CanvasColourSet*> sets[3] = {
+        {"canvasColors", &_canvasColours}, {"paperColors", &_paperColours}, {"printColors", &_printColours}};
+    for (const auto& set : sets)
+        if (const rapidjson::Value* colours = Member(object, set.first); colours && colours->IsObject())
+            set.second->ImportJsonRapid(*colours);
+
+    SetFieldType(type, false);
+    prv_Rebuild();
+}
+
+// Both divisions or nothing: half a grid is not a grid.
+void CanvasModel::prv_ApplyImportedGrid(const rapidjson::Value& grid, int type)
+{
+    const rapidjson::Value* divisions[2] = {Member(grid, kDivisionKeys[0]), Member(grid, kDivisionKeys[1])};
+    if (!divisions[0] || !divisions[1] || !divisions[0]->IsObject() || !divisions[1]->IsObject())
+        return;
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        const rapidjson::Value& division = *divisions[axis];
+        const rapidjson::Value* major = Member(division, "majorDistance");
+        if (!major)
+            _majorDistance[axis] = kDefaultMajorDistance;
+        else if (major->IsNumber())
+        {
+            const double feet = Number(*major);
+            const bool usable = std::isfinite(feet) && feet >= kMinMajorDistance && feet <= kMaxMajorDistance;
+            if (!usable)
+                wxLogWarning("Canvas: grid distance %g refused", feet);
+            _majorDistance[axis] = usable ? static_cast<float>(feet) : kDefaultMajorDistance;
+        }
+        const rapidjson::Value* minor = Member(division, "minorDivisions");
+        const bool usable = minor && IsWholeNumber(*minor) && minor->GetInt64() >= 0 &&
+                            minor->GetInt64() <= kMaxDivisions;
+        _minorDivisions[axis] = usable ? static_cast<int>(minor->GetInt64()) : kDefaultDivisions;
+        const rapidjson::Value* alignment = Member(division, "alignment");
+        double offset = alignment && alignment->IsNumber() ? Number(*alignment) / 10.0 : 0.0;
+        if (!std::isfinite(offset) || std::fabs(offset) > 2.0 * kMaxHalfSize)
+            offset = 0.0;
+        _gridAlign[axis] = static_cast<float>(offset);
+    }
+    const rapidjson::Value* depthNumbering = Member(*divisions[1], "numbering");
+    const rapidjson::Value* widthNumbering = Member(*divisions[0], "numbering");
+    if (type == kFieldCustom && depthNumbering && widthNumbering)
+        _gridNumbering.ImportJsonRapid(*depthNumbering, *widthNumbering);
+}

@@ -1,0 +1,133 @@
+// The field scene under a real GL context: its textures made from the
+// generated scene images, the college field drawn in the top view and read
+// back pixel by pixel, and a reset that keeps the textures and frees the
+// display lists it replaces.
+#include <gtest/gtest.h>
+
+#include "support/GlCanvas.h"
+
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "core/SingletonRegistry.h"
+#include "view/Camera.h"
+#include "view/Gui.h"
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cstdlib>
+
+struct GuiSceneTest : testing::Test
+{
+    testsupport::GlCanvas canvas;
+    Gui* gui = nullptr;
+    Camera camera;
+
+    void SetUp() override
+    {
+        SingletonRegistry::ResetAll();
+        ASSERT_TRUE(canvas.IsCurrent());
+        gui = GetGui();
+        gui->Initialize();
+        // The top view: 64 pixels over 2 units, centred on the field.
+        camera.SetGlAttached(true);
+        camera.SetViewport(64, 64);
+        camera.SetOrthoZoom(2.0f / 64.0f);
+        camera.MoveFocusTo(VECTOR3(0.0f, 0.0f, 0.0f));
+    }
+    void TearDown() override { SingletonRegistry::ResetAll(); }
+
+    static DisplaySettings& Display() { return *GlobalSettings::GetInstance()->GetCurrentDisplaySettings(); }
+
+    void Draw()
+    {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gui->DrawField();
+        glFinish();
+    }
+    // The colour drawn at a field point.
+    static std::array<int, 3> At(float x, float y)
+    {
+        std::array<GLubyte, 3> rgb{};
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(static_cast<GLint>(32.0f + x * 32.0f), static_cast<GLint>(32.0f + y * 32.0f), 1, 1, GL_RGB,
+                     GL_UNSIGNED_BYTE, rgb.data());
+        return {rgb[0], rgb[1], rgb[2]};
+    }
+    static ::testing::AssertionResult Near(const std::array<int, 3>& got, const VECTOR4& want)
+    {
+        const int expected[3] = {static_cast<int>(want.r * 255.0f + 0.5f), static_cast<int>(want.g * 255.0f + 0.5f),
+                                 static_cast<int>(want.b * 255.0f + 0.5f)};
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(got[c] - expected[c]) > 2)
+                return ::testing::AssertionFailure() << "(" << got[0] << ", " << got[1] << ", " << got[2]
+                                                     << ") instead of (" << expected[0] << ", " << expected[1]
+                                                     << ", " << expected[2] << ")";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(GuiSceneTest, InitializeMakesEveryTextureFromTheSceneImages)
+{
+    for (const unsigned int name : gui->GetSceneTextures())
+    {
+        EXPECT_NE(name, 0u);
+        EXPECT_TRUE(glIsTexture(name)) << name;
+    }
+    for (const unsigned int list : {gui->GetFieldList(), gui->GetGridList(), gui->GetHashList()})
+        EXPECT_TRUE(glIsList(list)) << list;
+    EXPECT_EQ(gui->GetEquipmentName(1801), "snare");
+    EXPECT_NE(gui->GetPerformerMarker(Gui::GetCharacterMarkerName('q')), nullptr);
+}
+
+TEST_F(GuiSceneTest, TheCollegeFieldFromAbove)
+{
+    Display().SetShowCanvasTextures(false);
+    Display().SetShowGrid(true);
+    gui->CreateGrid();
+    gui->CreateField();
+    Draw();
+    const CanvasColourSet& colours = gui->GetCanvas().GetCanvasColours();
+    // Between two grid lines of the 5-yard box left of midfield.
+    EXPECT_TRUE(Near(At(-0.47f, 0.5f), colours.canvasColor));
+    // The 50-yard line runs through the centre.
+    EXPECT_TRUE(Near(At(0.0f, 0.5f), colours.majorColor));
+    // A major grid line halfway to the 45.
+    EXPECT_TRUE(Near(At(0.75f, 0.5f), colours.minorColor));
+
+    Display().SetShowGrid(false);
+    gui->CreateGrid();
+    Draw();
+    EXPECT_TRUE(Near(At(0.75f, 0.5f), colours.canvasColor));
+    EXPECT_TRUE(Near(At(0.0f, 0.5f), colours.majorColor));
+
+    // With the canvas textures the grass is drawn, still green.
+    Display().SetShowCanvasTextures(true);
+    gui->CreateField();
+    Draw();
+    const std::array<int, 3> grass = At(-0.47f, 0.5f);
+    EXPECT_GT(grass[1], grass[0]);
+    EXPECT_GT(grass[1], grass[2]);
+}
+
+TEST_F(GuiSceneTest, ResetKeepsTexturesAndFreesTheListsItReplaces)
+{
+    const std::vector<unsigned int> textures = gui->GetSceneTextures();
+    for (int round = 0; round < 3; ++round)
+    {
+        const unsigned int old[3] = {gui->GetFieldList(), gui->GetGridList(), gui->GetHashList()};
+        gui->Reset();
+        EXPECT_EQ(gui->GetSceneTextures(), textures);
+        const unsigned int now[3] = {gui->GetFieldList(), gui->GetGridList(), gui->GetHashList()};
+        for (const unsigned int list : old)
+        {
+            const bool reused = std::find(std::begin(now), std::end(now), list) != std::end(now);
+            EXPECT_TRUE(reused || !glIsList(list)) << "list " << list << " was left behind";
+        }
+    }
+    // A reset canvas is a new college field again.
+    EXPECT_EQ(gui->GetFieldType(), Gui::kFieldCollege);
+    EXPECT_EQ(gui->GetCanvasPath(), "NONE");
+}
