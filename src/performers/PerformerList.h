@@ -165,6 +165,8 @@ public:
     void SetCountsForSet(int set, int counts);
     void SetCurrentSetAndCount(int set, int count);
     void CacheLabelPositions(const PerformerGroup* group, int set, int subset);
+    // Positions were copied and can be pasted.
+    bool HasCopiedPositions() const { return !_labelCache.empty(); }
     void MoveSubsetBoundary(int count, int set, int subset);
     void RemoveFromForms(const PerformerGroup* group, int set, int subset);
     void PastePerformerPositions(int set, int subset);
