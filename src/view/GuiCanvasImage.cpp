@@ -180,6 +180,9 @@ void Gui::CreateCanvasImage(wxDC& dc, bool pdf)
 
         pen.SetWidth(1);
         dc.SetPen(pen);
+        // The cross takes the brush in effect; a new context has none.
+        if (!dc.GetBrush().IsOk())
+            dc.SetBrush(*wxBLACK_BRUSH);
         const wxPoint first[4] = {At(cx - 30, cy - 20), At(cx - 17.5, cy - 15), At(cx + 30, cy + 20),
                                   At(cx + 17.5, cy + 15)};
         const wxPoint second[4] = {At(cx - 30, cy + 20), At(cx - 17.5, cy + 15), At(cx + 30, cy - 20),

@@ -1,0 +1,93 @@
+#include "platform/PdfDC.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <wx/dcgraph.h>
+#include <wx/filename.h>
+#include <wx/graphics.h>
+#include <wx/log.h>
+
+PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
+    : _path(path)
+{
+    const wxFileName target(path);
+    _temporary = wxFileName::CreateTempFileName(target.GetPathWithSep() + ".pdf-");
+    if (_temporary.empty())
+    {
+        wxLogError("PdfDC: could not start the document %s", path);
+        return;
+    }
+    _surface = cairo_pdf_surface_create(_temporary.utf8_str(), widthPoints, heightPoints);
+    if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS)
+    {
+        wxLogError("PdfDC: could not start the document %s: %s", path,
+                   cairo_status_to_string(cairo_surface_status(_surface)));
+        prv_Release();
+        return;
+    }
+    _cairo = cairo_create(_surface);
+    wxGraphicsContext* context = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(_cairo);
+    if (!context)
+    {
+        prv_Release();
+        return;
+    }
+    _dc = std::make_unique<wxGCDC>(context);
+}
+
+PdfDC::~PdfDC()
+{
+    if (!_closed)
+        prv_Release();
+}
+
+wxDC& PdfDC::GetDC()
+{
+    return *_dc;
+}
+
+void PdfDC::NextPage()
+{
+    if (_cairo)
+        cairo_show_page(_cairo);
+}
+
+bool PdfDC::Close()
+{
+    if (!IsOk() || _closed)
+        return false;
+    _closed = true;
+    _dc.reset();
+    cairo_show_page(_cairo);
+    cairo_destroy(_cairo);
+    _cairo = nullptr;
+    cairo_surface_finish(_surface);
+    const bool written = cairo_surface_status(_surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(_surface);
+    _surface = nullptr;
+    if (!written || !wxRenameFile(_temporary, _path, true))
+    {
+        wxLogError("PdfDC: could not write the document %s", _path);
+        wxRemoveFile(_temporary);
+        return false;
+    }
+    return true;
+}
+
+// Drops an unfinished document and its temporary file.
+void PdfDC::prv_Release()
+{
+    _dc.reset();
+    if (_cairo)
+        cairo_destroy(_cairo);
+    _cairo = nullptr;
+    if (_surface)
+    {
+        cairo_surface_finish(_surface);
+        cairo_surface_destroy(_surface);
+    }
+    _surface = nullptr;
+    if (!_temporary.empty() && wxFileName::FileExists(_temporary))
+        wxRemoveFile(_temporary);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A PDF document drawn through the toolkit's device-context calls: a
+// graphics context on a cairo PDF surface. Sizes are in points. The file is
+// written beside its target and put in place only when the document is
+// complete, so a failed document never replaces an existing file.
+
+#include <wx/string.h>
+
+#include <memory>
+
+class wxDC;
+class wxGCDC;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
+
+class PdfDC
+{
+public:
+    PdfDC(const wxString& path, double widthPoints, double heightPoints);
+    ~PdfDC();
+    PdfDC(const PdfDC&) = delete;
+    PdfDC& operator=(const PdfDC&) = delete;
+
+    // False when the document could not be started.
+    bool IsOk() const { return _dc != nullptr; }
+    // The drawing context of the current page; valid while IsOk.
+    wxDC& GetDC();
+    // Ends the current page and starts the next.
+    void NextPage();
+    // Ends the last page and writes the file; false (the target untouched)
+    // when anything failed.
+    bool Close();
+
+private:
+    void prv_Release();
+
+    wxString _path;
+    wxString _temporary;
+    cairo_surface_t* _surface = nullptr;
+    cairo_t* _cairo = nullptr;
+    std::unique_ptr<wxGCDC> _dc;
+    bool _closed = false;
+};
