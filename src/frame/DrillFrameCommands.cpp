@@ -292,8 +292,8 @@ void DrillFrame::OnSelectionType(wxCommandEvent& event)
 
 void DrillFrame::OnSnapType(wxCommandEvent& event)
 {
-    static const int modes[] = {Gui::kSnapFull, Gui::kSnapHalf, Gui::kSnapQuarter};
-    Gui::GetInstance()->SetSnapMode(modes[event.GetId() - 413]);
+    // The snap commands carry the scene's snap type ids.
+    Gui::GetInstance()->SetSnapType(event.GetId());
     UpdateToggleToolbar();
 }
 

@@ -33,7 +33,7 @@ bool DisplayToggleValue(int id)
     switch (id)
     {
     case 355:
-        return Gui::GetInstance()->GetSnapMode() != Gui::kSnapOff;
+        return Gui::GetInstance()->GetSnapToGrid();
     case 400:
         return display->GetShowGrid();
     case 321:

@@ -34,6 +34,9 @@ public:
     virtual void UpdatePlaybackRange();
     const DrillTimeRange& GetPlaybackRange() const { return _playbackRange; }
     void SetPlaybackRange(const DrillTimeRange& range) { _playbackRange = range; }
+    // The span of sets the multi-set tools act on.
+    DrillTimeRange& GetToolRange() { return _toolRange; }
+    const DrillTimeRange& GetToolRange() const { return _toolRange; }
     // Keeps a copy of the playback range while the position is moved, and
     // restores it.
     void PushPlaybackRange() { _rangeStack.push_back(_playbackRange); }
@@ -133,6 +136,7 @@ private:
     std::vector<int> _setFlagPositions;
     int _playheadTime = 0;
     DrillTimeRange _playbackRange;
+    DrillTimeRange _toolRange;
     std::vector<DrillTimeRange> _rangeStack;
     bool _looping = false;
     std::atomic<bool> _metronomeOn{false};

@@ -123,21 +123,6 @@ bool Within(int id, int first, int last)
     return id >= first && id <= last;
 }
 
-// The snap command of the scene's snap mode.
-int SnapCommand(int snapMode)
-{
-    switch (snapMode)
-    {
-    case Gui::kSnapFull:
-        return 413;
-    case Gui::kSnapHalf:
-        return 414;
-    case Gui::kSnapQuarter:
-        return 415;
-    default:
-        return 416;
-    }
-}
 } // namespace
 
 CommandUiState CommandUiRule(int id, const DocumentState& s)
@@ -197,7 +182,8 @@ DocumentState CurrentDocumentState()
         s.looping = timeline->IsLooping();
         s.musicLoaded = timeline->HasMusic();
     }
-    s.snapType = SnapCommand(Gui::GetInstance()->GetSnapMode());
+    // The snap commands carry the scene's snap type ids.
+    s.snapType = Gui::GetInstance()->GetSnapType();
     s.displayMode = tools->GetViewMode();
     return s;
 }
