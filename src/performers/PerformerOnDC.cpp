@@ -45,7 +45,7 @@ void Performer::DrawOnDC(wxDC& dc, int set, int subset, bool printing, bool isPd
     }
     const wxPoint at = GetPixelPosition();
     if (IsSelected() && !printing)
-        GetGui()->DrawHighlightOnDC(dc, at);
+        GetGui()->DrawSelectionBitmap(dc, at);
 
     wxBitmap bitmap = _markerBitmap;
     if (GlobalSettings::GetInstance()->GetColorAllPerformers())

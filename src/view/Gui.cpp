@@ -2,6 +2,7 @@
 #include "view/StrideraSelection.h"
 #include "view/VenueProps.h"
 
+#include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
 #include "core/wxStringBoostSerialization.h"
@@ -88,7 +89,7 @@ Gui::Gui()
     _canvas.SetSnapToGrid(false);
 }
 
-void Gui::DrawHighlightOnDC(wxDC& dc, const wxPoint& point)
+void Gui::DrawSelectionBitmap(wxDC& dc, const wxPoint& point)
 {
     if (!_circleHighlighterTried)
     {
@@ -230,28 +231,74 @@ bool Gui::prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std:
     return true;
 }
 
-wxBitmap Gui::CreatePerformerMarkerBitmap(const wxString&, const wxColour&)
+wxBitmap Gui::CreatePerformerMarkerBitmap(const wxString& marker, const wxColour& colour)
 {
-    return wxBitmap();
+    const auto blank = [] { return wxBitmap(64, 64, 32); };
+    const auto firstBuilt = [this]() -> PerformerMarker* {
+        for (const auto& entry : _markers)
+            if (entry.second)
+                return entry.second.get();
+        return nullptr;
+    };
+    if (!firstBuilt())
+        return blank();
+    const PerformerMarker* found = GetPerformerMarker(marker);
+    if (!found)
+    {
+        wxLogError("Gui::CreatePerformerMarkerBitmap marker does not exist: %s", marker);
+        found = firstBuilt();
+        if (!found)
+        {
+            wxLogError("Gui::CreatePerformerMarkerBitmap mapPerformerMarkers is empty");
+            return blank();
+        }
+    }
+    if (colour == wxColour(0, 0, 0))
+        return found->GetBitmap();
+    // The marker drawn on white: its fully dark pixels take the colour, every
+    // other pixel is clear.
+    wxImage image = found->GetBitmap().ConvertToImage();
+    if (!image.HasAlpha())
+        image.InitAlpha();
+    const int pixels = image.GetWidth() * image.GetHeight();
+    unsigned char* rgb = image.GetData();
+    unsigned char* alpha = image.GetAlpha();
+    for (int i = 0; i < pixels; ++i)
+    {
+        const int onWhite = (rgb[i * 3] * alpha[i] + 255 * (255 - alpha[i])) / 255;
+        const bool dark = onWhite == 0;
+        rgb[i * 3 + 0] = dark ? colour.Red() : 255;
+        rgb[i * 3 + 1] = dark ? colour.Green() : 255;
+        rgb[i * 3 + 2] = dark ? colour.Blue() : 255;
+        alpha[i] = dark ? 255 : 0;
+    }
+    image.ConvertAlphaToMask(255, 255, 255, 128);
+    return wxBitmap(image);
 }
 
+// The user's marker folder comes last, so its images replace the built-in
+// ones of the same name.
 PerformerMarker* Gui::GetPerformerMarker(const wxString& name)
 {
+    // A name tried once is not looked for again: drawing asks every frame.
     auto found = _markers.find(name);
     if (found != _markers.end())
         return found->second.get();
-    std::unique_ptr<PerformerMarker>& marker = _markers[name];
-    for (const char* folder : {"", "Upper/", "lower/", "Numeric/"})
+    std::unique_ptr<PerformerMarker> marker;
+    const wxString folders[5] = {"bitmaps/Markers/", "bitmaps/Markers/Upper/", "bitmaps/Markers/lower/",
+                                 "bitmaps/Markers/Numeric/", srd::misc::GetSrdPerformerMarkersDir(true)};
+    for (const wxString& folder : folders)
     {
-        const wxFileName file("bitmaps/Markers/" + wxString(folder) + name);
+        const wxFileName file(folder + name);
         if (!file.FileExists())
             continue;
-        marker = std::make_unique<PerformerMarker>();
-        if (!marker->Create(file))
-            marker.reset();
-        break;
+        auto built = std::make_unique<PerformerMarker>();
+        if (built->Create(file))
+            marker = std::move(built);
     }
-    return marker.get();
+    PerformerMarker* result = marker.get();
+    _markers[name] = std::move(marker);
+    return result;
 }
 
 wxString Gui::GetCharacterMarkerName(wxUniChar character)
@@ -428,27 +475,3 @@ void Gui::DrawDot()
     prv_DrawSquare(VECTOR3(), 0.06f);
 }
 
-void Gui::DrawRedMarble(const VECTOR3& point)
-{
-    glColor3f(1.0f, 0.0f, 0.0f);
-    prv_DrawSquare(point, kMarbleSize / 2.0f);
-}
-
-void Gui::DrawTriangleHighlighter()
-{
-    const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glBegin(GL_TRIANGLES);
-    glVertex3f(0.0f, 0.25f - 0.05f, 0.0f);
-    glVertex3f(-0.2f, -0.15f - 0.05f, 0.0f);
-    glVertex3f(0.2f, -0.15f - 0.05f, 0.0f);
-    glEnd();
-    if (depth)
-        glEnable(GL_DEPTH_TEST);
-}
-
-void Gui::DrawGreenMarble(const VECTOR3& point)
-{
-    glColor3f(0.0f, 1.0f, 0.0f);
-    prv_DrawSquare(point, kMarbleSize / 2.0f);
-}

@@ -227,7 +227,7 @@ public:
     // The red circle of a selected performer on a device context, its
     // top-left 26 pixels left of and above the point; nothing while the
     // highlighter image is missing.
-    void DrawHighlightOnDC(wxDC& dc, const wxPoint& point);
+    void DrawSelectionBitmap(wxDC& dc, const wxPoint& point);
 
     // The selection shape: 1150 rectangle, 1151 lasso, 1152 proximity. An
     // unknown type is stored and logged, and the current shape stays.
@@ -249,12 +249,42 @@ public:
 
     // Drawing primitives of the field view, at the current GL origin or at a point.
     static void DrawDot();
-    static void DrawRedMarble(const VECTOR3& point);
+    // Handle marbles at the point: textured squares turned to the camera
+    // and scaled with it once the scene is set up, plain squares before.
+    static void DrawBlueMarble(const VECTOR3& point);
     static void DrawGreenMarble(const VECTOR3& point);
+    static void DrawOrangeMarble(const VECTOR3& point);
+    static void DrawRedMarble(const VECTOR3& point);
+    static void DrawYellowMarble(const VECTOR3& point);
+    // Marble groups and their sizes before the camera scaling.
+    enum MarbleGroup { kMarbleBlue = 0, kMarbleGreen, kMarbleOrange, kMarbleRed, kMarbleYellow };
+    static constexpr float kMarbleSizes[5] = {0.1875f, 0.12375f, 0.253125f, 0.09375f, 0.09375f};
+    static constexpr float kMarbleSize = 0.09375f;
+    // Half the side of a marble of the size, and how far it is lifted
+    // towards the viewer, by the camera's zoom.
+    float GetMarbleHalfSide(float size) const;
+    float GetMarbleLift() const;
+    void DrawMarble(const VECTOR3& position, unsigned int texture, float size);
     // The focus marker: a triangle pointing up at the origin, shifted down
     // by 0.05 and drawn over everything.
     static void DrawTriangleHighlighter();
-    static constexpr float kMarbleSize = 0.09375f;
+    void DrawCircleHighlighter();
+    void DrawDiamondHighlighter();
+    // The sky box around the eye in the perspective view, else the ground
+    // face as the full-screen background.
+    void DrawSkybox(unsigned int renderMode);
+    // The marker of a character's image (qq.png for q, Q.png for Q, ast.png
+    // for signs without a name of their own); null when it cannot be had.
+    PerformerMarker* GetPerformerMarkerForCharacter(wxUniChar character)
+    {
+        return GetPerformerMarker(GetCharacterMarkerName(character));
+    }
+
+    // Equipment entries by id, by name, and those a model can carry (ids
+    // below 2000 for James, above 2000 for Sally).
+    const EquipmentTexture* GetEquipmentTexture(int id) const;
+    const EquipmentTexture* GetEquipmentTextureByName(const wxString& name) const;
+    std::vector<const EquipmentTexture*> GetEquipmentTexturesForModel(const wxString& model) const;
 
 private:
     Gui();
@@ -333,6 +363,9 @@ private:
     bool _circleHighlighterTried = false;
 
     static void prv_DrawSquare(const VECTOR3& point, float half);
+    static void prv_DrawMarbleAt(const VECTOR3& point, int group);
+    void prv_BeginBillboard(const VECTOR3& position);
+    void prv_EndBillboard();
 
     static Gui* _instance;
 };

@@ -6,11 +6,15 @@
 
 #include "support/GlCanvas.h"
 
+#include "app/ContentFolders.h"
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
 #include "view/Camera.h"
+#include "performers/PerformerMarker.h"
 #include "view/Gui.h"
+
+#include <wx/filename.h>
 
 #include <GL/gl.h>
 
@@ -130,4 +134,40 @@ TEST_F(GuiSceneTest, ResetKeepsTexturesAndFreesTheListsItReplaces)
     // A reset canvas is a new college field again.
     EXPECT_EQ(gui->GetFieldType(), Gui::kFieldCollege);
     EXPECT_EQ(gui->GetCanvasPath(), "NONE");
+}
+
+TEST_F(GuiSceneTest, MarkersFromTheUsersFolderWinAndTakeThePerformersColour)
+{
+    // A 32-pixel Q in the user's folder replaces the built-in 64-pixel one.
+    wxImage small(32, 32);
+    small.InitAlpha();
+    small.SetRGB(wxRect(0, 0, 32, 32), 0, 0, 0);
+    small.SetAlpha(0, 0, 0);
+    const wxString folder = srd::misc::GetSrdPerformerMarkersDir(true) + "Upper";
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(small.SaveFile(folder + "/Q.png", wxBITMAP_TYPE_PNG));
+    wxImage check;
+    ASSERT_TRUE(check.LoadFile(folder + "/Q.png"));
+    ASSERT_TRUE(check.HasAlpha());
+    gui->ClearPerformerMarkers();
+    const PerformerMarker* q = gui->GetPerformerMarkerForCharacter('Q');
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->GetImage().GetWidth(), 32);
+    EXPECT_EQ(gui->GetPerformerMarker("nothing.png"), nullptr);
+
+    // The dark pixels take the colour; the others are clear.
+    const wxImage x3 = gui->CreatePerformerMarkerBitmap("X3.png", wxColour(200, 10, 20)).ConvertToImage();
+    ASSERT_TRUE(x3.IsOk());
+    int coloured = 0, clear = 0;
+    for (int y = 0; y < x3.GetHeight(); ++y)
+        for (int x = 0; x < x3.GetWidth(); ++x)
+        {
+            if (x3.IsTransparent(x, y))
+                ++clear;
+            else if (x3.GetRed(x, y) == 200 && x3.GetGreen(x, y) == 10)
+                ++coloured;
+        }
+    EXPECT_GT(coloured, 50);
+    EXPECT_GT(clear, 1000);
+    EXPECT_EQ(coloured + clear, x3.GetWidth() * x3.GetHeight());
 }

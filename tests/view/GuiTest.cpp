@@ -110,3 +110,42 @@ TEST(GuiTest, MissingConfigurationLeavesTheListEmpty)
     wxSetWorkingDirectory(previous);
     EXPECT_TRUE(Ids().empty());
 }
+
+TEST(GuiTest, EquipmentForEachModel)
+{
+    LoadEquipmentList("DrillEnum = 1999\nname = Tuba\nheight = 1\n"
+                      "DrillEnum = 2000\nname = Nobody\nheight = 1\n"
+                      "DrillEnum = 2005\nname = Flag\nheight = 1\n");
+    const Gui* gui = GetGui();
+    const auto names = [gui](const wxString& model) {
+        std::vector<wxString> found;
+        for (const EquipmentTexture* entry : gui->GetEquipmentTexturesForModel(model))
+            found.push_back(entry->name);
+        return found;
+    };
+    EXPECT_EQ(names("James"), std::vector<wxString>{"Tuba"});
+    EXPECT_EQ(names("Sally"), std::vector<wxString>{"Flag"});
+    EXPECT_TRUE(names("Bob").empty());
+    ASSERT_NE(gui->GetEquipmentTextureByName("Nobody"), nullptr);
+    EXPECT_EQ(gui->GetEquipmentTextureByName("Nobody")->DrillEnum, 2000);
+    EXPECT_EQ(gui->GetEquipmentTexture(2005), gui->GetEquipmentTextureByName("Flag"));
+    EXPECT_EQ(gui->GetEquipmentTexture(7), nullptr);
+}
+
+TEST(GuiTest, MarkerNamesAndMarbleSizes)
+{
+    const std::pair<wxUniChar, const char*> names[] = {
+        {'q', "lower/qq.png"}, {'Q', "Upper/Q.png"}, {'7', "Numeric/7.png"}, {'[', "ast.png"}, {'&', "and.png"},
+        {'.', "prd.png"}};
+    for (const auto& c : names)
+        EXPECT_EQ(Gui::GetCharacterMarkerName(c.first), c.second);
+
+    Gui* gui = GetGui();
+    // Top view at 0.04 units a pixel: a blue marble 0.45 across half, lifted 0.26.
+    EXPECT_FLOAT_EQ(gui->GetMarbleHalfSide(Gui::kMarbleSizes[Gui::kMarbleBlue]), 0.45f);
+    EXPECT_FLOAT_EQ(gui->GetMarbleLift(), 0.26f);
+    // Perspective at distance 15: they scale with the distance.
+    gui->GetCamera()->SetMode(Camera::kModePerspective);
+    EXPECT_FLOAT_EQ(gui->GetMarbleHalfSide(Gui::kMarbleSizes[Gui::kMarbleRed]), 0.09375f * 0.08f * 15.0f);
+    EXPECT_FLOAT_EQ(gui->GetMarbleLift(), 0.15f);
+}

@@ -1,0 +1,258 @@
+// The scene's small markers: handle marbles turned to the camera, the
+// highlighters, the sky box, and the equipment look-ups.
+#include "view/Gui.h"
+
+#include "equipment/EquipmentTexture.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace
+{
+bool IsTopView(int mode)
+{
+    return mode == Camera::kModeTop || mode == Camera::kModeTopFast;
+}
+
+// The colour of a marble drawn as a plain square, before the scene is set up.
+const float kPlainColours[5][3] = {{0, 0, 1}, {0, 1, 0}, {1, 0.5f, 0}, {1, 0, 0}, {1, 1, 0}};
+} // namespace
+
+float Gui::GetMarbleHalfSide(float size) const
+{
+    const Camera& camera = _camera;
+    return IsTopView(camera.GetMode()) ? size * camera.GetOrthoZoom() * 60.0f
+                                       : size * 0.08f * camera.GetZoomFactor();
+}
+
+float Gui::GetMarbleLift() const
+{
+    const Camera& camera = _camera;
+    const float scale = IsTopView(camera.GetMode()) ? camera.GetOrthoZoom() * 65.0f : 0.1f * camera.GetZoomFactor();
+    return 0.1f * scale;
+}
+
+// Lifts the quad towards the viewer and, in the perspective view, turns it
+// to face the eye.
+void Gui::prv_BeginBillboard(const VECTOR3& position)
+{
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, GetMarbleLift());
+    if (_camera.GetMode() == Camera::kModePerspective)
+    {
+        glPushMatrix();
+        const VECTOR3 toEye = _camera.GetLocation() - position;
+        const float flat = std::sqrt(toEye.x * toEye.x + toEye.y * toEye.y);
+        const float length = std::sqrt(flat * flat + toEye.z * toEye.z);
+        if (flat > 0.0f && length > 0.0f)
+        {
+            // Turn about z so the quad's up axis points at the eye, then tilt.
+            const float heading = std::atan2(toEye.x, toEye.y) * 180.0f / 3.14f;
+            const float tilt = std::acos(std::clamp(toEye.z / length, -1.0f, 1.0f)) * 180.0f / 3.14f;
+            glRotatef(-heading, 0.0f, 0.0f, 1.0f);
+            glRotatef(tilt, 1.0f, 0.0f, 0.0f);
+        }
+    }
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GEQUAL, 0.7f);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void Gui::prv_EndBillboard()
+{
+    if (_camera.GetMode() == Camera::kModePerspective)
+        glPopMatrix();
+    glDisable(GL_ALPHA_TEST);
+    glPopMatrix();
+}
+
+void Gui::DrawMarble(const VECTOR3& position, unsigned int texture, float size)
+{
+    prv_BeginBillboard(position);
+    const float r = GetMarbleHalfSide(size);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(-r, r, 0.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(-r, -r, 0.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(r, -r, 0.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(r, r, 0.0f);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+    prv_EndBillboard();
+}
+
+void Gui::prv_DrawMarbleAt(const VECTOR3& point, int group)
+{
+    Gui* gui = GetInstance();
+    const unsigned int texture = gui->_marbles[group][gui->_canvas.GetMarbleStyle()];
+    if (!gui->_glReady || texture == 0)
+    {
+        glColor3fv(kPlainColours[group]);
+        prv_DrawSquare(point, kMarbleSize / 2.0f);
+        return;
+    }
+    glPushMatrix();
+    glTranslatef(point.x, point.y, point.z);
+    gui->DrawMarble(point, texture, kMarbleSizes[group]);
+    glPopMatrix();
+}
+
+void Gui::DrawBlueMarble(const VECTOR3& point)
+{
+    prv_DrawMarbleAt(point, kMarbleBlue);
+}
+
+void Gui::DrawGreenMarble(const VECTOR3& point)
+{
+    prv_DrawMarbleAt(point, kMarbleGreen);
+}
+
+void Gui::DrawOrangeMarble(const VECTOR3& point)
+{
+    prv_DrawMarbleAt(point, kMarbleOrange);
+}
+
+void Gui::DrawRedMarble(const VECTOR3& point)
+{
+    prv_DrawMarbleAt(point, kMarbleRed);
+}
+
+void Gui::DrawYellowMarble(const VECTOR3& point)
+{
+    prv_DrawMarbleAt(point, kMarbleYellow);
+}
+
+void Gui::DrawTriangleHighlighter()
+{
+    const Gui* gui = _instance;
+    const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glPushMatrix();
+    glTranslatef(0.0f, -0.05f, 0.0f);
+    if (gui && gui->_highlighterLists[2] != 0)
+        glCallList(gui->_highlighterLists[2]);
+    else
+    {
+        glBegin(GL_TRIANGLES);
+        glVertex3f(0.0f, 0.25f, 0.0f);
+        glVertex3f(-0.2f, -0.15f, 0.0f);
+        glVertex3f(0.2f, -0.15f, 0.0f);
+        glEnd();
+    }
+    glPopMatrix();
+    if (depth)
+        glEnable(GL_DEPTH_TEST);
+}
+
+void Gui::DrawCircleHighlighter()
+{
+    glDisable(GL_DEPTH_TEST);
+    if (_highlighterLists[0] != 0)
+        glCallList(_highlighterLists[0]);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void Gui::DrawDiamondHighlighter()
+{
+    glDisable(GL_DEPTH_TEST);
+    glPushMatrix();
+    glRotatef(45.0f, 0.0f, 0.0f, 1.0f);
+    if (_highlighterLists[1] != 0)
+        glCallList(_highlighterLists[1]);
+    glPopMatrix();
+    glEnable(GL_DEPTH_TEST);
+}
+
+void Gui::DrawSkybox(unsigned int)
+{
+    glPushAttrib(GL_ENABLE_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    if (_camera.GetMode() != Camera::kModePerspective)
+    {
+        // The ground face as the background of the flat views.
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(-1.0, 1.0, -1.0, 1.0, -1.0, 1.0);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glBindTexture(GL_TEXTURE_2D, _skyboxTextures[5]);
+        const float corners[4][4] = {{1, 0, -1, -1}, {1, 1, 1, -1}, {0, 1, 1, 1}, {0, 0, -1, 1}};
+        glBegin(GL_QUADS);
+        for (const auto& c : corners)
+        {
+            glTexCoord2f(c[0], c[1]);
+            glVertex2f(c[2], c[3]);
+        }
+        glEnd();
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopAttrib();
+        return;
+    }
+    // A unit cube around the eye, one face per texture.
+    static const float kFaces[6][4][5] = {
+        {{0, 0, 0.5f, -0.5f, -0.5f}, {1, 0, -0.5f, -0.5f, -0.5f}, {1, 1, -0.5f, 0.5f, -0.5f}, {0, 1, 0.5f, 0.5f, -0.5f}},
+        {{0, 0, 0.5f, -0.5f, 0.5f}, {1, 0, 0.5f, -0.5f, -0.5f}, {1, 1, 0.5f, 0.5f, -0.5f}, {0, 1, 0.5f, 0.5f, 0.5f}},
+        {{0, 0, -0.5f, -0.5f, 0.5f}, {1, 0, 0.5f, -0.5f, 0.5f}, {1, 1, 0.5f, 0.5f, 0.5f}, {0, 1, -0.5f, 0.5f, 0.5f}},
+        {{0, 0, -0.5f, -0.5f, -0.5f}, {1, 0, -0.5f, -0.5f, 0.5f}, {1, 1, -0.5f, 0.5f, 0.5f}, {0, 1, -0.5f, 0.5f, -0.5f}},
+        {{1, 1, -0.5f, -0.5f, -0.5f}, {1, 0, -0.5f, -0.5f, 0.5f}, {0, 0, 0.5f, -0.5f, 0.5f}, {0, 1, 0.5f, -0.5f, -0.5f}},
+        {{1, 0, -0.5f, 0.5f, -0.5f}, {1, 1, -0.5f, 0.5f, 0.5f}, {0, 1, 0.5f, 0.5f, 0.5f}, {0, 0, 0.5f, 0.5f, -0.5f}},
+    };
+    const VECTOR3 eye = _camera.GetLocation();
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(eye.x, eye.y, eye.z);
+    glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
+    for (int face = 0; face < 6; ++face)
+    {
+        glBindTexture(GL_TEXTURE_2D, _skyboxTextures[face]);
+        glBegin(GL_QUADS);
+        for (const auto& corner : kFaces[face])
+        {
+            glTexCoord2f(corner[0], corner[1]);
+            glVertex3f(corner[2], corner[3], corner[4]);
+        }
+        glEnd();
+    }
+    glPopMatrix();
+    glPopAttrib();
+}
+
+const EquipmentTexture* Gui::GetEquipmentTexture(int id) const
+{
+    for (const auto& entry : _equipmentTextures)
+        if (entry->DrillEnum == id)
+            return entry.get();
+    return nullptr;
+}
+
+const EquipmentTexture* Gui::GetEquipmentTextureByName(const wxString& name) const
+{
+    for (const auto& entry : _equipmentTextures)
+        if (entry->name == name)
+            return entry.get();
+    return nullptr;
+}
+
+std::vector<const EquipmentTexture*> Gui::GetEquipmentTexturesForModel(const wxString& model) const
+{
+    std::vector<const EquipmentTexture*> entries;
+    for (const auto& entry : _equipmentTextures)
+        if ((model == "James" && entry->DrillEnum < 2000) || (model == "Sally" && entry->DrillEnum > 2000))
+            entries.push_back(entry.get());
+    return entries;
+}
