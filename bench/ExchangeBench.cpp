@@ -6,7 +6,7 @@
 // Run under a display: xvfb-run build/bench/bench_ExchangeBench
 #include "app/Misc.h"
 #include "LargeProduction.h"
-#include "core/ThreadJsonParseRapid.h"
+#include "files/ThreadJsonParseRapid.h"
 #include "files/DrlxPackageImport.h"
 #include "files/DrlxPackageReader.h"
 #include "files/DrlxPackageWriter.h"

@@ -15,6 +15,7 @@
 #include <map>
 #include <unordered_map>
 #include <vector>
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -70,8 +71,8 @@ struct Setup
     Setup()
     {
         wxLog::EnableLogging(false);
-        PerformerLink::Install(std::make_unique<BenchEnsemble>());
-        FormServices::Install(std::make_unique<BenchServices>());
+        SeamSlot<PerformerLink>::Set(std::make_unique<BenchEnsemble>());
+        SeamSlot<FormServices>::Set(std::make_unique<BenchServices>());
     }
     PerformerGroup group{"ensemble"};
 };

@@ -8,7 +8,8 @@
 #include "core/SingletonRegistry.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
-#include "performers/PlaybackServices.h"
+#include "core/SeamSlot.h"
+#include "performers/PlaybackClock.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/PanelTimeline.h"
 
@@ -28,7 +29,7 @@ constexpr int kPerformers = 500;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // A clock the benchmark advances by one 60 Hz frame per step.
-class FrameClock : public PlaybackServices
+class FrameClock : public PlaybackClock
 {
 public:
     long long now = 1000000000000LL;
@@ -56,7 +57,7 @@ struct Scene
         list->SetPanelTimeline(&timeline);
         auto services = std::make_unique<FrameClock>();
         clock = services.get();
-        list->SetPlaybackServices(std::move(services));
+        SeamSlot<PlaybackClock>::Set(std::move(services));
         for (int i = 0; i < kPerformers; ++i)
         {
             const float x = static_cast<float>(i % 25) * 0.5f - 6.0f;

@@ -1,7 +1,7 @@
 // Whole JSON documents from a toolkit input stream: the plain reader and the
 // parse the reading thread runs.
 #include "core/JsonStream.h"
-#include "core/ThreadJsonParseRapid.h"
+#include "files/ThreadJsonParseRapid.h"
 #include "support/FuzzTarget.h"
 
 #include <wx/mstream.h>

@@ -4,6 +4,7 @@
 #include "performers/PerformerMetadataList.h"
 #include "support/FuzzTarget.h"
 #include "support/SilentPrompts.h"
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -19,7 +20,7 @@ void Check(const PerformerMetadataList::ByInstrument& map, const char* type)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool silenced = [] {
-        UserPrompts::Set(std::make_unique<fuzzsupport::SilentPrompts>());
+        SeamSlot<UserPrompts>::Set(std::make_unique<fuzzsupport::SilentPrompts>());
         return true;
     }();
     (void)silenced;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include "core/SeamSlot.h"
 
 namespace fuzzsupport
 {
@@ -22,13 +23,22 @@ public:
     bool Update(int, const wxString&) override { return true; }
 };
 
+class SilentProgressFactory : public ProgressSink::Factory
+{
+public:
+    std::unique_ptr<ProgressSink> Open(wxWindow*, const wxString&) override
+    {
+        return std::make_unique<SilentProgress>();
+    }
+};
+
 // The one frame of the process, made on first use; with a new drill when the
 // reader replaces an open production.
 inline DrillFrame& Frame(bool withNewDrill)
 {
     static DrillFrame* frame = [withNewDrill] {
-        UserPrompts::Set(std::make_unique<SilentPrompts>());
-        ProgressSink::SetFactory([](const wxString&) { return std::make_unique<SilentProgress>(); });
+        SeamSlot<UserPrompts>::Set(std::make_unique<SilentPrompts>());
+        SeamSlot<ProgressSink::Factory>::Set(std::make_unique<SilentProgressFactory>());
         auto* made = new DrillFrame;
         if (withNewDrill)
             made->NewDrill();

@@ -1,24 +1,10 @@
 #include "app/BrowserLauncher.h"
 
-#include "core/SeamSlot.h"
-
 #include <wx/log.h>
 #include <wx/utils.h>
 
 #include "app/HtmlSanitizer.h"
 
-
-BrowserLauncher& BrowserLauncher::Get()
-{
-    if (!SeamSlot<BrowserLauncher>())
-        SeamSlot<BrowserLauncher>() = std::make_unique<BrowserLauncher>();
-    return *SeamSlot<BrowserLauncher>();
-}
-
-void BrowserLauncher::Set(std::unique_ptr<BrowserLauncher> launcher)
-{
-    SeamSlot<BrowserLauncher>() = std::move(launcher);
-}
 
 bool BrowserLauncher::Open(const wxString& url)
 {

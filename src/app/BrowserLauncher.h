@@ -12,10 +12,9 @@ class BrowserLauncher
 public:
     virtual ~BrowserLauncher() = default;
 
-    // The launcher in use (the system browser unless replaced).
-    static BrowserLauncher& Get();
-    // Replaces the launcher; null puts the system browser back.
-    static void Set(std::unique_ptr<BrowserLauncher> launcher);
+    // The system browser, in use unless a test replaced it
+    // (SeamSlot<BrowserLauncher>).
+    static std::unique_ptr<BrowserLauncher> MakeDefault() { return std::make_unique<BrowserLauncher>(); }
 
     // Opens the address when it is an http(s) address; false (and a warning
     // in the log) for anything else.

@@ -2,11 +2,12 @@
 
 #include "app/SettingsViews.h"
 #include "core/Archives.h"
+#include "core/SeamSlot.h"
 
 void DisplaySettings::SetCanvasTexture(int texture)
 {
     _canvasTexture = texture;
-    SettingsViews& views = SettingsViews::Get();
+    SettingsViews& views = SeamSlot<SettingsViews>::Get();
     views.CreateSkyboxTextures();
     views.CreateField();
     views.CreateGrid();
@@ -15,7 +16,7 @@ void DisplaySettings::SetCanvasTexture(int texture)
 void DisplaySettings::SetShowCanvasTextures(bool show)
 {
     _showCanvasTextures = show;
-    SettingsViews& views = SettingsViews::Get();
+    SettingsViews& views = SeamSlot<SettingsViews>::Get();
     if (views.GetViewMode() != 700)
         views.CreateField();
 }
@@ -23,7 +24,7 @@ void DisplaySettings::SetShowCanvasTextures(bool show)
 void DisplaySettings::SetShowGrid(bool show)
 {
     _showGrid = show;
-    SettingsViews::Get().CreateGrid();
+    SeamSlot<SettingsViews>::Get().CreateGrid();
 }
 
 bool DisplaySettings::operator==(const DisplaySettings& other) const

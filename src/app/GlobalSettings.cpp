@@ -25,6 +25,7 @@
 #include "core/Archives.h"
 #include "core/SingletonRegistry.h"
 #include "core/wxStringBoostSerialization.h"
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -162,7 +163,7 @@ void GlobalSettings::prv_ReadSettingsFile()
         return;
     if (!Read(in))
     {
-        UserPrompts::Get().Tell(_("Error loading Stridera.cfg configuariton file. It will be regenerated but your "
+        SeamSlot<UserPrompts>::Get().Tell(_("Error loading Stridera.cfg configuariton file. It will be regenerated but your "
                                   "personal settings have been reset."),
                                 "Stridera");
     }
@@ -347,7 +348,7 @@ DisplaySettings* GlobalSettings::GetDisplaySettings(int index)
 
 DisplaySettings* GlobalSettings::GetCurrentDisplaySettings()
 {
-    const SettingsViews& views = SettingsViews::Get();
+    const SettingsViews& views = SeamSlot<SettingsViews>::Get();
     int mode = views.GetViewMode();
     if (mode == 99)
         mode = views.GetCameraMode();

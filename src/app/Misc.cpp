@@ -19,6 +19,7 @@
 
 #include "app/ContentFolders.h"
 #include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -84,16 +85,6 @@ bool ExpandEntry(wxZipInputStream& zip, const wxString& path)
 
 namespace srd::misc
 {
-double DegToRad(double degrees)
-{
-    return degrees * 0.01745329251;
-}
-
-double RadToDeg(double radians)
-{
-    return radians * 57.2957795131;
-}
-
 void GetMaxMin(float a, float b, float& max, float& min)
 {
     if (a > b)
@@ -222,10 +213,10 @@ bool LocateMissingFile(wxString& path)
     message += _("would you like to find it or an alternative now?");
 
     const wxString title = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Stridera");
-    if (UserPrompts::Get().Ask(message, title, wxYES_NO | wxICON_EXCLAMATION) != wxYES)
+    if (SeamSlot<UserPrompts>::Get().Ask(message, title, wxYES_NO | wxICON_EXCLAMATION) != wxYES)
         return false;
 
-    const wxString chosen = UserPrompts::Get().ChooseFileToOpen(
+    const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
         _("Choose a File to Open"), wxFileName(path).GetPath(), _("All Files (*.*)|*.*"));
     if (chosen.empty())
         return false;

@@ -11,16 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "core/Angles.h"
+
 class wxConfigBase;
 class wxDC;
 
 namespace srd::misc
 {
-// The factors are the program's own rounded constants; drawings and stored
-// angles were made with them, so they stay as they are.
-double DegToRad(double degrees);
-double RadToDeg(double radians);
-
 // max and min of the two values.
 void GetMaxMin(float a, float b, float& max, float& min);
 

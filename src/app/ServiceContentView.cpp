@@ -2,6 +2,7 @@
 
 #include "app/BrowserLauncher.h"
 #include "app/MarkdownToHtml.h"
+#include "core/SeamSlot.h"
 
 ServiceContentView::ServiceContentView(wxWindow* parent, wxWindowID id)
     : wxHtmlWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxHW_DEFAULT_STYLE)
@@ -17,7 +18,7 @@ void ServiceContentView::ShowContent(const wxString& html, const wxString& plain
 
 void ServiceContentView::OnLinkClicked(const wxHtmlLinkInfo& link)
 {
-    BrowserLauncher::Get().Open(link.GetHref());
+    SeamSlot<BrowserLauncher>::Get().Open(link.GetHref());
 }
 
 wxHtmlOpeningStatus ServiceContentView::OnOpeningURL(wxHtmlURLType, const wxString&, wxString*) const

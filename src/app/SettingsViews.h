@@ -18,11 +18,15 @@ public:
     // The field camera's mode (consulted in the playback view).
     virtual int GetCameraMode() const { return 702; }
 
+    // The page view folds each halt subset into the page before it (on
+    // unless the page view says otherwise).
+    virtual bool IsPageFoldingHaltSubsets() const { return true; }
+
     virtual void CreateSkyboxTextures() {}
     virtual void CreateField() {}
     virtual void CreateGrid() {}
 
-    static SettingsViews& Get();
-    // Replaces the views; returns the previous ones. Null puts the default back.
-    static std::unique_ptr<SettingsViews> Set(std::unique_ptr<SettingsViews> views);
+    // The views above are the default until the frame installs its own
+    // (SeamSlot<SettingsViews>).
+    static std::unique_ptr<SettingsViews> MakeDefault() { return std::make_unique<SettingsViews>(); }
 };

@@ -28,9 +28,10 @@
 #include "app/StrideraLog.h"
 #include "app/UserPrompts.h"
 #include "app/WebServiceClient.h"
-#include "app/WebServiceDialogs.h"
 #include "app/wxTranslationHelper.h"
 #include "core/SingletonRegistry.h"
+#include "core/SeamSlot.h"
+#include "app/WebServiceUi.h"
 #include "frame/DrillFrame.h"
 
 namespace
@@ -405,7 +406,7 @@ void Stridera::prv_OfferLogUpload()
     AdministrationSettings* administration = GlobalSettings::GetInstance()->GetAdministrationSettings();
     if (administration->GetAskToSendLogs())
     {
-        const int answer = UserPrompts::Get().Ask(
+        const int answer = SeamSlot<UserPrompts>::Get().Ask(
             _("Stridera did not close properly the last time it ran.") + "\n" +
                 _("Would you like to send its log to help us find the problem?"),
             _("Stridera"), wxYES_NO | wxICON_QUESTION);
@@ -431,8 +432,7 @@ void Stridera::prv_ShowInstalledReleaseNotes(const wxString& version, const wxSt
     // marked as seen, so its notes are asked for again at the next start.
     if (html.empty() && plain.empty())
         return;
-    if (_webServiceUi)
-        _webServiceUi->ShowReleaseNotes(version, html, plain);
+    SeamSlot<WebServiceUi>::Get().ShowReleaseNotes(version, html, plain);
     GlobalSettings* settings = GlobalSettings::GetInstance();
     settings->SetLastVersion(version);
     settings->Save();
@@ -442,8 +442,6 @@ WebServiceClient& Stridera::GetWebServiceClient()
 {
     if (!_webService)
     {
-        if (!_webServiceUi)
-            _webServiceUi = std::make_unique<WebServiceDialogs>(_drillFrame.get());
         if (!_serviceStore)
             _serviceStore = srd::misc::OpenConfigStore("StrideraV2");
         GlobalSettings* settings = GlobalSettings::GetInstance();
@@ -455,15 +453,9 @@ WebServiceClient& Stridera::GetWebServiceClient()
         service.revision = _revisionVersion;
         service.operative = settings->GetAdministrationSettings()->GetOperative();
         service.config = _serviceStore.get();
-        _webService = std::make_unique<WebServiceClient>(service, *_webServiceUi);
+        _webService = std::make_unique<WebServiceClient>(service, SeamSlot<WebServiceUi>::Get());
     }
     return *_webService;
-}
-
-void Stridera::SetWebServiceUi(std::unique_ptr<WebServiceUi> ui)
-{
-    _webService.reset();
-    _webServiceUi = std::move(ui);
 }
 
 void Stridera::CheckForNewVersion()

@@ -94,10 +94,8 @@ public:
     void CheckForNotifications();
     void FetchVersionUpdatesFromAPI(const wxString& versionText,
                                     std::function<void(const wxString& html, const wxString& plain)> onDone);
+    // The client shows what it learns through SeamSlot<WebServiceUi>.
     WebServiceClient& GetWebServiceClient();
-    // Puts another face (dialogs) in front of the web service; the client
-    // is made again with it on next use.
-    void SetWebServiceUi(std::unique_ptr<WebServiceUi> ui);
 
     // Sends the previous run's log (or the current one) to the log server of
     // the settings; false when it did not arrive or no server is set.
@@ -142,7 +140,6 @@ private:
     wxWeakRef<wxFrame> _drillFrame;
     // The store of "lastNotificationTimestamp", under the name "StrideraV2".
     std::unique_ptr<wxConfigBase> _serviceStore;
-    std::unique_ptr<WebServiceUi> _webServiceUi;
     std::unique_ptr<WebServiceClient> _webService;
     std::unique_ptr<LogUploader> _logUploader;
     wxString _installerName;

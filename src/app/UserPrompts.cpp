@@ -1,13 +1,13 @@
 #include "app/UserPrompts.h"
 
-#include "core/SeamSlot.h"
-
 #include <wx/app.h>
 #include <wx/choicdlg.h>
 #include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
-#include "core/SingletonRegistry.h"
 
 namespace
 {
@@ -56,24 +56,39 @@ public:
         dialog.SetSelection(0);
         return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
     }
+
+    OverwriteAnswer AskOverwrite(const wxString& target) override
+    {
+        wxMessageDialog dialog(TopWindow(),
+                               _("The file '") + target + _("' Already Exists!") + "\n" + _("Do you want to overwrite it?"),
+                               _("Overwrite?"), wxYES_NO | wxHELP | wxICON_QUESTION | wxSTAY_ON_TOP | wxCENTRE);
+        dialog.SetHelpLabel(_("Yes To All"));
+        switch (dialog.ShowModal())
+        {
+        case wxID_YES: return OverwriteAnswer::Yes;
+        case wxID_NO: return OverwriteAnswer::No;
+        case wxID_HELP: return OverwriteAnswer::YesToAll;
+        default: return OverwriteAnswer::Closed;
+        }
+    }
+
+    bool ChooseFont(const wxFont& current, wxFont& chosen) override
+    {
+        wxFontData data;
+        data.SetInitialFont(current);
+        wxFontDialog dialog(TopWindow(), data);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        chosen = dialog.GetFontData().GetChosenFont();
+        return true;
+    }
+
+    void Beep() override { wxBell(); }
 };
 
 } // namespace
 
-UserPrompts& UserPrompts::Get()
+std::unique_ptr<UserPrompts> UserPrompts::MakeDefault()
 {
-    if (!SeamSlot<UserPrompts>())
-        SeamSlot<UserPrompts>() = std::make_unique<ToolkitPrompts>();
-    return *SeamSlot<UserPrompts>();
-}
-
-std::unique_ptr<UserPrompts> UserPrompts::Set(std::unique_ptr<UserPrompts> prompts)
-{
-    // A test that forgets to put the dialogs back does not leak its double
-    // into the next test.
-    SingletonRegistry::Register(
-        "UserPrompts", [] { SeamSlot<UserPrompts>().reset(); }, [] { SeamSlot<UserPrompts>().reset(); });
-    std::unique_ptr<UserPrompts> previous = std::move(SeamSlot<UserPrompts>());
-    SeamSlot<UserPrompts>() = std::move(prompts);
-    return previous;
+    return std::make_unique<ToolkitPrompts>();
 }

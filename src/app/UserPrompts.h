@@ -1,17 +1,29 @@
 #pragma once
-// How the program's data classes ask or tell the user something. Every
-// message box, file chooser and choice list of the application shell goes
-// through this seam, so tests answer them with a double instead of a modal
-// dialog that nobody would close.
+// How the program asks or tells the user something. Every message box, file
+// chooser, choice list, overwrite question and font choice goes through this
+// seam, so tests answer them with a double instead of a modal dialog that
+// nobody would close.
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <memory>
 
+class wxFont;
+
 class UserPrompts
 {
 public:
+    // The answers to "this file already exists: overwrite it?".
+    enum class OverwriteAnswer
+    {
+        Yes,
+        No,
+        YesToAll,
+        // The question was closed without an answer: the file is kept.
+        Closed
+    };
+
     virtual ~UserPrompts() = default;
 
     // A message box with the toolkit's style flags (wxYES_NO, wxOK, icons);
@@ -38,9 +50,18 @@ public:
     // index, or -1 when cancelled.
     virtual int ChooseOne(const wxString& message, const wxString& caption, const wxArrayString& choices) = 0;
 
-    // The prompts in use: the toolkit's dialogs unless a test replaced them.
-    static UserPrompts& Get();
-    // Replaces the prompts; returns the previous ones. A null argument puts
-    // the toolkit's dialogs back.
-    static std::unique_ptr<UserPrompts> Set(std::unique_ptr<UserPrompts> prompts);
+    // Asks whether an existing file may be replaced, offering Yes, No and
+    // Yes To All. Prompts that offer no such question keep the file.
+    virtual OverwriteAnswer AskOverwrite(const wxString& target) { return OverwriteAnswer::Closed; }
+
+    // A font dialog starting from the current font; true and the chosen
+    // font in `chosen` when the user confirmed.
+    virtual bool ChooseFont(const wxFont& current, wxFont& chosen) { return false; }
+
+    // The system's warning sound, for a request that was refused.
+    virtual void Beep() {}
+
+    // The toolkit's dialogs, in use unless a test replaced them
+    // (SeamSlot<UserPrompts>).
+    static std::unique_ptr<UserPrompts> MakeDefault();
 };

@@ -1,5 +1,6 @@
 #include "app/WebServiceDialogs.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
@@ -11,6 +12,8 @@
 #include "app/BrowserLauncher.h"
 #include "app/ServiceContentView.h"
 #include "app/ServiceReply.h"
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -53,7 +56,7 @@ public:
     void AddLinkButton(const wxString& label, const wxString& url)
     {
         auto* button = new wxButton(this, kView, label);
-        button->Bind(wxEVT_BUTTON, [url](wxCommandEvent&) { BrowserLauncher::Get().Open(url); });
+        button->Bind(wxEVT_BUTTON, [url](wxCommandEvent&) { SeamSlot<BrowserLauncher>::Get().Open(url); });
         _buttons->Add(button, 0, wxALL, 5);
     }
 
@@ -84,8 +87,20 @@ void ShowHistoryEntry(wxWindow* parent, const rapidjson::Value& entry)
 }
 } // namespace
 
+std::unique_ptr<WebServiceUi> WebServiceUi::MakeDefault()
+{
+    return std::make_unique<WebServiceDialogs>();
+}
+
 WebServiceDialogs::WebServiceDialogs(wxWindow* parent) : _parent(parent)
 {
+}
+
+wxWindow* WebServiceDialogs::prv_Parent() const
+{
+    if (_parent)
+        return _parent.get();
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
 WebServiceDialogs::~WebServiceDialogs()
@@ -111,8 +126,8 @@ void WebServiceDialogs::ShowNotificationHistory(const rapidjson::Value& notifica
 {
     if (!notifications.IsArray() || notifications.Empty())
     {
-        wxMessageBox(_("No past notifications."), _("Notification History"), wxOK | wxICON_INFORMATION,
-                     prv_Parent());
+        SeamSlot<UserPrompts>::Get().Ask(_("No past notifications."), _("Notification History"),
+                                         wxOK | wxICON_INFORMATION);
         return;
     }
     wxDialog dialog(prv_Parent(), wxID_ANY, _("Notification History"), wxDefaultPosition, wxSize(700, 450),
@@ -189,7 +204,8 @@ bool WebServiceDialogs::ShowDownloadProgress(int percent)
         return true;
     _asking = true;
     const bool cancel =
-        wxMessageBox(_("Do you really want to cancel?"), _("Stridera Update"), wxYES_NO | wxICON_QUESTION) == wxYES;
+        SeamSlot<UserPrompts>::Get().Ask(_("Do you really want to cancel?"), _("Stridera Update"),
+                                         wxYES_NO | wxICON_QUESTION) == wxYES;
     _asking = false;
     if (!_progress)
         return true;
@@ -209,13 +225,15 @@ void WebServiceDialogs::EndDownloadProgress()
 
 void WebServiceDialogs::ShowDownloadSaved(const wxString& path)
 {
-    wxMessageBox(wxString::Format(_("The update was downloaded and saved as\n%s\n\nInstall it when you are ready; "
-                                    "Stridera does not start it."),
-                                  path),
-                 _("Stridera Update"), wxOK | wxICON_INFORMATION, prv_Parent());
+    SeamSlot<UserPrompts>::Get().Ask(
+        wxString::Format(
+            _("The update was downloaded and saved as\n%s\n\nInstall it when you are ready; "
+              "Stridera does not start it."),
+            path),
+        _("Stridera Update"), wxOK | wxICON_INFORMATION);
 }
 
 void WebServiceDialogs::ShowDownloadFailed(const wxString& message)
 {
-    wxMessageBox(message, _("Stridera Update"), wxOK | wxICON_ERROR, prv_Parent());
+    SeamSlot<UserPrompts>::Get().Ask(message, _("Stridera Update"), wxOK | wxICON_ERROR);
 }

@@ -27,7 +27,8 @@ public:
     void ShowDownloadFailed(const wxString& message) override;
 
 private:
-    wxWindow* prv_Parent() const { return _parent.get(); }
+    // The given parent while it exists, else the main window.
+    wxWindow* prv_Parent() const;
 
     wxWeakRef<wxWindow> _parent;
     wxProgressDialog* _progress = nullptr;

@@ -7,6 +7,8 @@
 
 #include <rapidjson/document.h>
 
+#include <memory>
+
 struct ServiceNotification;
 struct UpdateResponse;
 
@@ -34,4 +36,7 @@ public:
     // The download was saved at `path`; the user is told where it is.
     virtual void ShowDownloadSaved(const wxString& path) = 0;
     virtual void ShowDownloadFailed(const wxString& message) = 0;
+
+    // The program's dialogs, centred on the main window.
+    static std::unique_ptr<WebServiceUi> MakeDefault();
 };

@@ -11,6 +11,7 @@
 #include "app/ContentFolders.h"
 #include "app/Misc.h"
 #include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -113,7 +114,7 @@ bool wxTranslationHelper::AskUserForLanguage(wxArrayString& names, wxArrayLong& 
 {
     if (names.GetCount() != identifiers.GetCount())
         return false;
-    const int choice = UserPrompts::Get().ChooseOne(_("Select the language"), _("Language"), names);
+    const int choice = SeamSlot<UserPrompts>::Get().ChooseOne(_("Select the language"), _("Language"), names);
     if (choice < 0 || static_cast<size_t>(choice) >= identifiers.GetCount())
         return false;
     return CreateLocale(static_cast<int>(identifiers[choice]));

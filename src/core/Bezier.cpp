@@ -1,6 +1,6 @@
 #include "core/Bezier.h"
 
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 
 #include "core/Archives.h"
 #include <rapidjson/document.h>

@@ -1,6 +1,7 @@
 #include "core/DrillTime.h"
 
-#include "sets/DrillSetListSingleton.h"
+#include "core/SeamSlot.h"
+#include "core/SubsetCounts.h"
 
 DrillTime& DrillTime::operator=(const DrillTime& other)
 {
@@ -21,7 +22,7 @@ void DrillTime::Set(int newSet, int newCount, int newSubset)
 
 DrillTime DrillTime::FromSubsetCount(int set, int countInSubset, int subset)
 {
-    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
+    SubsetCounts& setList = SeamSlot<SubsetCounts>::Get();
     const int counts = setList.GetCountsForSubset(set, subset);
     if (countInSubset >= counts)
     {

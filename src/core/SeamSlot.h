@@ -1,12 +1,60 @@
 #pragma once
 // The slot that holds the installed implementation of a seam: a small
-// interface whose default talks to the toolkit or the system and whose test
-// double records. One slot per seam class, alive for the whole process.
+// interface whose default talks to the toolkit, the system or a higher floor
+// of the program, and whose test double records. One slot per seam class,
+// alive for the whole process; this is the only way a seam is installed.
+//
+// A seam class declares `static std::unique_ptr<Seam> MakeDefault();`, defined
+// beside the default implementation (which may live in a folder the seam's
+// own code must not include). Tests replace a seam for one case with
+// testsupport::ScopedSeam; every slot a test filled is emptied between tests.
 
 #include <memory>
+#include <typeinfo>
 
-template <class Seam> std::unique_ptr<Seam>& SeamSlot()
+#include "core/SingletonRegistry.h"
+
+template <class Seam> class SeamSlot
 {
-    static std::unique_ptr<Seam> installed;
-    return installed;
-}
+public:
+    // The installed implementation; the default when none is installed.
+    static Seam& Get()
+    {
+        std::unique_ptr<Seam>& slot = prv_Slot();
+        if (!slot)
+        {
+            prv_Register();
+            slot = Seam::MakeDefault();
+        }
+        return *slot;
+    }
+
+    // Installs the implementation and returns the previous one (null when
+    // the default was in use). A null argument puts the default back.
+    static std::unique_ptr<Seam> Set(std::unique_ptr<Seam> seam)
+    {
+        prv_Register();
+        std::unique_ptr<Seam> previous = std::move(prv_Slot());
+        prv_Slot() = std::move(seam);
+        return previous;
+    }
+
+private:
+    // The slot empties with the other singletons: between tests, so a test
+    // that forgets to put the default back does not leak its double into the
+    // next, and at exit, before the toolkit goes.
+    static void prv_Register()
+    {
+        static const bool registered =
+            (SingletonRegistry::Register(
+                 typeid(Seam).name(), [] { prv_Slot().reset(); }, [] { prv_Slot().reset(); }),
+             true);
+        (void)registered;
+    }
+
+    static std::unique_ptr<Seam>& prv_Slot()
+    {
+        static std::unique_ptr<Seam> installed;
+        return installed;
+    }
+};

@@ -1,6 +1,6 @@
 #include "core/Vector.h"
 
-#include "app/Misc.h"
+#include "core/Angles.h"
 
 #include <rapidjson/document.h>
 #include <wx/colour.h>

@@ -22,6 +22,7 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -242,10 +243,10 @@ void DialogExport::OnExport(wxCommandEvent&)
 {
     if (!prv_AnyChecked())
     {
-        UserPrompts::Get().Ask(_("Nothing is selected for export."), _("Exporting"), wxOK | wxICON_INFORMATION);
+        SeamSlot<UserPrompts>::Get().Ask(_("Nothing is selected for export."), _("Exporting"), wxOK | wxICON_INFORMATION);
         return;
     }
-    const wxString chosen = UserPrompts::Get().ChooseFileToSave(
+    const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToSave(
         _("Save Archive As"), GlobalSettings::GetInstance()->GetLastDirectory(),
         _("Stridera Files(*.Stridera)|*.Stridera|All Files (*.*)|*.*"));
     if (chosen.empty())
@@ -253,11 +254,11 @@ void DialogExport::OnExport(wxCommandEvent&)
     GlobalSettings::GetInstance()->SetLastDirectory(wxFileName(chosen).GetPath());
     const wxString path = ShowArchiveWriter::ArchivePathFor(chosen);
     if (ExportTo(path))
-        UserPrompts::Get().Ask(_("Exporting to file ") + wxFileName(path).GetFullName() +
+        SeamSlot<UserPrompts>::Get().Ask(_("Exporting to file ") + wxFileName(path).GetFullName() +
                                    _(" has been completed successfully!"),
                                _("Export Complete"), wxOK | wxICON_INFORMATION);
     else
-        UserPrompts::Get().Tell(_("The archive could not be written:") + "\n" + path, _("Export Error"));
+        SeamSlot<UserPrompts>::Get().Tell(_("The archive could not be written:") + "\n" + path, _("Export Error"));
     prv_Finish();
 }
 

@@ -14,12 +14,13 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
+#include "core/SeamSlot.h"
 
 void DrillFrame::SaveEnsemble()
 {
     wxLogStatus("DrillFrame::SaveEnsemble");
     GlobalSettings* settings = GlobalSettings::GetInstance();
-    const wxString path = UserPrompts::Get().ChooseFileToSave(_("Save Ensemble As"), settings->GetLastDirectory(),
+    const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save Ensemble As"), settings->GetLastDirectory(),
                                                               _("Drill Files (*.json)|*.json|All Files (*.*)|*.*"));
     Refresh(false);
     Update();
@@ -61,7 +62,7 @@ bool DrillFrame::SaveEnsembleTo(const wxString& requested)
     if (srd::misc::WriteFileAtomically(path, std::string(buffer.GetString(), buffer.GetSize())))
         return true;
     wxLogError("DrillFrame::SaveEnsemble could not write '%s'", path);
-    UserPrompts::Get().Tell(_("The ensemble could not be saved to") + "\n" + path, _("Stridera Error"));
+    SeamSlot<UserPrompts>::Get().Tell(_("The ensemble could not be saved to") + "\n" + path, _("Stridera Error"));
     return false;
 }
 
@@ -69,7 +70,7 @@ std::unique_ptr<PerformerMetadataList> DrillFrame::LoadEnsemble()
 {
     GlobalSettings* settings = GlobalSettings::GetInstance();
     const wxString path =
-        UserPrompts::Get().ChooseFileToOpen(_("Choose an ensemble file to open"), settings->GetLastDirectory(),
+        SeamSlot<UserPrompts>::Get().ChooseFileToOpen(_("Choose an ensemble file to open"), settings->GetLastDirectory(),
                                             _("json Ensemble files (*.json)|*.json|All Files (*.*)|*.*"));
     if (path.empty())
         return nullptr;
@@ -85,14 +86,14 @@ std::unique_ptr<PerformerMetadataList> DrillFrame::LoadEnsembleFrom(const wxStri
     wxFileInputStream stream(path);
     if (!stream.IsOk())
     {
-        UserPrompts::Get().Tell("Cannot open file" + path, "Message");
+        SeamSlot<UserPrompts>::Get().Tell("Cannot open file" + path, "Message");
         return nullptr;
     }
     rapidjson::Document document;
     if (!ReadJsonFromStream(document, stream) || !document.IsObject())
     {
         wxLogError("ERROR: the JSON document is not well-formed");
-        UserPrompts::Get().Tell(_("Unable to parse file; invalid JSON format."), "Message");
+        SeamSlot<UserPrompts>::Get().Tell(_("Unable to parse file; invalid JSON format."), "Message");
         return nullptr;
     }
     // Only the performers are taken; the type is not looked at.

@@ -19,6 +19,7 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -28,7 +29,7 @@ const char* const kArchiveWildcard = "Stridera Files(*.Stridera)|*.Stridera|All 
 
 void Inform(const wxString& message, const wxString& caption)
 {
-    UserPrompts::Get().Ask(message, caption, wxOK | wxICON_INFORMATION);
+    SeamSlot<UserPrompts>::Get().Ask(message, caption, wxOK | wxICON_INFORMATION);
 }
 
 void RememberOpened(const wxString& path)
@@ -61,20 +62,20 @@ bool DrillFrame::ConfirmDrlxExportRange(int first, int last, int numSets)
         _("The Multi-Range (top) Sliders define the Sets exported to DRLX.\n\nYou are about to export ") +
         wxString::Format(range, setList.GetDisplaySetNumber(first), setList.GetDisplaySetNumber(last)) +
         _("\n\nPress OK to continue or Cancel to go back.");
-    return UserPrompts::Get().Ask(message, _("Stridera - Drill Design"), wxOK | wxCANCEL | wxICON_INFORMATION) ==
+    return SeamSlot<UserPrompts>::Get().Ask(message, _("Stridera - Drill Design"), wxOK | wxCANCEL | wxICON_INFORMATION) ==
            wxOK;
 }
 
 bool DrillFrame::SaveDrlxRapid(const wxString& path, int first, int last)
 {
-    std::unique_ptr<ProgressSink> sink = ProgressSink::Create(this, _("Saving drlx file"));
+    std::unique_ptr<ProgressSink> sink = SeamSlot<ProgressSink::Factory>::Get().Open(this, _("Saving drlx file"));
     DrlxPackageWriter writer(_productionInfo, *sink);
     const DrlxPackageWriter::Result result = writer.Write(path, first, last);
     sink->Close();
     if (result == DrlxPackageWriter::Result::Cancelled)
         wxLogStatus("DrillFrame::SaveDrlxRapid - Save cancelled by user");
     if (result == DrlxPackageWriter::Result::Failed)
-        UserPrompts::Get().Tell(_("An Error occurred while trying to save drlx file") + "\n" + writer.GetError(),
+        SeamSlot<UserPrompts>::Get().Tell(_("An Error occurred while trying to save drlx file") + "\n" + writer.GetError(),
                                 _("Save Error"));
     return result == DrlxPackageWriter::Result::Written;
 }
@@ -105,7 +106,7 @@ void DrillFrame::OnExportDrlx(wxCommandEvent&)
     };
     if (!ConfirmDrlxExportRange(first, last, sets))
         return restore();
-    wxString path = UserPrompts::Get().ChooseFileToSave(_("Save drlx As"),
+    wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save drlx As"),
                                                         GlobalSettings::GetInstance()->GetLastDirectory(),
                                                         _(kDrlxWildcard));
     if (path.empty())
@@ -114,7 +115,7 @@ void DrillFrame::OnExportDrlx(wxCommandEvent&)
     _drlxPath.clear();
     path = EnsureExtension(path, "drlx");
     if (wxFileName::FileExists(path) &&
-        UserPrompts::Get().Ask(_("The file '") + path + _("' Already Exists!") + "\n" + _("Do you want to overwrite it?"),
+        SeamSlot<UserPrompts>::Get().Ask(_("The file '") + path + _("' Already Exists!") + "\n" + _("Do you want to overwrite it?"),
                                _("Overwrite?"), wxYES_NO | wxICON_QUESTION) != wxYES)
     {
         wxLogStatus("DrillFrame::OnExportDrlx - User cancelled save to avoid overwriting existing file");
@@ -127,11 +128,11 @@ void DrillFrame::OnExportDrlx(wxCommandEvent&)
 void DrillFrame::OnImportDrlx(wxCommandEvent&)
 {
     if (HasUnsavedChanges() &&
-        UserPrompts::Get().Ask(_("The production has unsaved changes that the import will replace.") + "\n" +
+        SeamSlot<UserPrompts>::Get().Ask(_("The production has unsaved changes that the import will replace.") + "\n" +
                                    _("Do you want to import anyway?"),
                                _("Stridera"), wxYES_NO | wxICON_WARNING) != wxYES)
         return;
-    const wxString path = UserPrompts::Get().ChooseFileToOpen(
+    const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
         _("Load drlx / JSON file"), GlobalSettings::GetInstance()->GetLastDirectory(), _(kImportWildcard));
     if (path.empty())
         return;
@@ -143,7 +144,7 @@ void DrillFrame::LoadDrlxRapid(wxString path)
 {
     const wxString extension = wxFileName(path).GetExt().Lower();
     std::unique_ptr<ProgressSink> sink =
-        ProgressSink::Create(this, _("Loading") + " " + extension + " " + _("file"));
+        SeamSlot<ProgressSink::Factory>::Get().Open(this, _("Loading") + " " + extension + " " + _("file"));
     WeightedProgress progress(*sink, DrlxPackageReader::GetWeights());
     DrlxPackageReader reader(progress);
     rapidjson::Document document;
@@ -204,13 +205,15 @@ bool DrillFrame::ImportProduction(wxFileName archive, bool askOverwrite)
 {
     if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
         timeline->SetMusic(wxString(), 0);
-    ShowArchiveImport import(srd::misc::GetSrdDocumentsDir(), ShowArchiveImport::GetQuestion());
+    ShowArchiveImport import(srd::misc::GetSrdDocumentsDir(), [](const wxString& target) {
+        return SeamSlot<UserPrompts>::Get().AskOverwrite(target);
+    });
     const bool complete = import.Import(archive.GetFullPath(), askOverwrite);
     if (!complete)
-        UserPrompts::Get().Tell(_("The archive could not be read completely:") + "\n" + archive.GetFullPath(),
+        SeamSlot<UserPrompts>::Get().Tell(_("The archive could not be read completely:") + "\n" + archive.GetFullPath(),
                                 _("Import Error"));
     else if (!import.GetRefused().empty())
-        UserPrompts::Get().Tell(_("Some entries of the archive lead outside the content folder and were not "
+        SeamSlot<UserPrompts>::Get().Tell(_("Some entries of the archive lead outside the content folder and were not "
                                   "extracted."),
                                 _("Import Warning"));
     const wxString drill = import.GetDrill();
@@ -231,19 +234,19 @@ bool DrillFrame::EnsureSavedForExport()
     const bool onDisk = _hasDrillFile && _drlxPath.empty() && !drill.empty() && wxFileName::FileExists(drill);
     if (onDisk && !HasUnsavedChanges())
         return true;
-    if (UserPrompts::Get().Ask(_("Warning: This Production must be saved before exporting,") + "\n" +
+    if (SeamSlot<UserPrompts>::Get().Ask(_("Warning: This Production must be saved before exporting,") + "\n" +
                                    _("would you like to save it now?"),
                                _("Save?"), wxYES_NO | wxCANCEL | wxICON_WARNING) == wxYES)
     {
         wxString path = onDisk ? drill : wxString();
         if (path.empty())
-            path = UserPrompts::Get().ChooseFileToSave(_("Save Drill As"), GetDefaultSaveDirectory(),
+            path = SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save Drill As"), GetDefaultSaveDirectory(),
                                                        _("Drill Files (*.drl)|*.drl"));
         // Only a save that succeeded lets the export reopen the drill safely.
         if (!path.empty() && Save(path))
             return true;
     }
-    UserPrompts::Get().Ask(_("Exporting has been cancelled"), _("Exporting"), wxOK);
+    SeamSlot<UserPrompts>::Get().Ask(_("Exporting has been cancelled"), _("Exporting"), wxOK);
     return false;
 }
 
@@ -295,7 +298,7 @@ void DrillFrame::OnExportShow(wxCommandEvent&)
 {
     if (!EnsureSavedForExport())
         return;
-    const wxString chosen = UserPrompts::Get().ChooseFileToSave(
+    const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToSave(
         _("Save Archive As"), GlobalSettings::GetInstance()->GetLastDirectory(), _(kArchiveWildcard));
     if (chosen.empty())
         return;
@@ -305,5 +308,5 @@ void DrillFrame::OnExportShow(wxCommandEvent&)
         Inform(_("Exporting to file ") + wxFileName(path).GetFullName() + _(" has been completed successfully!"),
                _("Export Complete"));
     else
-        UserPrompts::Get().Tell(_("The archive could not be written:") + "\n" + path, _("Export Error"));
+        SeamSlot<UserPrompts>::Get().Tell(_("The archive could not be written:") + "\n" + path, _("Export Error"));
 }

@@ -23,6 +23,7 @@
 
 #include <fstream>
 #include <sstream>
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -241,7 +242,7 @@ bool DrillFrame::LoadDrl(const wxString& path)
 
 void DrillFrame::ShowLoadError(const wxString& message)
 {
-    UserPrompts::Get().Tell(message, _("Stridera Error"));
+    SeamSlot<UserPrompts>::Get().Tell(message, _("Stridera Error"));
     if (!_hasDrillFile)
         SetTitle(_("Stridera"));
 }
@@ -283,7 +284,7 @@ bool DrillFrame::Save(const wxString& requested)
         SaveProductionInfo(showPath);
     if (!SaveDrl(path))
     {
-        UserPrompts::Get().Tell(_("The drill could not be saved to") + "\n" + path, _("Stridera Error"));
+        SeamSlot<UserPrompts>::Get().Tell(_("The drill could not be saved to") + "\n" + path, _("Stridera Error"));
         return false;
     }
     RememberLastOpenedDrill(path);

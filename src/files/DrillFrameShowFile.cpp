@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <sstream>
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -46,7 +47,8 @@ void DrillFrame::LoadProductionInfo(wxString& showPath, wxString& drillFolder, b
     wxLogStatus("DrillFrame::LoadProductionInfo(%s) path Separator fixed.", showPath);
 
     wxFileName name(showPath);
-    name.Normalize(wxPATH_NORM_ALL & ~wxPATH_NORM_CASE);
+    name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE |
+                   wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT);
     if (showPath.empty() || wxFileName::DirExists(showPath))
     {
         wxLogError("DrillFrame::LoadProductionInfo(path=%s) path is not a valid show file", showPath);
@@ -63,7 +65,7 @@ void DrillFrame::LoadProductionInfo(wxString& showPath, wxString& drillFolder, b
             const wxString message = _("Stridera has found a .Sdr production file ") +
                                      _("that was not in the location specified:") + "\n\n" + found + "\n\n" +
                                      _("Would you like to load this show file?");
-            if (UserPrompts::Get().Ask(message, _("Stridera - Drill Design"),
+            if (SeamSlot<UserPrompts>::Get().Ask(message, _("Stridera - Drill Design"),
                                        wxYES_NO | wxICON_QUESTION | wxCENTRE | wxSTAY_ON_TOP) != wxYES)
             {
                 wxLogStatus("DrillFrame::LoadProductionInfo user did not load the .Sdr file.");
@@ -130,13 +132,13 @@ bool DrillFrame::SaveProductionInfo(const wxString& requested)
     {
         wxLogError("DrillFrame::SaveProductionInfo caught exception! %s", e.what());
     }
-    UserPrompts::Get().Tell(_("The show file could not be saved to") + "\n" + path, _("Stridera Error"));
+    SeamSlot<UserPrompts>::Get().Tell(_("The show file could not be saved to") + "\n" + path, _("Stridera Error"));
     return false;
 }
 
 void DrillFrame::PromptShowFileName()
 {
-    UserPrompts& prompts = UserPrompts::Get();
+    UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
     prompts.Ask(_("Please also choose a filename for the Show file") + "\n" +
                     _("(It keeps multiple productions organized)"),
                 _("Save the Show file"), wxOK);

@@ -3,7 +3,7 @@
 #include "core/SteadyClock.h"
 
 #include "core/JsonStream.h"
-#include "core/ThreadJsonParseRapid.h"
+#include "files/ThreadJsonParseRapid.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>

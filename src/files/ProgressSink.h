@@ -5,7 +5,6 @@
 
 #include <wx/string.h>
 
-#include <functional>
 #include <memory>
 
 class wxWindow;
@@ -23,11 +22,13 @@ public:
     // Takes the display away; later updates are ignored.
     virtual void Close() {}
 
-    // The progress display of the program: the toolkit's progress dialog,
-    // unless a test replaced it.
-    using Factory = std::function<std::unique_ptr<ProgressSink>(const wxString& title)>;
-    static std::unique_ptr<ProgressSink> Create(wxWindow* parent, const wxString& title);
-    // Replaces the display; returns the previous factory. An empty factory
-    // puts the dialog back.
-    static Factory SetFactory(Factory factory);
+    // Opens the progress displays of the program: the toolkit's progress
+    // dialog, unless a test installed a double (SeamSlot<ProgressSink::Factory>).
+    class Factory
+    {
+    public:
+        virtual ~Factory() = default;
+        virtual std::unique_ptr<ProgressSink> Open(wxWindow* parent, const wxString& title);
+        static std::unique_ptr<Factory> MakeDefault() { return std::make_unique<Factory>(); }
+    };
 };

@@ -1,10 +1,7 @@
 #include "files/ShowArchiveImport.h"
 
-#include "core/SingletonRegistry.h"
-
 #include <wx/app.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
 #include <wx/wfstream.h>
@@ -19,27 +16,6 @@ namespace
 // A uniform package inside an archive is unpacked; one inside that is not.
 constexpr int kMaxNesting = 1;
 
-ShowArchiveImport::Answer AskWithMessageBox(const wxString& target)
-{
-    wxMessageDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
-                           _("The file '") + target + _("' Already Exists!") + "\n" + _("Do you want to overwrite it?"),
-                           _("Overwrite?"), wxYES_NO | wxHELP | wxICON_QUESTION | wxSTAY_ON_TOP | wxCENTRE);
-    dialog.SetHelpLabel(_("Yes To All"));
-    switch (dialog.ShowModal())
-    {
-    case wxID_YES: return ShowArchiveImport::Answer::Yes;
-    case wxID_NO: return ShowArchiveImport::Answer::No;
-    case wxID_HELP: return ShowArchiveImport::Answer::YesToAll;
-    default: return ShowArchiveImport::Answer::Closed;
-    }
-}
-
-ShowArchiveImport::OverwriteQuestion& CurrentQuestion()
-{
-    static ShowArchiveImport::OverwriteQuestion question;
-    return question;
-}
-
 wxString RealPath(const wxString& path)
 {
     char resolved[PATH_MAX];
@@ -52,22 +28,6 @@ wxString RealPath(const wxString& path)
 ShowArchiveImport::ShowArchiveImport(const wxString& contentFolder, OverwriteQuestion question)
     : _contentFolder(wxFileName::DirName(contentFolder).GetPath(wxPATH_GET_VOLUME)), _question(std::move(question))
 {
-}
-
-ShowArchiveImport::OverwriteQuestion ShowArchiveImport::GetQuestion()
-{
-    if (CurrentQuestion())
-        return CurrentQuestion();
-    return AskWithMessageBox;
-}
-
-ShowArchiveImport::OverwriteQuestion ShowArchiveImport::SetQuestion(OverwriteQuestion question)
-{
-    SingletonRegistry::Register(
-        "ShowArchiveImport", [] { CurrentQuestion() = nullptr; }, [] { CurrentQuestion() = nullptr; });
-    OverwriteQuestion previous = std::move(CurrentQuestion());
-    CurrentQuestion() = std::move(question);
-    return previous;
 }
 
 wxString ShowArchiveImport::TargetOf(const wxString& folder, const wxString& entryName)

@@ -9,6 +9,8 @@
 
 #include <wx/string.h>
 
+#include "app/UserPrompts.h"
+
 #include <functional>
 #include <vector>
 
@@ -17,14 +19,9 @@ class wxZipInputStream;
 class ShowArchiveImport
 {
 public:
-    enum class Answer
-    {
-        Yes,
-        No,
-        YesToAll,
-        // The question was closed without an answer: the file is kept.
-        Closed
-    };
+    using Answer = UserPrompts::OverwriteAnswer;
+    // Asked before an existing file is replaced; the program passes the
+    // prompts' overwrite question (UserPrompts::AskOverwrite).
     using OverwriteQuestion = std::function<Answer(const wxString& target)>;
 
     static constexpr int kMaxEntries = 10000;
@@ -32,12 +29,6 @@ public:
     static constexpr unsigned long long kMaxTotalBytes = 1ull << 33;
 
     ShowArchiveImport(const wxString& contentFolder, OverwriteQuestion question);
-
-    // The question the program asks: a message box with Yes, No and Yes To
-    // All, unless a test replaced it. SetQuestion returns the previous one;
-    // an empty question puts the box back.
-    static OverwriteQuestion GetQuestion();
-    static OverwriteQuestion SetQuestion(OverwriteQuestion question);
 
     // True when the archive could be opened and every entry read.
     bool Import(const wxString& archive, bool askOverwrite);

@@ -9,6 +9,7 @@
 
 #include <rapidjson/document.h>
 #include <wx/log.h>
+#include "core/SeamSlot.h"
 
 Dot::Dot() : _position(std::make_unique<FieldPosition>()) {}
 
@@ -33,7 +34,7 @@ Dot& Dot::operator=(const Dot& other)
 
 wxString Dot::GetPerformerName()
 {
-    if (!_performerName.empty() && !PerformerLink::Get().Exists(_performerName))
+    if (!_performerName.empty() && !SeamSlot<PerformerLink>::Get().Exists(_performerName))
         _performerName.clear();
     return _performerName;
 }
@@ -72,7 +73,7 @@ void Dot::SetPerformer(const wxString& name)
     if (GetPerformerName().empty())
         return;
     wxLogStatus("Dot::SetPerformer: formName = %s", formName);
-    PerformerLink& link = PerformerLink::Get();
+    PerformerLink& link = SeamSlot<PerformerLink>::Get();
     link.SetForm(_performerName, formName);
     int set = 1;
     int subset = 0;
@@ -95,7 +96,7 @@ void Dot::PopPerformer(const wxString& formName)
         // A dot whose form is gone still releases its performer.
         wxLogStatus("Dot::PopPerformer popping performer");
         if (!GetPerformerName().empty())
-            PerformerLink::Get().RemoveFormWithName(_performerName, formName);
+            SeamSlot<PerformerLink>::Get().RemoveFormWithName(_performerName, formName);
     }
     _performerName.clear();
 }
@@ -103,7 +104,7 @@ void Dot::PopPerformer(const wxString& formName)
 void Dot::AssignPerformerForm(const wxString& formName)
 {
     if (!GetPerformerName().empty())
-        PerformerLink::Get().SetForm(_performerName, formName);
+        SeamSlot<PerformerLink>::Get().SetForm(_performerName, formName);
 }
 
 void Dot::MovePerformerToDot()
@@ -115,7 +116,7 @@ void Dot::MovePerformerToDot()
     int subset = 0;
     int number = 0;
     Form::ParseFormName(owner->NameText(), set, subset, number);
-    PerformerLink::Get().MoveToDot(_performerName, GetPosition(), set, subset);
+    SeamSlot<PerformerLink>::Get().MoveToDot(_performerName, GetPosition(), set, subset);
 }
 
 void Dot::EmitJsonRapid(rapidjson::Value& value, rapidjson::MemoryPoolAllocator<>& allocator) const

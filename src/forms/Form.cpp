@@ -3,7 +3,7 @@
 #include "core/Archives.h"
 #include "core/Bezier.h"
 #include "core/wxStringBoostSerialization.h"
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 #include "forms/FormArchive.h"
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <climits>
+#include "core/SeamSlot.h"
 
 STRIDERA_EXPORT_IMPLEMENT(Form)
 
@@ -115,7 +116,7 @@ void Form::DeleteAllDots(bool notify)
     wxLogStatus("Form::DeleteAllDots");
     for (auto& dot : _dotList)
         if (notify && dot->HasPerformer())
-            PerformerLink::Get().RemoveFormWithName(dot->GetStoredName(), NameText());
+            SeamSlot<PerformerLink>::Get().RemoveFormWithName(dot->GetStoredName(), NameText());
     _dotList.clear();
 }
 
@@ -419,7 +420,7 @@ void Form::InsertGroup(const PerformerGroup* group)
     _canReverseLastSelection = true;
     if (!group)
         return;
-    PerformerLink& link = PerformerLink::Get();
+    PerformerLink& link = SeamSlot<PerformerLink>::Get();
     const int count = link.GroupCount(*group);
     for (int i = 0; i < count; ++i)
     {
@@ -433,7 +434,7 @@ void Form::PlaceGroupOnSpan(const PerformerGroup* group, bool around)
 {
     if (!group)
         return;
-    PerformerLink& link = PerformerLink::Get();
+    PerformerLink& link = SeamSlot<PerformerLink>::Get();
     const int members = link.GroupCount(*group);
     // A span left from before the dots changed names no dot past the end.
     const int size = static_cast<int>(_dotList.size());
@@ -506,7 +507,7 @@ void Form::Select(bool onlyFormSelected)
     const FormLooks& looks = GetLooks();
     ApplyLook(looks.select);
     if (onlyFormSelected && looks.toolId != 0 && SelfExists())
-        FormServices::Get().SelectFormTool(looks.toolId, boost::const_pointer_cast<Form>(shared_from_this()));
+        SeamSlot<FormServices>::Get().SelectFormTool(looks.toolId, boost::const_pointer_cast<Form>(shared_from_this()));
 }
 
 void Form::Hover()
@@ -521,7 +522,7 @@ void Form::Deselect()
     const FormLooks& looks = GetLooks();
     ApplyLook(looks.deselect);
     if (looks.toolId != 0)
-        FormServices::Get().ReleaseFormFromTool(looks.toolId, NameText());
+        SeamSlot<FormServices>::Get().ReleaseFormFromTool(looks.toolId, NameText());
 }
 
 void Form::OnMouseEnter(int, const unsigned int*)
@@ -577,7 +578,7 @@ void Form::SetRotateCentre(const VECTOR3& centre)
 
 void Form::RotateByHandle(const VECTOR3&, int)
 {
-    FormServices::Get().ShowRotateText(_rotateWidget.GetAngleText());
+    SeamSlot<FormServices>::Get().ShowRotateText(_rotateWidget.GetAngleText());
 }
 
 void Form::MoveBy(const VECTOR3& delta)
@@ -615,7 +616,7 @@ void Form::ExpandWithWidget(const WidgetExpand& source, const VECTOR3& handlePos
 
 void Form::UpdateLabelsIfFollowing()
 {
-    if (FormServices::Get().AdjustLabelsOnForms())
+    if (SeamSlot<FormServices>::Get().AdjustLabelsOnForms())
         SetPerformerLabels(true);
 }
 
@@ -722,7 +723,7 @@ void Form::InsertGroupOnRow(const PerformerGroup* group, SpacingLocks& locks, co
 
 void Form::MoveAllPerformers()
 {
-    PerformerLink& link = PerformerLink::Get();
+    PerformerLink& link = SeamSlot<PerformerLink>::Get();
     for (auto& dot : _dotList)
     {
         const wxString name = dot->GetPerformerName();
@@ -758,7 +759,7 @@ void Form::RemoveAllPerformersExceptGroup(const PerformerGroup* group, bool pop)
     wxLogStatus("Form::RemoveAllPerformersExceptGroup formName=%s", NameText());
     if (!pop)
         return;
-    PerformerLink& link = PerformerLink::Get();
+    PerformerLink& link = SeamSlot<PerformerLink>::Get();
     const int members = group ? link.GroupCount(*group) : 0;
     for (auto& dot : _dotList)
     {
@@ -1025,7 +1026,7 @@ void Form::LabelPerformers(bool all, float length, const std::function<float(int
 {
     int subset = 0;
     const int set = DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
-    PerformerLink& link = PerformerLink::Get();
+    PerformerLink& link = SeamSlot<PerformerLink>::Get();
     for (std::size_t i = 0; i < _dotList.size(); ++i)
     {
         const wxString name = _dotList[i]->GetPerformerName();

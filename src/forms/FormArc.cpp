@@ -1,7 +1,7 @@
 #include "forms/FormArc.h"
 
 #include "core/Archives.h"
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 #include "forms/FormArchive.h"
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
@@ -15,6 +15,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include "core/SeamSlot.h"
 
 using formspacing::kStepSize;
 
@@ -199,7 +200,7 @@ void FormArc::DragHandle(double x, double y, int nameCount, const unsigned int* 
     CalculateCircleVertices();
     ApplyLockRule();
     MoveAllPerformers();
-    FormServices::Get().UpdateToolDisplay(kToolId);
+    SeamSlot<FormServices>::Get().UpdateToolDisplay(kToolId);
 }
 
 void FormArc::Expand(const VECTOR3& handlePosition, int handle)

@@ -1,7 +1,7 @@
 #include "forms/FormBezier.h"
 
 #include "core/Archives.h"
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
 #include "view/BullPen.h"
@@ -16,6 +16,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include "core/SeamSlot.h"
 
 using formspacing::kStepSize;
 
@@ -215,7 +216,7 @@ void FormBezier::DragHandle(double x, double y, int nameCount, const unsigned in
     else
         SetNumDots(GetDotCount());
     MoveAllPerformers();
-    FormServices::Get().UpdateToolDisplay(-1);
+    SeamSlot<FormServices>::Get().UpdateToolDisplay(-1);
 }
 
 void FormBezier::HandleToolAction(int nameCount, const unsigned int* names)
@@ -227,7 +228,7 @@ void FormBezier::ClickPathHandle(Bezier& path, int nameCount, const unsigned int
 {
     if (nameCount < 2 || !names)
         return;
-    path.ClickHandle(nameCount, std::vector<int>(names, names + nameCount), FormServices::Get().GetLastPressPoint());
+    path.ClickHandle(nameCount, std::vector<int>(names, names + nameCount), SeamSlot<FormServices>::Get().GetLastPressPoint());
 }
 
 void FormBezier::Expand(const VECTOR3& handlePosition, int handle)

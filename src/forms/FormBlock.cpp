@@ -1,7 +1,7 @@
 #include "forms/FormBlock.h"
 
 #include "core/Archives.h"
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 #include "forms/FormArchive.h"
 #include "forms/FormBezier.h"
 #include "forms/FormJson.h"
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/SeamSlot.h"
 
 using formspacing::kStepSize;
 
@@ -391,7 +392,7 @@ void FormBlock::DragHandle(double x, double y, int nameCount, const unsigned int
     }
     FindDots();
     MoveAllPerformers();
-    FormServices::Get().UpdateToolDisplay(kToolId);
+    SeamSlot<FormServices>::Get().UpdateToolDisplay(kToolId);
 }
 
 void FormBlock::HandleToolAction(int nameCount, const unsigned int* names)

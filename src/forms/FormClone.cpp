@@ -1,7 +1,7 @@
 #include "forms/FormClone.h"
 
 #include "core/Archives.h"
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 #include "forms/FormArchive.h"
 #include "forms/FormBezier.h"
 #include "forms/FormJson.h"
@@ -19,6 +19,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include "core/SeamSlot.h"
 
 FormClone::FormClone() : Form(kFormClone), _sourcePath(new Bezier(false)), _clonePath(new Bezier(false))
 {
@@ -208,7 +209,7 @@ void FormClone::DragHandle(double x, double y, int nameCount, const unsigned int
         return;
     }
     MoveAllPerformers();
-    FormServices::Get().UpdateToolDisplay(kToolId);
+    SeamSlot<FormServices>::Get().UpdateToolDisplay(kToolId);
 }
 
 void FormClone::HandleToolAction(int nameCount, const unsigned int* names)

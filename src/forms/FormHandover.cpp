@@ -5,6 +5,7 @@
 
 #include <map>
 #include <utility>
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -35,7 +36,7 @@ void FormHandover::HandOver(const std::vector<FormPtr>& leaving, const std::vect
             form->SetNotifyPerformerOnDelete(false);
     const std::map<wxString, wxString> before = Standing(leaving, false);
     const std::map<wxString, wxString> after = Standing(arriving, true);
-    PerformerLink& link = PerformerLink::Get();
+    PerformerLink& link = SeamSlot<PerformerLink>::Get();
     for (const auto& [performer, formName] : before)
     {
         const auto kept = after.find(performer);

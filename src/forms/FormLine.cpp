@@ -1,7 +1,7 @@
 #include "forms/FormLine.h"
 
 #include "core/Archives.h"
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 #include "forms/FormArchive.h"
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
@@ -14,6 +14,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include "core/SeamSlot.h"
 
 using formspacing::kStepSize;
 
@@ -192,7 +193,7 @@ void FormLine::DragHandle(double x, double y, int nameCount, const unsigned int*
     prv_ApplyLockRule(static_cast<double>(oldLength) * 10.0);
     MoveAllPerformers();
     UpdateLabelsIfFollowing();
-    FormServices::Get().UpdateToolDisplay(kToolId);
+    SeamSlot<FormServices>::Get().UpdateToolDisplay(kToolId);
 }
 
 void FormLine::Expand(const VECTOR3& handlePosition, int handle)

@@ -1,7 +1,7 @@
 #include "forms/FormPod.h"
 
 #include "core/Archives.h"
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 #include "forms/Form.h"
 #include "forms/FormSpacing.h"
 #include "performers/ObjectGroup.h"

@@ -1,7 +1,8 @@
 #pragma once
 // What forms ask of the program around them: the form tools, the label
 // setting, the rotate readout and the last press on the field. The defaults
-// ask the global settings, the tool registry and the set list; the form tools
+// ask the global settings, the set list and (in the tool framework's
+// ToolFormServices) the tool registry; the form tools
 // and the field view, once they exist, install services that also switch
 // tools and report the press. Tests install doubles.
 
@@ -27,13 +28,13 @@ public:
     virtual void ReleaseFormFromTool(int toolId, const wxString& formName) {}
     // Refreshes the panel of the tool of that id when it is current; any
     // current tool for -1.
-    virtual void UpdateToolDisplay(int toolId);
+    virtual void UpdateToolDisplay(int toolId) {}
     // Shows the rotate readout of the form selection.
     virtual void ShowRotateText(const wxString& text);
     // The field position of the last left-button press.
     virtual VECTOR3 GetLastPressPoint() const { return VECTOR3(); }
 
-    static FormServices& Get();
-    // Installs the services; null restores the defaults.
-    static void Install(std::unique_ptr<FormServices> services);
+    // The tool registry's services, in use until the form tools or a test
+    // install their own (SeamSlot<FormServices>).
+    static std::unique_ptr<FormServices> MakeDefault();
 };

@@ -33,6 +33,6 @@ struct SpacingLocks
     bool Set(int id, bool value, bool hasLength);
     // The locks in a form's JSON: in the program's own object of the form,
     // the length lock only for kinds that have one.
-    void EmitJson(rapidjson::Value& form, rapidjson::MemoryPoolAllocator<>& allocator, bool hasLength) const;
+    void EmitJson(rapidjson::Value& form, rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator, bool hasLength) const;
     void ImportJson(const rapidjson::Value& form, bool hasLength);
 };

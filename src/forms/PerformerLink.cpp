@@ -1,6 +1,5 @@
 #include "forms/PerformerLink.h"
 
-#include "core/SeamSlot.h"
 
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
@@ -80,14 +79,3 @@ wxString PerformerLink::GroupMember(const PerformerGroup& group, int i) const
     return performer ? wxString::FromUTF8(performer->GetName()) : wxString();
 }
 
-
-PerformerLink& PerformerLink::Get()
-{
-    static PerformerLink performerList;
-    return SeamSlot<PerformerLink>() ? *SeamSlot<PerformerLink>() : performerList;
-}
-
-void PerformerLink::Install(std::unique_ptr<PerformerLink> link)
-{
-    SeamSlot<PerformerLink>() = std::move(link);
-}

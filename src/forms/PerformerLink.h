@@ -38,7 +38,7 @@ public:
     virtual int GroupCount(const PerformerGroup& group) const;
     virtual wxString GroupMember(const PerformerGroup& group, int i) const;
 
-    static PerformerLink& Get();
-    // Installs a link; null restores the performer list's.
-    static void Install(std::unique_ptr<PerformerLink> link);
+    // The performer list's link, in use unless a test installed a double
+    // (SeamSlot<PerformerLink>).
+    static std::unique_ptr<PerformerLink> MakeDefault() { return std::make_unique<PerformerLink>(); }
 };

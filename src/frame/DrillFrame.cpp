@@ -3,6 +3,7 @@
 #include "app/GlobalSettings.h"
 #include "app/HotKeyRegistry.h"
 #include "app/SettingsViews.h"
+#include "core/SeamSlot.h"
 #include "app/Stridera.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
@@ -92,7 +93,7 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     PerformerListSingleton::GetInstance();
     HotKeyRegistry::GetInstance();
 
-    _previousViews = SettingsViews::Set(std::make_unique<FrameViews>(*this));
+    _previousViews = SeamSlot<SettingsViews>::Set(std::make_unique<FrameViews>(*this));
     CreateMenuBar();
     InitPageSetup();
     CreatePanes();
@@ -126,7 +127,7 @@ DrillFrame::~DrillFrame()
         tools->SetAuiManager(nullptr);
     }
     _auiManager.UnInit();
-    SettingsViews::Set(std::move(_previousViews));
+    SeamSlot<SettingsViews>::Set(std::move(_previousViews));
     if (s_drillFrame == this)
         s_drillFrame = nullptr;
 }
@@ -227,7 +228,13 @@ void DrillFrame::CreateAcceleratorTable()
     wxLogStatus("DrillFrame::CreateAcceleratorTable");
     std::vector<wxAcceleratorEntry> entries;
     for (const commands::AcceleratorRow& row : commands::AcceleratorRows())
+    {
         entries.emplace_back(row.modifiers, row.key, row.id);
+        // On GTK a character typed with Shift ("+", "_", "(", ")") comes with
+        // Shift held: the same key with Shift triggers the same command.
+        if (commands::IsShiftedCharacter(row.key))
+            entries.emplace_back(row.modifiers | wxACCEL_SHIFT, row.key, row.id);
+    }
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 

@@ -5,6 +5,7 @@
 #include "app/ContentFolders.h"
 #include "app/Stridera.h"
 #include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
 #include "frame/MainToolbar.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/commands/CommandContext.h"
@@ -395,7 +396,7 @@ bool DrillFrame::CheckForUnsavedChanges()
 {
     if (!HasUnsavedChanges())
         return true;
-    const int answer = UserPrompts::Get().Ask(_("Warning: Some changes have not been saved,") + "\n" +
+    const int answer = SeamSlot<UserPrompts>::Get().Ask(_("Warning: Some changes have not been saved,") + "\n" +
                                                   _("would you like to save them now?") + "\n" +
                                                   _("Any unsaved changes may be lost."),
                                               _("Stridera, drill design"), wxYES_NO | wxCANCEL | wxICON_WARNING);
@@ -436,6 +437,17 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     if (wxFileExists(autoSave))
         wxRemoveFile(autoSave);
     _auiManager.UnInit();
+    // The panes' windows go before the shutdown is reported; the toolkit
+    // destroys the frame itself afterwards.
+    for (wxWindow* pane : std::initializer_list<wxWindow*>{_leftPanelContainer, _panelMain, _mainToolbar,
+                                                           _toggleToolbar, _timelinePane})
+        if (pane)
+            pane->Destroy();
+    _leftPanelContainer = nullptr;
+    _panelMain = nullptr;
+    _mainToolbar = nullptr;
+    _toggleToolbar = nullptr;
+    _timelinePane = nullptr;
     // The registry and the field scene go now, as they hold this window's
     // parts; the document's singletons go with the program's one teardown
     // at exit.

@@ -1,5 +1,7 @@
 #include "motion/DelayedEventQueue.h"
 
+#include "core/SeamSlot.h"
+
 #include "core/SingletonRegistry.h"
 #include "motion/CountEvent.h"
 #include "motion/ThreadCountEvent.h"
@@ -51,7 +53,12 @@ void DelayedEventQueue::ForgetState(const EventState* state)
     }
 }
 
-DelayedEventQueue::DelayedEventQueue() : _clock(std::make_unique<SteadyClock>()), _timer(&_timerOwner)
+std::unique_ptr<DelayedEventQueue::Clock> DelayedEventQueue::Clock::MakeDefault()
+{
+    return std::make_unique<SteadyClock>();
+}
+
+DelayedEventQueue::DelayedEventQueue() : _timer(&_timerOwner)
 {
     _timerOwner.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ProcessDue(); });
 }
@@ -61,16 +68,11 @@ DelayedEventQueue::~DelayedEventQueue()
     _timer.Stop();
 }
 
-void DelayedEventQueue::SetClock(std::unique_ptr<Clock> clock)
-{
-    _clock = clock ? std::move(clock) : std::make_unique<SteadyClock>();
-}
-
 void DelayedEventQueue::Schedule(EventState& state, const CountEvent& event)
 {
     const double delay = event.GetDelay();
     const long long wait = ThreadCountEvent::GetWait(PerformerListSingleton::GetInstance()->GetBeatInterval(), delay);
-    const Clock::TimePoint due = _clock->Now() + std::chrono::milliseconds(wait);
+    const Clock::TimePoint due = SeamSlot<Clock>::Get().Now() + std::chrono::milliseconds(wait);
     // Equal keys keep their insertion order in a multimap.
     _pending.emplace(due, std::make_unique<ThreadCountEvent>(&state, event, delay));
     prv_RestartTimer();
@@ -78,7 +80,7 @@ void DelayedEventQueue::Schedule(EventState& state, const CountEvent& event)
 
 void DelayedEventQueue::ProcessDue()
 {
-    const Clock::TimePoint now = _clock->Now();
+    const Clock::TimePoint now = SeamSlot<Clock>::Get().Now();
     std::vector<std::unique_ptr<ThreadCountEvent>> due;
     auto end = _pending.upper_bound(now);
     for (auto it = _pending.begin(); it != end; ++it)
@@ -101,6 +103,6 @@ void DelayedEventQueue::prv_RestartTimer()
     _timer.Stop();
     if (_pending.empty())
         return;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(_pending.begin()->first - _clock->Now());
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(_pending.begin()->first - SeamSlot<Clock>::Get().Now());
     _timer.StartOnce(static_cast<int>(std::max<long long>(wait.count(), 0)));
 }

@@ -20,13 +20,14 @@ class DelayedEventQueue
 {
 public:
     // The time source of the queue; the program uses a steady clock, tests
-    // one they advance by hand.
+    // install one they advance by hand (SeamSlot<DelayedEventQueue::Clock>).
     class Clock
     {
     public:
         using TimePoint = std::chrono::steady_clock::time_point;
         virtual ~Clock() = default;
         virtual TimePoint Now() const = 0;
+        static std::unique_ptr<Clock> MakeDefault();
     };
 
     static DelayedEventQueue* GetInstance();
@@ -35,8 +36,6 @@ public:
     static void ForgetState(const EventState* state);
 
     ~DelayedEventQueue();
-
-    void SetClock(std::unique_ptr<Clock> clock);
 
     // Queues the event (copied) for the state, due after its delay.
     void Schedule(EventState& state, const CountEvent& event);
@@ -55,7 +54,6 @@ private:
 
     void prv_RestartTimer();
 
-    std::unique_ptr<Clock> _clock;
     std::multimap<Clock::TimePoint, std::unique_ptr<ThreadCountEvent>> _pending;
     wxEvtHandler _timerOwner;
     wxTimer _timer;

@@ -7,7 +7,8 @@
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerSetData.h"
-#include "performers/PlaybackServices.h"
+#include "core/SeamSlot.h"
+#include "performers/PlaybackTransport.h"
 #include "sets/DrillSetListSingleton.h"
 #include "undo/UAHide.h"
 #include "undo/UAMovePerformer.h"
@@ -71,14 +72,16 @@ wxString NameOf(const Performer& performer)
 } // namespace
 
 PerformerListSingleton::PerformerListSingleton()
-    : _labelFont(MakeLabelFont()), _selection(new PerformerGroup("SELECTION", true, false)),
-      _services(new PlaybackServices())
+    : _labelFont(MakeLabelFont()), _selection(new PerformerGroup("SELECTION", true, false))
 {
     Initialize();
 }
 
 PerformerListSingleton::~PerformerListSingleton()
 {
+    // The metronome reads the timeline, which may go with the list.
+    if (_isPlaying)
+        SeamSlot<PlaybackTransport>::Get().StopMetronome();
     // The selection lets go of its performers before the list does.
     _selection.reset();
     _performerGroups.RemoveAllGroups(false);

@@ -36,7 +36,6 @@ class PanelTimeline;
 class Performer;
 class PerformerGroup;
 class PerformanceEventTally;
-class PlaybackServices;
 class wxDC;
 class wxGraphicsContext;
 class wxRect;
@@ -256,7 +255,6 @@ public:
     }
 
     // --- playback ---
-    void SetPlaybackServices(std::unique_ptr<PlaybackServices> services);
     // The timeline playback reads; the metronome of the timeline before stops.
     void SetPanelTimeline(PanelTimeline* timeline);
     void StartPlayback();
@@ -325,11 +323,6 @@ public:
     // Lets the user choose the label font; the change is recorded for undo.
     // False when the choice was cancelled.
     bool ChooseLabelFont(wxWindow* parent);
-    // Given the parent and the current font, sets the chosen font and
-    // returns true, or returns false when cancelled.
-    using LabelFontDialog = std::function<bool(wxWindow*, const wxFont&, wxFont&)>;
-    // Tests replace the toolkit's font dialog; empty restores it.
-    void SetLabelFontDialog(LabelFontDialog dialog) { _labelFontDialog = std::move(dialog); }
 
 private:
     friend class boost::serialization::access;
@@ -429,9 +422,7 @@ private:
     // at the current subset.
     void prv_DragSelectionPoints(const char* missing, const std::function<void(std::vector<VECTOR3*>*)>& drag);
     WidgetSlant _slantWidget;
-    LabelFontDialog _labelFontDialog;
 
-    std::unique_ptr<PlaybackServices> _services;
     int _lastImportFailures = 0;
     // The performers that carry a prop, as of the prop generation.
     mutable std::vector<const Performer*> _propCarriers;

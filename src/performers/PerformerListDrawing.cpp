@@ -11,7 +11,8 @@
 #include "performers/PerformerSetData.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
-#include "tools/framework/ToolSingleton.h"
+#include "core/SeamSlot.h"
+#include "core/ToolState.h"
 #include "view/Gui.h"
 
 #include <GL/gl.h>
@@ -66,7 +67,7 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
     glPushName(1081);
     if (ShowsGroups())
         DrawGroups(pass);
-    if (ToolSingleton::GetInstance()->GetToolMode() == 1101 && _selection->GetCount() > 1 && _showWidgets)
+    if (SeamSlot<ToolState>::Get().GetToolMode() == 1101 && _selection->GetCount() > 1 && _showWidgets)
     {
         glLoadName(909);
         _expandWidget.Draw(pass);
@@ -105,7 +106,7 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
 
 void PerformerListSingleton::DrawPaths(unsigned int pass, int set, int subset, bool drawNext)
 {
-    const bool pathTool = ToolSingleton::GetInstance()->GetToolMode() == 1103;
+    const bool pathTool = SeamSlot<ToolState>::Get().GetToolMode() == 1103;
     const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
     const bool nothingSelected = _selection->IsEmpty();
     int previousSet = set;

@@ -17,24 +17,14 @@
 #include "undo/UAPerformerLabelFont.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
 
-#include <wx/fontdlg.h>
 #include <wx/log.h>
 
 namespace
 {
 const char* const kValidatePrefix = "PerformerListSingleton::ValidatePerformerSetData: ";
-
-bool ShowLabelFontDialog(wxWindow* parent, const wxFont& current, wxFont& chosen)
-{
-    wxFontData data;
-    data.SetInitialFont(current);
-    wxFontDialog dialog(parent, data);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    chosen = dialog.GetFontData().GetChosenFont();
-    return true;
-}
 } // namespace
 
 void PerformerListSingleton::MoveSubsetBoundary(int count, int set, int subset)
@@ -105,12 +95,10 @@ void PerformerListSingleton::SetAllPositionsToCurrentSubset()
         }
 }
 
-bool PerformerListSingleton::ChooseLabelFont(wxWindow* parent)
+bool PerformerListSingleton::ChooseLabelFont(wxWindow* /*parent: the prompts place their dialog*/)
 {
     wxFont chosen = _labelFont;
-    const bool accepted = _labelFontDialog ? _labelFontDialog(parent, _labelFont, chosen)
-                                           : ShowLabelFontDialog(parent, _labelFont, chosen);
-    if (!accepted || !chosen.IsOk())
+    if (!SeamSlot<UserPrompts>::Get().ChooseFont(_labelFont, chosen) || !chosen.IsOk())
         return false;
     UndoSingleton::GetInstance()->AddUndo(new UAPerformerLabelFont(_labelFont));
     _labelFont = chosen;

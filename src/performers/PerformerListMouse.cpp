@@ -9,10 +9,11 @@
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerSetData.h"
-#include "performers/PlaybackServices.h"
+#include "core/InputState.h"
+#include "core/SeamSlot.h"
+#include "core/ToolState.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
-#include "tools/framework/ToolSingleton.h"
 #include "undo/UAChangePath.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
@@ -42,10 +43,10 @@ wxString HitPerformerName(const Performer& performer)
 
 bool PerformerListSingleton::prv_EnsurePathsTool(const char* failure)
 {
-    ToolSingleton* tools = ToolSingleton::GetInstance();
-    if (tools->GetToolId() == kMousePathsTool)
+    ToolState& tools = SeamSlot<ToolState>::Get();
+    if (tools.GetToolId() == kMousePathsTool)
         return true;
-    if (tools->SetTool(kMousePathsTool) && tools->GetToolId() == kMousePathsTool)
+    if (tools.OpenTool(kMousePathsTool))
         return true;
     wxLogWarning("%s", failure);
     return false;
@@ -94,7 +95,7 @@ void PerformerListSingleton::ProcessMouseHits(int count, const std::vector<unsig
     _selectionNames = names;
     if (names.empty())
         return;
-    const bool ctrl = _services->GetKeyModifiers() == wxMOD_CONTROL;
+    const bool ctrl = SeamSlot<InputState>::Get().GetKeyModifiers() == wxMOD_CONTROL;
     switch (names[0])
     {
     case kHitPerformer:
@@ -171,7 +172,7 @@ void PerformerListSingleton::MouseInput(float x, float y)
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     if (!_selection->IsEmpty())
         InsertSubset(set, subset, GetDrillSetList().GetCurrentCount(), _selection.get());
-    else if (ToolSingleton::GetInstance()->GetToolId() != kMousePathsTool)
+    else if (SeamSlot<ToolState>::Get().GetToolId() != kMousePathsTool)
         return;
     const unsigned int second = _selectionNames.size() > 1 ? _selectionNames[1] : ~0u;
     switch (_selectionNames[0])
@@ -237,7 +238,7 @@ void PerformerListSingleton::ProcessHoverHits(int, const std::vector<unsigned in
     if (names[0] == kHitPerformer && names.size() > 1 && names[1] < _performers.size())
     {
         const Performer& performer = *_performers[names[1]];
-        if (_services->GetKeyModifiers() & wxMOD_CONTROL && _services->IsLeftButtonDown())
+        if (SeamSlot<InputState>::Get().GetKeyModifiers() & wxMOD_CONTROL && SeamSlot<InputState>::Get().IsLeftButtonDown())
         {
             // Ctrl-drag paints a selection.
             if (!performer.IsSelected())
@@ -250,7 +251,7 @@ void PerformerListSingleton::ProcessHoverHits(int, const std::vector<unsigned in
             HotKeyRegistry::GetInstance()->SetContext("Performer", wxString::FromUTF8(performer.GetTag().c_str()));
     }
     else if (names[0] == kHitGroup && names.size() > 2 &&
-             ToolSingleton::GetInstance()->GetToolMode() != kMouseGroupsTool)
+             SeamSlot<ToolState>::Get().GetToolMode() != kMouseGroupsTool)
     {
         _hoverGroup[0] = static_cast<short>(names[1]);
         _hoverGroup[1] = static_cast<short>(names[2]);
@@ -282,7 +283,7 @@ void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
         const VECTOR3 p = GetGui()->SnapToGrid(point);
         ResolveFormProximity(p);
         // With Ctrl only the centre moves; otherwise it carries the selection.
-        if (_services->GetKeyModifiers() != wxMOD_CONTROL)
+        if (SeamSlot<InputState>::Get().GetKeyModifiers() != wxMOD_CONTROL)
         {
             const VECTOR2 centre = _rotateWidget.GetCenter();
             MoveSelection(VECTOR3(p.x - centre.x, p.y - centre.y, 0.0f));

@@ -1,11 +1,16 @@
 // The playback clock of the performer list.
 #include "performers/PerformerList.h"
 
+#include "app/SettingsViews.h"
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
+#include "core/ToolState.h"
+#include "core/ViewRefresh.h"
 #include "motion/DelayedEventQueue.h"
 #include "models/ModelGroup.h"
 #include "performers/Performer.h"
-#include "performers/PlaybackServices.h"
-#include "print/DrillPanel.h"
+#include "performers/PlaybackClock.h"
+#include "performers/PlaybackTransport.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/PanelTimeline.h"
@@ -15,23 +20,18 @@
 
 #include <algorithm>
 
-void PerformerListSingleton::SetPlaybackServices(std::unique_ptr<PlaybackServices> services)
-{
-    _services = services ? std::move(services) : std::make_unique<PlaybackServices>();
-}
-
 void PerformerListSingleton::SetPanelTimeline(PanelTimeline* timeline)
 {
     // The metronome reads the timeline it was started with.
     if (timeline != _panelTimeline)
-        _services->StopMetronome();
+        SeamSlot<PlaybackTransport>::Get().StopMetronome();
     _panelTimeline = timeline;
 }
 
 void PerformerListSingleton::RefreshPagePanel()
 {
     if (_drillPanel)
-        _drillPanel->Refresh(true);
+        SeamSlot<ViewRefresh>::Get().PerformersMoved();
 }
 
 float PerformerListSingleton::prv_PlayingTempo(int set) const
@@ -62,9 +62,9 @@ void PerformerListSingleton::StartPlayback()
     if (GetDrillSetList().GetNumberOfSets() < 2 || !_panelTimeline)
         return;
     wxLogStatus("PLS::StartPlayback()");
-    if (_services->ToolIsMouseExclusive())
+    if (SeamSlot<ToolState>::Get().IsMouseExclusive())
     {
-        _services->Bell();
+        SeamSlot<UserPrompts>::Get().Beep();
         return;
     }
     const DrillTime start = _panelTimeline->GetPlaybackRange().GetStart();
@@ -74,10 +74,10 @@ void PerformerListSingleton::StartPlayback()
     _isPlaying = true;
     _panelTimeline->OnPlaybackStarted();
     prv_SetDrawFunction("update");
-    if (_services->GetDisplayMode() != 99)
+    if (SeamSlot<SettingsViews>::Get().GetViewMode() != 99)
     {
         prv_StartMusic();
-        _startClockTime = _lastUpdateTime = _services->Now();
+        _startClockTime = _lastUpdateTime = SeamSlot<PlaybackClock>::Get().Now();
     }
     else
     {
@@ -99,20 +99,20 @@ void PerformerListSingleton::StartPlayback()
 void PerformerListSingleton::prv_StartMusic()
 {
     // Only the normal speed plays in time with the music.
-    if (!_services->IsMusicLoaded() || _speedMode != Normal)
+    if (!SeamSlot<PlaybackTransport>::Get().IsMusicLoaded() || _speedMode != Normal)
         return;
     const int playhead = _panelTimeline->GetPlayheadTime();
     if (playhead >= 0)
-        _services->PlayMusicFrom(playhead);
+        SeamSlot<PlaybackTransport>::Get().PlayMusicFrom(playhead);
     else
-        _services->DelayedPlay(-playhead);
+        SeamSlot<PlaybackTransport>::Get().DelayedPlay(-playhead);
 }
 
 void PerformerListSingleton::StopPlayback()
 {
     wxLogStatus("PLS::StopPlayback()");
-    _services->StopMusic();
-    _services->StopMetronome();
+    SeamSlot<PlaybackTransport>::Get().StopMusic();
+    SeamSlot<PlaybackTransport>::Get().StopMetronome();
     // A delayed event must not apply after playback stopped.
     DelayedEventQueue::GetInstance()->Clear();
     int subset = 0;
@@ -159,7 +159,7 @@ void PerformerListSingleton::prv_StartSetMetronome(int set, float tempo)
                 accents.push_back(total);
         }
     }
-    _services->StartMetronome(_panelTimeline, tempo, counts, accents, useAccents);
+    SeamSlot<PlaybackTransport>::Get().StartMetronome(_panelTimeline, tempo, counts, accents, useAccents);
 }
 
 void PerformerListSingleton::update(long long now)
@@ -178,7 +178,7 @@ void PerformerListSingleton::update(long long now)
     // timeline time from now on, without a jump.
     if (now < _startClockTime - 100000000LL)
     {
-        const long long sys = _services->Now();
+        const long long sys = SeamSlot<PlaybackClock>::Get().Now();
         _startClockTime = _startPlayTime;
         _lastUpdateTime = now - (sys - _lastUpdateTime);
     }

@@ -4,6 +4,7 @@
 
 #include <wx/intl.h>
 #include <wx/log.h>
+#include "core/SeamSlot.h"
 
 bool PerformerMetadataList::ParseRapid(const rapidjson::Value& document)
 {
@@ -17,7 +18,7 @@ bool PerformerMetadataList::ParseRapid(const rapidjson::Value& document)
     if (!performers)
     {
         wxLogError("PerformerMetadataList::ParseRapid: performers object must be an array");
-        UserPrompts::Get().Tell(_("Unable to parse file; 'performers' field must be an array."), "Message");
+        SeamSlot<UserPrompts>::Get().Tell(_("Unable to parse file; 'performers' field must be an array."), "Message");
         return false;
     }
     for (const rapidjson::Value& element : performers->GetArray())

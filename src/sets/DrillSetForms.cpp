@@ -12,7 +12,8 @@
 #include "sets/Subset.h"
 #include "timeline/PanelTimeline.h"
 #include "view/Gui.h"
-#include "tools/framework/ToolSingleton.h"
+#include "core/SeamSlot.h"
+#include "core/ToolState.h"
 
 #include <GL/gl.h>
 #include <wx/log.h>
@@ -186,7 +187,7 @@ void DrillSet::AdjustFormNames(int set)
 void DrillSet::DrawForms(unsigned int renderMode)
 {
     const std::vector<FormPtr>& forms = GetSubset(currentSubset)->GetForms();
-    const bool formSelection = ToolSingleton::GetInstance()->GetToolMode() == ToolSingleton::kFormSelection;
+    const bool formSelection = SeamSlot<ToolState>::Get().GetToolMode() == ToolState::kFormSelection;
     glPushName(0);
     if (formSelection)
         for (std::size_t i = 0; i < forms.size(); ++i)

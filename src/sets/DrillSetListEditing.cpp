@@ -42,7 +42,7 @@ void DrillSetListSingleton::AddNewSet(int counts, int set, bool addPerformerData
     added->SetTotalCounts(newCounts);
 
     if (addPerformerData)
-        _ensemble->AddNewSet();
+        GetEnsemble().AddNewSet();
     AdjustDrillFormNamesFrom(set);
     if (_panelTimeline)
         _panelTimeline->CalculateTempoForAllSets();
@@ -60,7 +60,7 @@ void DrillSetListSingleton::InsertFirstSet()
     added->GetSubset(0)->CopyPrintSettingsFrom(*_setList.front()->GetSubset(0));
     _setList.insert(_setList.begin(), added);
     added->SetTotalCounts(_setList[1]->GetTotalCounts());
-    _ensemble->AddNewSet();
+    GetEnsemble().AddNewSet();
     AdjustDrillFormNamesFrom(2);
     if (_panelTimeline)
         _panelTimeline->CalculateTempoForAllSets();
@@ -133,7 +133,7 @@ void DrillSetListSingleton::ConvertSubsetToSet(int set, int subset)
 
     AddNewSet(total - start, set + 1, false, false);
     DrillSet* added = _setList[set];
-    _ensemble->ConvertSubsetToSet(set, subset, start);
+    GetEnsemble().ConvertSubsetToSet(set, subset, start);
 
     // Take back the first-subset exchange of the insertion: the set after
     // the new one gets its own first subset again, and the new set is left
@@ -193,7 +193,7 @@ void DrillSetListSingleton::ConvertSetToSubset(int set, bool firstIsHalt)
     DeleteSet(set);
     if (_panelTimeline)
         _panelTimeline->RemoveSetTime(set);
-    _ensemble->ConvertSetToSubset(set, k - 1);
+    GetEnsemble().ConvertSetToSubset(set, k - 1);
     AdjustDrillFormNamesFrom(set - 1);
     RefreshTimeline();
     SetCurrentSetSubsetAndCount(set - 1, k, 0);
@@ -213,7 +213,7 @@ void DrillSetListSingleton::SetCountsForSet(int set, int counts)
     _setList[set - 1]->SetTotalCounts(counts);
     if (_panelTimeline && _panelTimeline->IsUsingMusicTempo())
         _panelTimeline->CalculateTempoForSet(set);
-    _ensemble->SetCountsForSet(set, GetCountsForSet(set));
+    GetEnsemble().SetCountsForSet(set, GetCountsForSet(set));
     RefreshTimeline();
 }
 
@@ -265,6 +265,6 @@ void DrillSetListSingleton::UpdateHaltFlags()
     {
         DrillSet* drillSet = _setList[set - 1];
         for (int subset = 0; subset < drillSet->GetNumberOfSubsets(); ++subset)
-            drillSet->GetSubset(subset)->SetIsHalt(_ensemble->IsSubsetStationary(set, subset));
+            drillSet->GetSubset(subset)->SetIsHalt(GetEnsemble().IsSubsetStationary(set, subset));
     }
 }

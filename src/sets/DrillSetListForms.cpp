@@ -4,7 +4,7 @@
 
 #include "app/Misc.h"
 #include "core/Archives.h"
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 #include "forms/Form.h"
 #include "performers/ObjectGroup.h"
 #include "performers/PerformerGroup.h"
@@ -12,11 +12,13 @@
 #include "performers/Performer.h"
 #include "sets/DrillSet.h"
 #include "sets/SetListEnsemble.h"
-#include "sets/SetListPrompts.h"
+#include "app/UserPrompts.h"
+#include "core/InputState.h"
+#include "core/SeamSlot.h"
+#include "core/ToolState.h"
 #include "sets/Subset.h"
 #include "app/ContentFolders.h"
 #include "timeline/PanelTimeline.h"
-#include "tools/framework/ToolSingleton.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAChangeForms.h"
 #include "undo/UAPasteForms.h"
@@ -38,9 +40,14 @@ namespace
 {
 constexpr unsigned int kNameForms = 201;
 
+wxString FormsWildcard()
+{
+    return _("Stridera Forms (*.frm)|*.frm|All Files (*.*)|*.*");
+}
+
 bool IsFormSelectionMode()
 {
-    return ToolSingleton::GetInstance()->GetToolMode() == ToolSingleton::kFormSelection;
+    return SeamSlot<ToolState>::Get().GetToolMode() == ToolState::kFormSelection;
 }
 
 // The performers on the form's dots, in dot order.
@@ -268,15 +275,15 @@ void DrillSetListSingleton::ProcessFormHit(int count, const unsigned int* names)
 {
     if (count < 1 || !names)
         return;
-    const bool controlAlone = _prompts->IsControlAloneDown();
+    const bool controlAlone = SeamSlot<InputState>::Get().GetKeyModifiers() == wxMOD_CONTROL;
     if (names[0] == kNameForms && count >= 2)
         if (const FormPtr form = prv_FormAt(names[1]))
             if (form->CountPerformers() > 0)
             {
                 const PerformerGroup performers = PerformersOn(*form);
                 if (!performers.IsEmpty())
-                    _ensemble->SelectPerformers(performers, !controlAlone);
-                _ensemble->UpdateSelectionWidgets(true, true);
+                    GetEnsemble().SelectPerformers(performers, !controlAlone);
+                GetEnsemble().UpdateSelectionWidgets(true, true);
                 UpdateSelectionWidgets(true);
             }
     if (!IsFormSelectionMode())
@@ -394,13 +401,13 @@ void DrillSetListSingleton::SaveSelectedForms()
     wxLogStatus("DLS::SaveSelectedForms");
     if (_selection.Size() == 0)
         return;
-    const wxString folder = prv_FormsFolder();
-    wxWindow* parent = nullptr;
-    const wxString path = _prompts->ChooseFormsFileToSave(parent, folder);
+    UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
+    const wxString path = prompts.ChooseFileToSave(_("Save Forms"), prv_FormsFolder(), FormsWildcard());
     if (path.empty())
         return;
     if (!WriteFormsFile(path))
-        _prompts->ShowError(parent, wxString::Format(_("The forms could not be saved to %s."), path));
+        prompts.Ask(wxString::Format(_("The forms could not be saved to %s."), path), _("Stridera"),
+                    wxOK | wxICON_ERROR);
 }
 
 bool DrillSetListSingleton::WriteFormsFile(const wxString& path)
@@ -418,13 +425,13 @@ bool DrillSetListSingleton::WriteFormsFile(const wxString& path)
 
 void DrillSetListSingleton::OpenFormsFile()
 {
-    const wxString folder = prv_FormsFolder();
-    wxWindow* parent = nullptr;
-    const wxString path = _prompts->ChooseFormsFileToOpen(parent, folder);
+    UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
+    const wxString path = prompts.ChooseFileToOpen(_("Choose Forms To Open"), prv_FormsFolder(), FormsWildcard());
     if (path.empty())
         return;
     if (!ReadFormsFile(path))
-        _prompts->ShowError(parent, wxString::Format(_("%s is not a forms file that can be read."), path));
+        prompts.Ask(wxString::Format(_("%s is not a forms file that can be read."), path), _("Stridera"),
+                    wxOK | wxICON_ERROR);
 }
 
 bool DrillSetListSingleton::ReadFormsFile(const wxString& path)

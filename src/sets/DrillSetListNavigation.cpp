@@ -3,8 +3,9 @@
 #include "sets/DrillSetListSingleton.h"
 
 #include "core/DrillTime.h"
-#include "frame/DrillFrame.h"
-#include "print/DrillPanel.h"
+#include "app/GlobalSettings.h"
+#include "app/SettingsViews.h"
+#include "core/SeamSlot.h"
 #include "sets/DrillSet.h"
 #include "sets/ProductionSegment.h"
 #include "sets/Subset.h"
@@ -106,7 +107,7 @@ void DrillSetListSingleton::GetPreviousNonHaltSubset(int set, int subset, int* p
 
 void DrillSetListSingleton::GetNextSubsetMergingHalts(int set, int subset, int* nextSet, int* nextSubset)
 {
-    if (_settings.mergeSubsetHalts)
+    if (GlobalSettings::GetInstance()->GetMergeSubsetHalts())
         GetNextNonHaltSubset(set, subset, nextSet, nextSubset);
     else
         GetNextSubset(set, subset, nextSet, nextSubset);
@@ -228,9 +229,7 @@ void DrillSetListSingleton::GetSetAndSubsetFromPage(int page, int* set, int* sub
 
 int DrillSetListSingleton::GetNumberOfPages() const
 {
-    const DrillFrame* frame = GetDrillFrame();
-    const DrillPanel* page = frame ? frame->GetDrillPanel() : nullptr;
-    if (page && !page->IsFoldingHaltSubsets())
+    if (!SeamSlot<SettingsViews>::Get().IsPageFoldingHaltSubsets())
         return GetTotalSubsets();
     int pages = 0;
     for (const DrillSet* set : _setList)
@@ -242,7 +241,7 @@ int DrillSetListSingleton::GetCountsFromPreviousSubset(int set, int subset)
 {
     prv_ResolveCurrent(set, subset);
     int previousSet = 0, previousSubset = 0;
-    if (_settings.mergeSubsetHalts)
+    if (GlobalSettings::GetInstance()->GetMergeSubsetHalts())
         GetPreviousNonHaltSubset(set, subset, &previousSet, &previousSubset);
     else
         GetPreviousSubset(set, subset, &previousSet, &previousSubset);

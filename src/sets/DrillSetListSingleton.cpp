@@ -2,19 +2,21 @@
 
 #include "core/Archives.h"
 #include "core/DrillTime.h"
+#include "core/SeamSlot.h"
+#include "core/ToolState.h"
+#include "core/ViewRefresh.h"
+#include "app/GlobalSettings.h"
+#include "app/UserPrompts.h"
 #include "core/SingletonRegistry.h"
-#include "frame/DrillFrame.h"
 #include "performers/ObjectGroup.h"
-#include "print/DrillPanel.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSet.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
 #include "sets/SetListEnsemble.h"
-#include "sets/SetListPrompts.h"
+#include "sets/ProductionInfoSource.h"
 #include "sets/Subset.h"
 #include "timeline/PanelTimeline.h"
-#include "tools/framework/ToolSingleton.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -58,7 +60,6 @@ void DrillSetListSingleton::Shutdown()
 }
 
 DrillSetListSingleton::DrillSetListSingleton()
-    : _ensemble(std::make_unique<SetListEnsemble>()), _prompts(std::make_unique<SetListPrompts>())
 {
     _setList.reserve(32);
     _selection.GetGroup()->SetName("FORM_SELECTION");
@@ -84,16 +85,6 @@ void DrillSetListSingleton::Clear()
     _setList.clear();
 }
 
-void DrillSetListSingleton::SetEnsemble(std::unique_ptr<SetListEnsemble> ensemble)
-{
-    _ensemble = ensemble ? std::move(ensemble) : std::make_unique<SetListEnsemble>();
-}
-
-void DrillSetListSingleton::SetPrompts(std::unique_ptr<SetListPrompts> prompts)
-{
-    _prompts = prompts ? std::move(prompts) : std::make_unique<SetListPrompts>();
-}
-
 // ---------------------------------------------------------------- sets and subsets
 
 DrillSet* DrillSetListSingleton::prv_SetAt(int set) const
@@ -114,10 +105,7 @@ DrillSet* DrillSetListSingleton::GetDrillSetAt(int set)
         wxLogError("DLS::GetDrillSetAt() Set list was EMPTY! This should never happen.");
         wxLogWarning("DLS::GetDrillSetAt %i", set);
         wxLogWarning("DLS::GetDrillSetAt Size %i", GetNumberOfSets());
-        if (DrillFrame* frame = GetDrillFrame())
-            frame->AddSet();
-        if (_setList.empty())
-            AddNewSet(8, -1, true, false);
+        AddNewSet(8, -1, true, false);
         set = 1;
     }
     return _setList[set - 1];
@@ -292,16 +280,16 @@ void DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
         wxLogError("DrillSetListSingleton::SetCurrentSetAndCount: _currentSet should never be 0.");
         set = 1;
     }
-    if (ToolSingleton::GetInstance()->ToolIsMouseExclusive())
+    if (SeamSlot<ToolState>::Get().IsMouseExclusive())
     {
-        _prompts->Beep();
+        SeamSlot<UserPrompts>::Get().Beep();
         set = _currentSet;
         count = _currentCount;
     }
     const int previousSet = _currentSet;
     const DrillSet* previous = prv_SetAt(_currentSet);
     const int previousSubset = previous ? previous->GetCurrentSubsetIndex() : -1;
-    const bool playing = _ensemble->IsPlaying();
+    const bool playing = GetEnsemble().IsPlaying();
     ClearFormSelection();
     UnhoverForm();
 
@@ -332,23 +320,14 @@ void DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
         _setList[set - 1]->DeSelectAllForms(wxString());
     _setList[set - 1]->SetCurrentSubset(subset);
 
-    _ensemble->SetCurrentSetAndCount(_currentSet, _currentCount, playing);
+    GetEnsemble().SetCurrentSetAndCount(_currentSet, _currentCount, playing);
     if (!playing)
-        _ensemble->SetAllPositionsToCurrentCount();
+        GetEnsemble().SetAllPositionsToCurrentCount();
     RefreshTimeline();
     prv_UpdateLabels();
-    if (!playing)
-    {
-        ToolSingleton::GetInstance()->UpdateToolDisplay();
-        if (moved)
-            _ensemble->UpdateSelectionWidgets(true, true);
-    }
-    if (DrillFrame* frame = GetDrillFrame())
-        if (DrillPanel* page = frame->GetDrillPanel())
-        {
-            page->SetDrillSet(_currentSet);
-            page->SetPageDirty(true);
-        }
+    if (!playing && moved)
+        GetEnsemble().UpdateSelectionWidgets(true, true);
+    SeamSlot<ViewRefresh>::Get().PositionChanged(_currentSet, playing);
 }
 
 void DrillSetListSingleton::prv_UpdateLabels()
@@ -402,10 +381,10 @@ void DrillSetListSingleton::RefreshTimeline()
 {
     if (!_panelTimeline)
         return;
-    if (_ensemble->IsPlaying())
+    if (GetEnsemble().IsPlaying())
     {
         _panelTimeline->SetPlayhead(_currentSet, _currentCount);
-        if (_settings.autoScroll)
+        if (GlobalSettings::GetInstance()->GetAutoScroll())
             _panelTimeline->ScrollToPlayhead();
         return;
     }
@@ -436,14 +415,14 @@ void DrillSetListSingleton::SetStartingSet(int n)
     startingSet = n;
     if (ProductionSegment* segment = GetProductionSegment())
         segment->SetStartingSet(n);
-    else if (GetDrillFrame())
+    else if (SeamSlot<ProductionInfoSource>::Get().GetProductionInfo())
         wxLogWarning("DrillSetListSingleton::SetStartingSet the production has no current segment");
 }
 
 ProductionSegment* DrillSetListSingleton::GetProductionSegment() const
 {
-    DrillFrame* frame = GetDrillFrame();
-    return frame ? frame->GetProductionInfo().GetSegment(-1) : nullptr;
+    ProductionInfo* info = SeamSlot<ProductionInfoSource>::Get().GetProductionInfo();
+    return info ? info->GetSegment(-1) : nullptr;
 }
 
 void DrillSetListSingleton::prv_SetLabel(wxWindow* label, const wxString& text)

@@ -12,6 +12,8 @@
 #include "core/ArchivesFwd.h"
 #include "forms/FormPod.h"
 #include "forms/FormTypes.h"
+#include "core/SeamSlot.h"
+#include "sets/SetListEnsemble.h"
 #include "sets/SetListQuery.h"
 #include "sets/SetListSettings.h"
 
@@ -29,8 +31,6 @@ class DrillSet;
 class DrillTime;
 class PanelTimeline;
 class ProductionSegment;
-class SetListEnsemble;
-class SetListPrompts;
 class Subset;
 class UAPasteForms;
 class wxWindow;
@@ -60,10 +60,8 @@ public:
     void Clear();
 
     // ------------------------------------------------------------ seams
-    SetListEnsemble& GetEnsemble() { return *_ensemble; }
-    void SetEnsemble(std::unique_ptr<SetListEnsemble> ensemble);
-    SetListPrompts& GetPrompts() { return *_prompts; }
-    void SetPrompts(std::unique_ptr<SetListPrompts> prompts);
+    // The ensemble the set list drives (SeamSlot<SetListEnsemble>).
+    static SetListEnsemble& GetEnsemble() { return SeamSlot<SetListEnsemble>::Get(); }
     SetListSettings& GetSettings() { return _settings; }
 
     // ------------------------------------------------------------ sets and subsets
@@ -295,8 +293,6 @@ private:
     WidgetExpand _expandWidget;
     WidgetSlant _slantWidget;
     SetListQuery _setListQuery;
-    std::unique_ptr<SetListEnsemble> _ensemble;
-    std::unique_ptr<SetListPrompts> _prompts;
     SetListSettings _settings;
     // The set of each element of the last imported "setData" array (0 for
     // an element that made no set), for the second reading pass.

@@ -3,7 +3,9 @@
 // of the drill changes: the performers follow the current position, gain or
 // lose set data when sets are added, split or merged, and answer whether
 // they hold still in a subset. The default forwards to the performer list;
-// tests put a recording double in its place (DrillSetListSingleton::SetEnsemble).
+// tests put a recording double in its place (SeamSlot<SetListEnsemble>).
+
+#include <memory>
 
 class PerformerGroup;
 
@@ -31,4 +33,7 @@ public:
     virtual void SelectPerformers(const PerformerGroup& group, bool clearFirst);
     // Every performer holds still in the subset.
     virtual bool IsSubsetStationary(int set, int subset) const;
+
+    // The performer list, unless a test installed a double.
+    static std::unique_ptr<SetListEnsemble> MakeDefault() { return std::make_unique<SetListEnsemble>(); }
 };

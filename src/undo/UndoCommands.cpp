@@ -2,7 +2,8 @@
 
 #include <wx/utils.h>
 
-#include "frame/DrillFrame.h"
+#include "core/SeamSlot.h"
+#include "core/ViewRefresh.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
@@ -55,8 +56,5 @@ void UndoCommands::prv_Refresh()
     int subset = 0;
     const int set = sets.GetCurrentSet(&subset);
     sets.SetCurrentSetSubsetAndCount(set, subset, 0);
-    ToolSingleton::GetInstance()->UpdateToolDisplay();
-    sets.RefreshTimeline();
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    SeamSlot<ViewRefresh>::Get().StructureChanged();
 }

@@ -13,7 +13,7 @@
 #include <boost/serialization/split_member.hpp>
 
 #include "core/ArchiveSupport.h"
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 #include "forms/FormTypes.h"
 
 #include <rapidjson/document.h>

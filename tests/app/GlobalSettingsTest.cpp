@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "FreshHome.h"
-#include "PromptsDouble.h"
+#include "support/PromptsDouble.h"
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/SettingsViews.h"
@@ -23,6 +23,7 @@
 #include "core/wxStringBoostSerialization.h"
 #include "support/LogCapture.h"
 #include "../performers/PerformerTestSupport.h"
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -421,7 +422,7 @@ TEST_F(GlobalSettingsTest, TheCurrentDisplaySettingsFollowTheViewAndInPlaybackTh
     int rebuilds = 0;
     for (const Case& c : cases)
     {
-        SettingsViews::Set(std::make_unique<ViewsDouble>(c.view, c.camera, &rebuilds));
+        SeamSlot<SettingsViews>::Set(std::make_unique<ViewsDouble>(c.view, c.camera, &rebuilds));
         DisplaySettings* current = settings->GetCurrentDisplaySettings();
         if (c.element < 2)
             EXPECT_EQ(current, elements[c.element]) << c.view << " " << c.camera;
@@ -429,14 +430,14 @@ TEST_F(GlobalSettingsTest, TheCurrentDisplaySettingsFollowTheViewAndInPlaybackTh
             EXPECT_TRUE(current != elements[0] && current != elements[1]);
     }
     // The printed page draws no field: its canvas switch rebuilds nothing.
-    SettingsViews::Set(std::make_unique<ViewsDouble>(700, 0, &rebuilds));
+    SeamSlot<SettingsViews>::Set(std::make_unique<ViewsDouble>(700, 0, &rebuilds));
     rebuilds = 0;
     settings->SetShowCanvasTextures(false);
     EXPECT_EQ(rebuilds, 0);
-    SettingsViews::Set(std::make_unique<ViewsDouble>(702, 0, &rebuilds));
+    SeamSlot<SettingsViews>::Set(std::make_unique<ViewsDouble>(702, 0, &rebuilds));
     settings->SetShowCanvasTextures(false);
     EXPECT_EQ(rebuilds, 1);
-    SettingsViews::Set(nullptr);
+    SeamSlot<SettingsViews>::Set(nullptr);
 }
 
 TEST_F(GlobalSettingsTest, GridNamesJsonUsesFallbacksForMissingOrWrongMembers)

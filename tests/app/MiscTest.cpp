@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "FreshHome.h"
-#include "PromptsDouble.h"
+#include "support/PromptsDouble.h"
 #include "app/ContentFolders.h"
 #include "support/LogCapture.h"
 

@@ -9,6 +9,7 @@
 
 #include "app/BrowserLauncher.h"
 #include "app/ServiceContentView.h"
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -33,14 +34,14 @@ class ServiceContentViewTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        BrowserLauncher::Set(std::make_unique<RecordingLauncher>(opened));
+        SeamSlot<BrowserLauncher>::Set(std::make_unique<RecordingLauncher>(opened));
         frame = new wxFrame(nullptr, wxID_ANY, "content");
         view = new ServiceContentView(frame);
     }
     void TearDown() override
     {
         frame->Destroy();
-        BrowserLauncher::Set(nullptr);
+        SeamSlot<BrowserLauncher>::Set(nullptr);
     }
 
     std::vector<wxString> opened;

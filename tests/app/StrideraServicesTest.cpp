@@ -12,7 +12,7 @@
 #include <string>
 
 #include "FreshHome.h"
-#include "PromptsDouble.h"
+#include "support/PromptsDouble.h"
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
@@ -24,6 +24,7 @@
 #include "support/LoopbackProcess.h"
 #include "support/PumpEvents.h"
 #include "support/RecordingServiceUi.h"
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -79,7 +80,7 @@ protected:
         app->InitVersionInfo();
         auto recorder = std::make_unique<testsupport::RecordingServiceUi>();
         ui = recorder.get();
-        app->SetWebServiceUi(std::move(recorder));
+        SeamSlot<WebServiceUi>::Set(std::move(recorder));
     }
 
     void TearDown() override
@@ -87,7 +88,7 @@ protected:
         app.reset();
         wxApp::SetInstance(harness);
         wxUnsetEnv("STRIDERA_SERVICE_URL");
-        UserPrompts::Set(nullptr);
+        SeamSlot<UserPrompts>::Set(nullptr);
         FreshHome::TearDown();
     }
 

@@ -27,7 +27,8 @@ protected:
     {
         for (int i = 0; i < ticks && toast; ++i)
         {
-            wxTimerEvent event;
+            wxTimer timer;
+            wxTimerEvent event(timer);
             toast->OnTimer(event);
         }
     }

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "FreshHome.h"
-#include "PromptsDouble.h"
+#include "support/PromptsDouble.h"
 #include "app/ContentFolders.h"
 #include "app/Misc.h"
 #include "app/wxTranslationHelper.h"

@@ -3,7 +3,7 @@
 // failures of loading an image.
 #include <gtest/gtest.h>
 
-#include "../app/PromptsDouble.h"
+#include "support/PromptsDouble.h"
 #include "app/UserPrompts.h"
 #include "models/ModelPart.h"
 #include "support/LogCapture.h"
@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <vector>
+#include "core/SeamSlot.h"
 
 namespace
 {
@@ -112,9 +113,9 @@ protected:
         Write("blue.png", 0, 0, 255);
         Write("grey.png", 128, 128, 128);
         Write("white.png", 255, 255, 255);
-        _previousPrompts = UserPrompts::Set(std::make_unique<PromptsDouble>(_prompts, wxOK, wxString(), -1));
+        _previousPrompts = SeamSlot<UserPrompts>::Set(std::make_unique<PromptsDouble>(_prompts, wxOK, wxString(), -1));
     }
-    void TearDown() override { UserPrompts::Set(std::move(_previousPrompts)); }
+    void TearDown() override { SeamSlot<UserPrompts>::Set(std::move(_previousPrompts)); }
 
     void Write(const wxString& name, unsigned char r, unsigned char g, unsigned char b)
     {

@@ -1,7 +1,7 @@
 // Saving and loading a production: the drill file with its show file, the
 // header it starts with, refusal of newer and damaged files, failed saves,
 // and the ensemble file.
-#include "../app/PromptsDouble.h"
+#include "support/PromptsDouble.h"
 #include "DrillFileTestSupport.h"
 #include "core/wxStringBoostSerialization.h"
 #include "files/DrillFile.h"
@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include "core/SeamSlot.h"
 
 namespace fs = std::filesystem;
 
@@ -109,7 +110,7 @@ protected:
     {
         _frame->Destroy();
         GetDrillSetList().SetPanelTimeline(nullptr);
-        UserPrompts::Set(nullptr);
+        SeamSlot<UserPrompts>::Set(nullptr);
         fs::remove_all(_folder);
     }
 
@@ -126,7 +127,7 @@ protected:
         };
         auto prompts = std::make_unique<SaveAnswer>(_record, wxYES, show, -1);
         prompts->answer = show;
-        UserPrompts::Set(std::move(prompts));
+        SeamSlot<UserPrompts>::Set(std::move(prompts));
         ASSERT_TRUE(_frame->Save(drill));
     }
 

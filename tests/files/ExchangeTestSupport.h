@@ -36,6 +36,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/SeamSlot.h"
 
 namespace exchangetest
 {
@@ -72,6 +73,26 @@ private:
     std::vector<std::string>* _record;
 };
 
+// Opens a fresh quiet display for every operation, cancelling at the step
+// whose message holds `cancelAt`, and records the messages of the latest.
+class QuietProgressFactory : public ProgressSink::Factory
+{
+public:
+    QuietProgressFactory(const std::string& cancelAt, std::vector<std::string>& messages)
+        : _cancelAt(cancelAt), _messages(messages)
+    {
+    }
+    std::unique_ptr<ProgressSink> Open(wxWindow*, const wxString&) override
+    {
+        _messages.clear();
+        return std::make_unique<QuietProgress>(_cancelAt, &_messages);
+    }
+
+private:
+    const std::string& _cancelAt;
+    std::vector<std::string>& _messages;
+};
+
 // Prompts that answer every question with `answer`, every file chooser with
 // the next of `files`, and record what was said.
 class ScriptedPrompts : public UserPrompts
@@ -91,6 +112,8 @@ public:
     wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return Next(); }
     wxString ChooseFileToSave(const wxString&, const wxString&, const wxString&) override { return Next(); }
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
+    // Existing files of earlier cases are replaced without a box.
+    OverwriteAnswer AskOverwrite(const wxString&) override { return OverwriteAnswer::YesToAll; }
 
 private:
     wxString Next()
@@ -155,13 +178,8 @@ protected:
         fs::create_directories(_folder);
         auto prompts = std::make_unique<ScriptedPrompts>();
         _prompts = prompts.get();
-        UserPrompts::Set(std::move(prompts));
-        ProgressSink::SetFactory([this](const wxString&) {
-            _messages.clear();
-            return std::make_unique<QuietProgress>(_cancelAt, &_messages);
-        });
-        // Existing files of earlier cases are replaced without a box.
-        ShowArchiveImport::SetQuestion([](const wxString&) { return ShowArchiveImport::Answer::YesToAll; });
+        SeamSlot<UserPrompts>::Set(std::move(prompts));
+        SeamSlot<ProgressSink::Factory>::Set(std::make_unique<QuietProgressFactory>(_cancelAt, _messages));
         GetDrillSetList().SetPanelTimeline(&_timeline);
         _frame = new DrillFrame;
         _frame->NewDrill();
@@ -171,9 +189,8 @@ protected:
     {
         _frame->Destroy();
         GetDrillSetList().SetPanelTimeline(nullptr);
-        UserPrompts::Set(nullptr);
-        ProgressSink::SetFactory(nullptr);
-        ShowArchiveImport::SetQuestion(nullptr);
+        SeamSlot<UserPrompts>::Set(nullptr);
+        SeamSlot<ProgressSink::Factory>::Set(nullptr);
         fs::remove_all(_folder);
     }
 

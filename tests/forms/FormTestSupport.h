@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "core/SeamSlot.h"
 
 namespace formtest
 {
@@ -122,12 +123,12 @@ protected:
         ensemble = owned.get();
         for (int i = 1; i <= 20; ++i)
             ensemble->performers[wxString::Format("%d", i)];
-        PerformerLink::Install(std::move(owned));
+        SeamSlot<PerformerLink>::Set(std::move(owned));
     }
     void TearDown() override
     {
-        PerformerLink::Install(nullptr);
-        FormServices::Install(nullptr);
+        SeamSlot<PerformerLink>::Set(nullptr);
+        SeamSlot<FormServices>::Set(nullptr);
     }
 
     // A group of the named performers; valid as long as the fixture.

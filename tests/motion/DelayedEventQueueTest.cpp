@@ -10,6 +10,7 @@
 #include "motion/CEAnimation.h"
 #include "motion/CEMarchingTechnique.h"
 #include "motion/CountObject.h"
+#include "core/SeamSlot.h"
 #include "motion/DelayedEventQueue.h"
 #include "motion/EventState.h"
 #include "motion/ThreadCountEvent.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override
     {
         PerformerListSingleton::GetInstance()->SetBeatInterval(500);
-        Queue()->SetClock(std::make_unique<TestClock>(&_now));
+        SeamSlot<DelayedEventQueue::Clock>::Set(std::make_unique<TestClock>(&_now));
     }
     DelayedEventQueue* Queue() { return DelayedEventQueue::GetInstance(); }
     void Advance(std::chrono::milliseconds step)
@@ -145,7 +146,7 @@ TEST_F(DelayedEventQueueTest, DroppedOnStopResetAndWithTheirState)
 
 TEST_F(DelayedEventQueueTest, TheTimerAppliesOnTheGuiThread)
 {
-    Queue()->SetClock(nullptr); // the steady clock
+    SeamSlot<DelayedEventQueue::Clock>::Set(nullptr); // the steady clock
     PerformerListSingleton::GetInstance()->SetBeatInterval(20);
     EventState state;
     Queue()->Schedule(state, Lower(60.0f, 2.0f)); // 40 ms

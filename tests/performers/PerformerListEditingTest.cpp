@@ -18,9 +18,12 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "performers/PerformerSetData.h"
-#include "performers/PlaybackServices.h"
+#include "core/InputState.h"
+#include "core/SeamSlot.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/LogCapture.h"
+#include "support/PromptsDouble.h"
+#include "support/ScopedSeam.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
@@ -30,10 +33,10 @@
 
 namespace
 {
-class KeyServices : public PlaybackServices
+class KeyInput : public InputState
 {
 public:
-    explicit KeyServices(int& modifiers) : _modifiers(modifiers) {}
+    explicit KeyInput(int& modifiers) : _modifiers(modifiers) {}
     int GetKeyModifiers() const override { return _modifiers; }
     bool IsLeftButtonDown() const override { return true; }
 
@@ -47,7 +50,7 @@ protected:
     void SetUp() override
     {
         PerformerListFixture::SetUp();
-        list->SetPlaybackServices(std::make_unique<KeyServices>(modifiers));
+        SeamSlot<InputState>::Set(std::make_unique<KeyInput>(modifiers));
         for (int i = 0; i < 3; ++i)
         {
             auto performer = list->AddNewPerformer(static_cast<float>(i), 0.0f, "James");
@@ -338,11 +341,24 @@ TEST_F(PerformerListEditingTest, ChoosingTheLabelFontIsUndoable)
     wxFont offered;
     wxFont choice(wxFontInfo(11).Family(wxFONTFAMILY_ROMAN));
     bool accept = false;
-    list->SetLabelFontDialog([&](wxWindow*, const wxFont& current, wxFont& chosen) {
-        offered = current;
-        chosen = choice;
-        return accept;
-    });
+    struct FontPrompts : PromptsDouble
+    {
+        FontPrompts(wxFont& offered, const wxFont& choice, const bool& accept)
+            : PromptsDouble(std::make_shared<Record>(), wxNO, wxString(), -1), _offered(offered), _choice(choice),
+              _accept(accept)
+        {
+        }
+        bool ChooseFont(const wxFont& current, wxFont& chosen) override
+        {
+            _offered = current;
+            chosen = _choice;
+            return _accept;
+        }
+        wxFont& _offered;
+        const wxFont& _choice;
+        const bool& _accept;
+    };
+    testsupport::ScopedSeam<UserPrompts, FontPrompts> prompts(offered, choice, accept);
     const int undos = UndoSingleton::GetInstance()->GetUndoCount();
     EXPECT_FALSE(list->ChooseLabelFont(nullptr));
     EXPECT_EQ(list->GetLabelFont(), before);

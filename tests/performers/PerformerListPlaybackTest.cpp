@@ -8,13 +8,16 @@
 #include "PerformerTestSupport.h"
 
 #include "app/GlobalSettings.h"
+#include "app/SettingsViews.h"
+#include "core/SeamSlot.h"
 #include "core/SingletonRegistry.h"
 #include "models/ModelGroup.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/DelayedEventQueue.h"
 #include "motion/EventState.h"
 #include "performers/PerformerList.h"
-#include "performers/PlaybackServices.h"
+#include "performers/PlaybackClock.h"
+#include "performers/PlaybackTransport.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/PanelTimeline.h"
 #include "view/Gui.h"
@@ -39,11 +42,20 @@ struct Recorded
     std::vector<int> delayedPlays;
 };
 
-class TestServices : public PlaybackServices
+class TestClock : public PlaybackClock
 {
 public:
-    explicit TestServices(Recorded& recorded) : _recorded(recorded) {}
+    explicit TestClock(Recorded& recorded) : _recorded(recorded) {}
     long long Now() const override { return _recorded.now; }
+
+private:
+    Recorded& _recorded;
+};
+
+class TestTransport : public PlaybackTransport
+{
+public:
+    explicit TestTransport(Recorded& recorded) : _recorded(recorded) {}
     void StartMetronome(PanelTimeline*, float tempo, int, const std::vector<int>& accents, bool) override
     {
         _recorded.metronomeTempi.push_back(tempo);
@@ -51,10 +63,19 @@ public:
     }
     void StopMetronome() override { ++_recorded.metronomeStops; }
     bool IsMusicLoaded() const override { return _recorded.musicLoaded; }
-    int GetDisplayMode() const override { return _recorded.displayMode; }
     void PlayMusicFrom(int milliseconds) override { _recorded.musicPlays.push_back(milliseconds); }
     void DelayedPlay(int milliseconds) override { _recorded.delayedPlays.push_back(milliseconds); }
     void StopMusic() override { ++_recorded.musicStops; }
+
+private:
+    Recorded& _recorded;
+};
+
+class TestViews : public SettingsViews
+{
+public:
+    explicit TestViews(Recorded& recorded) : _recorded(recorded) {}
+    int GetViewMode() const override { return _recorded.displayMode; }
 
 private:
     Recorded& _recorded;
@@ -92,7 +113,9 @@ protected:
         sets.SetPanelTimeline(&timeline);
         list = PerformerListSingleton::GetInstance();
         list->SetPanelTimeline(&timeline);
-        list->SetPlaybackServices(std::make_unique<TestServices>(recorded));
+        SeamSlot<PlaybackClock>::Set(std::make_unique<TestClock>(recorded));
+        SeamSlot<PlaybackTransport>::Set(std::make_unique<TestTransport>(recorded));
+        SeamSlot<SettingsViews>::Set(std::make_unique<TestViews>(recorded));
         performer = list->AddNewPerformer(0, 0, "James");
         performer->SetPositionFromVector(VECTOR3(4, 0, 0), 2, 0);
         performer->SetPositionFromVector(VECTOR3(4, 4, 0), 3, 0);
@@ -382,7 +405,7 @@ TEST_F(PerformerListPlaybackTest, DelayedEventsApplyWhilePlayingAndNeverAfterASt
 {
     DelayedEventQueue::Clock::TimePoint now{};
     DelayedEventQueue* queue = DelayedEventQueue::GetInstance();
-    queue->SetClock(std::make_unique<QueueClock>(now));
+    SeamSlot<DelayedEventQueue::Clock>::Set(std::make_unique<QueueClock>(now));
     EventState& state = performer->GetEventState();
     const CEAngleUpperBody event(90.0f, FacingType::none, 2.0f);
 

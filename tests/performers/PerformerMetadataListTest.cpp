@@ -1,7 +1,7 @@
 // Reading an ensemble listing into musicians and guard by instrument.
 #include <gtest/gtest.h>
 
-#include "../app/PromptsDouble.h"
+#include "support/PromptsDouble.h"
 #include "PerformerTestSupport.h"
 #include "core/SingletonRegistry.h"
 #include "performers/PerformerList.h"

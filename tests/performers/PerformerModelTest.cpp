@@ -16,7 +16,6 @@
 #include "motion/CEMarchingTechnique.h"
 #include "motion/EventState.h"
 #include "performers/PerformerList.h"
-#include "performers/PlaybackServices.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/PanelTimeline.h"
 #include "support/LogCapture.h"

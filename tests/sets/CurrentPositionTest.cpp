@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/GlobalSettings.h"
 #include "frame/DrillFrame.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSet.h"
@@ -109,7 +110,7 @@ TEST(CurrentPositionTest, PerformersTimelineToolAndPageFollowTheMove)
     setList.SetCurrentSetAndCount(2, 3);
     EXPECT_EQ(doubles.ensemble->calls, (std::vector<std::string>{"SetCurrentSetAndCount 2 3"}));
     EXPECT_EQ(timeline.calls, (std::vector<std::string>{"SetPlayhead 2 3", "UpdatePlaybackRange", "ScrollToPlayhead"}));
-    setList.GetSettings().autoScroll = false;
+    GlobalSettings::GetInstance()->SetAutoScroll(false);
     timeline.calls.clear();
     setList.SetCurrentSetAndCount(2, 4);
     EXPECT_EQ(timeline.Count("ScrollToPlayhead"), 0);

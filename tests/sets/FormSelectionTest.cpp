@@ -19,6 +19,8 @@
 #include "core/Archives.h"
 
 #include "SetsTestSupport.h"
+#include "support/HeldInput.h"
+#include "support/ScopedSeam.h"
 
 #include <boost/make_shared.hpp>
 #include <wx/ffile.h>
@@ -132,12 +134,10 @@ TEST(FormSelectionTest, ClickingFormsInFormSelectionMode)
     EXPECT_EQ(setList.GetFormSelection().Size(), 1);
     EXPECT_EQ(UndoCount(), 2); // each click records the form before a drag
 
-    struct ControlHeld : setstest::RecordingPrompts
     {
-        bool IsControlAloneDown() const override { return true; }
-    };
-    setList.SetPrompts(std::make_unique<ControlHeld>());
-    setList.ProcessFormHit(2, first);
+        testsupport::ScopedSeam<InputState, testsupport::HeldInput> control(wxMOD_CONTROL);
+        setList.ProcessFormHit(2, first);
+    }
     EXPECT_TRUE(lines[0]->IsSelected());
     EXPECT_TRUE(lines[1]->IsSelected());
     EXPECT_EQ(setList.GetFormSelection().Size(), 2);

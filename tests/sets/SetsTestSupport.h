@@ -3,10 +3,11 @@
 // an ensemble and prompts that record what they are asked, and a tool that
 // holds the mouse.
 
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/SetListEnsemble.h"
-#include "sets/SetListPrompts.h"
 #include "sets/Subset.h"
 #include "timeline/PanelTimeline.h"
 #include "tools/framework/Tool.h"
@@ -69,7 +70,7 @@ public:
     bool IsSubsetStationary(int set, int subset) const override { return (set + subset) % 2 == 0; }
 };
 
-class RecordingPrompts : public SetListPrompts
+class RecordingPrompts : public UserPrompts
 {
 public:
     int beeps = 0;
@@ -78,9 +79,16 @@ public:
     std::vector<wxString> errors;
 
     void Beep() override { ++beeps; }
-    wxString ChooseFormsFileToSave(wxWindow*, const wxString&) override { return pathToSave; }
-    wxString ChooseFormsFileToOpen(wxWindow*, const wxString&) override { return pathToOpen; }
-    void ShowError(wxWindow*, const wxString& message) override { errors.push_back(message); }
+    wxString ChooseFileToSave(const wxString&, const wxString&, const wxString&) override { return pathToSave; }
+    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return pathToOpen; }
+    // The set list asks only to report errors.
+    int Ask(const wxString& message, const wxString&, long) override
+    {
+        errors.push_back(message);
+        return wxOK;
+    }
+    void Tell(const wxString&, const wxString&) override {}
+    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
 };
 
 class MouseHoldingTool : public Tool
@@ -99,16 +107,17 @@ struct Doubles
 
     Doubles()
     {
-        DrillSetListSingleton& setList = GetDrillSetList();
         auto ensembleDouble = std::make_unique<RecordingEnsemble>();
         ensemble = ensembleDouble.get();
-        setList.SetEnsemble(std::move(ensembleDouble));
+        SeamSlot<SetListEnsemble>::Set(std::move(ensembleDouble));
         auto promptsDouble = std::make_unique<RecordingPrompts>();
         prompts = promptsDouble.get();
-        setList.SetPrompts(std::move(promptsDouble));
+        SeamSlot<UserPrompts>::Set(std::move(promptsDouble));
     }
     ~Doubles()
     {
+        SeamSlot<SetListEnsemble>::Set(nullptr);
+        SeamSlot<UserPrompts>::Set(nullptr);
         GetDrillSetList().SetPanelTimeline(nullptr);
     }
     RecordingTimeline& WithTimeline()

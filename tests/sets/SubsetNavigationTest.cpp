@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/GlobalSettings.h"
 #include "core/DrillTime.h"
 #include "frame/DrillFrame.h"
 #include "sets/DrillSetListSingleton.h"
@@ -79,7 +80,7 @@ TEST(SubsetNavigationTest, MergingHaltsChangesTheCountsToTheNeighbours)
     EXPECT_EQ(setList.GetCountsToNextSubset(1, 0), 8);
     EXPECT_EQ(setList.GetCountsFromPreviousSubset(1, 2), 4);
     EXPECT_EQ(Walk(&DrillSetListSingleton::GetNextSubsetMergingHalts, 1, 0), P(1, 1));
-    setList.GetSettings().mergeSubsetHalts = true;
+    GlobalSettings::GetInstance()->SetMergeSubsetHalts(true);
     EXPECT_EQ(setList.GetCountsToNextSubset(1, 0), 12);
     EXPECT_EQ(setList.GetCountsFromPreviousSubset(1, 2), 12);
     EXPECT_EQ(Walk(&DrillSetListSingleton::GetNextSubsetMergingHalts, 1, 0), P(1, 2));

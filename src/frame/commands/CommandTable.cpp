@@ -275,6 +275,11 @@ const std::vector<AcceleratorRow>& AcceleratorRows()
     return kAccelerators;
 }
 
+bool IsShiftedCharacter(int key)
+{
+    return key == '+' || key == '_' || key == '(' || key == ')';
+}
+
 std::vector<ToolbarRow> MainToolbarLayout(bool cascadeTool)
 {
     std::vector<ToolbarRow> rows = {

@@ -86,6 +86,9 @@ std::vector<MenuLayout> MenuBarLayout(bool cascadeTool);
 
 // The 24 keys without a menu item of their own (zoom, camera presets, ...).
 const std::vector<AcceleratorRow>& AcceleratorRows();
+// A key of the table that is a character typed with Shift on common
+// keyboards.
+bool IsShiftedCharacter(int key);
 
 // The main toolbar left to right, with dividers; the cascade button only with
 // the cascade switch.

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include "core/SeamSlot.h"
 
 void ToolUEPanel::AttachAccessory(ModelPart* accessory)
 {
@@ -51,7 +52,7 @@ bool ToolUEPanel::LoadTexture(const wxString& folder, const wxString& fileName, 
     if (!material && isShape)
     {
         wxLogError("ToolUEPanel::LoadTexture: Could not load Shape because a texture has not been loaded yet.");
-        UserPrompts::Get().Ask(_("You must choose a texture image before changing the shape."), _("Stridera"), wxOK);
+        SeamSlot<UserPrompts>::Get().Ask(_("You must choose a texture image before changing the shape."), _("Stridera"), wxOK);
         return false;
     }
     wxImage image;

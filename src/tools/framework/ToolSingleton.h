@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/ToolState.h"
+
 class Tool;
 class ToolHost;
 class wxAuiManager;
@@ -21,10 +23,10 @@ class ToolSingleton
 {
 public:
     // Tool modes.
-    static constexpr int kPerformerSelection = 1101;
-    static constexpr int kFormSelection = 1102;
-    static constexpr int kPaths = 1103;
-    static constexpr int kGroups = 1104;
+    static constexpr int kPerformerSelection = ToolState::kPerformerSelection;
+    static constexpr int kFormSelection = ToolState::kFormSelection;
+    static constexpr int kPaths = ToolState::kPaths;
+    static constexpr int kGroups = ToolState::kGroups;
 
     // Tool ids the registry opens by itself.
     static constexpr int kDefaultTool = 0;

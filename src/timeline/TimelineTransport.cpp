@@ -1,25 +1,23 @@
-#include "performers/PlaybackServices.h"
+#include "timeline/TimelineTransport.h"
 
 #include "timeline/ThreadMetronome.h"
 
 #include <wx/log.h>
-#include <wx/time.h>
-#include <wx/utils.h>
 
-PlaybackServices::PlaybackServices() = default;
+std::unique_ptr<PlaybackTransport> PlaybackTransport::MakeDefault()
+{
+    return std::make_unique<TimelineTransport>();
+}
 
-PlaybackServices::~PlaybackServices()
+TimelineTransport::TimelineTransport() = default;
+
+TimelineTransport::~TimelineTransport()
 {
     StopMetronome();
 }
 
-long long PlaybackServices::Now() const
-{
-    return wxGetUTCTimeMillis().GetValue();
-}
-
-void PlaybackServices::StartMetronome(PanelTimeline* timeline, float tempo, int counts, const std::vector<int>& accents,
-                                      bool useAccents)
+void TimelineTransport::StartMetronome(PanelTimeline* timeline, float tempo, int counts,
+                                       const std::vector<int>& accents, bool useAccents)
 {
     // Two sets must not click at once (at Hare speed a set's clicks outlast
     // the set).
@@ -41,38 +39,11 @@ void PlaybackServices::StartMetronome(PanelTimeline* timeline, float tempo, int 
     _metronome = std::move(metronome);
 }
 
-void PlaybackServices::StopMetronome()
+void TimelineTransport::StopMetronome()
 {
     if (!_metronome)
         return;
     _metronome->RequestStop();
     _metronome->Wait();
     _metronome.reset();
-}
-
-void PlaybackServices::PlayMusicFrom(int)
-{
-}
-
-void PlaybackServices::DelayedPlay(int)
-{
-}
-
-void PlaybackServices::StopMusic()
-{
-}
-
-void PlaybackServices::Bell()
-{
-    wxBell();
-}
-
-int PlaybackServices::GetKeyModifiers() const
-{
-    return wxGetMouseState().GetModifiers();
-}
-
-bool PlaybackServices::IsLeftButtonDown() const
-{
-    return wxGetMouseState().LeftIsDown();
 }

@@ -1,4 +1,4 @@
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 
 BoundingBox::BoundingBox(bool trackZ) : _trackZ(trackZ)
 {

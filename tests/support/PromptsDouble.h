@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
 
 class PromptsDouble : public UserPrompts
 {
@@ -23,7 +24,7 @@ public:
     static std::shared_ptr<Record> Install(int answer = wxNO, const wxString& file = wxString(), int choice = -1)
     {
         auto record = std::make_shared<Record>();
-        UserPrompts::Set(std::make_unique<PromptsDouble>(record, answer, file, choice));
+        SeamSlot<UserPrompts>::Set(std::make_unique<PromptsDouble>(record, answer, file, choice));
         return record;
     }
 

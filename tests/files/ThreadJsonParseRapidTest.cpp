@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/ThreadJsonParseRapid.h"
+#include "files/ThreadJsonParseRapid.h"
 #include "support/RoundTrip.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "core/ThreadJsonParseRapid.h"
+#include "files/ThreadJsonParseRapid.h"
 
 #include "files/CancellableJsonHandler.h"
 #include "files/JsonReadStream.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "forms/BoundingBox.h"
+#include "core/BoundingBox.h"
 
 TEST(BoundingBox, ExtremesCentreAndTies)
 {

@@ -1,0 +1,19 @@
+#pragma once
+// The keyboard and mouse state that model code consults while it handles a
+// click or a drag (Control held, the left button down). The default reads the
+// toolkit's state; tests install a double that holds keys down.
+
+#include <memory>
+
+class InputState
+{
+public:
+    virtual ~InputState() = default;
+
+    // The keyboard modifiers held now (the toolkit's wxMOD_ flags).
+    virtual int GetKeyModifiers() const = 0;
+    virtual bool IsLeftButtonDown() const = 0;
+
+    // The toolkit's state (SeamSlot<InputState>).
+    static std::unique_ptr<InputState> MakeDefault();
+};

@@ -1,0 +1,29 @@
+#pragma once
+// What model code asks of the tools: the tool mode, the current tool, whether
+// it holds the mouse, and opening a tool by id. The default asks the tool
+// registry; tests set the registry's state or install a double.
+
+#include <memory>
+
+class ToolState
+{
+public:
+    // Tool modes.
+    static constexpr int kPerformerSelection = 1101;
+    static constexpr int kFormSelection = 1102;
+    static constexpr int kPaths = 1103;
+    static constexpr int kGroups = 1104;
+
+    virtual ~ToolState() = default;
+
+    virtual int GetToolMode() const = 0;
+    // The id of the current tool, 0 for none.
+    virtual int GetToolId() const = 0;
+    // A tool is active and holds the mouse exclusively.
+    virtual bool IsMouseExclusive() const = 0;
+    // Makes the tool of the id current; true when it then is.
+    virtual bool OpenTool(int id) = 0;
+
+    // The tool registry (SeamSlot<ToolState>).
+    static std::unique_ptr<ToolState> MakeDefault();
+};

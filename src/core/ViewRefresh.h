@@ -1,0 +1,30 @@
+#pragma once
+// How model code tells the windows that what they show changed: the current
+// position, the structure of the drill (sets, subsets, forms, performers) or
+// the selection. The model never reaches a window any other way. The default,
+// installed with the main frame's wiring, makes the program's refresh calls
+// in their fixed order: the current tool's display, the timeline, the page
+// view, the field view. Tests install a recording double.
+
+#include <memory>
+
+class ViewRefresh
+{
+public:
+    virtual ~ViewRefresh() = default;
+
+    // The current position moved to the set. The tool display follows unless
+    // playback runs; the page view shows the set and is marked for redrawing.
+    virtual void PositionChanged(int set, bool playing) = 0;
+    // Sets, subsets, forms or performers changed (an edit, an undo): the tool
+    // display, the timeline, the page view and the field view follow.
+    virtual void StructureChanged() = 0;
+    // The selection changed: the tool display, the page view and the field
+    // view follow.
+    virtual void SelectionChanged() = 0;
+    // A playback step moved the performers: the page view repaints at once.
+    virtual void PerformersMoved() = 0;
+
+    // The windows' refresh calls (SeamSlot<ViewRefresh>).
+    static std::unique_ptr<ViewRefresh> MakeDefault();
+};

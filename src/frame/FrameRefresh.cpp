@@ -1,0 +1,47 @@
+#include "frame/FrameRefresh.h"
+
+#include "frame/DrillFrame.h"
+#include "performers/PerformerList.h"
+#include "print/DrillPanel.h"
+#include "sets/DrillSetListSingleton.h"
+#include "tools/framework/ToolSingleton.h"
+
+std::unique_ptr<ViewRefresh> ViewRefresh::MakeDefault()
+{
+    return std::make_unique<FrameRefresh>();
+}
+
+void FrameRefresh::PositionChanged(int set, bool playing)
+{
+    // During playback the tool panels would rebuild on every count.
+    if (!playing)
+        ToolSingleton::GetInstance()->UpdateToolDisplay();
+    if (DrillFrame* frame = GetDrillFrame())
+        if (DrillPanel* page = frame->GetDrillPanel())
+        {
+            page->SetDrillSet(set);
+            page->SetPageDirty(true);
+        }
+}
+
+void FrameRefresh::StructureChanged()
+{
+    ToolSingleton::GetInstance()->UpdateToolDisplay();
+    GetDrillSetList().RefreshTimeline();
+    // The frame's redraw marks the page view and redraws the field view.
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->UpdateDisplay();
+}
+
+void FrameRefresh::SelectionChanged()
+{
+    ToolSingleton::GetInstance()->UpdateToolDisplay();
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->UpdateDisplay();
+}
+
+void FrameRefresh::PerformersMoved()
+{
+    if (DrillPanel* page = PerformerListSingleton::GetInstance()->GetDrillPanel())
+        page->Refresh(true);
+}

@@ -1,0 +1,18 @@
+#include "frame/ToolkitInputState.h"
+
+#include <wx/utils.h>
+
+std::unique_ptr<InputState> InputState::MakeDefault()
+{
+    return std::make_unique<ToolkitInputState>();
+}
+
+int ToolkitInputState::GetKeyModifiers() const
+{
+    return wxGetMouseState().GetModifiers();
+}
+
+bool ToolkitInputState::IsLeftButtonDown() const
+{
+    return wxGetMouseState().LeftIsDown();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The tool state model code reads, answered by the tool registry.
+
+#include "core/ToolState.h"
+
+class RegistryToolState : public ToolState
+{
+public:
+    int GetToolMode() const override;
+    int GetToolId() const override;
+    bool IsMouseExclusive() const override;
+    bool OpenTool(int id) override;
+};
