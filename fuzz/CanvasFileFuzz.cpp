@@ -1,6 +1,7 @@
 // A canvas file through the scene's reader: it is read whole or refused, and
 // a refused file leaves the canvas as it was; what is read keeps the grid
 // within the bounds its drawing needs.
+#include "core/SeamSlot.h"
 #include "support/FrameFuzz.h"
 #include "support/FuzzTarget.h"
 #include "support/SilentPrompts.h"
@@ -12,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool silenced = [] {
-        UserPrompts::Set(std::make_unique<fuzzsupport::SilentPrompts>());
+        SeamSlot<UserPrompts>::Set(std::make_unique<fuzzsupport::SilentPrompts>());
         return true;
     }();
     (void)silenced;

@@ -293,7 +293,7 @@ void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
     }
     prv_DragSelectionPoints("PLS::RotateWidget performer doesn't exist: %i",
                             [&](std::vector<VECTOR3*>* points) {
-                                const int modifiers = _services->GetKeyModifiers();
+                                const int modifiers = SeamSlot<InputState>::Get().GetKeyModifiers();
                                 _rotateWidget.DragHandle(point, handle, points, modifiers);
                             });
 }

@@ -4,6 +4,7 @@
 #include "app/ContentFolders.h"
 #include "app/Misc.h"
 #include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
 #include "core/Archives.h"
 #include "view/BullPen.h"
 
@@ -50,7 +51,7 @@ int PowerOfTwoAtLeast(int size)
 void ReportCanvasError(const wxString& message)
 {
     wxLogError("%s", message);
-    UserPrompts::Get().Tell(message, _("Stridera Error"));
+    SeamSlot<UserPrompts>::Get().Tell(message, _("Stridera Error"));
 }
 } // namespace
 
@@ -150,7 +151,7 @@ bool Gui::LoadField(const wxString& path, wxWindow*)
 
 bool Gui::LoadFieldFromDialog(wxWindow* parent)
 {
-    const wxString chosen = UserPrompts::Get().ChooseFileToOpen(
+    const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
         _("Choose a Canvas to open"), srd::misc::GetSrdCanvasesDir(true),
         _("Stridera Canvas (*.cnv)|*.cnv;*.CNV|All Files (*.*)|*.*"));
     return !chosen.empty() && LoadField(chosen, parent);
@@ -183,7 +184,7 @@ bool Gui::SaveField(const wxString& path)
 
 bool Gui::SaveFieldAs(wxWindow*)
 {
-    wxString chosen = UserPrompts::Get().ChooseFileToSave(_("Save Field As"), srd::misc::GetSrdCanvasesDir(true),
+    wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save Field As"), srd::misc::GetSrdCanvasesDir(true),
                                                           _("Stridera Field (*.cnv)|*.cnv|All Files (*.*)|*.*"));
     if (chosen.empty())
         return false;

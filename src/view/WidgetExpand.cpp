@@ -130,12 +130,12 @@ void WidgetExpand::Draw(unsigned int renderMode) const
         glEnd();
     }
     glPushName(kNameMax);
-    Gui::DrawRedMarble(VECTOR3(_first));
+    Gui::DrawOrangeMarble(VECTOR3(_first));
     glLoadName(kNameMaxXMinY);
-    Gui::DrawRedMarble(VECTOR3(_first.x, _second.y, 0.0f));
+    Gui::DrawOrangeMarble(VECTOR3(_first.x, _second.y, 0.0f));
     glLoadName(kNameMin);
-    Gui::DrawRedMarble(VECTOR3(_second));
+    Gui::DrawOrangeMarble(VECTOR3(_second));
     glLoadName(kNameMinXMaxY);
-    Gui::DrawRedMarble(VECTOR3(_second.x, _first.y, 0.0f));
+    Gui::DrawOrangeMarble(VECTOR3(_second.x, _first.y, 0.0f));
     glPopName();
 }

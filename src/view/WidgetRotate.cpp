@@ -120,7 +120,7 @@ void WidgetRotate::Reset()
 void WidgetRotate::Draw(unsigned int renderMode, bool showHandle) const
 {
     glPushName(kNameCentre);
-    Gui::DrawGreenMarble(VECTOR3(_centre));
+    Gui::DrawBlueMarble(VECTOR3(_centre));
     if (showHandle)
     {
         if (renderMode == GL_RENDER)
@@ -132,7 +132,7 @@ void WidgetRotate::Draw(unsigned int renderMode, bool showHandle) const
             glEnd();
         }
         glLoadName(kNameHandle);
-        Gui::DrawRedMarble(VECTOR3(_handle));
+        Gui::DrawGreenMarble(VECTOR3(_handle));
     }
     glPopName();
 }

@@ -3,7 +3,7 @@
 // canvas left as it was.
 #include <gtest/gtest.h>
 
-#include "../app/PromptsDouble.h"
+#include "../support/PromptsDouble.h"
 #include "../performers/PerformerListFixture.h"
 #include "../performers/PerformerTestSupport.h"
 #include "support/LegacyLayout.h"
@@ -14,6 +14,7 @@
 #include "core/Archives.h"
 #include "core/wxStringBoostSerialization.h"
 #include "performers/PerformerGroup.h"
+#include "core/SeamSlot.h"
 #include "view/BullPen.h"
 #include "view/Gui.h"
 
@@ -135,7 +136,7 @@ protected:
     }
     void TearDown() override
     {
-        UserPrompts::Set(nullptr);
+        SeamSlot<UserPrompts>::Set(nullptr);
         PerformerListFixture::TearDown();
     }
     wxString Path(const std::string& name) const { return wxString((_folder / name).string()); }
@@ -317,7 +318,7 @@ TEST_F(CanvasFileTest, SaveAsAddsTheExtensionAndLoadFindsCanvasesByName)
         SaveTo(const wxString& p) : PromptsDouble(std::make_shared<Record>(), wxNO, wxString(), -1), path(p) {}
         wxString ChooseFileToSave(const wxString&, const wxString&, const wxString&) override { return path; }
     };
-    UserPrompts::Set(std::make_unique<SaveTo>(Path("field.CNV")));
+    SeamSlot<UserPrompts>::Set(std::make_unique<SaveTo>(Path("field.CNV")));
     ASSERT_TRUE(gui->SaveFieldAs(nullptr));
     EXPECT_TRUE(wxFileName::FileExists(Path("field.CNV.cnv")));
 
