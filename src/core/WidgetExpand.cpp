@@ -6,49 +6,99 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
-// One axis of the map from the old span [a0, a1] to the new [b0, b1]; a
-// span of no width only moves.
-float MapAxis(float v, float a0, float a1, float b0, float b1)
+// The point's share of the span behind the max corner; a span of no width
+// gives 0, so such an axis lands on the max corner.
+float ShareFromMax(float v, float max, float width)
 {
-    if (a1 == a0)
-        return v + (b0 - a0);
-    return b0 + (v - a0) * (b1 - b0) / (a1 - a0);
+    return width == 0.0f ? 0.0f : (max - v) / width;
+}
+
+// Percent of the saved size; 0 for a saved size of 0.
+double ScalePercent(float size, float saved)
+{
+    return saved == 0.0f ? 0.0 : static_cast<double>(size) / static_cast<double>(saved) * 100.0;
+}
+
+wxString PercentText(double percent)
+{
+    const wxString pad = percent < 10.0 ? "  " : percent < 100.0 ? " " : "";
+    return pad + wxString::Format("%4.2f%%", percent);
 }
 } // namespace
 
-void WidgetExpand::DragHandle(const VECTOR3& point, int corner, const std::vector<VECTOR3*>* points, bool)
+WidgetExpand& WidgetExpand::operator=(const WidgetExpand& other)
 {
-    const VECTOR2 oldFirst = _first;
-    const VECTOR2 oldSecond = _second;
+    _first = other._first;
+    _second = other._second;
+    return *this;
+}
+
+void WidgetExpand::DragHandle(const VECTOR3& point, int corner, const std::vector<VECTOR3*>* points,
+                              bool relativeToSaved)
+{
+    const VECTOR2 max = relativeToSaved ? _savedFirst : _first;
+    const float width = relativeToSaved ? GetSavedWidth() : GetWidth();
+    const float height = relativeToSaved ? GetSavedHeight() : GetHeight();
+    std::vector<VECTOR2> shares;
+    if (points)
+        for (const VECTOR3* p : *points)
+            shares.emplace_back(ShareFromMax(p->x, max.x, width), ShareFromMax(p->y, max.y, height));
     switch (corner)
     {
     case kNameMax:
         _first.Set(point.x, point.y);
         break;
-    case kNameMinXMaxY:
-        _second.x = point.x;
-        _first.y = point.y;
-        break;
-    case kNameMin:
-        _second.Set(point.x, point.y);
-        break;
     case kNameMaxXMinY:
         _first.x = point.x;
         _second.y = point.y;
         break;
+    case kNameMin:
+        _second.Set(point.x, point.y);
+        break;
+    case kNameMinXMaxY:
+        _second.x = point.x;
+        _first.y = point.y;
+        break;
     default:
-        return;
+        break;
     }
     if (!points)
         return;
-    for (VECTOR3* p : *points)
+    for (size_t i = 0; i < points->size(); ++i)
     {
-        p->x = MapAxis(p->x, oldSecond.x, oldFirst.x, _second.x, _first.x);
-        p->y = MapAxis(p->y, oldSecond.y, oldFirst.y, _second.y, _first.y);
+        (*points)[i]->x = _first.x - shares[i].x * GetWidth();
+        (*points)[i]->y = _first.y - shares[i].y * GetHeight();
     }
+}
+
+void WidgetExpand::SaveState()
+{
+    _savedFirst = _first;
+    _savedSecond = _second;
+}
+
+void WidgetExpand::Offset(const VECTOR3& delta)
+{
+    const VECTOR2 d(delta.x, delta.y);
+    _first = _first + d;
+    _second = _second + d;
+}
+
+void WidgetExpand::Normalize()
+{
+    for (int axis = 0; axis < 2; ++axis)
+        if (_first[axis] < _second[axis])
+            std::swap(_first[axis], _second[axis]);
+}
+
+wxString WidgetExpand::GetScaleText() const
+{
+    return "x: " + PercentText(ScalePercent(GetWidth(), GetSavedWidth())) + "  y: " +
+           PercentText(ScalePercent(GetHeight(), GetSavedHeight()));
 }
 
 bool WidgetExpand::Overlaps(const WidgetExpand& other) const
@@ -64,6 +114,7 @@ void WidgetExpand::Reset()
 {
     _first.Set(1.0f, 1.0f);
     _second.Set(-1.0f, -1.0f);
+    SaveState();
 }
 
 void WidgetExpand::Draw(unsigned int renderMode) const
@@ -80,12 +131,12 @@ void WidgetExpand::Draw(unsigned int renderMode) const
         glEnd();
     }
     glPushName(kNameMax);
-    SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_first));
-    glLoadName(kNameMinXMaxY);
-    SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_second.x, _first.y, 0.0f));
-    glLoadName(kNameMin);
-    SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_second));
+    SeamSlot<Marbles>::Get().DrawOrangeMarble(VECTOR3(_first));
     glLoadName(kNameMaxXMinY);
-    SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_first.x, _second.y, 0.0f));
+    SeamSlot<Marbles>::Get().DrawOrangeMarble(VECTOR3(_first.x, _second.y, 0.0f));
+    glLoadName(kNameMin);
+    SeamSlot<Marbles>::Get().DrawOrangeMarble(VECTOR3(_second));
+    glLoadName(kNameMinXMaxY);
+    SeamSlot<Marbles>::Get().DrawOrangeMarble(VECTOR3(_second.x, _first.y, 0.0f));
     glPopName();
 }

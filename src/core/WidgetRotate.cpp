@@ -4,6 +4,7 @@
 #include "core/SeamSlot.h"
 
 #include <GL/gl.h>
+#include <wx/defs.h>
 
 #include <cmath>
 
@@ -20,9 +21,14 @@ double WidgetRotate::SetAngle(double degrees)
     return change;
 }
 
+float WidgetRotate::prv_HandleLength()
+{
+    return SeamSlot<Marbles>::Get().ScaleHandleLength(kHandleDistance);
+}
+
 void WidgetRotate::prv_PlaceHandle()
 {
-    const VECTOR2 arm = Vector2Rotate(VECTOR2(kHandleDistance, 0.0f), static_cast<float>(_angle - 90.0));
+    const VECTOR2 arm = Vector2Rotate(VECTOR2(prv_HandleLength(), 0.0f), static_cast<float>(_angle - 90.0));
     _handle = _centre + arm;
 }
 
@@ -37,54 +43,59 @@ void WidgetRotate::OffsetCenter(const VECTOR2& offset)
     SetCenter(_centre + offset);
 }
 
-double WidgetRotate::DragHandle(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points)
+void WidgetRotate::prv_RotateAboutCentre(double degrees, const std::vector<VECTOR3*>& points) const
 {
+    for (VECTOR3* p : points)
+    {
+        const VECTOR2 turned = Vector2Rotate(VECTOR2(*p) - _centre, static_cast<float>(degrees)) + _centre;
+        p->Set(turned.x, turned.y, 0.0f);
+    }
+}
+
+double WidgetRotate::DragHandle(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points, int modifiers)
+{
+    const bool ctrlAlone = modifiers == wxMOD_CONTROL;
     if (handle == kNameCentre)
     {
         const VECTOR2 offset = VECTOR2(point) - _centre;
-        SetCenter(VECTOR2(point));
-        if (points)
+        if (points && !ctrlAlone)
             for (VECTOR3* p : *points)
-            {
-                p->x += offset.x;
-                p->y += offset.y;
-            }
+                p->Set(p->x + offset.x, p->y + offset.y, 0.0f);
+        SetCenter(VECTOR2(point));
         return 0.0;
     }
     const VECTOR2 arm = VECTOR2(point) - _centre;
     if (arm.x == 0.0f && arm.y == 0.0f)
         return 0.0;
-    const double change = SetAngle(Vector2Angle(arm) + 90.0);
+    double direction = std::atan2(static_cast<double>(arm.y), static_cast<double>(arm.x)) * 180.0 / M_PI;
+    if (ctrlAlone)
+        for (double step = -180.0; step <= 180.0; step += 45.0)
+            if (std::fabs(direction - step) < 22.5)
+            {
+                direction = step;
+                break;
+            }
+    const double change = SetAngle(direction + 90.0);
     if (points)
-        for (VECTOR3* p : *points)
-        {
-            const VECTOR2 turned = Vector2Rotate(VECTOR2(*p) - _centre, static_cast<float>(change)) + _centre;
-            p->x = turned.x;
-            p->y = turned.y;
-        }
+        prv_RotateAboutCentre(change, *points);
     return change;
 }
 
 void WidgetRotate::RotatePoints(double degrees, const std::vector<VECTOR3*>& points)
 {
-    for (VECTOR3* p : points)
-    {
-        const VECTOR2 turned = Vector2Rotate(VECTOR2(*p) - _centre, static_cast<float>(degrees)) + _centre;
-        p->x = turned.x;
-        p->y = turned.y;
-    }
+    prv_RotateAboutCentre(degrees, points);
     SetAngle(_angle + degrees);
 }
 
 void WidgetRotate::Mirror(int axis, const VECTOR3* centre)
 {
     const VECTOR2 c = centre ? VECTOR2(*centre) : _centre;
-    _centre[axis] = c[axis] - (_centre[axis] - c[axis]);
-    _handle[axis] = c[axis] - (_handle[axis] - c[axis]);
+    _centre[axis] = 2.0f * c[axis] - _centre[axis];
+    _handle[axis] = 2.0f * c[axis] - _handle[axis];
     if (axis == 1)
-        _angle = (_angle <= 180.0 ? 180.0 : 540.0) - _angle;
+        SetAngle((_angle <= 180.0 ? 180.0 : 540.0) - _angle);
     else
-        _angle = 360.0 - _angle;
+        SetAngle(360.0 - _angle);
 }
 
 wxString WidgetRotate::GetAngleText() const
@@ -94,14 +105,16 @@ wxString WidgetRotate::GetAngleText() const
 
 void WidgetRotate::Reset()
 {
+    _angle = 0.0;
     _centre = VECTOR2();
-    SetAngle(0.0);
+    // One unit below the centre until the next SetAngle scales it to the view.
+    _handle = VECTOR2(0.0f, -1.0f);
 }
 
 void WidgetRotate::Draw(unsigned int renderMode, bool showHandle) const
 {
     glPushName(kNameCentre);
-    SeamSlot<Marbles>::Get().DrawGreenMarble(VECTOR3(_centre));
+    SeamSlot<Marbles>::Get().DrawBlueMarble(VECTOR3(_centre));
     if (showHandle)
     {
         if (renderMode == GL_RENDER)
@@ -113,7 +126,7 @@ void WidgetRotate::Draw(unsigned int renderMode, bool showHandle) const
             glEnd();
         }
         glLoadName(kNameHandle);
-        SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_handle));
+        SeamSlot<Marbles>::Get().DrawGreenMarble(VECTOR3(_handle));
     }
     glPopName();
 }

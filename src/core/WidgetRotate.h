@@ -18,7 +18,8 @@ public:
     static constexpr int kNameWidget = 902;
     static constexpr int kNameCentre = 903;
     static constexpr int kNameHandle = 904;
-    // Distance of the handle from the centre, in field units.
+    // Distance of the handle from the centre, in field units, before the
+    // camera's scaling keeps it about the same size on screen.
     static constexpr float kHandleDistance = 0.75f;
 
     explicit WidgetRotate(double angle = 0.0);
@@ -34,9 +35,12 @@ public:
     void OffsetCenter(const VECTOR2& offset);
 
     // Handle 903 moves the centre to the point and the listed points by the
-    // same offset; any other handle turns the widget towards the point and
-    // the listed points about the centre. Returns the change of angle.
-    double DragHandle(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points);
+    // same offset (the points stay when the modifiers are exactly Ctrl); any
+    // other handle turns the widget towards the point and the listed points
+    // about the centre, to a multiple of 45 degrees when the modifiers
+    // (wxMOD_ flags) are exactly Ctrl. A turn towards the centre itself has
+    // no direction and changes nothing. Returns the change of angle.
+    double DragHandle(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points, int modifiers = 0);
     void RotatePoints(double degrees, const std::vector<VECTOR3*>& points);
     void Mirror(int axis, const VECTOR3* centre);
     wxString GetAngleText() const;
@@ -49,6 +53,8 @@ private:
     VECTOR2 _handle;
 
     void prv_PlaceHandle();
+    void prv_RotateAboutCentre(double degrees, const std::vector<VECTOR3*>& points) const;
+    static float prv_HandleLength();
 
     friend class boost::serialization::access;
     template <class Archive>

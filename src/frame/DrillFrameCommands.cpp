@@ -6,6 +6,7 @@
 #include "app/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
+#include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/commands/CommandContext.h"

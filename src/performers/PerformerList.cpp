@@ -863,12 +863,13 @@ void PerformerListSingleton::BeginExpandDrag()
 {
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
+    _expandWidget.SaveState();
     _expandStartWidget = _expandWidget;
     _expandStartPositions.clear();
     for (const PerformerGroupMember& member : *_selection)
         if (auto performer = member.GetPerformer())
             _expandStartPositions.push_back(performer->GetPositionAtSubset(set, subset));
-    GetDrillSetList().SetRotateAndExpandText("x: 100%  y: 100%");
+    GetDrillSetList().SetRotateAndExpandText(_expandWidget.GetScaleText());
 }
 
 void PerformerListSingleton::DragExpandWidget(const VECTOR3& point, int handleName)
@@ -884,6 +885,7 @@ void PerformerListSingleton::DragExpandWidget(const VECTOR3& point, int handleNa
     if (!copies.empty())
         _expandWidget = _expandStartWidget;
     _expandWidget.DragHandle(point, handleName, &points, true);
+    GetDrillSetList().SetRotateAndExpandText(_expandWidget.GetScaleText());
     size_t j = 0;
     for (const PerformerGroupMember& member : *_selection)
     {

@@ -196,6 +196,11 @@ public:
     void RotateWidget(const VECTOR3& point, int handle);
     void MoveSelection(const VECTOR3& delta);
     void SetMousePoint(const VECTOR3& point) { _mousePoint = point; }
+    const VECTOR3& GetMousePoint() const { return _mousePoint; }
+    // Where the left button went down on the field; the rectangle selection
+    // spans from here to the pointer.
+    void SetMouseDownPoint(const VECTOR3& point) { _mouseDownPoint = point; }
+    const VECTOR3& GetMouseDownPoint() const { return _mouseDownPoint; }
     const std::vector<unsigned int>& GetSelectionNames() const { return _selectionNames; }
     const std::vector<unsigned int>& GetHoverNames() const { return _hoverNames; }
     short GetHoverGroupList() const { return _hoverGroup[0]; }
@@ -396,6 +401,7 @@ private:
     std::vector<unsigned int> _hoverNames;
     short _hoverGroup[2] = {-1, -1};
     VECTOR3 _mousePoint;
+    VECTOR3 _mouseDownPoint;
     std::map<wxString, LabelCacheEntry> _labelCache;
     std::vector<VECTOR3> _expandStartPositions;
     // The expand widget as the drag began: every step scales the start

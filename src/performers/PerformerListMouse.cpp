@@ -292,7 +292,10 @@ void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
         return;
     }
     prv_DragSelectionPoints("PLS::RotateWidget performer doesn't exist: %i",
-                            [&](std::vector<VECTOR3*>* points) { _rotateWidget.DragHandle(point, handle, points); });
+                            [&](std::vector<VECTOR3*>* points) {
+                                const int modifiers = SeamSlot<InputState>::Get().GetKeyModifiers();
+                                _rotateWidget.DragHandle(point, handle, points, modifiers);
+                            });
 }
 
 void PerformerListSingleton::SlantSelection(const VECTOR3& point, int handle)

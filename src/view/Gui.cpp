@@ -1,4 +1,6 @@
 #include "view/Gui.h"
+#include "view/StrideraSelection.h"
+#include "view/VenueProps.h"
 
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
@@ -79,6 +81,7 @@ Gui::Gui()
 {
     wxLogStatus("Gui::Gui()");
     _bullPen = std::make_unique<BullPen>();
+    _venueProps = std::make_unique<VenueProps>();
     // The canvas of a new drill is there before any GL exists; the GL side
     // rebuilds its lists from it when it is set up. Snapping starts with
     // the field view (Initialize), so nothing placed before it is moved.

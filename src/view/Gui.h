@@ -24,6 +24,8 @@
 #include <vector>
 
 class BullPen;
+class StrideraSelection;
+class VenueProps;
 class wxDC;
 class wxImage;
 class wxWindow;
@@ -36,6 +38,8 @@ public:
     // The scene, created on first use.
     static Gui* GetInstance();
     static void DestroyInstance();
+    // The scene has been made (GetInstance makes it on first use).
+    static bool Exists() { return _instance != nullptr; }
 
     ~Gui() override;
 
@@ -225,6 +229,19 @@ public:
     // highlighter image is missing.
     void DrawSelectionBitmap(wxDC& dc, const wxPoint& point);
 
+    // The selection shape: 1150 rectangle, 1151 lasso, 1152 proximity. An
+    // unknown type is stored and logged, and the current shape stays.
+    static constexpr int kSelectRectangle = 1150;
+    static constexpr int kSelectLasso = 1151;
+    static constexpr int kSelectProximity = 1152;
+    void SetSelectionType(int type);
+    int GetSelectionType() const { return _selectionType; }
+    // The current shape, made on first use (a rectangle for a new scene).
+    StrideraSelection* GetSelection();
+
+    // The grandstands, stadium or arena around the field.
+    VenueProps& GetVenueProps() { return *_venueProps; }
+
     // The holding area of performers beside the field.
     BullPen* GetBullPen() const { return _bullPen.get(); }
     // The field view's camera.
@@ -300,6 +317,9 @@ private:
     bool _batchingMarkers = false;
     std::vector<MarkerBatch> _markerBatches;
     std::unique_ptr<BullPen> _bullPen;
+    int _selectionType = kSelectRectangle;
+    std::unique_ptr<StrideraSelection> _selection;
+    std::unique_ptr<VenueProps> _venueProps;
     CanvasModel _canvas;
     wxBitmap _floorBitmap;
     // The floor image fitted for its texture.

@@ -5,6 +5,7 @@
 #include "app/ContentFolders.h"
 #include "app/Misc.h"
 #include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
 #include "core/Archives.h"
 #include "view/BullPen.h"
 

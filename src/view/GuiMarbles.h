@@ -8,4 +8,7 @@ class GuiMarbles : public Marbles
 public:
     void DrawRedMarble(const VECTOR3& point) override;
     void DrawGreenMarble(const VECTOR3& point) override;
+    void DrawBlueMarble(const VECTOR3& point) override;
+    void DrawOrangeMarble(const VECTOR3& point) override;
+    float ScaleHandleLength(float length) const override;
 };

@@ -15,6 +15,7 @@
 #include "core/Archives.h"
 #include "core/wxStringBoostSerialization.h"
 #include "performers/PerformerGroup.h"
+#include "core/SeamSlot.h"
 #include "view/BullPen.h"
 #include "view/Gui.h"
 

@@ -1,0 +1,57 @@
+#include "view/VenueProps.h"
+
+#include "app/GlobalSettings.h"
+#include "equipment/PropStadium.h"
+#include "equipment/PropStands.h"
+#include "equipment/PropUDArena.h"
+
+#include <GL/gl.h>
+
+namespace
+{
+constexpr int kSceneryStands = 1;
+constexpr int kSceneryStadium = 2;
+} // namespace
+
+VenueProps::VenueProps() = default;
+
+// The arena goes first, the stands last.
+VenueProps::~VenueProps()
+{
+    _arena.reset();
+    _stadium.reset();
+    _stands.reset();
+}
+
+void VenueProps::Create()
+{
+    if (!_stands)
+    {
+        _stands = std::make_unique<PropStands>();
+        _stands->Draw(GL_RENDER);
+    }
+    if (!_stadium)
+        _stadium = std::make_unique<PropStadium>();
+    if (!_arena)
+        _arena = std::make_unique<PropUDArena>();
+}
+
+void VenueProps::Draw(unsigned int renderMode, bool customCanvas)
+{
+    if (!_stands)
+        Create();
+    if (customCanvas)
+    {
+        if (_arena)
+            _arena->Draw(renderMode);
+        return;
+    }
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GEQUAL, 0.7f);
+    const int scenery = GlobalSettings::GetInstance()->GetSceneryType();
+    if (scenery == kSceneryStands && _stands)
+        _stands->Draw(renderMode);
+    else if (scenery == kSceneryStadium && _stadium)
+        _stadium->Draw(renderMode);
+    glDisable(GL_ALPHA_TEST);
+}
