@@ -10,7 +10,7 @@
 #include "performers/PerformerList.h"
 #include "performers/PlaybackServices.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -37,7 +37,7 @@ public:
 
 struct Scene
 {
-    PanelTimeline timeline;
+    TimelineModel timeline;
     FrameClock* clock = nullptr;
     wxFrame* frame = nullptr;
     wxGLCanvas* canvas = nullptr;
@@ -51,9 +51,9 @@ struct Scene
         DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
         for (int counts : {32, 32, 32, 1})
             sets.AddNewSet(counts, -1, false, true);
-        sets.SetPanelTimeline(&timeline);
+        sets.SetTimelineModel(&timeline);
         PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-        list->SetPanelTimeline(&timeline);
+        list->SetTimelineModel(&timeline);
         auto services = std::make_unique<FrameClock>();
         clock = services.get();
         list->SetPlaybackServices(std::move(services));
@@ -70,7 +70,7 @@ struct Scene
         range.SetStart(DrillTime(1, 0, 0));
         range.SetEnd(DrillTime(4, 0, 0));
         timeline.SetPlaybackRange(range);
-        timeline.SetLooping(true);
+        timeline.SetLoopPlayback(true);
 
         frame = new wxFrame(nullptr, wxID_ANY, "bench");
         canvas = new wxGLCanvas(frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(640, 480));

@@ -25,6 +25,7 @@
 #include "motion/MORotate.h"
 #include "motion/MotionControl.h"
 #include "sets/DrillSetListSingleton.h"
+#include "../../tests/support/SoundFiles.h"
 
 #include <boost/serialization/shared_ptr.hpp>
 #include <rapidjson/stringbuffer.h>
@@ -306,6 +307,27 @@ void UniformTextures()
             Write("UniformTexture", "truncated.png", bytes.substr(0, bytes.size() / 2));
     }
 }
+
+// Tones as the music player loads them, in each format libsndfile writes
+// here, at both usual rates, mono and stereo; and one cut short.
+void MusicFiles()
+{
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "stridera-music-seed";
+    for (const testsupport::SoundFormat& format : testsupport::SoundFormats())
+        for (const auto& [rate, channels] : {std::pair<int, int>{48000, 2}, std::pair<int, int>{44100, 1}})
+        {
+            if (!testsupport::WriteTone(scratch.string(), format.format, rate, channels, rate / 10))
+                continue;
+            std::ifstream in(scratch, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string name = "tone-" + std::to_string(rate) + "-" + std::to_string(channels) + "." +
+                                     format.extension;
+            Write("MusicFile", name, bytes);
+            if (rate == 48000)
+                Write("MusicFile", std::string("truncated.") + format.extension, bytes.substr(0, bytes.size() / 3));
+        }
+    std::filesystem::remove(scratch);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -331,6 +353,7 @@ int main(int argc, char** argv)
     Strings();
     JsonDocuments();
     UniformTextures();
+    MusicFiles();
     wxEntryCleanup();
     return 0;
 }

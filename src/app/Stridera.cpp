@@ -31,6 +31,7 @@
 #include "app/WebServiceDialogs.h"
 #include "app/wxTranslationHelper.h"
 #include "core/SingletonRegistry.h"
+#include "frame/DrillFrame.h"
 
 namespace
 {
@@ -313,9 +314,8 @@ wxFrame* Stridera::prv_DoCreateFrame()
         SetTopWindow(nullptr);
     }
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, _("Stridera"), wxPoint(0, 0), wxSize(980, 750),
-                              wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
-    frame->Bind(wxEVT_CLOSE_WINDOW, &Stridera::prv_OnMainFrameClose, this);
+    auto* frame = new DrillFrame(nullptr, wxID_ANY, _("Stridera"), wxPoint(0, 0), wxSize(980, 750),
+                                 wxDEFAULT_FRAME_STYLE | wxMAXIMIZE | wxFRAME_NO_WINDOW_MENU);
     frame->Bind(wxEVT_MENU, &Stridera::prv_OnMainFrameInit, this, kFrameInitCommand);
     frame->Maximize();
     SetTopWindow(frame);
@@ -504,7 +504,7 @@ bool Stridera::SendLogToServer(bool previous)
     return GetLogUploader().SendLogToServer(previous);
 }
 
-void Stridera::prv_OnMainFrameClose(wxCloseEvent& event)
+void Stridera::OnMainFrameClosed()
 {
     if (!_rebuildingFrame)
     {
@@ -523,7 +523,6 @@ void Stridera::prv_OnMainFrameClose(wxCloseEvent& event)
         GlobalSettings::DeleteInstance();
         wxLogStatus("Shutdown completed successfully");
     }
-    event.Skip();
 }
 
 void Stridera::prv_OnTerminateSignal(int)

@@ -108,6 +108,10 @@ public:
     // run with the offer to send its log, the update and notification
     // requests, and the release notes of a newly installed version.
     void OnMainFrameInit();
+    // The end of the main frame's close: marks the run as closed properly,
+    // saves the settings and logs the shutdown. Nothing while the frame is
+    // rebuilt in another language.
+    void OnMainFrameClosed();
 
     // The main frame; null before start-up and once it has been destroyed.
     wxFrame* GetDrillFrame() const { return _drillFrame.get(); }
@@ -127,10 +131,9 @@ private:
     void prv_ShowSplashScreen();
     void prv_OnInitDrillFrame(wxCommandEvent& event);
     void prv_OnFirstIdle(wxIdleEvent& event);
-    // Until the main frame has its own handlers, the application gives the
-    // frame its start-up check of the previous run and its shut-down.
+    // Until the main frame has its own start-up handler, the application
+    // gives the frame its check of the previous run.
     void prv_OnMainFrameInit(wxCommandEvent& event);
-    void prv_OnMainFrameClose(wxCloseEvent& event);
     static void prv_OnTerminateSignal(int signal);
 
     void prv_OfferLogUpload();

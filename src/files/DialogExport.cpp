@@ -10,7 +10,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include <wx/button.h>
@@ -182,7 +182,7 @@ void DialogExport::PopulateCheckList()
             if (const auto performer = carriers->GetPerformerAt(i))
                 prv_Add(ExportItem::kProp, performer->GetName(), "Prop: " + performer->GetTag());
 
-    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
     {
         const wxString music = timeline->GetMusicPath();
         if (!music.empty() && wxFileName::FileExists(music))

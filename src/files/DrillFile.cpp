@@ -8,7 +8,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include <boost/serialization/version.hpp>
@@ -28,7 +28,7 @@ const char* const kNoFieldFile = "NONE";
 template <class Archive>
 void LoadPerformerList(Archive& ar)
 {
-    PerformerListSingleton::DestroyInstance();
+    PerformerListSingleton::RenewInstance();
     ar >> *PerformerListSingleton::GetInstance();
 }
 
@@ -46,19 +46,6 @@ void LoadFieldScene(Archive& ar)
 {
     if constexpr (boost::serialization::version<Gui>::value >= 11)
         ar >> *GetGui();
-}
-
-PanelTimeline& Timeline()
-{
-    PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
-    if (!timeline)
-    {
-        // A drill read without a timeline window still keeps its times.
-        static PanelTimeline detached;
-        GetDrillSetList().SetPanelTimeline(&detached);
-        timeline = &detached;
-    }
-    return *timeline;
 }
 
 // A read-only stream buffer over bytes already in memory. It tells its
@@ -92,7 +79,16 @@ protected:
 
 DrillFile::DrillFile(ProductionInfo& showInfo, const wxString& drillPath) : _showInfo(showInfo), _drillPath(drillPath)
 {
+    _timeline = GetDrillSetList().GetTimelineModel();
+    if (!_timeline)
+    {
+        // Without a timeline the times are written empty and read to nowhere.
+        _ownTimeline = std::make_unique<TimelineModel>();
+        _timeline = _ownTimeline.get();
+    }
 }
+
+DrillFile::~DrillFile() = default;
 
 void DrillFile::Write(std::ostream& out, ProductionInfo& showInfo, const wxString& drillPath)
 {
@@ -148,7 +144,7 @@ void DrillFile::save(Archive& ar, const unsigned int) const
     if (fieldPath == kNoFieldFile)
         SaveFieldScene(ar);
     ar << setList;
-    ar << Timeline();
+    ar << *_timeline;
 }
 
 template <class Archive>
@@ -189,7 +185,7 @@ void DrillFile::load(Archive& ar, const unsigned int version)
             LoadFieldScene(ar);
     }
 
-    PanelTimeline& timeline = Timeline();
+    TimelineModel& timeline = *_timeline;
     timeline.Reset();
     setList.Clear();
     ar >> setList;

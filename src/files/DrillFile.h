@@ -11,10 +11,12 @@
 #include <wx/string.h>
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 class ProductionInfo;
 class ProductionSegment;
+class TimelineModel;
 
 class DrillFile
 {
@@ -25,6 +27,9 @@ public:
     // showInfo receives the segment read from the file; drillPath is the
     // file's own path, against which its relative paths are resolved.
     DrillFile(ProductionInfo& showInfo, const wxString& drillPath);
+    ~DrillFile();
+    DrillFile(const DrillFile&) = delete;
+    DrillFile& operator=(const DrillFile&) = delete;
 
     // Writes the whole production as the archive of a drill file.
     static void Write(std::ostream& out, ProductionInfo& showInfo, const wxString& drillPath);
@@ -45,6 +50,9 @@ private:
     ProductionInfo& _showInfo;
     wxString _drillPath;
     int _loadedFileVersion = 0;
+    // The set list's timeline, or one of the file's own when none is set.
+    TimelineModel* _timeline = nullptr;
+    std::unique_ptr<TimelineModel> _ownTimeline;
 
     template <class Archive>
     void prv_LoadLegacyForms(Archive& ar);

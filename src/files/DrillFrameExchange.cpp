@@ -13,7 +13,7 @@
 #include "files/ShowArchiveWriter.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
@@ -82,7 +82,7 @@ bool DrillFrame::SaveDrlxRapid(const wxString& path, int first, int last)
 void DrillFrame::OnExportDrlx(wxCommandEvent&)
 {
     DrillSetListSingleton& setList = GetDrillSetList();
-    PanelTimeline* timeline = setList.GetPanelTimeline();
+    TimelineModel* timeline = setList.GetTimelineModel();
     const int sets = setList.GetNumberOfSets();
     const DrillTimeRange saved = timeline ? timeline->GetPlaybackRange() : DrillTimeRange();
     int first = timeline ? saved.GetStart().set : 1;
@@ -202,7 +202,7 @@ void DrillFrame::LoadDrlxRapid(wxString path)
 
 bool DrillFrame::ImportProduction(wxFileName archive, bool askOverwrite)
 {
-    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
         timeline->SetMusic(wxString(), 0);
     ShowArchiveImport import(srd::misc::GetSrdDocumentsDir(), ShowArchiveImport::GetQuestion());
     const bool complete = import.Import(archive.GetFullPath(), askOverwrite);
@@ -275,7 +275,7 @@ bool DrillFrame::ExportShow(const wxString& chosen)
         _productionInfo.SetPath("Drills/" + showName);
         writer.AddCanvas(GetGui()->GetTexturePath(), true);
         writer.AddProps();
-        if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+        if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
             writer.AddMusic(timeline->GetMusicPath(), true);
         WriteDrillToArchive(writer);
     }

@@ -13,7 +13,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
@@ -188,7 +188,7 @@ void DrillFrame::Load(const wxString& path, bool quiet)
     SetTitle("Stridera ~ " + name.GetFullName());
     _hasDrillFile = true;
     GetDrillSetList().SetCurrentSetAndCount(1, 0);
-    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
     {
         timeline->CalculateSetAndCount();
         timeline->ScrollToPlayhead();
@@ -250,9 +250,9 @@ void DrillFrame::NewDrill()
 {
     if (UndoSingleton* undo = UndoSingleton::GetInstance())
         undo->ClearAll();
-    PerformerListSingleton::DestroyInstance();
+    PerformerListSingleton::RenewInstance();
     DrillSetListSingleton& setList = GetDrillSetList();
-    if (PanelTimeline* timeline = setList.GetPanelTimeline())
+    if (TimelineModel* timeline = setList.GetTimelineModel())
         timeline->Reset();
     setList.Clear();
     setList.GetDrillSetAt(1);

@@ -6,7 +6,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
@@ -65,7 +65,7 @@ bool DrlxPackageImport::Import(const rapidjson::Value& document, const wxString&
     if (const rapidjson::Value* production = Member(document, "productionData", rapidjson::kObjectType))
     {
         _show.ImportJsonRapid(*production, path);
-        if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+        if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
             timeline->ImportMusicJsonRapid(*production, path);
     }
 
@@ -110,7 +110,7 @@ void DrlxPackageImport::prv_Reset()
     if (UndoSingleton* undo = UndoSingleton::GetInstance())
         undo->ClearAll();
     PerformerListSingleton::GetInstance()->Reset();
-    if (PanelTimeline* timeline = setList.GetPanelTimeline())
+    if (TimelineModel* timeline = setList.GetTimelineModel())
         timeline->Reset();
     setList.Clear();
     _show.Clear();
@@ -162,7 +162,7 @@ void DrlxPackageImport::prv_Finish()
     setList.SetCurrentSetAndCount(1, 0);
     if (_show.GetNumSegments() == 0)
         _show.AddSegment(ProductionSegment());
-    if (PanelTimeline* timeline = setList.GetPanelTimeline())
+    if (TimelineModel* timeline = setList.GetTimelineModel())
     {
         DrillTimeRange range;
         range.SetStart(DrillTime(1, 0, 0));

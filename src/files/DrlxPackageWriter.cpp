@@ -9,7 +9,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include <rapidjson/prettywriter.h>
@@ -123,7 +123,7 @@ bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxStr
     _show.EmitJsonRapid(production, packagePath, allocator, first - 1);
     if (!_progress.UpdateProgress(2, _("Exporting music timing data...")))
         return false;
-    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
         timeline->EmitMusicJsonRapid(production, allocator, first, last, packagePath);
     document.AddMember("productionData", production, allocator);
 

@@ -10,7 +10,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include <wx/filename.h>
@@ -208,13 +208,13 @@ void ShowArchiveWriter::AddMusic(const wxString& musicPath, bool rewrite)
         return;
     const wxString entry = EntryName("Music", musicPath);
     AddFile(musicPath, entry);
-    PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
+    TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
     if (!rewrite || !timeline)
         return;
     const wxString oldPath = timeline->GetMusicPath();
     const int start = timeline->GetMusicStart();
     prv_Remember([oldPath, start] {
-        if (PanelTimeline* panel = GetDrillSetList().GetPanelTimeline())
+        if (TimelineModel* panel = GetDrillSetList().GetTimelineModel())
             panel->SetMusic(oldPath, start);
     });
     timeline->SetMusic(FromDrills(entry), start);

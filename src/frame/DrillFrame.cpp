@@ -1,15 +1,31 @@
 #include "frame/DrillFrame.h"
 
+#include "app/GlobalSettings.h"
+#include "app/HotKeyRegistry.h"
+#include "app/SettingsViews.h"
+#include "app/Stridera.h"
+#include "frame/LeftPanelContainer.h"
+#include "frame/MainToolbar.h"
+#include "frame/MenuBuilder.h"
+#include "frame/ToggleToolbar.h"
+#include "frame/commands/CommandTable.h"
+#include "view/PanelMain.h"
+
 #include "print/DrillPanel.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 
+#include <wx/accel.h>
+#include <wx/cmndata.h>
+#include <wx/icon.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/wupdlock.h>
 
 #include <wx/log.h>
@@ -18,23 +34,266 @@
 namespace
 {
 DrillFrame* s_drillFrame = nullptr;
-}
+
+const wxSize kTimelineMinSize(800, 76);
+const wxSize kToolbarMinSize(30, 39);
+const wxSize kToggleBarMinSize(30, 23);
+const wxSize kLeftPaneMinSize(155, 200);
+const wxSize kLeftPaneBestSize(155, 260);
+
+// The display settings follow the view the main panel shows.
+class FrameViews : public SettingsViews
+{
+public:
+    explicit FrameViews(const DrillFrame& frame) : _frame(frame) {}
+    int GetViewMode() const override
+    {
+        const PanelMain* panel = _frame.GetPanelMain();
+        return panel ? panel->GetDisplayMode() : SettingsViews::GetViewMode();
+    }
+
+private:
+    const DrillFrame& _frame;
+};
+} // namespace
+
+bool DrillFrame::_shutDown = false;
 
 DrillFrame* GetDrillFrame()
 {
     return s_drillFrame;
 }
 
-DrillFrame::DrillFrame() : wxFrame(nullptr, wxID_ANY, "Stridera")
+DrillFrame::DrillFrame()
+    : DrillFrame(nullptr, wxID_ANY, _("Stridera"), wxPoint(0, 0), wxSize(980, 750),
+                 wxDEFAULT_FRAME_STYLE | wxMAXIMIZE | wxFRAME_NO_WINDOW_MENU)
 {
-    _drillPanel = new DrillPanel(this);
+}
+
+DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
+                       const wxSize& size, long style)
+    : wxFrame(parent, id, title, position, size, style, "frame")
+    , _auiManager(nullptr, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_LIVE_RESIZE)
+{
+    _shutDown = false;
+    wxLogStatus("DrillFrame::DrillFrame");
     s_drillFrame = this;
+    _auiManager.SetManagedWindow(this);
+    {
+        wxLogNull quiet;
+        wxIcon icon;
+        if (icon.LoadFile("bitmaps/icon1.ico", wxBITMAP_TYPE_ICO))
+            SetIcon(icon);
+    }
+    wxFont font = GetFont();
+    font.SetPixelSize(wxSize(0, 10));
+    SetFont(font);
+    DrillSetListSingleton::GetInstance();
+    PerformerListSingleton::GetInstance();
+    HotKeyRegistry::GetInstance();
+
+    _previousViews = SettingsViews::Set(std::make_unique<FrameViews>(*this));
+    CreateMenuBar();
+    InitPageSetup();
+    CreatePanes();
+    _leftPanelContainer = new LeftPanelContainer(this, &_auiManager);
+    _auiManager.AddPane(_leftPanelContainer, wxAuiPaneInfo()
+                                                 .Name("LeftPanelContainer")
+                                                 .Left()
+                                                 .Row(0)
+                                                 .Position(0)
+                                                 .MinSize(kLeftPaneMinSize)
+                                                 .BestSize(kLeftPaneBestSize)
+                                                 .CaptionVisible(false)
+                                                 .Floatable(false)
+                                                 .Movable(false)
+                                                 .DockFixed(true));
+    CreateAcceleratorTable();
+
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    tools->SetAuiManager(&_auiManager);
+    tools->SetFrame(this);
+    tools->SetTool(ToolSingleton::kWelcomeTool);
+    _auiManager.Update();
 }
 
 DrillFrame::~DrillFrame()
 {
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    if (tools->GetFrame() == this)
+    {
+        tools->SetFrame(nullptr);
+        tools->SetAuiManager(nullptr);
+    }
+    _auiManager.UnInit();
+    SettingsViews::Set(std::move(_previousViews));
     if (s_drillFrame == this)
         s_drillFrame = nullptr;
+}
+
+DrillPanel* DrillFrame::GetDrillPanel() const
+{
+    return _panelMain ? _panelMain->GetDrillPanel() : nullptr;
+}
+
+bool DrillFrame::IsCascadeToolEnabled()
+{
+    const auto* app = dynamic_cast<Stridera*>(wxApp::GetInstance());
+    return app && app->IsBuildSettingEnabled(Stridera::kEnableCascadeToolKey);
+}
+
+void DrillFrame::CreateMenuBar()
+{
+    SetMenuBar(BuildMenuBar(IsCascadeToolEnabled(), &_editMenu, &_recentFilesMenu));
+}
+
+void DrillFrame::InitPageSetup()
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    _pageSetupData = std::make_unique<wxPageSetupDialogData>(settings->GetPrintData());
+    _pageSetupData->SetMarginTopLeft(wxPoint(10, 10));
+    _pageSetupData->SetMarginBottomRight(wxPoint(10, 10));
+    settings->SetPrintData(_pageSetupData->GetPrintData(), false);
+}
+
+void DrillFrame::CreatePanes()
+{
+    wxLogStatus("DrillFrame::CreatePanes");
+    _auiManager.AddPane(CreatePanelMain(), wxAuiPaneInfo().Name("panelMain").CenterPane().PaneBorder(false));
+    _auiManager.AddPane(CreatePanelTimeline(), wxAuiPaneInfo()
+                                                   .Name("PanelTimeline")
+                                                   .Bottom()
+                                                   .MinSize(kTimelineMinSize)
+                                                   .CaptionVisible(false)
+                                                   .CloseButton(false)
+                                                   .PaneBorder(false)
+                                                   .Floatable(false)
+                                                   .Fixed());
+    const auto toolbarPane = [](const char* name, const wxString& caption, int row, const wxSize& minSize) {
+        return wxAuiPaneInfo()
+            .Name(name)
+            .Caption(caption)
+            .Top()
+            .Row(row)
+            .Position(1)
+            .MinSize(minSize)
+            .CaptionVisible(false)
+            .CloseButton(false)
+            .Dockable(false)
+            .Fixed()
+            .Movable(false)
+            .PaneBorder(false);
+    };
+    _auiManager.AddPane(CreateMainToolbar(), toolbarPane("tb", _("Toolbar"), 0, kToolbarMinSize));
+    _auiManager.AddPane(CreateToggleToolbar(), toolbarPane("tbt", _("Toggle Toolbar"), 1, kToggleBarMinSize));
+    wxAuiPaneInfoArray& panes = _auiManager.GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        if (!panes[i].IsToolbar())
+            panes[i].Hide();
+    for (const char* name : {"PanelTimeline", "panelMain", "tb", "tbt"})
+        _auiManager.GetPane(name).Show();
+}
+
+PanelMain* DrillFrame::CreatePanelMain()
+{
+    wxLogStatus("DrillFrame::CreatePanelMain");
+    _panelMain = new PanelMain(this);
+    return _panelMain;
+}
+
+wxWindow* DrillFrame::CreatePanelTimeline()
+{
+    // The timeline's window is built in its own folder; until then its pane
+    // holds an empty panel of the pane's name.
+    _timelinePane = new wxPanel(this, wxID_ANY, wxDefaultPosition, kTimelineMinSize, wxBORDER_NONE, "PanelTimeline");
+    _timelinePane->SetBackgroundColour(wxColour(64, 64, 64));
+    return _timelinePane;
+}
+
+MainToolbar* DrillFrame::CreateMainToolbar()
+{
+    _mainToolbar = new MainToolbar(this, IsCascadeToolEnabled());
+    return _mainToolbar;
+}
+
+ToggleToolbar* DrillFrame::CreateToggleToolbar()
+{
+    _toggleToolbar = new ToggleToolbar(this);
+    return _toggleToolbar;
+}
+
+void DrillFrame::CreateAcceleratorTable()
+{
+    wxLogStatus("DrillFrame::CreateAcceleratorTable");
+    std::vector<wxAcceleratorEntry> entries;
+    for (const commands::AcceleratorRow& row : commands::AcceleratorRows())
+        entries.emplace_back(row.modifiers, row.key, row.id);
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+wxMenuBar* DrillFrame::BuildMenuBar(bool cascadeTool, wxMenu** editMenu, wxMenu** recentFilesMenu)
+{
+    auto* bar = new wxMenuBar;
+    for (const commands::MenuLayout& layout : commands::MenuBarLayout(cascadeTool))
+    {
+        wxMenu* menu = MenuBuilder::Build(layout.entries, recentFilesMenu);
+        if (editMenu && wxString(layout.title) == "&Edit")
+            *editMenu = menu;
+        bar->Append(menu, wxGetTranslation(layout.title));
+    }
+    // The first item of each radio group starts checked, and the view's
+    // defaults: performer mode, the top view and the lighting.
+    for (int id : {1101, 702, 50})
+        bar->Check(id, true);
+    return bar;
+}
+
+// ---- The tool registry's host.
+
+void DrillFrame::ShowToolPane()
+{
+    wxAuiPaneInfo& pane = _auiManager.GetPane("LeftPanelContainer");
+    if (pane.IsOk() && !pane.IsShown())
+    {
+        pane.Show();
+        _auiManager.Update();
+    }
+}
+
+void DrillFrame::ShowToolPanel(wxWindow* panel, const wxString& caption, bool closeButton)
+{
+    _leftPanelContainer->SetPanel(panel);
+    _leftPanelContainer->SetCaption(caption);
+    _leftPanelContainer->ShowCloseButton(closeButton);
+}
+
+void DrillFrame::HighlightTool(int id, bool on)
+{
+    if (_mainToolbar)
+        _mainToolbar->HighlightTool(id, on);
+}
+
+void DrillFrame::UpdateAfterToolSwitch()
+{
+    UpdateDisplay();
+}
+
+void DrillFrame::UpdateUndoRedoButtons()
+{
+    if (_mainToolbar)
+        _mainToolbar->UpdateUndoRedo();
+}
+
+void DrillFrame::UpdateToggleToolbar()
+{
+    if (_toggleToolbar)
+        _toggleToolbar->UpdateToggles();
+}
+
+void DrillFrame::SetSelectionType(int mode)
+{
+    if (_toggleToolbar)
+        _toggleToolbar->SetToolMode(mode);
 }
 
 void DrillFrame::AddSet()
@@ -73,7 +332,7 @@ bool DrillFrame::DeleteSet(int set, int subset, bool adjustTimes, bool refresh)
         setList.DeleteSet(set);
         if (adjustTimes)
         {
-            if (PanelTimeline* timeline = setList.GetPanelTimeline())
+            if (TimelineModel* timeline = setList.GetTimelineModel())
                 timeline->RemoveSetTime(set);
             if (set > 1)
                 setList.SetCountsForSet(set - 1, setList.GetCountsForSet(set - 1) + counts);
@@ -92,8 +351,10 @@ bool DrillFrame::DeleteSet(int set, int subset, bool adjustTimes, bool refresh)
 
 void DrillFrame::UpdateDisplay()
 {
-    if (_drillPanel)
-        _drillPanel->Refresh(false);
+    if (DrillPanel* page = GetDrillPanel())
+        page->Refresh(false);
+    if (_panelMain)
+        _panelMain->UpdateDisplay();
 }
 
 bool DrillFrame::InsertSubset(int set, int, int count)

@@ -1,32 +1,85 @@
 #pragma once
-// The main frame. It owns the show information and the printed-page view,
-// binds the production to its drill file and offers the document services
-// every part of the program calls. Panes, menus and commands come with the
-// main frame's window.
+// The main window. Its docked panes are the main view, the timeline, the two
+// toolbars and the left pane with the current tool's panel; its menus, keys
+// and toolbars send commands that its handlers pass to the command functions
+// (frame/commands). It owns the show information, binds the production to
+// its drill file and offers the document services every part of the program
+// calls.
 
 #include "sets/ProductionInfo.h"
+#include "tools/framework/ToolHost.h"
 
 #include <rapidjson/document.h>
 
+#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
 #include <memory>
 
 class DrillPanel;
+class LeftPanelContainer;
+class MainToolbar;
+class PanelMain;
+class SettingsViews;
+class ToggleToolbar;
+class wxCloseEvent;
+class wxMenu;
+class wxMenuBar;
+class wxPageSetupDialogData;
+class wxUpdateUIEvent;
 class PerformerMetadataList;
 class ProductionSegment;
 class ShowArchiveWriter;
 class wxCommandEvent;
 class wxFileName;
 
-class DrillFrame : public wxFrame
+class DrillFrame : public wxFrame, public ToolHost
 {
 public:
+    // The main window as the application makes it.
     DrillFrame();
+    DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position, const wxSize& size,
+               long style);
     ~DrillFrame() override;
 
     ProductionInfo& GetProductionInfo() { return _productionInfo; }
-    DrillPanel* GetDrillPanel() const { return _drillPanel; }
+    DrillPanel* GetDrillPanel() const;
+
+    // ---- Panes and bars.
+    wxAuiManager& GetAuiManager() { return _auiManager; }
+    PanelMain* GetPanelMain() const { return _panelMain; }
+    MainToolbar* GetMainToolbar() const { return _mainToolbar; }
+    ToggleToolbar* GetToggleToolbar() const { return _toggleToolbar; }
+    LeftPanelContainer* GetLeftPanelContainer() const { return _leftPanelContainer; }
+    wxWindow* GetTimelinePane() const { return _timelinePane; }
+    wxMenu* GetEditMenu() const { return _editMenu; }
+    wxMenu* GetRecentFilesMenu() const { return _recentFilesMenu; }
+
+    // The menu bar of the commands' table, with the cascade tool's item
+    // only when the cascade switch is on.
+    static wxMenuBar* BuildMenuBar(bool cascadeTool, wxMenu** editMenu, wxMenu** recentFilesMenu);
+    // Whether the program's built-in switch shows the cascade tool.
+    static bool IsCascadeToolEnabled();
+
+    // Enables the toolbar's Undo and Redo buttons from the stacks in use.
+    void UpdateUndoRedoButtons();
+    // Sets the toggle bar's display toggles from the settings.
+    void UpdateToggleToolbar();
+    // Shows the tool mode on the toggle bar.
+    void SetSelectionType(int mode);
+    // Switches the main view; false, with the view kept, when an editor that
+    // needs the old view refuses to close.
+    bool SetViewMode(int mode, bool closeEditors);
+    // Asks about unsaved changes; false when the caller must stop.
+    bool CheckForUnsavedChanges();
+
+    // ---- The tool registry's host.
+    wxWindow* GetToolParent() override { return this; }
+    void ShowToolPane() override;
+    void ShowToolPanel(wxWindow* panel, const wxString& caption, bool closeButton) override;
+    void HighlightTool(int id, bool on) override;
+    void ShowToolMode(int mode) override { SetSelectionType(mode); }
+    void UpdateAfterToolSwitch() override;
 
     // Adds a set at the current set (the add-set command).
     void AddSet();
@@ -121,8 +174,59 @@ public:
     void OnExportProduction(wxCommandEvent& event);
 
 private:
+    void CreateMenuBar();
+    void InitPageSetup();
+    void CreatePanes();
+    PanelMain* CreatePanelMain();
+    wxWindow* CreatePanelTimeline();
+    MainToolbar* CreateMainToolbar();
+    ToggleToolbar* CreateToggleToolbar();
+    void CreateAcceleratorTable();
+
+    // ---- Command handlers (DrillFrameCommands.cpp).
+    void OnNew(wxCommandEvent& event);
+    void OnOpenTool(wxCommandEvent& event);
+    void OnFormTool(wxCommandEvent& event);
+    void OnSelectionTool(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
+    void OnShowAll(wxCommandEvent& event);
+    void OnToolMode(wxCommandEvent& event);
+    void OnViewMode(wxCommandEvent& event);
+    void OnSelectionType(wxCommandEvent& event);
+    void OnSnapType(wxCommandEvent& event);
+    void OnPlaybackSpeed(wxCommandEvent& event);
+    void OnLoop(wxCommandEvent& event);
+    void OnAddSet(wxCommandEvent& event);
+    void OnSaveForms(wxCommandEvent& event);
+    void OnLoadForms(wxCommandEvent& event);
+    void OnConvertForm(wxCommandEvent& event);
+    void OnLanguage(wxCommandEvent& event);
+    void OnShortcut(wxCommandEvent& event);
+    void OnNotBuilt(wxCommandEvent& event);
+    void OnQueuedSetTool(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+
+    // Set once a close has completed: a second close does nothing.
+    static bool _shutDown;
+
     ProductionInfo _productionInfo;
-    DrillPanel* _drillPanel = nullptr;
+    PanelMain* _panelMain = nullptr;
+    MainToolbar* _mainToolbar = nullptr;
+    ToggleToolbar* _toggleToolbar = nullptr;
+    LeftPanelContainer* _leftPanelContainer = nullptr;
+    wxWindow* _timelinePane = nullptr;
+    wxMenu* _editMenu = nullptr;
+    wxMenu* _recentFilesMenu = nullptr;
+    std::unique_ptr<wxPageSetupDialogData> _pageSetupData;
+    // The views the display settings asked before this window.
+    std::unique_ptr<SettingsViews> _previousViews;
+    wxAuiManager _auiManager;
     bool _hasDrillFile = false;
     wxString _drlxPath;
     wxString _autoSavePath;
@@ -133,6 +237,8 @@ private:
     bool prv_RestoreSnapshot(const Snapshot& snapshot);
     void prv_ResetForLoad();
     static wxString prv_FindShowFile(const wxString& fileName, const wxString& drillFolder);
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 // The main frame; null before it is made and after it is destroyed.

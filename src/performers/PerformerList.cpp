@@ -49,6 +49,13 @@ void PerformerListSingleton::DestroyInstance()
     _instance = nullptr;
 }
 
+void PerformerListSingleton::RenewInstance()
+{
+    TimelineModel* timeline = GetInstance()->GetTimelineModel();
+    DestroyInstance();
+    GetInstance()->SetTimelineModel(timeline);
+}
+
 namespace
 {
 wxFont MakeLabelFont()

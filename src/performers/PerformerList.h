@@ -32,7 +32,7 @@
 
 class DrillSetListSingleton;
 class DrillPanel;
-class PanelTimeline;
+class TimelineModel;
 class Performer;
 class PerformerGroup;
 class PerformanceEventTally;
@@ -165,6 +165,8 @@ public:
     void SetCountsForSet(int set, int counts);
     void SetCurrentSetAndCount(int set, int count);
     void CacheLabelPositions(const PerformerGroup* group, int set, int subset);
+    // Positions were copied and can be pasted.
+    bool HasCopiedPositions() const { return !_labelCache.empty(); }
     void MoveSubsetBoundary(int count, int set, int subset);
     void RemoveFromForms(const PerformerGroup* group, int set, int subset);
     void PastePerformerPositions(int set, int subset);
@@ -251,7 +253,10 @@ public:
     // --- playback ---
     void SetPlaybackServices(std::unique_ptr<PlaybackServices> services);
     // The timeline playback reads; the metronome of the timeline before stops.
-    void SetPanelTimeline(PanelTimeline* timeline);
+    void SetTimelineModel(TimelineModel* timeline);
+    TimelineModel* GetTimelineModel() const { return _timelineModel; }
+    // Replaces the list by an empty one that reads the same timeline.
+    static void RenewInstance();
     void StartPlayback();
     void StopPlayback();
     // One playback step at the time now (ms, chosen by the field view).
@@ -401,7 +406,7 @@ private:
     long long _beatInterval = 0;
     double _playbackPercent = 0.0;
     DrillPanel* _drillPanel = nullptr;
-    PanelTimeline* _panelTimeline = nullptr;
+    TimelineModel* _timelineModel = nullptr;
     wxFont _labelFont;
     short _highlightedGroup[2] = {-1, -1};
     bool _followFlag = false;

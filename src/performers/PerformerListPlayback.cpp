@@ -8,7 +8,7 @@
 #include "print/DrillPanel.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include <wx/log.h>
@@ -20,12 +20,12 @@ void PerformerListSingleton::SetPlaybackServices(std::unique_ptr<PlaybackService
     _services = services ? std::move(services) : std::make_unique<PlaybackServices>();
 }
 
-void PerformerListSingleton::SetPanelTimeline(PanelTimeline* timeline)
+void PerformerListSingleton::SetTimelineModel(TimelineModel* timeline)
 {
     // The metronome reads the timeline it was started with.
-    if (timeline != _panelTimeline)
+    if (timeline != _timelineModel)
         _services->StopMetronome();
-    _panelTimeline = timeline;
+    _timelineModel = timeline;
 }
 
 void PerformerListSingleton::RefreshPagePanel()
@@ -59,7 +59,7 @@ void PerformerListSingleton::StartPlayback()
         StopPlayback();
         return;
     }
-    if (GetDrillSetList().GetNumberOfSets() < 2 || !_panelTimeline)
+    if (GetDrillSetList().GetNumberOfSets() < 2 || !_timelineModel)
         return;
     wxLogStatus("PLS::StartPlayback()");
     if (_services->ToolIsMouseExclusive())
@@ -67,12 +67,12 @@ void PerformerListSingleton::StartPlayback()
         _services->Bell();
         return;
     }
-    const DrillTime start = _panelTimeline->GetPlaybackRange().GetStart();
-    _panelTimeline->PushPlaybackRange();
+    const DrillTime start = _timelineModel->GetPlaybackRange().GetStart();
+    _timelineModel->PushPlaybackRange();
     GetDrillSetList().SetCurrentSetSubsetAndCount(start.set, start.subset, 0);
-    _panelTimeline->PopPlaybackRange();
+    _timelineModel->PopPlaybackRange();
     _isPlaying = true;
-    _panelTimeline->OnPlaybackStarted();
+    _timelineModel->OnPlaybackStarted();
     prv_SetDrawFunction("update");
     if (_services->GetDisplayMode() != 99)
     {
@@ -88,7 +88,7 @@ void PerformerListSingleton::StartPlayback()
     }
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
-    _startPlayTime = _panelTimeline->GetTimeForSetAndCount(set, GetDrillSetList().GetCountInSet(set, subset, 0));
+    _startPlayTime = _timelineModel->GetTimeForSetAndCount(set, GetDrillSetList().GetCountInSet(set, subset, 0));
     // The first step sets the walk speed of the models: it must be this
     // set's, not that of the set that played last.
     _walkSpeed = prv_PlayingTempo(set) / 120.0;
@@ -101,7 +101,7 @@ void PerformerListSingleton::prv_StartMusic()
     // Only the normal speed plays in time with the music.
     if (!_services->IsMusicLoaded() || _speedMode != Normal)
         return;
-    const int playhead = _panelTimeline->GetPlayheadTime();
+    const int playhead = _timelineModel->GetPlayheadTime();
     if (playhead >= 0)
         _services->PlayMusicFrom(playhead);
     else
@@ -119,14 +119,14 @@ void PerformerListSingleton::StopPlayback()
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     const int count = GetDrillSetList().GetCurrentCount();
     _isPlaying = false;
-    if (_panelTimeline)
-        _panelTimeline->OnPlaybackStopped();
+    if (_timelineModel)
+        _timelineModel->OnPlaybackStopped();
     prv_SetDrawFunction("DrawAllPerformers");
-    if (_panelTimeline)
-        _panelTimeline->PushPlaybackRange();
+    if (_timelineModel)
+        _timelineModel->PushPlaybackRange();
     GetDrillSetList().SetCurrentSetSubsetAndCount(set, subset, 0);
-    if (_panelTimeline)
-        _panelTimeline->PopPlaybackRange();
+    if (_timelineModel)
+        _timelineModel->PopPlaybackRange();
     for (const auto& performer : _performers)
     {
         performer->SetCurrentSetAndCount(set, count, false);
@@ -145,7 +145,7 @@ void PerformerListSingleton::prv_StartSetMetronome(int set, float tempo)
 {
     const int counts = GetDrillSetList().GetCountsForSet(set);
     std::vector<int> accents;
-    const bool useAccents = _panelTimeline->UseAccents();
+    const bool useAccents = _timelineModel->UseAccents();
     if (useAccents)
     {
         accents.push_back(0);
@@ -159,12 +159,12 @@ void PerformerListSingleton::prv_StartSetMetronome(int set, float tempo)
                 accents.push_back(total);
         }
     }
-    _services->StartMetronome(_panelTimeline, tempo, counts, accents, useAccents);
+    _services->StartMetronome(_timelineModel, tempo, counts, accents, useAccents);
 }
 
 void PerformerListSingleton::update(long long now)
 {
-    if (!_isPlaying || !_panelTimeline)
+    if (!_isPlaying || !_timelineModel)
         return;
     int subset = 0;
     int set = GetDrillSetList().GetCurrentSet(&subset);
@@ -203,10 +203,10 @@ void PerformerListSingleton::update(long long now)
     }
     const long long playTime = elapsed + _startPlayTime;
 
-    if (playTime >= _panelTimeline->GetTimeForSetAndCount(set, count + 1))
+    if (playTime >= _timelineModel->GetTimeForSetAndCount(set, count + 1))
     {
         // Moving the position must not move the range that plays.
-        _panelTimeline->PushPlaybackRange();
+        _timelineModel->PushPlaybackRange();
         if (count + 1 >= GetDrillSetList().GetCountsForSet(set))
         {
             ++set;
@@ -221,27 +221,27 @@ void PerformerListSingleton::update(long long now)
                 setStarted = true;
                 _walkSpeed = tempo / 120.0;
                 _beatInterval = prv_BeatIntervalForSet(set);
-                if (_panelTimeline->IsMetronomeOn())
+                if (_timelineModel->IsMetronomeOn())
                     prv_StartSetMetronome(set, tempo);
             }
             else if (GetDrillSetList().GetCurrentCountInSubset() == 1)
                 subsetStarted = true;
         }
-        _panelTimeline->PopPlaybackRange();
+        _timelineModel->PopPlaybackRange();
         const bool ended = set < GetDrillSetList().GetNumberOfSets()
-                               ? GetDrillSetList().GetCurrentDrillTime() >= _panelTimeline->GetPlaybackRange().GetEnd()
+                               ? GetDrillSetList().GetCurrentDrillTime() >= _timelineModel->GetPlaybackRange().GetEnd()
                                : true;
         if (ended)
         {
             StopPlayback();
-            if (_panelTimeline->IsLooping())
+            if (_timelineModel->IsLooping())
                 StartPlayback();
             return;
         }
     }
 
-    const int t0 = _panelTimeline->GetTimeForSetAndCount(set, 0);
-    const int t1 = _panelTimeline->GetTimeForSetAndCount(set + 1, 0);
+    const int t0 = _timelineModel->GetTimeForSetAndCount(set, 0);
+    const int t1 = _timelineModel->GetTimeForSetAndCount(set + 1, 0);
     const double d = static_cast<double>(t1 - t0);
     const double fraction = d != 0.0 ? (playTime - t0) / d : 0.0;
     _playbackPercent = std::clamp(fraction, 0.0, 1.0);

@@ -1,5 +1,7 @@
 #include "performers/PlaybackServices.h"
 
+#include "timeline/AudioEngine.h"
+#include "timeline/DrillMediaCtrl.h"
 #include "timeline/ThreadMetronome.h"
 
 #include <wx/log.h>
@@ -18,15 +20,16 @@ long long PlaybackServices::Now() const
     return wxGetUTCTimeMillis().GetValue();
 }
 
-void PlaybackServices::StartMetronome(PanelTimeline* timeline, float tempo, int counts, const std::vector<int>& accents,
+void PlaybackServices::StartMetronome(TimelineModel* timeline, float tempo, int counts, const std::vector<int>& accents,
                                       bool useAccents)
 {
     // Two sets must not click at once (at Hare speed a set's clicks outlast
     // the set).
     StopMetronome();
-    // The clicks sound through the audio engine once the program has one.
+    // The engine is made here, on the GUI thread; a click never makes one.
+    AudioEngine::GetInstance();
     auto metronome = std::make_unique<ThreadMetronome>(timeline, tempo, counts, accents, useAccents,
-                                                       ThreadMetronome::Click());
+                                                       &AudioEngine::SoundClick);
     if (metronome->Create() != wxTHREAD_NO_ERROR)
     {
         wxLogError("Can't create thread!");
@@ -50,16 +53,27 @@ void PlaybackServices::StopMetronome()
     _metronome.reset();
 }
 
-void PlaybackServices::PlayMusicFrom(int)
+bool PlaybackServices::IsMusicLoaded() const
 {
+    return DrillMediaCtrl::HasInstance() && DrillMediaCtrl::GetInstance()->IsLoaded();
 }
 
-void PlaybackServices::DelayedPlay(int)
+void PlaybackServices::PlayMusicFrom(int milliseconds)
 {
+    DrillMediaCtrl* player = DrillMediaCtrl::GetInstance();
+    player->Seek(milliseconds);
+    player->Play();
+}
+
+void PlaybackServices::DelayedPlay(int milliseconds)
+{
+    DrillMediaCtrl::GetInstance()->DelayedPlay(milliseconds);
 }
 
 void PlaybackServices::StopMusic()
 {
+    if (DrillMediaCtrl::HasInstance())
+        DrillMediaCtrl::GetInstance()->Stop();
 }
 
 void PlaybackServices::Bell()

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class PanelTimeline;
+class TimelineModel;
 class ThreadMetronome;
 
 class PlaybackServices
@@ -24,12 +24,12 @@ public:
     // Starts the clicks of a set at its tempo (beats per minute, not scaled
     // by the speed mode); accents are counts within the set. The clicks of
     // the set before stop first.
-    virtual void StartMetronome(PanelTimeline* timeline, float tempo, int counts, const std::vector<int>& accents,
+    virtual void StartMetronome(TimelineModel* timeline, float tempo, int counts, const std::vector<int>& accents,
                                 bool useAccents);
     // Silences the metronome of the set that is playing and waits for its
     // thread to end.
     virtual void StopMetronome();
-    virtual bool IsMusicLoaded() const { return false; }
+    virtual bool IsMusicLoaded() const;
     // Seeks the music to the time (ms) and plays it.
     virtual void PlayMusicFrom(int milliseconds);
     // Starts the music after that many milliseconds.

@@ -5,7 +5,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/StoredText.h"
 #include "sets/Subset.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 #include <wx/log.h>
 
@@ -315,7 +315,7 @@ void DrillSet::EmitJsonRapid(rapidjson::Value& array, int index, rapidjson::Memo
     rapidjson::Value object(rapidjson::kObjectType);
     object.AddMember("setId", index - firstSet + 1, allocator);
     object.AddMember("tempo", static_cast<double>(tempo), allocator);
-    const PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
+    const TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
     if (timeline && timeline->IsUsingMusicTempo())
         object.AddMember("setTime", timeline->GetTimeForSetAndCount(index + 1, 1), allocator);
 

@@ -10,7 +10,7 @@
 #include "print/DrillTextCtrlObj.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 #include "tools/framework/ToolSingleton.h"
 
@@ -213,7 +213,7 @@ void DrillSet::DrawFocusMarkers(unsigned int renderMode)
     const std::unique_ptr<Groups> instruments(performers->GetInstrumentGroups());
     performers->CopyGroupsFromCurrentSubset();
     const PerformerFocus& focus = GetSubset(currentSubset)->GetPerformerFocus();
-    const PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
+    const TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
     for (int i = 1; i >= 0; --i)
     {
         const wxString& name = i == 1 ? focus.GetFocus2() : focus.GetFocus1();

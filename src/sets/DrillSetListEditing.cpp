@@ -6,7 +6,7 @@
 #include "sets/DrillSet.h"
 #include "sets/SetListEnsemble.h"
 #include "sets/Subset.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 #include <wx/log.h>
 
@@ -44,8 +44,8 @@ void DrillSetListSingleton::AddNewSet(int counts, int set, bool addPerformerData
     if (addPerformerData)
         _ensemble->AddNewSet();
     AdjustDrillFormNamesFrom(set);
-    if (_panelTimeline)
-        _panelTimeline->CalculateTempoForAllSets();
+    if (_timelineModel)
+        _timelineModel->CalculateTempoForAllSets();
 }
 
 void DrillSetListSingleton::InsertFirstSet()
@@ -62,8 +62,8 @@ void DrillSetListSingleton::InsertFirstSet()
     added->SetTotalCounts(_setList[1]->GetTotalCounts());
     _ensemble->AddNewSet();
     AdjustDrillFormNamesFrom(2);
-    if (_panelTimeline)
-        _panelTimeline->CalculateTempoForAllSets();
+    if (_timelineModel)
+        _timelineModel->CalculateTempoForAllSets();
 }
 
 bool DrillSetListSingleton::SwapFirstSubsets(int setA, int setB)
@@ -112,11 +112,11 @@ void DrillSetListSingleton::DeleteSet(int set)
         }
     }
     SetCurrentSetAndCount(_currentSet, 0);
-    if (_panelTimeline)
-        _panelTimeline->CalculateTempoForAllSets();
+    if (_timelineModel)
+        _timelineModel->CalculateTempoForAllSets();
     RefreshTimeline();
-    if (_panelTimeline)
-        _panelTimeline->UpdatePlaybackRange();
+    if (_timelineModel)
+        _timelineModel->UpdatePlaybackRange();
 }
 
 void DrillSetListSingleton::ConvertSubsetToSet(int set, int subset)
@@ -127,8 +127,8 @@ void DrillSetListSingleton::ConvertSubsetToSet(int set, int subset)
     SetCurrentSetSubsetAndCount(set, subset - 1, 0);
     const int total = GetCountsForSet(set);
     const int start = _setList[set - 1]->GetCountInSet(subset, 0);
-    if (_panelTimeline)
-        _panelTimeline->InsertSetTimeAtCount(set, start + 1);
+    if (_timelineModel)
+        _timelineModel->InsertSetTimeAtCount(set, start + 1);
     wxLogStatus("DLS::ConvertSubsetToSet");
 
     AddNewSet(total - start, set + 1, false, false);
@@ -151,13 +151,13 @@ void DrillSetListSingleton::ConvertSubsetToSet(int set, int subset)
     MoveSubsetsToNextSet(set, subset);
     AdjustDrillFormNamesFrom(set + 1);
     added->GetSubset(0)->SetIsHalt(false);
-    if (_panelTimeline)
+    if (_timelineModel)
     {
-        _panelTimeline->CalculateTempoForSet(set);
-        _panelTimeline->CalculateTempoForSet(set + 1);
+        _timelineModel->CalculateTempoForSet(set);
+        _timelineModel->CalculateTempoForSet(set + 1);
         // The set after the new one now ends at another recorded time.
         if (prv_SetAt(set + 2))
-            _panelTimeline->CalculateTempoForSet(set + 2);
+            _timelineModel->CalculateTempoForSet(set + 2);
     }
     SetCurrentSetAndCount(set + 1, 0);
 }
@@ -191,8 +191,8 @@ void DrillSetListSingleton::ConvertSetToSubset(int set, bool firstIsHalt)
     const int k = previous->GetNumberOfSubsets();
     previous->TakeSubsetsFrom(*merged);
     DeleteSet(set);
-    if (_panelTimeline)
-        _panelTimeline->RemoveSetTime(set);
+    if (_timelineModel)
+        _timelineModel->RemoveSetTime(set);
     _ensemble->ConvertSetToSubset(set, k - 1);
     AdjustDrillFormNamesFrom(set - 1);
     RefreshTimeline();
@@ -211,8 +211,8 @@ void DrillSetListSingleton::SetCountsForSet(int set, int counts)
     if (_currentCount >= counts)
         SetCurrentSetAndCount(_currentSet, counts - 1);
     _setList[set - 1]->SetTotalCounts(counts);
-    if (_panelTimeline && _panelTimeline->IsUsingMusicTempo())
-        _panelTimeline->CalculateTempoForSet(set);
+    if (_timelineModel && _timelineModel->IsUsingMusicTempo())
+        _timelineModel->CalculateTempoForSet(set);
     _ensemble->SetCountsForSet(set, GetCountsForSet(set));
     RefreshTimeline();
 }

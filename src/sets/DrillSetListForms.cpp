@@ -15,7 +15,7 @@
 #include "sets/SetListPrompts.h"
 #include "sets/Subset.h"
 #include "app/ContentFolders.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAChangeForms.h"

@@ -5,7 +5,7 @@
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSet.h"
 #include "sets/Subset.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 #include <wx/log.h>
 
@@ -51,7 +51,7 @@ int DrillSetListSingleton::ImportJsonRapid(const rapidjson::Value& array, int fi
         _importedSets.push_back(GetNumberOfSets());
     }
 
-    if (!_panelTimeline)
+    if (!_timelineModel)
         return static_cast<int>(array.Size());
     for (rapidjson::SizeType j = 0; j < array.Size(); ++j)
     {
@@ -68,7 +68,7 @@ int DrillSetListSingleton::ImportJsonRapid(const rapidjson::Value& array, int fi
             if (tempo > 0.0f)
                 time += static_cast<int>(60000.0f / tempo);
         }
-        _panelTimeline->SetSetTime(set, time);
+        _timelineModel->SetSetTime(set, time);
     }
     return static_cast<int>(array.Size());
 }

@@ -13,7 +13,7 @@
 #include "sets/SetListEnsemble.h"
 #include "sets/SetListPrompts.h"
 #include "sets/Subset.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "tools/framework/ToolSingleton.h"
 
 #include <wx/intl.h>
@@ -357,8 +357,8 @@ void DrillSetListSingleton::prv_UpdateLabels()
     const int set = GetCurrentSet(&subset);
     SetSetText(_("Set: ") + GetSetLabel(set, subset) + _("         Count: ") +
                wxString::Format("%i/%i", _currentCount, GetCountsForSet(set)));
-    if (_panelTimeline)
-        SetTempoText(wxTimeSpan::Milliseconds(_panelTimeline->GetPlayheadTime()).Format("%M:%S:%l") + "   " +
+    if (_timelineModel)
+        SetTempoText(wxTimeSpan::Milliseconds(_timelineModel->GetPlayheadTime()).Format("%M:%S:%l") + "   " +
                      _("Tempo:") + " " + wxString::Format("%3.1f", GetTempo(set)));
     else
         SetTempoText(wxString("00:00:00") + "   " + _("Tempo:") + " 0");
@@ -384,8 +384,8 @@ void DrillSetListSingleton::GoToNextCount()
         SetCurrentSetAndCount(_currentSet, _currentCount + 1);
     else
         SetCurrentSetAndCount(_currentSet + 1, 0);
-    if (_panelTimeline)
-        _panelTimeline->ScrollToPlayhead();
+    if (_timelineModel)
+        _timelineModel->ScrollToPlayhead();
 }
 
 void DrillSetListSingleton::GoToPreviousCount()
@@ -394,23 +394,23 @@ void DrillSetListSingleton::GoToPreviousCount()
         SetCurrentSetAndCount(_currentSet, _currentCount - 1);
     else if (_currentSet > 1)
         SetCurrentSetAndCount(_currentSet - 1, GetCountsForSet(_currentSet - 1) - 1);
-    if (_panelTimeline)
-        _panelTimeline->ScrollToPlayhead();
+    if (_timelineModel)
+        _timelineModel->ScrollToPlayhead();
 }
 
 void DrillSetListSingleton::RefreshTimeline()
 {
-    if (!_panelTimeline)
+    if (!_timelineModel)
         return;
     if (_ensemble->IsPlaying())
     {
-        _panelTimeline->SetPlayhead(_currentSet, _currentCount);
+        _timelineModel->SetPlayhead(_currentSet, _currentCount);
         if (_settings.autoScroll)
-            _panelTimeline->ScrollToPlayhead();
+            _timelineModel->ScrollToPlayhead();
         return;
     }
-    _panelTimeline->CalculateSetAndCount();
-    _panelTimeline->UpdatePlaybackRange();
+    _timelineModel->CalculateSetAndCount();
+    _timelineModel->UpdatePlaybackRange();
 }
 
 // ---------------------------------------------------------------- labels

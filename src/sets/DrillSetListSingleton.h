@@ -27,7 +27,7 @@
 
 class DrillSet;
 class DrillTime;
-class PanelTimeline;
+class TimelineModel;
 class ProductionSegment;
 class SetListEnsemble;
 class SetListPrompts;
@@ -133,8 +133,8 @@ public:
     // The current production segment of the main frame's production
     // information; null without a main frame.
     ProductionSegment* GetProductionSegment() const;
-    PanelTimeline* GetPanelTimeline() const { return _panelTimeline; }
-    void SetPanelTimeline(PanelTimeline* timeline) { _panelTimeline = timeline; }
+    TimelineModel* GetTimelineModel() const { return _timelineModel; }
+    void SetTimelineModel(TimelineModel* timeline) { _timelineModel = timeline; }
 
     // Links to the info panel's labels; unlinked labels are skipped.
     void SetSetTextCtrl(wxWindow* label) { _setLabel = label; }
@@ -290,7 +290,7 @@ private:
     wxWindow* _largestStepLabel = nullptr;
     wxWindow* _selectedLabel = nullptr;
     wxWindow* _rotateExpandLabel = nullptr;
-    PanelTimeline* _panelTimeline = nullptr;
+    TimelineModel* _timelineModel = nullptr;
     WidgetRotate _rotateWidget{0.0};
     WidgetExpand _expandWidget;
     WidgetSlant _slantWidget;

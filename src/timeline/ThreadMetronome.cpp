@@ -1,11 +1,11 @@
 #include "timeline/ThreadMetronome.h"
 
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 #include <algorithm>
 #include <chrono>
 
-ThreadMetronome::ThreadMetronome(PanelTimeline* timeline, float bpm, int counts, const std::vector<int>& accentCounts,
+ThreadMetronome::ThreadMetronome(TimelineModel* timeline, float bpm, int counts, const std::vector<int>& accentCounts,
                                  bool useAccents, Click click)
     : wxThread(wxTHREAD_JOINABLE), counts(counts), timeline(timeline), periodMs(GetPeriod(bpm)),
       accentCounts(accentCounts), useAccents(useAccents), click(std::move(click))

@@ -16,7 +16,7 @@
 #include <mutex>
 #include <vector>
 
-class PanelTimeline;
+class TimelineModel;
 
 class ThreadMetronome : public wxThread
 {
@@ -24,7 +24,7 @@ public:
     // Sounds one click; true for an accented one.
     using Click = std::function<void(bool accent)>;
 
-    ThreadMetronome(PanelTimeline* timeline, float bpm, int counts, const std::vector<int>& accentCounts,
+    ThreadMetronome(TimelineModel* timeline, float bpm, int counts, const std::vector<int>& accentCounts,
                     bool useAccents, Click click);
 
     // Milliseconds between clicks: 1000 for a tempo of 0 or below, else 60 / bpm
@@ -48,7 +48,7 @@ private:
     std::condition_variable wake;
     bool stopRequested = false;
     int counts = 0;
-    PanelTimeline* timeline = nullptr;
+    TimelineModel* timeline = nullptr;
     int periodMs = 1000;
     std::vector<int> accentCounts;
     bool useAccents = false;

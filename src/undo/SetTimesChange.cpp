@@ -1,8 +1,8 @@
 #include "undo/SetTimesChange.h"
 
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
-SetTimesChange::SetTimesChange(PanelTimeline* timeline, const std::vector<int>& before,
+SetTimesChange::SetTimesChange(TimelineModel* timeline, const std::vector<int>& before,
                                const std::vector<int>& after, const wxString& name)
     : UndoAction(name), _timeline(timeline), _before(before), _after(after)
 {

@@ -9,19 +9,19 @@
 
 #include "undo/UndoAction.h"
 
-class PanelTimeline;
+class TimelineModel;
 
 class SetTimesChange : public UndoAction
 {
 public:
-    SetTimesChange(PanelTimeline* timeline, const std::vector<int>& before, const std::vector<int>& after,
+    SetTimesChange(TimelineModel* timeline, const std::vector<int>& before, const std::vector<int>& after,
                    const wxString& name = "UndoAction");
 
 protected:
     // Applies the choice rule; false without a timeline.
     bool prv_Toggle();
 
-    PanelTimeline* _timeline;
+    TimelineModel* _timeline;
     std::vector<int> _before;
     std::vector<int> _after;
 };

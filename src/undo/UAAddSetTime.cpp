@@ -1,8 +1,8 @@
 #include "undo/UAAddSetTime.h"
 
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
-UAAddSetTime::UAAddSetTime(PanelTimeline* timeline, const std::vector<int>& before, const std::vector<int>& after)
+UAAddSetTime::UAAddSetTime(TimelineModel* timeline, const std::vector<int>& before, const std::vector<int>& after)
     : SetTimesChange(timeline, before, after)
 {
 }

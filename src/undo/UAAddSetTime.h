@@ -7,6 +7,6 @@
 class UAAddSetTime : public SetTimesChange
 {
 public:
-    UAAddSetTime(PanelTimeline* timeline, const std::vector<int>& before, const std::vector<int>& after);
+    UAAddSetTime(TimelineModel* timeline, const std::vector<int>& before, const std::vector<int>& after);
     void HandleUndo() override;
 };

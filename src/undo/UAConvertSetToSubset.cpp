@@ -6,7 +6,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "undo/PerformerNames.h"
 
 UAConvertSetToSubset::UAConvertSetToSubset(int set, int subset, bool toSet, bool halt, const PerformerGroup* group)
@@ -16,7 +16,7 @@ UAConvertSetToSubset::UAConvertSetToSubset(int set, int subset, bool toSet, bool
         _group = PerformerNames::Of(*group);
     if (!toSet)
         return;
-    if (PanelTimeline* timeline = DrillSetListSingleton::GetInstance().GetPanelTimeline())
+    if (TimelineModel* timeline = DrillSetListSingleton::GetInstance().GetTimelineModel())
         _setTime = timeline->GetTimeForSetAndCount(set + 1, 1);
 }
 
@@ -44,7 +44,7 @@ bool UAConvertSetToSubset::prv_ToSet()
     sets.ConvertSubsetToSet(_set, _subset);
     _set += 1;
     _subset = 0;
-    if (PanelTimeline* timeline = sets.GetPanelTimeline())
+    if (TimelineModel* timeline = sets.GetTimelineModel())
     {
         // Without music tempo no set time was made for the new set.
         if (timeline->IsUsingMusicTempo() && _setTime >= 0)
@@ -64,7 +64,7 @@ bool UAConvertSetToSubset::prv_ToSubset()
         wxLogWarning("UAConvertSetToSubset::HandleUndo set %i cannot be merged", _set);
         return false;
     }
-    PanelTimeline* timeline = sets.GetPanelTimeline();
+    TimelineModel* timeline = sets.GetTimelineModel();
     if (_setTime == -1 && timeline)
         _setTime = timeline->GetTimeForSetAndCount(_set, 1);
     _subset = sets.GetDrillSetAt(_set - 1)->GetNumberOfSubsets();

@@ -1,8 +1,8 @@
 #include "undo/UACrunchTime.h"
 
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
-UACrunchTime::UACrunchTime(PanelTimeline* timeline, const std::vector<int>& snapshot)
+UACrunchTime::UACrunchTime(TimelineModel* timeline, const std::vector<int>& snapshot)
     : SetTimesChange(timeline, snapshot, snapshot)
 {
 }

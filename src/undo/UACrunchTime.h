@@ -9,7 +9,7 @@
 class UACrunchTime : public SetTimesChange
 {
 public:
-    UACrunchTime(PanelTimeline* timeline, const std::vector<int>& snapshot);
+    UACrunchTime(TimelineModel* timeline, const std::vector<int>& snapshot);
     // The set times after the shift.
     void SetShiftedTimes(const std::vector<int>& after) { _after = after; }
     void HandleUndo() override;

@@ -1,8 +1,8 @@
 #include "undo/UADeSyncMusic.h"
 
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
-UADeSyncMusic::UADeSyncMusic(PanelTimeline* timeline) : _timeline(timeline)
+UADeSyncMusic::UADeSyncMusic(TimelineModel* timeline) : _timeline(timeline)
 {
     if (!timeline)
         return;

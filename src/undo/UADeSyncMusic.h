@@ -6,16 +6,16 @@
 
 #include "undo/UndoAction.h"
 
-class PanelTimeline;
+class TimelineModel;
 
 class UADeSyncMusic : public UndoAction
 {
 public:
-    explicit UADeSyncMusic(PanelTimeline* timeline);
+    explicit UADeSyncMusic(TimelineModel* timeline);
     void HandleUndo() override;
 
 private:
-    PanelTimeline* _timeline;
+    TimelineModel* _timeline;
     std::vector<int> _setTimes;
     bool _recordingSetTimes = false;
     bool _useMusicTempo = false;

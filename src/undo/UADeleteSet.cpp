@@ -9,7 +9,7 @@
 #include "performers/PerformerGroup.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "undo/PerformerNames.h"
 #include "undo/UAChangePath.h"
 #include "undo/UACreateSubset.h"
@@ -147,7 +147,7 @@ bool UADeleteSet::prv_AddBack()
     }
     if (_withTime)
     {
-        if (PanelTimeline* timeline = _drillSetList->GetPanelTimeline(); timeline && timeline->IsUsingMusicTempo())
+        if (TimelineModel* timeline = _drillSetList->GetTimelineModel(); timeline && timeline->IsUsingMusicTempo())
             timeline->InsertSetTime(_set - 1, _setTime);
         if (_set - 1 >= 1 && c > 0 && !_wasLast)
             _drillSetList->SetCountsForSet(_set - 1, _drillSetList->GetCountsForSet(_set - 1) - c);

@@ -1,9 +1,9 @@
 #include "undo/UAMoveSetFlag.h"
 
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
-UAMoveSetFlag::UAMoveSetFlag(PanelTimeline* timeline, int set)
+UAMoveSetFlag::UAMoveSetFlag(TimelineModel* timeline, int set)
     : _setList(&DrillSetListSingleton::GetInstance()), _timeline(timeline), _set(set)
 {
     if (timeline)
@@ -52,7 +52,7 @@ void UAMoveSetFlag::HandleUndo()
         _tempo[slot] = tempo;
         _counts[slot] = counts;
     }
-    for (PanelTimeline* timeline : {_timeline, _setList->GetPanelTimeline()})
+    for (TimelineModel* timeline : {_timeline, _setList->GetTimelineModel()})
         if (timeline)
         {
             timeline->CalculateSetAndCount();

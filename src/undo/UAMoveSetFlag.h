@@ -10,21 +10,21 @@
 #include "undo/UndoAction.h"
 
 class DrillSetListSingleton;
-class PanelTimeline;
+class TimelineModel;
 
 class UAMoveSetFlag : public UndoAction
 {
 public:
     // set: the set that ends at the moved flag (0 for the first flag), or
     // the set whose tempo changes.
-    UAMoveSetFlag(PanelTimeline* timeline, int set);
+    UAMoveSetFlag(TimelineModel* timeline, int set);
     void HandleUndo() override;
 
 private:
     bool prv_IsValidSlot(int slot) const;
 
     DrillSetListSingleton* _setList;
-    PanelTimeline* _timeline;
+    TimelineModel* _timeline;
     int _set;
     // -1 for the second slot when the set is the last one.
     float _tempo[2] = {-1.0f, -1.0f};

@@ -5,7 +5,7 @@
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 UAMoveSubset::UAMoveSubset(int set, int subset, int count) : _set(set), _subset(subset), _count(count)
 {
@@ -42,6 +42,6 @@ void UAMoveSubset::HandleUndo()
         return;
     }
     _count = live;
-    if (PanelTimeline* timeline = sets.GetPanelTimeline())
+    if (TimelineModel* timeline = sets.GetTimelineModel())
         timeline->CalculateSetAndCount();
 }

@@ -2,12 +2,12 @@
 
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 void UAPrependSet::HandleUndo()
 {
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-    PanelTimeline* timeline = sets.GetPanelTimeline();
+    TimelineModel* timeline = sets.GetTimelineModel();
     if (_prepended)
     {
         sets.SetCurrentSetSubsetAndCount(1, 0, 0);

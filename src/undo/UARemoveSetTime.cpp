@@ -1,8 +1,8 @@
 #include "undo/UARemoveSetTime.h"
 
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
-UARemoveSetTime::UARemoveSetTime(PanelTimeline* timeline, const std::vector<int>& before,
+UARemoveSetTime::UARemoveSetTime(TimelineModel* timeline, const std::vector<int>& before,
                                  const std::vector<int>& after)
     : SetTimesChange(timeline, before, after, "UARemoveSetTime")
 {

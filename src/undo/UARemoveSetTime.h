@@ -6,6 +6,6 @@
 class UARemoveSetTime : public SetTimesChange
 {
 public:
-    UARemoveSetTime(PanelTimeline* timeline, const std::vector<int>& before, const std::vector<int>& after);
+    UARemoveSetTime(TimelineModel* timeline, const std::vector<int>& before, const std::vector<int>& after);
     void HandleUndo() override;
 };

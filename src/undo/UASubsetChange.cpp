@@ -8,7 +8,7 @@
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 UASubsetChange::UASubsetChange(const Subset& subset, int set, int index)
     : _set(set), _subset(index)
@@ -61,7 +61,7 @@ void UASubsetChange::HandleUndo()
         wxLogStatus("UASubsetChange::HandleUndo SetFocus()");
         page->SetFocus();
     }
-    if (PanelTimeline* timeline = sets.GetPanelTimeline())
+    if (TimelineModel* timeline = sets.GetTimelineModel())
     {
         timeline->CalculateSetAndCount();
         timeline->UpdatePlaybackRange();

@@ -62,7 +62,7 @@ struct OldDrill
             for (const FormPtr& form : list)
                 form->SaveThisForm(ar);
         }
-        ar << *GetDrillSetList().GetPanelTimeline();
+        ar << *GetDrillSetList().GetTimelineModel();
         const bool hasMusic = false;
         const int musicStart = 0;
         ar << hasMusic << musicStart;
@@ -93,11 +93,11 @@ protected:
         fs::remove_all(_folder);
         fs::create_directories(_folder);
         _record = PromptsDouble::Install(wxYES);
-        GetDrillSetList().SetPanelTimeline(&_timeline);
+        GetDrillSetList().SetTimelineModel(&_timeline);
         _frame = new DrillFrame;
         _frame->NewDrill();
         filestest::BuildProduction();
-        PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline();
+        TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
         ASSERT_TRUE(timeline);
         WriteBytes(_folder / "song.mp3", "music");
         timeline->SetMusic(wxString((_folder / "song.mp3").string()), 1500);
@@ -108,7 +108,7 @@ protected:
     void TearDown() override
     {
         _frame->Destroy();
-        GetDrillSetList().SetPanelTimeline(nullptr);
+        GetDrillSetList().SetTimelineModel(nullptr);
         UserPrompts::Set(nullptr);
         fs::remove_all(_folder);
     }
@@ -131,7 +131,7 @@ protected:
     }
 
     fs::path _folder;
-    PanelTimeline _timeline;
+    TimelineModel _timeline;
     std::shared_ptr<PromptsDouble::Record> _record;
     DrillFrame* _frame = nullptr;
 };

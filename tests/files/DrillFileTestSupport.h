@@ -22,7 +22,7 @@
 #include "sets/ProductionSegment.h"
 #include "sets/Subset.h"
 #include "support/RoundTrip.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
@@ -61,7 +61,7 @@ inline void BuildProduction()
     list->GetPerformers()[2]->AddCountEvent(1, 9, new CEUniformChange("Red"));
     list->AddNamesToGroup({"2"}, "Brass");
     GetDrillSetList().GetDrillSetAt(1)->GetSubset(1)->ReinstateGroups({"1", "3"}, "Front");
-    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
     {
         timeline->SetSetTime(1, 0);
         timeline->SetSetTime(2, 4000);
@@ -101,7 +101,7 @@ inline std::string DocumentJson(DrillFrame& frame, bool withShow = true)
         json.AddMember("show", show, allocator);
     }
     std::string timelineText;
-    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
     {
         timelineText = (timeline->GetMusicPath() + wxString::Format("@%d", timeline->GetMusicStart())).utf8_string();
         for (int set = 1; set <= timeline->GetNumberOfSetTimes(); ++set)
@@ -124,7 +124,7 @@ struct LegacyPaths
 template <int V>
 struct LegacyTimeline
 {
-    const PanelTimeline* timeline;
+    const TimelineModel* timeline;
     const LegacyPaths* paths;
 
     template <class Archive>
@@ -187,13 +187,13 @@ struct LegacyDrill
         ar << setList;
         if constexpr (V < 3)
         {
-            const LegacyTimeline<0> timeline{setList.GetPanelTimeline(), &paths};
+            const LegacyTimeline<0> timeline{setList.GetTimelineModel(), &paths};
             ar << timeline;
             LegacyTimeline<0>::WriteMusic(ar, paths);
         }
         else
         {
-            const LegacyTimeline<1> timeline{setList.GetPanelTimeline(), &paths};
+            const LegacyTimeline<1> timeline{setList.GetTimelineModel(), &paths};
             ar << timeline;
         }
     }

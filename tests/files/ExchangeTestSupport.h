@@ -17,7 +17,7 @@
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
 #include "support/RoundTrip.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
@@ -162,7 +162,7 @@ protected:
         });
         // Existing files of earlier cases are replaced without a box.
         ShowArchiveImport::SetQuestion([](const wxString&) { return ShowArchiveImport::Answer::YesToAll; });
-        GetDrillSetList().SetPanelTimeline(&_timeline);
+        GetDrillSetList().SetTimelineModel(&_timeline);
         _frame = new DrillFrame;
         _frame->NewDrill();
     }
@@ -170,7 +170,7 @@ protected:
     void TearDown() override
     {
         _frame->Destroy();
-        GetDrillSetList().SetPanelTimeline(nullptr);
+        GetDrillSetList().SetTimelineModel(nullptr);
         UserPrompts::Set(nullptr);
         ProgressSink::SetFactory(nullptr);
         ShowArchiveImport::SetQuestion(nullptr);

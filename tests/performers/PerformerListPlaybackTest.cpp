@@ -16,7 +16,7 @@
 #include "performers/PerformerList.h"
 #include "performers/PlaybackServices.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
 #include "print/DrillPanel.h"
@@ -44,7 +44,7 @@ class TestServices : public PlaybackServices
 public:
     explicit TestServices(Recorded& recorded) : _recorded(recorded) {}
     long long Now() const override { return _recorded.now; }
-    void StartMetronome(PanelTimeline*, float tempo, int, const std::vector<int>& accents, bool) override
+    void StartMetronome(TimelineModel*, float tempo, int, const std::vector<int>& accents, bool) override
     {
         _recorded.metronomeTempi.push_back(tempo);
         _recorded.accents = accents;
@@ -61,7 +61,7 @@ private:
 };
 
 // A timeline whose playhead the test places.
-class TestTimeline : public PanelTimeline
+class TestTimeline : public TimelineModel
 {
 public:
     int GetPlayheadTime() const override { return playhead; }
@@ -89,9 +89,9 @@ protected:
             sets.AddNewSet(counts, -1, false, true);
         sets.SetTempo(120.0f, 1); // 500 ms a count
         sets.SetTempo(60.0f, 2);  // 1000 ms a count
-        sets.SetPanelTimeline(&timeline);
+        sets.SetTimelineModel(&timeline);
         list = PerformerListSingleton::GetInstance();
-        list->SetPanelTimeline(&timeline);
+        list->SetTimelineModel(&timeline);
         list->SetPlaybackServices(std::make_unique<TestServices>(recorded));
         performer = list->AddNewPerformer(0, 0, "James");
         performer->SetPositionFromVector(VECTOR3(4, 0, 0), 2, 0);
@@ -104,8 +104,8 @@ protected:
     }
     void TearDown() override
     {
-        list->SetPanelTimeline(nullptr);
-        DrillSetListSingleton::GetInstance().SetPanelTimeline(nullptr);
+        list->SetTimelineModel(nullptr);
+        DrillSetListSingleton::GetInstance().SetTimelineModel(nullptr);
         SingletonRegistry::ResetAll();
     }
 
@@ -171,6 +171,7 @@ TEST_F(PerformerListPlaybackTest, OneCountPerStepAndSetStarts)
 TEST_F(PerformerListPlaybackTest, MetronomeStartsAtEachSetWhenOn)
 {
     timeline.SetMetronomeOn(true);
+    timeline.SetUseAccents(false); // a new drill accents
     list->StartPlayback();
     Step(0);
     Step(500);
@@ -255,13 +256,15 @@ TEST_F(PerformerListPlaybackTest, SwitchingFromClockToMusicTimeDoesNotJump)
     list->StartPlayback();
     Step(0);
     const float before = Model().animationTime;
+    // Timeline time 0 is the first set's flag (its count 1); its count 0
+    // lies one count (500 ms) before it.
     recorded.now += 100;
-    list->update(250); // a music position: 100 ms of clock passed, not 10^12
+    list->update(-250); // a music position: 100 ms of clock passed, not 10^12
     EXPECT_EQ(Count(), 0);
     EXPECT_NEAR(Model().animationTime - before, 0.1f, 1e-5f);
-    list->update(500); // music time is timeline time from now on
+    list->update(0); // music time is timeline time from now on
     EXPECT_EQ(Count(), 1);
-    list->update(1000);
+    list->update(500);
     EXPECT_EQ(Count(), 2);
 }
 
@@ -347,7 +350,7 @@ TEST_F(PerformerListPlaybackTest, RangeEndStopsAndLoopRestarts)
     EXPECT_EQ(Set(), 1);
     EXPECT_EQ(Count(), 0); // back at the start of the subset
 
-    timeline.SetLooping(true);
+    timeline.SetLoopPlayback(true);
     list->StartPlayback();
     Step(0);
     Step(500);

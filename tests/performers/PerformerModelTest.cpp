@@ -18,7 +18,7 @@
 #include "performers/PerformerList.h"
 #include "performers/PlaybackServices.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "support/LogCapture.h"
 #include "view/Gui.h"
 
@@ -138,8 +138,8 @@ protected:
     void SetUp() override
     {
         PerformerModelTest::SetUp();
-        DrillSetListSingleton::GetInstance().SetPanelTimeline(&timeline);
-        list->SetPanelTimeline(&timeline);
+        DrillSetListSingleton::GetInstance().SetTimelineModel(&timeline);
+        list->SetTimelineModel(&timeline);
         DrillTimeRange range;
         range.SetStart(DrillTime(1, 0, 0));
         range.SetEnd(DrillTime(3, 0, 0));
@@ -153,7 +153,7 @@ protected:
         list->StopPlayback();
         PerformerModelTest::TearDown();
     }
-    PanelTimeline timeline;
+    TimelineModel timeline;
 };
 } // namespace
 

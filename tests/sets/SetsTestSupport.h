@@ -8,7 +8,7 @@
 #include "sets/SetListEnsemble.h"
 #include "sets/SetListPrompts.h"
 #include "sets/Subset.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
 
 #include <memory>
@@ -17,7 +17,7 @@
 
 namespace setstest
 {
-class RecordingTimeline : public PanelTimeline
+class RecordingTimeline : public TimelineModel
 {
 public:
     std::vector<std::string> calls;
@@ -25,7 +25,7 @@ public:
     void SetPlayhead(int set, int count) override
     {
         calls.push_back("SetPlayhead " + std::to_string(set) + " " + std::to_string(count));
-        PanelTimeline::SetPlayhead(set, count);
+        TimelineModel::SetPlayhead(set, count);
     }
     void ScrollToPlayhead() override { calls.push_back("ScrollToPlayhead"); }
     void CalculateSetAndCount() override { calls.push_back("CalculateSetAndCount"); }
@@ -109,13 +109,13 @@ struct Doubles
     }
     ~Doubles()
     {
-        GetDrillSetList().SetPanelTimeline(nullptr);
+        GetDrillSetList().SetTimelineModel(nullptr);
     }
     RecordingTimeline& WithTimeline()
     {
         ownedTimeline = std::make_unique<RecordingTimeline>();
         timeline = ownedTimeline.get();
-        GetDrillSetList().SetPanelTimeline(timeline);
+        GetDrillSetList().SetTimelineModel(timeline);
         return *timeline;
     }
 };

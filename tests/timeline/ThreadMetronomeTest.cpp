@@ -2,7 +2,7 @@
 // timeline's switch, and a stop in the middle of a set.
 #include <gtest/gtest.h>
 
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "timeline/ThreadMetronome.h"
 
 #include <chrono>
@@ -44,7 +44,7 @@ TEST(ThreadMetronomeTest, PeriodFollowsTheTempo)
 
 TEST(ThreadMetronomeTest, ClicksEveryCountWithAccentsWhereSubsetsBegin)
 {
-    PanelTimeline timeline;
+    TimelineModel timeline;
     timeline.SetMetronomeOn(true);
     struct Case
     {
@@ -66,7 +66,7 @@ TEST(ThreadMetronomeTest, ClicksEveryCountWithAccentsWhereSubsetsBegin)
 
 TEST(ThreadMetronomeTest, SilentWhileTheTimelineSwitchIsOff)
 {
-    PanelTimeline timeline;
+    TimelineModel timeline;
     Clicks clicks;
     ThreadMetronome metronome(&timeline, 60000.0f, 4, {}, false, clicks.Sink());
     RunToEnd(metronome);
@@ -75,7 +75,7 @@ TEST(ThreadMetronomeTest, SilentWhileTheTimelineSwitchIsOff)
 
 TEST(ThreadMetronomeTest, AStopEndsTheSetBeforeItsNextClick)
 {
-    PanelTimeline timeline;
+    TimelineModel timeline;
     timeline.SetMetronomeOn(true);
     Clicks clicks;
     // One click a minute: only a stop that cuts the pause short ends it soon.

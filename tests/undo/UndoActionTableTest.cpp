@@ -10,7 +10,7 @@
 #include "UndoTestSupport.h"
 #include "equipment/Prop.h"
 #include "frame/DrillFrame.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "undo/PerformerNames.h"
 #include "undo/UAConvertSetToSubset.h"
 #include "undo/UACreateSubset.h"
@@ -269,7 +269,7 @@ void PrependSet(UndoSingleton& stack)
 {
     stack.AddUndo(new UAPrependSet);
     Sets().SetCurrentSetAndCount(1, 0);
-    Sets().GetPanelTimeline()->PrependSetTime();
+    Sets().GetTimelineModel()->PrependSetTime();
     Sets().InsertFirstSet();
 }
 
@@ -284,7 +284,7 @@ void DeleteSetOf(UndoSingleton& stack, int set)
 {
     Sets().SetCurrentSetAndCount(set, 0);
     stack.AddUndo(new UADeleteSet(set, Sets().GetCountsForSet(set),
-                                  Sets().GetPanelTimeline()->GetTimeForSetAndCount(set, 1), false, true));
+                                  Sets().GetTimelineModel()->GetTimeForSetAndCount(set, 1), false, true));
     ASSERT_TRUE(GetDrillFrame()->DeleteSet(set, 0, true, true));
 }
 
@@ -361,9 +361,9 @@ void RevertStepThrough(UndoSingleton& stack)
     RevertFrom(stack, DrillTime(3, 0, 0), 1, 0, true);
 }
 
-PanelTimeline& Timeline()
+TimelineModel& Timeline()
 {
-    return *Sets().GetPanelTimeline();
+    return *Sets().GetTimelineModel();
 }
 
 void AddSetTime(UndoSingleton& stack)
@@ -556,7 +556,7 @@ class UndoActionTableTest : public ::testing::TestWithParam<std::tuple<ActionRow
 protected:
     void SetUp() override
     {
-        Sets().SetPanelTimeline(&_timeline);
+        Sets().SetTimelineModel(&_timeline);
         _timeline.SetUseMusicTempo(true);
         for (int set = 1; set <= 3; ++set)
             _timeline.SetSetTime(set, 4000 * (set - 1));
@@ -565,10 +565,10 @@ protected:
     void TearDown() override
     {
         _frame->Destroy();
-        Sets().SetPanelTimeline(nullptr);
+        Sets().SetTimelineModel(nullptr);
     }
 
-    PanelTimeline _timeline;
+    TimelineModel _timeline;
     DrillFrame* _frame = nullptr;
 };
 

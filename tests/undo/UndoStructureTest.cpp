@@ -13,7 +13,7 @@
 #include "sets/DrillSet.h"
 #include "sets/Subset.h"
 #include "support/LogCapture.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UAAddSetTime.h"
@@ -42,7 +42,7 @@ class UndoStructureTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Sets().SetPanelTimeline(&_timeline);
+        Sets().SetTimelineModel(&_timeline);
         _frame = new DrillFrame;
         BuildDrill();
     }
@@ -50,11 +50,11 @@ protected:
     {
         ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);
         _frame->Destroy();
-        Sets().SetPanelTimeline(nullptr);
+        Sets().SetTimelineModel(nullptr);
     }
     static DrillSetListSingleton& Sets() { return DrillSetListSingleton::GetInstance(); }
 
-    PanelTimeline _timeline;
+    TimelineModel _timeline;
     DrillFrame* _frame = nullptr;
 };
 } // namespace

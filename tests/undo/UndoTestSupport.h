@@ -15,7 +15,7 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 
 namespace undotest
 {
@@ -75,7 +75,7 @@ inline std::string Snapshot()
         performers.PushBack(entry, allocator);
     }
     document.AddMember("performers", performers, allocator);
-    if (const PanelTimeline* timeline = sets.GetPanelTimeline())
+    if (const TimelineModel* timeline = sets.GetTimelineModel())
     {
         rapidjson::Value times(rapidjson::kArrayType);
         for (int time : timeline->GetSetTimes())

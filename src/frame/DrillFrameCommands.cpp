@@ -1,0 +1,463 @@
+// The main frame's routing: one event table maps every command id to a
+// handler of a few lines that calls the command functions of frame/commands.
+#include "frame/DrillFrame.h"
+
+#include "app/ContentFolders.h"
+#include "app/Stridera.h"
+#include "app/UserPrompts.h"
+#include "frame/MainToolbar.h"
+#include "frame/ToggleToolbar.h"
+#include "frame/commands/CommandContext.h"
+#include "frame/commands/CommandRules.h"
+#include "frame/commands/CommandTable.h"
+#include "frame/commands/EditCommands.h"
+#include "frame/commands/ToolCommands.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
+#include "timeline/PanelTimeline.h"
+#include "tools/framework/ToolSingleton.h"
+#include "undo/UndoCommands.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
+#include "view/PanelMain.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/tglbtn.h>
+#include <wx/translation.h>
+
+namespace
+{
+commands::CommandContext Context(DrillFrame& frame)
+{
+    return commands::CommandContext::Current(
+        [&frame] {
+            if (PanelMain* panel = frame.GetPanelMain())
+                panel->UpdateDisplay();
+        },
+        [&frame] { frame.UpdateDisplay(); });
+}
+
+// The canvas, props, uniform, flag and drum editors need the view they
+// opened in.
+bool IsEditorTool(int id)
+{
+    return id == 805 || id == 823 || id == 850 || id == 851 || id == 852;
+}
+
+// The printed-page tools.
+bool IsPrintTool(int id)
+{
+    return id == 700 || id == 840 || id == 841 || id == 842;
+}
+
+constexpr int kPrintedPage = 700;
+constexpr int kTopView = 702;
+constexpr int kToggleFormsKey = 16031;
+constexpr int kNextToolModeKey = 1031;
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
+    EVT_MENU(wxID_NEW, DrillFrame::OnNew)
+    EVT_MENU(wxID_EXIT, DrillFrame::OnExit)
+    EVT_MENU(wxID_UNDO, DrillFrame::OnUndo)
+    EVT_BUTTON(wxID_UNDO, DrillFrame::OnUndo)
+    EVT_MENU(wxID_REDO, DrillFrame::OnRedo)
+    EVT_BUTTON(wxID_REDO, DrillFrame::OnRedo)
+    EVT_MENU(wxID_COPY, DrillFrame::OnCopy)
+    EVT_MENU(wxID_PASTE, DrillFrame::OnPaste)
+    EVT_MENU(wxID_SELECTALL, DrillFrame::OnSelectAll)
+    EVT_MENU(341, DrillFrame::OnShowAll)
+    EVT_MENU(16017, DrillFrame::OnExportDrlx)
+    EVT_MENU(16018, DrillFrame::OnImportDrlx)
+    EVT_MENU(16016, DrillFrame::OnExportShow)
+    EVT_MENU(16015, DrillFrame::OnExportProduction)
+    EVT_MENU(16021, DrillFrame::OnLanguage)
+    EVT_MENU_RANGE(1101, 1103, DrillFrame::OnToolMode)
+    EVT_TOGGLEBUTTON(1101, DrillFrame::OnToolMode)
+    EVT_TOGGLEBUTTON(1102, DrillFrame::OnToolMode)
+    EVT_TOGGLEBUTTON(1103, DrillFrame::OnToolMode)
+    EVT_MENU_RANGE(700, 702, DrillFrame::OnViewMode)
+    EVT_TOGGLEBUTTON(700, DrillFrame::OnViewMode)
+    EVT_TOGGLEBUTTON(701, DrillFrame::OnViewMode)
+    EVT_TOGGLEBUTTON(702, DrillFrame::OnViewMode)
+    EVT_MENU_RANGE(1150, 1152, DrillFrame::OnSelectionType)
+    EVT_TOGGLEBUTTON(1150, DrillFrame::OnSelectionType)
+    EVT_TOGGLEBUTTON(1151, DrillFrame::OnSelectionType)
+    EVT_TOGGLEBUTTON(1152, DrillFrame::OnSelectionType)
+    EVT_MENU_RANGE(413, 415, DrillFrame::OnSnapType)
+    EVT_MENU_RANGE(1219, 1220, DrillFrame::OnPlaybackSpeed)
+    EVT_MENU(1221, DrillFrame::OnLoop)
+    EVT_MENU(300, DrillFrame::OnAddSet)
+    EVT_BUTTON(300, DrillFrame::OnAddSet)
+    EVT_MENU(332, DrillFrame::OnSaveForms)
+    EVT_MENU(333, DrillFrame::OnLoadForms)
+    EVT_MENU(560, DrillFrame::OnConvertForm)
+    EVT_MENU(1026, DrillFrame::OnShortcut)
+    EVT_MENU(1027, DrillFrame::OnShortcut)
+    EVT_MENU(1030, DrillFrame::OnShortcut)
+    EVT_MENU(1031, DrillFrame::OnShortcut)
+    EVT_MENU(16027, DrillFrame::OnShortcut)
+    EVT_MENU(16031, DrillFrame::OnShortcut)
+    // Tools opened as they are.
+    EVT_MENU(311, DrillFrame::OnOpenTool)     EVT_BUTTON(311, DrillFrame::OnOpenTool)
+    EVT_MENU(802, DrillFrame::OnOpenTool)     EVT_BUTTON(802, DrillFrame::OnOpenTool)
+    EVT_MENU(804, DrillFrame::OnOpenTool)     EVT_BUTTON(804, DrillFrame::OnOpenTool)
+    EVT_MENU(805, DrillFrame::OnOpenTool)     EVT_BUTTON(805, DrillFrame::OnOpenTool)
+    EVT_MENU(806, DrillFrame::OnOpenTool)     EVT_BUTTON(806, DrillFrame::OnOpenTool)
+    EVT_MENU(808, DrillFrame::OnOpenTool)     EVT_BUTTON(808, DrillFrame::OnOpenTool)
+    EVT_MENU(809, DrillFrame::OnOpenTool)     EVT_BUTTON(809, DrillFrame::OnOpenTool)
+    EVT_MENU(815, DrillFrame::OnOpenTool)     EVT_BUTTON(815, DrillFrame::OnOpenTool)
+    EVT_MENU(820, DrillFrame::OnOpenTool)     EVT_BUTTON(820, DrillFrame::OnOpenTool)
+    EVT_MENU(821, DrillFrame::OnOpenTool)     EVT_BUTTON(821, DrillFrame::OnOpenTool)
+    EVT_MENU(823, DrillFrame::OnOpenTool)     EVT_BUTTON(823, DrillFrame::OnOpenTool)
+    EVT_MENU(832, DrillFrame::OnOpenTool)     EVT_BUTTON(832, DrillFrame::OnOpenTool)
+    EVT_MENU(850, DrillFrame::OnOpenTool)     EVT_BUTTON(850, DrillFrame::OnOpenTool)
+    EVT_MENU(851, DrillFrame::OnOpenTool)     EVT_BUTTON(851, DrillFrame::OnOpenTool)
+    EVT_MENU(861, DrillFrame::OnOpenTool)     EVT_BUTTON(861, DrillFrame::OnOpenTool)
+    EVT_MENU(1009, DrillFrame::OnOpenTool)    EVT_BUTTON(1009, DrillFrame::OnOpenTool)
+    EVT_MENU(825, DrillFrame::OnOpenTool)
+    EVT_MENU(839, DrillFrame::OnOpenTool)
+    EVT_MENU(852, DrillFrame::OnOpenTool)
+    EVT_MENU(860, DrillFrame::OnOpenTool)
+    // Form tools and the tools of the selection.
+    EVT_MENU_RANGE(810, 814, DrillFrame::OnFormTool)
+    EVT_BUTTON(810, DrillFrame::OnFormTool)   EVT_BUTTON(811, DrillFrame::OnFormTool)
+    EVT_BUTTON(812, DrillFrame::OnFormTool)   EVT_BUTTON(813, DrillFrame::OnFormTool)
+    EVT_BUTTON(814, DrillFrame::OnFormTool)
+    EVT_MENU(824, DrillFrame::OnSelectionTool) EVT_BUTTON(824, DrillFrame::OnSelectionTool)
+    EVT_MENU(830, DrillFrame::OnSelectionTool) EVT_BUTTON(830, DrillFrame::OnSelectionTool)
+    EVT_MENU(831, DrillFrame::OnSelectionTool) EVT_BUTTON(831, DrillFrame::OnSelectionTool)
+    // Commands whose handlers come with their own features.
+    EVT_MENU(wxID_OPEN, DrillFrame::OnNotBuilt)    EVT_BUTTON(wxID_OPEN, DrillFrame::OnNotBuilt)
+    EVT_MENU(wxID_SAVE, DrillFrame::OnNotBuilt)    EVT_BUTTON(wxID_SAVE, DrillFrame::OnNotBuilt)
+    EVT_MENU_RANGE(16002, 16011, DrillFrame::OnNotBuilt)
+    EVT_MENU(wxID_SAVEAS, DrillFrame::OnNotBuilt)
+    EVT_MENU(335, DrillFrame::OnNotBuilt)
+    EVT_MENU(1011, DrillFrame::OnNotBuilt)
+    EVT_MENU(1202, DrillFrame::OnNotBuilt)
+    EVT_MENU(wxID_PAGE_SETUP, DrillFrame::OnNotBuilt)
+    EVT_MENU(wxID_PREVIEW, DrillFrame::OnNotBuilt)
+    EVT_MENU(330, DrillFrame::OnNotBuilt)
+    EVT_MENU(wxID_PRINT, DrillFrame::OnNotBuilt)
+    EVT_MENU(331, DrillFrame::OnNotBuilt)
+    EVT_MENU(340, DrillFrame::OnNotBuilt)
+    EVT_MENU(16023, DrillFrame::OnNotBuilt)
+    EVT_MENU(16024, DrillFrame::OnNotBuilt)
+    EVT_MENU(50, DrillFrame::OnNotBuilt)
+    EVT_MENU(1076, DrillFrame::OnNotBuilt)
+    EVT_MENU_RANGE(70, 77, DrillFrame::OnNotBuilt)
+    EVT_MENU_RANGE(1020, 1025, DrillFrame::OnNotBuilt)
+    EVT_TOGGLEBUTTON(320, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(321, DrillFrame::OnNotBuilt)
+    EVT_TOGGLEBUTTON(322, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(323, DrillFrame::OnNotBuilt)
+    EVT_TOGGLEBUTTON(325, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(327, DrillFrame::OnNotBuilt)
+    EVT_TOGGLEBUTTON(342, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(343, DrillFrame::OnNotBuilt)
+    EVT_TOGGLEBUTTON(345, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(346, DrillFrame::OnNotBuilt)
+    EVT_TOGGLEBUTTON(350, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(351, DrillFrame::OnNotBuilt)
+    EVT_TOGGLEBUTTON(352, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(353, DrillFrame::OnNotBuilt)
+    EVT_TOGGLEBUTTON(354, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(355, DrillFrame::OnNotBuilt)
+    EVT_TOGGLEBUTTON(400, DrillFrame::OnNotBuilt)
+    EVT_MENU(100, DrillFrame::OnNotBuilt)   EVT_BUTTON(100, DrillFrame::OnNotBuilt)
+    EVT_MENU(101, DrillFrame::OnNotBuilt)   EVT_BUTTON(101, DrillFrame::OnNotBuilt)
+    EVT_BUTTON(102, DrillFrame::OnNotBuilt) EVT_MENU(16029, DrillFrame::OnNotBuilt)
+    EVT_BUTTON(103, DrillFrame::OnNotBuilt) EVT_MENU(16030, DrillFrame::OnNotBuilt)
+    EVT_MENU(104, DrillFrame::OnNotBuilt)   EVT_TOGGLEBUTTON(104, DrillFrame::OnNotBuilt)
+    EVT_MENU(105, DrillFrame::OnNotBuilt)
+    EVT_BUTTON(1214, DrillFrame::OnNotBuilt)
+    EVT_MENU(301, DrillFrame::OnNotBuilt)   EVT_BUTTON(301, DrillFrame::OnNotBuilt)
+    EVT_MENU(302, DrillFrame::OnNotBuilt)
+    EVT_MENU(303, DrillFrame::OnNotBuilt)
+    EVT_MENU(304, DrillFrame::OnNotBuilt)   EVT_BUTTON(304, DrillFrame::OnNotBuilt)
+    EVT_MENU(315, DrillFrame::OnNotBuilt)
+    EVT_MENU(316, DrillFrame::OnNotBuilt)
+    EVT_MENU(16028, DrillFrame::OnNotBuilt)
+    EVT_MENU(312, DrillFrame::OnNotBuilt)
+    EVT_MENU(wxID_ABOUT, DrillFrame::OnNotBuilt)
+    EVT_MENU(16020, DrillFrame::OnNotBuilt)
+    EVT_MENU(16022, DrillFrame::OnNotBuilt)
+    EVT_MENU(16032, DrillFrame::OnNotBuilt)
+    EVT_MENU(wxID_HELP, DrillFrame::OnNotBuilt)
+    EVT_COMMAND(wxID_ANY, EVT_SET_TOOL, DrillFrame::OnQueuedSetTool)
+    EVT_CLOSE(DrillFrame::OnClose)
+    // The enable and check rules.
+    EVT_UPDATE_UI_RANGE(100, 101, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(104, 105, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(302, 303, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(312, 316, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(340, 341, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(413, 415, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(700, 702, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(824, 832, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(1009, 1009, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(1026, 1027, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(1101, 1103, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(1150, 1152, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(1202, 1202, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(1219, 1221, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(5007, 5037, DrillFrame::OnUpdateCommand)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+void DrillFrame::OnNew(wxCommandEvent&)
+{
+    if (!CheckForUnsavedChanges())
+        return;
+    ToolSingleton::GetInstance()->SetTool(ToolSingleton::kDefaultTool);
+    NewDrill();
+    if (_panelMain)
+        _panelMain->UpdateDisplay();
+}
+
+void DrillFrame::OnOpenTool(wxCommandEvent& event)
+{
+    commands::CommandContext context = Context(*this);
+    commands::OpenTool(context, event.GetId());
+}
+
+void DrillFrame::OnFormTool(wxCommandEvent& event)
+{
+    commands::CommandContext context = Context(*this);
+    commands::OpenFormTool(context, event.GetId());
+}
+
+void DrillFrame::OnSelectionTool(wxCommandEvent& event)
+{
+    commands::CommandContext context = Context(*this);
+    commands::OpenSelectionTool(context, event.GetId());
+}
+
+void DrillFrame::OnExit(wxCommandEvent&)
+{
+    Close(true);
+}
+
+void DrillFrame::OnUndo(wxCommandEvent&)
+{
+    UndoCommands::Undo();
+    UpdateUndoRedoButtons();
+}
+
+void DrillFrame::OnRedo(wxCommandEvent&)
+{
+    UndoCommands::Redo();
+    UpdateUndoRedoButtons();
+}
+
+void DrillFrame::OnCopy(wxCommandEvent&)
+{
+    commands::CommandContext context = Context(*this);
+    commands::Copy(context);
+}
+
+void DrillFrame::OnPaste(wxCommandEvent&)
+{
+    commands::CommandContext context = Context(*this);
+    commands::Paste(context);
+}
+
+void DrillFrame::OnSelectAll(wxCommandEvent&)
+{
+    commands::CommandContext context = Context(*this);
+    commands::SelectAll(context);
+}
+
+void DrillFrame::OnShowAll(wxCommandEvent&)
+{
+    PerformerListSingleton::GetInstance()->ShowAllPerformers();
+    UpdateDisplay();
+}
+
+void DrillFrame::OnToolMode(wxCommandEvent& event)
+{
+    commands::CommandContext context = Context(*this);
+    commands::SetToolMode(context, event.GetId());
+}
+
+void DrillFrame::OnViewMode(wxCommandEvent& event)
+{
+    SetViewMode(event.GetId(), true);
+}
+
+void DrillFrame::OnSelectionType(wxCommandEvent& event)
+{
+    // The field scene keeps no selection shape yet; the bar shows the choice.
+    wxLogStatus("DrillFrame::OnSelectionType %i", event.GetId());
+    if (_toggleToolbar)
+        _toggleToolbar->SetSelectionType(event.GetId());
+}
+
+void DrillFrame::OnSnapType(wxCommandEvent& event)
+{
+    static const int modes[] = {Gui::kSnapFull, Gui::kSnapHalf, Gui::kSnapQuarter};
+    Gui::GetInstance()->SetSnapMode(modes[event.GetId() - 413]);
+    UpdateToggleToolbar();
+}
+
+void DrillFrame::OnPlaybackSpeed(wxCommandEvent& event)
+{
+    const int speed = event.GetId() == 1219 ? 1 : 2;
+    PerformerListSingleton::GetInstance()->SetSpeedMode(event.IsChecked() ? speed : 0);
+}
+
+void DrillFrame::OnLoop(wxCommandEvent& event)
+{
+    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
+        timeline->SetLooping(event.IsChecked());
+}
+
+void DrillFrame::OnAddSet(wxCommandEvent&)
+{
+    AddSet();
+    UpdateDisplay();
+}
+
+void DrillFrame::OnSaveForms(wxCommandEvent&)
+{
+    GetDrillSetList().SaveSelectedForms();
+}
+
+void DrillFrame::OnLoadForms(wxCommandEvent&)
+{
+    GetDrillSetList().OpenFormsFile();
+}
+
+void DrillFrame::OnConvertForm(wxCommandEvent& event)
+{
+    GetDrillSetList().GetDrillSetAt(-1)->ConvertForm(event.GetString());
+}
+
+void DrillFrame::OnLanguage(wxCommandEvent&)
+{
+    if (auto* app = dynamic_cast<Stridera*>(wxApp::GetInstance()))
+        app->ChangeLanguage();
+    else
+        wxLogStatus("DrillFrame::OnLanguage without the application");
+}
+
+void DrillFrame::OnShortcut(wxCommandEvent& event)
+{
+    switch (event.GetId())
+    {
+    case kNextToolModeKey:
+    {
+        // Between the performer and the form mode, after this key's handling.
+        const int mode = ToolSingleton::GetInstance()->GetToolMode() == ToolSingleton::kFormSelection
+                             ? ToolSingleton::kPerformerSelection
+                             : ToolSingleton::kFormSelection;
+        wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, mode));
+        break;
+    }
+    case kToggleFormsKey:
+    default:
+        OnNotBuilt(event);
+        break;
+    }
+}
+
+void DrillFrame::OnNotBuilt(wxCommandEvent& event)
+{
+    // The command's own feature is not part of this build yet.
+    wxLogStatus("DrillFrame: command %i is not available yet", event.GetId());
+    // A toggle keeps showing what the settings hold.
+    UpdateToggleToolbar();
+}
+
+void DrillFrame::OnQueuedSetTool(wxCommandEvent& event)
+{
+    ToolSingleton::GetInstance()->SetTool(event.GetId());
+}
+
+bool DrillFrame::SetViewMode(int mode, bool closeEditors)
+{
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    if (closeEditors && IsEditorTool(tools->GetToolId()) && !tools->SetTool(ToolSingleton::kDefaultTool))
+        return false;
+    if (_toggleToolbar)
+        _toggleToolbar->SetViewMode(mode == 703 ? kTopView : mode == 704 ? 701 : mode);
+    if (_panelMain)
+        _panelMain->SetDisplayMode(mode);
+    Layout();
+    if (IsPrintTool(tools->GetToolId()) && mode != kPrintedPage)
+        tools->SetTool(ToolSingleton::kDefaultTool);
+    if (mode == kPrintedPage)
+    {
+        tools->SetTool(kPrintedPage);
+        UpdateToggleToolbar();
+    }
+    return true;
+}
+
+bool DrillFrame::CheckForUnsavedChanges()
+{
+    if (!HasUnsavedChanges())
+        return true;
+    const int answer = UserPrompts::Get().Ask(_("Warning: Some changes have not been saved,") + "\n" +
+                                                  _("would you like to save them now?") + "\n" +
+                                                  _("Any unsaved changes may be lost."),
+                                              _("Stridera, drill design"), wxYES_NO | wxCANCEL | wxICON_WARNING);
+    if (answer == wxCANCEL)
+        return false;
+    if (answer != wxYES)
+        return true;
+    // The save asks for a file when the drill has none; the question goes on
+    // only when the drill is now saved.
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+    ProcessWindowEvent(save);
+    return GetUndoSingleton()->IsSaved();
+}
+
+void DrillFrame::OnClose(wxCloseEvent& event)
+{
+    if (_shutDown)
+        return;
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    tools->SetToolMode(ToolSingleton::kPerformerSelection);
+    SetViewMode(kTopView, true);
+    if (!tools->SetTool(ToolSingleton::kDefaultTool) && event.CanVeto())
+    {
+        event.Veto();
+        return;
+    }
+    if (!CheckForUnsavedChanges() && event.CanVeto())
+    {
+        event.Veto();
+        return;
+    }
+    wxLogStatus("DrillFrame::OnClose closing");
+    if (PerformerGroup* selection = PerformerListSingleton::GetInstance()->GetSelectionGroup(true))
+        selection->Clear();
+    GetDrillSetList().DeSelectAllForms(wxString());
+    GetUndoSingleton()->SetSaved(true);
+    const wxString autoSave = srd::misc::GetAutoSavePath();
+    if (wxFileExists(autoSave))
+        wxRemoveFile(autoSave);
+    _auiManager.UnInit();
+    // The registry and the field scene go now, as they hold this window's
+    // parts; the document's singletons go with the program's one teardown
+    // at exit.
+    ToolSingleton::DeleteInstance();
+    Gui::DestroyInstance();
+    if (auto* app = dynamic_cast<Stridera*>(wxApp::GetInstance()))
+        app->OnMainFrameClosed();
+    else
+        wxLogStatus("Shutdown completed successfully");
+    _shutDown = true;
+    event.Skip();
+}
+
+void DrillFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const commands::CommandUiState state = commands::CommandUiRule(event.GetId(), commands::CurrentDocumentState());
+    if (state.enabled)
+        event.Enable(*state.enabled);
+    if (state.checked)
+        event.Check(*state.checked);
+    // Opening the File or Performer menu keeps the toolbar's Undo and Redo
+    // in step with the document.
+    if (event.GetId() == 1202 || event.GetId() == 312)
+        UpdateUndoRedoButtons();
+}

@@ -1,0 +1,185 @@
+#include "frame/ToggleToolbar.h"
+
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "app/HotKeyRegistry.h"
+#include "frame/ButtonImages.h"
+#include "frame/commands/CommandTable.h"
+#include "performers/PerformerList.h"
+#include "tools/framework/myStaticText.h"
+#include "view/Gui.h"
+
+#include <wx/dc.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/tglbtn.h>
+#include <wx/translation.h>
+#include <wx/wupdlock.h>
+
+namespace
+{
+// The part of the bar left of this is covered by the toggles.
+constexpr int kToggleBackgroundStart = 400;
+constexpr int kToggleHeight = 24;
+constexpr int kFullPerformerStyle = 40;
+constexpr int kPaperTexture = 41;
+
+// What a display toggle shows, read afresh each time.
+bool DisplayToggleValue(int id)
+{
+    const DisplaySettings* display = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
+    const PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    switch (id)
+    {
+    case 355:
+        return Gui::GetInstance()->GetSnapMode() != Gui::kSnapOff;
+    case 400:
+        return display->GetShowGrid();
+    case 321:
+        return display->GetShowPathsFrom();
+    case 320:
+        return display->GetShowPathsTo();
+    case 346:
+        return display->GetShowPathColours();
+    case 353:
+        return display->GetShowAllPaths();
+    case 323:
+        return display->GetShowLabels();
+    case 322:
+        return display->GetShowGroups();
+    case 325:
+        return display->GetShowForms();
+    case 343:
+        return performers->drawProps;
+    case 345:
+        return display->GetShowCanvasTextures();
+    case 342:
+        return performers->drawPerformers;
+    case 327:
+        return display->GetPerformerStyle() == kFullPerformerStyle;
+    case 350:
+        return display->GetCanvasTexture() == kPaperTexture;
+    case 351:
+        return performers->IsFollowingPerformer();
+    case 352:
+        return display->GetAutoFitCamera();
+    case 354:
+        return display->GetShowScenery();
+    default:
+        return false;
+    }
+}
+} // namespace
+
+ToggleToolbar::ToggleToolbar(wxWindow* parent)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel")
+{
+    _background = ButtonImages::LoadGif("bitmaps/Toggles/ToggleBG.gif");
+    const wxBitmap enderImage = ButtonImages::LoadGif("bitmaps/Toggles/ToggleEnder.gif");
+    const wxBitmap splitImage = ButtonImages::LoadGif("bitmaps/Toggles/ToggleSplit.gif");
+    auto* ender = new wxStaticBitmap(this, wxID_ANY, enderImage, wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
+
+    _sizer = new wxBoxSizer(wxHORIZONTAL);
+    for (const commands::ToggleRow& row : commands::ToggleBarLayout())
+    {
+        if (row.id == 0)
+            _sizer->Add(new wxStaticBitmap(this, wxID_ANY, splitImage, wxDefaultPosition, wxDefaultSize, 0,
+                                           "staticBitmap"),
+                        0, 0, 0);
+        else
+            AddToggle(row.id, wxGetTranslation(row.tooltip), row.image, wxSize(row.width, kToggleHeight), -1);
+    }
+    HotKeyRegistry::GetInstance()->SetToolbar(this);
+    auto* hint = new myStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    HotKeyRegistry::GetInstance()->SetHintText(hint);
+    auto* secondHint = new myStaticText(this, wxID_ANY, "", wxDefaultPosition, wxSize(20, -1), 0, "staticText");
+    HotKeyRegistry::GetInstance()->SetHintTextSecondary(secondHint);
+    _sizer->Add(ender, 0, 0, 0);
+    _sizer->Add(hint, 2, wxALIGN_CENTER_VERTICAL, 0);
+    _sizer->Add(secondHint, 6, wxALIGN_CENTER_VERTICAL, 0);
+    SetSizer(_sizer);
+    Bind(wxEVT_ERASE_BACKGROUND, &ToggleToolbar::OnEraseBackground, this);
+    UpdateToggles();
+}
+
+void ToggleToolbar::AddToggle(int id, const wxString& tooltip, const wxString& baseName, const wxSize& size,
+                              long style)
+{
+    const ButtonImages images = ButtonImages::Load("bitmaps/Toggles/" + baseName);
+    if (style == -1)
+        style = wxBORDER_NONE;
+    auto* toggle = new wxBitmapToggleButton(this, id, images.OffOrBlank(size), wxDefaultPosition, size, style,
+                                            wxDefaultValidator, "check");
+    images.ApplyTo(*toggle);
+    toggle->SetToolTip(tooltip);
+    _sizer->Add(toggle, 0, 0, 0);
+}
+
+void ToggleToolbar::SetToggle(int id, bool on)
+{
+    wxWindowUpdateLocker freeze(this);
+    auto* toggle = dynamic_cast<wxBitmapToggleButton*>(FindWindow(id));
+    if (!toggle)
+        return;
+    toggle->SetValue(on);
+    prv_GiveBackFocus(toggle);
+}
+
+void ToggleToolbar::SetViewMode(int id)
+{
+    prv_SetGroup(commands::ViewModeToggles(), id);
+}
+
+void ToggleToolbar::SetToolMode(int id)
+{
+    prv_SetGroup(commands::ToolModeToggles(), id);
+}
+
+void ToggleToolbar::SetSelectionType(int id)
+{
+    prv_SetGroup(commands::SelectionTypeToggles(), id);
+}
+
+void ToggleToolbar::prv_SetGroup(const std::vector<int>& group, int id)
+{
+    wxWindowUpdateLocker freeze(this);
+    for (int member : group)
+        if (auto* toggle = dynamic_cast<wxBitmapToggleButton*>(FindWindow(member)))
+            toggle->SetValue(false);
+    auto* chosen = dynamic_cast<wxBitmapToggleButton*>(FindWindow(id));
+    if (!chosen)
+        return;
+    chosen->SetValue(true);
+    prv_GiveBackFocus(chosen);
+}
+
+void ToggleToolbar::prv_GiveBackFocus(wxWindow* toggle)
+{
+    // Keys must go on reaching the frame's shortcuts.
+    if (FindFocus() == toggle && GetParent())
+        GetParent()->SetFocus();
+}
+
+void ToggleToolbar::UpdateToggles()
+{
+    wxWindowUpdateLocker freeze(this);
+    for (int id : commands::DisplayToggles())
+        SetToggle(id, DisplayToggleValue(id));
+}
+
+bool ToggleToolbar::IsToggleOn(int id) const
+{
+    const auto* toggle = dynamic_cast<const wxBitmapToggleButton*>(FindWindow(id));
+    return toggle && toggle->GetValue();
+}
+
+void ToggleToolbar::OnEraseBackground(wxEraseEvent& event)
+{
+    wxDC* dc = event.GetDC();
+    if (!dc || !_background.IsOk())
+        return;
+    const int width = GetSize().x;
+    for (int x = kToggleBackgroundStart; x <= width; ++x)
+        dc->DrawBitmap(_background, x, 0, false);
+}

@@ -1,0 +1,63 @@
+#include "frame/commands/EditCommands.h"
+
+#include "frame/commands/CommandContext.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "tools/framework/ToolSingleton.h"
+
+namespace commands
+{
+void Copy(CommandContext& context)
+{
+    switch (context.tools.GetToolMode())
+    {
+    case ToolSingleton::kPerformerSelection:
+        if (const PerformerGroup* selection = context.performers.GetSelectionGroup(false))
+        {
+            int subset = 0;
+            const int set = context.sets.GetCurrentSet(&subset);
+            context.performers.CacheLabelPositions(selection, set, subset);
+        }
+        break;
+    case ToolSingleton::kFormSelection:
+        context.sets.CopySelectedForms();
+        break;
+    default:
+        break;
+    }
+}
+
+void Paste(CommandContext& context)
+{
+    switch (context.tools.GetToolMode())
+    {
+    case ToolSingleton::kPerformerSelection:
+        context.performers.PastePerformerPositions(-1, -1);
+        context.frameRedraw();
+        break;
+    case ToolSingleton::kFormSelection:
+        context.sets.PasteForms(nullptr);
+        context.frameRedraw();
+        break;
+    default:
+        break;
+    }
+}
+
+void SelectAll(CommandContext& context)
+{
+    switch (context.tools.GetToolMode())
+    {
+    case ToolSingleton::kPerformerSelection:
+        context.performers.SelectAllVisible();
+        break;
+    case ToolSingleton::kFormSelection:
+        context.sets.SelectAllFormsOfSubset(-1, -1);
+        break;
+    default:
+        return;
+    }
+    context.frameRedraw();
+    context.tools.UpdateToolDisplay();
+}
+} // namespace commands

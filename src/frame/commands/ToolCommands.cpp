@@ -1,0 +1,69 @@
+#include "frame/commands/ToolCommands.h"
+
+#include "frame/commands/CommandContext.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "tools/framework/ToolSingleton.h"
+
+namespace commands
+{
+namespace
+{
+constexpr int kRevertCommand = 1009;
+constexpr int kRevertTool = 822;
+constexpr int kSwitchPerformersTool = 824;
+} // namespace
+
+CommandContext CommandContext::Current(std::function<void()> redraw, std::function<void()> frameRedraw)
+{
+    return {GetDrillSetList(), *PerformerListSingleton::GetInstance(), *ToolSingleton::GetInstance(),
+            std::move(redraw), std::move(frameRedraw)};
+}
+
+int ToolOfCommand(int commandId)
+{
+    return commandId == kRevertCommand ? kRevertTool : commandId;
+}
+
+bool OpenTool(CommandContext& context, int commandId)
+{
+    const bool opened = context.tools.SetTool(ToolOfCommand(commandId));
+    context.frameRedraw();
+    return opened;
+}
+
+bool OpenFormTool(CommandContext& context, int commandId)
+{
+    context.sets.DeSelectAllForms(wxString());
+    const bool opened = context.tools.SetTool(commandId);
+    context.redraw();
+    return opened;
+}
+
+bool OpenSelectionTool(CommandContext& context, int commandId)
+{
+    if (!context.performers.GetSelectionGroup(false))
+        return false;
+    if (commandId != kSwitchPerformersTool)
+    {
+        int subset = 0;
+        if (context.sets.GetCurrentSet(&subset) == 1 && subset == 0)
+            return false;
+    }
+    const bool opened = context.tools.SetTool(commandId);
+    context.redraw();
+    return opened;
+}
+
+void SetToolMode(CommandContext& context, int mode)
+{
+    ToolSingleton& tools = context.tools;
+    if (mode != ToolSingleton::kPaths && tools.IsCurrentTool(ToolSingleton::kPathsTool))
+        tools.SetTool(ToolSingleton::kWelcomeTool);
+    else if (mode == ToolSingleton::kPaths)
+        tools.SetTool(ToolSingleton::kPathsTool);
+    tools.SetToolMode(mode);
+    context.redraw();
+}
+} // namespace commands

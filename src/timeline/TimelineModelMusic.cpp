@@ -1,0 +1,208 @@
+#include "timeline/TimelineModel.h"
+
+#include "app/ContentFolders.h"
+#include "app/Misc.h"
+#include "app/UserPrompts.h"
+#include "core/Archives.h"
+#include "core/StoredPath.h"
+#include "core/wxStringBoostSerialization.h"
+#include "sets/ArchiveCollections.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionSegment.h"
+#include "timeline/DrillMediaCtrl.h"
+#include "timeline/TimelineView.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <algorithm>
+
+// ---------------------------------------------------------------- music file
+
+void TimelineModel::SetMusic(const wxString& path, int startMilliseconds)
+{
+    _musicPath = path;
+    _musicStart = startMilliseconds;
+}
+
+void TimelineModel::LoadMusicFile(const wxString& path)
+{
+    if (path.empty())
+        return;
+    wxString file = path;
+    srd::misc::NormalizePathSeparators(file);
+    if (!wxFileName::FileExists(file))
+    {
+        // Moved with the user's content: the same name in the music folder.
+        const wxString inMusicFolder = srd::misc::GetSrdMusicDir(true) + wxFileName(file).GetFullName();
+        file = inMusicFolder;
+        if (!wxFileName::FileExists(file) && !srd::misc::LocateMissingFile(file))
+            return;
+    }
+    if (DrillMediaCtrl::GetInstance()->Load(file))
+        return;
+    const wxString text = _("Warning: the file \"") + wxFileName(file).GetFullName() + "\"\n" + _("Cannot be opened.");
+    wxLogError("PanelTimeline::LoadMusicFile: %s", text);
+    UserPrompts::Get().Tell(text, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Stridera"));
+}
+
+void TimelineModel::UnloadMusic()
+{
+    _useMusicTempo = false;
+    DrillMediaCtrl::UnloadMusic();
+}
+
+// ---------------------------------------------------------------- archive
+
+namespace
+{
+// Set times are one per set; a drill holds at most a few hundred sets.
+constexpr std::size_t kMaxSetTimes = 100000;
+
+template <class Archive>
+std::vector<int> LoadIntVector(Archive& ar, const char* what)
+{
+    const std::size_t count = srd::archive::LoadCollectionHeader(ar, what, kMaxSetTimes);
+    std::vector<int> values;
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        int value = 0;
+        ar >> value;
+        values.push_back(value);
+    }
+    return values;
+}
+} // namespace
+
+template <class Archive>
+void TimelineModel::SaveMusic(Archive& ar) const
+{
+    const bool hasMusic = HasMusic();
+    ar << hasMusic;
+    if (hasMusic)
+        ar << _musicPath;
+    ar << _musicStart;
+}
+
+template <class Archive>
+void TimelineModel::LoadMusic(Archive& ar, unsigned int)
+{
+    bool hasMusic = false;
+    ar >> hasMusic;
+    wxString path;
+    if (hasMusic)
+        ar >> path;
+    int start = 0;
+    ar >> start;
+    _musicPath = path;
+    _musicStart = start;
+}
+
+template <class Archive>
+void TimelineModel::save(Archive& ar, const unsigned int) const
+{
+    ar << _useMusicTempo;
+    ar << boost::serialization::collection_size_type(_setTimes.size());
+    ar << boost::serialization::item_version_type(0);
+    for (int time : _setTimes)
+        ar << time;
+    SaveMusic(ar);
+}
+
+template <class Archive>
+void TimelineModel::load(Archive& ar, const unsigned int version)
+{
+    srd::archive::CheckVersion<TimelineModel>(version, "PanelTimeline");
+    bool useMusicTempo = false;
+    ar >> useMusicTempo;
+    if (version < 2)
+        LoadIntVector(ar, "PanelTimeline discarded list");
+    std::vector<int> setTimes = LoadIntVector(ar, "PanelTimeline set times");
+    if (version >= 1)
+        LoadMusic(ar, version);
+    _useMusicTempo = useMusicTempo;
+    _setTimes.swap(setTimes);
+    // The music is loaded by whoever opens the drill, once the whole file
+    // is read: a damaged file loads nothing.
+    _leftOffset.x = kDefaultLeftOffset;
+    const int lastSet = std::max(GetDrillSetList().GetNumberOfSets(), 1);
+    GetPlaybackRange().SetEnd(DrillTime(lastSet, 0, 0));
+    LockPlaybackRange(1, true);
+    CalculateSetAndCount();
+    prv_Repaint(false, false);
+}
+
+template void TimelineModel::SaveMusic(srd::archive::OutputArchive&) const;
+template void TimelineModel::LoadMusic(srd::archive::InputArchive&, unsigned int);
+template void TimelineModel::save(srd::archive::OutputArchive&, const unsigned int) const;
+template void TimelineModel::load(srd::archive::InputArchive&, const unsigned int);
+
+// ---------------------------------------------------------------- JSON
+
+void TimelineModel::EmitMusicJsonRapid(rapidjson::Value& parent, rapidjson::MemoryPoolAllocator<>& allocator,
+                                       int firstSet, int lastSet, const wxString& baseFile) const
+{
+    if (!parent.IsObject())
+        parent.SetObject();
+    rapidjson::Value music(rapidjson::kObjectType);
+    music.AddMember("useMusicTempo", _useMusicTempo, allocator);
+    music.AddMember("musicStart", _musicStart, allocator);
+    if (!_musicPath.empty())
+    {
+        const wxString path = baseFile.empty() ? _musicPath : MakeRelativePath(_musicPath, baseFile);
+        const std::string text = path.utf8_string();
+        music.AddMember("musicPath", rapidjson::Value(text.c_str(), allocator), allocator);
+    }
+    if (!_setTimes.empty())
+    {
+        rapidjson::Value times(rapidjson::kArrayType);
+        const int last = std::min(lastSet, GetNumberOfSetTimes());
+        for (int set = std::max(firstSet, 1); set <= last; ++set)
+            times.PushBack(_setTimes[set - 1], allocator);
+        music.AddMember("setTimes", times, allocator);
+    }
+    parent.AddMember("music", music, allocator);
+}
+
+void TimelineModel::ImportMusicJsonRapid(const rapidjson::Value& parent, const wxString& baseFile)
+{
+    if (!parent.IsObject())
+        return;
+    const auto found = parent.FindMember("music");
+    if (found == parent.MemberEnd() || !found->value.IsObject())
+        return;
+    const rapidjson::Value& music = found->value;
+    auto member = music.FindMember("useMusicTempo");
+    if (member != music.MemberEnd() && member->value.IsBool())
+        _useMusicTempo = member->value.GetBool();
+    member = music.FindMember("musicStart");
+    if (member != music.MemberEnd())
+        _musicStart = member->value.IsInt() ? member->value.GetInt() : 0;
+    member = music.FindMember("musicPath");
+    if (member != music.MemberEnd() && member->value.IsString())
+    {
+        const wxString stored = wxString::FromUTF8(member->value.GetString(), member->value.GetStringLength());
+        wxString resolved;
+        if (!baseFile.empty() && ProductionSegment::ResolveConfinedPath(stored, baseFile, true, resolved))
+            _musicPath = resolved;
+        else
+        {
+            wxLogWarning("PanelTimeline::ImportMusicJsonRapid music '%s' is not beside the package; not loaded", stored);
+            _musicPath.clear();
+        }
+    }
+    _setTimes.clear();
+    member = music.FindMember("setTimes");
+    if (member != music.MemberEnd() && member->value.IsArray())
+    {
+        // One time per set; a set list is bounded, and so is this.
+        constexpr rapidjson::SizeType kMaxSetTimes = 100000;
+        const rapidjson::SizeType count = std::min(member->value.Size(), kMaxSetTimes);
+        _setTimes.reserve(count);
+        for (rapidjson::SizeType i = 0; i < count; ++i)
+            _setTimes.push_back(member->value[i].IsInt() ? member->value[i].GetInt() : 0);
+    }
+}

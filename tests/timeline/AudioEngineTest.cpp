@@ -1,0 +1,318 @@
+// The audio engine against a recording output (frame by frame) and against
+// SDL's dummy driver (the real callback thread, at the real pace).
+#include <gtest/gtest.h>
+
+#include "platform/RecordingAudioOutput.h"
+#include "platform/SdlAudioOutput.h"
+#include "support/LogCapture.h"
+#include "support/SoundFiles.h"
+#include "timeline/AudioEngine.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <thread>
+
+namespace
+{
+// An engine on a recording output, and tone files written for it.
+struct RecordedEngine
+{
+    RecordingAudioOutput* output;
+    AudioEngine engine;
+    explicit RecordedEngine(unsigned rate = 48000) : RecordedEngine(std::make_unique<RecordingAudioOutput>(rate)) {}
+    explicit RecordedEngine(std::unique_ptr<RecordingAudioOutput> made) : output(made.get()), engine(std::move(made))
+    {
+    }
+};
+
+wxString TonePath(const char* name)
+{
+    return wxFileName(wxStandardPaths::Get().GetTempDir(), wxString::Format("stridera-%s-%lu", name,
+                                                                          static_cast<unsigned long>(wxGetProcessId())))
+        .GetFullPath();
+}
+
+// A tone file that is removed with the test.
+struct ToneFile
+{
+    wxString path;
+    ToneFile(const char* extension, int format, int rate, int channels, long frames)
+        : path(TonePath(extension) + "." + extension)
+    {
+        EXPECT_TRUE(testsupport::WriteTone(path.utf8_string(), format, rate, channels, frames)) << extension;
+    }
+    ~ToneFile() { wxRemoveFile(path); }
+};
+
+TEST(AudioEngineClickTest, FrameCountsEnvelopeAndFirstSample)
+{
+    struct Case
+    {
+        unsigned rate;
+        std::size_t click, accent;
+    };
+    for (const Case& c : {Case{48000, 2400, 1920}, Case{44100, 2205, 1764}})
+    {
+        const std::vector<float> click = AudioEngine::SynthesiseClick(AudioEngine::kClick, c.rate);
+        const std::vector<float> accent = AudioEngine::SynthesiseClick(AudioEngine::kAccentClick, c.rate);
+        EXPECT_EQ(click.size(), c.click) << c.rate;
+        EXPECT_EQ(accent.size(), c.accent) << c.rate;
+        EXPECT_EQ(click[0], 0.0f);
+        EXPECT_EQ(accent[0], 0.0f);
+    }
+    // At 48 kHz the attack of 2 ms ends on frame 96, where the envelope is
+    // exactly 1: the sample is the bare sine at full amplitude.
+    const std::vector<float> click = AudioEngine::SynthesiseClick(AudioEngine::kClick, 48000);
+    const float t = 96.0f / 48000.0f;
+    EXPECT_EQ(click[96], std::sin(6283.1855f * t) * 0.6f);
+    // The release ends at the last frame.
+    EXPECT_LT(std::fabs(click.back()), 0.6f * 0.01f);
+}
+
+TEST(AudioEngineTransportTest, NothingLoaded)
+{
+    RecordedEngine recorded;
+    AudioEngine& engine = recorded.engine;
+    EXPECT_FALSE(engine.Play());
+    EXPECT_FALSE(engine.Pause());
+    EXPECT_FALSE(engine.Stop());
+    EXPECT_FALSE(engine.Seek(100));
+    EXPECT_EQ(engine.GetPosition(), 0u);
+    EXPECT_EQ(engine.GetLength(), 0u);
+    EXPECT_FALSE(engine.IsPlaying());
+    EXPECT_FALSE(engine.IsPaused());
+    EXPECT_FALSE(engine.IsLoaded());
+}
+
+TEST(AudioEngineTransportTest, StateTable)
+{
+    RecordedEngine recorded(44100);
+    AudioEngine& engine = recorded.engine;
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2, 44100);
+    ASSERT_TRUE(engine.LoadFile(tone.path));
+    EXPECT_EQ(engine.GetLength(), 1000u);
+
+    struct Step
+    {
+        const char* name;
+        bool (AudioEngine::*operation)();
+        bool result, playing, paused;
+    };
+    const Step steps[] = {
+        {"Pause while stopped", &AudioEngine::Pause, false, false, false},
+        {"Play", &AudioEngine::Play, true, true, false},
+        {"Play again", &AudioEngine::Play, true, true, false},
+        {"Pause", &AudioEngine::Pause, true, false, true},
+        {"Pause while paused", &AudioEngine::Pause, false, false, true},
+        {"Play resumes", &AudioEngine::Play, true, true, false},
+        {"Stop", &AudioEngine::Stop, true, false, false},
+        {"Stop while stopped", &AudioEngine::Stop, true, false, false},
+        {"Play", &AudioEngine::Play, true, true, false},
+        {"Pause", &AudioEngine::Pause, true, false, true},
+        {"Stop while paused", &AudioEngine::Stop, true, false, false},
+    };
+    for (const Step& step : steps)
+    {
+        EXPECT_EQ((engine.*step.operation)(), step.result) << step.name;
+        EXPECT_EQ(engine.IsPlaying(), step.playing) << step.name;
+        EXPECT_EQ(engine.IsPaused(), step.paused) << step.name;
+        recorded.output->Pull(441);
+    }
+    EXPECT_EQ(engine.GetPosition(), 0u) << "Stop rewinds";
+}
+
+TEST(AudioEngineTransportTest, SeekPositionAndPlayingToTheEnd)
+{
+    RecordedEngine recorded(44100);
+    AudioEngine& engine = recorded.engine;
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, 3 * 44100);
+    ASSERT_TRUE(engine.LoadFile(tone.path));
+    ASSERT_TRUE(engine.Play());
+    ASSERT_TRUE(engine.Pause());
+    EXPECT_TRUE(engine.Seek(1500));
+    EXPECT_EQ(engine.GetPosition(), 1500u);
+    // Frame 66150: playing on reads from there.
+    ASSERT_TRUE(engine.Play());
+    recorded.output->Pull(4410);
+    EXPECT_EQ(engine.GetPosition(), 1600u);
+    // The music runs to its end and stops by itself: neither playing nor
+    // paused, which the music player reads as stopped.
+    recorded.output->Pull(3 * 44100);
+    EXPECT_FALSE(engine.IsPlaying());
+    EXPECT_FALSE(engine.IsPaused());
+    EXPECT_EQ(engine.GetPosition(), 3000u);
+}
+
+TEST(AudioEngineTransportTest, LengthTruncatesToWholeMilliseconds)
+{
+    RecordedEngine recorded(44100);
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, 100);
+    ASSERT_TRUE(recorded.engine.LoadFile(tone.path));
+    EXPECT_EQ(recorded.engine.GetLength(), 2u);
+}
+
+TEST(AudioEngineTransportTest, VolumeBeforeLoadAppliesToTheMusic)
+{
+    RecordedEngine recorded(48000);
+    AudioEngine& engine = recorded.engine;
+    engine.SetVolume(0.3);
+    EXPECT_EQ(engine.GetVolume(), 0.3);
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 4800);
+    ASSERT_TRUE(engine.LoadFile(tone.path));
+    ASSERT_TRUE(engine.Play());
+    recorded.output->Pull(4800);
+    const std::vector<float> expected = testsupport::ToneSamples(48000, 2, 4800);
+    const std::vector<float>& heard = recorded.output->GetRecorded();
+    ASSERT_EQ(heard.size(), expected.size());
+    for (std::size_t i = 0; i < heard.size(); i += 97)
+        EXPECT_FLOAT_EQ(heard[i], expected[i] * 0.3f) << i;
+}
+
+TEST(AudioEngineLoadTest, FailedLoadAfterAGoodOneLeavesNothingLoaded)
+{
+    RecordedEngine recorded;
+    AudioEngine& engine = recorded.engine;
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 48000);
+    ASSERT_TRUE(engine.LoadFile(tone.path));
+    testsupport::LogCapture log;
+    const wxString missing = TonePath("missing") + ".wav";
+    EXPECT_FALSE(engine.LoadFile(missing));
+    EXPECT_TRUE(log.Contains(("Failed to load audio file: " + missing + " (error: ").ToStdString(), wxLOG_Error));
+    EXPECT_FALSE(engine.IsLoaded());
+    EXPECT_EQ(engine.GetLength(), 0u);
+    EXPECT_FALSE(engine.Play());
+}
+
+TEST(AudioEngineLoadTest, DecodesGeneratedFilesAtTheOutputsRate)
+{
+    // Files at 44.1 kHz, mono and stereo, played on a 48 kHz output: the
+    // length is the file's, counted in the output's frames.
+    for (const testsupport::SoundFormat& format : testsupport::SoundFormats())
+        for (int channels : {1, 2})
+        {
+            RecordedEngine recorded(48000);
+            const ToneFile tone(format.extension, format.format, 44100, channels, 44100);
+            ASSERT_TRUE(recorded.engine.LoadFile(tone.path)) << format.extension << " " << channels;
+            // MP3 frames pad the start and end of the stream a little.
+            EXPECT_NEAR(static_cast<double>(recorded.engine.GetLength()), 1000.0, 80.0) << format.extension;
+            ASSERT_TRUE(recorded.engine.Play());
+            recorded.output->Pull(9600);
+            float peak = 0.0f;
+            for (float sample : recorded.output->GetRecorded())
+                peak = std::max(peak, std::fabs(sample));
+            EXPECT_NEAR(peak, 0.5f, 0.05f) << format.extension << " " << channels;
+        }
+}
+
+TEST(AudioEngineLoadTest, DamagedFilesAreRefused)
+{
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 48000);
+    wxFFile file(tone.path, "rb");
+    std::string content(static_cast<std::size_t>(file.Length()), '\0');
+    file.Read(&content[0], content.size());
+    file.Close();
+    const wxString damagedPath = TonePath("damaged") + ".wav";
+    const std::string damaged[] = {content.substr(0, 20), std::string(200, 'x'), std::string()};
+    for (const std::string& bytesOfFile : damaged)
+    {
+        wxFFile out(damagedPath, "wb");
+        out.Write(bytesOfFile.data(), bytesOfFile.size());
+        out.Close();
+        RecordedEngine recorded;
+        testsupport::LogCapture log;
+        EXPECT_FALSE(recorded.engine.LoadFile(damagedPath)) << bytesOfFile.size();
+        EXPECT_FALSE(recorded.engine.IsLoaded());
+    }
+    wxRemoveFile(damagedPath);
+}
+
+TEST(AudioEngineClickMixTest, MusicAndClicksAreMixed)
+{
+    RecordedEngine recorded(48000);
+    AudioEngine& engine = recorded.engine;
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 48000);
+    ASSERT_TRUE(engine.LoadFile(tone.path));
+    ASSERT_TRUE(engine.Play());
+    ASSERT_TRUE(engine.PlayClick());
+    recorded.output->Pull(1200);
+    // Half the click in: asked again, it starts over rather than doubling.
+    ASSERT_TRUE(engine.PlayClick());
+    recorded.output->Pull(2400);
+
+    const std::vector<float> music = testsupport::ToneSamples(48000, 2, 3600);
+    const std::vector<float> click = AudioEngine::SynthesiseClick(AudioEngine::kClick, 48000);
+    const std::vector<float>& heard = recorded.output->GetRecorded();
+    ASSERT_EQ(heard.size(), music.size());
+    for (std::size_t frame = 0; frame < 3600; frame += 37)
+    {
+        const std::size_t c = frame < 1200 ? frame : frame - 1200;
+        const float expected = music[2 * frame] + click[c] * 0.5f;
+        EXPECT_NEAR(heard[2 * frame], expected, 1e-6f) << frame;
+        EXPECT_NEAR(heard[2 * frame + 1], expected, 1e-6f) << frame;
+    }
+    // The accent has a voice of its own, louder and shorter.
+    recorded.output->ClearRecorded();
+    ASSERT_TRUE(engine.Stop());
+    ASSERT_TRUE(engine.PlayAccentClick());
+    recorded.output->Pull(2000);
+    const std::vector<float> accent = AudioEngine::SynthesiseClick(AudioEngine::kAccentClick, 48000);
+    EXPECT_NEAR(recorded.output->GetRecorded()[2 * 500], accent[500] * 0.65f, 1e-6f);
+    EXPECT_EQ(recorded.output->GetRecorded()[2 * 1950], 0.0f);
+}
+
+TEST(AudioEngineDeviceTest, MissingStoppedAndFailingDevices)
+{
+    auto noDevice = std::make_unique<RecordingAudioOutput>();
+    noDevice->SetHasDevice(false);
+    RecordedEngine without(std::move(noDevice));
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(without.engine.PlayClick());
+        EXPECT_TRUE(log.Contains("Failed to create metronome audio buffer", wxLOG_Error));
+    }
+
+    RecordedEngine recorded;
+    ASSERT_TRUE(recorded.engine.PlayClick());
+    recorded.output->StopDevice();
+    {
+        testsupport::LogCapture log;
+        EXPECT_TRUE(recorded.engine.PlayClick());
+        EXPECT_TRUE(log.Contains("Audio device not running (state=1). Attempting restart...", wxLOG_Warning));
+        EXPECT_EQ(recorded.output->GetState(), AudioOutput::kStarted);
+    }
+    recorded.output->StopDevice();
+    recorded.output->SetStartResult(-7);
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(recorded.engine.PlayAccentClick());
+        EXPECT_TRUE(log.Contains("Failed to restart audio device: -7", wxLOG_Error));
+    }
+}
+
+TEST(AudioEngineDeviceTest, DummyDriverAdvancesThePositionWithTheAudioClock)
+{
+    AudioEngine engine(std::make_unique<SdlAudioOutput>());
+    ASSERT_GT(engine.GetSampleRate(), 0u);
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 5 * 48000);
+    ASSERT_TRUE(engine.LoadFile(tone.path));
+    ASSERT_TRUE(engine.Play());
+    const auto start = std::chrono::steady_clock::now();
+    while (engine.GetPosition() < 200 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(engine.GetPosition(), 200u);
+    // The position follows the device's pace, not a free-running loop.
+    EXPECT_GE(elapsed, 100);
+    EXPECT_TRUE(engine.PlayClick());
+    EXPECT_TRUE(engine.Pause());
+    const unsigned long long paused = engine.GetPosition();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(engine.GetPosition(), paused);
+}
+} // namespace

@@ -1,0 +1,413 @@
+// The time model over a real set list: strip positions, conversions, set
+// times and tempi, scrolling, the playback range's following and locks, and
+// the music settings in their archive and JSON forms.
+#include <gtest/gtest.h>
+
+#include "core/Archives.h"
+#include "sets/DrillSetListSingleton.h"
+#include "support/LogCapture.h"
+#include "support/RoundTrip.h"
+#include "support/TestFiles.h"
+#include "tests/sets/SetsTestSupport.h"
+#include "timeline/TimelineModel.h"
+#include "timeline/TimelineView.h"
+
+#include <wx/filename.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class RecordingView : public TimelineView
+{
+public:
+    int width = 1000;
+    bool panning = false;
+    std::vector<wxRect> bands;
+    int repaints = 0;
+
+    int GetStripWidth() const override { return width; }
+    bool IsPanning() const override { return panning; }
+    void Repaint(bool, bool) override { ++repaints; }
+    void RepaintBand(const wxRect& band) override { bands.push_back(band); }
+    void ToolRangeChanged() override {}
+};
+
+// A drill of sets with the given counts, one subset each, at 120 bpm,
+// with the timeline installed on the set list.
+class TimelineModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { GetDrillSetList().SetTimelineModel(&timeline); }
+    void TearDown() override { GetDrillSetList().SetTimelineModel(nullptr); }
+
+    DrillSetListSingleton& Drill(const std::vector<int>& counts)
+    {
+        std::vector<std::vector<int>> sets;
+        for (int c : counts)
+            sets.push_back({c});
+        DrillSetListSingleton& setList = setstest::MakeDrill(sets);
+        for (int set = 1; set <= setList.GetNumberOfSets(); ++set)
+            setList.SetTempo(120.0f, set);
+        setList.SetCurrentSetAndCount(1, 0);
+        return setList;
+    }
+
+    setstest::Doubles doubles;
+    TimelineModel timeline;
+};
+
+TEST_F(TimelineModelTest, TwoSetsOfEightAtTempo120)
+{
+    Drill({8, 8});
+    timeline.CalculateSetAndCount();
+    EXPECT_EQ(timeline.GetSetFlagPositions(), (std::vector<int>{25, 105}));
+    EXPECT_EQ(timeline.GetCountPositions(), (std::vector<int>{15, 25, 35, 45, 55, 65, 75, 85, 95}));
+    EXPECT_EQ(timeline.GetSubsetPositions(), (std::vector<int>{15, 95}));
+
+    struct Case
+    {
+        int set, count, ms;
+    };
+    for (const Case& c : {Case{1, 0, -500}, Case{1, 1, 0}, Case{1, 4, 1500}, Case{1, 8, 3500}, Case{2, 5, 3500}})
+        EXPECT_EQ(timeline.GetTimeForSetAndCount(c.set, c.count), c.ms) << c.set << "," << c.count;
+
+    timeline.SetPlayhead(1, 3);
+    EXPECT_EQ(timeline.GetPlayheadRect(), wxRect(40, 25, 10, 8));
+    EXPECT_EQ(timeline.GetPlayheadTime(), 1000);
+
+    struct Closest
+    {
+        int x, pos, set, subset, count, index;
+    };
+    const Closest closest[] = {{0, 15, 1, 0, 0, 0},  {19, 15, 1, 0, 0, 0},  {20, 25, 1, 0, 1, 1},
+                               {27, 25, 1, 0, 1, 1}, {89, 85, 1, 0, 7, 7}, {500, 95, 2, 0, 0, 8}};
+    for (const Closest& c : closest)
+    {
+        int set = 0, subset = 0, count = 0;
+        EXPECT_EQ(timeline.FindClosestCountPos(c.x, set, subset, count), c.pos) << c.x;
+        EXPECT_EQ(std::vector<int>({set, subset, count}), std::vector<int>({c.set, c.subset, c.count})) << c.x;
+        EXPECT_EQ(timeline.FindClosestCountIndex(c.x), c.index) << c.x;
+    }
+}
+
+TEST_F(TimelineModelTest, OneSetDrill)
+{
+    Drill({8});
+    timeline.CalculateSetAndCount();
+    const std::vector<int> only{25};
+    EXPECT_EQ(timeline.GetSetFlagPositions(), only);
+    EXPECT_EQ(timeline.GetCountPositions(), only);
+    EXPECT_EQ(timeline.GetSubsetPositions(), only);
+    for (int x : {-100, 25, 400})
+    {
+        int set = 0, subset = 9, count = 9;
+        EXPECT_EQ(timeline.FindClosestCountPos(x, set, subset, count), 25) << x;
+        EXPECT_EQ(std::vector<int>({set, subset, count}), std::vector<int>({1, 0, 0})) << x;
+    }
+    // Under music tempo the flag sits at the set's time.
+    timeline.SetUseMusicTempo(true);
+    timeline.SetSetTime(1, 2000);
+    timeline.CalculateSetAndCount();
+    EXPECT_EQ(timeline.GetSetFlagPositions(), std::vector<int>{65});
+    EXPECT_EQ(timeline.GetTimeForSetAndCount(1, 0), 2000) << "one set time: nothing before it to measure";
+}
+
+TEST_F(TimelineModelTest, SetsWithoutATimeFollowUnderMusicTempo)
+{
+    Drill({8, 8, 8});
+    timeline.SetUseMusicTempo(true);
+    timeline.SetSetTimes({0, 4000});
+    timeline.CalculateSetAndCount();
+    // Set 3 follows set 2 at set 2's tempo (8 counts of 500 ms = 80 px).
+    EXPECT_EQ(timeline.GetSetFlagPositions(), (std::vector<int>{25, 105, 185}));
+    EXPECT_EQ(timeline.GetSetTimes(), (std::vector<int>{0, 4000})) << "a recalculation stores nothing";
+    // No time after set 2 to count towards: its counts keep the set's time.
+    EXPECT_EQ(timeline.GetTimeForSetAndCount(2, 3), 4000);
+}
+
+TEST_F(TimelineModelTest, TempoFromSetTimes)
+{
+    DrillSetListSingleton& setList = Drill({8, 8, 8});
+    timeline.SetUseMusicTempo(true);
+    struct Case
+    {
+        std::vector<int> times;
+        float tempo;
+    };
+    const Case cases[] = {
+        {{0, 4000, 8000}, 120.0f}, // 500 ms a count
+        {{0, 0, 8000}, 160.0f},    // equal neighbours
+        {{0, 5, 8000}, 300.0f},    // 0 ms a count, limited
+        {{0, -8, 8000}, 40.0f},    // falling by a millisecond a count, limited
+        {{0, 3000, 8000}, 160.0f}, // 375 ms a count
+    };
+    for (const Case& c : cases)
+    {
+        timeline.SetSetTimes(c.times);
+        timeline.CalculateTempoForSet(1);
+        EXPECT_FLOAT_EQ(setList.GetTempo(1), c.tempo) << c.times[1];
+    }
+    // The last set's tempo comes from the interval before it.
+    timeline.SetSetTimes({0, 4000, 6000});
+    timeline.CalculateTempoForSet(3);
+    EXPECT_FLOAT_EQ(setList.GetTempo(3), 240.0f);
+    testsupport::LogCapture log;
+    timeline.CalculateTempoForSet(0);
+    timeline.CalculateTempoForSet(4);
+    EXPECT_TRUE(log.Contains("PanelTimeline::CalculateTempoForSet(set=0) set is too low.", wxLOG_Error));
+    EXPECT_TRUE(log.Contains("PanelTimeline::CalculateTempoForSet(set=4) set is out of bounds", wxLOG_Warning));
+}
+
+TEST_F(TimelineModelTest, SetTimeEdits)
+{
+    Drill({8, 8, 8});
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(timeline.InsertSetTime(0, 100)) << "without music tempo";
+        EXPECT_TRUE(log.Contains("PanelTimeline::InsertSetTime Not using music tempo.", wxLOG_Error));
+    }
+    timeline.SetUseMusicTempo(true);
+    timeline.SetSetTimes({0, 1000});
+    EXPECT_TRUE(timeline.InsertSetTime(2, 500));
+    EXPECT_EQ(timeline.GetSetTimes(), (std::vector<int>{0, 1000, 1100}));
+    EXPECT_TRUE(timeline.InsertSetTime(1, 600));
+    EXPECT_EQ(timeline.GetSetTimes(), (std::vector<int>{0, 600, 1000, 1100}));
+
+    const std::pair<std::vector<int>, std::vector<int>> prepends[] = {
+        {{}, {0}}, {{4000}, {-3000, 4000}}, {{4000, 6000}, {2000, 4000, 6000}}};
+    for (const auto& [times, expected] : prepends)
+    {
+        timeline.SetSetTimes(times);
+        timeline.PrependSetTime();
+        EXPECT_EQ(timeline.GetSetTimes(), expected);
+    }
+
+    EXPECT_TRUE(timeline.SetSetTime(4, 9000));
+    EXPECT_FALSE(timeline.SetSetTime(6, 1));
+    EXPECT_FALSE(timeline.SetSetTime(0, 1));
+
+    timeline.SetRecordingSetTimes(true);
+    timeline.SetSetTimes({1000, 5000, 9000});
+    timeline.ApplySetTimes();
+    EXPECT_FALSE(timeline.IsRecordingSetTimes());
+    EXPECT_TRUE(timeline.IsUsingMusicTempo());
+    EXPECT_EQ(timeline.GetDefaultCountLength(), 500);
+    timeline.SetSetTimes({});
+    timeline.ApplySetTimes();
+    EXPECT_FALSE(timeline.GetUseMusicTempo());
+}
+
+TEST_F(TimelineModelTest, ConversionsAndFlags)
+{
+    timeline.SetZoom({0.5, 1.0});
+    EXPECT_EQ(timeline.MillisecondsToPixel(1000), 45);
+    EXPECT_EQ(timeline.PixelToMilliseconds(45), 1000);
+    EXPECT_EQ(timeline.PixelWidthToMilliseconds(20), 1000);
+    EXPECT_EQ(timeline.PixelToUnzoomed(45), 40);
+    timeline.SetZoom({0.0, 1.0});
+    EXPECT_EQ(timeline.PixelToMilliseconds(45), 0);
+    EXPECT_EQ(timeline.PixelToUnzoomed(45), 0);
+    EXPECT_EQ(TimelineModel::GetFlagRect(100, true, 0), wxRect(100, 14, 24, 11));
+    EXPECT_EQ(TimelineModel::GetFlagRect(100, false, 3), wxRect(100, 19, 24, 11));
+    // A new drill: focus shown, accents on, metronome and loop off.
+    const bool flags[] = {true, true, false, true, false, false, false};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(timeline.GetDisplayFlag(i), flags[i]) << i;
+}
+
+TEST_F(TimelineModelTest, ScrollToPlayheadKeepsItInView)
+{
+    Drill({8, 8});
+    RecordingView view;
+    timeline.SetView(&view);
+    timeline.SetLeftOffset(835);
+    GetDrillSetList().SetCurrentSetAndCount(2, 0); // the last count position, 70 px after time 0
+    ASSERT_EQ(timeline.GetPlayheadRect().x, 900);  // 90 % of the width
+    timeline.ScrollToPlayhead();
+    EXPECT_EQ(timeline.GetPlayheadRect().x, 800);
+    EXPECT_EQ(timeline.GetLeftOffset(), 735);
+
+    timeline.SetLeftOffset(-300);
+    timeline.CalculateSetAndCount();
+    ASSERT_LT(timeline.GetPlayheadRect().x, 0);
+    timeline.ScrollToPlayhead();
+    EXPECT_EQ(timeline.GetPlayheadRect().x, 25);
+
+    // A pan in progress, or no strip, leaves the scroll alone.
+    view.panning = true;
+    timeline.SetLeftOffset(835);
+    timeline.CalculateSetAndCount();
+    timeline.ScrollToPlayhead();
+    EXPECT_EQ(timeline.GetLeftOffset(), 835);
+    timeline.SetView(nullptr);
+}
+
+TEST_F(TimelineModelTest, PlaybackRangeFollowsThePositionUnlessLocked)
+{
+    DrillSetListSingleton& setList = Drill({8, 8, 8, 8, 8, 8, 8});
+    auto Range = [&] {
+        const DrillTimeRange& range = timeline.GetPlaybackRange();
+        return std::vector<int>{range.GetStart().set, range.GetStart().count, range.GetStart().subset,
+                                range.GetEnd().set, range.GetEnd().count, range.GetEnd().subset};
+    };
+    setList.SetCurrentSetAndCount(3, 2);
+    EXPECT_EQ(Range(), (std::vector<int>{3, 0, 0, 4, 0, 0}));
+    setList.SetCurrentSetAndCount(7, 0);
+    EXPECT_EQ(Range(), (std::vector<int>{7, 0, 0, 7, 0, 0}));
+
+    timeline.GetPlaybackRange().SetEnd(DrillTime(5, 0, 0));
+    timeline.LockPlaybackRange(1, true);
+    setList.SetCurrentSetAndCount(2, 0);
+    EXPECT_EQ(Range(), (std::vector<int>{2, 0, 0, 5, 0, 0}));
+    setList.SetCurrentSetAndCount(7, 0);
+    EXPECT_EQ(Range(), (std::vector<int>{4, 0, 0, 5, 0, 0}));
+
+    timeline.LockPlaybackRange(1, false);
+    timeline.GetPlaybackRange().SetStart(DrillTime(4, 0, 0));
+    timeline.LockPlaybackRange(0, true);
+    setList.SetCurrentSetAndCount(6, 0);
+    EXPECT_EQ(Range(), (std::vector<int>{4, 0, 0, 7, 0, 0}));
+    setList.SetCurrentSetAndCount(2, 0);
+    EXPECT_EQ(Range(), (std::vector<int>{4, 0, 0, 5, 0, 0}));
+
+    timeline.LockPlaybackRange(1, true);
+    setList.SetCurrentSetAndCount(6, 0);
+    EXPECT_EQ(Range(), (std::vector<int>{4, 0, 0, 5, 0, 0}));
+    EXPECT_TRUE(timeline.GetPlaybackRangeLock(0));
+    EXPECT_TRUE(timeline.GetPlaybackRangeLock(1));
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(timeline.GetPlaybackRangeLock(2));
+        timeline.LockPlaybackRange(-1, true);
+        EXPECT_EQ(log.Count(wxLOG_Error), 2);
+    }
+    // The markers sit at their count positions, the start's 16 px left.
+    EXPECT_EQ(timeline.GetPlaybackRange().GetStart().markerRect.x, timeline.GetCountPositions()[24] - 16);
+    EXPECT_EQ(timeline.GetPlaybackRange().GetEnd().markerRect.x, timeline.GetCountPositions()[32]);
+}
+
+TEST_F(TimelineModelTest, PlaybackRangeStaysDuringPlayback)
+{
+    DrillSetListSingleton& setList = Drill({8, 8, 8, 8});
+    RecordingView view;
+    timeline.SetView(&view);
+    setList.SetCurrentSetAndCount(2, 0);
+    doubles.ensemble->playing = true;
+    view.bands.clear();
+    setList.SetCurrentSetAndCount(3, 4);
+    timeline.UpdatePlaybackRange();
+    EXPECT_EQ(timeline.GetPlaybackRange().GetStart().set, 2);
+    EXPECT_EQ(timeline.GetPlaybackRange().GetEnd().set, 3);
+    ASSERT_FALSE(view.bands.empty());
+    EXPECT_EQ(view.bands.back(), wxRect(0, 18, 1000, 18));
+    timeline.SetView(nullptr);
+}
+
+TEST_F(TimelineModelTest, RangeStackAndToolRange)
+{
+    DrillSetListSingleton& setList = Drill({4, 4, 4});
+    setList.InsertSubsetAtCount(2, 2);
+    timeline.PushPlaybackRange();
+    timeline.GetPlaybackRange().SetEnd(DrillTime(1, 0, 0));
+    timeline.PopPlaybackRange();
+    timeline.PopPlaybackRange(); // the last range stays
+    EXPECT_EQ(timeline.GetPlaybackRange().GetEnd().set, 2);
+
+    timeline.GetToolRange().SetStart(DrillTime(2, 0, 1));
+    timeline.GetToolRange().SetEnd(DrillTime(3, 3, 0));
+    timeline.UpdateRangeCounts();
+    EXPECT_EQ(timeline.GetToolRange().GetStart().count, 2);
+    EXPECT_EQ(timeline.GetToolRange().GetEnd().count, 0);
+    // A range end past the drill sits at the last count position.
+    timeline.GetToolRange().SetEnd(DrillTime(9, 0, 0));
+    timeline.PositionRangeMarkers(timeline.GetToolRange());
+    EXPECT_EQ(timeline.GetToolRange().GetEnd().markerRect.x, timeline.GetCountPositions().back());
+}
+
+// ------------------------------------------------------------ music settings
+
+TEST_F(TimelineModelTest, ArchiveRoundTripAndDamage)
+{
+    Drill({8, 8, 8});
+    timeline.SetUseMusicTempo(true);
+    timeline.SetSetTimes({0, 4000, 8000});
+    timeline.SetMusic("/music/song.mp3", 1500);
+    timeline.SetLeftOffset(-400);
+    const std::string text = testsupport::SaveArchive(timeline);
+
+    TimelineModel copy;
+    GetDrillSetList().SetTimelineModel(&copy);
+    testsupport::LoadArchive(text, copy);
+    EXPECT_TRUE(copy.IsUsingMusicTempo());
+    EXPECT_EQ(copy.GetSetTimes(), timeline.GetSetTimes());
+    EXPECT_EQ(copy.GetMusicPath(), "/music/song.mp3");
+    EXPECT_EQ(copy.GetMusicStart(), 1500);
+    EXPECT_EQ(copy.GetLeftOffset(), 25);
+    EXPECT_EQ(copy.GetPlaybackRange().GetEnd().set, 3);
+    EXPECT_TRUE(copy.GetPlaybackRange().IsEndLocked());
+    EXPECT_EQ(copy.GetSetFlagPositions(), (std::vector<int>{25, 105, 185}));
+
+    // Damaged bodies are refused with an exception and change nothing.
+    const std::string header = text.substr(0, text.find(" 1 3 "));
+    const std::string damaged[] = {
+        text.substr(0, text.size() / 2),             // cut short
+        header + " 1 -3 0 0 4000 8000 0 0",          // negative count
+        header + " 1 999999999 0 0",                 // excessive count
+        "22 serialization::archive 18 0 9 1 0 0 0 0", // newer class version
+        "not an archive",
+    };
+    for (const std::string& bytes : damaged)
+    {
+        TimelineModel fresh;
+        GetDrillSetList().SetTimelineModel(&fresh);
+        EXPECT_ANY_THROW(testsupport::LoadArchive(bytes, fresh)) << bytes;
+        EXPECT_TRUE(fresh.GetSetTimes().empty()) << bytes;
+    }
+    GetDrillSetList().SetTimelineModel(&timeline);
+}
+
+TEST_F(TimelineModelTest, MusicJsonExportOfARangeAndImport)
+{
+    timeline.SetUseMusicTempo(true);
+    timeline.SetSetTimes({0, 1000, 2000, 3000, 4000, 5000, 6000, 7000});
+    const std::string folder = testsupport::TempFolder("music-json");
+    const wxString package = wxString::FromUTF8(folder) + "/show.drlx";
+    testsupport::WriteBytes(std::filesystem::path(folder) / "audio" / "song.mp3", "ID3");
+    timeline.SetMusic(wxString::FromUTF8(folder) + "/audio/song.mp3", 250);
+    rapidjson::Document json(rapidjson::kObjectType);
+    timeline.EmitMusicJsonRapid(json, json.GetAllocator(), 3, 5, package);
+    EXPECT_EQ(testsupport::JsonText(json),
+              R"({"music":{"useMusicTempo":true,"musicStart":250,"musicPath":"audio/song.mp3","setTimes":[2000,3000,4000]}})");
+
+    // Read back against the package's folder; an empty "setTimes" member
+    // or none at all leaves no times.
+    TimelineModel imported;
+    imported.ImportMusicJsonRapid(json, package);
+    EXPECT_EQ(imported.GetMusicPath(), wxString::FromUTF8(folder) + "/audio/song.mp3");
+    EXPECT_EQ(imported.GetSetTimes(), (std::vector<int>{2000, 3000, 4000}));
+    EXPECT_EQ(imported.GetMusicStart(), 250);
+
+    struct Case
+    {
+        const char* json;
+        bool pathKept;
+    };
+    const Case cases[] = {
+        {R"({"music":{"musicPath":"../song.mp3"}})", false},
+        {R"({"music":{"musicPath":"/etc/passwd"}})", false},
+        {R"({"music":{"musicPath":"audio/song.mp3"}})", true},
+        {R"({"music":{"musicPath":"audio/missing.mp3"}})", false},
+    };
+    for (const Case& c : cases)
+    {
+        TimelineModel model;
+        model.SetSetTimes({1, 2});
+        testsupport::LogCapture log;
+        model.ImportMusicJsonRapid(testsupport::ParseJson(c.json), package);
+        EXPECT_EQ(model.HasMusic(), c.pathKept) << c.json;
+        EXPECT_TRUE(model.GetSetTimes().empty()) << c.json;
+    }
+}
+} // namespace
