@@ -16,7 +16,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoCommands.h"
 #include "undo/UndoSingleton.h"
@@ -305,8 +305,8 @@ void DrillFrame::OnPlaybackSpeed(wxCommandEvent& event)
 
 void DrillFrame::OnLoop(wxCommandEvent& event)
 {
-    if (PanelTimeline* timeline = GetDrillSetList().GetPanelTimeline())
-        timeline->SetLooping(event.IsChecked());
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
+        timeline->SetLoopPlayback(event.IsChecked());
 }
 
 void DrillFrame::OnAddSet(wxCommandEvent&)

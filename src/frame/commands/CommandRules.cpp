@@ -2,7 +2,7 @@
 
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
@@ -192,7 +192,7 @@ DocumentState CurrentDocumentState()
     }
     s.globalUndo = undo->HasUndo();
     s.globalRedo = undo->HasRedo();
-    if (const PanelTimeline* timeline = sets.GetPanelTimeline())
+    if (const TimelineModel* timeline = sets.GetTimelineModel())
     {
         s.looping = timeline->IsLooping();
         s.musicLoaded = timeline->HasMusic();
