@@ -7,6 +7,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tests/sets/SetsTestSupport.h"
+#include "support/ScreenPixels.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "timeline/PanelTimeline.h"
 #include "timeline/Timeline.h"
@@ -183,5 +184,75 @@ TEST_F(PanelTimelineTest, WheelDoublesItsStepWithCtrlAlone)
         panel->GetStrip()->ProcessWindowEvent(wheel);
         EXPECT_NEAR(panel->GetModel().GetZoom().first, 0.5 * c.factor, 1e-6) << c.ctrl << c.shift;
     }
+}
+
+bool IsColour(const wxImage& image, int x, int y, const wxColour& colour)
+{
+    return x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() && image.GetRed(x, y) == colour.Red() &&
+           image.GetGreen(x, y) == colour.Green() && image.GetBlue(x, y) == colour.Blue();
+}
+
+bool AnyDarkPixel(const wxImage& image, const wxRect& area)
+{
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            if (image.GetRed(x, y) < 60 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60)
+                return true;
+    return false;
+}
+
+TEST_F(PanelTimelineTest, StripShowsFlagsPlayheadRulerAndCountTicks)
+{
+    GetDrillSetList().Clear();
+    DrillSetListSingleton& setList = setstest::MakeDrill({{4, 4}, {8}, {8}});
+    for (int set = 1; set <= 3; ++set)
+        setList.SetTempo(120.0f, set);
+    setList.SetCurrentSetAndCount(1, 3);
+    TimelineModel& model = panel->GetModel();
+    model.CalculateSetAndCount();
+    Timeline* strip = panel->GetStrip();
+    strip->Refresh();
+
+    // Locked: set flags at 15, 95, 175; the subset flag at count 4, x 55;
+    // the playhead on count 3 at x 45.
+    const wxColour setRed(179, 0, 0), subsetBlue(46, 46, 255);
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        strip, [&](const wxImage& image) { return IsColour(image, 15 + 20, 22, setRed); });
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(IsColour(shot, 95 + 20, 22, setRed));
+    EXPECT_TRUE(IsColour(shot, 55 + 20, 24, subsetBlue));
+    EXPECT_TRUE(IsColour(shot, 43, 31, *wxBLACK)) << "inside the playhead triangle";
+    EXPECT_FALSE(IsColour(shot, 41, 26, *wxBLACK)) << "beside its apex";
+    EXPECT_TRUE(IsColour(shot, 85, 29, *wxBLACK)) << "a count tick at zoom 0.5";
+    EXPECT_TRUE(AnyDarkPixel(shot, wxRect(127, 1, 16, 12))) << "the label :05 at 20 pixels a second";
+
+    model.SetZoom({0.19, 1.0});
+    model.CalculateSetAndCount();
+    strip->Refresh();
+    const int playhead = model.GetPlayheadRect().x;
+    const wxImage low = testsupport::CaptureWindowWhen(
+        strip, [&](const wxImage& image) { return !IsColour(image, 85, 29, *wxBLACK); });
+    // Columns clear of the flags' lines, the count numbers and the playhead.
+    const std::vector<int>& subsets = model.GetSubsetPositions();
+    const auto clear = [&](int x) {
+        if (x >= playhead - 1 && x <= playhead + 11)
+            return false;
+        for (std::size_t i = 0; i < subsets.size(); ++i)
+        {
+            const int number = i + 1 < subsets.size() ? (subsets[i] + subsets[i + 1]) / 2 - 2 : subsets[i];
+            if (x == subsets[i] || (x >= number - 1 && x <= number + 12))
+                return false;
+        }
+        return true;
+    };
+    int ticks = 0, checked = 0;
+    for (int x : model.GetCountPositions())
+        if (clear(x))
+        {
+            ++checked;
+            ticks += IsColour(low, x, 29, *wxBLACK) ? 1 : 0;
+        }
+    EXPECT_GT(checked, 3);
+    EXPECT_EQ(ticks, 0) << "no count ticks below zoom 0.2";
 }
 } // namespace
