@@ -436,6 +436,17 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     if (wxFileExists(autoSave))
         wxRemoveFile(autoSave);
     _auiManager.UnInit();
+    // The panes' windows go before the shutdown is reported; the toolkit
+    // destroys the frame itself afterwards.
+    for (wxWindow* pane : std::initializer_list<wxWindow*>{_leftPanelContainer, _panelMain, _mainToolbar,
+                                                           _toggleToolbar, _timelinePane})
+        if (pane)
+            pane->Destroy();
+    _leftPanelContainer = nullptr;
+    _panelMain = nullptr;
+    _mainToolbar = nullptr;
+    _toggleToolbar = nullptr;
+    _timelinePane = nullptr;
     // The registry and the field scene go now, as they hold this window's
     // parts; the document's singletons go with the program's one teardown
     // at exit.

@@ -33,6 +33,9 @@ protected:
         prompts = PromptsDouble::Install(wxCANCEL);
         GetDrillSetList().SetPrompts(std::make_unique<QuietSetListPrompts>());
         frame = new DrillFrame;
+        // Away from the corner where other tests read their windows back
+        // from the shared test display.
+        frame->Move(600, 420);
         frame->Show();
         testsupport::PumpFor(100);
     }
