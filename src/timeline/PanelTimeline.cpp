@@ -5,6 +5,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "timeline/Timeline.h"
+#include "timeline/ZoomButton.h"
 #include "tools/framework/mySkinSliderHorz.h"
 #include "tools/framework/myStaticText.h"
 #include "tools/framework/myToggleButton.h"
@@ -116,6 +117,12 @@ void PanelTimeline::CreateControls()
     row2->Add(prv_MakeButton(304, "bitmaps/EventTools/InsertSub", "_click", _("Create a Subset")));
     row2->Add(prv_MakeButton(300, "bitmaps/EventTools/AddSet", "_on", _("Add a New Set")));
     row2->Add(prv_MakeButton(301, "bitmaps/EventTools/DeleteSet", "_click", _("Delete Set or Subset")));
+    auto* zoom = new ZoomButton(this, wxID_ANY, wxDefaultPosition, kControlSize, wxBORDER_NONE);
+    zoom->SetBitmap(ToggleImage("bitmaps/EventTools/Zoom_off.gif"));
+    zoom->SetBitmapCurrent(ToggleImage("bitmaps/EventTools/Zoom_click.gif"));
+    zoom->SetBitmapPressed(ToggleImage("bitmaps/EventTools/Zoom_over.gif"));
+    zoom->SetToolTip(_("L Zoom in, R Zoom out"));
+    row2->Add(zoom);
     row2->Add(prv_MakeToggle(kPrimaryFocus, "bitmaps/EventTools/Primary", _("Primary Focus Toggle"), true));
 
     auto* row3 = new wxBoxSizer(wxHORIZONTAL);

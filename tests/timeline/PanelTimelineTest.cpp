@@ -11,6 +11,7 @@
 #include "timeline/DrillMediaCtrl.h"
 #include "timeline/PanelTimeline.h"
 #include "timeline/Timeline.h"
+#include "timeline/ZoomButton.h"
 
 #include <wx/frame.h>
 #include <wx/popupwin.h>
@@ -184,6 +185,43 @@ TEST_F(PanelTimelineTest, WheelDoublesItsStepWithCtrlAlone)
         panel->GetStrip()->ProcessWindowEvent(wheel);
         EXPECT_NEAR(panel->GetModel().GetZoom().first, 0.5 * c.factor, 1e-6) << c.ctrl << c.shift;
     }
+}
+
+TEST_F(PanelTimelineTest, ZoomButtonStepsSixNotchesWithinTheLimits)
+{
+    ZoomButton* button = nullptr;
+    for (wxWindow* child : panel->GetChildren())
+        if (auto* zoom = dynamic_cast<ZoomButton*>(child))
+            button = zoom;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetName(), "button");
+    struct Case
+    {
+        double from;
+        wxEventType press;
+        bool ctrl;
+        double to;
+    };
+    const Case cases[] = {
+        {0.5, wxEVT_LEFT_DOWN, false, 0.65},  {0.5, wxEVT_LEFT_DOWN, true, 0.8},
+        {0.5, wxEVT_RIGHT_DOWN, false, 0.35}, {0.5, wxEVT_RIGHT_DCLICK, true, 0.2},
+        {9.0, wxEVT_LEFT_DOWN, false, 10.0},  {0.04, wxEVT_RIGHT_DOWN, false, 0.03},
+    };
+    for (const Case& c : cases)
+    {
+        panel->GetModel().SetZoom({c.from, 1.0});
+        wxMouseEvent press(c.press);
+        press.SetControlDown(c.ctrl);
+        button->ProcessWindowEvent(press);
+        EXPECT_NEAR(panel->GetModel().GetZoom().first, c.to, 1e-6) << c.from << " ctrl " << c.ctrl;
+    }
+    // The toolkit sends a double-click after the first click's press: two steps.
+    panel->GetModel().SetZoom({0.5, 1.0});
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    button->ProcessWindowEvent(press);
+    wxMouseEvent twice(wxEVT_LEFT_DCLICK);
+    button->ProcessWindowEvent(twice);
+    EXPECT_NEAR(panel->GetModel().GetZoom().first, 0.5 * 1.3 * 1.3, 1e-6);
 }
 
 bool IsColour(const wxImage& image, int x, int y, const wxColour& colour)
