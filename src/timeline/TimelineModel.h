@@ -85,6 +85,13 @@ public:
     const std::vector<int>& GetSetFlagPositions() const { return _setFlagPositions; }
     void SetSetFlagPositions(const std::vector<int>& positions) { _setFlagPositions = positions; }
     const std::vector<int>& GetSubsetPositions() const { return _subsetPositions; }
+    // Moves one subset's flag ahead of the next recalculation; an index
+    // outside the subsets is ignored.
+    void SetSubsetPosition(int index, int x)
+    {
+        if (index >= 0 && index < static_cast<int>(_subsetPositions.size()))
+            _subsetPositions[static_cast<std::size_t>(index)] = x;
+    }
     const std::vector<int>& GetCountPositions() const { return _countPositions; }
     const wxRect& GetPlayheadRect() const { return _playheadRect; }
     int GetLeftOffset() const { return _leftOffset.x; }

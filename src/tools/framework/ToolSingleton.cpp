@@ -7,6 +7,7 @@
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolFactory.h"
 #include "tools/framework/ToolHost.h"
+#include "tools/framework/ToolPanel.h"
 
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>

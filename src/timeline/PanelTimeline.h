@@ -1,0 +1,98 @@
+#pragma once
+// The timeline pane under the field: it owns the drill's time model and the
+// strip that draws it, and holds the playback, editing and display controls
+// on its left. The navigation and set-editing buttons' commands go on to
+// the main frame; the toggles and the volume are handled here.
+
+#include "timeline/TimelineInput.h"
+#include "timeline/TimelineModel.h"
+#include "timeline/TimelineView.h"
+#include "tools/framework/ToolPanel.h"
+
+#include <array>
+
+class Timeline;
+class myStaticText;
+class myToggleButton;
+class myToggleButton2State;
+class mySkinSliderHorz;
+class wxToggleButton;
+
+class PanelTimeline : public ToolPanel, public TimelineView
+{
+public:
+    // Pane heights with the event editor collapsed and expanded.
+    static constexpr int kCollapsedHeight = 76;
+    static constexpr int kExpandedHeight = 220;
+
+    enum Id
+    {
+        kEventEditor = 1201,
+        kSnapToCount = 1205,
+        kPrimaryFocus = 1210,
+        kSecondaryFocus = 1211,
+        kMetronome = 1212,
+        kTortoise = 1219,
+        kHare = 1220,
+        kLoop = 1221,
+        kAdjustFollowing = 1222,
+        kLockTimeline = 1223,
+    };
+
+    explicit PanelTimeline(wxWindow* parent);
+    ~PanelTimeline() override;
+
+    TimelineModel& GetModel() { return _model; }
+    TimelineInput& GetInput() { return _input; }
+    Timeline* GetStrip() const { return _timeline; }
+    // "Adjust all Following Sets".
+    bool IsAdjustFollowing() const;
+    // The pane's height for the event editor's state; 800 wide until sized.
+    wxSize GetPaneSize() const;
+
+    // TimelineView
+    int GetStripWidth() const override;
+    bool IsPanning() const override;
+    void Repaint(bool erase, bool now) override;
+    void RepaintBand(const wxRect& band) override;
+    void ToolRangeChanged() override {}
+
+    void OnPaint(wxPaintEvent& event) override;
+
+private:
+    void CreateControls();
+    myToggleButton* prv_MakeToggle(int id, const wxString& base, const wxString& tooltip, bool value);
+    wxBitmapButton* prv_MakeButton(int id, const wxString& base, const wxString& hover, const wxString& tooltip);
+    // A clicked toggle gives the keyboard focus back to the frame.
+    void prv_ReleaseToggleFocus(wxWindow* toggle);
+
+    void OnTortoiseSpeed(wxCommandEvent& event);
+    void OnHareSpeed(wxCommandEvent& event);
+    void OnLoopPlayback(wxCommandEvent& event);
+    void OnAdjustFollowing(wxCommandEvent& event);
+    void OnSnapToCount(wxCommandEvent& event);
+    void OnLockTimeline(wxCommandEvent& event);
+    void OnMetronome(wxCommandEvent& event);
+    void OnPrimaryFocus(wxCommandEvent& event);
+    void OnSecondaryFocus(wxCommandEvent& event);
+    void OnEventEditor(wxCommandEvent& event);
+    void OnVolume(wxCommandEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+
+    TimelineModel _model;
+    TimelineInput _input;
+    Timeline* _timeline = nullptr;
+    myToggleButton2State* _playButton = nullptr;
+    myToggleButton2State* _eventEditorToggle = nullptr;
+    myToggleButton* _tortoiseToggle = nullptr;
+    myToggleButton* _hareToggle = nullptr;
+    myToggleButton* _loopToggle = nullptr;
+    myToggleButton* _adjustFollowingToggle = nullptr;
+    myToggleButton* _snapToggle = nullptr;
+    myToggleButton* _lockToggle = nullptr;
+    myToggleButton* _metronomeToggle = nullptr;
+    mySkinSliderHorz* _volume = nullptr;
+    std::array<myStaticText*, 8> _eventTypeLabels{};
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,35 @@
+#include "timeline/ZoomButton.h"
+
+#include "timeline/PanelTimeline.h"
+#include "timeline/Timeline.h"
+
+wxBEGIN_EVENT_TABLE(ZoomButton, wxBitmapButton)
+    EVT_LEFT_DOWN(ZoomButton::OnLeftDown)
+    EVT_LEFT_DCLICK(ZoomButton::OnLeftDown)
+    EVT_RIGHT_DOWN(ZoomButton::OnRightDown)
+    EVT_RIGHT_DCLICK(ZoomButton::OnRightDown)
+wxEND_EVENT_TABLE()
+
+ZoomButton::ZoomButton(PanelTimeline* panel, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxBitmapButton(panel, id, wxBitmap(), pos, size, style, wxDefaultValidator, "button"), _panel(panel)
+{
+}
+
+void ZoomButton::OnLeftDown(wxMouseEvent& event)
+{
+    prv_Zoom(event, kSteps);
+}
+
+void ZoomButton::OnRightDown(wxMouseEvent& event)
+{
+    prv_Zoom(event, -kSteps);
+}
+
+// About the middle of the pane; Ctrl alone doubles the step.
+void ZoomButton::prv_Zoom(wxMouseEvent& event, int steps)
+{
+    _panel->GetInput().ZoomBy(static_cast<float>(steps), event.GetModifiers() == wxMOD_CONTROL,
+                              _panel->GetSize().x / 2);
+    _panel->Repaint(false, true);
+    event.Skip();
+}

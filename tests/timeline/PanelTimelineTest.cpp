@@ -1,0 +1,296 @@
+// The timeline pane in a window on the test display: its controls' first
+// states, the toggles' commands, the volume, the pane heights, the strip's
+// position popup and wheel modifiers.
+#include <gtest/gtest.h>
+
+#include "frame/InterfaceBitmaps.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "tests/sets/SetsTestSupport.h"
+#include "support/ScreenPixels.h"
+#include "timeline/DrillMediaCtrl.h"
+#include "timeline/PanelTimeline.h"
+#include "timeline/Timeline.h"
+#include "timeline/ZoomButton.h"
+
+#include <wx/frame.h>
+#include <wx/popupwin.h>
+#include <wx/stattext.h>
+#include <wx/tglbtn.h>
+
+namespace
+{
+class PanelTimelineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxInitAllImageHandlers();
+        InterfaceBitmaps::GetInstance();
+        frame = new wxFrame(nullptr, wxID_ANY, "timeline", wxPoint(40, 300));
+        frame->SetClientSize(900, PanelTimeline::kCollapsedHeight);
+        panel = new PanelTimeline(frame);
+        frame->SetSizer(new wxBoxSizer(wxVERTICAL));
+        frame->GetSizer()->Add(panel, 1, wxEXPAND);
+        frame->Layout();
+        frame->Show();
+        GetDrillSetList().SetTimelineModel(&panel->GetModel());
+        DrillSetListSingleton& setList = setstest::MakeDrill({{8}, {8}, {8}});
+        for (int set = 1; set <= 3; ++set)
+            setList.SetTempo(120.0f, set);
+        setList.SetCurrentSetAndCount(1, 0);
+        panel->GetModel().CalculateSetAndCount();
+    }
+    void TearDown() override
+    {
+        GetDrillSetList().SetTimelineModel(nullptr);
+        frame->Destroy();
+    }
+
+    wxToggleButton* Toggle(int id) const { return wxDynamicCast(panel->FindWindow(id), wxToggleButton); }
+
+    // What a user's click does: the toggle flips, then its command goes up.
+    void Click(int id)
+    {
+        wxToggleButton* toggle = Toggle(id);
+        ASSERT_NE(toggle, nullptr) << id;
+        // The two-state toggles flip their own value on the command.
+        if (id != PanelTimeline::kEventEditor && id != 104)
+            toggle->SetValue(!toggle->GetValue());
+        wxCommandEvent event(wxEVT_TOGGLEBUTTON, id);
+        event.SetEventObject(toggle);
+        toggle->ProcessWindowEvent(event);
+    }
+
+    setstest::Doubles doubles;
+    wxFrame* frame = nullptr;
+    PanelTimeline* panel = nullptr;
+};
+
+TEST_F(PanelTimelineTest, ControlsStartInTheirFirstStates)
+{
+    using P = PanelTimeline;
+    for (int id : {P::kAdjustFollowing, P::kLockTimeline, P::kPrimaryFocus, P::kSecondaryFocus, P::kEventEditor})
+        EXPECT_TRUE(Toggle(id)->GetValue()) << id;
+    for (int id : {P::kTortoise, P::kHare, P::kLoop, P::kSnapToCount})
+        EXPECT_FALSE(Toggle(id)->GetValue()) << id;
+    EXPECT_EQ(Toggle(P::kMetronome)->GetValue(), panel->GetModel().IsMetronomeOn());
+    EXPECT_TRUE(Toggle(104)->GetValue()) << "play shows its stopped look";
+    EXPECT_EQ(panel->GetPaneSize().y, PanelTimeline::kCollapsedHeight);
+}
+
+TEST_F(PanelTimelineTest, TortoiseAndHareExcludeEachOther)
+{
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    Click(PanelTimeline::kTortoise);
+    EXPECT_EQ(performers->GetSpeedMode(), 1);
+    Click(PanelTimeline::kHare);
+    EXPECT_EQ(performers->GetSpeedMode(), 2);
+    EXPECT_FALSE(Toggle(PanelTimeline::kTortoise)->GetValue());
+    Click(PanelTimeline::kHare);
+    EXPECT_EQ(performers->GetSpeedMode(), 0);
+    EXPECT_FALSE(Toggle(PanelTimeline::kHare)->GetValue());
+    EXPECT_FALSE(Toggle(PanelTimeline::kTortoise)->GetValue());
+}
+
+TEST_F(PanelTimelineTest, SnapForcesAndHoldsAdjustFollowing)
+{
+    wxToggleButton* following = Toggle(PanelTimeline::kAdjustFollowing);
+    Click(PanelTimeline::kAdjustFollowing);
+    EXPECT_FALSE(panel->IsAdjustFollowing());
+    Click(PanelTimeline::kSnapToCount);
+    EXPECT_TRUE(panel->GetModel().IsSnapToCount());
+    EXPECT_TRUE(following->GetValue());
+    EXPECT_FALSE(following->IsEnabled());
+    Click(PanelTimeline::kSnapToCount);
+    EXPECT_FALSE(panel->GetModel().IsSnapToCount());
+    EXPECT_TRUE(following->IsEnabled());
+    EXPECT_TRUE(following->GetValue()) << "snap off leaves it on";
+}
+
+TEST_F(PanelTimelineTest, LockLoopAndMetronomeToggleTheirFlags)
+{
+    TimelineModel& model = panel->GetModel();
+    EXPECT_FALSE(model.IsTimelineUnlocked());
+    Click(PanelTimeline::kLockTimeline);
+    EXPECT_TRUE(model.IsTimelineUnlocked());
+    EXPECT_FALSE(Toggle(PanelTimeline::kLockTimeline)->GetValue());
+    Click(PanelTimeline::kLockTimeline);
+    EXPECT_FALSE(model.IsTimelineUnlocked()) << "two clicks return the lock";
+
+    const bool metronome = model.IsMetronomeOn();
+    Click(PanelTimeline::kMetronome);
+    EXPECT_NE(model.IsMetronomeOn(), metronome);
+    EXPECT_EQ(Toggle(PanelTimeline::kMetronome)->GetValue(), model.IsMetronomeOn());
+
+    Click(PanelTimeline::kLoop);
+    EXPECT_TRUE(model.IsLooping());
+    Click(PanelTimeline::kPrimaryFocus);
+    EXPECT_FALSE(model.IsFocusShown(0));
+    EXPECT_TRUE(model.IsFocusShown(1));
+}
+
+TEST_F(PanelTimelineTest, VolumeIsTheSliderOverAHundred)
+{
+    wxCommandEvent event(wxEVT_SLIDER, wxID_ANY);
+    event.SetInt(50);
+    panel->ProcessWindowEvent(event);
+    EXPECT_DOUBLE_EQ(DrillMediaCtrl::GetInstance()->GetVolume(), 0.5);
+}
+
+TEST_F(PanelTimelineTest, EventEditorExpandsAndCollapsesThePane)
+{
+    Click(PanelTimeline::kEventEditor);
+    EXPECT_EQ(panel->GetPaneSize().y, PanelTimeline::kExpandedHeight);
+    EXPECT_EQ(panel->GetStrip()->GetMinSize().y, PanelTimeline::kExpandedHeight);
+    Click(PanelTimeline::kEventEditor);
+    EXPECT_EQ(panel->GetPaneSize().y, PanelTimeline::kCollapsedHeight);
+}
+
+TEST_F(PanelTimelineTest, PressOnTheRulerMovesThePlayheadAndShowsThePosition)
+{
+    Timeline* strip = panel->GetStrip();
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetPosition(wxPoint(135, 30)); // count 2 of set 2
+    press.SetLeftDown(true);
+    strip->ProcessWindowEvent(press);
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetPosition(wxPoint(135, 30));
+    strip->ProcessWindowEvent(release);
+
+    EXPECT_EQ(GetDrillSetList().GetCurrentSet(), 2);
+    ASSERT_NE(strip->GetPositionPopup(), nullptr);
+    auto* text = wxDynamicCast(strip->GetPositionPopup()->FindWindow("staticText"), wxStaticText);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetLabel(), Timeline::PositionText());
+    EXPECT_TRUE(text->GetLabel().StartsWith("Set: 2, Count: "));
+}
+
+TEST_F(PanelTimelineTest, WheelDoublesItsStepWithCtrlAlone)
+{
+    struct Case
+    {
+        bool ctrl, shift;
+        double factor;
+    };
+    for (const Case& c : {Case{false, false, 1.05}, Case{true, false, 1.10}, Case{true, true, 1.05}})
+    {
+        panel->GetModel().SetZoom({0.5, 1.0});
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = 120;
+        wheel.m_wheelDelta = 120;
+        wheel.SetPosition(wxPoint(300, 40));
+        wheel.SetControlDown(c.ctrl);
+        wheel.SetShiftDown(c.shift);
+        panel->GetStrip()->ProcessWindowEvent(wheel);
+        EXPECT_NEAR(panel->GetModel().GetZoom().first, 0.5 * c.factor, 1e-6) << c.ctrl << c.shift;
+    }
+}
+
+TEST_F(PanelTimelineTest, ZoomButtonStepsSixNotchesWithinTheLimits)
+{
+    ZoomButton* button = nullptr;
+    for (wxWindow* child : panel->GetChildren())
+        if (auto* zoom = dynamic_cast<ZoomButton*>(child))
+            button = zoom;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetName(), "button");
+    struct Case
+    {
+        double from;
+        wxEventType press;
+        bool ctrl;
+        double to;
+    };
+    const Case cases[] = {
+        {0.5, wxEVT_LEFT_DOWN, false, 0.65},  {0.5, wxEVT_LEFT_DOWN, true, 0.8},
+        {0.5, wxEVT_RIGHT_DOWN, false, 0.35}, {0.5, wxEVT_RIGHT_DCLICK, true, 0.2},
+        {9.0, wxEVT_LEFT_DOWN, false, 10.0},  {0.04, wxEVT_RIGHT_DOWN, false, 0.03},
+    };
+    for (const Case& c : cases)
+    {
+        panel->GetModel().SetZoom({c.from, 1.0});
+        wxMouseEvent press(c.press);
+        press.SetControlDown(c.ctrl);
+        button->ProcessWindowEvent(press);
+        EXPECT_NEAR(panel->GetModel().GetZoom().first, c.to, 1e-6) << c.from << " ctrl " << c.ctrl;
+    }
+    // The toolkit sends a double-click after the first click's press: two steps.
+    panel->GetModel().SetZoom({0.5, 1.0});
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    button->ProcessWindowEvent(press);
+    wxMouseEvent twice(wxEVT_LEFT_DCLICK);
+    button->ProcessWindowEvent(twice);
+    EXPECT_NEAR(panel->GetModel().GetZoom().first, 0.5 * 1.3 * 1.3, 1e-6);
+}
+
+bool IsColour(const wxImage& image, int x, int y, const wxColour& colour)
+{
+    return x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() && image.GetRed(x, y) == colour.Red() &&
+           image.GetGreen(x, y) == colour.Green() && image.GetBlue(x, y) == colour.Blue();
+}
+
+bool AnyDarkPixel(const wxImage& image, const wxRect& area)
+{
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            if (image.GetRed(x, y) < 60 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60)
+                return true;
+    return false;
+}
+
+TEST_F(PanelTimelineTest, StripShowsFlagsPlayheadRulerAndCountTicks)
+{
+    GetDrillSetList().Clear();
+    DrillSetListSingleton& setList = setstest::MakeDrill({{4, 4}, {8}, {8}});
+    for (int set = 1; set <= 3; ++set)
+        setList.SetTempo(120.0f, set);
+    setList.SetCurrentSetAndCount(1, 3);
+    TimelineModel& model = panel->GetModel();
+    model.CalculateSetAndCount();
+    Timeline* strip = panel->GetStrip();
+    strip->Refresh();
+
+    // Locked: set flags at 15, 95, 175; the subset flag at count 4, x 55;
+    // the playhead on count 3 at x 45.
+    const wxColour setRed(179, 0, 0), subsetBlue(46, 46, 255);
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        strip, [&](const wxImage& image) { return IsColour(image, 15 + 20, 22, setRed); });
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(IsColour(shot, 95 + 20, 22, setRed));
+    EXPECT_TRUE(IsColour(shot, 55 + 20, 24, subsetBlue));
+    EXPECT_TRUE(IsColour(shot, 43, 31, *wxBLACK)) << "inside the playhead triangle";
+    EXPECT_FALSE(IsColour(shot, 41, 26, *wxBLACK)) << "beside its apex";
+    EXPECT_TRUE(IsColour(shot, 85, 29, *wxBLACK)) << "a count tick at zoom 0.5";
+    EXPECT_TRUE(AnyDarkPixel(shot, wxRect(127, 1, 16, 12))) << "the label :05 at 20 pixels a second";
+
+    model.SetZoom({0.19, 1.0});
+    model.CalculateSetAndCount();
+    strip->Refresh();
+    const int playhead = model.GetPlayheadRect().x;
+    const wxImage low = testsupport::CaptureWindowWhen(
+        strip, [&](const wxImage& image) { return !IsColour(image, 85, 29, *wxBLACK); });
+    // Columns clear of the flags' lines, the count numbers and the playhead.
+    const std::vector<int>& subsets = model.GetSubsetPositions();
+    const auto clear = [&](int x) {
+        if (x >= playhead - 1 && x <= playhead + 11)
+            return false;
+        for (std::size_t i = 0; i < subsets.size(); ++i)
+        {
+            const int number = i + 1 < subsets.size() ? (subsets[i] + subsets[i + 1]) / 2 - 2 : subsets[i];
+            if (x == subsets[i] || (x >= number - 1 && x <= number + 12))
+                return false;
+        }
+        return true;
+    };
+    int ticks = 0, checked = 0;
+    for (int x : model.GetCountPositions())
+        if (clear(x))
+        {
+            ++checked;
+            ticks += IsColour(low, x, 29, *wxBLACK) ? 1 : 0;
+        }
+    EXPECT_GT(checked, 3);
+    EXPECT_EQ(ticks, 0) << "no count ticks below zoom 0.2";
+}
+} // namespace
