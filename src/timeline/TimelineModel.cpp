@@ -1,5 +1,6 @@
 #include "timeline/TimelineModel.h"
 
+#include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/SetListEnsemble.h"
 #include "sets/Subset.h"
