@@ -13,7 +13,8 @@ endforeach()
 # same bytes on every build.
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)
-add_executable(generate_markers ${CMAKE_SOURCE_DIR}/tools/markers/GenerateMarkers.cpp)
+add_executable(generate_markers ${CMAKE_SOURCE_DIR}/tools/markers/GenerateMarkers.cpp
+  ${CMAKE_SOURCE_DIR}/tools/common/PngFile.cpp)
 target_link_libraries(generate_markers PRIVATE Freetype::Freetype PNG::PNG)
 set(STRIDERA_MARKER_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set(STRIDERA_MARKER_STAMP ${CMAKE_BINARY_DIR}/bitmaps/Markers/X3.png
@@ -31,7 +32,8 @@ add_executable(generate_interface
   ${CMAKE_SOURCE_DIR}/tools/interface/GenerateInterface.cpp
   ${CMAKE_SOURCE_DIR}/tools/interface/Canvas.cpp
   ${CMAKE_SOURCE_DIR}/tools/interface/Icons.cpp
-  ${CMAKE_SOURCE_DIR}/tools/interface/ImageFiles.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/interface/ImageFiles.cpp
+  ${CMAKE_SOURCE_DIR}/tools/common/PngFile.cpp)
 target_link_libraries(generate_interface PRIVATE Freetype::Freetype PNG::PNG)
 target_compile_options(generate_interface PRIVATE -Wall -Wextra)
 set(STRIDERA_INTERFACE_STAMP ${CMAKE_BINARY_DIR}/bitmaps/Wizard/wizDivider.gif)
@@ -45,7 +47,8 @@ add_custom_target(resources_interface ALL DEPENDS ${STRIDERA_INTERFACE_STAMP})
 # overlays and mip chains) and the equipment list: our own generator, the
 # same bytes on every build.
 find_package(JPEG REQUIRED)
-add_executable(generate_scene ${CMAKE_SOURCE_DIR}/tools/scene/GenerateScene.cpp)
+add_executable(generate_scene ${CMAKE_SOURCE_DIR}/tools/scene/GenerateScene.cpp
+  ${CMAKE_SOURCE_DIR}/tools/common/PngFile.cpp)
 target_link_libraries(generate_scene PRIVATE Freetype::Freetype PNG::PNG JPEG::JPEG)
 set(STRIDERA_SCENE_STAMP ${CMAKE_BINARY_DIR}/bitmaps/Equipment/Equipment.cfg)
 add_custom_command(OUTPUT ${STRIDERA_SCENE_STAMP}

@@ -1,5 +1,7 @@
 #include "ImageFiles.h"
 
+#include "../common/PngFile.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -320,25 +322,7 @@ bool WriteBmp(const std::filesystem::path& path, const Canvas& canvas)
 
 bool WritePng(const std::filesystem::path& path, const Canvas& canvas)
 {
-    std::filesystem::create_directories(path.parent_path());
-    FILE* file = std::fopen(path.string().c_str(), "wb");
-    if (!file)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png)))
-    {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, canvas.Width(), canvas.Height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<size_t>(canvas.Width()) * 4);
-    for (int y = 0; y < canvas.Height(); ++y)
-    {
+    return resources::WritePng(path, canvas.Width(), canvas.Height(), 4, [&](int y, std::vector<unsigned char>& row) {
         for (int x = 0; x < canvas.Width(); ++x)
         {
             const Rgba p = canvas.At(x, y);
@@ -347,9 +331,5 @@ bool WritePng(const std::filesystem::path& path, const Canvas& canvas)
             row[x * 4 + 2] = p.b;
             row[x * 4 + 3] = p.a;
         }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    });
 }

@@ -6,6 +6,8 @@
 // bytes every time.
 //
 //     generate_markers <DejaVuSans-Bold.ttf> <bitmaps folder>
+#include "../common/PngFile.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <png.h>
@@ -30,35 +32,13 @@ using Coverage = std::vector<unsigned char>; // kSide * kSide alpha values
 
 bool WritePng(const std::filesystem::path& path, const Coverage& alpha)
 {
-    std::filesystem::create_directories(path.parent_path());
-    FILE* file = std::fopen(path.string().c_str(), "wb");
-    if (!file)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png)))
-    {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, kSide, kSide, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<unsigned char> row(kSide * 4);
-    for (int y = 0; y < kSide; ++y)
-    {
+    return resources::WritePng(path, kSide, kSide, 4, [&](int y, std::vector<unsigned char>& row) {
         for (int x = 0; x < kSide; ++x)
         {
             row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 0;
             row[x * 4 + 3] = alpha[y * kSide + x];
         }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    });
 }
 
 // The glyph of the character code, centred on its ink.

@@ -5,6 +5,8 @@
 // and a seeded noise, so a build writes the same bytes every time.
 //
 //     generate_scene <DejaVuSans-Bold.ttf> <bitmaps folder>
+#include "../common/PngFile.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <jpeglib.h>
@@ -49,27 +51,12 @@ struct Noise
 
 bool WritePng(const fs::path& path, const Image& image)
 {
-    fs::create_directories(path.parent_path());
-    FILE* file = std::fopen(path.string().c_str(), "wb");
-    if (!file)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png)))
-    {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, image.width, image.height, 8, image.channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y)
-        png_write_row(png, &image.pixels[static_cast<size_t>(y) * image.width * image.channels]);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return resources::WritePng(path, image.width, image.height, image.channels,
+                               [&](int y, std::vector<unsigned char>& row) {
+                                   const size_t begin = static_cast<size_t>(y) * image.width * image.channels;
+                                   std::copy(image.pixels.begin() + begin, image.pixels.begin() + begin + row.size(),
+                                             row.begin());
+                               });
 }
 
 bool WriteJpeg(const fs::path& path, const Image& image)
