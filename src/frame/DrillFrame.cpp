@@ -20,6 +20,7 @@
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
+#include "timeline/PanelTimeline.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
@@ -141,8 +142,16 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     _auiManager.Update();
 }
 
+void DrillFrame::InstallTimelineModel(TimelineModel* model)
+{
+    GetDrillSetList().SetTimelineModel(model);
+    PerformerListSingleton::GetInstance()->SetTimelineModel(model);
+}
+
 DrillFrame::~DrillFrame()
 {
+    if (_timelinePane && GetDrillSetList().GetTimelineModel() == &static_cast<PanelTimeline*>(_timelinePane)->GetModel())
+        InstallTimelineModel(nullptr);
     ToolSingleton* tools = ToolSingleton::GetInstance();
     if (tools->GetFrame() == this)
     {
@@ -227,10 +236,12 @@ PanelMain* DrillFrame::CreatePanelMain()
 
 wxWindow* DrillFrame::CreatePanelTimeline()
 {
-    // The timeline's window is built in its own folder; until then its pane
-    // holds an empty panel of the pane's name.
-    _timelinePane = new wxPanel(this, wxID_ANY, wxDefaultPosition, kTimelineMinSize, wxBORDER_NONE, "PanelTimeline");
-    _timelinePane->SetBackgroundColour(wxColour(64, 64, 64));
+    // The timeline window owns the drill's time model; the set list and the
+    // performer list work with it while the window lives.
+    auto* timeline = new PanelTimeline(this);
+    timeline->SetMinSize(kTimelineMinSize);
+    _timelinePane = timeline;
+    InstallTimelineModel(&timeline->GetModel());
     return _timelinePane;
 }
 

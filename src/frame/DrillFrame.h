@@ -18,6 +18,7 @@
 
 class DrillPanel;
 class LeftPanelContainer;
+class TimelineModel;
 class ProductionFiles;
 class ProductionFilesHost;
 class MainToolbar;
@@ -144,6 +145,8 @@ private:
     void CreatePanes();
     PanelMain* CreatePanelMain();
     wxWindow* CreatePanelTimeline();
+    // Hands the time model to the set list and the performer list (null: none).
+    static void InstallTimelineModel(TimelineModel* model);
     MainToolbar* CreateMainToolbar();
     ToggleToolbar* CreateToggleToolbar();
     void CreateAcceleratorTable();

@@ -9,6 +9,8 @@
 #include "frame/ToggleToolbar.h"
 #include "frame/commands/CommandTable.h"
 #include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "timeline/TimelineModel.h"
 #include "platform/wxSkinButton.h"
 #include "support/LogCapture.h"
 #include "tools/framework/Tool.h"
@@ -346,4 +348,23 @@ TEST_F(MainFrameFixture, TheCloseRunsOnceAndAForcedCloseIsNotStoppedByTheQuestio
     wxTheApp->ProcessIdle();
     EXPECT_EQ(GetDrillFrame(), nullptr);
     frame = nullptr;
+}
+
+// The timeline window's time model is the one the drill file fills: set
+// times saved with a drill come back when the drill is opened in the window.
+TEST_F(MainFrameFixture, ADrillOpenedInTheWindowKeepsItsSetTimes)
+{
+    TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_EQ(PerformerListSingleton::GetInstance()->GetTimelineModel(), timeline);
+    frame->AddSet();
+    timeline->SetSetTimes({0, 4000});
+    const wxString path = wxFileName::CreateTempFileName("set-times") + ".drl";
+    ASSERT_TRUE(frame->SaveDrl(path));
+
+    timeline->SetSetTimes({});
+    ASSERT_TRUE(frame->LoadDrl(path));
+    EXPECT_EQ(GetDrillSetList().GetTimelineModel(), timeline);
+    EXPECT_EQ(timeline->GetSetTimes(), (std::vector<int>{0, 4000}));
+    wxRemoveFile(path);
 }
