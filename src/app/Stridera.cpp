@@ -317,6 +317,7 @@ wxFrame* Stridera::prv_DoCreateFrame()
 
     auto* frame = new DrillFrame(nullptr, wxID_ANY, _("Stridera"), wxPoint(0, 0), wxSize(980, 750),
                                  wxDEFAULT_FRAME_STYLE | wxMAXIMIZE | wxFRAME_NO_WINDOW_MENU);
+    frame->UseOwnTimelineModel();
     frame->Bind(wxEVT_MENU, &Stridera::prv_OnMainFrameInit, this, kFrameInitCommand);
     frame->Maximize();
     SetTopWindow(frame);

@@ -20,7 +20,6 @@
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
-#include "timeline/PanelTimeline.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
@@ -142,16 +141,21 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     _auiManager.Update();
 }
 
-void DrillFrame::InstallTimelineModel(TimelineModel* model)
+void DrillFrame::UseOwnTimelineModel()
 {
-    GetDrillSetList().SetTimelineModel(model);
-    PerformerListSingleton::GetInstance()->SetTimelineModel(model);
+    if (!_timelineModel)
+        _timelineModel = std::make_unique<TimelineModel>();
+    GetDrillSetList().SetTimelineModel(_timelineModel.get());
+    PerformerListSingleton::GetInstance()->SetTimelineModel(_timelineModel.get());
 }
 
 DrillFrame::~DrillFrame()
 {
-    if (_timelinePane && GetDrillSetList().GetTimelineModel() == &static_cast<PanelTimeline*>(_timelinePane)->GetModel())
-        InstallTimelineModel(nullptr);
+    if (_timelineModel && GetDrillSetList().GetTimelineModel() == _timelineModel.get())
+    {
+        GetDrillSetList().SetTimelineModel(nullptr);
+        PerformerListSingleton::GetInstance()->SetTimelineModel(nullptr);
+    }
     ToolSingleton* tools = ToolSingleton::GetInstance();
     if (tools->GetFrame() == this)
     {
@@ -236,12 +240,10 @@ PanelMain* DrillFrame::CreatePanelMain()
 
 wxWindow* DrillFrame::CreatePanelTimeline()
 {
-    // The timeline window owns the drill's time model; the set list and the
-    // performer list work with it while the window lives.
-    auto* timeline = new PanelTimeline(this);
-    timeline->SetMinSize(kTimelineMinSize);
-    _timelinePane = timeline;
-    InstallTimelineModel(&timeline->GetModel());
+    // The timeline's window is built in its own folder; until then its pane
+    // holds an empty panel of the pane's name.
+    _timelinePane = new wxPanel(this, wxID_ANY, wxDefaultPosition, kTimelineMinSize, wxBORDER_NONE, "PanelTimeline");
+    _timelinePane->SetBackgroundColour(wxColour(64, 64, 64));
     return _timelinePane;
 }
 

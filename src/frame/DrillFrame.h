@@ -145,8 +145,13 @@ private:
     void CreatePanes();
     PanelMain* CreatePanelMain();
     wxWindow* CreatePanelTimeline();
-    // Hands the time model to the set list and the performer list (null: none).
-    static void InstallTimelineModel(TimelineModel* model);
+public:
+    // Gives the set list and the performer list a time model of the
+    // window's own (the program's start does so; until the timeline pane
+    // holds the timeline window, the frame keeps the model).
+    void UseOwnTimelineModel();
+
+private:
     MainToolbar* CreateMainToolbar();
     ToggleToolbar* CreateToggleToolbar();
     void CreateAcceleratorTable();
@@ -194,6 +199,7 @@ private:
     // The views the display settings asked before this window.
     std::unique_ptr<SettingsViews> _previousViews;
     wxAuiManager _auiManager;
+    std::unique_ptr<TimelineModel> _timelineModel;
     std::unique_ptr<ProductionFilesHost> _filesHost;
     std::unique_ptr<ProductionFiles> _files;
 

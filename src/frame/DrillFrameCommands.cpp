@@ -438,8 +438,6 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     if (wxFileExists(autoSave))
         wxRemoveFile(autoSave);
     _auiManager.UnInit();
-    // The time model goes with the timeline's window.
-    InstallTimelineModel(nullptr);
     // The panes' windows go before the shutdown is reported; the toolkit
     // destroys the frame itself afterwards.
     for (wxWindow* pane : std::initializer_list<wxWindow*>{_leftPanelContainer, _panelMain, _mainToolbar,

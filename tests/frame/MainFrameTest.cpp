@@ -350,10 +350,11 @@ TEST_F(MainFrameFixture, TheCloseRunsOnceAndAForcedCloseIsNotStoppedByTheQuestio
     frame = nullptr;
 }
 
-// The timeline window's time model is the one the drill file fills: set
-// times saved with a drill come back when the drill is opened in the window.
+// The window's time model is the one the drill file fills: set times saved
+// with a drill come back when the drill is opened in the window.
 TEST_F(MainFrameFixture, ADrillOpenedInTheWindowKeepsItsSetTimes)
 {
+    frame->UseOwnTimelineModel();
     TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
     ASSERT_NE(timeline, nullptr);
     EXPECT_EQ(PerformerListSingleton::GetInstance()->GetTimelineModel(), timeline);
