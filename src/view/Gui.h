@@ -366,6 +366,7 @@ private:
     static void prv_DrawMarbleAt(const VECTOR3& point, int group);
     void prv_BeginBillboard(const VECTOR3& position);
     void prv_EndBillboard();
+    static void prv_DrawTexturedSquare(float half);
 
     static Gui* _instance;
 };

@@ -73,16 +73,7 @@ void Gui::DrawMarble(const VECTOR3& position, unsigned int texture, float size)
     const float r = GetMarbleHalfSide(size);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(-r, r, 0.0f);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(-r, -r, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(r, -r, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(r, r, 0.0f);
-    glEnd();
+    prv_DrawTexturedSquare(r);
     glDisable(GL_TEXTURE_2D);
     prv_EndBillboard();
 }

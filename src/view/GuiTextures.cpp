@@ -147,16 +147,7 @@ void Gui::prv_CreateAlphaTexture(const wxString& file, unsigned int& texture, un
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(-half, half, 0.0f);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(-half, -half, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(half, -half, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(half, half, 0.0f);
-    glEnd();
+    prv_DrawTexturedSquare(half);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glDisable(GL_TEXTURE_2D);
     glEndList();
@@ -281,4 +272,19 @@ std::vector<unsigned int> Gui::GetSceneTextures() const
     for (const auto& group : _marbles)
         names.insert(names.end(), group, group + 3);
     return names;
+}
+
+void Gui::prv_DrawTexturedSquare(float half)
+{
+    // The texture upright on a square of side 2 × half about the origin.
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(-half, half, 0.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(-half, -half, 0.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(half, -half, 0.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(half, half, 0.0f);
+    glEnd();
 }
