@@ -76,6 +76,9 @@ public:
     // Switches the main view; false, with the view kept, when an editor that
     // needs the old view refuses to close.
     bool SetViewMode(int mode, bool closeEditors);
+    // Shows or hides docked panes: 16 the left pane, 64 both toolbars, 128
+    // the timeline, 240 all four following the timeline.
+    void TogglePanes(int which);
     // Asks about unsaved changes; false when the caller must stop.
     bool CheckForUnsavedChanges();
 
