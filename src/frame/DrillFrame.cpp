@@ -17,6 +17,7 @@
 #include "print/DrillPanel.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "performers/PerformerMetadataList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"

@@ -12,6 +12,7 @@
 
 class DrillSetListSingleton;
 class TimelineModel;
+class DrillTimeRange;
 
 class TimelineInput
 {
