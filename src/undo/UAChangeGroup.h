@@ -15,6 +15,9 @@ class UAChangeGroup : public UndoAction
 public:
     UAChangeGroup(int set, int subset, const Group& group);
     void HandleUndo() override;
+    // The change about to be made renames the group: it is found under the
+    // new name.
+    void FollowRename(const std::string& newName) { _groupName = newName; }
 
 private:
     int _set;
