@@ -5,6 +5,7 @@
 #include "performers/ObjectGroup.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/Subset.h"
 #include "tools/forms/ToolRedraw.h"
 #include "tools/framework/ToolPanel.h"
 #include "undo/UAChangeForm.h"
@@ -111,6 +112,9 @@ void ToolForm::EndEdit()
 
 void ToolForm::UpdateToolDisplay()
 {
+    if (_currentForm && prv_IsLatestUndo(_creation))
+        if (UAPasteForms* creation = FindCreationRecord(_creation, *_currentForm))
+            creation->SetForms(PodHoldingForm(_currentForm));
     if (_panel)
         _panel->UpdateToolDisplay();
 }
@@ -132,7 +136,19 @@ void ToolForm::FinishPlacing()
         if (UAPasteForms* creation = FindCreationRecord(_creation, *_placing))
             creation->SetForms(PodHoldingForm(_placing));
     _placing.reset();
-    _creation = nullptr;
+}
+
+void ToolForm::HandOverDrag(unsigned int handle)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    const auto index = static_cast<unsigned int>(sets.GetDrillSetAt(-1)->GetSubset()->GetForms().size() - 1);
+    const unsigned int names[3] = {kPickForms, index, handle};
+    sets.ProcessFormHit(3, names);
+    UndoSingleton* undo = GetUndoSingleton();
+    const int count = undo->GetUndoCount();
+    const auto* change = count > 1 ? dynamic_cast<const UAChangeForm*>(undo->GetUndo(count - 1)) : nullptr;
+    if (change && undo->GetUndo(count - 2) == _creation && change->GetFormName() == _currentForm->NameText())
+        undo->RemoveLatestUndo();
 }
 
 void ToolForm::AbandonPlacing(const FormPtr& form)

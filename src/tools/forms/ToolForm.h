@@ -49,7 +49,10 @@ public:
     void CreateChangeFormUndo();
     const FormPtr& GetCurrentForm() const { return _currentForm; }
 
-    // Rebuilds the panel, when there is one.
+    // Rebuilds the panel, when there is one. While nothing was recorded
+    // after the current form's creation, the creation record takes the
+    // form's shape, so that the drag that draws a form is part of its
+    // creation.
     void UpdateToolDisplay() override;
 
     // ---- The shared edits; each does nothing and answers false without a
@@ -95,6 +98,9 @@ protected:
     // The form is placed: the creation record keeps the shape it has now, so
     // that undoing and redoing the creation bring back the finished form.
     void FinishPlacing();
+    // Hands the drag of the new form's handle to the set list, which records
+    // the form before the drag: that record joins the creation's.
+    void HandOverDrag(unsigned int handle);
     // The current form as it is being placed; empty once it is placed.
     bool IsPlacing() const { return _placing && _placing == _currentForm; }
     // Takes a form that is being placed out of the document, with the

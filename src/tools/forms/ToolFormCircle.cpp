@@ -1,9 +1,6 @@
 #include "tools/forms/ToolFormCircle.h"
 
 #include "forms/FormCircle.h"
-#include "sets/DrillSet.h"
-#include "sets/DrillSetListSingleton.h"
-#include "sets/Subset.h"
 #include "tools/forms/FormToolLocks.h"
 #include "tools/forms/ToolFCPanel.h"
 #include "tools/framework/ToolFactory.h"
@@ -44,12 +41,7 @@ bool ToolFormCircle::OnMouseDown(const VECTOR3& fieldPosition)
     circle->SetInterval(circle->GetInterval());
     EndDrawing();
     FinishPlacing();
-    // The set list drags the radius point from here on, recording the
-    // circle before the drag.
-    DrillSetListSingleton& sets = GetDrillSetList();
-    const auto index = static_cast<unsigned int>(sets.GetDrillSetAt(-1)->GetSubset()->GetForms().size() - 1);
-    const unsigned int names[3] = {kPickForms, index, FormCircle::kRim};
-    sets.ProcessFormHit(3, names);
+    HandOverDrag(FormCircle::kRim);
     return true;
 }
 

@@ -1,9 +1,6 @@
 #include "tools/forms/ToolFormLine.h"
 
 #include "forms/FormLine.h"
-#include "sets/DrillSet.h"
-#include "sets/DrillSetListSingleton.h"
-#include "sets/Subset.h"
 #include "tools/forms/FormToolLocks.h"
 #include "tools/forms/ToolFLPanel.h"
 #include "tools/forms/ToolRedraw.h"
@@ -43,12 +40,7 @@ bool ToolFormLine::OnMouseDown(const VECTOR3& fieldPosition)
     AddToDocument(true);
     EndDrawing();
     FinishPlacing();
-    // The set list drags the end point from here on, recording the line
-    // before the drag.
-    DrillSetListSingleton& sets = GetDrillSetList();
-    const auto index = static_cast<unsigned int>(sets.GetDrillSetAt(-1)->GetSubset()->GetForms().size() - 1);
-    const unsigned int names[3] = {kPickForms, index, kEndPointHandle};
-    sets.ProcessFormHit(3, names);
+    HandOverDrag(kEndPointHandle);
     return true;
 }
 
