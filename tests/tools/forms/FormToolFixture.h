@@ -13,6 +13,7 @@
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolPanel.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/framework/mySkinSliderHorz.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAPasteForms.h"
 #include "undo/UndoSingleton.h"
