@@ -99,7 +99,8 @@ void ToolForm::CreateChangeFormUndo()
 
 bool ToolForm::BeginEdit()
 {
-    if (!IsFormValid())
+    // A form waiting for its first click is not in the drill yet.
+    if (!IsFormValid() || !prv_IsInDocument(_currentForm))
         return false;
     CreateChangeFormUndo();
     return true;
@@ -154,11 +155,10 @@ void ToolForm::HandOverDrag(unsigned int handle)
 void ToolForm::AbandonPlacing(const FormPtr& form)
 {
     DrillSetListSingleton& sets = GetDrillSetList();
-    DrillSet* drillSet = sets.GetDrillSetAt(-1);
     const wxString name = form->NameText();
-    if (drillSet->GetFormByName(name) == form)
+    if (prv_IsInDocument(form))
     {
-        drillSet->RemoveForm(name);
+        sets.GetDrillSetAt(-1)->RemoveForm(name);
         sets.DeSelectAllForms(wxString());
     }
     // Its edits while it was placed, then its creation, when they are the
@@ -179,6 +179,11 @@ void ToolForm::AbandonPlacing(const FormPtr& form)
     }
     _placing.reset();
     _creation = nullptr;
+}
+
+bool ToolForm::prv_IsInDocument(const FormPtr& form)
+{
+    return GetDrillSetList().GetDrillSetAt(-1)->GetFormByName(form->NameText()) == form;
 }
 
 bool ToolForm::prv_IsLatestUndo(const UndoAction* action) const
@@ -247,7 +252,7 @@ bool ToolForm::DeleteForm()
     const FormPtr form = _currentForm;
     // A form being placed is cancelled (it leaves without a record); a form
     // in the document is deleted through the form selection, recorded.
-    const bool inDocument = GetDrillSetList().GetDrillSetAt(-1)->GetFormByName(form->NameText()) == form;
+    const bool inDocument = prv_IsInDocument(form);
     const bool placing = IsPlacing();
     SetCurrentForm(FormPtr());
     if (inDocument && !placing)

@@ -110,6 +110,8 @@ protected:
     FormPtr _currentForm;
 
 private:
+    // The form is one of the current subset's.
+    static bool prv_IsInDocument(const FormPtr& form);
     bool prv_IsLatestUndo(const UndoAction* action) const;
 
     bool _drawing;
