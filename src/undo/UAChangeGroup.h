@@ -1,7 +1,8 @@
 #pragma once
 // The contents of one group of a subset (members, label, flags, colour). The
 // group is found again by its name, so the action still works after the
-// group was deleted and made anew by undoing or redoing its creation.
+// group was deleted and made anew by undoing or redoing its creation. The set
+// number SubsetGroups::kUserGroups names the production's user groups.
 
 #include <string>
 

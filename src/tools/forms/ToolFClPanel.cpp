@@ -84,7 +84,8 @@ void ToolFClPanel::UpdateToolDisplay()
 {
     wxWindowUpdateLocker freeze(this);
     prv_ShowFinishButton();
-    if (!_tool->IsFormValid())
+    // A form waiting for its first point has nothing to edit yet.
+    if (!_tool->IsFormValid() || _tool->GetNumPoints() == 0)
     {
         EnableFormControls(false);
         return;

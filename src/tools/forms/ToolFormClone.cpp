@@ -42,6 +42,7 @@ void ToolFormClone::StartNewForm()
     // keeps it.
     clone->Select(false);
     BeginDrawing();
+    UpdateToolDisplay();
 }
 
 bool ToolFormClone::OnMouseDown(const VECTOR3& fieldPosition)

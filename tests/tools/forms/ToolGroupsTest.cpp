@@ -7,7 +7,12 @@
 #include "performers/Groups.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
+#include "app/SrdTextCtrl.h"
 #include "tools/forms/GroupTree.h"
+#include "tools/forms/ToolGRPanel.h"
+#include "tools/framework/myPropertiesButton.h"
+
+#include <wx/listbox.h>
 #include "tools/forms/ToolGroups.h"
 
 using Outcome = ToolGroups::Outcome;
@@ -164,4 +169,24 @@ TEST_F(ToolGroupsTest, TheCurrentGroupIsFollowedThroughUndoOfARenameAndAColour)
     GetUndoSingleton()->Undo();
     EXPECT_EQ(UserGroups().GetGroup("Back"), nullptr);
     EXPECT_FALSE(tool->HasCurrentGroup());
+}
+
+TEST_F(ToolGroupsTest, ThePanelShowsTheGroupsAndAllowsOnlyAFreeName)
+{
+    Select({1, 2});
+    ASSERT_EQ(tool->CreateGroup("Front", true), Outcome::kDone);
+    auto* panel = PanelOf<ToolGRPanel>(tool);
+    ASSERT_NE(panel, nullptr);
+    wxTreeCtrl* tree = panel->GetTree();
+    EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem(), true), 2u);
+    EXPECT_EQ(panel->GetGroupNameText()->GetValue(), "Front");
+    EXPECT_EQ(panel->GetMemberList()->GetCount(), 2u);
+    EXPECT_EQ(panel->GetSelectionList()->GetCount(), 2u);
+
+    panel->GetNewNameText()->SetValue("Front");
+    EXPECT_FALSE(panel->GetCreateButton()->IsEnabled());
+    panel->GetNewNameText()->SetValue("Back");
+    EXPECT_TRUE(panel->GetCreateButton()->IsEnabled());
+    panel->GetNewNameText()->SetValue("");
+    EXPECT_FALSE(panel->GetCreateButton()->IsEnabled());
 }
