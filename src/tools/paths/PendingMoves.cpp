@@ -2,6 +2,7 @@
 
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
+#include "sets/DrillSetListSingleton.h"
 #include "undo/UAChangePath.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UAMultipleUndos.h"
@@ -18,6 +19,9 @@ PendingMoves::~PendingMoves()
 void PendingMoves::Start(const PerformerGroup& group, int set, int subset, int count)
 {
     Cancel();
+    _set = set;
+    _subset = subset;
+    _countInSubset = GetDrillSetList().GetCurrentCountInSubset();
     PerformerGroup hadSubset("", false, true);
     _action = std::make_unique<UAMultipleUndos>();
     for (int i = 0; i < group.GetCount(); ++i)
@@ -54,4 +58,6 @@ void PendingMoves::Cancel()
         return;
     _action->HandleUndo();
     _action.reset();
+    // Undoing the paths showed the subset before.
+    GetDrillSetList().SetCurrentSetSubsetAndCount(_set, _subset, _countInSubset);
 }

@@ -26,9 +26,13 @@ public:
     bool IsPending() const { return _action != nullptr; }
     // The pending change becomes one step of the undo stack.
     void Accept();
-    // The drill goes back to its state before the start.
+    // The drill goes back to its state before the start, and the current
+    // position to where it was then.
     void Cancel();
 
 private:
     std::unique_ptr<UAMultipleUndos> _action;
+    int _set = 1;
+    int _subset = 0;
+    int _countInSubset = 0;
 };
