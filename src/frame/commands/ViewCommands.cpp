@@ -30,7 +30,15 @@ constexpr int kPerformerStyleToggle = 327;
 constexpr int kPaperModeToggle = 350;
 constexpr int kFollowCameraToggle = 351;
 
-DisplaySettings& Display()
+// How a display toggle's change is redrawn.
+enum class ToggleRedraw
+{
+    Nothing,
+    View,
+    Frame
+};
+
+DisplaySettings& CurrentDisplay()
 {
     return *GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
 }
@@ -76,30 +84,30 @@ const std::map<int, DisplayToggle>& DisplayToggleTable()
     using R = ToggleRedraw;
     // The display settings are looked up at each use: they follow the view.
     static const std::map<int, DisplayToggle> table = {
-        {400, {[] { return Display().GetShowGrid(); }, [](bool on) { Display().SetShowGrid(on); }, R::View}},
-        {321, {[] { return Display().GetShowPathsFrom(); }, [](bool on) { Display().SetShowPathsFrom(on); }, R::View}},
-        {320, {[] { return Display().GetShowPathsTo(); }, [](bool on) { Display().SetShowPathsTo(on); }, R::View}},
+        {400, {[] { return CurrentDisplay().GetShowGrid(); }, [](bool on) { CurrentDisplay().SetShowGrid(on); }, R::View}},
+        {321, {[] { return CurrentDisplay().GetShowPathsFrom(); }, [](bool on) { CurrentDisplay().SetShowPathsFrom(on); }, R::View}},
+        {320, {[] { return CurrentDisplay().GetShowPathsTo(); }, [](bool on) { CurrentDisplay().SetShowPathsTo(on); }, R::View}},
         {346,
-         {[] { return Display().GetShowPathColours(); }, [](bool on) { Display().SetShowPathColours(on); }, R::View}},
-        {353, {[] { return Display().GetShowAllPaths(); }, [](bool on) { Display().SetShowAllPaths(on); }, R::View}},
-        {323, {[] { return Display().GetShowLabels(); }, [](bool on) { Display().SetShowLabels(on); }, R::View}},
-        {322, {[] { return Display().GetShowGroups(); }, [](bool on) { Display().SetShowGroups(on); }, R::Frame}},
-        {325, {[] { return Display().GetShowForms(); }, [](bool on) { Display().SetShowForms(on); }, R::Frame}},
+         {[] { return CurrentDisplay().GetShowPathColours(); }, [](bool on) { CurrentDisplay().SetShowPathColours(on); }, R::View}},
+        {353, {[] { return CurrentDisplay().GetShowAllPaths(); }, [](bool on) { CurrentDisplay().SetShowAllPaths(on); }, R::View}},
+        {323, {[] { return CurrentDisplay().GetShowLabels(); }, [](bool on) { CurrentDisplay().SetShowLabels(on); }, R::View}},
+        {322, {[] { return CurrentDisplay().GetShowGroups(); }, [](bool on) { CurrentDisplay().SetShowGroups(on); }, R::Frame}},
+        {325, {[] { return CurrentDisplay().GetShowForms(); }, [](bool on) { CurrentDisplay().SetShowForms(on); }, R::Frame}},
         {343,
          {[] { return PerformerListSingleton::GetInstance()->drawProps; },
           [](bool on) { PerformerListSingleton::GetInstance()->drawProps = on; }, R::View}},
         {345,
-         {[] { return Display().GetShowCanvasTextures(); }, [](bool on) { Display().SetShowCanvasTextures(on); },
+         {[] { return CurrentDisplay().GetShowCanvasTextures(); }, [](bool on) { CurrentDisplay().SetShowCanvasTextures(on); },
           R::View}},
         {342,
          {[] { return PerformerListSingleton::GetInstance()->drawPerformers; },
           [](bool on) { PerformerListSingleton::GetInstance()->drawPerformers = on; }, R::View}},
-        {354, {[] { return Display().GetShowScenery(); }, [](bool on) { Display().SetShowScenery(on); }, R::View}},
+        {354, {[] { return CurrentDisplay().GetShowScenery(); }, [](bool on) { CurrentDisplay().SetShowScenery(on); }, R::View}},
         {355,
          {[] { return Gui::GetInstance()->GetSnapToGrid(); }, [](bool on) { Gui::GetInstance()->SetSnapToGrid(on); },
           R::View}},
         {352,
-         {[] { return Display().GetAutoFitCamera(); }, [](bool on) { Display().SetAutoFitCamera(on); }, R::None}},
+         {[] { return CurrentDisplay().GetAutoFitCamera(); }, [](bool on) { CurrentDisplay().SetAutoFitCamera(on); }, R::Nothing}},
     };
     return table;
 }
@@ -133,13 +141,6 @@ void CenterView(CommandContext& context)
     context.frameRedraw();
 }
 
-ToggleRedraw RedrawOfToggle(int id)
-{
-    const auto& table = DisplayToggleTable();
-    const auto toggle = table.find(id);
-    return toggle == table.end() ? ToggleRedraw::None : toggle->second.redraw;
-}
-
 bool ToggleDisplay(CommandContext& context, int id)
 {
     const auto& table = DisplayToggleTable();
@@ -155,7 +156,7 @@ bool ToggleDisplay(CommandContext& context, int id)
 
 void CyclePerformerStyle(CommandContext& context)
 {
-    DisplaySettings& display = Display();
+    DisplaySettings& display = CurrentDisplay();
     const int before = display.GetPerformerStyle();
     const int after = before == kFullPerformer ? kMarquee : before == kMarquee ? kSimple3D : kFullPerformer;
     display.SetPerformerStyle(after);
@@ -165,7 +166,7 @@ void CyclePerformerStyle(CommandContext& context)
 
 void TogglePaperMode(CommandContext& context)
 {
-    DisplaySettings& display = Display();
+    DisplaySettings& display = CurrentDisplay();
     const bool paper = display.GetCanvasTexture() == kFieldTexture;
     display.SetCanvasTexture(paper ? kPaperTexture : kFieldTexture);
     context.windows->ShowToggle(kPaperModeToggle, paper);

@@ -16,19 +16,10 @@ void CameraPreset(CommandContext& context, int id);
 void Zoom(CommandContext& context, int id);
 void CenterView(CommandContext& context);
 
-// How a display toggle's change is redrawn.
-enum class ToggleRedraw
-{
-    None,
-    View,
-    Frame
-};
 // Flips the value behind the display toggle (400 grid ... 355 snap) in the
 // current view's settings, shows it on the toggle bar and redraws; false for
 // an id that is no display toggle.
 bool ToggleDisplay(CommandContext& context, int id);
-// What ToggleDisplay redraws for the id; None for one it does not know.
-ToggleRedraw RedrawOfToggle(int id);
 
 // Full performer -> 2D marquee -> simple 3D -> full performer; the toggle is
 // on only for the full performer.
