@@ -6,6 +6,7 @@
 #include <wx/fontdlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/numdlg.h>
 #include <wx/utils.h>
 
 
@@ -87,6 +88,12 @@ public:
             return false;
         chosen = dialog.GetFontData().GetChosenFont();
         return true;
+    }
+
+    long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
+                   long max) override
+    {
+        return wxGetNumberFromUser(message, prompt, caption, value, min, max, TopWindow());
     }
 
     void Beep() override { wxBell(); }

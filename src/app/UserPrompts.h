@@ -66,6 +66,15 @@ public:
     // font in `chosen` when the user confirmed.
     virtual bool ChooseFont(const wxFont& current, wxFont& chosen) { return false; }
 
+    // A number-entry dialog offering min..max, starting at value; the number
+    // entered, or -1 when cancelled (also the answer of prompts that offer
+    // no such dialog).
+    virtual long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption, long value,
+                           long min, long max)
+    {
+        return -1;
+    }
+
     // The system's warning sound, for a request that was refused.
     virtual void Beep() {}
 

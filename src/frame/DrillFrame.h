@@ -38,6 +38,11 @@ class ProductionSegment;
 class ShowArchiveWriter;
 class wxCommandEvent;
 class wxFileName;
+class wxKeyEvent;
+namespace commands
+{
+class CommandWindows;
+}
 
 class DrillFrame : public wxFrame, public ToolHost
 {
@@ -99,6 +104,13 @@ public:
     // current tool holds the mouse or when there is no such subset (or only
     // one set), so that undo actions know whether the deletion happened.
     bool DeleteSet(int set, int subset, bool adjustTimes, bool refresh);
+
+    // Asks, then deletes the selected performers (cannot be undone).
+    void DeleteSelectedPerformers();
+    // Nudges the selection a tenth of a minor grid step (an arrow key code).
+    void OnMoveSelected(int keyCode);
+    // The window's parts as the commands see them (made on first use).
+    commands::CommandWindows& GetCommandWindows();
 
     // ---- Document services.
     // The common redraw after a change.
@@ -210,6 +222,52 @@ private:
     void OnQueuedSetTool(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
+    // Copy, flip, hide, insert subset and help.
+    void OnFlip(wxCommandEvent& event);
+    void OnHideSelected(wxCommandEvent& event);
+    void OnInsertSubset(wxCommandEvent& event);
+    void OnOnlineHelp(wxCommandEvent& event);
+    // View and display.
+    void OnCameraPreset(wxCommandEvent& event);
+    void OnZoom(wxCommandEvent& event);
+    void OnCenterView(wxCommandEvent& event);
+    void OnToggleGrid(wxCommandEvent& event);
+    void OnTogglePathsFrom(wxCommandEvent& event);
+    void OnTogglePathsTo(wxCommandEvent& event);
+    void OnTogglePathColours(wxCommandEvent& event);
+    void OnToggleAllPaths(wxCommandEvent& event);
+    void OnToggleLabels(wxCommandEvent& event);
+    void OnToggleGroups(wxCommandEvent& event);
+    void OnToggleForms(wxCommandEvent& event);
+    void OnToggleProps(wxCommandEvent& event);
+    void OnToggleCanvasTextures(wxCommandEvent& event);
+    void OnTogglePerformers(wxCommandEvent& event);
+    void OnToggleScenery(wxCommandEvent& event);
+    void OnToggleSnap(wxCommandEvent& event);
+    void OnToggleAutoFitCamera(wxCommandEvent& event);
+    void OnTogglePerformerStyle(wxCommandEvent& event);
+    void OnTogglePaperMode(wxCommandEvent& event);
+    void OnToggleFollowCamera(wxCommandEvent& event);
+    // Navigation and playback.
+    void OnNextSet(wxCommandEvent& event);
+    void OnPreviousSet(wxCommandEvent& event);
+    void OnGoToStart(wxCommandEvent& event);
+    void OnGoToEnd(wxCommandEvent& event);
+    void OnPlayRange(wxCommandEvent& event);
+    void OnPlayAll(wxCommandEvent& event);
+    void OnPrependSet(wxCommandEvent& event);
+    // Sets and subsets.
+    void OnDeleteSet(wxCommandEvent& event);
+    void OnConvertSetToSubset(wxCommandEvent& event);
+    void OnConvertSubsetToSet(wxCommandEvent& event);
+    void OnRemoveSelectedFromSubset(wxCommandEvent& event);
+    void OnCropSelectedFromSubset(wxCommandEvent& event);
+    void OnGoToSet(wxCommandEvent& event);
+    // Selection and keys.
+    void OnDeleteSelectedPerformers(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    // Whether the window with the keyboard focus edits text.
+    static bool FocusEditsText();
 
     // Set once a close has completed: a second close does nothing.
     static bool _shutDown;
@@ -230,6 +288,7 @@ private:
     std::unique_ptr<TimelineModel> _timelineModel;
     std::unique_ptr<ProductionFilesHost> _filesHost;
     std::unique_ptr<ProductionFiles> _files;
+    std::unique_ptr<commands::CommandWindows> _commandWindows;
 
     wxDECLARE_EVENT_TABLE();
 };
