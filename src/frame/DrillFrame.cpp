@@ -5,6 +5,7 @@
 #include "app/SettingsViews.h"
 #include "core/SeamSlot.h"
 #include "app/Stridera.h"
+#include "frame/Autosave.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/MenuBuilder.h"
@@ -17,6 +18,7 @@
 #include "print/DrillPanel.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "performers/PerformerMetadataList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
@@ -29,6 +31,8 @@
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/power.h>
+#include <wx/timer.h>
 #include <wx/wupdlock.h>
 
 #include <wx/log.h>
@@ -182,6 +186,7 @@ bool DrillFrame::IsCascadeToolEnabled()
 void DrillFrame::CreateMenuBar()
 {
     SetMenuBar(BuildMenuBar(IsCascadeToolEnabled(), &_editMenu, &_recentFilesMenu));
+    BuildRecentFilesMenu(_recentFilesMenu);
 }
 
 void DrillFrame::InitPageSetup()
