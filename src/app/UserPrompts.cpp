@@ -1,5 +1,7 @@
 #include "app/UserPrompts.h"
 
+#include "frame/DialogAskToSendLog.h"
+
 #include <wx/app.h>
 #include <wx/choicdlg.h>
 #include <wx/filedlg.h>
@@ -94,6 +96,18 @@ public:
                    long max) override
     {
         return wxGetNumberFromUser(message, prompt, caption, value, min, max, TopWindow());
+    }
+
+    SendLogAnswer AskToSendLog() override
+    {
+        DialogAskToSendLog dialog(TopWindow(), wxID_ANY, "Stridera, drill design", wxDefaultPosition, wxSize(522, 240),
+                                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
+        switch (dialog.ShowModal())
+        {
+        case DialogAskToSendLog::kSend: return SendLogAnswer::Send;
+        case DialogAskToSendLog::kDontSend: return SendLogAnswer::DontSend;
+        default: return SendLogAnswer::Closed;
+        }
     }
 
     void Beep() override { wxBell(); }

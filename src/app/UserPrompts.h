@@ -24,6 +24,16 @@ public:
         Closed
     };
 
+    // The answers to the offer to send the log of a run that did not close
+    // properly.
+    enum class SendLogAnswer
+    {
+        Send,
+        DontSend,
+        // Closed from its caption: counts as Don't Send.
+        Closed
+    };
+
     virtual ~UserPrompts() = default;
 
     // A message box with the toolkit's style flags (wxYES_NO, wxOK, icons);
@@ -74,6 +84,11 @@ public:
     {
         return -1;
     }
+
+    // Offers to send the previous run's log; its check box may turn the
+    // question off for later starts (AdministrationSettings). Prompts that
+    // offer no such question send nothing.
+    virtual SendLogAnswer AskToSendLog() { return SendLogAnswer::Closed; }
 
     // The system's warning sound, for a request that was refused.
     virtual void Beep() {}

@@ -6,6 +6,7 @@
 #include "core/SeamSlot.h"
 #include "app/Stridera.h"
 #include "frame/FramePrintHost.h"
+#include "frame/Autosave.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/MenuBuilder.h"
@@ -33,6 +34,8 @@
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/power.h>
+#include <wx/timer.h>
 #include <wx/wupdlock.h>
 
 #include <wx/log.h>
@@ -186,6 +189,7 @@ bool DrillFrame::IsCascadeToolEnabled()
 void DrillFrame::CreateMenuBar()
 {
     SetMenuBar(BuildMenuBar(IsCascadeToolEnabled(), &_editMenu, &_recentFilesMenu));
+    BuildRecentFilesMenu(_recentFilesMenu);
 }
 
 void DrillFrame::InitPageSetup()

@@ -43,6 +43,10 @@ namespace commands
 {
 class CommandWindows;
 }
+class wxPowerResourceBlocker;
+class wxTimer;
+class wxTimerEvent;
+class Autosave;
 
 class DrillFrame : public wxFrame, public ToolHost
 {
@@ -177,6 +181,23 @@ public:
     void OnExportShow(wxCommandEvent& event);
     void OnExportProduction(wxCommandEvent& event);
 
+    // ---- Life cycle (frame/LifeCycle.h).
+    // Offers to open the autosaved production; true when it was opened.
+    bool OfferAutosaveRecovery();
+    // Redraws until the camera stops moving (the loaders call it).
+    bool WaitForCameraToSettle();
+    // After a suspend. No system event reaches it on this platform: the
+    // audio output checks its device at every start of playback instead.
+    void OnPowerResume();
+    // Starts writing the production aside every period; null before.
+    void StartAutosave(const wxString& path, int milliseconds);
+    Autosave* GetAutosave() const { return _autosave.get(); }
+    wxTimer* GetAutoSaveTimer() const { return _autoSaveTimer.get(); }
+    // Keeps the system from sleeping for the rest of the run.
+    void HoldPowerRequest();
+    // Fills the recent-files submenu from the settings.
+    void BuildRecentFilesMenu(wxMenu* menu);
+
 private:
     void CreateMenuBar();
     void InitPageSetup();
@@ -268,6 +289,15 @@ private:
     void OnCharHook(wxKeyEvent& event);
     // Whether the window with the keyboard focus edits text.
     static bool FocusEditsText();
+    // Life cycle and file commands.
+    void OnInit(wxCommandEvent& event);
+    void OnTimerAutoSave(wxTimerEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnOpenRecent(wxCommandEvent& event);
+    void OnClearRecentProductions(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnUpdateRecentFiles(wxUpdateUIEvent& event);
 
     // Set once a close has completed: a second close does nothing.
     static bool _shutDown;
@@ -289,6 +319,9 @@ private:
     std::unique_ptr<ProductionFilesHost> _filesHost;
     std::unique_ptr<ProductionFiles> _files;
     std::unique_ptr<commands::CommandWindows> _commandWindows;
+    std::unique_ptr<Autosave> _autosave;
+    std::unique_ptr<wxTimer> _autoSaveTimer;
+    std::unique_ptr<wxPowerResourceBlocker> _powerBlocker;
 
     wxDECLARE_EVENT_TABLE();
 };
