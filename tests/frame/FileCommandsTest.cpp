@@ -12,6 +12,7 @@
 #include "files/ProductionFilesHost.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/ScopedSeam.h"
+#include "support/ScriptedPrompts.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/ffile.h>
@@ -24,59 +25,6 @@
 
 namespace
 {
-// Answers questions and file choices from scripts; an empty script answers
-// No and cancels.
-class ScriptedPrompts : public UserPrompts
-{
-public:
-    struct Script
-    {
-        std::deque<int> answers;
-        std::deque<wxString> files;
-        std::vector<wxString> asked;
-        std::vector<wxString> chooserFolders;
-        std::vector<wxString> chooserMessages;
-
-        int Chosen(const wxString& message) const
-        {
-            return static_cast<int>(std::count(chooserMessages.begin(), chooserMessages.end(), message));
-        }
-    };
-
-    explicit ScriptedPrompts(Script& script) : _script(script) {}
-
-    int Ask(const wxString& message, const wxString&, long) override
-    {
-        _script.asked.push_back(message);
-        return Next(_script.answers, wxNO);
-    }
-    void Tell(const wxString& message, const wxString&) override { _script.asked.push_back(message); }
-    wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString&) override
-    {
-        _script.chooserMessages.push_back(message);
-        _script.chooserFolders.push_back(folder);
-        return Next(_script.files, wxString());
-    }
-    wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString&) override
-    {
-        _script.chooserMessages.push_back(message);
-        _script.chooserFolders.push_back(folder);
-        return Next(_script.files, wxString());
-    }
-    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
-
-private:
-    template <class T> static T Next(std::deque<T>& queue, T otherwise)
-    {
-        if (queue.empty())
-            return otherwise;
-        T next = queue.front();
-        queue.pop_front();
-        return next;
-    }
-    Script& _script;
-};
-
 class TitleHost : public ProductionFilesHost
 {
 public:
@@ -90,7 +38,7 @@ protected:
     void SetUp() override
     {
         FreshHome::SetUp();
-        seam = std::make_unique<testsupport::ScopedSeam<UserPrompts, ScriptedPrompts>>(script);
+        seam = std::make_unique<testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts>>(script);
         files = std::make_unique<ProductionFiles>(host);
         files->NewDrill();
         folder = _home + "/shows";
@@ -119,8 +67,8 @@ protected:
 
     static AdministrationSettings& Admin() { return *GlobalSettings::GetInstance()->GetAdministrationSettings(); }
 
-    ScriptedPrompts::Script script;
-    std::unique_ptr<testsupport::ScopedSeam<UserPrompts, ScriptedPrompts>> seam;
+    testsupport::ScriptedPrompts::Script script;
+    std::unique_ptr<testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts>> seam;
     TitleHost host;
     std::unique_ptr<ProductionFiles> files;
     wxString folder;
