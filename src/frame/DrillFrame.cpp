@@ -5,6 +5,8 @@
 #include "app/SettingsViews.h"
 #include "core/SeamSlot.h"
 #include "app/Stridera.h"
+#include "frame/FramePrintHost.h"
+#include "frame/Autosave.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/MenuBuilder.h"
@@ -19,6 +21,7 @@
 #include "print/DrillPanel.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "performers/PerformerMetadataList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
@@ -31,6 +34,8 @@
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/power.h>
+#include <wx/timer.h>
 #include <wx/wupdlock.h>
 
 #include <wx/log.h>
@@ -184,6 +189,7 @@ bool DrillFrame::IsCascadeToolEnabled()
 void DrillFrame::CreateMenuBar()
 {
     SetMenuBar(BuildMenuBar(IsCascadeToolEnabled(), &_editMenu, &_recentFilesMenu));
+    BuildRecentFilesMenu(_recentFilesMenu);
 }
 
 void DrillFrame::InitPageSetup()
@@ -193,6 +199,8 @@ void DrillFrame::InitPageSetup()
     _pageSetupData->SetMarginTopLeft(wxPoint(10, 10));
     _pageSetupData->SetMarginBottomRight(wxPoint(10, 10));
     settings->SetPrintData(_pageSetupData->GetPrintData(), false);
+    _printDialogData = std::make_unique<wxPrintDialogData>(settings->GetPrintData());
+    _printHost = std::make_unique<FramePrintHost>(*this);
 }
 
 void DrillFrame::CreatePanes()

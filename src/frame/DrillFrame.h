@@ -29,6 +29,9 @@ class wxCloseEvent;
 class wxMenu;
 class wxMenuBar;
 class wxPageSetupDialogData;
+class wxPrintDialogData;
+class DrillTime;
+class FramePrintHost;
 class wxUpdateUIEvent;
 class PerformerMetadataList;
 class ProductionSegment;
@@ -40,6 +43,10 @@ namespace commands
 {
 class CommandWindows;
 }
+class wxPowerResourceBlocker;
+class wxTimer;
+class wxTimerEvent;
+class Autosave;
 
 class DrillFrame : public wxFrame, public ToolHost
 {
@@ -78,6 +85,9 @@ public:
     // Switches the main view; false, with the view kept, when an editor that
     // needs the old view refuses to close.
     bool SetViewMode(int mode, bool closeEditors);
+    // Shows or hides docked panes: 16 the left pane, 64 both toolbars, 128
+    // the timeline, 240 all four following the timeline.
+    void TogglePanes(int which);
     // Asks about unsaved changes; false when the caller must stop.
     bool CheckForUnsavedChanges();
 
@@ -145,11 +155,48 @@ public:
     void WriteDrillToArchive(ShowArchiveWriter& writer);
     bool EnsureSavedForExport();
 
+    // ---- Output and help (DrillFrameOutput.cpp).
+    // Writes pages firstPage up to, not including, lastPage to a PDF file
+    // the user chooses; false for an invalid range, a cancelled dialog or a
+    // file that cannot be written.
+    bool PrintToPdf(int firstPage, int lastPage);
+    // Opens a preview of the dot sheets of the sets from `from` to `to`.
+    void PreviewDotSheets(const DrillTime& from, const DrillTime& to);
+    void OnPrint(wxCommandEvent& event);
+    void OnPrintPreview(wxCommandEvent& event);
+    void OnPreviewDotSheets(wxCommandEvent& event);
+    void OnPrintToPdf(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnCredits(wxCommandEvent& event);
+    void OnNotificationHistory(wxCommandEvent& event);
+    // Shows the past notifications (the reply's "notifications" value) and
+    // returns when the user closed the list; a value that is no array or an
+    // empty one only says there is nothing to show.
+    static void ShowNotificationHistory(wxWindow* parent, const rapidjson::Value& notifications);
+    wxPrintDialogData& GetPrintDialogData() { return *_printDialogData; }
+
     // Menu handlers of the package and archive commands.
     void OnExportDrlx(wxCommandEvent& event);
     void OnImportDrlx(wxCommandEvent& event);
     void OnExportShow(wxCommandEvent& event);
     void OnExportProduction(wxCommandEvent& event);
+
+    // ---- Life cycle (frame/LifeCycle.h).
+    // Offers to open the autosaved production; true when it was opened.
+    bool OfferAutosaveRecovery();
+    // Redraws until the camera stops moving (the loaders call it).
+    bool WaitForCameraToSettle();
+    // After a suspend. No system event reaches it on this platform: the
+    // audio output checks its device at every start of playback instead.
+    void OnPowerResume();
+    // Starts writing the production aside every period; null before.
+    void StartAutosave(const wxString& path, int milliseconds);
+    Autosave* GetAutosave() const { return _autosave.get(); }
+    wxTimer* GetAutoSaveTimer() const { return _autoSaveTimer.get(); }
+    // Keeps the system from sleeping for the rest of the run.
+    void HoldPowerRequest();
+    // Fills the recent-files submenu from the settings.
+    void BuildRecentFilesMenu(wxMenu* menu);
 
 private:
     void CreateMenuBar();
@@ -242,6 +289,15 @@ private:
     void OnCharHook(wxKeyEvent& event);
     // Whether the window with the keyboard focus edits text.
     static bool FocusEditsText();
+    // Life cycle and file commands.
+    void OnInit(wxCommandEvent& event);
+    void OnTimerAutoSave(wxTimerEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnOpenRecent(wxCommandEvent& event);
+    void OnClearRecentProductions(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnUpdateRecentFiles(wxUpdateUIEvent& event);
 
     // Set once a close has completed: a second close does nothing.
     static bool _shutDown;
@@ -254,6 +310,8 @@ private:
     wxMenu* _editMenu = nullptr;
     wxMenu* _recentFilesMenu = nullptr;
     std::unique_ptr<wxPageSetupDialogData> _pageSetupData;
+    std::unique_ptr<wxPrintDialogData> _printDialogData;
+    std::unique_ptr<FramePrintHost> _printHost;
     // The views the display settings asked before this window.
     std::unique_ptr<SettingsViews> _previousViews;
     wxAuiManager _auiManager;
@@ -261,6 +319,9 @@ private:
     std::unique_ptr<ProductionFilesHost> _filesHost;
     std::unique_ptr<ProductionFiles> _files;
     std::unique_ptr<commands::CommandWindows> _commandWindows;
+    std::unique_ptr<Autosave> _autosave;
+    std::unique_ptr<wxTimer> _autoSaveTimer;
+    std::unique_ptr<wxPowerResourceBlocker> _powerBlocker;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -34,6 +34,7 @@
 #include <wx/menu.h>
 #include <wx/tglbtn.h>
 #include <wx/textentry.h>
+#include <wx/timer.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
@@ -185,18 +186,14 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_MENU(830, DrillFrame::OnSelectionTool) EVT_BUTTON(830, DrillFrame::OnSelectionTool)
     EVT_MENU(831, DrillFrame::OnSelectionTool) EVT_BUTTON(831, DrillFrame::OnSelectionTool)
     // Commands whose handlers come with their own features.
-    EVT_MENU(wxID_OPEN, DrillFrame::OnNotBuilt)    EVT_BUTTON(wxID_OPEN, DrillFrame::OnNotBuilt)
-    EVT_MENU(wxID_SAVE, DrillFrame::OnNotBuilt)    EVT_BUTTON(wxID_SAVE, DrillFrame::OnNotBuilt)
-    EVT_MENU_RANGE(16002, 16011, DrillFrame::OnNotBuilt)
-    EVT_MENU(wxID_SAVEAS, DrillFrame::OnNotBuilt)
     EVT_MENU(335, DrillFrame::OnNotBuilt)
     EVT_MENU(1011, DrillFrame::OnNotBuilt)
     EVT_MENU(1202, DrillFrame::OnNotBuilt)
     EVT_MENU(wxID_PAGE_SETUP, DrillFrame::OnNotBuilt)
-    EVT_MENU(wxID_PREVIEW, DrillFrame::OnNotBuilt)
-    EVT_MENU(330, DrillFrame::OnNotBuilt)
-    EVT_MENU(wxID_PRINT, DrillFrame::OnNotBuilt)
-    EVT_MENU(331, DrillFrame::OnNotBuilt)
+    EVT_MENU(wxID_PREVIEW, DrillFrame::OnPrintPreview)
+    EVT_MENU(330, DrillFrame::OnPreviewDotSheets)
+    EVT_MENU(wxID_PRINT, DrillFrame::OnPrint)
+    EVT_MENU(331, DrillFrame::OnPrintToPdf)
     EVT_MENU(340, DrillFrame::OnHideSelected)
     EVT_MENU(16023, DrillFrame::OnFlip)
     EVT_MENU(16024, DrillFrame::OnFlip)
@@ -228,12 +225,20 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_MENU(316, DrillFrame::OnCropSelectedFromSubset)
     EVT_MENU(16028, DrillFrame::OnGoToSet)
     EVT_MENU(312, DrillFrame::OnDeleteSelectedPerformers)
-    EVT_MENU(wxID_ABOUT, DrillFrame::OnNotBuilt)
-    EVT_MENU(16020, DrillFrame::OnNotBuilt)
+    EVT_MENU(wxID_ABOUT, DrillFrame::OnAbout)
+    EVT_MENU(16020, DrillFrame::OnCredits)
     EVT_MENU(16022, DrillFrame::OnNotBuilt)
-    EVT_MENU(16032, DrillFrame::OnNotBuilt)
+    EVT_MENU(16032, DrillFrame::OnNotificationHistory)
     EVT_MENU(wxID_HELP, DrillFrame::OnOnlineHelp)
     EVT_CHAR_HOOK(DrillFrame::OnCharHook)
+    // Life cycle and files.
+    EVT_MENU(337, DrillFrame::OnInit)
+    EVT_TIMER(16019, DrillFrame::OnTimerAutoSave)
+    EVT_MENU(wxID_OPEN, DrillFrame::OnOpen)        EVT_BUTTON(wxID_OPEN, DrillFrame::OnOpen)
+    EVT_MENU(wxID_SAVE, DrillFrame::OnSave)        EVT_BUTTON(wxID_SAVE, DrillFrame::OnSave)
+    EVT_MENU_RANGE(16002, 16011, DrillFrame::OnOpenRecent)
+    EVT_MENU(wxID_SAVEAS, DrillFrame::OnSaveAs)
+    EVT_UPDATE_UI(16002, DrillFrame::OnUpdateRecentFiles)
     EVT_COMMAND(wxID_ANY, EVT_SET_TOOL, DrillFrame::OnQueuedSetTool)
     EVT_CLOSE(DrillFrame::OnClose)
     // The enable and check rules.
@@ -406,6 +411,9 @@ void DrillFrame::OnShortcut(wxCommandEvent& event)
         break;
     case kNextToolModeKey:
         commands::SwitchToolMode(context);
+        break;
+    case 16027:
+        OnClearRecentProductions(event);
         break;
     case kToggleFormsKey:
         OnToggleForms(event);

@@ -54,6 +54,17 @@ public:
         _record->fileFolders.push_back(folder);
         return _file;
     }
+    wxString ChooseFileToSave(const wxString&, const wxString& folder, const wxString&) override
+    {
+        _record->fileFolders.push_back(folder);
+        return _file;
+    }
+    // The offer to send the log: Send when the double answers Yes.
+    SendLogAnswer AskToSendLog() override
+    {
+        _record->asked.push_back("send the log");
+        return _answer == wxYES ? SendLogAnswer::Send : SendLogAnswer::DontSend;
+    }
     int ChooseOne(const wxString&, const wxString&, const wxArrayString& choices) override
     {
         _record->choices.push_back(choices);
