@@ -252,6 +252,7 @@ private:
     void OnCameraPreset(wxCommandEvent& event);
     void OnZoom(wxCommandEvent& event);
     void OnCenterView(wxCommandEvent& event);
+    void OnLighting(wxCommandEvent& event);
     void OnToggleGrid(wxCommandEvent& event);
     void OnTogglePathsFrom(wxCommandEvent& event);
     void OnTogglePathsTo(wxCommandEvent& event);

@@ -58,10 +58,15 @@ public:
         if (ToggleToolbar* bar = _frame.GetToggleToolbar())
             bar->SetSelectionType(id);
     }
+    void Zoom(int steps) override
+    {
+        if (PanelMain* panel = _frame.GetPanelMain())
+            panel->Zoom(steps);
+    }
     void ClearFieldHover() override
     {
-        PerformerListSingleton::GetInstance()->ClearHover();
-        GetDrillSetList().UnhoverForm();
+        if (PanelMain* panel = _frame.GetPanelMain())
+            panel->ClearFieldHover();
     }
     void PostCommand(int id) override { wxQueueEvent(&_frame, new wxCommandEvent(wxEVT_MENU, id)); }
 
@@ -197,7 +202,7 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_MENU(340, DrillFrame::OnHideSelected)
     EVT_MENU(16023, DrillFrame::OnFlip)
     EVT_MENU(16024, DrillFrame::OnFlip)
-    EVT_MENU(50, DrillFrame::OnNotBuilt)
+    EVT_MENU(50, DrillFrame::OnLighting)
     EVT_MENU(1076, DrillFrame::OnCenterView)
     EVT_MENU_RANGE(70, 77, DrillFrame::OnCameraPreset)
     EVT_MENU_RANGE(1020, 1025, DrillFrame::OnZoom)
@@ -576,6 +581,11 @@ void DrillFrame::OnCameraPreset(wxCommandEvent& event)
 void DrillFrame::OnZoom(wxCommandEvent& event)
 {
     Run(*this, [&](commands::CommandContext& context) { commands::Zoom(context, event.GetId()); });
+}
+
+void DrillFrame::OnLighting(wxCommandEvent& event)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::SetLighting(context, event.IsChecked()); });
 }
 
 void DrillFrame::OnCenterView(wxCommandEvent&)
