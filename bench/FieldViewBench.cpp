@@ -192,10 +192,13 @@ void TimePerformers(benchmark::State& state, Labels labels)
                 DrawLabelByFileName(gui, performers.tags[i], at);
         }
     };
-    // The GL compiles its pipelines for new state on first use: one frame
-    // outside the timing.
-    frame();
-    glFinish();
+    // The software GL compiles its pipelines for new state over the first
+    // frames: those are left out of the timing.
+    for (int i = 0; i < 20; ++i)
+    {
+        frame();
+        glFinish();
+    }
     long frames = 0;
     long counted = 0;
     for (auto _ : state)
