@@ -8,6 +8,7 @@
 #include <wx/fontdlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/numdlg.h>
 #include <wx/utils.h>
 
 
@@ -45,8 +46,14 @@ public:
 
     wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString& wildcard) override
     {
-        wxFileDialog dialog(TopWindow(), message, folder, wxEmptyString, wildcard,
-                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
+        return ChooseFileToSaveNamed(message, folder, wxEmptyString, wildcard);
+    }
+
+    wxString ChooseFileToSaveNamed(const wxString& message, const wxString& folder, const wxString& name,
+                                   const wxString& wildcard) override
+    {
+        wxFileDialog dialog(TopWindow(), message, folder, name, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                            wxDefaultPosition, wxDefaultSize, "filedlg");
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
 
@@ -83,6 +90,12 @@ public:
             return false;
         chosen = dialog.GetFontData().GetChosenFont();
         return true;
+    }
+
+    long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
+                   long max) override
+    {
+        return wxGetNumberFromUser(message, prompt, caption, value, min, max, TopWindow());
     }
 
     SendLogAnswer AskToSendLog() override
