@@ -11,6 +11,7 @@
 #include "frame/MainToolbar.h"
 #include "frame/MenuBuilder.h"
 #include "frame/ToggleToolbar.h"
+#include "frame/myAuiDockArt.h"
 #include "frame/commands/CommandTable.h"
 #include "frame/commands/CommandWindows.h"
 #include "frame/commands/SetStructure.h"
@@ -116,6 +117,7 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
         if (icon.LoadFile("bitmaps/icon1.ico", wxBITMAP_TYPE_ICO))
             SetIcon(icon);
     }
+    _auiManager.SetArtProvider(new myAuiDockArt);
     wxFont font = GetFont();
     font.SetPixelSize(wxSize(0, 10));
     SetFont(font);

@@ -299,6 +299,8 @@ private:
     void OnSave(wxCommandEvent& event);
     void OnSaveAs(wxCommandEvent& event);
     void OnUpdateRecentFiles(wxUpdateUIEvent& event);
+    void OnLoadMedia(wxCommandEvent& event);
+    void OnLogSetData(wxCommandEvent& event);
 
     // Set once a close has completed: a second close does nothing.
     static bool _shutDown;

@@ -11,8 +11,10 @@
 #include "files/ProductionFiles.h"
 #include "files/ProductionFilesHost.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionSegment.h"
 #include "support/ScopedSeam.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SoundFiles.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/ffile.h>
@@ -211,4 +213,26 @@ TEST_F(FileCommandsTest, TheRecentSubmenuShowsTheStoredListAndDropsWhatIsGone)
     commands::OpenRecent(context, 16004);
     EXPECT_TRUE(script.asked.empty());
     EXPECT_EQ(redraws, 0);
+}
+
+TEST_F(FileCommandsTest, LoadMusicKeepsTheSegmentsMusicUnlessTheFileLoads)
+{
+    const auto musicPath = [this] { return files->GetProductionInfo().GetSegment()->GetMusicPath(); };
+    commands::FileContext context = Context();
+    commands::LoadMusic(context);
+    EXPECT_TRUE(musicPath().empty());
+    EXPECT_EQ(script.chooserFolders, std::vector<wxString>{srd::misc::GetSrdMusicDir()});
+
+    // A file the player cannot read is reported.
+    script.files = {Write("broken.wav")};
+    commands::LoadMusic(context);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_TRUE(script.asked[0].Contains("broken.wav"));
+    EXPECT_TRUE(musicPath().empty());
+
+    const wxString tone = folder + "/tone.wav";
+    ASSERT_TRUE(testsupport::WriteTone(tone.utf8_string(), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 4410));
+    script.files = {tone};
+    commands::LoadMusic(context);
+    EXPECT_EQ(musicPath(), tone);
 }
