@@ -43,8 +43,14 @@ public:
 
     wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString& wildcard) override
     {
-        wxFileDialog dialog(TopWindow(), message, folder, wxEmptyString, wildcard,
-                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
+        return ChooseFileToSaveNamed(message, folder, wxEmptyString, wildcard);
+    }
+
+    wxString ChooseFileToSaveNamed(const wxString& message, const wxString& folder, const wxString& name,
+                                   const wxString& wildcard) override
+    {
+        wxFileDialog dialog(TopWindow(), message, folder, name, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                            wxDefaultPosition, wxDefaultSize, "filedlg");
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
 

@@ -46,6 +46,14 @@ public:
         return wxString();
     }
 
+    // The same with a file name offered; prompts that offer no name use the
+    // plain dialog.
+    virtual wxString ChooseFileToSaveNamed(const wxString& message, const wxString& folder, const wxString& name,
+                                           const wxString& wildcard)
+    {
+        return ChooseFileToSave(message, folder, wildcard);
+    }
+
     // A single-choice list with the first entry preselected; the chosen
     // index, or -1 when cancelled.
     virtual int ChooseOne(const wxString& message, const wxString& caption, const wxArrayString& choices) = 0;

@@ -5,6 +5,7 @@
 #include "app/SettingsViews.h"
 #include "core/SeamSlot.h"
 #include "app/Stridera.h"
+#include "frame/FramePrintHost.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/MenuBuilder.h"
@@ -17,6 +18,7 @@
 #include "print/DrillPanel.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "performers/PerformerMetadataList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
@@ -191,6 +193,8 @@ void DrillFrame::InitPageSetup()
     _pageSetupData->SetMarginTopLeft(wxPoint(10, 10));
     _pageSetupData->SetMarginBottomRight(wxPoint(10, 10));
     settings->SetPrintData(_pageSetupData->GetPrintData(), false);
+    _printDialogData = std::make_unique<wxPrintDialogData>(settings->GetPrintData());
+    _printHost = std::make_unique<FramePrintHost>(*this);
 }
 
 void DrillFrame::CreatePanes()

@@ -29,6 +29,9 @@ class wxCloseEvent;
 class wxMenu;
 class wxMenuBar;
 class wxPageSetupDialogData;
+class wxPrintDialogData;
+class DrillTime;
+class FramePrintHost;
 class wxUpdateUIEvent;
 class PerformerMetadataList;
 class ProductionSegment;
@@ -73,6 +76,9 @@ public:
     // Switches the main view; false, with the view kept, when an editor that
     // needs the old view refuses to close.
     bool SetViewMode(int mode, bool closeEditors);
+    // Shows or hides docked panes: 16 the left pane, 64 both toolbars, 128
+    // the timeline, 240 all four following the timeline.
+    void TogglePanes(int which);
     // Asks about unsaved changes; false when the caller must stop.
     bool CheckForUnsavedChanges();
 
@@ -132,6 +138,26 @@ public:
     bool ExportShow(const wxString& path);
     void WriteDrillToArchive(ShowArchiveWriter& writer);
     bool EnsureSavedForExport();
+
+    // ---- Output and help (DrillFrameOutput.cpp).
+    // Writes pages firstPage up to, not including, lastPage to a PDF file
+    // the user chooses; false for an invalid range, a cancelled dialog or a
+    // file that cannot be written.
+    bool PrintToPdf(int firstPage, int lastPage);
+    // Opens a preview of the dot sheets of the sets from `from` to `to`.
+    void PreviewDotSheets(const DrillTime& from, const DrillTime& to);
+    void OnPrint(wxCommandEvent& event);
+    void OnPrintPreview(wxCommandEvent& event);
+    void OnPreviewDotSheets(wxCommandEvent& event);
+    void OnPrintToPdf(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnCredits(wxCommandEvent& event);
+    void OnNotificationHistory(wxCommandEvent& event);
+    // Shows the past notifications (the reply's "notifications" value) and
+    // returns when the user closed the list; a value that is no array or an
+    // empty one only says there is nothing to show.
+    static void ShowNotificationHistory(wxWindow* parent, const rapidjson::Value& notifications);
+    wxPrintDialogData& GetPrintDialogData() { return *_printDialogData; }
 
     // Menu handlers of the package and archive commands.
     void OnExportDrlx(wxCommandEvent& event);
@@ -196,6 +222,8 @@ private:
     wxMenu* _editMenu = nullptr;
     wxMenu* _recentFilesMenu = nullptr;
     std::unique_ptr<wxPageSetupDialogData> _pageSetupData;
+    std::unique_ptr<wxPrintDialogData> _printDialogData;
+    std::unique_ptr<FramePrintHost> _printHost;
     // The views the display settings asked before this window.
     std::unique_ptr<SettingsViews> _previousViews;
     wxAuiManager _auiManager;

@@ -44,6 +44,11 @@ public:
         _record->fileFolders.push_back(folder);
         return _file;
     }
+    wxString ChooseFileToSave(const wxString&, const wxString& folder, const wxString&) override
+    {
+        _record->fileFolders.push_back(folder);
+        return _file;
+    }
     int ChooseOne(const wxString&, const wxString&, const wxArrayString& choices) override
     {
         _record->choices.push_back(choices);
