@@ -13,6 +13,7 @@
 
 class DrillSetListSingleton;
 class TimelineModel;
+class DrillTimeRange;
 
 class TimelineInput
 {
