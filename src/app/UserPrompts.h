@@ -24,6 +24,16 @@ public:
         Closed
     };
 
+    // The answers to the offer to send the log of a run that did not close
+    // properly.
+    enum class SendLogAnswer
+    {
+        Send,
+        DontSend,
+        // Closed from its caption: counts as Don't Send.
+        Closed
+    };
+
     virtual ~UserPrompts() = default;
 
     // A message box with the toolkit's style flags (wxYES_NO, wxOK, icons);
@@ -46,6 +56,14 @@ public:
         return wxString();
     }
 
+    // The same with a file name offered; prompts that offer no name use the
+    // plain dialog.
+    virtual wxString ChooseFileToSaveNamed(const wxString& message, const wxString& folder, const wxString& name,
+                                           const wxString& wildcard)
+    {
+        return ChooseFileToSave(message, folder, wildcard);
+    }
+
     // A single-choice list with the first entry preselected; the chosen
     // index, or -1 when cancelled.
     virtual int ChooseOne(const wxString& message, const wxString& caption, const wxArrayString& choices) = 0;
@@ -57,6 +75,20 @@ public:
     // A font dialog starting from the current font; true and the chosen
     // font in `chosen` when the user confirmed.
     virtual bool ChooseFont(const wxFont& current, wxFont& chosen) { return false; }
+
+    // A number-entry dialog offering min..max, starting at value; the number
+    // entered, or -1 when cancelled (also the answer of prompts that offer
+    // no such dialog).
+    virtual long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption, long value,
+                           long min, long max)
+    {
+        return -1;
+    }
+
+    // Offers to send the previous run's log; its check box may turn the
+    // question off for later starts (AdministrationSettings). Prompts that
+    // offer no such question send nothing.
+    virtual SendLogAnswer AskToSendLog() { return SendLogAnswer::Closed; }
 
     // The system's warning sound, for a request that was refused.
     virtual void Beep() {}

@@ -6,6 +6,7 @@
 // mouse points and does the window's part (capture, focus, popups, repaints,
 // the tool switch) from what they answer.
 
+#include "core/DrillTimeRange.h"
 #include "timeline/FlagDrag.h"
 
 #include <wx/gdicmn.h>
@@ -15,6 +16,7 @@
 class DrillSetListSingleton;
 class PerformanceEventRect;
 class TimelineModel;
+class DrillTimeRange;
 
 class TimelineInput
 {
