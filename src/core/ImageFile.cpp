@@ -154,3 +154,10 @@ bool ImageFile::Load(const wxString& path, wxImage& image)
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Load(bytes, image);
 }
+
+void ImageFile::EnsureHandlers()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG) || !wxImage::FindHandler(wxBITMAP_TYPE_JPEG) ||
+        !wxImage::FindHandler(wxBITMAP_TYPE_TGA))
+        wxInitAllImageHandlers();
+}

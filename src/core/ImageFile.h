@@ -25,6 +25,10 @@ public:
     // The same from the file's bytes.
     static bool Load(const std::string& bytes, wxImage& image);
 
+    // Registers the toolkit's image formats when they are not yet: the
+    // program's start loads every handler, a test or a tool may not have.
+    static void EnsureHandlers();
+
     // The format and size the bytes declare, when they are of a format read
     // here; nothing else is decoded.
     struct Declared

@@ -238,6 +238,7 @@ private:
     void OnConvertForm(wxCommandEvent& event);
     void OnLanguage(wxCommandEvent& event);
     void OnShortcut(wxCommandEvent& event);
+    void OnWizard(wxCommandEvent& event);
     void OnNotBuilt(wxCommandEvent& event);
     void OnQueuedSetTool(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);

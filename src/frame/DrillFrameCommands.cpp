@@ -191,7 +191,7 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_MENU(830, DrillFrame::OnSelectionTool) EVT_BUTTON(830, DrillFrame::OnSelectionTool)
     EVT_MENU(831, DrillFrame::OnSelectionTool) EVT_BUTTON(831, DrillFrame::OnSelectionTool)
     // Commands whose handlers come with their own features.
-    EVT_MENU(335, DrillFrame::OnNotBuilt)
+    EVT_MENU(335, DrillFrame::OnWizard)
     EVT_MENU(1202, DrillFrame::OnNotBuilt)
     EVT_MENU(wxID_PAGE_SETUP, DrillFrame::OnNotBuilt)
     EVT_MENU(wxID_PREVIEW, DrillFrame::OnPrintPreview)
@@ -427,6 +427,14 @@ void DrillFrame::OnShortcut(wxCommandEvent& event)
         OnNotBuilt(event);
         break;
     }
+}
+
+void DrillFrame::OnWizard(wxCommandEvent&)
+{
+    // Until the wizard's pages exist, it makes the drill they would end in:
+    // a new drill of one set, after asking about unsaved changes.
+    if (CheckForUnsavedChanges())
+        NewDrill();
 }
 
 void DrillFrame::OnNotBuilt(wxCommandEvent& event)

@@ -1,5 +1,7 @@
 #include "timeline/PanelTimeline.h"
 
+#include "core/ImageFile.h"
+
 #include "frame/ButtonImages.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -180,6 +182,7 @@ void PanelTimeline::CreateControls()
     _volume = new mySkinSliderHorz(this, wxID_ANY, 100, 100, wxDefaultPosition, wxSize(69, 18), wxBORDER_NONE);
     if (const wxBitmap track = ToggleImage("bitmaps/EventTools/VolBG.gif"); track.IsOk())
         _volume->SetNormalImage(track.ConvertToImage());
+    ImageFile::EnsureHandlers();
     wxImage knob;
     if (knob.LoadFile("bitmaps/EventTools/VolSlider_off.png"))
         _volume->SetPressedImage(knob);

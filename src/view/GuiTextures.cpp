@@ -2,6 +2,8 @@
 // under bitmaps/.
 #include "view/Gui.h"
 
+#include "core/ImageFile.h"
+
 #include "app/GlobalSettings.h"
 
 #include <wx/filename.h>
@@ -88,13 +90,9 @@ unsigned int CreateRGBGLTexture(const wxString& file, wxBitmapType type)
 }
 } // namespace
 
-// The scene images come in several formats; the program's start loads
-// every handler, a test or a tool may not have.
 void Gui::prv_EnsureImageHandlers()
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG) || !wxImage::FindHandler(wxBITMAP_TYPE_JPEG) ||
-        !wxImage::FindHandler(wxBITMAP_TYPE_TGA))
-        wxInitAllImageHandlers();
+    ImageFile::EnsureHandlers();
 }
 
 void Gui::CreateTextures()

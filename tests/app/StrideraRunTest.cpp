@@ -52,7 +52,13 @@ TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
     const wxString log = ReadText(logPath);
     EXPECT_TRUE(log.Contains("] Starting Stridera Logging...\n")) << log;
     EXPECT_TRUE(log.Contains("] Stridera Version: 2.2.02\n")) << log;
-    EXPECT_TRUE(log.EndsWith("] Shutdown completed successfully\n")) << log;
+    // The document's singletons are cleared after the shutdown is logged;
+    // they may say so, but nothing after it is a warning or an error.
+    const int shutdown = log.Find("] Shutdown completed successfully\n");
+    ASSERT_NE(shutdown, wxNOT_FOUND) << log;
+    const wxString after = log.Mid(static_cast<size_t>(shutdown));
+    EXPECT_FALSE(after.Contains("Error:") || after.Contains("Warning:")) << log;
+    EXPECT_FALSE(log.Contains("Set list was EMPTY")) << log;
 }
 
 TEST(StrideraRun, AnUncleanExitIsNoticedAtTheNextStartOnly)
