@@ -62,6 +62,8 @@ public:
     {
         PerformerListSingleton::GetInstance()->ClearHover();
         GetDrillSetList().UnhoverForm();
+        if (PanelMain* panel = _frame.GetPanelMain())
+            panel->ClearFieldHover();
     }
     void PostCommand(int id) override { wxQueueEvent(&_frame, new wxCommandEvent(wxEVT_MENU, id)); }
 
