@@ -6,6 +6,7 @@
 #include "app/GlobalSettings.h"
 #include "core/InputState.h"
 #include "core/SeamSlot.h"
+#include "frame/DrillFrame.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -15,7 +16,6 @@
 #include "view/Gui.h"
 #include "view/PanelMain.h"
 #include "view/StrideraSelection.h"
-#include "view/VenueProps.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -216,7 +216,7 @@ void GL_Window::prv_DrawScenePasses(bool playing)
         // The performers themselves: "DrawAllPerformers" while stopped,
         // "update" while playing, and the form rubber band.
         performers->RunDrawFunctions(-1);
-        GetGui()->GetVenueProps().Draw(GL_RENDER, GetGui()->GetFieldType() == Gui::kFieldCustom);
+        GetGui()->DrawProps(GL_RENDER);
     }
 }
 
@@ -336,8 +336,12 @@ void GL_Window::prv_OnCharHook(wxKeyEvent& event)
         GetDrillSetList().DeleteSelectedForms();
         break;
     case ToolSingleton::kPerformerSelection:
-        // The frame's key handling deletes performers (it asks first).
-        event.Skip();
+        // Backspace deletes the selected performers (the frame asks first);
+        // Delete goes on to the toolkit's key handling.
+        if (key == WXK_BACK && GetDrillFrame() && wxGetTopLevelParent(this) == GetDrillFrame())
+            GetDrillFrame()->DeleteSelectedPerformers();
+        else
+            event.Skip();
         break;
     default:
         break;
