@@ -28,7 +28,7 @@ namespace
 {
 // Answers questions and file choices from scripts; an empty script answers
 // No and cancels.
-class ScriptedPrompts : public UserPrompts
+class FileChoicePrompts : public UserPrompts
 {
 public:
     struct Script
@@ -45,7 +45,7 @@ public:
         }
     };
 
-    explicit ScriptedPrompts(Script& script) : _script(script) {}
+    explicit FileChoicePrompts(Script& script) : _script(script) {}
 
     int Ask(const wxString& message, const wxString&, long) override
     {
@@ -92,7 +92,7 @@ protected:
     void SetUp() override
     {
         FreshHome::SetUp();
-        seam = std::make_unique<testsupport::ScopedSeam<UserPrompts, ScriptedPrompts>>(script);
+        seam = std::make_unique<testsupport::ScopedSeam<UserPrompts, FileChoicePrompts>>(script);
         files = std::make_unique<ProductionFiles>(host);
         files->NewDrill();
         folder = _home + "/shows";
@@ -121,8 +121,8 @@ protected:
 
     static AdministrationSettings& Admin() { return *GlobalSettings::GetInstance()->GetAdministrationSettings(); }
 
-    ScriptedPrompts::Script script;
-    std::unique_ptr<testsupport::ScopedSeam<UserPrompts, ScriptedPrompts>> seam;
+    FileChoicePrompts::Script script;
+    std::unique_ptr<testsupport::ScopedSeam<UserPrompts, FileChoicePrompts>> seam;
     TitleHost host;
     std::unique_ptr<ProductionFiles> files;
     wxString folder;
