@@ -53,7 +53,7 @@ void MakeHeaderImages()
     if (!images.fade.IsOk())
     {
         wxImage source = LoadHeaderGif("bitmaps/Interface/BGFade.gif");
-        if (!source.IsOk())
+        if (!source.IsOk() && InterfaceBitmaps::GetInstance()->_headerM[0].IsOk())
             source = InterfaceBitmaps::GetInstance()->_headerM[0].Copy();
         if (source.IsOk())
             images.fade = wxBitmap(LeftPanelContainer::BuildHeaderFade(source));

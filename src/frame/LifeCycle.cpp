@@ -14,6 +14,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/Camera.h"
+#include "view/GL_Window.h"
 #include "view/Gui.h"
 #include "view/PanelMain.h"
 
@@ -156,7 +157,8 @@ Autosave::State CurrentAutosaveState(DrillFrame& frame)
 bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave)
 {
     PanelMain* panel = frame.GetPanelMain();
-    Camera* camera = panel ? Gui::GetInstance()->GetCamera() : nullptr;
+    GL_Window* view = panel ? panel->GetGLWindow() : nullptr;
+    Camera* camera = view ? Gui::GetInstance()->GetCamera() : nullptr;
     if (!camera)
         return false;
     const Autosave::Hold hold(autosave);
@@ -165,8 +167,9 @@ bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave)
     VECTOR3 focus = camera->GetFocus();
     for (int pass = 0; pass < 50; ++pass)
     {
-        panel->Refresh(false);
-        panel->Update();
+        view->AutoFitCamera();
+        view->Refresh(false);
+        view->Update();
         frame.UpdateDisplay();
         wxYield();
         wxMilliSleep(15);

@@ -155,3 +155,18 @@ TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)
     EXPECT_EQ(frame->GetTitle(), "Stridera ~ Recovered File");
     EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), setsAfterEdit);
 }
+
+TEST_F(LifeCycleTest, TheWaitForTheCameraSettlesAndHoldsTheAutosaveMeanwhile)
+{
+    Start();
+    Autosave* autosave = frame->GetAutosave();
+    ASSERT_NE(autosave, nullptr);
+    // A tick that arrives while the wait lets events run writes nothing.
+    std::vector<Autosave::Outcome> outcomes;
+    frame->CallAfter([&] { outcomes.push_back(autosave->Tick({false, false, true})); });
+    EXPECT_TRUE(frame->WaitForCameraToSettle());
+    testsupport::PumpFor(50);
+    ASSERT_FALSE(outcomes.empty());
+    EXPECT_EQ(outcomes[0], Autosave::Outcome::Revoked);
+    EXPECT_FALSE(wxFileExists(autoSavePath));
+}
