@@ -7,6 +7,7 @@
 #include "performers/PerformerList.h"
 #include "performers/PlaybackClock.h"
 #include "print/DrillPanel.h"
+#include "timeline/DrillMediaCtrl.h"
 #include "tools/framework/ToolSingleton.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
@@ -109,8 +110,11 @@ void PanelMain::UpdateDisplay()
     PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
     if (performers->IsPlaying())
     {
+        DrillMediaCtrl* music = DrillMediaCtrl::GetInstance();
         if (_displayMode == kPlaybackView)
             _playbackTime += kPlaybackViewStep;
+        else if (music->GetState() == DrillMediaCtrl::kPlaying)
+            _playbackTime = music->Tell();
         else
             _playbackTime = SeamSlot<PlaybackClock>::Get().Now();
         performers->update(_playbackTime);

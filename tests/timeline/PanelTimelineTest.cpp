@@ -507,6 +507,18 @@ TEST_F(PanelTimelineTest, IdlePassesRebuildTheEventRowsWhileTheEditorIsOpen)
     const wxImage shot = testsupport::CaptureWindowWhen(
         panel->GetStrip(), [&](const wxImage& image) { return IsColour(image, inside.x, inside.y, wxColour(0, 0, 255)); });
     EXPECT_TRUE(shot.IsOk());
+
+    // The context menu offers its three commands; Delete on the strip
+    // deletes the selected marker's event as one undo step.
+    EXPECT_EQ(panel->GetStrip()->GetContextMenu()->GetMenuItemCount(), 3u);
+    EXPECT_EQ(panel->GetInput().SelectedEventAt(inside), marker);
+    UndoSingleton::GetInstance()->ClearAll();
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = WXK_DELETE;
+    panel->GetStrip()->ProcessWindowEvent(key);
+    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 1);
+    EXPECT_TRUE(model.GetSelectedEvents().empty());
+    EXPECT_TRUE(model.AreEventsDirty());
     model.ClearPerformanceEvents();
 }
 } // namespace
