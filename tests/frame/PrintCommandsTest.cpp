@@ -87,9 +87,9 @@ struct ScriptedProgressFactory : ProgressSink::Factory
 };
 
 // Answers the questions in turn and offers the file given.
-struct ScriptedPrompts : PromptsDouble
+struct PrintScriptedPrompts : PromptsDouble
 {
-    ScriptedPrompts(std::shared_ptr<Record> record, std::deque<int> answers, const wxString& file)
+    PrintScriptedPrompts(std::shared_ptr<Record> record, std::deque<int> answers, const wxString& file)
         : PromptsDouble(record, wxNO, file, -1), _answers(std::move(answers)), _record(std::move(record))
     {
     }
@@ -131,7 +131,7 @@ struct PrintCommandsTest : testing::Test
     std::shared_ptr<PromptsDouble::Record> Prompts(const wxString& file, std::deque<int> answers = {})
     {
         auto record = std::make_shared<PromptsDouble::Record>();
-        SeamSlot<UserPrompts>::Set(std::make_unique<ScriptedPrompts>(record, std::move(answers), file));
+        SeamSlot<UserPrompts>::Set(std::make_unique<PrintScriptedPrompts>(record, std::move(answers), file));
         return record;
     }
     void Progress(std::deque<bool> cancels)
