@@ -3,6 +3,7 @@
 // name (cut to fit beside its buttons), and the program's own close button
 // images; everything else is drawn as the toolkit's default art draws it.
 
+#include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
 #include <wx/bitmap.h>
 
