@@ -1,0 +1,148 @@
+// The line tool on the real main window: eight performers selected by a
+// rectangle on the field view, a line drawn there with the mouse, the
+// selection dropped into it; the performers stand on its dots, and undo
+// takes them off and the line away.
+#include "tests/frame/MainFrameFixture.h"
+
+#include "forms/Form.h"
+#include "forms/FormLine.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/Subset.h"
+#include "support/PumpEvents.h"
+#include "support/SyntheticMouse.h"
+#include "tools/forms/ToolFormLine.h"
+#include "tools/framework/ToolSingleton.h"
+#include "undo/UAMovePerformer.h"
+#include "undo/UndoSingleton.h"
+#include "view/Camera.h"
+#include "view/GL_Window.h"
+#include "view/PanelMain.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int kPerformers = 8;
+constexpr float kRow = 3.0f;
+
+class FormToolFrameTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        DrillSetListSingleton& sets = GetDrillSetList();
+        while (sets.GetNumberOfSets() < 3)
+            sets.AddNewSet(8, -1, false, true);
+        PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+        for (int i = 0; i < kPerformers; ++i)
+            performers->AddNewPerformer(StartX(i), kRow, "James")->SetPositionToSubset(1, 0);
+        sets.SetCurrentSetAndCount(1, 0);
+
+        PanelMain* panel = frame->GetPanelMain();
+        view = panel->GetGLWindow();
+        testsupport::PumpUntil([this] { return view->IsShownOnScreen(); }, 5000);
+        if (!panel->IsInitialized())
+            panel->Initialize();
+        Camera& camera = view->GetCamera();
+        camera.SetMode(Camera::kModeTop);
+        camera.SetOrthoZoom(0.05f);
+        camera.MoveFocusTo(VECTOR3(0.0f, 0.0f, 0.0f));
+    }
+
+    // The row of performers, and the line drawn beyond it on the same row.
+    static float StartX(int i) { return -14.0f + 2.0f * i; }
+    static constexpr float kLineStart = 4.0f;
+
+    // The window point over a field point in the top view.
+    wxPoint At(float x, float y) const
+    {
+        const Camera& camera = view->GetCamera();
+        const int height = view->GetClientSize().y;
+        return wxPoint(static_cast<int>(std::lround(x / camera.GetOrthoZoom() - camera.GetOrthoX())),
+                       height - static_cast<int>(std::lround(y / camera.GetOrthoZoom() - camera.GetOrthoY())));
+    }
+    // A press, a drag through the points and the release at the last.
+    void Drag(std::initializer_list<std::pair<float, float>> points)
+    {
+        auto it = points.begin();
+        testsupport::SendMouse(view, wxEVT_LEFT_DOWN, At(it->first, it->second), true);
+        for (++it; it != points.end(); ++it)
+            testsupport::SendMouse(view, wxEVT_MOTION, At(it->first, it->second), true);
+        const auto& last = *(points.end() - 1);
+        testsupport::SendMouse(view, wxEVT_LEFT_UP, At(last.first, last.second));
+    }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+    }
+    static VECTOR3 PositionOf(int i)
+    {
+        return PerformerListSingleton::GetInstance()->GetPerformers()[i]->GetPositionAtSubset(1, 0);
+    }
+    static std::vector<FormPtr>& Forms() { return GetDrillSetList().GetDrillSetAt(-1)->GetSubset()->GetForms(); }
+
+    GL_Window* view = nullptr;
+};
+} // namespace
+
+TEST_F(FormToolFrameTest, EightPerformersDroppedIntoADrawnLineStandOnItsDots)
+{
+    // A rectangle over the row selects all eight.
+    Drag({{-16.0f, 5.0f}, {-5.0f, 2.0f}, {2.0f, 1.0f}});
+    ASSERT_EQ(PerformerListSingleton::GetInstance()->GetSelectionCount(), kPerformers);
+
+    // The line command, then a press and drag of 10 units on the field.
+    Command(ToolFormLine::kId);
+    ASSERT_TRUE(ToolSingleton::GetInstance()->IsCurrentTool(ToolFormLine::kId));
+    Drag({{kLineStart, kRow}, {kLineStart + 5.0f, kRow}, {kLineStart + 10.0f, kRow}});
+    ASSERT_EQ(Forms().size(), 1u);
+    const FormPtr line = Forms()[0];
+    // The ends snap to the grid; the default interval fills the length.
+    const float length = boost::static_pointer_cast<FormLine>(line)->GetLength();
+    EXPECT_NEAR(length, 10.0f, 0.2f);
+    EXPECT_EQ(line->GetNumDots(), static_cast<int>(length / (3.0f * 0.1875f) + 1.0f));
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
+
+    // The selection drops into the line as the field view's release over a
+    // highlighted form drops it: one step that moves the performers and
+    // changes the form.
+    PerformerGroup* selection = PerformerListSingleton::GetInstance()->GetSelectionGroup(false);
+    ASSERT_NE(selection, nullptr);
+    UndoSingleton* undo = GetUndoSingleton();
+    const int beforeDrop = undo->GetUndoCount();
+    auto* drop = new UAMovePerformer(1, 0, *selection);
+    undo->AddUndo(drop);
+    drop->SetChangeForm(line);
+    line->InsertGroup(selection);
+    drop->SetNewDotData(*selection);
+    ASSERT_EQ(line->CountPerformers(), kPerformers);
+    for (int i = 0; i < kPerformers; ++i)
+    {
+        const VECTOR3 at = PositionOf(i);
+        int dot = -1;
+        const VECTOR3 nearest = line->GetNearestDot(at, dot);
+        EXPECT_NEAR(at.x, nearest.x, 1e-3) << i;
+        EXPECT_NEAR(at.y, nearest.y, 1e-3) << i;
+        ASSERT_GE(dot, 0);
+        EXPECT_EQ(line->GetDotList()[dot]->GetStoredName(),
+                  wxString::FromUTF8(PerformerListSingleton::GetInstance()->GetPerformers()[i]->GetName()));
+    }
+
+    // Undo: the performers go back to their places, then the line goes.
+    undo->Undo();
+    EXPECT_EQ(line->CountPerformers(), 0);
+    undo->Undo();
+    EXPECT_TRUE(Forms().empty());
+    EXPECT_EQ(undo->GetUndoCount(), beforeDrop - 1);
+    for (int i = 0; i < kPerformers; ++i)
+    {
+        EXPECT_FLOAT_EQ(PositionOf(i).x, StartX(i)) << i;
+        EXPECT_FLOAT_EQ(PositionOf(i).y, kRow) << i;
+    }
+}
