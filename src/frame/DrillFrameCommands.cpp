@@ -20,6 +20,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/view/CameraControl.h"
 #include "undo/UndoCommands.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
@@ -152,7 +153,7 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_MENU(16024, DrillFrame::OnNotBuilt)
     EVT_MENU(50, DrillFrame::OnNotBuilt)
     EVT_MENU(1076, DrillFrame::OnNotBuilt)
-    EVT_MENU_RANGE(70, 77, DrillFrame::OnNotBuilt)
+    EVT_MENU_RANGE(70, 77, DrillFrame::OnShortcut)
     EVT_MENU_RANGE(1020, 1025, DrillFrame::OnNotBuilt)
     EVT_TOGGLEBUTTON(320, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(321, DrillFrame::OnNotBuilt)
     EVT_TOGGLEBUTTON(322, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(323, DrillFrame::OnNotBuilt)
@@ -342,6 +343,8 @@ void DrillFrame::OnLanguage(wxCommandEvent&)
 
 void DrillFrame::OnShortcut(wxCommandEvent& event)
 {
+    if (CameraControl::ShowKeyView(event.GetId()))
+        return;
     switch (event.GetId())
     {
     case kNextToolModeKey:

@@ -8,7 +8,6 @@
 
 #include <vector>
 
-class ToolCamera;
 class mySkinCheckBox;
 class wxButton;
 class wxChoice;
@@ -25,7 +24,6 @@ public:
     explicit ToolCPanel(wxWindow* parent);
     ~ToolCPanel() override;
 
-    void SetCameraTool(ToolCamera* tool) { _cameraTool = tool; }
     void UpdateToolDisplay() override;
     void FillPerformerChoice();
 
@@ -45,7 +43,6 @@ private:
     void prv_BuildPresets();
     void prv_BuildFollow();
 
-    ToolCamera* _cameraTool = nullptr;
     CameraControl _control;
     wxSkinButton* _center = nullptr;
     wxSkinButton* _home = nullptr;

@@ -12,14 +12,7 @@ ToolRegistration cameraToolRegistration(kCameraTool, [](const ToolCreation&) { r
 ToolPanel* ToolCamera::CreateToolPanel(wxWindow* frame)
 {
     auto* panel = new ToolCPanel(frame);
-    panel->SetCameraTool(this);
     panel->SetTool(this);
     _panel = panel;
     return panel;
-}
-
-void ToolCamera::UpdateToolDisplay()
-{
-    if (_panel)
-        _panel->UpdateToolDisplay();
 }

@@ -9,5 +9,4 @@ class ToolCamera : public Tool
 public:
     ToolCamera() = default;
     ToolPanel* CreateToolPanel(wxWindow* frame) override;
-    void UpdateToolDisplay() override;
 };
