@@ -1,6 +1,6 @@
 # The libraries Stridera builds on, gathered into one interface target.
 find_package(PkgConfig REQUIRED)
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS gl aui html adv xml core base)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview gl aui html adv xml core base)
 find_package(Boost 1.74 REQUIRED COMPONENTS serialization filesystem)
 find_package(OpenGL REQUIRED)
 find_package(CURL REQUIRED)

@@ -1,9 +1,8 @@
 #pragma once
 // What the display settings ask of the views: the view mode of the main
 // panel, the camera's mode during playback, and the rebuilding of the field
-// scene's parts when a display option changes. The main frame and the field
-// scene install their own once they exist; until then the 2D view is current
-// and nothing needs rebuilding.
+// scene's parts when a display option changes. The main frame installs its
+// own once it exists; until then the 2D view is current.
 
 #include <memory>
 
@@ -22,9 +21,12 @@ public:
     // unless the page view says otherwise).
     virtual bool IsPageFoldingHaltSubsets() const { return true; }
 
-    virtual void CreateSkyboxTextures() {}
-    virtual void CreateField() {}
-    virtual void CreateGrid() {}
+    // Rebuild the field scene's sky box textures, field list or grid list
+    // once its GL side is set up; nothing before. Defined with the scene
+    // (view/GuiSettingsViews.cpp), which this floor cannot include.
+    virtual void CreateSkyboxTextures();
+    virtual void CreateField();
+    virtual void CreateGrid();
 
     // The views above are the default until the frame installs its own
     // (SeamSlot<SettingsViews>).

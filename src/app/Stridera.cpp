@@ -318,7 +318,6 @@ wxFrame* Stridera::prv_DoCreateFrame()
     auto* frame = new DrillFrame(nullptr, wxID_ANY, _("Stridera"), wxPoint(0, 0), wxSize(980, 750),
                                  wxDEFAULT_FRAME_STYLE | wxMAXIMIZE | wxFRAME_NO_WINDOW_MENU);
     frame->UseOwnTimelineModel();
-    frame->Bind(wxEVT_MENU, &Stridera::prv_OnMainFrameInit, this, kFrameInitCommand);
     frame->Maximize();
     SetTopWindow(frame);
     ParseCommandLineArgs();
@@ -354,11 +353,6 @@ void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
     Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
     wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started", MillisecondsSinceProcessStart());
     event.Skip();
-}
-
-void Stridera::prv_OnMainFrameInit(wxCommandEvent&)
-{
-    OnMainFrameInit();
 }
 
 void Stridera::OnMainFrameInit()
@@ -407,11 +401,9 @@ void Stridera::prv_OfferLogUpload()
     AdministrationSettings* administration = GlobalSettings::GetInstance()->GetAdministrationSettings();
     if (administration->GetAskToSendLogs())
     {
-        const int answer = SeamSlot<UserPrompts>::Get().Ask(
-            _("Stridera did not close properly the last time it ran.") + "\n" +
-                _("Would you like to send its log to help us find the problem?"),
-            _("Stridera"), wxYES_NO | wxICON_QUESTION);
-        administration->SetSendLogs(answer == wxYES);
+        const UserPrompts::SendLogAnswer answer = SeamSlot<UserPrompts>::Get().AskToSendLog();
+        administration->SetSendLogs(answer == UserPrompts::SendLogAnswer::Send);
+        GlobalSettings::GetInstance()->Save();
     }
     else
         wxLogStatus("User does not want to be asked if the logs should be sent or not");

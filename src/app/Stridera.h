@@ -102,9 +102,10 @@ public:
     bool SendLogToServer(bool previous);
     LogUploader& GetLogUploader();
 
-    // The main frame's start-up once it is shown: the check of the previous
-    // run with the offer to send its log, the update and notification
-    // requests, and the release notes of a newly installed version.
+    // The application's part of the main frame's start-up (the frame's
+    // start runs it first): the check of the previous run with the offer to
+    // send its log, the update and notification requests, and the release
+    // notes of a newly installed version.
     void OnMainFrameInit();
     // The end of the main frame's close: marks the run as closed properly,
     // saves the settings and logs the shutdown. Nothing while the frame is
@@ -129,9 +130,6 @@ private:
     void prv_ShowSplashScreen();
     void prv_OnInitDrillFrame(wxCommandEvent& event);
     void prv_OnFirstIdle(wxIdleEvent& event);
-    // Until the main frame has its own start-up handler, the application
-    // gives the frame its check of the previous run.
-    void prv_OnMainFrameInit(wxCommandEvent& event);
     static void prv_OnTerminateSignal(int signal);
 
     void prv_OfferLogUpload();

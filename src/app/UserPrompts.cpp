@@ -1,5 +1,7 @@
 #include "app/UserPrompts.h"
 
+#include "frame/DialogAskToSendLog.h"
+
 #include <wx/app.h>
 #include <wx/choicdlg.h>
 #include <wx/dirdlg.h>
@@ -7,6 +9,7 @@
 #include <wx/fontdlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/numdlg.h>
 #include <wx/textdlg.h>
 #include <wx/utils.h>
 
@@ -45,8 +48,14 @@ public:
 
     wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString& wildcard) override
     {
-        wxFileDialog dialog(TopWindow(), message, folder, wxEmptyString, wildcard,
-                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
+        return ChooseFileToSaveNamed(message, folder, wxEmptyString, wildcard);
+    }
+
+    wxString ChooseFileToSaveNamed(const wxString& message, const wxString& folder, const wxString& name,
+                                   const wxString& wildcard) override
+    {
+        wxFileDialog dialog(TopWindow(), message, folder, name, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                            wxDefaultPosition, wxDefaultSize, "filedlg");
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
 
@@ -99,6 +108,24 @@ public:
             return false;
         entered = dialog.GetValue();
         return true;
+    }
+
+    long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
+                   long max) override
+    {
+        return wxGetNumberFromUser(message, prompt, caption, value, min, max, TopWindow());
+    }
+
+    SendLogAnswer AskToSendLog() override
+    {
+        DialogAskToSendLog dialog(TopWindow(), wxID_ANY, "Stridera, drill design", wxDefaultPosition, wxSize(522, 240),
+                                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
+        switch (dialog.ShowModal())
+        {
+        case DialogAskToSendLog::kSend: return SendLogAnswer::Send;
+        case DialogAskToSendLog::kDontSend: return SendLogAnswer::DontSend;
+        default: return SendLogAnswer::Closed;
+        }
     }
 
     void Beep() override { wxBell(); }

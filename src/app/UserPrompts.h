@@ -24,6 +24,16 @@ public:
         Closed
     };
 
+    // The answers to the offer to send the log of a run that did not close
+    // properly.
+    enum class SendLogAnswer
+    {
+        Send,
+        DontSend,
+        // Closed from its caption: counts as Don't Send.
+        Closed
+    };
+
     virtual ~UserPrompts() = default;
 
     // A message box with the toolkit's style flags (wxYES_NO, wxOK, icons);
@@ -44,6 +54,14 @@ public:
     virtual wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString& wildcard)
     {
         return wxString();
+    }
+
+    // The same with a file name offered; prompts that offer no name use the
+    // plain dialog.
+    virtual wxString ChooseFileToSaveNamed(const wxString& message, const wxString& folder, const wxString& name,
+                                           const wxString& wildcard)
+    {
+        return ChooseFileToSave(message, folder, wildcard);
     }
 
     // A folder dialog starting in `folder` that accepts existing folders
@@ -67,6 +85,20 @@ public:
     // `entered` when the user confirmed. Prompts that offer no such dialog
     // answer as cancelled.
     virtual bool AskPassword(const wxString& message, const wxString& caption, wxString& entered) { return false; }
+
+    // A number-entry dialog offering min..max, starting at value; the number
+    // entered, or -1 when cancelled (also the answer of prompts that offer
+    // no such dialog).
+    virtual long AskNumber(const wxString& message, const wxString& prompt, const wxString& caption, long value,
+                           long min, long max)
+    {
+        return -1;
+    }
+
+    // Offers to send the previous run's log; its check box may turn the
+    // question off for later starts (AdministrationSettings). Prompts that
+    // offer no such question send nothing.
+    virtual SendLogAnswer AskToSendLog() { return SendLogAnswer::Closed; }
 
     // The system's warning sound, for a request that was refused.
     virtual void Beep() {}

@@ -90,8 +90,13 @@ wxString WebServiceClient::GetBaseUrl() const
 
 wxString WebServiceClient::GetDefaultSinceTime()
 {
-    const wxDateTime since = wxDateTime::Now() - wxDateSpan::Days(30);
-    return since.ToUTC().FormatISOCombined('T') + "Z";
+    return GetSinceTime(wxDateTime::Now());
+}
+
+wxString WebServiceClient::GetSinceTime(const wxDateTime& now)
+{
+    const wxDateTime since = now - wxDateSpan::Days(30);
+    return since.Format("%Y-%m-%dT%H:%M:%SZ", wxDateTime::UTC);
 }
 
 wxString WebServiceClient::GetUpdateCheckUrl() const
@@ -126,10 +131,15 @@ wxString WebServiceClient::GetNotificationsUrl() const
 
 wxString WebServiceClient::GetNotificationHistoryUrl() const
 {
+    return GetNotificationHistoryUrl(wxDateTime::Now());
+}
+
+wxString WebServiceClient::GetNotificationHistoryUrl(const wxDateTime& now) const
+{
     return GetBaseUrl() + "/notifications?" +
            wxString::Format("major=%d&minor=%d&revision=%d&os=%s&since=", _settings.major, _settings.minor,
                             _settings.revision, GetOsName()) +
-           GetDefaultSinceTime() + "&limit=50";
+           GetSinceTime(now) + "&limit=50";
 }
 
 bool WebServiceClient::prv_Start(int id, const wxString& url)

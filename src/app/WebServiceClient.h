@@ -5,6 +5,7 @@
 // thread by the handler of its request id.
 
 #include <rapidjson/fwd.h>
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -81,8 +82,12 @@ public:
     wxString GetReleaseNotesUrl(int major, int minor, int revision) const;
     wxString GetNotificationsUrl() const;
     wxString GetNotificationHistoryUrl() const;
+    // The history's address asked at `now`.
+    wxString GetNotificationHistoryUrl(const wxDateTime& now) const;
     // Now less 30 days in UTC, as 2025-03-01T14:05:09Z.
     static wxString GetDefaultSinceTime();
+    // `now` less 30 calendar days in UTC, in the same form.
+    static wxString GetSinceTime(const wxDateTime& now);
 
     // The running update download, if any (for tests).
     UpdateDownload* GetDownload() const { return _download.get(); }

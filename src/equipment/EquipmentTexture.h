@@ -15,4 +15,7 @@ public:
     float width = 0.0f;  // width x scale at the time the width was read
     float height = 0.0f; // height x scale at the time the height was read
     float scale = 1.0f;
+    // The GL list that draws the entry's image in the field view; 0 while
+    // the entry has none.
+    unsigned int displayList = 0;
 };

@@ -32,6 +32,9 @@ void StoreLoadedFileVersion(int version)
 
 void RememberLastOpenedDrill(const wxString& path)
 {
+    // The autosaved copy is no production of the user's.
+    if (wxFileName(path).SameAs(wxFileName(srd::misc::GetAutoSavePath())))
+        return;
     GlobalSettings* settings = GlobalSettings::GetInstance();
     if (AdministrationSettings* admin = settings->GetAdministrationSettings())
         admin->SetLastOpenedDrill(path);

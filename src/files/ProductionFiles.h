@@ -37,6 +37,8 @@ public:
     bool HasDrillFile() const { return _hasDrillFile; }
     void SetHasDrillFile(bool hasFile) { _hasDrillFile = hasFile; }
     const wxString& GetDrlxPath() const { return _drlxPath; }
+    // The production no longer saves back into the package it came from.
+    void ClearDrlxPath() { _drlxPath.clear(); }
 
     // Opens a production file of any kind, chosen by its extension.
     void OpenFile(const wxString& path);

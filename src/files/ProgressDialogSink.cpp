@@ -23,6 +23,13 @@ bool ProgressDialogSink::Update(int value, const wxString& message)
     return !_cancelled;
 }
 
+void ProgressDialogSink::Resume()
+{
+    _cancelled = false;
+    if (_dialog)
+        _dialog->Resume();
+}
+
 void ProgressDialogSink::Yield()
 {
     if (wxTheApp)

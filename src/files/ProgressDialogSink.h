@@ -16,6 +16,7 @@ public:
     ~ProgressDialogSink() override;
 
     bool Update(int value, const wxString& message) override;
+    void Resume() override;
     void Yield() override;
     void Close() override;
 

@@ -17,6 +17,9 @@ public:
     // Shows the value (0 to 1000) and the message; false once the user has
     // cancelled (and every time after that).
     virtual bool Update(int value, const wxString& message) = 0;
+    // Takes back a cancellation the user did not confirm: later updates go
+    // on as before.
+    virtual void Resume() {}
     // Lets the interface handle its pending events once.
     virtual void Yield() {}
     // Takes the display away; later updates are ignored.

@@ -5,11 +5,15 @@
 #include "app/SettingsViews.h"
 #include "core/SeamSlot.h"
 #include "app/Stridera.h"
+#include "frame/FramePrintHost.h"
+#include "frame/Autosave.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/MenuBuilder.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/commands/CommandTable.h"
+#include "frame/commands/CommandWindows.h"
+#include "frame/commands/SetStructure.h"
 #include "files/ProductionFiles.h"
 #include "files/ProductionFilesHost.h"
 #include "view/PanelMain.h"
@@ -17,6 +21,7 @@
 #include "print/DrillPanel.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "performers/PerformerMetadataList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
@@ -29,6 +34,8 @@
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/power.h>
+#include <wx/timer.h>
 #include <wx/wupdlock.h>
 
 #include <wx/log.h>
@@ -182,6 +189,7 @@ bool DrillFrame::IsCascadeToolEnabled()
 void DrillFrame::CreateMenuBar()
 {
     SetMenuBar(BuildMenuBar(IsCascadeToolEnabled(), &_editMenu, &_recentFilesMenu));
+    BuildRecentFilesMenu(_recentFilesMenu);
 }
 
 void DrillFrame::InitPageSetup()
@@ -191,6 +199,8 @@ void DrillFrame::InitPageSetup()
     _pageSetupData->SetMarginTopLeft(wxPoint(10, 10));
     _pageSetupData->SetMarginBottomRight(wxPoint(10, 10));
     settings->SetPrintData(_pageSetupData->GetPrintData(), false);
+    _printDialogData = std::make_unique<wxPrintDialogData>(settings->GetPrintData());
+    _printHost = std::make_unique<FramePrintHost>(*this);
 }
 
 void DrillFrame::CreatePanes()
@@ -345,54 +355,17 @@ void DrillFrame::SetSelectionType(int mode)
 
 void DrillFrame::AddSet()
 {
-    wxLogStatus("DrillFrame::AddSet");
     wxBusyCursor busy;
-    GetDrillSetList().AddNewSet(8, -1, true, false);
+    wxWindowUpdateLocker freeze(this);
+    commands::AddSetAfterCurrent();
 }
 
 bool DrillFrame::DeleteSet(int set, int subset, bool adjustTimes, bool refresh)
 {
-    ToolSingleton* tools = ToolSingleton::GetInstance();
-    if (tools->ToolIsMouseExclusive())
+    if (!commands::DeleteSetOrSubset(set, subset, adjustTimes, refresh))
         return false;
-    DrillSetListSingleton& setList = GetDrillSetList();
-    if (!setList.IsValidSubset(set, subset) || (subset == 0 && setList.GetNumberOfSets() < 2))
-    {
-        wxLogWarning("DrillFrame::DeleteSet subset %i of set %i cannot be deleted", subset, set);
-        return false;
-    }
-    // The show manager deletes sets through this call and stays open.
-    constexpr int kShowManagerTool = 808;
-    if (tools->IsToolActive() && tools->GetToolId() != kShowManagerTool)
-        tools->SetCurrentTool(nullptr, 0);
-
-    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
-    if (subset != 0)
-    {
-        performers->DeleteSubsetAll(set, subset);
-        setList.RemoveSubset(set, subset);
-    }
-    else
-    {
-        const int counts = setList.GetCountsForSet(set);
-        performers->DeletePosition(set);
-        setList.DeleteSet(set);
-        if (adjustTimes)
-        {
-            if (TimelineModel* timeline = setList.GetTimelineModel())
-                timeline->RemoveSetTime(set);
-            if (set > 1)
-                setList.SetCountsForSet(set - 1, setList.GetCountsForSet(set - 1) + counts);
-        }
-        if (set <= setList.GetNumberOfSets())
-            setList.SetCountsForSet(set, setList.GetCountsForSet(set));
-    }
-    setList.RefreshTimeline();
     if (refresh)
-    {
-        setList.SetCurrentSetAndCount(set, setList.GetCurrentCount());
         UpdateDisplay();
-    }
     return true;
 }
 
@@ -406,28 +379,8 @@ void DrillFrame::UpdateDisplay()
 
 bool DrillFrame::InsertSubset(int set, int, int count)
 {
-    DrillSetListSingleton& setList = GetDrillSetList();
-    if (set < 1 || set > setList.GetNumberOfSets())
-        return false;
-    DrillSet* drillSet = setList.GetDrillSetAt(set);
-    int begin = 0;
-    for (Subset* subset : drillSet->GetSubsetList())
-    {
-        if (begin == count)
-            return false;
-        begin += subset->GetCounts();
-    }
-    if (count < 1 || count >= begin)
-        return false;
     wxWindowUpdateLocker freeze(this);
-    const int index = drillSet->InsertSubsetAtCount(count);
-    // A count that no subset holds makes no subset, and nothing may shift.
-    if (index <= 0)
-        return false;
-    for (const auto& performer : PerformerListSingleton::GetInstance()->GetPerformers())
-        performer->ShiftSubsets(set, index, 1);
-    setList.AdjustDrillFormNamesFrom(set);
-    return true;
+    return commands::SplitSubset(set, count);
 }
 
 // ---------------------------------------------------------------- the production's files

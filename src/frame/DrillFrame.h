@@ -29,12 +29,24 @@ class wxCloseEvent;
 class wxMenu;
 class wxMenuBar;
 class wxPageSetupDialogData;
+class wxPrintDialogData;
+class DrillTime;
+class FramePrintHost;
 class wxUpdateUIEvent;
 class PerformerMetadataList;
 class ProductionSegment;
 class ShowArchiveWriter;
 class wxCommandEvent;
 class wxFileName;
+class wxKeyEvent;
+namespace commands
+{
+class CommandWindows;
+}
+class wxPowerResourceBlocker;
+class wxTimer;
+class wxTimerEvent;
+class Autosave;
 
 class DrillFrame : public wxFrame, public ToolHost
 {
@@ -73,6 +85,9 @@ public:
     // Switches the main view; false, with the view kept, when an editor that
     // needs the old view refuses to close.
     bool SetViewMode(int mode, bool closeEditors);
+    // Shows or hides docked panes: 16 the left pane, 64 both toolbars, 128
+    // the timeline, 240 all four following the timeline.
+    void TogglePanes(int which);
     // Asks about unsaved changes; false when the caller must stop.
     bool CheckForUnsavedChanges();
 
@@ -93,6 +108,13 @@ public:
     // current tool holds the mouse or when there is no such subset (or only
     // one set), so that undo actions know whether the deletion happened.
     bool DeleteSet(int set, int subset, bool adjustTimes, bool refresh);
+
+    // Asks, then deletes the selected performers (cannot be undone).
+    void DeleteSelectedPerformers();
+    // Nudges the selection a tenth of a minor grid step (an arrow key code).
+    void OnMoveSelected(int keyCode);
+    // The window's parts as the commands see them (made on first use).
+    commands::CommandWindows& GetCommandWindows();
 
     // ---- Document services.
     // The common redraw after a change.
@@ -133,11 +155,48 @@ public:
     void WriteDrillToArchive(ShowArchiveWriter& writer);
     bool EnsureSavedForExport();
 
+    // ---- Output and help (DrillFrameOutput.cpp).
+    // Writes pages firstPage up to, not including, lastPage to a PDF file
+    // the user chooses; false for an invalid range, a cancelled dialog or a
+    // file that cannot be written.
+    bool PrintToPdf(int firstPage, int lastPage);
+    // Opens a preview of the dot sheets of the sets from `from` to `to`.
+    void PreviewDotSheets(const DrillTime& from, const DrillTime& to);
+    void OnPrint(wxCommandEvent& event);
+    void OnPrintPreview(wxCommandEvent& event);
+    void OnPreviewDotSheets(wxCommandEvent& event);
+    void OnPrintToPdf(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnCredits(wxCommandEvent& event);
+    void OnNotificationHistory(wxCommandEvent& event);
+    // Shows the past notifications (the reply's "notifications" value) and
+    // returns when the user closed the list; a value that is no array or an
+    // empty one only says there is nothing to show.
+    static void ShowNotificationHistory(wxWindow* parent, const rapidjson::Value& notifications);
+    wxPrintDialogData& GetPrintDialogData() { return *_printDialogData; }
+
     // Menu handlers of the package and archive commands.
     void OnExportDrlx(wxCommandEvent& event);
     void OnImportDrlx(wxCommandEvent& event);
     void OnExportShow(wxCommandEvent& event);
     void OnExportProduction(wxCommandEvent& event);
+
+    // ---- Life cycle (frame/LifeCycle.h).
+    // Offers to open the autosaved production; true when it was opened.
+    bool OfferAutosaveRecovery();
+    // Redraws until the camera stops moving (the loaders call it).
+    bool WaitForCameraToSettle();
+    // After a suspend. No system event reaches it on this platform: the
+    // audio output checks its device at every start of playback instead.
+    void OnPowerResume();
+    // Starts writing the production aside every period; null before.
+    void StartAutosave(const wxString& path, int milliseconds);
+    Autosave* GetAutosave() const { return _autosave.get(); }
+    wxTimer* GetAutoSaveTimer() const { return _autoSaveTimer.get(); }
+    // Keeps the system from sleeping for the rest of the run.
+    void HoldPowerRequest();
+    // Fills the recent-files submenu from the settings.
+    void BuildRecentFilesMenu(wxMenu* menu);
 
 private:
     void CreateMenuBar();
@@ -184,6 +243,61 @@ private:
     void OnQueuedSetTool(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
+    // Copy, flip, hide, insert subset and help.
+    void OnFlip(wxCommandEvent& event);
+    void OnHideSelected(wxCommandEvent& event);
+    void OnInsertSubset(wxCommandEvent& event);
+    void OnOnlineHelp(wxCommandEvent& event);
+    // View and display.
+    void OnCameraPreset(wxCommandEvent& event);
+    void OnZoom(wxCommandEvent& event);
+    void OnCenterView(wxCommandEvent& event);
+    void OnToggleGrid(wxCommandEvent& event);
+    void OnTogglePathsFrom(wxCommandEvent& event);
+    void OnTogglePathsTo(wxCommandEvent& event);
+    void OnTogglePathColours(wxCommandEvent& event);
+    void OnToggleAllPaths(wxCommandEvent& event);
+    void OnToggleLabels(wxCommandEvent& event);
+    void OnToggleGroups(wxCommandEvent& event);
+    void OnToggleForms(wxCommandEvent& event);
+    void OnToggleProps(wxCommandEvent& event);
+    void OnToggleCanvasTextures(wxCommandEvent& event);
+    void OnTogglePerformers(wxCommandEvent& event);
+    void OnToggleScenery(wxCommandEvent& event);
+    void OnToggleSnap(wxCommandEvent& event);
+    void OnToggleAutoFitCamera(wxCommandEvent& event);
+    void OnTogglePerformerStyle(wxCommandEvent& event);
+    void OnTogglePaperMode(wxCommandEvent& event);
+    void OnToggleFollowCamera(wxCommandEvent& event);
+    // Navigation and playback.
+    void OnNextSet(wxCommandEvent& event);
+    void OnPreviousSet(wxCommandEvent& event);
+    void OnGoToStart(wxCommandEvent& event);
+    void OnGoToEnd(wxCommandEvent& event);
+    void OnPlayRange(wxCommandEvent& event);
+    void OnPlayAll(wxCommandEvent& event);
+    void OnPrependSet(wxCommandEvent& event);
+    // Sets and subsets.
+    void OnDeleteSet(wxCommandEvent& event);
+    void OnConvertSetToSubset(wxCommandEvent& event);
+    void OnConvertSubsetToSet(wxCommandEvent& event);
+    void OnRemoveSelectedFromSubset(wxCommandEvent& event);
+    void OnCropSelectedFromSubset(wxCommandEvent& event);
+    void OnGoToSet(wxCommandEvent& event);
+    // Selection and keys.
+    void OnDeleteSelectedPerformers(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    // Whether the window with the keyboard focus edits text.
+    static bool FocusEditsText();
+    // Life cycle and file commands.
+    void OnInit(wxCommandEvent& event);
+    void OnTimerAutoSave(wxTimerEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnOpenRecent(wxCommandEvent& event);
+    void OnClearRecentProductions(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnUpdateRecentFiles(wxUpdateUIEvent& event);
 
     // Set once a close has completed: a second close does nothing.
     static bool _shutDown;
@@ -196,12 +310,18 @@ private:
     wxMenu* _editMenu = nullptr;
     wxMenu* _recentFilesMenu = nullptr;
     std::unique_ptr<wxPageSetupDialogData> _pageSetupData;
+    std::unique_ptr<wxPrintDialogData> _printDialogData;
+    std::unique_ptr<FramePrintHost> _printHost;
     // The views the display settings asked before this window.
     std::unique_ptr<SettingsViews> _previousViews;
     wxAuiManager _auiManager;
     std::unique_ptr<TimelineModel> _timelineModel;
     std::unique_ptr<ProductionFilesHost> _filesHost;
     std::unique_ptr<ProductionFiles> _files;
+    std::unique_ptr<commands::CommandWindows> _commandWindows;
+    std::unique_ptr<Autosave> _autosave;
+    std::unique_ptr<wxTimer> _autoSaveTimer;
+    std::unique_ptr<wxPowerResourceBlocker> _powerBlocker;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -13,6 +13,10 @@
 #include "frame/commands/CommandRules.h"
 #include "frame/commands/CommandTable.h"
 #include "frame/commands/EditCommands.h"
+#include "frame/commands/NavigationCommands.h"
+#include "frame/commands/SelectionCommands.h"
+#include "frame/commands/SetCommands.h"
+#include "frame/commands/ViewCommands.h"
 #include "frame/commands/ToolCommands.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
@@ -20,7 +24,6 @@
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/ToolSingleton.h"
-#include "tools/view/CameraControl.h"
 #include "undo/UndoCommands.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
@@ -30,18 +33,62 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/tglbtn.h>
+#include <wx/textentry.h>
+#include <wx/timer.h>
 #include <wx/translation.h>
+#include <wx/utils.h>
+#include <wx/wupdlock.h>
 
 namespace
 {
+// The main window's parts as the commands ask for them.
+class FrameCommandWindows : public commands::CommandWindows
+{
+public:
+    explicit FrameCommandWindows(DrillFrame& frame) : _frame(frame) {}
+
+    bool SetViewMode(int mode) override { return _frame.SetViewMode(mode, true); }
+    void ShowToggle(int id, bool on) override
+    {
+        if (ToggleToolbar* bar = _frame.GetToggleToolbar())
+            bar->SetToggle(id, on);
+    }
+    void ShowSelectionType(int id) override
+    {
+        if (ToggleToolbar* bar = _frame.GetToggleToolbar())
+            bar->SetSelectionType(id);
+    }
+    void ClearFieldHover() override
+    {
+        PerformerListSingleton::GetInstance()->ClearHover();
+        GetDrillSetList().UnhoverForm();
+    }
+    void PostCommand(int id) override { wxQueueEvent(&_frame, new wxCommandEvent(wxEVT_MENU, id)); }
+
+private:
+    DrillFrame& _frame;
+};
+
+commands::CommandContext Context(DrillFrame& frame);
+
+// Runs the command with the window's context.
+template <class Command>
+void Run(DrillFrame& frame, Command command)
+{
+    commands::CommandContext context = Context(frame);
+    command(context);
+}
+
 commands::CommandContext Context(DrillFrame& frame)
 {
-    return commands::CommandContext::Current(
+    commands::CommandContext context = commands::CommandContext::Current(
         [&frame] {
             if (PanelMain* panel = frame.GetPanelMain())
                 panel->UpdateDisplay();
         },
         [&frame] { frame.UpdateDisplay(); });
+    context.windows = &frame.GetCommandWindows();
+    return context;
 }
 
 // The canvas, props, uniform, flag and drum editors need the view they
@@ -61,6 +108,9 @@ constexpr int kPrintedPage = 700;
 constexpr int kTopView = 702;
 constexpr int kToggleFormsKey = 16031;
 constexpr int kNextToolModeKey = 1031;
+constexpr int kNextCountKey = 1026;
+constexpr int kPreviousCountKey = 1027;
+constexpr int kPlayStopKey = 1030;
 } // namespace
 
 // clang-format off
@@ -136,54 +186,59 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_MENU(830, DrillFrame::OnSelectionTool) EVT_BUTTON(830, DrillFrame::OnSelectionTool)
     EVT_MENU(831, DrillFrame::OnSelectionTool) EVT_BUTTON(831, DrillFrame::OnSelectionTool)
     // Commands whose handlers come with their own features.
-    EVT_MENU(wxID_OPEN, DrillFrame::OnNotBuilt)    EVT_BUTTON(wxID_OPEN, DrillFrame::OnNotBuilt)
-    EVT_MENU(wxID_SAVE, DrillFrame::OnNotBuilt)    EVT_BUTTON(wxID_SAVE, DrillFrame::OnNotBuilt)
-    EVT_MENU_RANGE(16002, 16011, DrillFrame::OnNotBuilt)
-    EVT_MENU(wxID_SAVEAS, DrillFrame::OnNotBuilt)
     EVT_MENU(335, DrillFrame::OnNotBuilt)
     EVT_MENU(1011, DrillFrame::OnNotBuilt)
     EVT_MENU(1202, DrillFrame::OnNotBuilt)
     EVT_MENU(wxID_PAGE_SETUP, DrillFrame::OnNotBuilt)
-    EVT_MENU(wxID_PREVIEW, DrillFrame::OnNotBuilt)
-    EVT_MENU(330, DrillFrame::OnNotBuilt)
-    EVT_MENU(wxID_PRINT, DrillFrame::OnNotBuilt)
-    EVT_MENU(331, DrillFrame::OnNotBuilt)
-    EVT_MENU(340, DrillFrame::OnNotBuilt)
-    EVT_MENU(16023, DrillFrame::OnNotBuilt)
-    EVT_MENU(16024, DrillFrame::OnNotBuilt)
+    EVT_MENU(wxID_PREVIEW, DrillFrame::OnPrintPreview)
+    EVT_MENU(330, DrillFrame::OnPreviewDotSheets)
+    EVT_MENU(wxID_PRINT, DrillFrame::OnPrint)
+    EVT_MENU(331, DrillFrame::OnPrintToPdf)
+    EVT_MENU(340, DrillFrame::OnHideSelected)
+    EVT_MENU(16023, DrillFrame::OnFlip)
+    EVT_MENU(16024, DrillFrame::OnFlip)
     EVT_MENU(50, DrillFrame::OnNotBuilt)
-    EVT_MENU(1076, DrillFrame::OnNotBuilt)
-    EVT_MENU_RANGE(70, 77, DrillFrame::OnShortcut)
-    EVT_MENU_RANGE(1020, 1025, DrillFrame::OnNotBuilt)
-    EVT_TOGGLEBUTTON(320, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(321, DrillFrame::OnNotBuilt)
-    EVT_TOGGLEBUTTON(322, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(323, DrillFrame::OnNotBuilt)
-    EVT_TOGGLEBUTTON(325, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(327, DrillFrame::OnNotBuilt)
-    EVT_TOGGLEBUTTON(342, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(343, DrillFrame::OnNotBuilt)
-    EVT_TOGGLEBUTTON(345, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(346, DrillFrame::OnNotBuilt)
-    EVT_TOGGLEBUTTON(350, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(351, DrillFrame::OnNotBuilt)
-    EVT_TOGGLEBUTTON(352, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(353, DrillFrame::OnNotBuilt)
-    EVT_TOGGLEBUTTON(354, DrillFrame::OnNotBuilt)  EVT_TOGGLEBUTTON(355, DrillFrame::OnNotBuilt)
-    EVT_TOGGLEBUTTON(400, DrillFrame::OnNotBuilt)
-    EVT_MENU(100, DrillFrame::OnNotBuilt)   EVT_BUTTON(100, DrillFrame::OnNotBuilt)
-    EVT_MENU(101, DrillFrame::OnNotBuilt)   EVT_BUTTON(101, DrillFrame::OnNotBuilt)
-    EVT_BUTTON(102, DrillFrame::OnNotBuilt) EVT_MENU(16029, DrillFrame::OnNotBuilt)
-    EVT_BUTTON(103, DrillFrame::OnNotBuilt) EVT_MENU(16030, DrillFrame::OnNotBuilt)
-    EVT_MENU(104, DrillFrame::OnNotBuilt)   EVT_TOGGLEBUTTON(104, DrillFrame::OnNotBuilt)
-    EVT_MENU(105, DrillFrame::OnNotBuilt)
-    EVT_BUTTON(1214, DrillFrame::OnNotBuilt)
-    EVT_MENU(301, DrillFrame::OnNotBuilt)   EVT_BUTTON(301, DrillFrame::OnNotBuilt)
-    EVT_MENU(302, DrillFrame::OnNotBuilt)
-    EVT_MENU(303, DrillFrame::OnNotBuilt)
-    EVT_MENU(304, DrillFrame::OnNotBuilt)   EVT_BUTTON(304, DrillFrame::OnNotBuilt)
-    EVT_MENU(315, DrillFrame::OnNotBuilt)
-    EVT_MENU(316, DrillFrame::OnNotBuilt)
-    EVT_MENU(16028, DrillFrame::OnNotBuilt)
-    EVT_MENU(312, DrillFrame::OnNotBuilt)
-    EVT_MENU(wxID_ABOUT, DrillFrame::OnNotBuilt)
-    EVT_MENU(16020, DrillFrame::OnNotBuilt)
+    EVT_MENU(1076, DrillFrame::OnCenterView)
+    EVT_MENU_RANGE(70, 77, DrillFrame::OnCameraPreset)
+    EVT_MENU_RANGE(1020, 1025, DrillFrame::OnZoom)
+    EVT_TOGGLEBUTTON(320, DrillFrame::OnTogglePathsTo)      EVT_TOGGLEBUTTON(321, DrillFrame::OnTogglePathsFrom)
+    EVT_TOGGLEBUTTON(322, DrillFrame::OnToggleGroups)       EVT_TOGGLEBUTTON(323, DrillFrame::OnToggleLabels)
+    EVT_TOGGLEBUTTON(325, DrillFrame::OnToggleForms)        EVT_TOGGLEBUTTON(327, DrillFrame::OnTogglePerformerStyle)
+    EVT_TOGGLEBUTTON(342, DrillFrame::OnTogglePerformers)   EVT_TOGGLEBUTTON(343, DrillFrame::OnToggleProps)
+    EVT_TOGGLEBUTTON(345, DrillFrame::OnToggleCanvasTextures) EVT_TOGGLEBUTTON(346, DrillFrame::OnTogglePathColours)
+    EVT_TOGGLEBUTTON(350, DrillFrame::OnTogglePaperMode)    EVT_TOGGLEBUTTON(351, DrillFrame::OnToggleFollowCamera)
+    EVT_TOGGLEBUTTON(352, DrillFrame::OnToggleAutoFitCamera) EVT_TOGGLEBUTTON(353, DrillFrame::OnToggleAllPaths)
+    EVT_TOGGLEBUTTON(354, DrillFrame::OnToggleScenery)      EVT_TOGGLEBUTTON(355, DrillFrame::OnToggleSnap)
+    EVT_TOGGLEBUTTON(400, DrillFrame::OnToggleGrid)
+    EVT_MENU(100, DrillFrame::OnNextSet)       EVT_BUTTON(100, DrillFrame::OnNextSet)
+    EVT_MENU(101, DrillFrame::OnPreviousSet)   EVT_BUTTON(101, DrillFrame::OnPreviousSet)
+    EVT_BUTTON(102, DrillFrame::OnGoToStart)   EVT_MENU(16029, DrillFrame::OnGoToStart)
+    EVT_BUTTON(103, DrillFrame::OnGoToEnd)     EVT_MENU(16030, DrillFrame::OnGoToEnd)
+    EVT_MENU(104, DrillFrame::OnPlayRange)     EVT_TOGGLEBUTTON(104, DrillFrame::OnPlayRange)
+    EVT_MENU(105, DrillFrame::OnPlayAll)
+    EVT_BUTTON(1214, DrillFrame::OnPrependSet)
+    EVT_MENU(301, DrillFrame::OnDeleteSet)     EVT_BUTTON(301, DrillFrame::OnDeleteSet)
+    EVT_MENU(302, DrillFrame::OnConvertSetToSubset)
+    EVT_MENU(303, DrillFrame::OnConvertSubsetToSet)   EVT_BUTTON(303, DrillFrame::OnConvertSubsetToSet)
+    EVT_MENU(304, DrillFrame::OnInsertSubset)  EVT_BUTTON(304, DrillFrame::OnInsertSubset)
+    EVT_MENU(315, DrillFrame::OnRemoveSelectedFromSubset)
+    EVT_MENU(316, DrillFrame::OnCropSelectedFromSubset)
+    EVT_MENU(16028, DrillFrame::OnGoToSet)
+    EVT_MENU(312, DrillFrame::OnDeleteSelectedPerformers)
+    EVT_MENU(wxID_ABOUT, DrillFrame::OnAbout)
+    EVT_MENU(16020, DrillFrame::OnCredits)
     EVT_MENU(16022, DrillFrame::OnNotBuilt)
-    EVT_MENU(16032, DrillFrame::OnNotBuilt)
-    EVT_MENU(wxID_HELP, DrillFrame::OnNotBuilt)
+    EVT_MENU(16032, DrillFrame::OnNotificationHistory)
+    EVT_MENU(wxID_HELP, DrillFrame::OnOnlineHelp)
+    EVT_CHAR_HOOK(DrillFrame::OnCharHook)
+    // Life cycle and files.
+    EVT_MENU(337, DrillFrame::OnInit)
+    EVT_TIMER(16019, DrillFrame::OnTimerAutoSave)
+    EVT_MENU(wxID_OPEN, DrillFrame::OnOpen)        EVT_BUTTON(wxID_OPEN, DrillFrame::OnOpen)
+    EVT_MENU(wxID_SAVE, DrillFrame::OnSave)        EVT_BUTTON(wxID_SAVE, DrillFrame::OnSave)
+    EVT_MENU_RANGE(16002, 16011, DrillFrame::OnOpenRecent)
+    EVT_MENU(wxID_SAVEAS, DrillFrame::OnSaveAs)
+    EVT_UPDATE_UI(16002, DrillFrame::OnUpdateRecentFiles)
     EVT_COMMAND(wxID_ANY, EVT_SET_TOOL, DrillFrame::OnQueuedSetTool)
     EVT_CLOSE(DrillFrame::OnClose)
     // The enable and check rules.
@@ -287,35 +342,34 @@ void DrillFrame::OnViewMode(wxCommandEvent& event)
 
 void DrillFrame::OnSelectionType(wxCommandEvent& event)
 {
-    // The field scene keeps no selection shape yet; the bar shows the choice.
-    wxLogStatus("DrillFrame::OnSelectionType %i", event.GetId());
-    if (_toggleToolbar)
-        _toggleToolbar->SetSelectionType(event.GetId());
+    commands::CommandContext context = Context(*this);
+    commands::SetSelectionType(context, event.GetId());
 }
 
 void DrillFrame::OnSnapType(wxCommandEvent& event)
 {
-    // The snap commands carry the scene's snap type ids.
-    Gui::GetInstance()->SetSnapType(event.GetId());
-    UpdateToggleToolbar();
+    commands::CommandContext context = Context(*this);
+    commands::SetSnapType(context, event.GetId());
 }
 
 void DrillFrame::OnPlaybackSpeed(wxCommandEvent& event)
 {
-    const int speed = event.GetId() == 1219 ? 1 : 2;
-    PerformerListSingleton::GetInstance()->SetSpeedMode(event.IsChecked() ? speed : 0);
+    commands::CommandContext context = Context(*this);
+    commands::SetPlaybackSpeed(context, event.GetId(), event.IsChecked());
 }
 
 void DrillFrame::OnLoop(wxCommandEvent& event)
 {
-    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
-        timeline->SetLoopPlayback(event.IsChecked());
+    commands::CommandContext context = Context(*this);
+    commands::SetLooping(context, event.IsChecked());
 }
 
 void DrillFrame::OnAddSet(wxCommandEvent&)
 {
-    AddSet();
-    UpdateDisplay();
+    wxBusyCursor busy;
+    wxWindowUpdateLocker freeze(this);
+    commands::CommandContext context = Context(*this);
+    commands::AddSet(context);
 }
 
 void DrillFrame::OnSaveForms(wxCommandEvent&)
@@ -343,20 +397,27 @@ void DrillFrame::OnLanguage(wxCommandEvent&)
 
 void DrillFrame::OnShortcut(wxCommandEvent& event)
 {
-    if (CameraControl::ShowKeyView(event.GetId()))
-        return;
+    commands::CommandContext context = Context(*this);
     switch (event.GetId())
     {
-    case kNextToolModeKey:
-    {
-        // Between the performer and the form mode, after this key's handling.
-        const int mode = ToolSingleton::GetInstance()->GetToolMode() == ToolSingleton::kFormSelection
-                             ? ToolSingleton::kPerformerSelection
-                             : ToolSingleton::kFormSelection;
-        wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, mode));
+    case kNextCountKey:
+        commands::NextCount(context);
         break;
-    }
+    case kPreviousCountKey:
+        commands::PreviousCount(context);
+        break;
+    case kPlayStopKey:
+        commands::StartOrStopPlayback(context);
+        break;
+    case kNextToolModeKey:
+        commands::SwitchToolMode(context);
+        break;
+    case 16027:
+        OnClearRecentProductions(event);
+        break;
     case kToggleFormsKey:
+        OnToggleForms(event);
+        break;
     default:
         OnNotBuilt(event);
         break;
@@ -476,4 +537,239 @@ void DrillFrame::OnUpdateCommand(wxUpdateUIEvent& event)
     // in step with the document.
     if (event.GetId() == 1202 || event.GetId() == 312)
         UpdateUndoRedoButtons();
+}
+
+// ---------------------------------------------------------------- commands of frame/commands
+
+commands::CommandWindows& DrillFrame::GetCommandWindows()
+{
+    if (!_commandWindows)
+        _commandWindows = std::make_unique<FrameCommandWindows>(*this);
+    return *_commandWindows;
+}
+
+void DrillFrame::OnFlip(wxCommandEvent& event)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::Flip(context, event.GetId()); });
+}
+
+void DrillFrame::OnHideSelected(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::HideSelected(context); });
+}
+
+void DrillFrame::OnInsertSubset(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::InsertSubset(context); });
+}
+
+void DrillFrame::OnOnlineHelp(wxCommandEvent&)
+{
+    commands::OpenOnlineHelp();
+}
+
+void DrillFrame::OnCameraPreset(wxCommandEvent& event)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::CameraPreset(context, event.GetId()); });
+}
+
+void DrillFrame::OnZoom(wxCommandEvent& event)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::Zoom(context, event.GetId()); });
+}
+
+void DrillFrame::OnCenterView(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::CenterView(context); });
+}
+
+void DrillFrame::OnToggleGrid(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 400); });
+}
+
+void DrillFrame::OnTogglePathsFrom(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 321); });
+}
+
+void DrillFrame::OnTogglePathsTo(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 320); });
+}
+
+void DrillFrame::OnTogglePathColours(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 346); });
+}
+
+void DrillFrame::OnToggleAllPaths(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 353); });
+}
+
+void DrillFrame::OnToggleLabels(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 323); });
+}
+
+void DrillFrame::OnToggleGroups(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 322); });
+}
+
+void DrillFrame::OnToggleForms(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 325); });
+}
+
+void DrillFrame::OnToggleProps(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 343); });
+}
+
+void DrillFrame::OnToggleCanvasTextures(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 345); });
+}
+
+void DrillFrame::OnTogglePerformers(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 342); });
+}
+
+void DrillFrame::OnToggleScenery(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 354); });
+}
+
+void DrillFrame::OnToggleSnap(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 355); });
+}
+
+void DrillFrame::OnToggleAutoFitCamera(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 352); });
+}
+
+void DrillFrame::OnTogglePerformerStyle(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::CyclePerformerStyle(context); });
+}
+
+void DrillFrame::OnTogglePaperMode(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::TogglePaperMode(context); });
+}
+
+void DrillFrame::OnToggleFollowCamera(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleFollowCamera(context); });
+}
+
+void DrillFrame::OnNextSet(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::NextSet(context); });
+}
+
+void DrillFrame::OnPreviousSet(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::PreviousSet(context); });
+}
+
+void DrillFrame::OnGoToStart(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::GoToStart(context); });
+}
+
+void DrillFrame::OnGoToEnd(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::GoToEnd(context); });
+}
+
+void DrillFrame::OnPlayRange(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::PlayRange(context); });
+}
+
+void DrillFrame::OnPlayAll(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::PlayAll(context); });
+}
+
+void DrillFrame::OnPrependSet(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::PrependSet(context); });
+}
+
+void DrillFrame::OnConvertSetToSubset(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ConvertSetToSubset(context); });
+}
+
+void DrillFrame::OnConvertSubsetToSet(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::ConvertSubsetToSet(context); });
+}
+
+void DrillFrame::OnRemoveSelectedFromSubset(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::RemoveSelectedFromSubset(context); });
+}
+
+void DrillFrame::OnCropSelectedFromSubset(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::CropSelectedFromSubset(context); });
+}
+
+void DrillFrame::OnGoToSet(wxCommandEvent&)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::GoToSet(context); });
+}
+
+void DrillFrame::OnDeleteSet(wxCommandEvent&)
+{
+    wxBusyCursor busy;
+    commands::CommandContext context = Context(*this);
+    commands::DeleteSet(context);
+}
+
+void DrillFrame::DeleteSelectedPerformers()
+{
+    commands::CommandContext context = Context(*this);
+    commands::DeleteSelectedPerformers(context);
+}
+
+void DrillFrame::OnDeleteSelectedPerformers(wxCommandEvent&)
+{
+    // The Delete key of a focused text field edits the text.
+    if (!FocusEditsText())
+        DeleteSelectedPerformers();
+}
+
+void DrillFrame::OnMoveSelected(int keyCode)
+{
+    commands::CommandContext context = Context(*this);
+    commands::MoveSelected(context, keyCode);
+}
+
+bool DrillFrame::FocusEditsText()
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus && dynamic_cast<wxTextEntry*>(focus);
+}
+
+void DrillFrame::OnCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const commands::KeyHookAction action =
+        commands::KeyHookActionFor(key, event.GetModifiers() != wxMOD_NONE, FocusEditsText());
+    if (action == commands::KeyHookAction::PassOn)
+    {
+        event.Skip();
+        return;
+    }
+    commands::CommandContext context = Context(*this);
+    commands::RunKeyHook(context, key);
 }

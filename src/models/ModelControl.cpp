@@ -75,6 +75,18 @@ void ModelControl::RenderModel(int part, float angle)
         _current->RenderPart(part, angle);
 }
 
+void ModelControl::RenderCurrentModelTop(bool lighting)
+{
+    if (_current)
+        _current->RenderCurrentModelTop(lighting);
+}
+
+void ModelControl::RenderCurrentModelBottom(bool lighting)
+{
+    if (_current)
+        _current->RenderCurrentModelBottom(lighting);
+}
+
 void ModelControl::UpdateModels(float seconds)
 {
     for (auto& entry : _groups)

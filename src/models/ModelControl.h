@@ -36,6 +36,9 @@ public:
     void UpdateModel(int part, float seconds);
     // Draws a part of the current instance turned by the angle (degrees).
     void RenderModel(int part, float angle);
+    // Renders the current instance's upper-body or lower-body model.
+    void RenderCurrentModelTop(bool lighting);
+    void RenderCurrentModelBottom(bool lighting);
     // Advances the animations of every model set.
     void UpdateModels(float seconds);
     // Forgets every model group.

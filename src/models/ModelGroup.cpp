@@ -140,6 +140,30 @@ void ModelGroup::RenderPart(int part, float angle)
     }
 }
 
+void ModelGroup::RenderCurrentModelTop(bool lighting)
+{
+    ModelInstanceState* state = prv_Current();
+    if (!state)
+    {
+        wxLogError("ModelGroup::RenderCurrentModelTop currentModel is not in range! '%i'", _current);
+        return;
+    }
+    ++state->topRenders;
+    state->lit = lighting;
+}
+
+void ModelGroup::RenderCurrentModelBottom(bool lighting)
+{
+    ModelInstanceState* state = prv_Current();
+    if (!state)
+    {
+        wxLogError("ModelGroup::RenderCurrentModelBottom currentModel is not in range! '%i'", _current);
+        return;
+    }
+    ++state->bottomRenders;
+    state->lit = lighting;
+}
+
 void ModelGroup::SetMaterialColour(const VECTOR4& colour)
 {
     if (ModelInstanceState* state = prv_Current())

@@ -42,6 +42,11 @@ struct ModelInstanceState
     int draws = 0;
     VECTOR4 materialColour;
     VECTOR3 upperOffset;
+    // Renders of the upper-body and lower-body models, and whether the last
+    // one was lit.
+    int topRenders = 0;
+    int bottomRenders = 0;
+    bool lit = true;
 };
 
 class ModelGroup
@@ -96,6 +101,10 @@ public:
     // The time factor of the current instance's animation mixers.
     void SetTimeFactor(float factor);
     void RenderPart(int part, float angle);
+    // Renders the current instance's upper-body or lower-body model, lit or
+    // not; an index out of range is logged and nothing is drawn.
+    void RenderCurrentModelTop(bool lighting);
+    void RenderCurrentModelBottom(bool lighting);
     void SetMaterialColour(const VECTOR4& colour);
     void SetUpperOffset(const VECTOR3& offset);
     // Advances every instance's animations.

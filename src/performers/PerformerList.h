@@ -137,7 +137,7 @@ public:
     bool IsFollowingPerformer() const { return _followFlag; }
     const wxString& GetFollowedPerformerName() const { return _followedName; }
     // The performer the camera follows once following is on.
-    void SetFollowedPerformerName(const wxString& name) { _followedName = name; }
+    void SetFollowedPerformer(const wxString& name) { _followedName = name; }
     void UpdateSelectionWidgets(bool recentreRotate, bool updateSlant);
 
     // --- groups ---

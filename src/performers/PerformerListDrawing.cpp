@@ -244,7 +244,7 @@ void PerformerListSingleton::DrawLabels()
         glVertex3f(p.x - 0.85f * o.x, p.y - 0.85f * o.y, 0.0f);
         glEnd();
         glColor4f(labelColour.r, labelColour.g, labelColour.b, labelColour.a);
-        GetGui()->DrawLabelText(wxString::FromUTF8(performer->GetTag().c_str()), VECTOR3(p.x - o.x, p.y - o.y, 0.0f));
+        GetGui()->DrawLabelText(performer->GetTag(), VECTOR3(p.x - o.x, p.y - o.y, 0.0f));
     }
     glEnable(GL_DEPTH_TEST);
 }

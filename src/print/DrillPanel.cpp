@@ -8,6 +8,7 @@
 DrillPanel::DrillPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 {
     PerformerListSingleton::GetInstance()->SetDrillPanel(this);
+    Bind(wxEVT_PAINT, &DrillPanel::prv_OnPaint, this);
 }
 
 DrillPanel::~DrillPanel()

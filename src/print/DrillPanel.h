@@ -1,11 +1,15 @@
 #pragma once
-// The printed-page view, in the least form the document classes need: the
-// parent window of the text boxes' controls, the set it shows, its repaint
-// mark and its setting that folds halt subsets into the page before them.
-// The page drawing, zoom and input come with the printed-page subsystem.
+// The printed-page view, in the least form the document classes and the
+// output commands need: the parent window of the text boxes' controls, the
+// set it shows, its repaint mark, its setting that folds halt subsets into
+// the page before them, and a page drawing (the field with every shown
+// performer's dot and label under the set's heading) for printing and PDF.
+// Zoom and input come with the printed-page subsystem.
 // The view makes itself the one the performer list reports to while it lives.
 
 #include <wx/panel.h>
+
+class wxDC;
 
 class DrillPanel : public wxPanel
 {
@@ -18,6 +22,16 @@ public:
     int GetDrillSet() const { return _drillSet; }
     void SetPageDirty(bool dirty) { _pageDirty = dirty; }
     bool IsPageDirty() const { return _pageDirty; }
+    void SetNeedsRepaint(bool repaint) { SetPageDirty(repaint); }
+    // While printing, no selection overlay is drawn on the page.
+    void SetPrinting(bool printing) { _printing = printing; }
+    bool IsPrinting() const { return _printing; }
+
+    // Draws the current set and subset as one printed page, fitted to the
+    // device context's size.
+    void DrawDrillPage(wxDC& dc);
+    // Centres the current page in the view and repaints.
+    void CenterPage();
     // On from construction; nothing turns it off.
     bool IsFoldingHaltSubsets() const { return _foldHaltSubsets; }
 
@@ -32,7 +46,10 @@ public:
     virtual void LayoutTextBoxes();
 
 private:
+    void prv_OnPaint(wxPaintEvent& event);
+
     int _drillSet = 1;
+    bool _printing = false;
     bool _pageDirty = false;
     bool _foldHaltSubsets = true;
 };

@@ -6,12 +6,14 @@
 // mouse points and does the window's part (capture, focus, popups, repaints,
 // the tool switch) from what they answer.
 
+#include "core/DrillTimeRange.h"
 #include "timeline/FlagDrag.h"
 
 #include <wx/gdicmn.h>
 
 class DrillSetListSingleton;
 class TimelineModel;
+class DrillTimeRange;
 
 class TimelineInput
 {

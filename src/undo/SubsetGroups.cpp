@@ -2,11 +2,14 @@
 
 #include <wx/log.h>
 
+#include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 
 Groups* SubsetGroups::Find(int set, int subset, const char* caller)
 {
+    if (set == kUserGroups)
+        return &PerformerListSingleton::GetInstance()->GetPerformerGroups();
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
     if (!sets.IsValidSubset(set, subset))
     {

@@ -1,6 +1,7 @@
 #pragma once
 // A group of a subset created (present: it is in the list now) or deleted
-// (absent: the action keeps a record of it and its place in the list).
+// (absent: the action keeps a record of it and its place in the list). The
+// set number SubsetGroups::kUserGroups names the production's user groups.
 
 #include <memory>
 #include <string>

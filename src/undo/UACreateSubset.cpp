@@ -2,7 +2,7 @@
 
 #include <wx/log.h>
 
-#include "frame/DrillFrame.h"
+#include "frame/commands/SetStructure.h"
 #include "performers/PerformerGroup.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
@@ -12,7 +12,7 @@
 #include "undo/UASubsetChange.h"
 
 UACreateSubset::UACreateSubset(int set, int subset, int count, bool exists)
-    : _drillFrame(GetDrillFrame()), _set(set), _subset(subset), _count(count), _exists(exists)
+    : _set(set), _subset(subset), _count(count), _exists(exists)
 {
     if (exists)
     {
@@ -59,14 +59,14 @@ void UACreateSubset::HandleUndo()
 
 bool UACreateSubset::prv_Delete()
 {
-    if (!DrillSetListSingleton::GetInstance().IsValidSubset(_set, _subset) || !_drillFrame)
+    if (!DrillSetListSingleton::GetInstance().IsValidSubset(_set, _subset))
     {
         wxLogError("UACreateSubset::HandleUndo subset %i of set %i cannot be deleted", _subset, _set);
         return false;
     }
     CaptureMove();
     CaptureSubset();
-    if (!_drillFrame->DeleteSet(_set, _subset, false, true))
+    if (!commands::DeleteSetOrSubset(_set, _subset, false, true))
         return false;
     if (_changePath)
         _changePath->HandleUndo(false);
@@ -75,7 +75,7 @@ bool UACreateSubset::prv_Delete()
 
 bool UACreateSubset::prv_Reinsert()
 {
-    if (!_drillFrame || !_drillFrame->InsertSubset(_set, _subset, _count))
+    if (!commands::SplitSubset(_set, _count))
     {
         wxLogError("UACreateSubset::HandleUndo no subset can be inserted at count %i of set %i", _count, _set);
         return false;

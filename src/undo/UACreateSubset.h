@@ -8,7 +8,6 @@
 
 #include "undo/UndoAction.h"
 
-class DrillFrame;
 class UAChangePath;
 class UAMovePerformer;
 class UASubsetChange;
@@ -36,7 +35,6 @@ private:
     std::unique_ptr<UAChangePath> _changePath;
     std::unique_ptr<UAMovePerformer> _move;
     std::unique_ptr<UASubsetChange> _subsetChange;
-    DrillFrame* _drillFrame;
     int _set;
     int _subset;
     int _count;

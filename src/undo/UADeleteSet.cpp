@@ -5,7 +5,7 @@
 #include <wx/log.h>
 
 #include "core/DrillTime.h"
-#include "frame/DrillFrame.h"
+#include "frame/commands/SetStructure.h"
 #include "performers/PerformerGroup.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
@@ -18,7 +18,7 @@
 #include "undo/UASubsetChange.h"
 
 UADeleteSet::UADeleteSet(int set, int counts, int setTime, bool exists, bool withTime)
-    : _drillSetList(&DrillSetListSingleton::GetInstance()), _drillFrame(GetDrillFrame()), _set(set),
+    : _drillSetList(&DrillSetListSingleton::GetInstance()), _set(set),
       _counts(counts), _setTime(setTime), _exists(exists), _withTime(withTime),
       _wasLast(set == _drillSetList->GetNumberOfSets())
 {
@@ -111,7 +111,7 @@ void UADeleteSet::HandleUndo()
 
 bool UADeleteSet::prv_Delete()
 {
-    if (!_drillFrame || !_drillSetList->IsValidSubset(_set, 0) || _drillSetList->GetNumberOfSets() < 2)
+    if (!_drillSetList->IsValidSubset(_set, 0) || _drillSetList->GetNumberOfSets() < 2)
     {
         wxLogError("UADeleteSet::HandleUndo set %i cannot be deleted", _set);
         return false;
@@ -119,7 +119,7 @@ bool UADeleteSet::prv_Delete()
     CaptureAll();
     if (!_drillSetList->SwapFirstSubsets(_set, _set + 1))
         wxLogError("UADeleteSet::HandleUndo Swaping first subsets failed");
-    if (_drillFrame->DeleteSet(_set, 0, _withTime, true))
+    if (commands::DeleteSetOrSubset(_set, 0, _withTime, true))
     {
         if (_lastCounts > 0 && _set - 1 == _drillSetList->GetNumberOfSets())
             _drillSetList->SetCountsForSet(_set - 1, _lastCounts);
@@ -140,7 +140,7 @@ bool UADeleteSet::prv_AddBack()
     // set added after the last one is recorded with its own number, one past
     // the end, and goes after the last set.
     _drillSetList->SetCurrentSetAndCount(s, 0);
-    if (!_drillFrame || _drillSetList->GetCurrentSet() != std::min(s, _drillSetList->GetNumberOfSets()))
+    if (_drillSetList->GetCurrentSet() != std::min(s, _drillSetList->GetNumberOfSets()))
     {
         wxLogError("UADeleteSet::HandleUndo set %i cannot be added back", _set);
         return false;
@@ -153,7 +153,7 @@ bool UADeleteSet::prv_AddBack()
             _drillSetList->SetCountsForSet(_set - 1, _drillSetList->GetCountsForSet(_set - 1) - c);
     }
     _drillSetList->SetCurrentSetAndCount(s, 0);
-    _drillFrame->AddSet();
+    commands::AddSetAfterCurrent();
     if (c != -1)
         _drillSetList->SetCountsForSet(s, c);
     for (const auto& subset : _subsets)

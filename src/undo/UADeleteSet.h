@@ -9,7 +9,6 @@
 
 #include "undo/UndoAction.h"
 
-class DrillFrame;
 class DrillSetListSingleton;
 class UAChangePath;
 class UACreateSubset;
@@ -44,7 +43,6 @@ private:
     std::unique_ptr<UAChangePath> _changePath;
     std::unique_ptr<UASubsetChange> _firstSubset;
     DrillSetListSingleton* _drillSetList;
-    DrillFrame* _drillFrame;
     int _set;
     int _counts;
     int _previousCounts = 0;

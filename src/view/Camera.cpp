@@ -1,6 +1,9 @@
 #include "view/Camera.h"
 
+#include "core/DebugString.h"
 #include "performers/PerformerList.h"
+
+#include <wx/log.h>
 
 #include <GL/gl.h>
 
@@ -447,4 +450,19 @@ void Camera::ResetAutoFit()
 {
     _autoFitActive = false;
     _autoFitRatio = 1.0f;
+}
+
+void Camera::LogViewport(const wxString& label) const
+{
+    wxLogDebug("#### LogViewport: %s (%d, %d )", label, _viewport[2], _viewport[3]);
+}
+
+void Camera::LogState() const
+{
+    DebugPrintVector3("_state._location", _state._location);
+    DebugPrintVector3("_state._focus", _state._focus);
+    DebugPrintVector3("_state._direction", _state._direction);
+    DebugString() << _state._distance << " _state._distance\n";
+    DebugString() << _state._orthoLocation[0] << " : " << _state._orthoLocation[1] << " _state._orthoLocation\n";
+    DebugString() << _state._orthoZoom << " _state._orthoZoom\n\n";
 }

@@ -11,6 +11,8 @@
 #include "core/Vector.h"
 #include "view/GlMatrix.h"
 
+#include <wx/string.h>
+
 #include <vector>
 
 class PerformerListSingleton;
@@ -126,6 +128,10 @@ public:
     bool AutoFitBounds(const VECTOR3& min, const VECTOR3& max, int width, int height);
     void UpdateAutoFitRatio(bool playing);
     void ResetAutoFit();
+    // ---- Diagnostics: the viewport to the debug log under the label; the
+    // state to the debug trace text.
+    void LogViewport(const wxString& label) const;
+    void LogState() const;
 
 private:
     bool prv_IsPerspective() const;

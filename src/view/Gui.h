@@ -18,8 +18,11 @@
 #include <rapidjson/document.h>
 #include <wx/string.h>
 
+#include <array>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,14 +57,26 @@ public:
     int GetEquipmentId(const wxString& name) const;
 
     // The performer marker image tinted with the colour; an empty bitmap
-    // until the marker images are loaded.
+    // until the marker images are registered.
     wxBitmap CreatePerformerMarkerBitmap(const wxString& marker, const wxColour& colour);
-    // The marker of that image name (bitmaps/Markers or one of its
-    // sub-folders), made on first use; null when it cannot be made. Needs the
-    // field view's GL context.
+    // Registers the file name of every marker image under bitmaps/Markers/
+    // and the user's PerformerMarkers folder (sub-folders included); each is
+    // built the first time it is asked for. Entries already there stay.
+    void LoadPerformerMarkers();
+    // Builds the marker of that file name from the marker folders in turn
+    // (bitmaps/Markers/, its Upper/, lower/ and Numeric/, then the user's
+    // folder), so a later folder's image replaces an earlier one; an image
+    // that cannot be built leaves the map. False when none was built.
+    bool LoadPerformerMarker(const wxString& fileName);
+    // The marker of that file name, built on first use; null when it cannot
+    // be had. Needs the field view's GL context.
     PerformerMarker* GetPerformerMarker(const wxString& name);
-    // The marker in the current GL colour at the point; without a marker
-    // image, a square of the marker's size.
+    // Every registered marker by file name; null entries are not built yet.
+    using PerformerMarkerMap = std::map<wxString, std::unique_ptr<PerformerMarker>>;
+    const PerformerMarkerMap& GetPerformerMarkerMap() const { return mapPerformerMarkers; }
+    // The marker in the current GL colour at the point, lowered by half a
+    // marker when its image is taller than 64 pixels; a name without a
+    // marker logs a warning and draws nothing.
     void DrawPerformerMarker(const wxString& name, const VECTOR3& point);
     // The same in the colour given. Between BeginPerformerMarkers and
     // EndPerformerMarkers the markers are collected and then drawn with one
@@ -70,15 +85,35 @@ public:
     void DrawPerformerMarker(const wxString& name, const VECTOR3& point, const VECTOR4& colour);
     void BeginPerformerMarkers();
     void EndPerformerMarkers();
-    // The marker file of a character: capitals in Upper/, small letters
-    // (written twice) in lower/, digits in Numeric/, the signs by their
-    // names, every other character "ast.png".
+    // The marker file of a character: capitals and digits by themselves,
+    // small letters written twice ("qq.png"), the signs by their names,
+    // every other character "ast.png".
     static wxString GetCharacterMarkerName(wxUniChar character);
     // The text in character markers, in the current GL colour, starting at
     // the point and running along x.
     void DrawLabelText(const wxString& text, const VECTOR3& point);
+    // The same for text in UTF-8, as performers keep their labels.
+    void DrawLabelText(const std::string& utf8, const VECTOR3& point);
     // Forgets the markers (their GL names belong to a context that is gone).
     void ClearPerformerMarkers();
+    // ---- Models and equipment in the field view
+    // Renders the current model's upper body (912) or, for any other part,
+    // its lower body, lit while the lighting type is 40, with the texels
+    // under alpha 0.1 left out.
+    void RenderModel(int part);
+    using ModelControl::RenderModel;
+    // 40 lights the models, 0 draws them unlit.
+    static constexpr int kLightingLit = 40;
+    void SetLightingType(int type) { _lightingType = type; }
+    int GetLightingType() const { return _lightingType; }
+    // The image of the first equipment entry with that id, in black at the
+    // current origin; nothing for an id no entry has.
+    void DrawEquipmentTexture(int id);
+    // The venue around the field while the current view shows scenery.
+    void DrawProps(unsigned int renderMode);
+    // The gradient room behind the equipment editors' model previews,
+    // whatever the camera (the render mode is not used).
+    void DrawEditorBackdrop(unsigned int renderMode);
     // Makes the model instance current and gives it the drum set ("James")
     // or flag ("Sally") of that name; nothing changes for a name not found.
     void SetModelEquipmentTexture(const wxString& model, int instance, const wxString& texture);
@@ -277,7 +312,7 @@ public:
     // for signs without a name of their own); null when it cannot be had.
     PerformerMarker* GetPerformerMarkerForCharacter(wxUniChar character)
     {
-        return GetPerformerMarker(GetCharacterMarkerName(character));
+        return prv_CharacterMarker(character);
     }
 
     // Equipment entries by id, by name, and those a model can carry (ids
@@ -306,13 +341,32 @@ private:
     void prv_TakeLoadedCanvas(const CanvasModel& canvas, std::unique_ptr<BullPen> bullPen);
 
     std::vector<std::unique_ptr<EquipmentTexture>> _equipmentTextures;
-    // By image name; null for a name whose marker could not be made.
-    std::map<wxString, std::unique_ptr<PerformerMarker>> _markers;
+    PerformerMarkerMap mapPerformerMarkers;
+    // Names found in no marker folder, so that drawing every frame does not
+    // search the folders again; forgotten when the markers are registered.
+    std::set<wxString> _missingMarkers;
+    // The markers of the ASCII characters as the labels ask for them, so a
+    // label is drawn without building a file name per character.
+    struct CharacterMarker
+    {
+        bool resolved = false;
+        PerformerMarker* marker = nullptr;
+    };
+    std::array<CharacterMarker, 128> _characterMarkers;
+    PerformerMarker* prv_CharacterMarker(wxUniChar character);
+    void prv_ForgetCharacterMarkers();
+    void prv_DrawCharacters(const std::vector<PerformerMarker*>& markers, const VECTOR3& point);
+    // The marker's list at the point, lowered when its image is tall.
+    static void prv_CallMarker(const PerformerMarker& marker, const VECTOR3& point);
+    static void prv_EnsureImageHandlers();
+    // Kept between frames so that drawing allocates nothing once warm.
+    std::vector<PerformerMarker*> _labelMarkers;
+    std::vector<float> _markerTexCoords;
     struct MarkerBatch
     {
-        PerformerMarker* marker = nullptr; // null: plain squares
-        std::vector<float> vertices;       // x, y, z per corner
-        std::vector<float> colours;        // r, g, b, a per corner
+        PerformerMarker* marker = nullptr;
+        std::vector<float> vertices; // x, y, z per corner
+        std::vector<float> colours;  // r, g, b, a per corner
     };
     bool _batchingMarkers = false;
     std::vector<MarkerBatch> _markerBatches;

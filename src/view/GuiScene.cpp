@@ -420,32 +420,3 @@ void Gui::DrawGrid()
     if (_gridList != 0)
         glCallList(_gridList);
 }
-
-void Gui::DrawGLChars(const wxString& text)
-{
-    if (text.empty())
-        return;
-    constexpr float kSpacing = 0.17f;
-    constexpr float kPixel = 0.0009375f;
-    std::vector<PerformerMarker*> markers;
-    float total = 0.0f;
-    for (const wxUniChar character : text)
-        if (PerformerMarker* marker = GetPerformerMarker(GetCharacterMarkerName(character)))
-        {
-            total += static_cast<float>(marker->GetImage().GetWidth()) * kPixel + kSpacing;
-            markers.push_back(marker);
-        }
-    if (markers.empty())
-    {
-        wxLogWarning("Gui::DrawGLChars markerVector is empty");
-        return;
-    }
-    glScalef(0.65f, 0.65f, 1.0f);
-    const float first = static_cast<float>(markers.front()->GetImage().GetWidth()) * kPixel;
-    glTranslatef((first + kSpacing) / 2.0f - total / 2.0f, 0.0f, 0.0f);
-    for (PerformerMarker* marker : markers)
-    {
-        glCallList(marker->GetDisplayList());
-        glTranslatef(static_cast<float>(marker->GetImage().GetWidth()) * kPixel + kSpacing, 0.0f, 0.0f);
-    }
-}

@@ -88,12 +88,18 @@ unsigned int CreateRGBGLTexture(const wxString& file, wxBitmapType type)
 }
 } // namespace
 
+// The scene images come in several formats; the program's start loads
+// every handler, a test or a tool may not have.
+void Gui::prv_EnsureImageHandlers()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG) || !wxImage::FindHandler(wxBITMAP_TYPE_JPEG) ||
+        !wxImage::FindHandler(wxBITMAP_TYPE_TGA))
+        wxInitAllImageHandlers();
+}
+
 void Gui::CreateTextures()
 {
-    // The scene images come in several formats; the program's start loads
-    // every handler, a test or a tool may not have.
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG) || !wxImage::FindHandler(wxBITMAP_TYPE_TGA))
-        wxInitAllImageHandlers();
+    prv_EnsureImageHandlers();
     _canvas.SetUsingTexture(false);
     _canvas.SetTextureScale(VECTOR2(1.0f, 1.0f));
     CreateSkyboxTextures();
@@ -106,8 +112,9 @@ void Gui::CreateTextures()
     prv_CreateFieldNumbersTextures();
     CreateEquipmentTextures();
     prv_CreateAlphaTexture("bitmaps/Dots/Dot_3.png", _dotTexture, _dotDisplayList, 0.09375f);
+    LoadPerformerMarkers();
     for (const char character : wxString("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890[]!@#$%^&*()"))
-        GetPerformerMarker(GetCharacterMarkerName(character));
+        GetPerformerMarkerForCharacter(character);
 }
 
 void Gui::CreateSkyboxTextures()

@@ -1,37 +1,141 @@
 #include "view/PanelMain.h"
 
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "core/SeamSlot.h"
+#include "frame/DrillFrame.h"
+#include "performers/PerformerList.h"
+#include "performers/PlaybackClock.h"
 #include "print/DrillPanel.h"
 #include "tools/framework/ToolSingleton.h"
+#include "view/Camera.h"
+#include "view/GL_Window.h"
+#include "view/Gui.h"
 
+#include <wx/log.h>
 #include <wx/sizer.h>
 
 namespace
 {
-constexpr int kPrintedPage = 700;
+int CanvasTextureInForce()
+{
+    const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
+    return settings ? settings->GetCanvasTexture() : 0;
+}
 } // namespace
 
 PanelMain::PanelMain(wxWindow* parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panelMain")
+    : wxPanel(parent, 208, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panelMain")
 {
-    SetBackgroundColour(wxColour(46, 112, 46));
+    _sizer = new wxBoxSizer(wxHORIZONTAL);
+    _glWindow = new GL_Window(this, GL_Window::MakeAttributes(), wxID_ANY, wxPoint(0, 0), wxSize(800, 600),
+                              wxCLIP_CHILDREN | wxBORDER_NONE, "myGLCanvas");
     _drillPanel = new DrillPanel(this);
+    _performerList = PerformerListSingleton::GetInstance();
+    _performerList->SetDrillPanel(_drillPanel);
     _drillPanel->Hide();
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(_drillPanel, 1, wxEXPAND);
-    SetSizer(sizer);
+    _sizer->Add(_glWindow, 1, wxEXPAND);
+    _sizer->Add(_drillPanel, 1, wxEXPAND);
+    SetSizer(_sizer);
+}
+
+void PanelMain::Initialize()
+{
+    wxLogStatus("PanelMain::Initialize");
+    Show();
+    _glWindow->Show();
+    _glWindow->Initialize();
+    GetGui()->Initialize();
+    wxLogStatus("PanelMain::Initialize SetDisplayMode");
+    ApplyDisplayMode(_displayMode);
+    _initialized = true;
+    wxLogStatus("PanelMain::Initialize Done.");
+}
+
+void PanelMain::ApplyDisplayMode(int mode)
+{
+    const int textureBefore = CanvasTextureInForce();
+    bool cameraSet = true;
+    switch (mode)
+    {
+    case kPerspective:
+    case kPerspectivePlain:
+        _displayMode = kPerspective;
+        _glWindow->SetCameraMode(mode);
+        break;
+    case kPlaybackView:
+    case kPrintedPage:
+        _displayMode = mode;
+        cameraSet = false;
+        break;
+    default:
+        // The plain top view keeps the top view's camera; the frame tests
+        // the stored display mode for what it leaves out.
+        _displayMode = mode;
+        _glWindow->SetCameraMode(Camera::kModeTop);
+        break;
+    }
+    if (cameraSet && _glWindow->IsInitialized() && _glWindow->SetCurrentContext())
+    {
+        GetGui()->CreateGrid();
+        GetGui()->CreateField();
+    }
+    ToolSingleton::GetInstance()->SetViewMode(_displayMode);
+    if (CanvasTextureInForce() != textureBefore && _glWindow->IsInitialized() && _glWindow->SetCurrentContext())
+        GetGui()->CreateSkyboxTextures();
 }
 
 void PanelMain::SetDisplayMode(int mode)
 {
-    _displayMode = mode;
-    _drillPanel->Show(mode == kPrintedPage);
-    Layout();
-    ToolSingleton::GetInstance()->SetViewMode(mode);
+    if (mode == kPrintedPage)
+    {
+        _glWindow->Hide();
+        _drillPanel->Show();
+    }
+    else if (mode >= kPerspective && mode <= kPerspectivePlain)
+    {
+        _drillPanel->Hide();
+        _glWindow->Show();
+    }
+    ApplyDisplayMode(mode);
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->UpdateToggleToolbar();
+    _sizer->Layout();
+    UpdateDisplay();
 }
 
 void PanelMain::UpdateDisplay()
 {
+    if (_performerList->IsPlaying())
+    {
+        if (_displayMode == kPlaybackView)
+            _playbackTime += kPlaybackViewStep;
+        else
+            _playbackTime = SeamSlot<PlaybackClock>::Get().Now();
+        _performerList->update(_playbackTime);
+    }
     if (_displayMode == kPrintedPage)
-        _drillPanel->Refresh(false);
-    Refresh(false);
+        _performerList->RefreshPagePanel();
+    else
+    {
+        _glWindow->Refresh(false);
+        _glWindow->Update();
+    }
+}
+
+void PanelMain::Zoom(int amount)
+{
+    // The printed page zooms with the printed-page subsystem.
+    if (_displayMode == kPerspective || _displayMode == kTopView || _displayMode == kPlaybackView)
+        _glWindow->Zoom(static_cast<float>(amount), -1, -1);
+}
+
+void PanelMain::ResetDragTarget()
+{
+    _glWindow->ResetDragTarget();
+}
+
+void PanelMain::ClearFieldHover()
+{
+    _glWindow->ResetHitState();
 }

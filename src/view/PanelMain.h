@@ -1,25 +1,62 @@
 #pragma once
-// The main view panel of the centre pane, in its least form: it holds the
-// printed-page view and the display mode the frame shows (702 top view until
-// the field view is built into it).
+// The main view panel of the centre pane: the field view (GL_Window) and the
+// printed-page view side by side in one sizer, exactly one of them shown. It
+// owns the display mode, switches the views, advances the playback clock
+// and redraws the active view on request, and forwards zoom.
 
 #include <wx/panel.h>
 
 class DrillPanel;
+class GL_Window;
+class PerformerListSingleton;
+class wxBoxSizer;
 
 class PanelMain : public wxPanel
 {
 public:
+    // Display modes.
+    static constexpr int kPlaybackView = 99;
+    static constexpr int kPrintedPage = 700;
+    static constexpr int kPerspective = 701;
+    static constexpr int kTopView = 702;
+    // The canvas editor's top view: the field without the drill over it.
+    static constexpr int kTopViewPlain = 703;
+    // The equipment editors' perspective, without sky box and field.
+    static constexpr int kPerspectivePlain = 704;
+    // Milliseconds a playback-view update advances the clock.
+    static constexpr long long kPlaybackViewStep = 33;
+
     explicit PanelMain(wxWindow* parent);
 
+    // The first set-up once the frame is shown: the field view's GL side,
+    // then the scene's, and the stored display mode applied.
+    void Initialize();
+    bool IsInitialized() const { return _initialized; }
+
     int GetDisplayMode() const { return _displayMode; }
-    // Reports the mode to the tool registry, as every applied mode is.
+    // Shows the view of the mode, applies it, and redraws.
     void SetDisplayMode(int mode);
-    DrillPanel* GetDrillPanel() const { return _drillPanel; }
-    // Redraws the view the panel shows.
+    // Applies the mode without touching which view shows: 701 and 704 are
+    // stored as 701 and set their own camera mode; 99 and 700 are only
+    // stored; every other mode is stored and sets the top view's camera.
+    void ApplyDisplayMode(int mode);
+    // Advances playback when it runs, then redraws the active view.
     void UpdateDisplay();
+    // Zoom of the active view; positive amounts zoom in.
+    void Zoom(int amount);
+    void ResetDragTarget();
+    void ClearFieldHover();
+    long long GetPlaybackTime() const { return _playbackTime; }
+
+    DrillPanel* GetDrillPanel() const { return _drillPanel; }
+    GL_Window* GetGLWindow() const { return _glWindow; }
 
 private:
+    int _displayMode = kTopView;
     DrillPanel* _drillPanel = nullptr;
-    int _displayMode = 702;
+    GL_Window* _glWindow = nullptr;
+    long long _playbackTime = 0;
+    wxBoxSizer* _sizer = nullptr;
+    PerformerListSingleton* _performerList = nullptr;
+    bool _initialized = false;
 };

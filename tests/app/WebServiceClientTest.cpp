@@ -143,6 +143,15 @@ TEST_F(WebServiceClientTest, WithoutStoredTimeNotificationsAskForTheLastThirtyDa
     EXPECT_TRUE(wxString(requests[2]).EndsWith("&limit=50")) << "the history never uses the stored time";
 }
 
+TEST_F(WebServiceClientTest, HistoryQueryAtAGivenMoment)
+{
+    wxDateTime now(1, wxDateTime::May, 2024, 12, 0, 0);
+    now.MakeFromUTC();
+    EXPECT_EQ(MakeClient()->GetNotificationHistoryUrl(now),
+              server->GetUrl(kServiceBase) +
+                  "/notifications?major=2&minor=2&revision=2&os=linux&since=2024-04-01T12:00:00Z&limit=50");
+}
+
 TEST_F(WebServiceClientTest, StoredTimeFromAReplyCannotChangeTheQuery)
 {
     config->Write("lastNotificationTimestamp", "x&os=mac z");

@@ -110,6 +110,10 @@ TEST_F(MainFrameFixture, EveryCommandReachesAHandler)
     for (const commands::AcceleratorRow& row : commands::AcceleratorRows())
         menuIds.insert(row.id);
     menuIds.erase(wxID_EXIT);
+    // The about and credits boxes and the printer's dialog are modal: their
+    // own tests answer them.
+    for (int modal : {int(wxID_ABOUT), 16020, int(wxID_PRINT)})
+        menuIds.erase(modal);
 
     std::set<int> buttonIds;
     for (const commands::ToolbarRow& row : commands::MainToolbarLayout(cascade))
@@ -136,6 +140,10 @@ TEST_F(MainFrameFixture, EveryCommandReachesAHandler)
         wxCommandEvent event(wxEVT_BUTTON, id);
         EXPECT_TRUE(frame->ProcessWindowEvent(event)) << "button " << id;
     }
+    // The previews opened their windows.
+    for (wxWindow* top : wxTopLevelWindows)
+        if (top != frame && !top->IsBeingDeleted() && top->IsKindOf(wxCLASSINFO(wxFrame)))
+            top->Destroy();
 }
 
 TEST_F(MainFrameFixture, ToolCommandsOpenTheirToolsAndShowIt)

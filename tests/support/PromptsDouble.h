@@ -18,6 +18,16 @@ public:
         std::vector<wxString> told;
         std::vector<wxString> fileFolders;
         std::vector<wxArrayString> choices;
+        // The number-entry questions (caption, value, min, max) and the
+        // number they are answered with.
+        struct NumberAsked
+        {
+            wxString caption;
+            long value, min, max;
+        };
+        std::vector<NumberAsked> numbers;
+        long numberAnswer = -1;
+        int beeps = 0;
     };
 
     // Installs a double and returns what it will record.
@@ -44,11 +54,30 @@ public:
         _record->fileFolders.push_back(folder);
         return _file;
     }
+    wxString ChooseFileToSave(const wxString&, const wxString& folder, const wxString&) override
+    {
+        _record->fileFolders.push_back(folder);
+        return _file;
+    }
+    // The offer to send the log: Send when the double answers Yes.
+    SendLogAnswer AskToSendLog() override
+    {
+        _record->asked.push_back("send the log");
+        return _answer == wxYES ? SendLogAnswer::Send : SendLogAnswer::DontSend;
+    }
     int ChooseOne(const wxString&, const wxString&, const wxArrayString& choices) override
     {
         _record->choices.push_back(choices);
         return _choice;
     }
+
+    long AskNumber(const wxString&, const wxString&, const wxString& caption, long value, long min,
+                   long max) override
+    {
+        _record->numbers.push_back({caption, value, min, max});
+        return _record->numberAnswer;
+    }
+    void Beep() override { ++_record->beeps; }
 
 private:
     std::shared_ptr<Record> _record;

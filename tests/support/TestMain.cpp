@@ -140,6 +140,10 @@ void MakePrivateHome()
     wxRemoveFile(home);
     wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     wxSetEnv("STRIDERA_HOME", home);
+    // No test reaches the real web service: a command that asks it gets a
+    // refused connection unless the test runs a loopback server.
+    if (!wxGetEnv("STRIDERA_SERVICE_URL", nullptr))
+        wxSetEnv("STRIDERA_SERVICE_URL", "http://127.0.0.1:9");
 }
 // A display that is busy with many clients starting at once can refuse a
 // connection; try again briefly before giving up.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GlCanvas.h"
+#include "support/LogCapture.h"
 
 #include "app/ContentFolders.h"
 #include "app/DisplaySettings.h"
@@ -14,6 +15,7 @@
 #include "performers/PerformerMarker.h"
 #include "view/Gui.h"
 
+#include <wx/file.h>
 #include <wx/filename.h>
 
 #include <GL/gl.h>
@@ -86,12 +88,11 @@ TEST_F(GuiSceneTest, InitializeMakesEveryTextureFromTheSceneImages)
     EXPECT_NE(gui->GetPerformerMarker(Gui::GetCharacterMarkerName('q')), nullptr);
 }
 
+// The display toggles rebuild the field and grid lists themselves.
 TEST_F(GuiSceneTest, TheCollegeFieldFromAbove)
 {
     Display().SetShowCanvasTextures(false);
     Display().SetShowGrid(true);
-    gui->CreateGrid();
-    gui->CreateField();
     Draw();
     const CanvasColourSet& colours = gui->GetCanvas().GetCanvasColours();
     // Between two grid lines of the 5-yard box left of midfield.
@@ -102,14 +103,12 @@ TEST_F(GuiSceneTest, TheCollegeFieldFromAbove)
     EXPECT_TRUE(Near(At(0.75f, 0.5f), colours.minorColor));
 
     Display().SetShowGrid(false);
-    gui->CreateGrid();
     Draw();
     EXPECT_TRUE(Near(At(0.75f, 0.5f), colours.canvasColor));
     EXPECT_TRUE(Near(At(0.0f, 0.5f), colours.majorColor));
 
     // With the canvas textures the grass is drawn, still green.
     Display().SetShowCanvasTextures(true);
-    gui->CreateField();
     Draw();
     const std::array<int, 3> grass = At(-0.47f, 0.5f);
     EXPECT_GT(grass[1], grass[0]);
@@ -136,24 +135,58 @@ TEST_F(GuiSceneTest, ResetKeepsTexturesAndFreesTheListsItReplaces)
     EXPECT_EQ(gui->GetCanvasPath(), "NONE");
 }
 
-TEST_F(GuiSceneTest, MarkersFromTheUsersFolderWinAndTakeThePerformersColour)
+namespace
 {
-    // A 32-pixel Q in the user's folder replaces the built-in 64-pixel one.
-    wxImage small(32, 32);
-    small.InitAlpha();
-    small.SetRGB(wxRect(0, 0, 32, 32), 0, 0, 0);
-    small.SetAlpha(0, 0, 0);
-    const wxString folder = srd::misc::GetSrdPerformerMarkersDir(true) + "Upper";
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    ASSERT_TRUE(small.SaveFile(folder + "/Q.png", wxBITMAP_TYPE_PNG));
-    wxImage check;
-    ASSERT_TRUE(check.LoadFile(folder + "/Q.png"));
-    ASSERT_TRUE(check.HasAlpha());
+void SaveMarker(const wxString& path, int width, int height)
+{
+    wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxImage image(width, height);
+    image.InitAlpha();
+    image.SetAlpha(0, 0, 0); // a marker has clear ground
+    ASSERT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
+}
+} // namespace
+
+TEST_F(GuiSceneTest, MarkerFilesAreRegisteredAndBuiltOnFirstUse)
+{
+    const Gui::PerformerMarkerMap& markers = gui->GetPerformerMarkerMap();
+    // The character markers are built at set-up, the others when asked for.
+    for (const char* name : {"X3.png", "Q.png", "qq.png", "7.png", "ast.png", "Triangle.png"})
+        ASSERT_EQ(markers.count(name), 1u) << name;
+    EXPECT_NE(markers.at("qq.png"), nullptr);
+    EXPECT_EQ(markers.at("Triangle.png"), nullptr);
+    EXPECT_NE(gui->GetPerformerMarker("Triangle.png"), nullptr);
+    EXPECT_NE(markers.at("Triangle.png"), nullptr);
+
+    // The user's folder: sub-folders count, hidden ones do not; a file
+    // there replaces the built-in one of the same name; a file that is no
+    // image leaves the map when it is asked for.
+    const wxString user = srd::misc::GetSrdPerformerMarkersDir(true);
+    SaveMarker(user + "Q.png", 32, 32);
+    SaveMarker(user + "Shapes/Mine.png", 64, 64);
+    SaveMarker(user + ".hidden/Secret.png", 64, 64);
+    wxFile(user + "Broken.png", wxFile::write).Write("not an image");
     gui->ClearPerformerMarkers();
+    gui->LoadPerformerMarkers();
+    EXPECT_EQ(markers.count("Mine.png"), 1u);
+    EXPECT_EQ(markers.count("Secret.png"), 0u);
+    ASSERT_EQ(markers.count("Broken.png"), 1u);
+    testsupport::LogCapture log;
+    EXPECT_EQ(gui->GetPerformerMarker("Broken.png"), nullptr);
+    EXPECT_EQ(markers.count("Broken.png"), 0u);
+    EXPECT_EQ(gui->GetPerformerMarker("Broken.png"), nullptr);
     const PerformerMarker* q = gui->GetPerformerMarkerForCharacter('Q');
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->GetImage().GetWidth(), 32);
     EXPECT_EQ(gui->GetPerformerMarker("nothing.png"), nullptr);
+}
+
+TEST_F(GuiSceneTest, MarkerBitmapsTakeThePerformersColour)
+{
+    // Black gives the marker's own bitmap.
+    const wxBitmap own = gui->GetPerformerMarker("X3.png")->GetBitmap();
+    const wxBitmap black = gui->CreatePerformerMarkerBitmap("X3.png", *wxBLACK);
+    EXPECT_TRUE(black.IsSameAs(own));
 
     // The dark pixels take the colour; the others are clear.
     const wxImage x3 = gui->CreatePerformerMarkerBitmap("X3.png", wxColour(200, 10, 20)).ConvertToImage();

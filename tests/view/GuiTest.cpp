@@ -135,8 +135,7 @@ TEST(GuiTest, EquipmentForEachModel)
 TEST(GuiTest, MarkerNamesAndMarbleSizes)
 {
     const std::pair<wxUniChar, const char*> names[] = {
-        {'q', "lower/qq.png"}, {'Q', "Upper/Q.png"}, {'7', "Numeric/7.png"}, {'[', "ast.png"}, {'&', "and.png"},
-        {'.', "prd.png"}};
+        {'q', "qq.png"}, {'Q', "Q.png"}, {'7', "7.png"}, {'[', "ast.png"}, {'&', "and.png"}, {'.', "prd.png"}};
     for (const auto& c : names)
         EXPECT_EQ(Gui::GetCharacterMarkerName(c.first), c.second);
 

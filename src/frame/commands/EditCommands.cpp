@@ -1,5 +1,7 @@
 #include "frame/commands/EditCommands.h"
 
+#include "app/BrowserLauncher.h"
+#include "core/SeamSlot.h"
 #include "frame/commands/CommandContext.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -7,6 +9,14 @@
 
 namespace commands
 {
+namespace
+{
+constexpr int kFlipHorizontally = 16023;
+constexpr int kMirrorX = 0;
+constexpr int kMirrorY = 1;
+const char* const kHelpCentre = "https://help.stridera.invalid/";
+} // namespace
+
 void Copy(CommandContext& context)
 {
     switch (context.tools.GetToolMode())
@@ -59,5 +69,35 @@ void SelectAll(CommandContext& context)
     }
     context.frameRedraw();
     context.tools.UpdateToolDisplay();
+}
+
+void Flip(CommandContext& context, int id)
+{
+    const int axis = id == kFlipHorizontally ? kMirrorX : kMirrorY;
+    switch (context.tools.GetToolMode())
+    {
+    case ToolSingleton::kPerformerSelection:
+        context.performers.FlipSelection(axis);
+        break;
+    case ToolSingleton::kFormSelection:
+        context.sets.GenerateUndoForSelectedForms();
+        context.sets.FlipSelectedFormsOnAxis(axis);
+        break;
+    default:
+        break;
+    }
+    context.tools.UpdateToolDisplay();
+    context.frameRedraw();
+}
+
+void HideSelected(CommandContext& context)
+{
+    context.performers.HideSelection();
+    context.frameRedraw();
+}
+
+void OpenOnlineHelp()
+{
+    SeamSlot<BrowserLauncher>::Get().Open(kHelpCentre);
 }
 } // namespace commands

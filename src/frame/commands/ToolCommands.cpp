@@ -4,6 +4,7 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "tools/forms/ToolForm.h"
 #include "tools/framework/ToolSingleton.h"
 
 namespace commands
@@ -37,6 +38,8 @@ bool OpenFormTool(CommandContext& context, int commandId)
 {
     context.sets.DeSelectAllForms(wxString());
     const bool opened = context.tools.SetTool(commandId);
+    if (auto* formTool = opened ? dynamic_cast<ToolForm*>(context.tools.GetTool()) : nullptr)
+        formTool->StartNewForm();
     context.redraw();
     return opened;
 }
@@ -59,6 +62,10 @@ bool OpenSelectionTool(CommandContext& context, int commandId)
 void SetToolMode(CommandContext& context, int mode)
 {
     ToolSingleton& tools = context.tools;
+    // A form tool leaving the forms mode drops the form it is drawing.
+    if (auto* formTool = dynamic_cast<ToolForm*>(tools.GetTool()))
+        if (mode != ToolSingleton::kFormSelection && formTool->IsDrawing())
+            formTool->ClearCurrentForm();
     if (mode != ToolSingleton::kPaths && tools.IsCurrentTool(ToolSingleton::kPathsTool))
         tools.SetTool(ToolSingleton::kWelcomeTool);
     else if (mode == ToolSingleton::kPaths)

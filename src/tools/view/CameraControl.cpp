@@ -6,7 +6,6 @@
 #include "performers/PerformerList.h"
 #include "tools/view/ViewToolHost.h"
 #include "view/Camera.h"
-#include "view/Gui.h"
 
 #include <algorithm>
 
@@ -44,12 +43,6 @@ int CameraControl::ButtonOfKeyCommand(int command)
         return -1;
     const int key = command - kFirstKeyCommand; // 0 for F5
     return key < 3 ? key : kFirstUserView + key - 3;
-}
-
-bool CameraControl::ShowKeyView(int command)
-{
-    const int button = ButtonOfKeyCommand(command);
-    return button >= 0 && CameraControl(*GetGui()->GetCamera(), GetViewToolHost()).ShowView(button);
 }
 
 bool CameraControl::ShowView(int id)
@@ -102,7 +95,7 @@ void CameraControl::ChoosePerformer(const wxString& name)
 {
     if (name.empty())
         return;
-    Performers().SetFollowedPerformerName(name);
+    Performers().SetFollowedPerformer(name);
     _host.UpdateDisplay();
 }
 

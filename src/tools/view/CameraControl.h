@@ -43,10 +43,6 @@ public:
     // three fixed views, F8 to F12 the user views); -1 for other commands.
     static int ButtonOfKeyCommand(int command);
 
-    // The main frame's function keys: shows the key's view on the field
-    // scene's camera; false for any other command.
-    static bool ShowKeyView(int command);
-
     // Switches the main view (top view for the overhead view, perspective
     // for the others) and moves the camera; false for an id without a view.
     bool ShowView(int id);

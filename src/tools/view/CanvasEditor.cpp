@@ -201,6 +201,8 @@ bool CanvasEditor::LoadImage()
         _("Choose an Image to Open"), srd::misc::GetSrdCanvasesDir(true),
         _("Image Files") + " " + wxImage::GetImageExtWildcard());
     bool loaded = false;
+    if (!path.empty())
+        _host.MakeFieldContextCurrent();
     if (!path.empty() && _gui.LoadFloorTexture(path))
     {
         _gui.CreateField();

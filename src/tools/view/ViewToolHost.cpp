@@ -4,25 +4,8 @@
 #include "frame/DrillFrame.h"
 #include "frame/ToggleToolbar.h"
 #include "view/Camera.h"
+#include "view/GL_Window.h"
 #include "view/PanelMain.h"
-
-#include <wx/glcanvas.h>
-
-namespace
-{
-// The first GL window under the window, depth first.
-wxWindow* FindGlWindow(wxWindow* window)
-{
-    for (wxWindow* child : window->GetChildren())
-    {
-        if (dynamic_cast<wxGLCanvas*>(child))
-            return child;
-        if (wxWindow* found = FindGlWindow(child))
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
 
 int ViewToolHost::GetViewMode() const
 {
@@ -62,7 +45,14 @@ void ViewToolHost::UpdateToggleToolbar()
 wxWindow* ViewToolHost::GetFieldCanvas() const
 {
     DrillFrame* frame = GetDrillFrame();
-    return frame && frame->GetPanelMain() ? FindGlWindow(frame->GetPanelMain()) : nullptr;
+    return frame && frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr;
+}
+
+void ViewToolHost::MakeFieldContextCurrent()
+{
+    DrillFrame* frame = GetDrillFrame();
+    if (GL_Window* window = frame && frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr)
+        window->SetCurrentContext();
 }
 
 ViewToolHost& GetViewToolHost()

@@ -26,6 +26,8 @@ public:
     virtual void UpdateToggleToolbar();
     // The field view's drawing window; null while there is none.
     virtual wxWindow* GetFieldCanvas() const;
+    // Makes the field view's GL context current (textures are made in it).
+    virtual void MakeFieldContextCurrent();
 
     static std::unique_ptr<ViewToolHost> MakeDefault() { return std::make_unique<ViewToolHost>(); }
 };

@@ -4,6 +4,8 @@
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolPanel.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/view/ToolRenderPanel.h"
+#include "view/GL_Window.h"
 #include "view/Camera.h"
 #include "view/Gui.h"
 #include "view/PanelMain.h"
@@ -59,5 +61,21 @@ TEST_F(ViewToolsFrameTest, FunctionKeysMoveTheCameraAndSwitchTheView)
     camera.SetMode(701);
     Command(72);
     testsupport::ExpectNear(VECTOR3(0.0f, -15.71f, 14.14f), camera.GetLocation(), 1e-4f);
+}
+
+TEST_F(ViewToolsFrameTest, ACaptureSizeIsTheFieldViewsExactSizeUntilTheToolCloses)
+{
+    GL_Window* fieldView = frame->GetPanelMain()->GetGLWindow();
+    ASSERT_NE(fieldView, nullptr);
+    const wxSize opened = fieldView->GetClientSize();
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    ASSERT_TRUE(tools->SetTool(99));
+    auto* panel = dynamic_cast<ToolRenderPanel*>(tools->GetTool()->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    panel->GetCapture().SetCaptureSize(RenderCapture::k800x600);
+    EXPECT_EQ(fieldView->GetClientSize(), wxSize(800, 600));
+    ASSERT_TRUE(tools->SetTool(0));
+    testsupport::PumpFor(20);
+    EXPECT_EQ(fieldView->GetClientSize(), opened);
 }
 } // namespace

@@ -1,0 +1,108 @@
+// The main frame's life cycle and file commands: each member routes to
+// frame/LifeCycle or frame/commands/FileCommands.
+#include "frame/DrillFrame.h"
+
+#include "files/ProductionFiles.h"
+#include "frame/Autosave.h"
+#include "frame/LifeCycle.h"
+#include "frame/commands/FileCommands.h"
+
+#include <wx/menu.h>
+#include <wx/power.h>
+#include <wx/timer.h>
+
+namespace
+{
+commands::FileContext FileContext(DrillFrame& frame)
+{
+    return commands::FileContext{
+        frame.GetFiles(),
+        [&frame] { return frame.CheckForUnsavedChanges(); },
+        [&frame] {
+            frame.Refresh(false);
+            frame.Update();
+        },
+        [&frame] { frame.UpdateDisplay(); },
+        [&frame](const wxString& title) { frame.SetTitle(title); },
+    };
+}
+} // namespace
+
+void DrillFrame::OnInit(wxCommandEvent&)
+{
+    lifecycle::Start(*this);
+}
+
+bool DrillFrame::OfferAutosaveRecovery()
+{
+    return _autosave && lifecycle::OfferAutosaveRecovery(*this, *_autosave);
+}
+
+bool DrillFrame::WaitForCameraToSettle()
+{
+    return lifecycle::WaitForCameraToSettle(*this, _autosave.get());
+}
+
+void DrillFrame::OnPowerResume()
+{
+    lifecycle::PowerResumed();
+}
+
+void DrillFrame::StartAutosave(const wxString& path, int milliseconds)
+{
+    _autosave = std::make_unique<Autosave>(path, [this](const wxString& file) { return SaveDrl(file); });
+    _autoSaveTimer = std::make_unique<wxTimer>(this, lifecycle::kAutoSaveTimer);
+    _autoSaveTimer->Start(milliseconds, wxTIMER_CONTINUOUS);
+}
+
+void DrillFrame::HoldPowerRequest()
+{
+    _powerBlocker = std::make_unique<wxPowerResourceBlocker>(wxPOWER_RESOURCE_SYSTEM, "Stridera audio recovery");
+}
+
+void DrillFrame::OnTimerAutoSave(wxTimerEvent&)
+{
+    if (_autosave && !_shutDown)
+        _autosave->Tick(lifecycle::CurrentAutosaveState(*this));
+}
+
+void DrillFrame::BuildRecentFilesMenu(wxMenu* menu)
+{
+    if (menu)
+        commands::BuildRecentFilesMenu(*menu);
+}
+
+void DrillFrame::OnUpdateRecentFiles(wxUpdateUIEvent& event)
+{
+    BuildRecentFilesMenu(_recentFilesMenu);
+    event.Skip();
+}
+
+void DrillFrame::OnOpen(wxCommandEvent&)
+{
+    commands::FileContext context = FileContext(*this);
+    commands::Open(context);
+}
+
+void DrillFrame::OnOpenRecent(wxCommandEvent& event)
+{
+    commands::FileContext context = FileContext(*this);
+    commands::OpenRecent(context, event.GetId());
+}
+
+void DrillFrame::OnClearRecentProductions(wxCommandEvent&)
+{
+    commands::ClearRecentFiles();
+}
+
+void DrillFrame::OnSave(wxCommandEvent&)
+{
+    commands::FileContext context = FileContext(*this);
+    commands::Save(context);
+}
+
+void DrillFrame::OnSaveAs(wxCommandEvent&)
+{
+    commands::FileContext context = FileContext(*this);
+    commands::SaveAs(context);
+}

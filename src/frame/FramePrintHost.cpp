@@ -1,0 +1,38 @@
+#include "frame/FramePrintHost.h"
+
+#include "frame/DrillFrame.h"
+#include "sets/ProductionSegment.h"
+#include "view/PanelMain.h"
+
+wxWindow* FramePrintHost::GetWindow()
+{
+    return &_frame;
+}
+
+int FramePrintHost::GetDisplayMode() const
+{
+    PanelMain* panel = _frame.GetPanelMain();
+    return panel ? panel->GetDisplayMode() : 0;
+}
+
+void FramePrintHost::ApplyDisplayMode(int mode)
+{
+    if (PanelMain* panel = _frame.GetPanelMain())
+        panel->SetDisplayMode(mode);
+}
+
+DrillPanel* FramePrintHost::GetDrillPanel()
+{
+    return _frame.GetDrillPanel();
+}
+
+void FramePrintHost::UpdateDisplay()
+{
+    _frame.UpdateDisplay();
+}
+
+wxString FramePrintHost::GetDocumentTitle() const
+{
+    const ProductionSegment* segment = _frame.GetProductionInfo().GetSegment();
+    return segment ? segment->GetTitle() : wxString();
+}

@@ -1,0 +1,190 @@
+#include "frame/LifeCycle.h"
+
+#include "app/AdministrationSettings.h"
+#include "app/ContentFolders.h"
+#include "app/GlobalSettings.h"
+#include "app/Stridera.h"
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
+#include "frame/DrillFrame.h"
+#include "frame/ToggleToolbar.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "timeline/AudioEngine.h"
+#include "tools/framework/ToolSingleton.h"
+#include "undo/UndoSingleton.h"
+#include "view/Camera.h"
+#include "view/Gui.h"
+#include "view/PanelMain.h"
+
+#include <wx/app.h>
+#include <wx/log.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int kLifeCycleTopView = 702;
+constexpr int kAddSetCommand = 300;
+
+// Test runs only: the crash test's child program shortens the autosave
+// period and makes one edit through the window's own add-set command once it
+// has started. Users have no way to these; an unset variable changes nothing.
+int AutosaveMilliseconds()
+{
+    wxString value;
+    long milliseconds = 0;
+    if (wxGetEnv("STRIDERA_TEST_AUTOSAVE_MS", &value) && value.ToLong(&milliseconds) && milliseconds >= 50)
+        return static_cast<int>(std::min<long>(milliseconds, lifecycle::kAutoSaveMilliseconds));
+    return lifecycle::kAutoSaveMilliseconds;
+}
+
+void MakeTestEdit(DrillFrame& frame)
+{
+    wxString edit;
+    if (!wxGetEnv("STRIDERA_TEST_EDIT", &edit) || edit != "add-set")
+        return;
+    // The window in use, as a user's would be: autosave writes only then.
+    // It takes the focus once the display has mapped it.
+    for (int pass = 0; pass < 30 && !frame.IsActive(); ++pass)
+    {
+        frame.Raise();
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    wxCommandEvent addSet(wxEVT_MENU, kAddSetCommand);
+    frame.ProcessWindowEvent(addSet);
+    // A user's edit leaves the production changed, also where the command
+    // records no undo step of its own.
+    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+        undo->SetSaved(false);
+    wxLogStatus("DrillFrame::OnInit: the test run added a set; sets: %d", GetDrillSetList().GetNumberOfSets());
+}
+
+// The application's part of the start: the check of the previous run with
+// the offer to send its log, and the requests to the web service. Tests run
+// the frame inside an application of their own, which has none.
+void CheckPreviousRunAndAskService()
+{
+    if (auto* app = dynamic_cast<Stridera*>(wxApp::GetInstance()))
+        app->OnMainFrameInit();
+}
+
+void ShowStartState(DrillFrame& frame)
+{
+    frame.UpdateUndoRedoButtons();
+    frame.UpdateToggleToolbar();
+    if (ToggleToolbar* bar = frame.GetToggleToolbar())
+    {
+        bar->SetToolMode(ToolSingleton::kPerformerSelection);
+        bar->SetSelectionType(1150);
+    }
+    frame.SetViewMode(kLifeCycleTopView, true);
+    frame.UpdateDisplay();
+    frame.Refresh(true);
+}
+
+// The value whose change tells that the camera still moves.
+float WatchedZoom(const Camera& camera)
+{
+    return camera.GetMode() == kLifeCycleTopView ? camera.GetOrthoZoom() : camera.GetDistance();
+}
+} // namespace
+
+namespace lifecycle
+{
+void Start(DrillFrame& frame)
+{
+    wxLogStatus("DrillFrame::OnInit: start");
+    CheckPreviousRunAndAskService();
+    frame.StartAutosave(srd::misc::GetAutoSavePath(), AutosaveMilliseconds());
+    frame.HoldPowerRequest();
+    if (!frame.OfferAutosaveRecovery() && !OpenMostRecentAtStart(frame))
+        wxQueueEvent(&frame, new wxCommandEvent(wxEVT_MENU, kWizardCommand));
+    ShowStartState(frame);
+    MakeTestEdit(frame);
+}
+
+bool OfferAutosaveRecovery(DrillFrame& frame, const Autosave& autosave)
+{
+    if (!autosave.Exists())
+        return false;
+    const int answer = SeamSlot<UserPrompts>::Get().Ask(
+        _("Stridera did not close properly and it has detected an automatically ") +
+            _("saved file from the last time it was run. Do you want to open it now?"),
+        _("Stridera, drill design"), wxYES_NO | wxICON_WARNING | wxSTAY_ON_TOP);
+    if (answer != wxYES)
+        return false;
+    frame.Load(autosave.GetPath(), true);
+    // A copy that cannot be read leaves the start to open something else.
+    if (!frame.HasDrillFile())
+        return false;
+    frame.SetHasDrillFile(false);
+    frame.SetTitle("Stridera ~ " + _("Recovered File"));
+    // The recovered work is in no file of the user's yet: closing asks
+    // before it is dropped with the copy.
+    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+        undo->SetSaved(false);
+    return true;
+}
+
+bool OpenMostRecentAtStart(DrillFrame& frame)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    if (!settings->GetAutoOpenLatest())
+        return false;
+    const wxString latest = settings->GetAdministrationSettings()->GetMostRecentExistingFile();
+    if (latest.empty())
+        return false;
+    frame.OpenFile(latest);
+    return true;
+}
+
+Autosave::State CurrentAutosaveState(DrillFrame& frame)
+{
+    Autosave::State state;
+    state.playing = PerformerListSingleton::GetInstance()->IsPlaying();
+    const UndoSingleton* undo = UndoSingleton::GetInstance();
+    state.saved = !undo || undo->IsSaved();
+    state.active = frame.IsActive();
+    return state;
+}
+
+bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave)
+{
+    PanelMain* panel = frame.GetPanelMain();
+    Camera* camera = panel ? Gui::GetInstance()->GetCamera() : nullptr;
+    if (!camera)
+        return false;
+    const Autosave::Hold hold(autosave);
+    const bool topView = camera->GetMode() == kLifeCycleTopView;
+    float zoom = WatchedZoom(*camera);
+    VECTOR3 focus = camera->GetFocus();
+    for (int pass = 0; pass < 50; ++pass)
+    {
+        panel->Refresh(false);
+        panel->Update();
+        frame.UpdateDisplay();
+        wxYield();
+        wxMilliSleep(15);
+        const float newZoom = WatchedZoom(*camera);
+        const VECTOR3 newFocus = camera->GetFocus();
+        const bool zoomSettled = std::fabs(newZoom - zoom) < (topView ? 0.001f : 0.1f);
+        const bool focusSettled = std::max(std::fabs(newFocus.x - focus.x), std::fabs(newFocus.y - focus.y)) < 0.1f;
+        if (zoomSettled && focusSettled)
+            return true;
+        zoom = newZoom;
+        focus = newFocus;
+    }
+    return false;
+}
+
+void PowerResumed()
+{
+    wxLogStatus("System resume detected - checking audio device");
+    AudioEngine::GetInstance()->RestartDeviceIfNeeded();
+}
+} // namespace lifecycle

@@ -1,0 +1,43 @@
+#pragma once
+// The main window's life after it is built: the start once it is shown, the
+// autosave ticks, the offer to reopen the autosaved production, and the wait
+// for the camera after a load. DrillFrame's handlers call these.
+
+#include "frame/Autosave.h"
+
+class DrillFrame;
+
+namespace lifecycle
+{
+// The menu command the application queues on the frame once it is shown.
+constexpr int kInitCommand = 337;
+// The autosave timer's id and period.
+constexpr int kAutoSaveTimer = 16019;
+constexpr int kAutoSaveMilliseconds = 60000;
+// The menu command that opens the New Drill Wizard.
+constexpr int kWizardCommand = 335;
+
+// The start: the application's check of the previous run and its requests
+// to the web service, then the autosave timer and the power request, then
+// the autosaved production (when the user wants it back), else the most
+// recent one (when the settings say so), else the New Drill Wizard.
+void Start(DrillFrame& frame);
+
+// Offers to open the autosaved production; true when it was opened.
+bool OfferAutosaveRecovery(DrillFrame& frame, const Autosave& autosave);
+
+// Opens the newest recent production that still exists when the settings'
+// "Auto-open latest production" option is on; true when one was opened.
+bool OpenMostRecentAtStart(DrillFrame& frame);
+
+// What an autosave tick finds: playback, the saved mark, the focus.
+Autosave::State CurrentAutosaveState(DrillFrame& frame);
+
+// Redraws until the camera stops moving; false when it did not within 50
+// passes or there is no view or camera. Autosave ticks that arrive while
+// it lets events run write nothing.
+bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave);
+
+// After a suspend: the audio output is started again when it stopped.
+void PowerResumed();
+} // namespace lifecycle

@@ -1,0 +1,36 @@
+#pragma once
+// What a command asks of the main window's parts beyond the two redraws: the
+// view it shows, the toggle bar, the field view's hover and the command queue. The frame gives its own; this base, used by
+// commands run without a window, shows nothing. The view shown is the one the
+// tool registry last heard of (ToolSingleton::GetViewMode).
+
+namespace commands
+{
+// The main panel's display modes.
+constexpr int kPrintedPageView = 700;
+constexpr int kPerspectiveView = 701;
+constexpr int kTopView = 702;
+
+class CommandWindows
+{
+public:
+    virtual ~CommandWindows() = default;
+
+    // Switches the main view, closing editors that need the old one; false
+    // when one refused. Without a window the registry just hears the mode.
+    virtual bool SetViewMode(int mode);
+    // Shows a display toggle of the toggle bar on or off.
+    virtual void ShowToggle(int, bool) {}
+    // Shows the selection shape on the toggle bar.
+    virtual void ShowSelectionType(int) {}
+    // Zooms the printed page by steps (> 0 in).
+    virtual void ZoomPage(int) {}
+    // The field view forgets the object under the mouse.
+    virtual void ClearFieldHover() {}
+    // Sends the command to the main window once the current one returned.
+    virtual void PostCommand(int) {}
+
+    // The windowless parts shared by commands run without a window.
+    static CommandWindows& Windowless();
+};
+} // namespace commands

@@ -1,0 +1,198 @@
+#include "frame/commands/FileCommands.h"
+
+#include "app/AdministrationSettings.h"
+#include "app/GlobalSettings.h"
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
+#include "files/ProductionFiles.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionSegment.h"
+#include "undo/UndoSingleton.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
+
+#include <exception>
+
+namespace
+{
+UserPrompts& Prompts()
+{
+    return SeamSlot<UserPrompts>::Get();
+}
+
+AdministrationSettings& Administration()
+{
+    return *GlobalSettings::GetInstance()->GetAdministrationSettings();
+}
+
+// The label of a recent production: its path and when it was last opened.
+wxString RecentLabel(const wxString& path, const wxDateTime& time)
+{
+    // A "&" in a path is a character, not the item's mnemonic.
+    wxString label = path;
+    label.Replace("&", "&&");
+    if (time.IsValid())
+        label += " (" + time.Format("%Y-%m-%d %H:%M:%S") + ")";
+    return label;
+}
+
+// Makes the item with this id carry the label, appending it when missing.
+wxMenuItem* SetRecentItem(wxMenu& menu, int id, const wxString& label, const wxString& help)
+{
+    if (wxMenuItem* item = menu.FindItem(id))
+    {
+        item->SetItemLabel(label);
+        item->SetHelp(help);
+        return item;
+    }
+    return menu.Append(id, label, help);
+}
+
+// Writes the production back into the package it was opened from; only a
+// package written whole counts as saved.
+void SavePackage(commands::FileContext& context)
+{
+    const wxString path = context.files.GetDrlxPath();
+    try
+    {
+        if (!context.files.SaveDrlxRapid(path, 1, GetDrillSetList().GetNumberOfSets()))
+            return;
+        Administration().SetLastOpenedDrill(path);
+        GlobalSettings::GetInstance()->Save();
+        if (UndoSingleton* undo = UndoSingleton::GetInstance())
+            undo->SetSaved(true);
+        context.repaintNow();
+    }
+    catch (const std::exception& e)
+    {
+        wxLogError("DrillFrame::OnSave the package could not be written: %s", e.what());
+    }
+}
+} // namespace
+
+namespace commands
+{
+wxString DrillFileFilter(bool withShowFiles)
+{
+    wxString filter = _("Drill Files (*.drl;*.drlx;*.Stridera)|*.drl;*.drlx;*.Stridera|");
+    if (withShowFiles)
+        filter += _("Show Files (*.Sdr)|*.Sdr|");
+    return filter + _("All Files (*.*)|*.*");
+}
+
+void Open(FileContext& context)
+{
+    if (!context.checkUnsavedChanges())
+        return;
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    const wxString path =
+        Prompts().ChooseFileToOpen(_("Choose a file to open"), settings->GetLastDirectory(), DrillFileFilter(false));
+    if (!path.empty())
+    {
+        wxBusyCursor busy;
+        context.repaintNow();
+        if (wxFileName(path).GetExt().Lower() == "sdr")
+        {
+            Prompts().Ask(_("You cannot open a .Sdr file directly.  Please open a .drl file or a .Stridera file."),
+                          _("Message"), wxOK | wxCENTRE);
+        }
+        else
+        {
+            context.files.OpenFile(path);
+            settings->SetLastDirectory(path);
+        }
+    }
+    context.redraw();
+}
+
+void OpenRecent(FileContext& context, int id)
+{
+    if (!context.checkUnsavedChanges())
+        return;
+    const wxString path = Administration().GetRecentFile(static_cast<size_t>(id - kFirstRecentFile));
+    // An item left from a longer list names nothing: the open production stays.
+    if (path.empty())
+    {
+        wxLogWarning("DrillFrame::OnOpenRecent no recent file at item %i", id);
+        return;
+    }
+    wxBusyCursor busy;
+    context.repaintNow();
+    context.files.OpenFile(path);
+    context.redraw();
+}
+
+void ClearRecentFiles()
+{
+    Administration().ClearRecentFiles();
+    GlobalSettings::GetInstance()->Save();
+    wxLogInfo("DrillFrame::OnClearRecentProductions cleared the recent files list");
+}
+
+void Save(FileContext& context)
+{
+    if (!context.files.GetDrlxPath().empty())
+        return SavePackage(context);
+    const ProductionSegment* segment = context.files.GetProductionInfo().GetSegment();
+    if (context.files.HasDrillFile() && segment)
+    {
+        context.files.Save(segment->GetFullPath());
+        return;
+    }
+    SaveAs(context);
+}
+
+void SaveAs(FileContext& context)
+{
+    // From here on Save writes a drill file, also when the choice is cancelled.
+    context.files.ClearDrlxPath();
+    const wxString chosen = Prompts().ChooseFileToSave(_("Save Drill As"), context.files.GetDefaultSaveDirectory(),
+                                                       _("Drill Files (*.drl)|*.drl|All Files (*.*)|*.*"));
+    context.repaintNow();
+    if (chosen.empty())
+        return;
+    const wxString path = ProductionFiles::EnsureExtension(chosen, "drl");
+    if (!ConfirmOverwrite(path))
+    {
+        wxLogStatus("DrillFrame::OnSaveAs - User cancelled save to avoid overwriting existing file");
+        return;
+    }
+    // The title shows the name as the user typed it, once the file is written.
+    if (context.files.Save(path))
+        context.setTitle("Stridera ~ " + wxFileName(chosen).GetFullName());
+}
+
+bool ConfirmOverwrite(const wxString& path)
+{
+    if (!wxFileExists(path))
+        return true;
+    const wxString message = _("A file named \"") + wxFileName(path).GetFullName() + _("\" already exists.\n\n") +
+                             _("Do you want to overwrite the existing file?");
+    return Prompts().Ask(message, _("Stridera: File Already Exists"), wxYES_NO | wxICON_WARNING) == wxYES;
+}
+
+void BuildRecentFilesMenu(wxMenu& menu)
+{
+    const AdministrationSettings& administration = Administration();
+    const wxArrayString paths = administration.GetRecentFiles(false);
+    const int shown = std::min<int>(static_cast<int>(paths.size()), kLastRecentFile - kFirstRecentFile + 1);
+    for (int n = 0; n < shown; ++n)
+    {
+        const wxString& path = paths[static_cast<size_t>(n)];
+        wxMenuItem* item =
+            SetRecentItem(menu, kFirstRecentFile + n, RecentLabel(path, administration.GetRecentFileTime(n)), path);
+        item->Enable(wxFileExists(path));
+    }
+    if (shown == 0)
+        SetRecentItem(menu, kFirstRecentFile, _("(no recent files yet)"), wxString())->Enable(false);
+    // Items of a longer list would open nothing (or another production): they go.
+    for (int id = kFirstRecentFile + std::max(shown, 1); id <= kLastRecentFile; ++id)
+        if (menu.FindItem(id))
+            menu.Destroy(id);
+}
+} // namespace commands

@@ -1,0 +1,53 @@
+#pragma once
+// The file commands of the main window: open, open a recent production,
+// clear the recent list, save and save as, with the recent-files submenu and
+// the question before a file is overwritten. Every question and file choice
+// goes through the prompt seam; the files themselves are read and written by
+// the production's files.
+
+#include <wx/string.h>
+
+#include <functional>
+
+class ProductionFiles;
+class wxMenu;
+
+namespace commands
+{
+// The ids of the recent-files submenu's items, newest first.
+constexpr int kFirstRecentFile = 16002;
+constexpr int kLastRecentFile = 16011;
+
+struct FileContext
+{
+    ProductionFiles& files;
+    // The unsaved-changes question; false when the command must stop.
+    std::function<bool()> checkUnsavedChanges;
+    // Paints the window at once, after a dialog closed over it.
+    std::function<void()> repaintNow;
+    // The common redraw after the production changed.
+    std::function<void()> redraw;
+    std::function<void(const wxString&)> setTitle;
+};
+
+// The open dialog's wildcard, with show files when asked.
+wxString DrillFileFilter(bool withShowFiles);
+
+void Open(FileContext& context);
+// Opens the recent production of the submenu item with this id.
+void OpenRecent(FileContext& context, int id);
+// Empties the stored recent list (the submenu shows the change when next
+// built).
+void ClearRecentFiles();
+// Writes the production back to the package or drill file it came from,
+// else asks for a name.
+void Save(FileContext& context);
+// Asks for a name and saves the production as a drill file.
+void SaveAs(FileContext& context);
+// True when the file does not exist or the user agrees to replace it.
+bool ConfirmOverwrite(const wxString& path);
+
+// Makes the submenu show the stored recent productions, newest first, each
+// enabled while its file exists; a disabled placeholder when there are none.
+void BuildRecentFilesMenu(wxMenu& menu);
+} // namespace commands

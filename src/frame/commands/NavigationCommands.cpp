@@ -1,0 +1,131 @@
+#include "frame/commands/NavigationCommands.h"
+
+#include "core/DrillTime.h"
+#include "frame/commands/CommandContext.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "timeline/TimelineModel.h"
+#include "tools/framework/ToolSingleton.h"
+#include "undo/UAPrependSet.h"
+#include "undo/UndoSingleton.h"
+
+namespace commands
+{
+namespace
+{
+constexpr int kSlowSpeedItem = 1219;
+} // namespace
+
+// The timeline follows the new position, then the views.
+void ShowPosition(CommandContext& context)
+{
+    if (TimelineModel* timeline = context.sets.GetTimelineModel())
+        timeline->ScrollToPlayhead();
+    context.frameRedraw();
+}
+
+namespace
+{
+using SubsetStep = void (DrillSetListSingleton::*)(int, int, int*, int*);
+
+void StepSubset(CommandContext& context, SubsetStep step)
+{
+    int subset = 0;
+    const int set = context.sets.GetCurrentSet(&subset);
+    int toSet = set;
+    int toSubset = subset;
+    (context.sets.*step)(set, subset, &toSet, &toSubset);
+    context.sets.SetCurrentSetSubsetAndCount(toSet, toSubset, 0);
+    ShowPosition(context);
+}
+} // namespace
+
+void NextSet(CommandContext& context)
+{
+    StepSubset(context, &DrillSetListSingleton::GetNextSubset);
+}
+
+void PreviousSet(CommandContext& context)
+{
+    StepSubset(context, &DrillSetListSingleton::GetPreviousSubset);
+}
+
+void GoToStart(CommandContext& context)
+{
+    context.sets.SetCurrentSetAndCount(1, 0);
+    ShowPosition(context);
+}
+
+void GoToEnd(CommandContext& context)
+{
+    context.sets.SetCurrentSetAndCount(context.sets.GetNumberOfSets(), 0);
+    ShowPosition(context);
+}
+
+void NextCount(CommandContext& context)
+{
+    context.sets.GoToNextCount();
+    context.frameRedraw();
+}
+
+void PreviousCount(CommandContext& context)
+{
+    context.sets.GoToPreviousCount();
+    context.frameRedraw();
+}
+
+void PlayRange(CommandContext& context)
+{
+    context.performers.StartPlayback();
+    context.redraw();
+}
+
+void PlayAll(CommandContext& context)
+{
+    if (TimelineModel* timeline = context.sets.GetTimelineModel())
+    {
+        timeline->PushPlaybackRange();
+        DrillTimeRange& range = timeline->GetPlaybackRange();
+        range.SetStart(DrillTime(1, 0, 0));
+        range.SetEnd(DrillTime(context.sets.GetNumberOfSets(), 0, 0));
+        timeline->LockPlaybackRange(0, true);
+        timeline->LockPlaybackRange(1, true);
+    }
+    PlayRange(context);
+}
+
+void StartOrStopPlayback(CommandContext& context)
+{
+    if (context.performers.IsPlaying())
+        context.performers.StopPlayback();
+    else
+        context.performers.StartPlayback();
+}
+
+void SetPlaybackSpeed(CommandContext& context, int id, bool checked)
+{
+    const int mode = !checked ? PlaybackSpeedMode::Normal
+                              : id == kSlowSpeedItem ? PlaybackSpeedMode::Turtle : PlaybackSpeedMode::Hare;
+    context.performers.SetSpeedMode(mode);
+}
+
+void SetLooping(CommandContext& context, bool loop)
+{
+    if (TimelineModel* timeline = context.sets.GetTimelineModel())
+        timeline->SetLoopPlayback(loop);
+}
+
+bool PrependSet(CommandContext& context)
+{
+    if (context.tools.ToolIsMouseExclusive())
+        return false;
+    GetUndoSingleton()->AddUndo(new UAPrependSet());
+    context.sets.SetCurrentSetAndCount(1, 0);
+    if (TimelineModel* timeline = context.sets.GetTimelineModel())
+        timeline->PrependSetTime();
+    context.sets.InsertFirstSet();
+    context.sets.RefreshTimeline();
+    context.redraw();
+    return true;
+}
+} // namespace commands

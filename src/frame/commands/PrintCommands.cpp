@@ -1,0 +1,206 @@
+#include "frame/commands/PrintCommands.h"
+
+#include "app/GlobalSettings.h"
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
+#include "files/ProgressSink.h"
+#include "frame/commands/PrintHost.h"
+#include "frame/commands/PrintedPageMode.h"
+#include "platform/PdfDC.h"
+#include "print/DrillPanel.h"
+#include "print/DrillPrintout.h"
+#include "print/PrintoutDotSheet.h"
+#include "sets/DrillSetListSingleton.h"
+
+#include <wx/cmndata.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/log.h>
+#include <wx/paper.h>
+#include <wx/print.h>
+#include <wx/translation.h>
+
+#include <algorithm>
+
+namespace commands
+{
+namespace
+{
+// The page of the print settings in points, turned for landscape.
+wxSize PageSizePoints(const wxPrintData& data)
+{
+    wxSize tenthsOfMm(2159, 2794);
+    if (wxThePrintPaperDatabase)
+        if (wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(data.GetPaperId()))
+            tenthsOfMm = paper->GetSize();
+    wxSize points(tenthsOfMm.x * 72 / 254, tenthsOfMm.y * 72 / 254);
+    if (data.GetOrientation() == wxLANDSCAPE)
+        points = wxSize(points.y, points.x);
+    return points;
+}
+
+// The chosen file with ".pdf" appended unless its extension is exactly
+// "pdf"; an empty text when the user cancelled.
+wxString ChoosePdfPath(PrintHost& host)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToSaveNamed(
+        _("Save To PDF"), settings->GetLastDirectory(), host.GetDocumentTitle() + ".pdf",
+        _("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"));
+    if (path.empty())
+        return path;
+    wxFileName name(path);
+    settings->SetLastDirectory(name.GetPath());
+    if (name.GetExt() != "pdf")
+        return path + ".pdf";
+    return path;
+}
+
+// The preview frame of either printout pair, or the message when the
+// toolkit could not make a preview.
+bool ShowPreview(wxFrame* frame, wxPrintout* view, wxPrintout* print, wxPrintDialogData& data)
+{
+    auto* preview = new wxPrintPreview(view, print, &data);
+    if (!preview->IsOk())
+    {
+        delete preview;
+        SeamSlot<UserPrompts>::Get().Ask(
+            wxString(_("There was a problem previewing.")) + "\n" + _("Perhaps your current printer is not set correctly?"),
+            _("Previewing"), wxOK);
+        return false;
+    }
+    auto* previewFrame = new wxPreviewFrame(preview, frame, _("Drill Print Preview"), wxPoint(100, 100),
+                                            wxSize(850, 700), wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT,
+                                            "frame");
+    previewFrame->Centre(wxBOTH);
+    previewFrame->Initialize();
+    previewFrame->Show(true);
+    return true;
+}
+
+DrillPrintout* MakeDrillPrintout(PrintHost& host, wxFrame* frame)
+{
+    auto* printout = new DrillPrintout(_("Stridera Drill"));
+    printout->SetDrillPanel(host.GetDrillPanel());
+    printout->SetFrame(frame);
+    return printout;
+}
+
+// Draws the pages; false when the user aborted them.
+bool DrawPdfPages(PrintHost& host, PdfDC& pdf, int firstPage, int lastPage)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    DrillPanel* panel = host.GetDrillPanel();
+    std::unique_ptr<ProgressSink> progress =
+        SeamSlot<ProgressSink::Factory>::Get().Open(nullptr, _("Printing to PDF"));
+    const int span = lastPage - firstPage;
+    for (int page = firstPage; page < lastPage; ++page)
+    {
+        int set = 1, subset = 0;
+        sets.GetSetAndSubsetFromPage(page, &set, &subset);
+        sets.SetCurrentSetSubsetAndCount(set, subset, 0);
+        if (page > firstPage)
+            pdf.NextPage();
+        if (panel)
+            panel->DrawDrillPage(pdf.GetDC());
+        const int step = std::min(page - firstPage, span - 1);
+        if (!progress->Update(step * 1000 / span, wxString()))
+        {
+            const int answer = SeamSlot<UserPrompts>::Get().Ask(_("Do you really want to cancel PDF printing?"),
+                                                                 _("Stridera"), wxYES_NO | wxICON_QUESTION);
+            if (answer == wxYES)
+                return false;
+            progress->Resume();
+        }
+    }
+    progress->Close();
+    return true;
+}
+} // namespace
+
+bool PrintToPdf(PrintHost& host, int firstPage, int lastPage)
+{
+    const int total = GetDrillSetList().GetNumberOfPages();
+    if (firstPage < 0 || lastPage > total || firstPage >= lastPage)
+    {
+        wxLogError("DrillFrame::PrintToPdf Page range is invalid! pageStart=%d, pageEnd=%d, TotalPages=%d", firstPage,
+                   lastPage, total);
+        return false;
+    }
+    const wxString path = ChoosePdfPath(host);
+    if (path.empty())
+    {
+        wxLogMessage("DrillFrame::PrintToPdf User cancelled printing");
+        return false;
+    }
+    if (wxFileExists(path) && !wxFile::Access(path, wxFile::write))
+    {
+        SeamSlot<UserPrompts>::Get().Ask(
+            _("A PDF with that name already exists and cannot be written to (may be open) Aborting."), _("Stridera"),
+            wxOK);
+        return false;
+    }
+    if (wxWindow* window = host.GetWindow())
+    {
+        window->Refresh(false);
+        window->Update();
+    }
+    PrintedPageMode mode(host);
+    const wxSize page = PageSizePoints(GlobalSettings::GetInstance()->GetPrintData());
+    PdfDC pdf(path, page.x, page.y);
+    if (!pdf.IsOk())
+        return true;
+    DrillPanel* panel = host.GetDrillPanel();
+    if (panel)
+        panel->SetPrinting(true);
+    const bool completed = DrawPdfPages(host, pdf, firstPage, lastPage);
+    if (panel)
+        panel->SetPrinting(false);
+    if (completed && pdf.Close())
+        wxLogStatus("DrillFrame::OnPrintToPdf completed");
+    else
+    {
+        wxLogStatus("DrillFrame::OnPrintToPdf Printing to PDF aborted!");
+        if (completed)
+            wxLogError("DrillFrame::PrintToPdf Could not write %s", path);
+    }
+    // An aborted document is never put in place: the file chosen is left as
+    // it was (the partial pages were written beside it and removed).
+    return true;
+}
+
+void PrintDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData)
+{
+    PrintedPageMode mode(host);
+    dialogData.SetPrintData(GlobalSettings::GetInstance()->GetPrintData());
+    wxPrinter printer(&dialogData);
+    std::unique_ptr<DrillPrintout> printout(MakeDrillPrintout(host, frame));
+    if (printer.Print(frame, printout.get(), true))
+    {
+        GlobalSettings::GetInstance()->SetPrintData(printer.GetPrintDialogData().GetPrintData(), false);
+        return;
+    }
+    if (wxPrinter::GetLastError() == wxPRINTER_ERROR)
+        SeamSlot<UserPrompts>::Get().Ask(
+            wxString(_("There was a problem printing.")) + "\n" + _("Perhaps your current printer is not set correctly"),
+            _("Stridera"), wxOK);
+}
+
+bool PreviewDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData)
+{
+    dialogData.SetPrintData(GlobalSettings::GetInstance()->GetPrintData());
+    return ShowPreview(frame, MakeDrillPrintout(host, frame), MakeDrillPrintout(host, frame), dialogData);
+}
+
+bool PreviewDotSheets(wxFrame* frame, const DrillTime& from, const DrillTime& to)
+{
+    wxPrintDialogData data(GlobalSettings::GetInstance()->GetPortraitPrintData());
+    const int textSize = GlobalSettings::GetInstance()->GetDotSheetFontSize();
+    auto* view = new PrintoutDotSheet(frame, textSize, _("Dot Sheet"));
+    auto* print = new PrintoutDotSheet(frame, textSize, _("Dot Sheet"));
+    view->SetSetRange(from, to);
+    print->SetSetRange(from, to);
+    return ShowPreview(frame, view, print, data);
+}
+} // namespace commands

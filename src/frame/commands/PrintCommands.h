@@ -1,0 +1,30 @@
+#pragma once
+// The output commands of the main window: print the drill pages, preview
+// them or the dot sheets, and write the pages to a PDF file. Questions,
+// file dialogs and progress go through the prompt and progress seams.
+
+#include "core/DrillTime.h"
+
+class wxFrame;
+class wxPrintDialogData;
+
+namespace commands
+{
+class PrintHost;
+
+// Writes pages firstPage up to, not including, lastPage to a PDF file the
+// user chooses. False for an invalid range, a cancelled file dialog or a
+// file that cannot be written; true otherwise (also when the user aborts
+// the pages, which removes the file).
+bool PrintToPdf(PrintHost& host, int firstPage, int lastPage);
+
+// Prints the drill pages on a printer the user chooses.
+void PrintDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData);
+
+// Opens a modeless preview of the drill pages; false (after telling the
+// user) when no preview could be made.
+bool PreviewDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData);
+
+// Opens a modeless preview of the dot sheets of the sets from `from` to `to`.
+bool PreviewDotSheets(wxFrame* frame, const DrillTime& from, const DrillTime& to);
+} // namespace commands

@@ -1,0 +1,26 @@
+#include "frame/commands/PrintedPageMode.h"
+
+#include "frame/commands/PrintHost.h"
+#include "print/DrillPanel.h"
+#include "sets/DrillSetListSingleton.h"
+
+namespace commands
+{
+PrintedPageMode::PrintedPageMode(PrintHost& host)
+    : _host(host), _mode(host.GetDisplayMode()), _position(GetDrillSetList().GetCurrentDrillTime())
+{
+    if (_mode != kPrintedPage)
+        _host.ApplyDisplayMode(kPrintedPage);
+}
+
+PrintedPageMode::~PrintedPageMode()
+{
+    // The count of a drill time is counted from the start of its set.
+    GetDrillSetList().SetCurrentSetAndCount(_position.GetSet(), _position.GetCount());
+    if (DrillPanel* panel = _host.GetDrillPanel())
+        panel->SetNeedsRepaint(true);
+    _host.UpdateDisplay();
+    if (_mode != kPrintedPage)
+        _host.ApplyDisplayMode(_mode);
+}
+} // namespace commands

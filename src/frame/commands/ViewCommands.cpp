@@ -1,0 +1,201 @@
+#include "frame/commands/ViewCommands.h"
+
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "frame/commands/CommandContext.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/view/CameraControl.h"
+#include "view/Camera.h"
+#include "view/CameraView.h"
+#include "view/Gui.h"
+
+#include <wx/log.h>
+
+#include <functional>
+#include <map>
+
+namespace commands
+{
+namespace
+{
+constexpr int kTopPreset = 70;
+constexpr int kFullPerformer = 40;
+constexpr int kSimple3D = 41;
+constexpr int kMarquee = 42;
+constexpr int kFieldTexture = 40;
+constexpr int kPaperTexture = 41;
+constexpr int kPerformerStyleToggle = 327;
+constexpr int kPaperModeToggle = 350;
+constexpr int kFollowCameraToggle = 351;
+
+// How a display toggle's change is redrawn.
+enum class ToggleRedraw
+{
+    Nothing,
+    View,
+    Frame
+};
+
+DisplaySettings& CurrentDisplay()
+{
+    return *GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
+}
+
+Camera& FieldCamera()
+{
+    return *Gui::GetInstance()->GetCamera();
+}
+
+// The camera tool's view of the key: F5 to F7 its first fixed views, F8 to
+// F12 the saved views.
+CameraView PresetView(int id)
+{
+    CameraView view;
+    CameraControl::ViewOfButton(CameraControl::ButtonOfKeyCommand(id), view);
+    return view;
+}
+
+void Redraw(CommandContext& context, ToggleRedraw redraw)
+{
+    if (redraw == ToggleRedraw::View)
+        context.redraw();
+    else if (redraw == ToggleRedraw::Frame)
+        context.frameRedraw();
+}
+
+// A display toggle: the value it flips and how the change is redrawn.
+struct DisplayToggle
+{
+    std::function<bool()> get;
+    std::function<void(bool)> set;
+    ToggleRedraw redraw;
+};
+
+const std::map<int, DisplayToggle>& DisplayToggleTable()
+{
+    using R = ToggleRedraw;
+    // The display settings are looked up at each use: they follow the view.
+    static const std::map<int, DisplayToggle> table = {
+        {400, {[] { return CurrentDisplay().GetShowGrid(); }, [](bool on) { CurrentDisplay().SetShowGrid(on); }, R::View}},
+        {321, {[] { return CurrentDisplay().GetShowPathsFrom(); }, [](bool on) { CurrentDisplay().SetShowPathsFrom(on); }, R::View}},
+        {320, {[] { return CurrentDisplay().GetShowPathsTo(); }, [](bool on) { CurrentDisplay().SetShowPathsTo(on); }, R::View}},
+        {346,
+         {[] { return CurrentDisplay().GetShowPathColours(); }, [](bool on) { CurrentDisplay().SetShowPathColours(on); }, R::View}},
+        {353, {[] { return CurrentDisplay().GetShowAllPaths(); }, [](bool on) { CurrentDisplay().SetShowAllPaths(on); }, R::View}},
+        {323, {[] { return CurrentDisplay().GetShowLabels(); }, [](bool on) { CurrentDisplay().SetShowLabels(on); }, R::View}},
+        {322, {[] { return CurrentDisplay().GetShowGroups(); }, [](bool on) { CurrentDisplay().SetShowGroups(on); }, R::Frame}},
+        {325, {[] { return CurrentDisplay().GetShowForms(); }, [](bool on) { CurrentDisplay().SetShowForms(on); }, R::Frame}},
+        {343,
+         {[] { return PerformerListSingleton::GetInstance()->drawProps; },
+          [](bool on) { PerformerListSingleton::GetInstance()->drawProps = on; }, R::View}},
+        {345,
+         {[] { return CurrentDisplay().GetShowCanvasTextures(); }, [](bool on) { CurrentDisplay().SetShowCanvasTextures(on); },
+          R::View}},
+        {342,
+         {[] { return PerformerListSingleton::GetInstance()->drawPerformers; },
+          [](bool on) { PerformerListSingleton::GetInstance()->drawPerformers = on; }, R::View}},
+        {354, {[] { return CurrentDisplay().GetShowScenery(); }, [](bool on) { CurrentDisplay().SetShowScenery(on); }, R::View}},
+        {355,
+         {[] { return Gui::GetInstance()->GetSnapToGrid(); }, [](bool on) { Gui::GetInstance()->SetSnapToGrid(on); },
+          R::View}},
+        {352,
+         {[] { return CurrentDisplay().GetAutoFitCamera(); }, [](bool on) { CurrentDisplay().SetAutoFitCamera(on); }, R::Nothing}},
+    };
+    return table;
+}
+} // namespace
+
+void CameraPreset(CommandContext& context, int id)
+{
+    const int mode = id == kTopPreset ? kTopView : kPerspectiveView;
+    if (context.tools.GetViewMode() != mode)
+        context.windows->SetViewMode(mode);
+    const CameraView view = PresetView(id);
+    FieldCamera().SetLocationAndFocus(view.GetEye(), view.GetTarget());
+    context.frameRedraw();
+}
+
+void Zoom(CommandContext& context, int id)
+{
+    static const std::map<int, int> steps = {{1022, 1}, {1020, 5}, {1025, -1}, {1023, -5}};
+    const auto step = steps.find(id);
+    if (step == steps.end())
+        return;
+    if (context.tools.GetViewMode() == kPrintedPageView)
+        context.windows->ZoomPage(step->second);
+    else
+        FieldCamera().Zoom(static_cast<float>(step->second), -1, -1);
+}
+
+void CenterView(CommandContext& context)
+{
+    FieldCamera().CenterView();
+    context.frameRedraw();
+}
+
+bool ToggleDisplay(CommandContext& context, int id)
+{
+    const auto& table = DisplayToggleTable();
+    const auto toggle = table.find(id);
+    if (toggle == table.end())
+        return false;
+    const bool on = !toggle->second.get();
+    toggle->second.set(on);
+    context.windows->ShowToggle(id, on);
+    Redraw(context, toggle->second.redraw);
+    return true;
+}
+
+void CyclePerformerStyle(CommandContext& context)
+{
+    DisplaySettings& display = CurrentDisplay();
+    const int before = display.GetPerformerStyle();
+    const int after = before == kFullPerformer ? kMarquee : before == kMarquee ? kSimple3D : kFullPerformer;
+    display.SetPerformerStyle(after);
+    context.windows->ShowToggle(kPerformerStyleToggle, after == kFullPerformer);
+    context.redraw();
+}
+
+void TogglePaperMode(CommandContext& context)
+{
+    DisplaySettings& display = CurrentDisplay();
+    const bool paper = display.GetCanvasTexture() == kFieldTexture;
+    display.SetCanvasTexture(paper ? kPaperTexture : kFieldTexture);
+    context.windows->ShowToggle(kPaperModeToggle, paper);
+    context.frameRedraw();
+    context.tools.UpdateToolDisplay();
+}
+
+void ToggleFollowCamera(CommandContext& context)
+{
+    const bool wanted = !context.performers.IsFollowingPerformer();
+    if (wanted)
+        if (const PerformerGroup* selection = context.performers.GetSelectionGroup(false))
+            context.performers.SetFollowedPerformer(selection->begin()->GetName());
+    const bool following = context.performers.SetFollowingPerformer(wanted);
+    context.windows->ShowToggle(kFollowCameraToggle, following);
+    Camera& camera = FieldCamera();
+    camera.AddAzimuth(1.0f);
+    camera.Zoom(1.0f, -1, -1);
+    context.redraw();
+}
+
+void SetSnapType(CommandContext&, int id)
+{
+    Gui::GetInstance()->SetSnapType(id);
+}
+
+void SetSelectionType(CommandContext& context, int id)
+{
+    Gui::GetInstance()->SetSelectionType(id);
+    context.windows->ShowSelectionType(id);
+}
+
+void SwitchToolMode(CommandContext& context)
+{
+    const bool performers = context.tools.GetToolMode() == ToolSingleton::kPerformerSelection;
+    context.windows->PostCommand(performers ? ToolSingleton::kFormSelection : ToolSingleton::kPerformerSelection);
+}
+} // namespace commands

@@ -1,0 +1,53 @@
+#include "view/FieldPicker.h"
+
+#include "view/Camera.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+FieldPicker::Hits FieldPicker::Pick(Camera& camera, double x, double y, unsigned int firstName,
+                                    const std::function<void()>& passes)
+{
+    Hits hits;
+    hits.buffer.assign(kBufferSize, 0);
+    const VECTOR2 pixel = camera.ToPhysicalPixels(x, y);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+
+    glSelectBuffer(kBufferSize, hits.buffer.data());
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPickMatrix(pixel.x, viewport[3] - pixel.y, kRegion, kRegion, viewport);
+    camera.SetProjection(true);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glPushName(firstName);
+    passes();
+    glPopName();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    hits.count = glRenderMode(GL_RENDER);
+    return hits;
+}
+
+std::vector<std::vector<unsigned int>> FieldPicker::NameStacks(int count, const unsigned int* buffer,
+                                                               std::size_t size)
+{
+    std::vector<std::vector<unsigned int>> stacks;
+    std::size_t at = 0;
+    for (int hit = 0; hit < count && at + 3 <= size; ++hit)
+    {
+        const std::size_t names = buffer[at];
+        if (names > size - at - 3)
+            break;
+        stacks.emplace_back(buffer + at + 3, buffer + at + 3 + names);
+        at += 3 + names;
+    }
+    return stacks;
+}

@@ -1,0 +1,157 @@
+// The main window's start and its autosave recovery, on the real frame with
+// the prompts answered by a double; and the crash test: the real program,
+// run as a child, edits a production and is killed after an autosave; the
+// next start offers the autosaved production, which holds the edit.
+#include "MainFrameFixture.h"
+
+#include "app/AdministrationSettings.h"
+#include "app/ContentFolders.h"
+#include "app/GlobalSettings.h"
+#include "sets/DrillSetListSingleton.h"
+#include "support/ChildProgram.h"
+#include "support/LogCapture.h"
+#include "undo/UndoSingleton.h"
+
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/timer.h>
+
+namespace
+{
+constexpr int kInitCommand = 337;
+
+class LifeCycleTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        autoSavePath = srd::misc::GetAutoSavePath();
+        wxFileName::Mkdir(wxFileName(autoSavePath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (wxFileExists(autoSavePath))
+            wxRemoveFile(autoSavePath);
+    }
+    void TearDown() override
+    {
+        if (wxFileExists(autoSavePath))
+            wxRemoveFile(autoSavePath);
+        MainFrameFixture::TearDown();
+    }
+
+    void Start()
+    {
+        wxCommandEvent init(wxEVT_MENU, kInitCommand);
+        frame->ProcessWindowEvent(init);
+    }
+
+    // The recovery question, answered as given, on a start that finds the
+    // autosaved production.
+    void StartAnswering(int answer)
+    {
+        prompts = PromptsDouble::Install(answer);
+        Start();
+    }
+
+    wxString autoSavePath;
+};
+
+bool AskedAboutRecovery(const PromptsDouble::Record& record)
+{
+    for (const wxString& question : record.asked)
+        if (question.Contains("detected an automatically saved file"))
+            return true;
+    return false;
+}
+} // namespace
+
+TEST_F(LifeCycleTest, AFirstStartAsksNothingStartsTheTimerAndOpensTheWizard)
+{
+    testsupport::LogCapture log;
+    Start();
+    EXPECT_TRUE(prompts->asked.empty());
+    ASSERT_NE(frame->GetAutoSaveTimer(), nullptr);
+    EXPECT_TRUE(frame->GetAutoSaveTimer()->IsRunning());
+    EXPECT_EQ(frame->GetAutoSaveTimer()->GetInterval(), 60000);
+    EXPECT_EQ(frame->GetAutosave()->GetPath(), autoSavePath);
+    // The wizard's command comes after the start has returned.
+    EXPECT_FALSE(log.Contains("command 335"));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return log.Contains("command 335"); }, 2000));
+}
+
+TEST_F(LifeCycleTest, TheAutosavedProductionIsOfferedAndOpensAsARecoveredFile)
+{
+    frame->NewDrill();
+    frame->AddSet();
+    frame->AddSet();
+    ASSERT_TRUE(frame->SaveDrl(autoSavePath));
+    for (int answer : {wxNO, wxYES})
+    {
+        SCOPED_TRACE(answer);
+        frame->NewDrill();
+        frame->SetTitle("Stridera");
+        StartAnswering(answer);
+        EXPECT_TRUE(AskedAboutRecovery(*prompts));
+        EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), answer == wxYES ? 3 : 1);
+        EXPECT_EQ(frame->GetTitle(), answer == wxYES ? "Stridera ~ Recovered File" : "Stridera");
+    }
+    // The recovered work is in no file of the user's: Save asks for one,
+    // closing asks first, and the copy is no recent production.
+    EXPECT_FALSE(frame->HasDrillFile());
+    EXPECT_TRUE(frame->HasUnsavedChanges());
+    EXPECT_TRUE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetRecentFiles(false).IsEmpty());
+    EXPECT_TRUE(wxFileExists(autoSavePath));
+}
+
+TEST_F(LifeCycleTest, ACopyThatCannotBeReadLeavesTheStartToGoOn)
+{
+    wxFFile(autoSavePath, "w").Write("damaged");
+    frame->NewDrill();
+    testsupport::LogCapture log;
+    StartAnswering(wxYES);
+    EXPECT_TRUE(AskedAboutRecovery(*prompts));
+    EXPECT_NE(frame->GetTitle(), "Stridera ~ Recovered File");
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return log.Contains("command 335"); }, 2000));
+}
+
+TEST_F(LifeCycleTest, ACompletedCloseDeletesTheAutosavedCopy)
+{
+    Start();
+    ASSERT_TRUE(frame->SaveDrl(autoSavePath));
+    EXPECT_TRUE(frame->Close(true));
+    EXPECT_FALSE(wxFileExists(autoSavePath));
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+}
+
+TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)
+{
+    const wxString home = testsupport::MakeHome();
+    const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
+    const wxString childCopy = home + "/Documents/Stridera/Drills/__autoSave.tmp";
+    long setsAfterEdit = 0;
+    {
+        testsupport::ChildProgram program;
+        ASSERT_TRUE(program.Start(testsupport::Executable(), home, {},
+                                  {"STRIDERA_TEST_AUTOSAVE_MS=200", "STRIDERA_TEST_EDIT=add-set"}));
+        ASSERT_TRUE(testsupport::WaitForLog(program, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
+        program.Kill();
+        // The number of sets the edit left, as the child logged it.
+        const wxString log = testsupport::ReadText(logPath);
+        const wxString marker = "the test run added a set; sets: ";
+        ASSERT_NE(log.Find(marker), wxNOT_FOUND) << log;
+        const wxString count = log.Mid(static_cast<size_t>(log.Find(marker)) + marker.length()).BeforeFirst('\n');
+        ASSERT_TRUE(count.ToLong(&setsAfterEdit)) << count;
+    }
+    ASSERT_TRUE(wxFileExists(childCopy));
+    // The next start, here in the test's own home and over a production of
+    // another size.
+    ASSERT_TRUE(wxCopyFile(childCopy, autoSavePath));
+    frame->NewDrill();
+    for (int set = 1; set < setsAfterEdit + 3; ++set)
+        frame->AddSet();
+    StartAnswering(wxYES);
+    EXPECT_TRUE(AskedAboutRecovery(*prompts));
+    EXPECT_EQ(frame->GetTitle(), "Stridera ~ Recovered File");
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), setsAfterEdit);
+}

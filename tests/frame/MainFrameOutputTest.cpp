@@ -1,0 +1,117 @@
+// The output and help commands on the real main window: Print to PDF writes
+// one page per printed page and leaves the view as it was, the preview opens
+// its window, and the about and credits boxes open and close.
+#include "MainFrameFixture.h"
+
+#include "frame/DialogAbout.h"
+#include "frame/DialogCredits.h"
+#include "print/DrillPanel.h"
+#include "sets/DrillSetListSingleton.h"
+#include "support/TestFiles.h"
+#include "tools/framework/myPropertiesButton.h"
+#include "view/PanelMain.h"
+
+#include <wx/filefn.h>
+#include <wx/print.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+int PdfPageCount(const wxString& path)
+{
+    FILE* info = popen(("pdfinfo '" + std::string(path.utf8_str()) + "' 2>&1").c_str(), "r");
+    if (!info)
+        return -1;
+    std::string text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, info))
+        text += buffer;
+    pclose(info);
+    const std::size_t at = text.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(text.substr(at + 6));
+}
+
+void SendCommand(wxWindow* frame, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(command);
+}
+
+// Closes the modal dialog of type T through its Close button once the
+// command's modal loop runs; true once it did.
+template <class T> std::shared_ptr<bool> CloseWhenShown()
+{
+    auto closed = std::make_shared<bool>(false);
+    wxTheApp->CallAfter([closed] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<T*>(top); dialog && dialog->IsModal())
+            {
+                wxCommandEvent click(wxEVT_BUTTON, dialog->GetCloseButton()->GetId());
+                click.SetEventObject(dialog->GetCloseButton());
+                dialog->GetCloseButton()->GetEventHandler()->ProcessEvent(click);
+                *closed = true;
+            }
+    });
+    return closed;
+}
+} // namespace
+
+using MainFrameOutputTest = MainFrameFixture;
+
+TEST_F(MainFrameOutputTest, PrintToPdfWritesEveryPageAndKeepsTheView)
+{
+    frame->AddSet();
+    frame->AddSet();
+    DrillSetListSingleton& sets = GetDrillSetList();
+    const int pages = sets.GetNumberOfPages();
+    ASSERT_GE(pages, 2);
+    sets.SetCurrentSetAndCount(2, 0);
+    const int mode = frame->GetPanelMain()->GetDisplayMode();
+
+    const wxString path = wxString::FromUTF8(testsupport::TempFolder("output")) + "/show.pdf";
+    prompts = PromptsDouble::Install(wxNO, path);
+    SendCommand(frame, 331);
+    EXPECT_EQ(PdfPageCount(path), pages);
+    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), mode);
+    EXPECT_EQ(sets.GetCurrentSet(), 2);
+    EXPECT_FALSE(frame->GetDrillPanel()->IsPrinting());
+}
+
+TEST_F(MainFrameOutputTest, PreviewOpensItsWindow)
+{
+    SendCommand(frame, wxID_PREVIEW);
+    testsupport::PumpFor(100);
+    wxPreviewFrame* preview = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<wxPreviewFrame*>(top))
+            preview = found;
+    ASSERT_NE(preview, nullptr) << (prompts->asked.empty() ? wxString() : prompts->asked.back());
+    EXPECT_EQ(preview->GetTitle(), "Drill Print Preview");
+    EXPECT_EQ(preview->GetName(), "frame");
+    EXPECT_EQ(preview->GetParent(), frame);
+    preview->Destroy();
+    testsupport::PumpFor(50);
+
+    // The dot sheets open in the same kind of window.
+    SendCommand(frame, 330);
+    testsupport::PumpFor(100);
+    preview = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<wxPreviewFrame*>(top); found && !found->IsBeingDeleted())
+            preview = found;
+    ASSERT_NE(preview, nullptr);
+    preview->Destroy();
+}
+
+TEST_F(MainFrameOutputTest, AboutAndCreditsOpenFromTheHelpMenu)
+{
+    auto about = CloseWhenShown<DialogAbout>();
+    SendCommand(frame, wxID_ABOUT);
+    EXPECT_TRUE(*about);
+    auto credits = CloseWhenShown<DialogCredits>();
+    SendCommand(frame, 16020);
+    EXPECT_TRUE(*credits);
+}

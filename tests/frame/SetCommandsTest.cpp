@@ -1,0 +1,240 @@
+// The set and subset commands on a small drill without a window: each
+// changes the structure as it says, undo gives back the drill as it was and
+// redo the drill as the command left it; a command that stops records
+// nothing.
+#include "CommandDrill.h"
+
+#include "frame/commands/SetCommands.h"
+#include "performers/PerformerGroup.h"
+#include "sets/DrillSet.h"
+#include "support/PromptsDouble.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolPanel.h"
+#include "tools/framework/ToolSingleton.h"
+#include "undo/UndoSingleton.h"
+
+#include <wx/frame.h>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+struct Position
+{
+    int set;
+    int count;
+};
+
+struct StructureCase
+{
+    const char* name;
+    Position at;
+    std::vector<int> selected;
+    std::function<void(commands::CommandContext&)> command;
+    // What the command left, checked before the undo.
+    std::function<void()> check;
+};
+
+int Subsets(int set)
+{
+    return GetDrillSetList().GetDrillSetAt(set)->GetNumberOfSubsets();
+}
+
+VECTOR3 Dot(int number, int set, int subset)
+{
+    return FindPerformer(number)->GetPositionAtSubset(set, subset);
+}
+
+DrillSetListSingleton& Sets()
+{
+    return GetDrillSetList();
+}
+
+using C = commands::CommandContext;
+
+const StructureCase kStructureCases[] = {
+    {"AddAtTheStartOfSet2", {2, 0}, {}, [](C& c) { EXPECT_TRUE(commands::AddSet(c)); },
+     [] {
+         EXPECT_EQ(Sets().GetNumberOfSets(), 5);
+         EXPECT_EQ(Sets().GetCurrentSet(), 3);
+         EXPECT_EQ(Sets().GetCurrentCount(), 0);
+     }},
+    {"AddAtTheStartOfTheLastSet", {4, 0}, {}, [](C& c) { EXPECT_TRUE(commands::AddSet(c)); },
+     [] {
+         EXPECT_EQ(Sets().GetNumberOfSets(), 5);
+         EXPECT_EQ(Sets().GetCurrentSet(), 5);
+     }},
+    {"AddAtCount5OfASetWithoutSubsets", {2, 5}, {}, [](C& c) { EXPECT_TRUE(commands::AddSet(c)); },
+     [] {
+         EXPECT_EQ(Sets().GetNumberOfSets(), 5);
+         EXPECT_EQ(Sets().GetCountsForSet(2), 5);
+         EXPECT_EQ(Sets().GetCountsForSet(3), 3);
+         EXPECT_EQ(Sets().GetCurrentSet(), 3);
+         EXPECT_EQ(Sets().GetCurrentCount(), 0);
+     }},
+    {"DeleteSet3Of4", {3, 0}, {}, [](C& c) { EXPECT_TRUE(commands::DeleteSet(c)); },
+     [] {
+         EXPECT_EQ(Sets().GetNumberOfSets(), 3);
+         EXPECT_EQ(Sets().GetCountsForSet(2), 16) << "set 2 takes the deleted set's counts";
+         EXPECT_EQ(Dot(1, 3, 0), VECTOR3(2.0f, 12.0f, 0.0f)) << "the old set 4 is set 3";
+     }},
+    // Standing inside the subset: its undo puts it back where it began.
+    {"DeleteASubsetFromItsMiddle", {1, 6}, {}, [](C& c) { EXPECT_TRUE(commands::DeleteSet(c)); },
+     [] {
+         EXPECT_EQ(Subsets(1), 1);
+         EXPECT_EQ(Sets().GetCountsForSet(1), 8);
+         EXPECT_EQ(Sets().GetCurrentSet(), 1);
+     }},
+    {"ConvertSet2ToSubsetsOfSet1", {2, 0}, {}, [](C& c) { commands::ConvertSetToSubset(c); },
+     [] {
+         EXPECT_EQ(Sets().GetNumberOfSets(), 3);
+         EXPECT_EQ(Subsets(1), 3);
+     }},
+    {"ConvertSubset1OfSet1ToASet", {1, 4}, {}, [](C& c) { commands::ConvertSubsetToSet(c); },
+     [] {
+         EXPECT_EQ(Sets().GetNumberOfSets(), 5);
+         EXPECT_EQ(Subsets(1), 1);
+         EXPECT_EQ(Sets().GetCountsForSet(2), 4);
+     }},
+    {"RemoveTheSelectionFromSubset1", {1, 4}, {1}, [](C& c) { commands::RemoveSelectedFromSubset(c); },
+     [] {
+         EXPECT_EQ(Dot(1, 1, 1), Dot(1, 1, 0)) << "the removed performer stands at the subset's start";
+         EXPECT_EQ(Dot(2, 1, 1), VECTOR3(4.0f, 2.0f, 0.0f));
+     }},
+    // The undo puts back the dots of the performers that were not selected.
+    {"CropSubset1ToTheSelection", {1, 4}, {1}, [](C& c) { commands::CropSelectedFromSubset(c); },
+     [] {
+         EXPECT_EQ(Dot(1, 1, 1), VECTOR3(2.0f, 2.0f, 0.0f));
+         EXPECT_EQ(Dot(2, 1, 1), Dot(2, 1, 0));
+     }},
+    {"InsertASubsetAtCount5OfSet2", {2, 5}, {}, [](C& c) { EXPECT_TRUE(commands::InsertSubset(c)); },
+     [] {
+         EXPECT_EQ(Subsets(2), 2);
+         EXPECT_EQ(Sets().GetCountsForSubset(2, 0), 5);
+         EXPECT_EQ(Sets().GetCountsForSubset(2, 1), 3);
+     }},
+};
+
+class SetCommandUndoTest : public CommandDrill, public ::testing::WithParamInterface<StructureCase>
+{
+};
+
+// A tool whose panel will not close.
+class StubbornTool : public Tool
+{
+public:
+    explicit StubbornTool(wxWindow* parent)
+    {
+        _panel = new ToolPanel(parent, false, false);
+        _panel->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) { event.Veto(); });
+    }
+};
+
+struct HoldsMouse : Tool
+{
+    bool IsMouseExclusive() const override { return true; }
+};
+
+class SetCommandsTest : public CommandDrill
+{
+protected:
+    static int UndoCount() { return GetUndoSingleton()->GetUndoCount(); }
+};
+} // namespace
+
+TEST_P(SetCommandUndoTest, UndoGivesBackTheDrillAndRedoTheChange)
+{
+    const StructureCase& c = GetParam();
+    Sets().SetCurrentSetAndCount(c.at.set, c.at.count);
+    for (int number : c.selected)
+        PerformerListSingleton::GetInstance()->SelectPerformerByName(std::to_string(number), false);
+    const std::string before = Structure();
+    commands::CommandContext context = Context();
+    c.command(context);
+    c.check();
+    const std::string after = Structure();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1) << "one undo step";
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(Structure(), before);
+    GetUndoSingleton()->Redo();
+    EXPECT_EQ(Structure(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetCommands, SetCommandUndoTest, ::testing::ValuesIn(kStructureCases),
+                         [](const ::testing::TestParamInfo<StructureCase>& info) { return info.param.name; });
+
+TEST_F(SetCommandsTest, CommandsThatStopEarlyRecordNothing)
+{
+    commands::CommandContext context = Context();
+    const std::string before = Structure();
+
+    // A subset starts at count 4 of set 1 already; nothing starts at count 0.
+    Sets().SetCurrentSetAndCount(1, 4);
+    EXPECT_FALSE(commands::AddSet(context));
+    EXPECT_FALSE(commands::InsertSubset(context));
+    Sets().SetCurrentSetAndCount(2, 0);
+    EXPECT_FALSE(commands::InsertSubset(context));
+    // No selection.
+    Sets().SetCurrentSetAndCount(1, 4);
+    commands::RemoveSelectedFromSubset(context);
+    commands::CropSelectedFromSubset(context);
+    // A tool that holds the mouse blocks deleting.
+    ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<HoldsMouse>(), 7);
+    EXPECT_FALSE(commands::DeleteSet(context));
+    ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);
+
+    EXPECT_EQ(Structure(), before);
+    EXPECT_EQ(UndoCount(), 0);
+    EXPECT_EQ(redraws, 0);
+}
+
+TEST_F(SetCommandsTest, TheOnlySetIsNotDeleted)
+{
+    Sets().Clear();
+    Sets().AddNewSet(8, -1, false, true);
+    Sets().SetCurrentSetAndCount(1, 0);
+    commands::CommandContext context = Context();
+    EXPECT_FALSE(commands::DeleteSet(context));
+    EXPECT_EQ(Sets().GetNumberOfSets(), 1);
+    EXPECT_EQ(UndoCount(), 0);
+}
+
+TEST_F(SetCommandsTest, ADeletionTheToolRefusesLeavesNoUndoStep)
+{
+    wxFrame* window = new wxFrame(nullptr, wxID_ANY, "tool");
+    ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<StubbornTool>(window), 811);
+    Sets().SetCurrentSetAndCount(3, 0);
+    const std::string before = Structure();
+    commands::CommandContext context = Context();
+    EXPECT_FALSE(commands::DeleteSet(context));
+    EXPECT_EQ(Structure(), before);
+    // Undo would otherwise put back a set that was never deleted.
+    EXPECT_EQ(UndoCount(), 0);
+    ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);
+    window->Destroy();
+}
+
+TEST_F(SetCommandsTest, GoToSetOffersTheNumbersFromTheStartingSet)
+{
+    auto prompts = PromptsDouble::Install();
+    Sets().SetStartingSet(10);
+    Sets().SetCurrentSetAndCount(2, 3);
+    commands::CommandContext context = Context();
+
+    commands::GoToSet(context); // cancelled
+    EXPECT_EQ(Sets().GetCurrentSet(), 2);
+    EXPECT_EQ(frameRedraws, 0);
+
+    prompts->numberAnswer = 12;
+    commands::GoToSet(context);
+    ASSERT_EQ(prompts->numbers.size(), 2u);
+    EXPECT_EQ(prompts->numbers[1].value, 10) << "it starts at the first set, not at the current one";
+    EXPECT_EQ(prompts->numbers[1].min, 10);
+    EXPECT_EQ(prompts->numbers[1].max, 13);
+    EXPECT_EQ(Sets().GetCurrentSet(), 3);
+    EXPECT_EQ(Sets().GetCurrentCount(), 0);
+    EXPECT_EQ(frameRedraws, 1);
+}
+

@@ -1,0 +1,201 @@
+// The field view's frame read back from the screen, and the main panel's
+// display modes: which view shows, the camera mode each sets, zoom and the
+// playback clock.
+#include <gtest/gtest.h>
+
+#include "performers/Performer.h"
+#include "print/DrillPanel.h"
+#include "core/DrillTimeRange.h"
+#include "timeline/TimelineModel.h"
+#include "view/GLBitmapFont.h"
+
+#include "FieldViewFixture.h"
+#include "../support/ScreenPixels.h"
+
+#include <wx/image.h>
+
+#include <cstdlib>
+
+namespace
+{
+struct Rgb
+{
+    int r, g, b;
+    bool operator==(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b) <= 6; }
+};
+
+Rgb PixelOf(const wxImage& image, const wxPoint& at)
+{
+    return Rgb{image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y)};
+}
+
+void Move(wxWindow* window, const wxPoint& at)
+{
+    wxMouseEvent event(wxEVT_MOTION);
+    event.SetEventObject(window);
+    event.SetPosition(at);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+} // namespace
+
+class FieldViewFrame : public testsupport::FieldViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        FieldViewFixture::SetUp();
+        performer = list->AddNewPerformer(2.0f, 1.0f, "James");
+        performer->SetPositionToSubset(1, 0);
+    }
+
+    // The colour at the performer's place once the view shows what the
+    // check expects there.
+    Rgb ShotAt(const wxPoint& at, const std::function<bool(const Rgb&)>& ready)
+    {
+        const wxImage shot = testsupport::CaptureWindowWhen(view, [&](const wxImage& image) {
+            return ready(PixelOf(image, at));
+        });
+        return PixelOf(shot, at);
+    }
+
+    boost::shared_ptr<Performer> performer;
+};
+
+TEST_F(FieldViewFrame, MarkersDrawOnTheFieldExceptInThePlainTopView)
+{
+    const wxPoint at = At(2.0f, 1.0f);
+    performer->SetShown(false);
+    const Rgb field = ShotAt(at, [](const Rgb&) { return true; });
+    performer->SetShown(true);
+    const Rgb marker = ShotAt(at, [&](const Rgb& c) { return !(c == field); });
+    EXPECT_FALSE(marker == field) << "no marker at the performer's place";
+
+    // The canvas editor's view shows the field alone.
+    panel->SetDisplayMode(PanelMain::kTopViewPlain);
+    ShowTopView();
+    EXPECT_TRUE(ShotAt(at, [&](const Rgb& c) { return c == field; }) == field);
+}
+
+TEST_F(FieldViewFrame, TheEdgeStripMarksTheZoneUnderThePointer)
+{
+    const wxSize size = view->GetClientSize();
+    const wxPoint left(3, size.y / 2);
+    const Rgb plain = ShotAt(left, [](const Rgb&) { return true; });
+    Move(view, wxPoint(5, size.y / 2));
+    const Rgb strip = ShotAt(left, [&](const Rgb& c) { return !(c == plain); });
+    EXPECT_GT(strip.b, plain.b);
+    // The bottom strip for a corner point inside both zones.
+    Move(view, wxPoint(5, size.y - 3));
+    const wxPoint bottom(size.x / 2, size.y - 3);
+    EXPECT_GT(ShotAt(bottom, [&](const Rgb& c) { return c.b > plain.b; }).b, plain.b);
+}
+
+TEST(FieldViewEdges, ZonesAndStripsByPointerPlace)
+{
+    constexpr int w = 400, h = 300;
+    struct Case
+    {
+        int x, y, zone, strip;
+    };
+    const Case cases[] = {
+        {5, h / 2, 16, 3},      {w / 2, h - 3, 128, 1}, {1, 1, 64, 0},   {3, 3, 64, 2},
+        {5, h - 3, 128, 1},     {w - 3, h / 2, 240, 4}, {w / 2, 5, 64, 2}, {w / 2, h / 2, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        EXPECT_EQ(GL_Window::EdgeZoneAt(c.x, c.y, w, h), c.zone);
+        EXPECT_EQ(GL_Window::EdgeStripAt(c.x, c.y, w, h), c.strip);
+    }
+}
+
+TEST(FieldViewFont, GlyphsFillTheUpperElevenRows)
+{
+    unsigned char rows[GLBitmapFont::kCellHeight];
+    for (char c : std::string("AZ09"))
+    {
+        ASSERT_TRUE(GLBitmapFont::GetGlyph(c, rows)) << c;
+        EXPECT_EQ(rows[0] | rows[1], 0) << c;
+        int filled = 0;
+        for (int r = 2; r < GLBitmapFont::kCellHeight; ++r)
+            filled += rows[r] != 0;
+        EXPECT_GE(filled, 9) << c;
+    }
+    ASSERT_TRUE(GLBitmapFont::GetGlyph(' ', rows));
+    for (unsigned char row : rows)
+        EXPECT_EQ(row, 0);
+    EXPECT_FALSE(GLBitmapFont::GetGlyph('a', rows));
+}
+
+TEST_F(FieldViewFrame, DisplayModesShowTheirViewAndCamera)
+{
+    struct Case
+    {
+        int mode;
+        int stored;
+        int camera;
+        bool fieldShown;
+    };
+    const Case cases[] = {
+        {700, 700, 702, false}, {701, 701, 701, true}, {702, 702, 702, true},
+        {703, 703, 702, true},  {704, 701, 704, true}, {702, 702, 702, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.mode);
+        panel->SetDisplayMode(c.mode);
+        EXPECT_EQ(panel->GetDisplayMode(), c.stored);
+        EXPECT_EQ(view->GetCamera().GetMode(), c.camera);
+        EXPECT_EQ(view->IsShown(), c.fieldShown);
+        EXPECT_EQ(panel->GetDrillPanel()->IsShown(), !c.fieldShown);
+        EXPECT_EQ(ToolSingleton::GetInstance()->GetViewMode(), c.stored);
+    }
+    // The playback view changes neither view nor camera; an unknown mode is
+    // stored and shows the top view's camera.
+    panel->SetDisplayMode(99);
+    EXPECT_EQ(panel->GetDisplayMode(), 99);
+    EXPECT_TRUE(view->IsShown());
+    EXPECT_EQ(view->GetCamera().GetMode(), 702);
+    panel->ApplyDisplayMode(650);
+    EXPECT_EQ(panel->GetDisplayMode(), 650);
+    EXPECT_EQ(view->GetCamera().GetMode(), 702);
+}
+
+TEST_F(FieldViewFrame, ZoomActsInTheFieldModesOnly)
+{
+    struct Case
+    {
+        int mode;
+        bool zooms;
+    };
+    for (const Case& c : {Case{703, false}, Case{702, true}, Case{704, true}, Case{99, true}})
+    {
+        SCOPED_TRACE(c.mode);
+        panel->SetDisplayMode(c.mode);
+        const float before = view->GetCamera().GetZoomFactor();
+        panel->Zoom(3);
+        EXPECT_EQ(view->GetCamera().GetZoomFactor() != before, c.zooms);
+    }
+}
+
+TEST_F(FieldViewFrame, ThePlaybackViewStepsTheClockBy33Milliseconds)
+{
+    TimelineModel timeline;
+    DrillTimeRange range;
+    range.SetStart(DrillTime(1, 0, 0));
+    range.SetEnd(DrillTime(3, 0, 0));
+    timeline.SetPlaybackRange(range);
+    timeline.SetLoopPlayback(true);
+    list->SetTimelineModel(&timeline);
+    GetDrillSetList().SetTimelineModel(&timeline);
+    panel->SetDisplayMode(PanelMain::kPlaybackView);
+    list->StartPlayback();
+    ASSERT_TRUE(list->IsPlaying());
+    const long long start = panel->GetPlaybackTime();
+    panel->UpdateDisplay();
+    panel->UpdateDisplay();
+    EXPECT_EQ(panel->GetPlaybackTime(), start + 2 * PanelMain::kPlaybackViewStep);
+    list->StopPlayback();
+    list->SetTimelineModel(nullptr);
+    GetDrillSetList().SetTimelineModel(nullptr);
+}

@@ -1,0 +1,188 @@
+// The scene's small draw passes under a real GL context, read back pixel by
+// pixel: performer markers (tall ones lowered, missing ones left out),
+// models, equipment images, the venue and the editors' backdrop.
+#include <gtest/gtest.h>
+
+#include "support/GlCanvas.h"
+#include "support/LogCapture.h"
+
+#include "motion/EventTestSupport.h"
+
+#include "app/ContentFolders.h"
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "core/SingletonRegistry.h"
+#include "equipment/EquipmentTexture.h"
+#include "models/ModelGroup.h"
+#include "view/Gui.h"
+
+#include <wx/filename.h>
+
+#include <GL/gl.h>
+
+namespace
+{
+using testsupport::GlCanvas;
+
+struct GuiPassesTest : testing::Test
+{
+    GlCanvas canvas; // -2..2, 16 pixels to a unit
+    Gui* gui = nullptr;
+
+    void SetUp() override
+    {
+        SingletonRegistry::ResetAll();
+        ASSERT_TRUE(canvas.IsCurrent());
+        gui = GetGui();
+        gui->Initialize();
+        Clear();
+    }
+    void TearDown() override { SingletonRegistry::ResetAll(); }
+
+    static void Clear()
+    {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    static bool Inked(float x, float y)
+    {
+        const auto p = GlCanvas::PixelAt(x, y);
+        return p[0] > 40 || p[1] > 40 || p[2] > 40;
+    }
+};
+
+// A 64 x 128 marker spans 0.28125 each way of its centre, and is lowered by
+// 0.140625: from -0.42 to 0.14.
+TEST_F(GuiPassesTest, TallMarkersAreLoweredAndMissingOnesLeftOut)
+{
+    {
+        wxFileName::Mkdir(srd::misc::GetSrdPerformerMarkersDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxImage tall(64, 128);
+        tall.InitAlpha();
+        tall.SetAlpha(0, 0, 0); // a marker has clear ground
+        ASSERT_TRUE(tall.SaveFile(srd::misc::GetSrdPerformerMarkersDir(true) + "Tall.png", wxBITMAP_TYPE_PNG));
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const bool batched : {false, true})
+    {
+        SCOPED_TRACE(batched ? "batched" : "one by one");
+        Clear();
+        testsupport::LogCapture log;
+        if (batched)
+            gui->BeginPerformerMarkers();
+        gui->DrawPerformerMarker("Tall.png", VECTOR3(-1.0f, 0.0f, 0.0f), VECTOR4(1, 1, 1, 1));
+        gui->DrawPerformerMarker("Square.png", VECTOR3(1.0f, 0.0f, 0.0f), VECTOR4(1, 1, 1, 1));
+        gui->DrawPerformerMarker("missing.png", VECTOR3(0.0f, 1.0f, 0.0f), VECTOR4(1, 1, 1, 1));
+        if (batched)
+            gui->EndPerformerMarkers();
+        EXPECT_FALSE(Inked(-1.0f, 0.22f));
+        EXPECT_TRUE(Inked(-1.0f, -0.36f));
+        // A 64-pixel marker stays centred.
+        EXPECT_TRUE(Inked(1.0f, 0.0f));
+        EXPECT_FALSE(Inked(1.0f, -0.36f));
+        EXPECT_FALSE(Inked(0.0f, 1.0f));
+        EXPECT_TRUE(log.Contains("DrawPerformerMarker failed.  Marker does not exist!", wxLOG_Warning));
+    }
+    glDisable(GL_BLEND);
+}
+
+TEST_F(GuiPassesTest, ModelsRenderTheirUpperBodyFor912AndTheLowerOtherwise)
+{
+    struct Case
+    {
+        int part;
+        int lighting;
+        int top, bottom;
+        bool lit;
+    };
+    const Case cases[] = {{912, 40, 1, 0, true}, {913, 40, 0, 1, true}, {15, 0, 0, 1, false}, {0, 0, 0, 1, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.part);
+        gui->ClearModels();
+        const int instance = gui->NewModelSetInstance("James");
+        gui->SetCurrentModel("James", instance);
+        gui->SetLightingType(c.lighting);
+        gui->RenderModel(c.part);
+        const ModelInstanceState& state = *gui->GetModelGroup("James")->GetInstanceState(instance);
+        EXPECT_EQ(state.topRenders, c.top);
+        EXPECT_EQ(state.bottomRenders, c.bottom);
+        EXPECT_EQ(state.lit, c.lit);
+        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    }
+}
+
+// Of two entries with one id the first read is drawn; an id no entry has
+// draws nothing.
+TEST_F(GuiPassesTest, EquipmentImagesByTheirFirstEntry)
+{
+    gui->ClearEquipmentTextures();
+    eventtest::LoadEquipmentList("DrillEnum = 1801\nname = First\nheight = 1\n"
+                                 "DrillEnum = 1801\nname = Second\nheight = 1\n");
+    const auto& entries = gui->GetEquipmentTextureList();
+    ASSERT_EQ(entries.size(), 2u);
+    const float colours[2][3] = {{1, 0, 0}, {0, 1, 0}};
+    for (int i = 0; i < 2; ++i)
+    {
+        entries[i]->displayList = glGenLists(1);
+        glNewList(entries[i]->displayList, GL_COMPILE);
+        glColor3fv(colours[i]);
+        glRectf(-0.5f, -0.5f, 0.5f, 0.5f);
+        glEndList();
+    }
+    gui->DrawEquipmentTexture(1801);
+    const auto drawn = GlCanvas::PixelAt(0.0f, 0.0f);
+    EXPECT_GT(drawn[0], 200);
+    EXPECT_LT(drawn[1], 50);
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+
+    Clear();
+    gui->DrawEquipmentTexture(1234);
+    EXPECT_FALSE(Inked(0.0f, 0.0f));
+    for (const auto& entry : entries)
+        glDeleteLists(entry->displayList, 1);
+}
+
+// The arena around a custom canvas, drawn at 1/15 so that it fits, only
+// while the view shows scenery.
+TEST_F(GuiPassesTest, PropsFollowTheScenerySetting)
+{
+    gui->SetFieldType(Gui::kFieldCustom, false);
+    DisplaySettings& display = *GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
+    for (const bool scenery : {true, false})
+    {
+        Clear();
+        display.SetShowScenery(scenery);
+        glPushMatrix();
+        glScalef(1.0f / 15.0f, 1.0f / 15.0f, 1.0f / 15.0f);
+        gui->DrawProps(GL_RENDER);
+        glPopMatrix();
+        EXPECT_EQ(Inked(19.0f / 15.0f, 0.0f), scenery);
+    }
+}
+
+// Looking level at the wall ahead from the middle of the room: light blue
+// above, white below, whatever the model-view matrix held.
+TEST_F(GuiPassesTest, TheEditorBackdropIsARoomAroundTheModel)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.1, 0.1, -0.1, 0.1, 0.1, 100.0);
+    glRotatef(-90.0f, 1.0f, 0.0f, 0.0f); // look along +y with z up
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(50.0f, 50.0f, 50.0f);
+    glDisable(GL_DEPTH_TEST);
+    gui->DrawEditorBackdrop(GL_RENDER);
+    const auto top = GlCanvas::PixelAt(0.0f, 1.5f);
+    const auto bottom = GlCanvas::PixelAt(0.0f, -1.5f);
+    EXPECT_GT(top[2], 240);
+    EXPECT_LT(top[0], 220);
+    EXPECT_GT(bottom[0], top[0]);
+    EXPECT_GT(bottom[1], top[1]);
+    GLint depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+}
+} // namespace
