@@ -178,13 +178,7 @@ void TimePerformers(benchmark::State& state, Labels labels)
     scene.camera.SetOrthoZoom(40.0f / kWidth);
     scene.camera.MoveFocusTo(VECTOR3(0.0f, 0.0f, 0.0f));
     const VECTOR4 colour(1.0f, 0.5f, 0.0f, 1.0f);
-    long frames = 0;
-    long counted = 0;
-    for (auto _ : state)
-    {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glLoadIdentity();
-        const long before = allocations.load();
+    const auto frame = [&] {
         gui.BeginPerformerMarkers();
         for (const VECTOR3& point : performers.points)
             gui.DrawPerformerMarker(performers.marker, point, colour);
@@ -197,6 +191,22 @@ void TimePerformers(benchmark::State& state, Labels labels)
             else
                 DrawLabelByFileName(gui, performers.tags[i], at);
         }
+    };
+    // The software GL compiles its pipelines for new state over the first
+    // frames: those are left out of the timing.
+    for (int i = 0; i < 20; ++i)
+    {
+        frame();
+        glFinish();
+    }
+    long frames = 0;
+    long counted = 0;
+    for (auto _ : state)
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+        const long before = allocations.load();
+        frame();
         counted += allocations.load() - before;
         ++frames;
         glFinish();

@@ -8,6 +8,13 @@ foreach(dir bitmaps data Fonts)
   endif()
 endforeach()
 
+# The CJK face of the Chinese interface, registered with the private fonts
+# at start; the named Chinese face falls back to it glyph by glyph.
+set(STRIDERA_CJK_FONT /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+if(EXISTS ${STRIDERA_CJK_FONT})
+  configure_file(${STRIDERA_CJK_FONT} ${CMAKE_BINARY_DIR}/Fonts/wqy-microhei.ttc COPYONLY)
+endif()
+
 # Performer markers (bitmaps/Markers) and highlighters (bitmaps/Highlighter):
 # drawn from DejaVu Sans Bold and plain outlines by our own generator, the
 # same bytes on every build.

@@ -49,6 +49,9 @@ void ProductionSwap::Commit()
     GetDrillSetList().ClearFormSelection();
     _openShowInfo.Swap(_showInfo);
     _committed = true;
+    // The music is found (or asked for) once the production is in place.
+    if (_timelineSlot && _timelineSlot->HasMusic())
+        _timelineSlot->LoadMusicFile(_timelineSlot->GetMusicPath());
 }
 
 void ProductionSwap::prv_Restore()

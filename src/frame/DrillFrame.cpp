@@ -11,6 +11,7 @@
 #include "frame/MainToolbar.h"
 #include "frame/MenuBuilder.h"
 #include "frame/ToggleToolbar.h"
+#include "frame/myAuiDockArt.h"
 #include "frame/commands/CommandTable.h"
 #include "frame/commands/CommandWindows.h"
 #include "frame/commands/SetStructure.h"
@@ -25,6 +26,7 @@
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
+#include "timeline/PanelTimeline.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
@@ -116,6 +118,7 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
         if (icon.LoadFile("bitmaps/icon1.ico", wxBITMAP_TYPE_ICO))
             SetIcon(icon);
     }
+    _auiManager.SetArtProvider(new myAuiDockArt);
     wxFont font = GetFont();
     font.SetPixelSize(wxSize(0, 10));
     SetFont(font);
@@ -150,19 +153,11 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
 
 void DrillFrame::UseOwnTimelineModel()
 {
-    if (!_timelineModel)
-        _timelineModel = std::make_unique<TimelineModel>();
-    GetDrillSetList().SetTimelineModel(_timelineModel.get());
-    PerformerListSingleton::GetInstance()->SetTimelineModel(_timelineModel.get());
+    static_cast<PanelTimeline*>(_timelinePane)->InstallModel();
 }
 
 DrillFrame::~DrillFrame()
 {
-    if (_timelineModel && GetDrillSetList().GetTimelineModel() == _timelineModel.get())
-    {
-        GetDrillSetList().SetTimelineModel(nullptr);
-        PerformerListSingleton::GetInstance()->SetTimelineModel(nullptr);
-    }
     ToolSingleton* tools = ToolSingleton::GetInstance();
     if (tools->GetFrame() == this)
     {
@@ -250,10 +245,7 @@ PanelMain* DrillFrame::CreatePanelMain()
 
 wxWindow* DrillFrame::CreatePanelTimeline()
 {
-    // The timeline's window is built in its own folder; until then its pane
-    // holds an empty panel of the pane's name.
-    _timelinePane = new wxPanel(this, wxID_ANY, wxDefaultPosition, kTimelineMinSize, wxBORDER_NONE, "PanelTimeline");
-    _timelinePane->SetBackgroundColour(wxColour(64, 64, 64));
+    _timelinePane = new PanelTimeline(this);
     return _timelinePane;
 }
 

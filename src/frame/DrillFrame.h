@@ -205,9 +205,8 @@ private:
     PanelMain* CreatePanelMain();
     wxWindow* CreatePanelTimeline();
 public:
-    // Gives the set list and the performer list a time model of the
-    // window's own (the program's start does so; until the timeline pane
-    // holds the timeline window, the frame keeps the model).
+    // Gives the set list and the performer list the time model of the
+    // timeline pane's window (the program's start does so).
     void UseOwnTimelineModel();
 
 private:
@@ -252,6 +251,7 @@ private:
     void OnCameraPreset(wxCommandEvent& event);
     void OnZoom(wxCommandEvent& event);
     void OnCenterView(wxCommandEvent& event);
+    void OnLighting(wxCommandEvent& event);
     void OnToggleGrid(wxCommandEvent& event);
     void OnTogglePathsFrom(wxCommandEvent& event);
     void OnTogglePathsTo(wxCommandEvent& event);
@@ -298,6 +298,8 @@ private:
     void OnSave(wxCommandEvent& event);
     void OnSaveAs(wxCommandEvent& event);
     void OnUpdateRecentFiles(wxUpdateUIEvent& event);
+    void OnLoadMedia(wxCommandEvent& event);
+    void OnLogSetData(wxCommandEvent& event);
 
     // Set once a close has completed: a second close does nothing.
     static bool _shutDown;
@@ -315,7 +317,6 @@ private:
     // The views the display settings asked before this window.
     std::unique_ptr<SettingsViews> _previousViews;
     wxAuiManager _auiManager;
-    std::unique_ptr<TimelineModel> _timelineModel;
     std::unique_ptr<ProductionFilesHost> _filesHost;
     std::unique_ptr<ProductionFiles> _files;
     std::unique_ptr<commands::CommandWindows> _commandWindows;

@@ -58,10 +58,15 @@ public:
         if (ToggleToolbar* bar = _frame.GetToggleToolbar())
             bar->SetSelectionType(id);
     }
+    void Zoom(int steps) override
+    {
+        if (PanelMain* panel = _frame.GetPanelMain())
+            panel->Zoom(steps);
+    }
     void ClearFieldHover() override
     {
-        PerformerListSingleton::GetInstance()->ClearHover();
-        GetDrillSetList().UnhoverForm();
+        if (PanelMain* panel = _frame.GetPanelMain())
+            panel->ClearFieldHover();
     }
     void PostCommand(int id) override { wxQueueEvent(&_frame, new wxCommandEvent(wxEVT_MENU, id)); }
 
@@ -187,7 +192,6 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_MENU(831, DrillFrame::OnSelectionTool) EVT_BUTTON(831, DrillFrame::OnSelectionTool)
     // Commands whose handlers come with their own features.
     EVT_MENU(335, DrillFrame::OnNotBuilt)
-    EVT_MENU(1011, DrillFrame::OnNotBuilt)
     EVT_MENU(1202, DrillFrame::OnNotBuilt)
     EVT_MENU(wxID_PAGE_SETUP, DrillFrame::OnNotBuilt)
     EVT_MENU(wxID_PREVIEW, DrillFrame::OnPrintPreview)
@@ -197,7 +201,7 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_MENU(340, DrillFrame::OnHideSelected)
     EVT_MENU(16023, DrillFrame::OnFlip)
     EVT_MENU(16024, DrillFrame::OnFlip)
-    EVT_MENU(50, DrillFrame::OnNotBuilt)
+    EVT_MENU(50, DrillFrame::OnLighting)
     EVT_MENU(1076, DrillFrame::OnCenterView)
     EVT_MENU_RANGE(70, 77, DrillFrame::OnCameraPreset)
     EVT_MENU_RANGE(1020, 1025, DrillFrame::OnZoom)
@@ -227,7 +231,6 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_MENU(312, DrillFrame::OnDeleteSelectedPerformers)
     EVT_MENU(wxID_ABOUT, DrillFrame::OnAbout)
     EVT_MENU(16020, DrillFrame::OnCredits)
-    EVT_MENU(16022, DrillFrame::OnNotBuilt)
     EVT_MENU(16032, DrillFrame::OnNotificationHistory)
     EVT_MENU(wxID_HELP, DrillFrame::OnOnlineHelp)
     EVT_CHAR_HOOK(DrillFrame::OnCharHook)
@@ -239,6 +242,8 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_MENU_RANGE(16002, 16011, DrillFrame::OnOpenRecent)
     EVT_MENU(wxID_SAVEAS, DrillFrame::OnSaveAs)
     EVT_UPDATE_UI(16002, DrillFrame::OnUpdateRecentFiles)
+    EVT_MENU(1011, DrillFrame::OnLoadMedia)
+    EVT_MENU(16022, DrillFrame::OnLogSetData)
     EVT_COMMAND(wxID_ANY, EVT_SET_TOOL, DrillFrame::OnQueuedSetTool)
     EVT_CLOSE(DrillFrame::OnClose)
     // The enable and check rules.
@@ -576,6 +581,11 @@ void DrillFrame::OnCameraPreset(wxCommandEvent& event)
 void DrillFrame::OnZoom(wxCommandEvent& event)
 {
     Run(*this, [&](commands::CommandContext& context) { commands::Zoom(context, event.GetId()); });
+}
+
+void DrillFrame::OnLighting(wxCommandEvent& event)
+{
+    Run(*this, [&](commands::CommandContext& context) { commands::SetLighting(context, event.IsChecked()); });
 }
 
 void DrillFrame::OnCenterView(wxCommandEvent&)

@@ -106,3 +106,14 @@ void DrillFrame::OnSaveAs(wxCommandEvent&)
     commands::FileContext context = FileContext(*this);
     commands::SaveAs(context);
 }
+
+void DrillFrame::OnLoadMedia(wxCommandEvent&)
+{
+    commands::FileContext context = FileContext(*this);
+    commands::LoadMusic(context);
+}
+
+void DrillFrame::OnLogSetData(wxCommandEvent&)
+{
+    commands::LogSetData();
+}

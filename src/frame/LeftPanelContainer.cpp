@@ -1,11 +1,13 @@
 #include "frame/LeftPanelContainer.h"
 
 #include "frame/InfoPanel.h"
+#include "core/SingletonRegistry.h"
 #include "frame/InterfaceBitmaps.h"
 #include "platform/wxSkinButton.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myStaticText.h"
 
+#include <wx/dcclient.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/translation.h>
@@ -13,7 +15,75 @@
 namespace
 {
 const wxSize kHeaderSize(155, 18);
+
+// The header's two images, one pair for the whole run; released with the
+// other singletons while the toolkit still runs.
+struct HeaderImages
+{
+    wxBitmap fade;
+    wxBitmap shadow;
+};
+
+HeaderImages& Images()
+{
+    static HeaderImages* images = nullptr;
+    if (!images)
+    {
+        images = new HeaderImages;
+        const auto release = [] {
+            delete images;
+            images = nullptr;
+        };
+        SingletonRegistry::Register("LeftPanelContainer header images", release, release);
+    }
+    return *images;
+}
+
+wxImage LoadHeaderGif(const char* path)
+{
+    wxLogNull quiet;
+    wxImage image;
+    image.LoadFile(path, wxBITMAP_TYPE_GIF);
+    return image;
+}
+
+void MakeHeaderImages()
+{
+    HeaderImages& images = Images();
+    if (!images.fade.IsOk())
+    {
+        wxImage source = LoadHeaderGif("bitmaps/Interface/BGFade.gif");
+        if (!source.IsOk())
+            source = InterfaceBitmaps::GetInstance()->_headerM[0].Copy();
+        if (source.IsOk())
+            images.fade = wxBitmap(LeftPanelContainer::BuildHeaderFade(source));
+    }
+    if (!images.shadow.IsOk())
+    {
+        const wxImage shadow = LoadHeaderGif("bitmaps/Interface/BgDropshadow.gif");
+        if (shadow.IsOk())
+            images.shadow = wxBitmap(shadow);
+    }
+}
 } // namespace
+
+wxImage LeftPanelContainer::BuildHeaderFade(const wxImage& source)
+{
+    wxImage fade(kHeaderSize.x, kHeaderSize.y, true);
+    for (int row = 0; row < kHeaderSize.y; ++row)
+        fade.Paste(source, 0, row % source.GetHeight());
+    return fade;
+}
+
+const wxBitmap& LeftPanelContainer::GetFadeBitmap()
+{
+    return Images().fade;
+}
+
+const wxBitmap& LeftPanelContainer::GetShadowBitmap()
+{
+    return Images().shadow;
+}
 
 LeftPanelContainer::LeftPanelContainer(wxWindow* parent, wxAuiManager* manager)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "panel"), _manager(manager)
@@ -38,7 +108,17 @@ LeftPanelContainer::~LeftPanelContainer() = default;
 void LeftPanelContainer::prv_CreateHeader()
 {
     _header = new wxPanel(this, wxID_ANY, wxDefaultPosition, kHeaderSize, wxBORDER_NONE | wxTAB_TRAVERSAL, "panel");
+    _header->SetBackgroundStyle(wxBG_STYLE_PAINT);
     _header->SetMinSize(kHeaderSize);
+    MakeHeaderImages();
+    if (GetFadeBitmap().IsOk())
+    {
+        const wxSize size(kHeaderSize.x, GetFadeBitmap().GetHeight());
+        _header->SetMinSize(size);
+        _header->SetSize(size);
+    }
+    _header->Bind(wxEVT_ERASE_BACKGROUND, &LeftPanelContainer::OnHeaderEraseBackground, this);
+    _header->Bind(wxEVT_PAINT, &LeftPanelContainer::OnHeaderPaint, this);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     _captionText = new myStaticText(_header, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "staticText");
     _captionText->SetFont(GetFont().Scaled(1.25f));
@@ -99,4 +179,29 @@ void LeftPanelContainer::OnCloseTool(wxCommandEvent&)
     const int id = tools->GetToolId();
     if (tools->SetTool(ToolSingleton::kDefaultTool) && mode == ToolSingleton::kPaths && id == ToolSingleton::kPathsTool)
         tools->SetToolMode(ToolSingleton::kPerformerSelection);
+}
+
+void LeftPanelContainer::OnHeaderEraseBackground(wxEraseEvent& event)
+{
+    if (wxDC* dc = event.GetDC())
+        prv_DrawHeader(*dc);
+}
+
+void LeftPanelContainer::OnHeaderPaint(wxPaintEvent& event)
+{
+    wxPaintDC dc(_header);
+    prv_DrawHeader(dc);
+    event.Skip();
+}
+
+void LeftPanelContainer::prv_DrawHeader(wxDC& dc)
+{
+    const wxBitmap& fade = GetFadeBitmap();
+    if (!fade.IsOk())
+        return;
+    const int height = _header->GetClientSize().GetHeight();
+    for (int y = 0; y < height; y += fade.GetHeight())
+        dc.DrawBitmap(fade, 0, y, false);
+    if (GetShadowBitmap().IsOk())
+        dc.DrawBitmap(GetShadowBitmap(), 0, 0, false);
 }

@@ -10,6 +10,11 @@ class wxAuiManager;
 class wxBoxSizer;
 class myStaticText;
 class wxSkinButton;
+class wxDC;
+class wxBitmap;
+class wxEraseEvent;
+class wxImage;
+class wxPaintEvent;
 
 class LeftPanelContainer : public wxPanel
 {
@@ -35,8 +40,19 @@ public:
     // the paths mode returns the registry to the performer mode.
     void OnCloseTool(wxCommandEvent& event);
 
+    // The header's background: an image of the header's width whose rows
+    // are the source pasted at each row (modulo its height), on black.
+    static wxImage BuildHeaderFade(const wxImage& source);
+    // The header's background and shadow, made by the first container and
+    // kept until the program ends; invalid when their images are missing.
+    static const wxBitmap& GetFadeBitmap();
+    static const wxBitmap& GetShadowBitmap();
+
 private:
     void prv_CreateHeader();
+    void OnHeaderEraseBackground(wxEraseEvent& event);
+    void OnHeaderPaint(wxPaintEvent& event);
+    void prv_DrawHeader(wxDC& dc);
 
     wxBoxSizer* _mainSizer = nullptr;
     wxBoxSizer* _bodySizer = nullptr;

@@ -3,18 +3,28 @@
 #include "frame/ButtonImages.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "frame/DrillFrame.h"
+#include "sets/PerformerFocus.h"
+#include "timeline/DialogSyncMusic.h"
 #include "timeline/DrillMediaCtrl.h"
+#include "timeline/FocusChooser.h"
+#include "timeline/MediaCtrlClock.h"
+#include "timeline/MyListBox.h"
 #include "timeline/Timeline.h"
 #include "timeline/ZoomButton.h"
 #include "tools/framework/mySkinSliderHorz.h"
 #include "tools/framework/myStaticText.h"
 #include "tools/framework/myToggleButton.h"
 #include "tools/framework/myToggleButton2State.h"
+#include "undo/UAAddSetTime.h"
+#include "undo/UndoSingleton.h"
 
+#include <wx/aui/framemanager.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dcbuffer.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
@@ -26,6 +36,15 @@ const wxSize kControlSize(25, 18);
 wxBitmap ToggleImage(const wxString& path)
 {
     return wxFileName::FileExists(path) ? ButtonImages::LoadGif(path) : wxBitmap();
+}
+
+// The image a control is made with: a blank one of the control's size when
+// the file is missing, which the toolkit takes where it refuses none.
+wxBitmap FirstImage(const wxString& path)
+{
+    ButtonImages images;
+    images.off = ToggleImage(path);
+    return images.OffOrBlank(kControlSize);
 }
 } // namespace
 
@@ -43,6 +62,9 @@ wxBEGIN_EVENT_TABLE(PanelTimeline, wxPanel)
     EVT_TOGGLEBUTTON(kTortoise, PanelTimeline::OnTortoiseSpeed)
     EVT_TOGGLEBUTTON(kHare, PanelTimeline::OnHareSpeed)
     EVT_SLIDER(wxID_ANY, PanelTimeline::OnVolume)
+    EVT_IDLE(PanelTimeline::OnIdle)
+    EVT_BUTTON(PerformerFocus::kPrimarySelector, PanelTimeline::OnFocus1)
+    EVT_BUTTON(PerformerFocus::kSecondarySelector, PanelTimeline::OnFocus1)
 wxEND_EVENT_TABLE()
 
 PanelTimeline::PanelTimeline(wxWindow* parent)
@@ -55,13 +77,28 @@ PanelTimeline::PanelTimeline(wxWindow* parent)
 
 PanelTimeline::~PanelTimeline()
 {
+    // The strip reads the model and the input: it goes before them.
+    DestroyChildren();
+    _timeline = nullptr;
+    _input.ClearBandSelection();
+    _model.ClearSelectedEvents();
     _model.SetView(nullptr);
+    if (GetDrillSetList().GetTimelineModel() == &_model)
+        GetDrillSetList().SetTimelineModel(nullptr);
+    if (PerformerListSingleton::GetInstance()->GetTimelineModel() == &_model)
+        PerformerListSingleton::GetInstance()->SetTimelineModel(nullptr);
+}
+
+void PanelTimeline::InstallModel()
+{
+    GetDrillSetList().SetTimelineModel(&_model);
+    PerformerListSingleton::GetInstance()->SetTimelineModel(&_model);
 }
 
 myToggleButton* PanelTimeline::prv_MakeToggle(int id, const wxString& base, const wxString& tooltip, bool value)
 {
     auto* toggle = new myToggleButton(this, id, wxDefaultPosition, kControlSize, wxBORDER_NONE);
-    toggle->SetBitmap(ToggleImage(base + "_off.gif"));
+    toggle->SetBitmap(FirstImage(base + "_off.gif"));
     toggle->SetBitmapCurrent(ToggleImage(base + "_on.gif"));
     toggle->SetBitmapPressed(ToggleImage(base + "_over.gif"));
     if (const wxBitmap disabled = ToggleImage(base + "_disabled.gif"); disabled.IsOk())
@@ -74,11 +111,12 @@ myToggleButton* PanelTimeline::prv_MakeToggle(int id, const wxString& base, cons
 wxBitmapButton* PanelTimeline::prv_MakeButton(int id, const wxString& base, const wxString& hover,
                                               const wxString& tooltip)
 {
-    auto* button = new wxBitmapButton(this, id, ToggleImage(base + "_off.gif"), wxDefaultPosition, kControlSize,
+    auto* button = new wxBitmapButton(this, id, FirstImage(base + "_off.gif"), wxDefaultPosition, kControlSize,
                                       wxBORDER_NONE);
     button->SetBitmapCurrent(ToggleImage(base + hover + ".gif"));
     button->SetBitmapPressed(ToggleImage(base + "_over.gif"));
     button->SetToolTip(tooltip);
+    _editingControls.push_back(button);
     return button;
 }
 
@@ -91,7 +129,7 @@ void PanelTimeline::CreateControls()
     auto* transport = new wxBoxSizer(wxHORIZONTAL);
     transport->Add(prv_MakeButton(102, "bitmaps/Playback/FristSet", "_click", _("Go To Start (Ctrl-Home)")));
     transport->Add(prv_MakeButton(101, "bitmaps/Playback/PrevSet", "_click", _("Previous Set") + " (Ctrl+[)"));
-    _playButton = new myToggleButton2State(this, 104, ToggleImage("bitmaps/Playback/PlayOff_off.gif"),
+    _playButton = new myToggleButton2State(this, 104, FirstImage("bitmaps/Playback/PlayOff_off.gif"),
                                            wxDefaultPosition, wxSize(50, 18), wxBORDER_NONE);
     _playButton->SetImages("bitmaps/Playback/PlayOff", "bitmaps/Playback/PlayOn");
     _playButton->SetValue(true);
@@ -111,6 +149,8 @@ void PanelTimeline::CreateControls()
     for (wxWindow* w : std::initializer_list<wxWindow*>{_tortoiseToggle, _hareToggle, _loopToggle,
                                                         _adjustFollowingToggle, _snapToggle, _lockToggle})
         row1->Add(w);
+    _editingControls.insert(_editingControls.end(),
+                            {_tortoiseToggle, _hareToggle, _adjustFollowingToggle, _snapToggle, _lockToggle});
 
     auto* row2 = new wxBoxSizer(wxHORIZONTAL);
     row2->Add(prv_MakeButton(1214, "bitmaps/EventTools/Prepend", "_on", _("Prepend a Set")));
@@ -118,7 +158,7 @@ void PanelTimeline::CreateControls()
     row2->Add(prv_MakeButton(300, "bitmaps/EventTools/AddSet", "_on", _("Add a New Set")));
     row2->Add(prv_MakeButton(301, "bitmaps/EventTools/DeleteSet", "_click", _("Delete Set or Subset")));
     auto* zoom = new ZoomButton(this, wxID_ANY, wxDefaultPosition, kControlSize, wxBORDER_NONE);
-    zoom->SetBitmap(ToggleImage("bitmaps/EventTools/Zoom_off.gif"));
+    zoom->SetBitmap(FirstImage("bitmaps/EventTools/Zoom_off.gif"));
     zoom->SetBitmapCurrent(ToggleImage("bitmaps/EventTools/Zoom_click.gif"));
     zoom->SetBitmapPressed(ToggleImage("bitmaps/EventTools/Zoom_over.gif"));
     zoom->SetToolTip(_("L Zoom in, R Zoom out"));
@@ -127,7 +167,7 @@ void PanelTimeline::CreateControls()
 
     auto* row3 = new wxBoxSizer(wxHORIZONTAL);
     _eventEditorToggle = new myToggleButton2State(this, kEventEditor,
-                                                  ToggleImage("bitmaps/EventTools/EventClose_off.gif"),
+                                                  FirstImage("bitmaps/EventTools/EventClose_off.gif"),
                                                   wxDefaultPosition, kControlSize, wxBORDER_NONE);
     _eventEditorToggle->SetImages("bitmaps/EventTools/EventClose", "bitmaps/EventTools/EventOpen");
     _eventEditorToggle->SetValue(true);
@@ -136,9 +176,10 @@ void PanelTimeline::CreateControls()
     _metronomeToggle =
         prv_MakeToggle(kMetronome, "bitmaps/EventTools/Metro", _("Enable Metronome"), _model.IsMetronomeOn());
     row3->Add(_metronomeToggle);
-    row3->Add(new wxStaticBitmap(this, wxID_ANY, ToggleImage("bitmaps/EventTools/VolLeft.gif")));
+    row3->Add(new wxStaticBitmap(this, wxID_ANY, FirstImage("bitmaps/EventTools/VolLeft.gif")));
     _volume = new mySkinSliderHorz(this, wxID_ANY, 100, 100, wxDefaultPosition, wxSize(69, 18), wxBORDER_NONE);
-    _volume->SetNormalImage(ToggleImage("bitmaps/EventTools/VolBG.gif").ConvertToImage());
+    if (const wxBitmap track = ToggleImage("bitmaps/EventTools/VolBG.gif"); track.IsOk())
+        _volume->SetNormalImage(track.ConvertToImage());
     wxImage knob;
     if (knob.LoadFile("bitmaps/EventTools/VolSlider_off.png"))
         _volume->SetPressedImage(knob);
@@ -146,7 +187,7 @@ void PanelTimeline::CreateControls()
         _volume->SetOverImage(knob);
     _volume->SetValue(100);
     row3->Add(_volume);
-    row3->Add(new wxStaticBitmap(this, wxID_ANY, ToggleImage("bitmaps/EventTools/VolRight.gif")));
+    row3->Add(new wxStaticBitmap(this, wxID_ANY, FirstImage("bitmaps/EventTools/VolRight.gif")));
     row3->Add(prv_MakeToggle(kSecondaryFocus, "bitmaps/EventTools/Secondary", _("Secondary Focus Toggle"), true));
 
     auto* tools = new wxBoxSizer(wxVERTICAL);
@@ -315,15 +356,9 @@ void PanelTimeline::OnSecondaryFocus(wxCommandEvent& event)
 // The click has already flipped the toggle's own value: true is collapsed.
 void PanelTimeline::OnEventEditor(wxCommandEvent&)
 {
-    const int height = GetPaneSize().y;
-    _timeline->SetMinSize(wxSize(-1, height));
-    _timeline->SetSize(wxSize(_timeline->GetSize().x, height));
-    SetMinSize(wxSize(-1, height));
-    SetSize(wxSize(GetSize().x, height));
-    if (height == kExpandedHeight)
+    SetPaneSize();
+    if (GetPaneSize().y == kExpandedHeight)
         Refresh(false);
-    if (GetParent())
-        GetParent()->Layout();
 }
 
 void PanelTimeline::OnVolume(wxCommandEvent& event)
@@ -334,4 +369,132 @@ void PanelTimeline::OnVolume(wxCommandEvent& event)
 void PanelTimeline::OnKeyDown(wxKeyEvent& event)
 {
     event.Skip();
+}
+
+// ---------------------------------------------------------------- playback
+
+void PanelTimeline::PlaybackStarted()
+{
+    _playButton->SetValue(false);
+    _model.SetTimelineLock(true);
+    _lockToggle->SetValue(true);
+    Repaint(false, true);
+    EnableControls(false);
+}
+
+void PanelTimeline::PlaybackStopped()
+{
+    _playButton->SetValue(true);
+    _model.PopPlaybackRange();
+    EnableControls(true);
+}
+
+// Snapping keeps "Adjust all Following Sets" on and disabled also after
+// playback.
+void PanelTimeline::EnableControls(bool enable)
+{
+    for (wxWindow* control : _editingControls)
+        control->Enable(enable);
+    if (enable && _model.IsSnapToCount())
+        _adjustFollowingToggle->Disable();
+}
+
+void PanelTimeline::SetSpeedModeButtons(int mode)
+{
+    _tortoiseToggle->SetValue(mode == 0);
+    _hareToggle->SetValue(mode == 1);
+}
+
+void PanelTimeline::SetLoopPlayback(bool loop)
+{
+    _model.SetLoopPlayback(loop);
+    _loopToggle->SetValue(loop);
+}
+
+// ---------------------------------------------------------------- pane
+
+void PanelTimeline::SetPaneSize()
+{
+    const wxSize size = GetPaneSize();
+    DrillFrame* frame = GetDrillFrame();
+    if (frame && frame->GetTimelinePane() == this)
+    {
+        wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(this);
+        pane.BestSize(size).MinSize(wxSize(1, size.y));
+    }
+    _timeline->SetMinSize(wxSize(-1, size.y));
+    _timeline->SetSize(wxSize(_timeline->GetSize().x, size.y));
+    SetMinSize(wxSize(-1, size.y));
+    SetSize(size);
+    if (frame && frame->GetTimelinePane() == this)
+        frame->GetAuiManager().Update();
+    else if (GetParent())
+        GetParent()->Layout();
+}
+
+// ---------------------------------------------------------------- events
+
+void PanelTimeline::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (_eventEditorToggle->GetValue() || !_model.AreEventsDirty())
+        return;
+    if (_nextTallySet > GetDrillSetList().GetNumberOfSets() && !_input.IsBandSelecting())
+    {
+        _model.SetEventsDirty(false);
+        _nextTallySet = 1;
+        return;
+    }
+    _model.BuildTalliesForSet(_nextTallySet, true);
+    ++_nextTallySet;
+    Repaint(false, false);
+    event.RequestMore();
+}
+
+// ---------------------------------------------------------------- focus
+
+void PanelTimeline::OnFocus1(wxCommandEvent& event)
+{
+    auto* focus = static_cast<PerformerFocus*>(event.GetClientData());
+    if (!focus)
+        return;
+    const wxPoint at = _timeline->ClientToScreen(wxPoint(focus->GetLeft(), 54)) - wxPoint(0, 200);
+    auto* chooser = new FocusChooser(this, event.GetId(), focus);
+    chooser->Position(at, wxSize(0, 0));
+    chooser->Popup(chooser->GetList());
+    wxLogStatus("PanelTimeline::OnFocus1 SetFocus()");
+    chooser->GetList()->SetFocus();
+}
+
+void PanelTimeline::OnListBoxFocus(MyListBox& list)
+{
+    auto* chooser = dynamic_cast<FocusChooser*>(list.GetParent());
+    if (chooser && chooser->GetFocus() && list.GetSelection() != wxNOT_FOUND)
+        chooser->GetFocus()->SetFocusPerformer(list.GetId(), list.GetStringSelection());
+    list.FocusLost();
+    wxLogStatus("PanelTimeline::OnListBoxFocus SetFocus()");
+    SetFocus();
+    _model.UpdatePlaybackRange();
+}
+
+// ---------------------------------------------------------------- music
+
+void PanelTimeline::RecordSetLocations()
+{
+    MediaCtrlClock music;
+    if (DrillMediaCtrl::GetInstance()->IsLoaded())
+        RecordSetLocations(music);
+}
+
+void PanelTimeline::RecordSetLocations(MusicClock& music)
+{
+    const std::vector<int> before = _model.GetSetTimes();
+    {
+        DialogSyncMusic dialog(this, _model, music, wxID_ANY, _("Record Set Locations"), wxDefaultPosition,
+                               wxSize(1200, 250), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+        dialog.CentreOnParent(wxBOTH);
+        dialog.ShowModal();
+    }
+    if (_model.GetSetTimes() != before)
+        UndoSingleton::GetInstance()->AddUndo(new UAAddSetTime(&_model, before, _model.GetSetTimes()));
 }

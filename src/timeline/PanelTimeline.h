@@ -10,7 +10,10 @@
 #include "tools/framework/ToolPanel.h"
 
 #include <array>
+#include <vector>
 
+class MusicClock;
+class MyListBox;
 class Timeline;
 class myStaticText;
 class myToggleButton;
@@ -43,6 +46,9 @@ public:
     ~PanelTimeline() override;
 
     TimelineModel& GetModel() { return _model; }
+    // The set list and the performer list work with this panel's time model
+    // until the panel goes.
+    void InstallModel();
     TimelineInput& GetInput() { return _input; }
     Timeline* GetStrip() const { return _timeline; }
     // "Adjust all Following Sets".
@@ -56,6 +62,27 @@ public:
     void Repaint(bool erase, bool now) override;
     void RepaintBand(const wxRect& band) override;
     void ToolRangeChanged() override {}
+    // Playback shows on the play button; the timeline locks and the
+    // navigation and editing controls are disabled until it stops.
+    void PlaybackStarted() override;
+    void PlaybackStopped() override;
+
+    // The main frame's speed items: 0 tortoise on, 1 hare on, 2 both off.
+    void SetSpeedModeButtons(int mode);
+    void SetLoopPlayback(bool loop);
+    // The navigation and editing controls (not play, loop, the event editor
+    // or the metronome).
+    void EnableControls(bool enable);
+    // Opens the set-time recorder over the loaded music; when it changed the
+    // set times, one undo step holds the change. Nothing without music.
+    void RecordSetLocations();
+    // The same against the given music (the program's is the music player).
+    void RecordSetLocations(MusicClock& music);
+    // The docked pane's best and least size for the event editor's state.
+    void SetPaneSize();
+    // A choice in the focus chooser: the chosen name becomes the focus of
+    // the chooser's subset.
+    void OnListBoxFocus(MyListBox& list);
 
     void OnPaint(wxPaintEvent& event) override;
 
@@ -78,6 +105,10 @@ private:
     void OnEventEditor(wxCommandEvent& event);
     void OnVolume(wxCommandEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    // A focus row of the strip was clicked: the chooser opens above it.
+    void OnFocus1(wxCommandEvent& event);
+    // Rebuilds the event rows one set per idle pass while they are asked for.
+    void OnIdle(wxIdleEvent& event);
 
     TimelineModel _model;
     TimelineInput _input;
@@ -93,6 +124,10 @@ private:
     myToggleButton* _metronomeToggle = nullptr;
     mySkinSliderHorz* _volume = nullptr;
     std::array<myStaticText*, 8> _eventTypeLabels{};
+    // What playback disables.
+    std::vector<wxWindow*> _editingControls;
+    // The next set whose event rows the idle pass rebuilds.
+    int _nextTallySet = 1;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -17,6 +17,11 @@ public:
     {
     }
 
+    // Selecting or deselecting the marker counts it in, or out of, the
+    // selected-event count of every performer of its kind at its count;
+    // setting the value it has changes nothing.
+    void SetSelected(bool value);
+
     std::string key;
     int type = 0;
     wxRect rect;

@@ -1,9 +1,16 @@
 #include "timeline/Timeline.h"
 
+#include "core/SeamSlot.h"
+#include "core/ViewRefresh.h"
 #include "frame/ButtonImages.h"
+#include "frame/DrillFrame.h"
 #include "frame/InterfaceBitmaps.h"
+#include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/Subset.h"
+#include "timeline/DrillMediaCtrl.h"
 #include "timeline/PanelTimeline.h"
+#include "timeline/PerformanceEventTally.h"
 #include "timeline/TimelineInput.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/TimelineRuler.h"
@@ -12,7 +19,9 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/popupwin.h>
+#include <wx/utils.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -21,14 +30,6 @@ namespace
 constexpr int kPopupMs = 500;
 constexpr int kTimeRowsBottom = 36;
 
-// Draws the image across the width of the dc at y.
-void TileStripRow(wxDC& dc, const wxBitmap& image, int y, int width)
-{
-    if (!image.IsOk())
-        return;
-    for (int x = 0; x < width; x += std::max(image.GetWidth(), 1))
-        dc.DrawBitmap(image, x, y);
-}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(Timeline, wxPanel)
@@ -38,9 +39,16 @@ wxBEGIN_EVENT_TABLE(Timeline, wxPanel)
     EVT_LEFT_DCLICK(Timeline::LeftDoubleClick)
     EVT_LEFT_UP(Timeline::LeftMouseUp)
     EVT_RIGHT_DOWN(Timeline::RightMouseDown)
+    EVT_RIGHT_UP(Timeline::OnButtonUp)
+    EVT_MIDDLE_DOWN(Timeline::MiddleMouseDown)
+    EVT_MIDDLE_UP(Timeline::OnButtonUp)
     EVT_MOTION(Timeline::MouseMotion)
     EVT_MOUSEWHEEL(Timeline::MouseWheel)
     EVT_MOUSE_CAPTURE_LOST(Timeline::OnCaptureLost)
+    EVT_KILL_FOCUS(Timeline::OnKillFocus)
+    EVT_KEY_DOWN(Timeline::OnKeyDown)
+    EVT_MENU(kSelectPerformers, Timeline::OnSelectPerformers)
+    EVT_MENU(kDeleteEvents, Timeline::OnDeleteEvents)
     EVT_TIMER(0, Timeline::OnPopupTimer)
 wxEND_EVENT_TABLE()
 
@@ -54,6 +62,12 @@ Timeline::Timeline(PanelTimeline* panel)
     _lightRow = ButtonImages::LoadGif("bitmaps/Timeline/LightRow.gif");
     _darkRow = ButtonImages::LoadGif("bitmaps/Timeline/DarkRow.gif");
     _timeRow = ButtonImages::LoadGif("bitmaps/Timeline/TimeRow.gif");
+    _mediaFade = ButtonImages::LoadGif("bitmaps/Timeline/MediaFade.gif");
+    _contextMenu = std::make_unique<wxMenu>();
+    _contextMenu->Append(kSelectPerformers, _("Select Performers\tCtrl-z"),
+                         _("Select the Performers Affected by this event"));
+    _contextMenu->Append(kOpenTool, _("Open Tool\tCtrl-y"), _("Open this Tool at this Count"));
+    _contextMenu->Append(kDeleteEvents, _("Delete Events\tCtrl-d"), _("Delete selected events."));
     SetInitialSize(wxSize(400, kCollapsedHeight));
     SetMinSize(wxSize(400, kCollapsedHeight));
 }
@@ -66,6 +80,14 @@ Timeline::~Timeline()
 TimelineModel& Timeline::prv_Model() const
 {
     return _panel->GetModel();
+}
+
+void Timeline::TileRow(wxDC& dc, const wxBitmap& image, int y, int width)
+{
+    if (!image.IsOk())
+        return;
+    for (int x = 0; x < width; x += std::max(image.GetWidth(), 1))
+        dc.DrawBitmap(image, x, y);
 }
 
 wxColour Timeline::FlagColour(bool setFlag, bool rehearsalMark, bool grey, bool highlighted)
@@ -89,6 +111,7 @@ wxString Timeline::PositionText()
 void Timeline::OnSize(wxSizeEvent& event)
 {
     prv_BuildBackground(GetClientSize());
+    prv_BuildMediaStrip(GetClientSize().x);
     Refresh(false);
     event.Skip();
 }
@@ -103,9 +126,21 @@ void Timeline::prv_BuildBackground(const wxSize& size)
     wxMemoryDC dc(_background);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    TileStripRow(dc, _timeRow, 0, size.x);
+    TileRow(dc, _timeRow, 0, size.x);
     for (int y = 18, row = 0; y < size.y; y += 18, ++row)
-        TileStripRow(dc, row % 2 == 0 ? _darkRow : _lightRow, y, size.x);
+        TileRow(dc, row % 2 == 0 ? _darkRow : _lightRow, y, size.x);
+}
+
+// The music band: the fade image at every other column.
+void Timeline::prv_BuildMediaStrip(int width)
+{
+    _mediaStrip = wxBitmap(std::max(width, 1), 8);
+    wxMemoryDC dc(_mediaStrip);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    if (_mediaFade.IsOk())
+        for (int x = 0; x < width; x += 2)
+            dc.DrawBitmap(_mediaFade, x, 0);
 }
 
 // Paints through a buffer of the client's size, never erasing.
@@ -119,13 +154,44 @@ void Timeline::OnPaint(wxPaintEvent&)
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
     }
+    static const wxFont font(wxFontInfo(wxSize(0, 10)).Family(wxFONTFAMILY_SWISS).Bold());
+    dc.SetFont(font);
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(*wxBLACK_PEN);
-    prv_DrawTimeRuler(dc);
+    const TimelineModel& model = prv_Model();
+    if (model.IsUsingMusicTempo())
+        prv_DrawMusicExtent(dc);
     prv_DrawFlags(dc);
+    if (!model.IsTimelineUnlocked())
+        prv_DrawRangeMarkers(dc);
+    prv_DrawTimeRuler(dc);
     prv_DrawCountTicks(dc);
-    prv_DrawRangeMarkers(dc);
     prv_DrawPlayhead(dc);
+    if (!GetDrillSetList().GetEnsemble().IsPlaying())
+    {
+        prv_DrawPerformanceEvents(dc);
+        const TimelineInput& input = _panel->GetInput();
+        if (input.IsBandSelecting())
+        {
+            wxPen band(wxColour(255, 165, 0), 2, wxPENSTYLE_SHORT_DASH);
+            band.SetCap(wxCAP_BUTT);
+            dc.SetPen(band);
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.DrawRectangle(input.GetBandRect());
+        }
+    }
+}
+
+// The band covers the music from its start at the drill's music start.
+void Timeline::prv_DrawMusicExtent(wxDC& dc) const
+{
+    if (!_mediaStrip.IsOk())
+        return;
+    const TimelineModel& model = prv_Model();
+    const int x0 = model.MillisecondsToPixel(model.GetMusicStart());
+    const int x1 = model.MillisecondsToPixel(model.GetMusicStart() + DrillMediaCtrl::GetInstance()->Length());
+    wxDCClipper clip(dc, wxRect(x0, 7, x1 - x0, 8));
+    dc.DrawBitmap(_mediaStrip, 0, 7);
 }
 
 void Timeline::prv_DrawTimeRuler(wxDC& dc) const
@@ -161,27 +227,53 @@ void Timeline::prv_DrawFlags(wxDC& dc) const
         if (model.IsVisibleX(x))
         {
             dc.DrawLine(x, 16, x, height);
-            prv_DrawFlag(dc, set, subset, x);
+            DrawFlag(dc, set, subset, x, false, false);
             if (i + 1 < subsets.size())
             {
                 const int middle = (x + subsets[i + 1]) / 2 - (model.GetZoom().first >= 0.2 ? 3 : 2);
                 dc.DrawText(wxString::Format("%d", setList.GetCountsForSubset(set, subset)), middle, 24);
+                prv_DrawFocusRows(dc, set, subset, x, subsets[i + 1]);
             }
         }
         setList.GetNextSubset(set, subset, &set, &subset);
     }
 }
 
-void Timeline::prv_DrawFlag(wxDC& dc, int set, int subset, int x) const
+// The subset's focus names over its span, each ending in the selector image.
+void Timeline::prv_DrawFocusRows(wxDC& dc, int set, int subset, int, int) const
+{
+    const Subset* owner = GetDrillSetList().GetSubset(set, subset);
+    if (!owner)
+        return;
+    const PerformerFocus& focus = owner->GetPerformerFocus();
+    const wxBitmap& selector = InterfaceBitmaps::GetInstance()->_flowSelector[0];
+    const int left = focus.GetLeft();
+    const int right = focus.GetRight();
+    for (int k = 0; k < 2; ++k)
+    {
+        const int y = 38 + 18 * k;
+        {
+            wxDCClipper clip(dc, wxRect(left, y, std::max(right - left, 0), 14));
+            dc.DrawText(k == 0 ? focus.GetFocus1() : focus.GetFocus2(), left, y);
+        }
+        if (selector.IsOk())
+        {
+            wxDCClipper clip(dc, wxRect(left, y, 600, 140));
+            dc.DrawBitmap(selector, right, y, true);
+        }
+    }
+}
+
+void Timeline::DrawFlag(wxDC& dc, int set, int subset, int x, bool grey, bool highlighted)
 {
     DrillSetListSingleton& setList = GetDrillSetList();
     const bool setFlag = subset == 0;
-    const wxColour colour = FlagColour(setFlag, setFlag && setList.HasRehearsalMark(set, 0), false, false);
+    const wxColour colour = FlagColour(setFlag, setFlag && setList.HasRehearsalMark(set, 0), grey, highlighted);
     dc.SetBrush(wxBrush(colour));
     const wxRect rect = TimelineModel::GetFlagRect(x, setFlag, 0);
     dc.DrawRectangle(rect);
     const wxColour text = dc.GetTextForeground();
-    dc.SetTextForeground(*wxWHITE);
+    dc.SetTextForeground(highlighted ? *wxBLACK : *wxWHITE);
     dc.DrawText(setFlag ? setList.GetSetLabel(set, 0) : setList.GetSubsetLabel(set, subset, false), x + 2,
                 rect.GetBottom() + 1 - 11);
     dc.SetTextForeground(text);
@@ -228,6 +320,60 @@ void Timeline::prv_DrawPlayhead(wxDC& dc) const
     dc.DrawPolygon(3, triangle, playhead.x + 5, 33, wxODDEVEN_RULE);
 }
 
+namespace
+{
+// A pennant ten pixels high whose lower edge is cut back to x 3.
+void DrawMarker(wxDC& dc, const wxRect& rect)
+{
+    const wxPoint shape[] = {wxPoint(0, 10), wxPoint(0, 0), wxPoint(rect.width, 0), wxPoint(rect.width, 7),
+                             wxPoint(3, 7)};
+    dc.DrawPolygon(5, shape, rect.x, rect.y, wxODDEVEN_RULE);
+}
+} // namespace
+
+wxColour Timeline::MarkerColour(int having, int selected)
+{
+    if (having == selected)
+        return wxColour(238, 67, 17);
+    const double share = selected == 0 ? 0.0 : static_cast<double>(having) / selected;
+    const auto c = static_cast<unsigned char>(static_cast<int>((1.0 - share) * 255.0) & 0xff);
+    return wxColour(255, c, c);
+}
+
+// Red where every selected performer has the event, lighter where fewer do,
+// white without a selection; selected markers are blue. A dragged copy is
+// drawn hollow where it would land (memory DCs here have no AND function).
+void Timeline::prv_DrawPerformanceEvents(wxDC& dc) const
+{
+    TimelineModel& model = prv_Model();
+    model.CalculatePerformanceEventPositions();
+    const int selection = PerformerListSingleton::GetInstance()->GetSelectionCount();
+    dc.SetPen(*wxBLACK_PEN);
+    for (const auto& tally : model.GetEventTallies())
+    {
+        if (tally->GetMarkers().empty())
+            continue;
+        const wxRect& first = tally->GetMarkers().front()->rect;
+        for (const auto& marker : tally->GetMarkers())
+        {
+            const int having = tally->GetGroups()->GetGroupSize(marker->key);
+            if (having <= 0)
+                continue;
+            dc.SetBrush(wxBrush(MarkerColour(having, selection)));
+            DrawMarker(dc, wxRect(first.x, marker->rect.y, first.width, marker->rect.height));
+        }
+    }
+    dc.SetBrush(wxBrush(wxColour(0, 0, 255)));
+    for (const PerformanceEventRect* marker : model.GetSelectedEvents())
+        DrawMarker(dc, marker->rect);
+    for (const PerformanceEventRect* marker : _panel->GetInput().GetBandEvents())
+        DrawMarker(dc, marker->rect);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(wxColour(64, 64, 64), 1, wxPENSTYLE_SOLID));
+    for (const auto& copy : model.GetDraggedEvents())
+        DrawMarker(dc, copy->rect);
+}
+
 // ---------------------------------------------------------------- input
 
 void Timeline::prv_Capture()
@@ -246,6 +392,64 @@ void Timeline::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
 }
 
+void Timeline::OnButtonUp(wxMouseEvent&)
+{
+    prv_Release();
+}
+
+void Timeline::OnKillFocus(wxFocusEvent& event)
+{
+    prv_Release();
+    if (_positionPopup)
+        _positionPopup->Hide();
+    event.Skip();
+}
+
+void Timeline::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_BACK)
+        prv_DeleteSelectedEvents();
+    else
+        event.Skip();
+}
+
+void Timeline::prv_DeleteSelectedEvents()
+{
+    wxBusyCursor busy;
+    _panel->GetInput().DeleteSelectedEvents();
+    Refresh(false);
+}
+
+void Timeline::OnDeleteEvents(wxCommandEvent&)
+{
+    prv_DeleteSelectedEvents();
+}
+
+void Timeline::OnSelectPerformers(wxCommandEvent&)
+{
+    PerformerListSingleton::GetInstance()->SelectPerformersWithEvents();
+    Refresh(false);
+    SeamSlot<ViewRefresh>::Get().SelectionChanged();
+}
+
+void Timeline::prv_PressFocusRow(const wxPoint& point)
+{
+    const int index = _panel->GetInput().FocusSubsetAt(point.x);
+    if (index < 0)
+        return;
+    int set = 1, subset = 0;
+    GetDrillSetList().GetSetAndSubsetFromIndex(index, &set, &subset);
+    Subset* owner = GetDrillSetList().GetSubset(set, subset);
+    if (!owner)
+        return;
+    const int id = point.y < TimelineInput::kSecondaryFocusTop ? PerformerFocus::kPrimarySelector
+                                                                : PerformerFocus::kSecondarySelector;
+    wxCommandEvent command(wxEVT_BUTTON, id);
+    command.SetClientData(&owner->GetPerformerFocus());
+    command.SetEventObject(this);
+    wxPostEvent(_panel, command);
+}
+
 void Timeline::LeftMouseDown(wxMouseEvent& event)
 {
     if (GetDrillSetList().GetEnsemble().IsPlaying())
@@ -262,8 +466,16 @@ void Timeline::LeftMouseDown(wxMouseEvent& event)
             ShowPositionPopup();
     }
     else if (point.y < TimelineInput::kEventRowsTop)
+    {
         prv_Release();
+        prv_PressFocusRow(point);
+        return;
+    }
+    else
+        input.LeftDownEvents(point, event.ControlDown());
     Refresh(false);
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->UpdateDisplay();
 }
 
 void Timeline::LeftDoubleClick(wxMouseEvent& event)
@@ -293,6 +505,18 @@ void Timeline::RightMouseDown(wxMouseEvent& event)
     SetFocus();
     prv_Capture();
     _panel->GetInput().RightDown(event.GetPosition());
+    wxLogStatus("Timeline::RightMouseDown 2 SetFocus()");
+    if (_panel->GetInput().SelectedEventAt(event.GetPosition()))
+        PopupMenu(_contextMenu.get());
+}
+
+void Timeline::MiddleMouseDown(wxMouseEvent& event)
+{
+    wxLogStatus("Timeline::MiddleMouseDown SetFocus()");
+    SetFocus();
+    prv_Capture();
+    _panel->GetInput().RightDown(event.GetPosition());
+    wxLogStatus("Timeline::MiddleMouseDown 2 SetFocus()");
 }
 
 void Timeline::MouseMotion(wxMouseEvent& event)

@@ -2,9 +2,11 @@
 
 #include "sets/DrillSetListSingleton.h"
 #include "sets/SetListEnsemble.h"
+#include "timeline/PerformanceEventTally.h"
 #include "timeline/TimelineModel.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 TimelineInput::TimelineInput(TimelineModel& timeline, DrillSetListSingleton& setList)
     : _timeline(timeline), _setList(setList), _flagDrag(timeline, setList)
@@ -143,6 +145,11 @@ void TimelineInput::LeftDrag(const wxPoint& point, bool following)
 {
     if (_setList.GetEnsemble().IsPlaying())
         return;
+    if (_bandSelecting)
+    {
+        prv_DragBand(point);
+        return;
+    }
     const std::vector<int>& flags = _timeline.GetSetFlagPositions();
     const int current = _setList.GetCurrentSet();
     if (current >= 1 && current <= static_cast<int>(flags.size()) && point.x == flags[static_cast<std::size_t>(current - 1)])
@@ -166,6 +173,10 @@ void TimelineInput::LeftDrag(const wxPoint& point, bool following)
     case kToolStart:
     case kToolEnd:
         prv_DragRangeEnd(_timeline.GetToolRange(), point.x);
+        break;
+    case kEvents:
+        _lastMousePoint = point;
+        _timeline.MoveDraggedEvents(point.x);
         break;
     default:
         break;
@@ -198,10 +209,87 @@ void TimelineInput::LeftUp()
     case kSubsetFlag:
         _flagDrag.End();
         break;
+    case kEvents:
+        _timeline.DropDraggedEvents();
+        break;
     default:
         break;
     }
     _mouseMode = kNone;
+    if (_bandSelecting)
+    {
+        _bandSelecting = false;
+        for (PerformanceEventRect* marker : _bandEvents)
+        {
+            marker->SetSelected(false);
+            _timeline.SelectEvent(marker);
+        }
+        _bandEvents.clear();
+    }
+}
+
+void TimelineInput::LeftDownEvents(const wxPoint& point, bool ctrl)
+{
+    if (_setList.GetEnsemble().IsPlaying())
+        return;
+    _lastMousePoint = point;
+    _bandRect = wxRect(point, wxSize(0, 0));
+    PerformanceEventRect* marker = _timeline.HitTestEvent(point);
+    if (!marker)
+    {
+        if (!ctrl)
+            _timeline.ClearSelectedEvents();
+        // No rebuild may delete the markers the band holds.
+        _bandSelecting = true;
+        _timeline.SetEventsDirty(false);
+    }
+    else if (!ctrl)
+    {
+        if (!marker->selected)
+        {
+            _timeline.ClearSelectedEvents();
+            _timeline.SelectEvent(marker);
+        }
+        _timeline.BeginEventDrag(point.x);
+        _mouseMode = kEvents;
+    }
+    else if (marker->selected)
+        _timeline.DeselectEvent(marker);
+    else
+        _timeline.SelectEvent(marker);
+}
+
+void TimelineInput::prv_DragBand(const wxPoint& point)
+{
+    _bandRect = wxRect(std::min(_lastMousePoint.x, point.x), std::min(_lastMousePoint.y, point.y),
+                       std::abs(point.x - _lastMousePoint.x), std::abs(point.y - _lastMousePoint.y));
+    ClearBandSelection();
+    for (const auto& tally : _timeline.GetEventTallies())
+        for (const auto& marker : tally->GetMarkers())
+            if (!marker->selected && _bandRect.Contains(marker->rect.GetTopLeft()))
+            {
+                marker->SetSelected(true);
+                _bandEvents.push_back(marker.get());
+            }
+}
+
+void TimelineInput::ClearBandSelection()
+{
+    for (PerformanceEventRect* marker : _bandEvents)
+        marker->SetSelected(false);
+    _bandEvents.clear();
+}
+
+void TimelineInput::DeleteSelectedEvents()
+{
+    ClearBandSelection();
+    _timeline.DeleteSelectedEvents();
+}
+
+PerformanceEventRect* TimelineInput::SelectedEventAt(const wxPoint& point) const
+{
+    PerformanceEventRect* marker = _timeline.HitTestEvent(point);
+    return marker && marker->selected ? marker : nullptr;
 }
 
 void TimelineInput::Pan(const wxPoint& point)

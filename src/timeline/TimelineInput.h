@@ -11,7 +11,10 @@
 
 #include <wx/gdicmn.h>
 
+#include <vector>
+
 class DrillSetListSingleton;
+class PerformanceEventRect;
 class TimelineModel;
 class DrillTimeRange;
 
@@ -55,6 +58,10 @@ public:
     // A left drag in the current mode; `following` is "Adjust all Following
     // Sets".
     void LeftDrag(const wxPoint& point, bool following);
+    // A left press in the event rows: a marker is selected (Ctrl toggles it)
+    // and the selection starts to drag; elsewhere a band selection begins,
+    // adding to the selection with Ctrl.
+    void LeftDownEvents(const wxPoint& point, bool ctrl);
     void LeftUp();
     void SetMouseMode(MouseMode mode) { _mouseMode = mode; }
     MouseMode GetMouseMode() const { return _mouseMode; }
@@ -67,6 +74,17 @@ public:
     // The running index of the subset whose focus span holds x, or -1.
     int FocusSubsetAt(int x) const;
 
+    // The band selection in progress: its rectangle and the markers it
+    // picks, which are apart from the model's selected markers.
+    bool IsBandSelecting() const { return _bandSelecting; }
+    const wxRect& GetBandRect() const { return _bandRect; }
+    const std::vector<PerformanceEventRect*>& GetBandEvents() const { return _bandEvents; }
+    void ClearBandSelection();
+    // Delete or Backspace: the selected markers' events go, as one undo step.
+    void DeleteSelectedEvents();
+    // The marker under the point when it is selected (its context menu).
+    PerformanceEventRect* SelectedEventAt(const wxPoint& point) const;
+
 private:
     // The running index of the first flag whose rectangle holds the point,
     // or -1; set flags sit at their own positions while the timeline is
@@ -75,10 +93,16 @@ private:
     void prv_MovePlayheadTo(int x);
     // Moves the end being edited of the range to the count nearest x.
     void prv_DragRangeEnd(DrillTimeRange& range, int x);
+    // The band reaches from the press to the point; it picks every
+    // unselected marker whose top-left corner lies inside.
+    void prv_DragBand(const wxPoint& point);
 
     TimelineModel& _timeline;
     DrillSetListSingleton& _setList;
     FlagDrag _flagDrag;
     MouseMode _mouseMode = kNone;
     wxPoint _lastMousePoint;
+    bool _bandSelecting = false;
+    wxRect _bandRect;
+    std::vector<PerformanceEventRect*> _bandEvents;
 };

@@ -652,3 +652,15 @@ void TimelineModel::SwapContents(TimelineModel& other)
     _musicPath.swap(other._musicPath);
     std::swap(_musicStart, other._musicStart);
 }
+
+void TimelineModel::OnPlaybackStarted()
+{
+    if (_view)
+        _view->PlaybackStarted();
+}
+
+void TimelineModel::OnPlaybackStopped()
+{
+    if (_view)
+        _view->PlaybackStopped();
+}

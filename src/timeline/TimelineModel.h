@@ -143,14 +143,21 @@ public:
     // Moves the events to where their markers were dropped.
     void DropDraggedEvents();
     void SelectEvent(PerformanceEventRect* marker);
+    void DeselectEvent(PerformanceEventRect* marker);
+    // The first marker, tally by tally, whose rectangle holds the point.
+    PerformanceEventRect* HitTestEvent(const wxPoint& point) const;
+    // Deletes the events of the selected markers as one undo step (none
+    // when nothing is selected) and asks for the markers to be rebuilt.
+    void DeleteSelectedEvents();
     const std::vector<std::unique_ptr<PerformanceEventTally>>& GetEventTallies() const { return _eventTallies; }
     const std::vector<PerformanceEventRect*>& GetSelectedEvents() const { return _selectedEvents; }
     const std::vector<std::unique_ptr<PerformanceEventRect>>& GetDraggedEvents() const { return _draggedEvents; }
     int GetMouseMode() const { return _mouseMode; }
 
     // ------------------------------------------------------------ playback
-    virtual void OnPlaybackStarted() {}
-    virtual void OnPlaybackStopped() {}
+    // The performer list's playback started or stopped; the view follows.
+    virtual void OnPlaybackStarted();
+    virtual void OnPlaybackStopped();
     bool IsLooping() const { return _loopPlayback; }
     void SetLoopPlayback(bool loop) { _loopPlayback = loop; }
     // The metronome thread reads the switch at every click.

@@ -4,7 +4,14 @@
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "motion/CountControl.h"
+#include "motion/CountEvent.h"
+#include "motion/MotionControl.h"
+#include "performers/PerformerSetData.h"
 #include "timeline/PerformanceEventTally.h"
+#include "undo/UACreatePerformerEvent.h"
+#include "undo/UAMultipleUndos.h"
+#include "undo/UndoSingleton.h"
 
 #include <wx/log.h>
 
@@ -76,7 +83,7 @@ void TimelineModel::RemoveTalliesOfSet(int set)
     {
         if ((*it)->tally && (*it)->tally->set == set)
         {
-            (*it)->selected = false;
+            (*it)->SetSelected(false);
             it = decltype(it)(_selectedEvents.erase(std::next(it).base()));
         }
         else
@@ -97,7 +104,7 @@ void TimelineModel::ClearSelectedEvents()
 {
     ClearDraggedEvents();
     for (PerformanceEventRect* marker : _selectedEvents)
-        marker->selected = false;
+        marker->SetSelected(false);
     _selectedEvents.clear();
 }
 
@@ -110,8 +117,62 @@ void TimelineModel::SelectEvent(PerformanceEventRect* marker)
 {
     if (!marker || marker->selected)
         return;
-    marker->selected = true;
+    marker->SetSelected(true);
     _selectedEvents.push_back(marker);
+}
+
+void TimelineModel::DeselectEvent(PerformanceEventRect* marker)
+{
+    if (!marker || !marker->selected)
+        return;
+    marker->SetSelected(false);
+    _selectedEvents.erase(std::find(_selectedEvents.begin(), _selectedEvents.end(), marker));
+}
+
+PerformanceEventRect* TimelineModel::HitTestEvent(const wxPoint& point) const
+{
+    for (const auto& tally : _eventTallies)
+        for (const auto& marker : tally->GetMarkers())
+            if (marker->rect.Contains(point))
+                return marker.get();
+    return nullptr;
+}
+
+void TimelineModel::DeleteSelectedEvents()
+{
+    if (_selectedEvents.empty())
+        return;
+    // Deselected first: removing an event re-applies the performer's events,
+    // which starts its selected-event count afresh.
+    const std::vector<PerformanceEventRect*> markers = _selectedEvents;
+    ClearSelectedEvents();
+    auto* step = new UAMultipleUndos;
+    for (const PerformanceEventRect* marker : markers)
+    {
+        PerformanceEventTally* tally = marker->tally;
+        Group* group = tally ? tally->GetGroups()->GetGroup(marker->key) : nullptr;
+        if (!group)
+            continue;
+        const int set = tally->set;
+        const int count = tally->countInSet;
+        for (int i = 0; i < group->GetCount(); ++i)
+        {
+            const boost::shared_ptr<Performer> performer = group->GetPerformerAt(i);
+            if (!performer)
+            {
+                wxLogError("Timeline::prv_DeleteSelectedEvents - performer doesn't exist at %i", i);
+                continue;
+            }
+            const PerformerSetData* data = performer->GetSetData(set);
+            const CountControl* counts = data ? data->GetMotionControl()->GetCountControl() : nullptr;
+            if (const CountEvent* event = counts ? counts->GetEventAt(static_cast<short>(count), marker->type) : nullptr)
+                step->AddUndo(new UACreatePerformerEvent(set, count, performer, *event, false));
+            performer->RemoveCountEvent(set, count, marker->type);
+        }
+    }
+    UndoSingleton::GetInstance()->AddUndo(step);
+    RefreshEventTalliesIfDirty();
+    UpdatePlaybackRange();
 }
 
 void TimelineModel::CalculatePerformanceEventPositions()

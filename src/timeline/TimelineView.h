@@ -19,4 +19,7 @@ public:
     virtual void RepaintBand(const wxRect& band) = 0;
     // The tool range changed: the current tool's panel shows it again.
     virtual void ToolRangeChanged() = 0;
+    // Playback started or stopped: the controls show it.
+    virtual void PlaybackStarted() {}
+    virtual void PlaybackStopped() {}
 };

@@ -258,6 +258,9 @@ public:
     // Draws the canvas of the printed page onto the device context in
     // canvas-image pixels (10 per foot, y towards the front).
     void CreateCanvasImage(wxDC& dc, bool pdf);
+    // The face of the canvas image's words in the Chinese interface; where
+    // the system lacks it, its glyphs come from the CJK face in Fonts/.
+    static constexpr const char* kChineseFace = "STSongStd-Light-Acro";
 
     // The red circle of a selected performer on a device context, its
     // top-left 26 pixels left of and above the point; nothing while the

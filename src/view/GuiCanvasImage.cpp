@@ -198,7 +198,7 @@ void Gui::CreateCanvasImage(wxDC& dc, bool pdf)
     dc.DrawRectangle(0, static_cast<int>(md), static_cast<int>(cw), static_cast<int>(ch));
 
     dc.SetTextForeground(colours.majorColor.GetWxColour());
-    wxFont words = ChineseInterface() ? wxFont(wxFontInfo(20).FaceName("STSongStd-Light-Acro")) : wxFont(*_smallFont);
+    wxFont words = ChineseInterface() ? wxFont(wxFontInfo(20).FaceName(kChineseFace)) : wxFont(*_smallFont);
     words.SetPixelSize(wxSize(0, canvas.IsCustom() ? 15 : 45));
     dc.SetFont(words);
     dc.SetTextBackground(wxColour(0, 0, 0, 0));

@@ -31,8 +31,7 @@ PanelMain::PanelMain(wxWindow* parent)
     _glWindow = new GL_Window(this, GL_Window::MakeAttributes(), wxID_ANY, wxPoint(0, 0), wxSize(800, 600),
                               wxCLIP_CHILDREN | wxBORDER_NONE, "myGLCanvas");
     _drillPanel = new DrillPanel(this);
-    _performerList = PerformerListSingleton::GetInstance();
-    _performerList->SetDrillPanel(_drillPanel);
+    PerformerListSingleton::GetInstance()->SetDrillPanel(_drillPanel);
     _drillPanel->Hide();
     _sizer->Add(_glWindow, 1, wxEXPAND);
     _sizer->Add(_drillPanel, 1, wxEXPAND);
@@ -106,16 +105,18 @@ void PanelMain::SetDisplayMode(int mode)
 
 void PanelMain::UpdateDisplay()
 {
-    if (_performerList->IsPlaying())
+    // Looked up at each call: opening a file exchanges the list.
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    if (performers->IsPlaying())
     {
         if (_displayMode == kPlaybackView)
             _playbackTime += kPlaybackViewStep;
         else
             _playbackTime = SeamSlot<PlaybackClock>::Get().Now();
-        _performerList->update(_playbackTime);
+        performers->update(_playbackTime);
     }
     if (_displayMode == kPrintedPage)
-        _performerList->RefreshPagePanel();
+        performers->RefreshPagePanel();
     else
     {
         _glWindow->Refresh(false);

@@ -8,7 +8,6 @@
 
 class DrillPanel;
 class GL_Window;
-class PerformerListSingleton;
 class wxBoxSizer;
 
 class PanelMain : public wxPanel
@@ -57,6 +56,5 @@ private:
     GL_Window* _glWindow = nullptr;
     long long _playbackTime = 0;
     wxBoxSizer* _sizer = nullptr;
-    PerformerListSingleton* _performerList = nullptr;
     bool _initialized = false;
 };

@@ -1,6 +1,7 @@
 // Saving and loading a production: the drill file with its show file, the
 // header it starts with, refusal of newer and damaged files, failed saves,
 // and the ensemble file.
+#include "support/SoundFiles.h"
 #include "support/PromptsDouble.h"
 #include "DrillFileTestSupport.h"
 #include "core/wxStringBoostSerialization.h"
@@ -13,6 +14,7 @@
 #include "performers/PerformerMetadataList.h"
 #include "sets/ProductionSegment.h"
 #include "support/RoundTrip.h"
+#include "timeline/DrillMediaCtrl.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
@@ -100,7 +102,9 @@ protected:
         filestest::BuildProduction();
         TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
         ASSERT_TRUE(timeline);
-        WriteBytes(_folder / "song.mp3", "music");
+        // A real tone: the music is loaded when the production is opened.
+        ASSERT_TRUE(testsupport::WriteTone((_folder / "song.mp3").string(),
+                                           SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 1, 4410));
         timeline->SetMusic(wxString((_folder / "song.mp3").string()), 1500);
         _frame->GetProductionInfo().SetName("Fall Show");
         _frame->GetProductionInfo().SetNotes("first line\nsecond line");
@@ -154,8 +158,10 @@ TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
             EXPECT_NE(before.find(part), std::string::npos) << part;
         _frame->NewDrill();
         ASSERT_NE(DocumentJson(*_frame), before);
+        DrillMediaCtrl::UnloadMusic();
         _frame->Load(Path("show.drl"), true);
         EXPECT_EQ(DocumentJson(*_frame), before) << field;
+        EXPECT_TRUE(DrillMediaCtrl::GetInstance()->IsLoaded()) << "the drill's music";
         EXPECT_TRUE(_frame->HasDrillFile());
         EXPECT_EQ(_frame->GetProductionInfo().GetNotes(), "first line\nsecond line");
         testsupport::WriteCorpusSeed("DrillFile", std::string(field) + ".drl", ReadBytes(_folder / "show.drl"));

@@ -28,6 +28,7 @@
 #include <wx/zipstrm.h>
 
 #include <deque>
+#include "support/SoundFiles.h"
 #include "support/TestFiles.h"
 
 #include <filesystem>
@@ -214,7 +215,9 @@ protected:
                 performer->SetPositionFromVector(VECTOR3(0.5f * n + set, 0.25f * set - n, 0.0f), set, 0);
             performer->AddCountEvent(2, 3, new CEAnimation(0.0f, "Horn Up"));
         }
-        WriteBytes(_folder / "song.mp3", "music");
+        // A real tone: the music is loaded when the production is opened.
+        ASSERT_TRUE(testsupport::WriteTone((_folder / "song.mp3").string(),
+                                           SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 1, 4410));
         _timeline.SetMusic(Path("song.mp3"), 1500);
         _timeline.SetUseMusicTempo(true);
         for (int set = 1; set <= sets; ++set)

@@ -75,7 +75,7 @@ TEST_F(ShowArchiveTest, AShowOfTwoProductionsSharesItsCanvasAndMusic)
         names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"Canvases/turf.png", "Drills/first.drl", "Drills/second.drl",
                                                "Drills/show.Sdr", "Music/song.mp3"}));
-    EXPECT_EQ(entries.at("Music/song.mp3"), "music");
+    EXPECT_EQ(entries.at("Music/song.mp3"), ReadBytes(_folder / "song.mp3"));
     // The drills inside name the archive's entries, from their own folder.
     EXPECT_NE(entries.at("Drills/first.drl").find("../Music/song.mp3"), std::string::npos);
     EXPECT_NE(entries.at("Drills/show.Sdr").find("Drills/show.Sdr"), std::string::npos);

@@ -11,7 +11,10 @@
 #include "files/ProductionFiles.h"
 #include "files/ProductionFilesHost.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionSegment.h"
 #include "support/ScopedSeam.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SoundFiles.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/ffile.h>
@@ -24,59 +27,6 @@
 
 namespace
 {
-// Answers questions and file choices from scripts; an empty script answers
-// No and cancels.
-class ScriptedPrompts : public UserPrompts
-{
-public:
-    struct Script
-    {
-        std::deque<int> answers;
-        std::deque<wxString> files;
-        std::vector<wxString> asked;
-        std::vector<wxString> chooserFolders;
-        std::vector<wxString> chooserMessages;
-
-        int Chosen(const wxString& message) const
-        {
-            return static_cast<int>(std::count(chooserMessages.begin(), chooserMessages.end(), message));
-        }
-    };
-
-    explicit ScriptedPrompts(Script& script) : _script(script) {}
-
-    int Ask(const wxString& message, const wxString&, long) override
-    {
-        _script.asked.push_back(message);
-        return Next(_script.answers, wxNO);
-    }
-    void Tell(const wxString& message, const wxString&) override { _script.asked.push_back(message); }
-    wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString&) override
-    {
-        _script.chooserMessages.push_back(message);
-        _script.chooserFolders.push_back(folder);
-        return Next(_script.files, wxString());
-    }
-    wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString&) override
-    {
-        _script.chooserMessages.push_back(message);
-        _script.chooserFolders.push_back(folder);
-        return Next(_script.files, wxString());
-    }
-    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
-
-private:
-    template <class T> static T Next(std::deque<T>& queue, T otherwise)
-    {
-        if (queue.empty())
-            return otherwise;
-        T next = queue.front();
-        queue.pop_front();
-        return next;
-    }
-    Script& _script;
-};
-
 class TitleHost : public ProductionFilesHost
 {
 public:
@@ -90,7 +40,7 @@ protected:
     void SetUp() override
     {
         FreshHome::SetUp();
-        seam = std::make_unique<testsupport::ScopedSeam<UserPrompts, ScriptedPrompts>>(script);
+        seam = std::make_unique<testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts>>(script);
         files = std::make_unique<ProductionFiles>(host);
         files->NewDrill();
         folder = _home + "/shows";
@@ -119,8 +69,8 @@ protected:
 
     static AdministrationSettings& Admin() { return *GlobalSettings::GetInstance()->GetAdministrationSettings(); }
 
-    ScriptedPrompts::Script script;
-    std::unique_ptr<testsupport::ScopedSeam<UserPrompts, ScriptedPrompts>> seam;
+    testsupport::ScriptedPrompts::Script script;
+    std::unique_ptr<testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts>> seam;
     TitleHost host;
     std::unique_ptr<ProductionFiles> files;
     wxString folder;
@@ -263,4 +213,26 @@ TEST_F(FileCommandsTest, TheRecentSubmenuShowsTheStoredListAndDropsWhatIsGone)
     commands::OpenRecent(context, 16004);
     EXPECT_TRUE(script.asked.empty());
     EXPECT_EQ(redraws, 0);
+}
+
+TEST_F(FileCommandsTest, LoadMusicKeepsTheSegmentsMusicUnlessTheFileLoads)
+{
+    const auto musicPath = [this] { return files->GetProductionInfo().GetSegment()->GetMusicPath(); };
+    commands::FileContext context = Context();
+    commands::LoadMusic(context);
+    EXPECT_TRUE(musicPath().empty());
+    EXPECT_EQ(script.chooserFolders, std::vector<wxString>{srd::misc::GetSrdMusicDir()});
+
+    // A file the player cannot read is reported.
+    script.files = {Write("broken.wav")};
+    commands::LoadMusic(context);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_TRUE(script.asked[0].Contains("broken.wav"));
+    EXPECT_TRUE(musicPath().empty());
+
+    const wxString tone = folder + "/tone.wav";
+    ASSERT_TRUE(testsupport::WriteTone(tone.utf8_string(), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 4410));
+    script.files = {tone};
+    commands::LoadMusic(context);
+    EXPECT_EQ(musicPath(), tone);
 }

@@ -1,11 +1,16 @@
 // Keys pressed on the test display reach the frame's commands: Ctrl+Tab,
-// keys whose character needs Shift, and Delete, which edits a focused text
-// field instead of deleting performers.
+// keys whose character needs Shift, and Delete and space, which edit a
+// focused text field instead of deleting performers or playing.
 #include "MainFrameFixture.h"
 
-#include "support/LogCapture.h"
 #include "tools/framework/ToolSingleton.h"
+#include "performers/PerformerList.h"
+#include "view/Camera.h"
+#include "view/Gui.h"
 #include "view/PanelMain.h"
+
+#include <set>
+#include <vector>
 
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -52,33 +57,54 @@ TEST_F(FrameKeysTest, KeysTypedWithShiftReachTheirCommands)
     {
         int key;
         int modifiers;
-        const char* command;
+        int steps;
     } cases[] = {
-        {'=', wxMOD_CONTROL | wxMOD_SHIFT, "command 1022"}, // "+" on a US keyboard
-        {'-', wxMOD_CONTROL | wxMOD_SHIFT, "command 1025"}, // "_"
-        {'9', wxMOD_CONTROL | wxMOD_SHIFT, "command 1023"}, // "("
-        {'0', wxMOD_CONTROL | wxMOD_SHIFT, "command 1020"}, // ")"
+        {'=', wxMOD_CONTROL | wxMOD_SHIFT, 1},  // "+" on a US keyboard
+        {'-', wxMOD_CONTROL | wxMOD_SHIFT, -1}, // "_"
+        {'9', wxMOD_CONTROL | wxMOD_SHIFT, -5}, // "("
+        {'0', wxMOD_CONTROL | wxMOD_SHIFT, 5},  // ")"
     };
+    // Each zoom key zooms the field view's camera, in or out by its steps.
+    const Camera& camera = *Gui::GetInstance()->GetCamera();
+    std::vector<int> directions;
     wxUIActionSimulator keys;
     for (const auto& c : cases)
     {
-        testsupport::LogCapture log;
+        const float before = camera.GetZoomFactor();
         keys.Char(c.key, c.modifiers);
         Settle();
-        EXPECT_TRUE(log.Contains(c.command)) << c.command;
+        const float after = camera.GetZoomFactor();
+        EXPECT_NE(after, before) << c.steps;
+        directions.push_back((after > before) == (c.steps > 0) ? 1 : -1);
     }
+    EXPECT_EQ(std::set<int>(directions.begin(), directions.end()).size(), 1u) << "in and out are opposite";
 }
 
 TEST_F(FrameKeysTest, DeleteEditsAFocusedTextField)
 {
+    PerformerListSingleton::GetInstance()->AddNewPerformer(0.0f, 0.0f, "James");
+    PerformerListSingleton::GetInstance()->SelectAllVisible();
     auto* text = new wxTextCtrl(frame->GetPanelMain(), wxID_ANY, "abc", wxPoint(10, 10), wxSize(120, -1));
     text->SetFocus();
     text->SetInsertionPoint(0);
     Settle();
-    testsupport::LogCapture log;
     wxUIActionSimulator keys;
     keys.Char(WXK_DELETE);
     Settle();
     EXPECT_EQ(text->GetValue(), "bc");
-    EXPECT_FALSE(log.Contains("command 312"));
+    EXPECT_EQ(PerformerListSingleton::GetInstance()->GetNumberOfPerformers(), 1);
+    EXPECT_TRUE(prompts->asked.empty()) << "no question about deleting performers";
+}
+
+TEST_F(FrameKeysTest, SpaceInAFocusedTextFieldIsTypedAndPlaysNothing)
+{
+    auto* text = new wxTextCtrl(frame->GetPanelMain(), wxID_ANY, "ab", wxPoint(10, 10), wxSize(120, -1));
+    text->SetFocus();
+    text->SetInsertionPoint(1);
+    Settle();
+    wxUIActionSimulator keys;
+    keys.Char(' ');
+    Settle();
+    EXPECT_EQ(text->GetValue(), "a b");
+    EXPECT_FALSE(PerformerListSingleton::GetInstance()->IsPlaying());
 }

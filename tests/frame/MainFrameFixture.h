@@ -2,7 +2,9 @@
 // The real main window, shown on the test display, with prompts that answer
 // by a double and the toolkit's pending events run.
 
+#include "app/BrowserLauncher.h"
 #include "support/PromptsDouble.h"
+#include "support/ScopedSeam.h"
 #include "frame/DrillFrame.h"
 #include "support/PumpEvents.h"
 
@@ -10,6 +12,25 @@
 
 #include <wx/app.h>
 #include <wx/image.h>
+
+#include <vector>
+
+// Keeps the addresses a command would open in the browser.
+class BrowserDouble : public BrowserLauncher
+{
+public:
+    explicit BrowserDouble(std::vector<wxString>& opened) : _opened(opened) {}
+
+protected:
+    bool prv_Launch(const wxString& url) override
+    {
+        _opened.push_back(url);
+        return true;
+    }
+
+private:
+    std::vector<wxString>& _opened;
+};
 
 class MainFrameFixture : public ::testing::Test
 {
@@ -36,4 +57,6 @@ protected:
 
     std::shared_ptr<PromptsDouble::Record> prompts;
     DrillFrame* frame = nullptr;
+    std::vector<wxString> opened;
+    testsupport::ScopedSeam<BrowserLauncher, BrowserDouble> browser{opened};
 };

@@ -10,7 +10,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/SetsTestSupport.h"
 #include "support/LogCapture.h"
-#include "support/PromptsDouble.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
 #include <wx/filefn.h>
@@ -86,25 +86,6 @@ struct ScriptedProgressFactory : ProgressSink::Factory
     int& _resumes;
 };
 
-// Answers the questions in turn and offers the file given.
-struct ScriptedPrompts : PromptsDouble
-{
-    ScriptedPrompts(std::shared_ptr<Record> record, std::deque<int> answers, const wxString& file)
-        : PromptsDouble(record, wxNO, file, -1), _answers(std::move(answers)), _record(std::move(record))
-    {
-    }
-    int Ask(const wxString& message, const wxString&, long) override
-    {
-        _record->asked.push_back(message);
-        const int answer = _answers.empty() ? wxNO : _answers.front();
-        if (!_answers.empty())
-            _answers.pop_front();
-        return answer;
-    }
-    std::deque<int> _answers;
-    std::shared_ptr<Record> _record;
-};
-
 int PdfPages(const wxString& path)
 {
     FILE* info = popen(("pdfinfo '" + std::string(path.utf8_str()) + "' 2>&1").c_str(), "r");
@@ -128,11 +109,14 @@ struct PrintCommandsTest : testing::Test
         folder = wxString::FromUTF8(testsupport::TempFolder("pdf"));
     }
 
-    std::shared_ptr<PromptsDouble::Record> Prompts(const wxString& file, std::deque<int> answers = {})
+    // Offers `file` (none: the dialog is cancelled) and answers in turn.
+    void Prompts(const wxString& file, std::deque<int> answers = {})
     {
-        auto record = std::make_shared<PromptsDouble::Record>();
-        SeamSlot<UserPrompts>::Set(std::make_unique<ScriptedPrompts>(record, std::move(answers), file));
-        return record;
+        script = testsupport::ScriptedPrompts::Script();
+        if (!file.empty())
+            script.files.push_back(file);
+        script.answers = std::move(answers);
+        SeamSlot<UserPrompts>::Set(std::make_unique<testsupport::ScriptedPrompts>(script));
     }
     void Progress(std::deque<bool> cancels)
     {
@@ -141,6 +125,7 @@ struct PrintCommandsTest : testing::Test
     }
 
     setstest::Doubles doubles;
+    testsupport::ScriptedPrompts::Script script;
     wxString folder;
     std::vector<int> values;
     int resumes = 0;
@@ -167,13 +152,13 @@ TEST_F(PrintCommandsTest, EveryPageOfTheRangeIsWrittenAndTheViewIsPutBack)
 TEST_F(PrintCommandsTest, InvalidRangesAndACancelledDialogWriteNothing)
 {
     testsupport::LogCapture log;
-    auto record = Prompts(folder + "/never.pdf");
+    Prompts(folder + "/never.pdf");
     TestPrintHost host;
     EXPECT_FALSE(commands::PrintToPdf(host, 0, 4));
     EXPECT_TRUE(log.Contains("pageStart=0, pageEnd=4, TotalPages=3", wxLOG_Error));
     EXPECT_FALSE(commands::PrintToPdf(host, -1, 2));
     EXPECT_FALSE(commands::PrintToPdf(host, 2, 2));
-    EXPECT_TRUE(record->fileFolders.empty());
+    EXPECT_TRUE(script.chooserFolders.empty());
 
     Prompts(wxString());
     EXPECT_FALSE(commands::PrintToPdf(host, 0, 3));
@@ -185,11 +170,11 @@ TEST_F(PrintCommandsTest, InvalidRangesAndACancelledDialogWriteNothing)
 TEST_F(PrintCommandsTest, CancelAsksAndOnlyYesStopsLeavingNoFile)
 {
     // Cancelled at the first page (No: go on), then at the second (Yes).
-    auto record = Prompts(folder + "/partial.pdf", {wxNO, wxYES});
+    Prompts(folder + "/partial.pdf", {wxNO, wxYES});
     Progress({true, true});
     TestPrintHost host;
     EXPECT_TRUE(commands::PrintToPdf(host, 0, 3));
-    EXPECT_EQ(record->asked.size(), 2u);
+    EXPECT_EQ(script.asked.size(), 2u);
     EXPECT_EQ(resumes, 1);
     EXPECT_EQ(values.size(), 2u);
     EXPECT_FALSE(wxFileExists(folder + "/partial.pdf"));

@@ -237,4 +237,3 @@ TEST_F(SetCommandsTest, GoToSetOffersTheNumbersFromTheStartingSet)
     EXPECT_EQ(Sets().GetCurrentCount(), 0);
     EXPECT_EQ(frameRedraws, 1);
 }
-

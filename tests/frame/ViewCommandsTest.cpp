@@ -240,3 +240,25 @@ TEST_F(ViewCommandsTest, SnapStepAndSelectionShapeGoToTheScene)
     EXPECT_EQ(windows.selectionTypes, std::vector<int>{1151});
     EXPECT_EQ(redraws + frameRedraws, 0);
 }
+
+TEST_F(ViewCommandsTest, LightingFollowsTheItemsCheckMark)
+{
+    commands::CommandContext context = Context();
+    commands::SetLighting(context, false);
+    EXPECT_EQ(Gui::GetInstance()->GetLightingType(), 0);
+    commands::SetLighting(context, true);
+    EXPECT_EQ(Gui::GetInstance()->GetLightingType(), 40);
+    EXPECT_EQ(frameRedraws, 2);
+}
+
+TEST_F(ViewCommandsTest, ZoomKeysZoomTheCameraButNotOnThePrintedPage)
+{
+    commands::CommandContext context = Context();
+    const float start = FieldCamera().GetZoomFactor();
+    commands::Zoom(context, 1022);
+    const float in = FieldCamera().GetZoomFactor();
+    EXPECT_NE(in, start);
+    ToolSingleton::GetInstance()->SetViewMode(700);
+    commands::Zoom(context, 1020);
+    EXPECT_FLOAT_EQ(FieldCamera().GetZoomFactor(), in);
+}

@@ -6,6 +6,7 @@
 
 #include "sets/DrillSetListSingleton.h"
 #include "tests/sets/SetsTestSupport.h"
+#include "tests/timeline/HandClock.h"
 #include "timeline/MusicClock.h"
 #include "timeline/MusicSync.h"
 #include "timeline/TimelineModel.h"
@@ -14,29 +15,6 @@
 
 namespace
 {
-class HandClock : public MusicClock
-{
-public:
-    long long position = 0;
-    bool playing = false;
-    std::vector<long long> seeks;
-
-    bool IsPlaying() override { return playing; }
-    long long Tell() override { return position; }
-    long long Length() override { return 120000; }
-    void Play() override { playing = true; }
-    void Stop() override
-    {
-        playing = false;
-        position = 0;
-    }
-    void Seek(long long milliseconds) override
-    {
-        position = milliseconds;
-        seeks.push_back(milliseconds);
-    }
-};
-
 constexpr int kStripTop = 178;
 
 // Six sets of 8 counts with the timeline on the set list.

@@ -3,17 +3,29 @@
 // position popup and wheel modifiers.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "frame/InterfaceBitmaps.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tests/sets/SetsTestSupport.h"
 #include "support/ScreenPixels.h"
+#include "performers/Performer.h"
+#include "tests/timeline/HandClock.h"
+#include "timeline/DialogSyncMusic.h"
 #include "timeline/DrillMediaCtrl.h"
+#include "timeline/FocusChooser.h"
+#include "timeline/MyListBox.h"
 #include "timeline/PanelTimeline.h"
+#include "motion/CEUniformChange.h"
+#include "timeline/PerformanceEventTally.h"
+#include "undo/UndoSingleton.h"
 #include "timeline/Timeline.h"
 #include "timeline/ZoomButton.h"
 
 #include <wx/frame.h>
+#include <wx/app.h>
 #include <wx/popupwin.h>
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
@@ -292,5 +304,209 @@ TEST_F(PanelTimelineTest, StripShowsFlagsPlayheadRulerAndCountTicks)
         }
     EXPECT_GT(checked, 3);
     EXPECT_EQ(ticks, 0) << "no count ticks below zoom 0.2";
+}
+
+// ------------------------------------------------------------ the set-time recorder
+
+// Runs the recorder from inside its modal loop: the steps go in order, one
+// per pass of the loop, the last of which closes it.
+void DriveRecorder(PanelTimeline* panel, std::vector<std::function<void(DialogSyncMusic&)>> steps)
+{
+    auto remaining = std::make_shared<std::vector<std::function<void(DialogSyncMusic&)>>>(std::move(steps));
+    auto run = std::make_shared<std::function<void()>>();
+    *run = [panel, remaining, run] {
+        DialogSyncMusic* dialog = nullptr;
+        for (wxWindow* child : panel->GetChildren())
+            if (auto* found = dynamic_cast<DialogSyncMusic*>(child); found && found->IsModal())
+                dialog = found;
+        if (!dialog)
+        {
+            wxTheApp->CallAfter(*run);
+            return;
+        }
+        const auto step = remaining->front();
+        remaining->erase(remaining->begin());
+        step(*dialog);
+        if (!remaining->empty())
+            wxTheApp->CallAfter(*run);
+    };
+    wxTheApp->CallAfter(*run);
+}
+
+void Key(DialogSyncMusic& dialog, int code)
+{
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = code;
+    dialog.ProcessWindowEvent(key);
+}
+
+void Press(DialogSyncMusic& dialog, int id)
+{
+    wxCommandEvent command(wxEVT_BUTTON, id);
+    dialog.FindWindow(id)->ProcessWindowEvent(command);
+}
+
+TEST_F(PanelTimelineTest, RecordingSetLocationsIsOneUndoStepWhenTimesChanged)
+{
+    UndoSingleton* undo = UndoSingleton::GetInstance();
+    undo->ClearAll();
+    TimelineModel& model = panel->GetModel();
+    HandClock music;
+
+    // Space before Play records nothing; after it, at 4 s, the second set;
+    // Escape stops the music, a second Escape closes.
+    DriveRecorder(panel, {[](DialogSyncMusic& dialog) {
+                              EXPECT_TRUE(dialog.GetButton(DialogSyncMusic::kUndo)->IsEnabled());
+                              Key(dialog, WXK_SPACE);
+                              Press(dialog, DialogSyncMusic::kPlay);
+                          },
+                          [&music](DialogSyncMusic& dialog) {
+                              music.position = 4000;
+                              Key(dialog, WXK_SPACE);
+                              Key(dialog, WXK_ESCAPE);
+                              EXPECT_FALSE(music.playing);
+                              EXPECT_TRUE(dialog.IsModal());
+                          },
+                          [](DialogSyncMusic& dialog) { Key(dialog, WXK_ESCAPE); }});
+    panel->RecordSetLocations(music);
+    EXPECT_EQ(model.GetSetTimes(), (std::vector<int>{0, 4000}));
+    EXPECT_TRUE(model.IsUsingMusicTempo());
+    EXPECT_EQ(undo->GetUndoCount(), 1);
+
+    // Opened and closed again: nothing changed, nothing recorded.
+    DriveRecorder(panel, {[](DialogSyncMusic& dialog) { Press(dialog, DialogSyncMusic::kClose); }});
+    panel->RecordSetLocations(music);
+    EXPECT_EQ(undo->GetUndoCount(), 1);
+
+    undo->Undo();
+    EXPECT_TRUE(model.GetSetTimes().empty());
+}
+
+// The recorder's strip: flags of the set times at x = ms x 0.5 / 25 + 25,
+// red, the selected one inverted, all grey while the sets are locked.
+TEST_F(PanelTimelineTest, RecorderStripShowsItsFlags)
+{
+    TimelineModel& model = panel->GetModel();
+    model.SetSetTimes({0, 4000, 8000});
+    HandClock music;
+    DialogSyncMusic dialog(panel, model, music, wxID_ANY, "Record Set Locations", wxPoint(0, 0), wxSize(900, 250),
+                           wxCAPTION);
+    dialog.Show();
+    const int top = dialog.GetStripTop();
+    const wxColour red(179, 0, 0);
+    wxImage shot = testsupport::CaptureWindowWhen(
+        &dialog, [&](const wxImage& image) { return IsColour(image, 105 + 20, top + 22, red); });
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(IsColour(shot, 25 + 20, top + 22, red));
+    EXPECT_TRUE(IsColour(shot, 185 + 20, top + 22, red));
+
+    dialog.GetSync().LeftDown(wxPoint(185 + 4, top + 18), false, top);
+    dialog.GetSync().LeftUp();
+    dialog.GetSync().SetLockSets(true);
+    dialog.Refresh();
+    const wxColour grey(97, 97, 97), inverted(255 - 97, 255 - 97, 255 - 97);
+    shot = testsupport::CaptureWindowWhen(
+        &dialog, [&](const wxImage& image) { return IsColour(image, 25 + 20, top + 22, grey); });
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(IsColour(shot, 185 + 20, top + 22, inverted));
+    dialog.Hide();
+}
+
+// ------------------------------------------------------------ focus chooser
+
+TEST_F(PanelTimelineTest, FocusChooserOffersNoneInstrumentsAndGroups)
+{
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    for (const char* instrument : {"Trumpet", "Snare"})
+        performers->AddNewPerformer(0, 0, "James")->SetInstrument(instrument);
+    performers->GetPerformerGroups().AddToPerformerGroup(performers->GetPerformers().front(), "Front");
+    performers->GetPerformerGroups().AddToPerformerGroup(performers->GetPerformers().front(), "COPY");
+    const wxArrayString choices = FocusChooser::Choices();
+    ASSERT_GE(choices.size(), 4u);
+    EXPECT_EQ(choices[0], "None");
+    EXPECT_NE(choices.Index("Trumpet"), wxNOT_FOUND);
+    EXPECT_NE(choices.Index("Snare"), wxNOT_FOUND);
+    EXPECT_NE(choices.Index("Front"), wxNOT_FOUND);
+    EXPECT_EQ(choices.Index("COPY"), wxNOT_FOUND);
+
+    // "None" chosen in the primary row is stored as the name; the choice
+    // counts as the first focus loss, so the chooser stays until the next.
+    Subset* subset = GetDrillSetList().GetSubset(2, 0);
+    auto* chooser = new FocusChooser(panel, PerformerFocus::kPrimarySelector, &subset->GetPerformerFocus());
+    chooser->GetList()->SetSelection(0);
+    panel->OnListBoxFocus(*chooser->GetList());
+    EXPECT_EQ(subset->GetPerformerFocus().GetFocus1(), "None");
+    EXPECT_FALSE(chooser->GetList()->IgnoresFocusLoss());
+    const auto open = [this] {
+        for (wxWindow* child : panel->GetChildren())
+            if (dynamic_cast<FocusChooser*>(child))
+                return true;
+        return false;
+    };
+    chooser->GetList()->FocusLost();
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(open());
+}
+
+// ------------------------------------------------------------ playback and event rows
+
+TEST_F(PanelTimelineTest, PlaybackLocksTheTimelineAndDisablesEditing)
+{
+    TimelineModel& model = panel->GetModel();
+    model.SetTimelineLock(false);
+    wxWindow* nextSet = panel->FindWindow(100);
+    model.OnPlaybackStarted();
+    EXPECT_FALSE(model.IsTimelineUnlocked());
+    EXPECT_TRUE(Toggle(PanelTimeline::kLockTimeline)->GetValue());
+    EXPECT_FALSE(nextSet->IsEnabled());
+    EXPECT_FALSE(Toggle(PanelTimeline::kHare)->IsEnabled());
+    EXPECT_TRUE(Toggle(PanelTimeline::kLoop)->IsEnabled());
+    EXPECT_FALSE(Toggle(104)->GetValue()) << "the play button's playing look";
+
+    Click(PanelTimeline::kSnapToCount);
+    model.OnPlaybackStopped();
+    EXPECT_TRUE(nextSet->IsEnabled());
+    EXPECT_TRUE(Toggle(104)->GetValue());
+    EXPECT_FALSE(Toggle(PanelTimeline::kAdjustFollowing)->IsEnabled()) << "snapping holds it";
+}
+
+// With the event editor open the idle passes rebuild the rows one set at a
+// time; the selected marker is drawn blue.
+TEST_F(PanelTimelineTest, IdlePassesRebuildTheEventRowsWhileTheEditorIsOpen)
+{
+    auto performer = PerformerListSingleton::GetInstance()->AddNewPerformer(0, 0, "James");
+    for (int set = 1; set <= 3; ++set)
+        performer->SetPositionFromVector(VECTOR3(set, 0, 0), set, 0);
+    performer->AddCountEvent(3, 2, new CEUniformChange("Red"));
+    TimelineModel& model = panel->GetModel();
+    model.SetEventsDirty(true);
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(model.GetEventTallies().empty()) << "collapsed: no rebuild";
+
+    Click(PanelTimeline::kEventEditor);
+    frame->SetClientSize(900, PanelTimeline::kExpandedHeight);
+    for (int pass = 0; pass < 5 && model.AreEventsDirty(); ++pass)
+        wxTheApp->ProcessIdle();
+    EXPECT_FALSE(model.AreEventsDirty());
+    PerformanceEventTally* uniform = nullptr;
+    for (const auto& tally : model.GetEventTallies())
+        if (tally->set == 3)
+            uniform = tally.get();
+    ASSERT_NE(uniform, nullptr);
+
+    model.CalculatePerformanceEventPositions();
+    PerformanceEventRect* marker = nullptr;
+    for (const auto& m : uniform->GetMarkers())
+        if (m->type == 1707)
+            marker = m.get();
+    ASSERT_NE(marker, nullptr);
+    model.SelectEvent(marker);
+    panel->GetStrip()->Refresh();
+    const wxPoint inside = marker->rect.GetTopLeft() + wxPoint(2, 3);
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        panel->GetStrip(), [&](const wxImage& image) { return IsColour(image, inside.x, inside.y, wxColour(0, 0, 255)); });
+    EXPECT_TRUE(shot.IsOk());
+    model.ClearPerformanceEvents();
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GlCanvas.h"
+#include "support/LogCapture.h"
 
 #include "performers/PerformerList.h"
 #include "view/Camera.h"
@@ -235,6 +236,18 @@ TEST(Camera, AutoFitConvergesOnThePerformers)
 
     // No performers: nothing to fit.
     EXPECT_FALSE(Camera().AutoFit(*PerformerListSingleton::GetInstance(), 800, 400));
+}
+
+TEST(Camera, LogViewportNamesTheViewportSize)
+{
+    Camera camera;
+    camera.SetViewport(640, 480);
+    testsupport::LogCapture log;
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Debug);
+    camera.LogViewport("resize");
+    wxLog::SetLogLevel(level);
+    EXPECT_TRUE(log.Contains("#### LogViewport: resize (640, 480 )", wxLOG_Debug));
 }
 
 TEST(Camera, ProjectionsEqualWhatGluGives)

@@ -12,11 +12,13 @@
 #include "view/Gui.h"
 
 #include <wx/dcmemory.h>
+#include <wx/fontenum.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 struct CanvasImageTest : testing::Test
 {
@@ -110,4 +112,34 @@ TEST_F(CanvasImageTest, APageOfPdfShowsTheCanvas)
     ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(png + ".png"), wxBITMAP_TYPE_PNG));
     EXPECT_LT(page.GetRed(760, 200), 200);
     EXPECT_GT(page.GetRed(800, 200), 200);
+}
+
+// The Chinese face that the words ask for is not on the system: its glyphs
+// come from the CJK face, not as boxes.
+TEST_F(CanvasImageTest, ChineseWordsTakeTheirGlyphsFromTheCjkFace)
+{
+    const auto words = [](const wxString& face) {
+        wxBitmap bitmap(200, 80, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            wxFont font(wxFontInfo(20).FaceName(face));
+            font.SetPixelSize(wxSize(0, 45));
+            dc.SetFont(font);
+            dc.SetTextForeground(*wxBLACK);
+            dc.DrawText(wxString::FromUTF8("\xe5\x89\x8d \xe5\x90\x8e"), 5, 5); // front, back
+        }
+        return bitmap.ConvertToImage();
+    };
+    ASSERT_TRUE(wxFontEnumerator::IsValidFacename("WenQuanYi Micro Hei"));
+    ASSERT_FALSE(wxFontEnumerator::IsValidFacename(Gui::kChineseFace));
+    const wxImage asked = words(Gui::kChineseFace);
+    const wxImage cjk = words("WenQuanYi Micro Hei");
+    int inked = 0;
+    for (int y = 0; y < cjk.GetHeight(); ++y)
+        for (int x = 0; x < cjk.GetWidth(); ++x)
+            inked += cjk.GetRed(x, y) < 128 ? 1 : 0;
+    EXPECT_GT(inked, 100);
+    EXPECT_EQ(std::memcmp(asked.GetData(), cjk.GetData(), static_cast<size_t>(cjk.GetWidth() * cjk.GetHeight() * 3)), 0);
 }

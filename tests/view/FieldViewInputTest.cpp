@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "core/InputState.h"
+#include "forms/Dot.h"
+#include "forms/Form.h"
+#include "forms/FormLine.h"
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "tools/framework/Tool.h"
@@ -332,4 +337,74 @@ TEST_F(FieldViewInput, TheWheelZoomsAboutThePointer)
     Wheel(view, at, -120, true);
     EXPECT_GT(view->GetCamera().GetOrthoZoom(), afterOne);
     EXPECT_LT(view->GetCamera().GetOrthoZoom(), zoom);
+}
+
+namespace
+{
+// The performers in the form's dots.
+int Occupied(const Form& form)
+{
+    int occupied = 0;
+    for (const auto& dot : form.GetDotList())
+        occupied += dot && dot->IsOccupied();
+    return occupied;
+}
+} // namespace
+
+TEST_F(FieldViewInput, APerformerDroppedOntoAFormJoinsItInTheDragsUndoStep)
+{
+    FormPtr form = Form::NewLineForm();
+    auto* line = dynamic_cast<FormLine*>(form.get());
+    line->SetPoint(VECTOR2(0.0f, 5.0f), 0);
+    line->SetPoint(VECTOR2(3.0f, 5.0f), 1);
+    line->SetNumDots(2);
+    form->CalculateVertices();
+    GetDrillSetList().GetDrillSetAt(-1)->AddForm(form, false);
+    UndoSingleton* undo = UndoSingleton::GetInstance();
+    const int before = undo->GetUndoCount();
+
+    Send(view, wxEVT_LEFT_DOWN, At(2.0f, 0.0f), true);
+    Send(view, wxEVT_MOTION, At(3.0f, 5.0f), true);
+    ASSERT_TRUE(form->IsHighlighted());
+    Send(view, wxEVT_LEFT_UP, At(3.0f, 5.0f));
+    EXPECT_EQ(Occupied(*form), 1);
+    EXPECT_EQ(undo->GetUndoCount(), before + 1);
+    undo->Undo();
+    EXPECT_EQ(Occupied(*form), 0);
+    EXPECT_FLOAT_EQ(list->GetPerformerByName("1")->GetPositionAtSubset(1, 0).x, 2.0f);
+
+    // A release that ends no performer drag leaves the form and the newest
+    // undo step alone, even over a lit form with a selection.
+    list->SelectPerformerByName("2", true);
+    form->Highlight();
+    testsupport::ScopedSeam<InputState, testsupport::HeldInput> ctrl(wxMOD_CONTROL);
+    Send(view, wxEVT_LEFT_DOWN, At(3.0f, 5.3f), true);
+    Send(view, wxEVT_LEFT_UP, At(3.0f, 5.3f));
+    EXPECT_EQ(Occupied(*form), 0);
+}
+
+TEST_F(FieldViewInput, HiddenPerformersAreNeverPicked)
+{
+    list->GetPerformerByName("1")->SetShown(false);
+    Click(2.0f, 0.0f);
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_EQ(view->GetHitType(), GL_Window::kHitNone);
+    // Nor taken by a rectangle over them.
+    Send(view, wxEVT_LEFT_DOWN, At(3.0f, 3.0f), true);
+    Send(view, wxEVT_MOTION, At(-3.0f, -1.0f), true);
+    Send(view, wxEVT_LEFT_UP, At(-3.0f, -1.0f));
+    ASSERT_EQ(Selected(), 1);
+    EXPECT_EQ(list->GetSelectionGroup(true)->GetPerformerAt(0)->GetName(), "2");
+}
+
+TEST_F(FieldViewInput, RightDragsMoveTheCameraOnly)
+{
+    const int windowX = view->GetCamera().GetOrthoX();
+    Send(view, wxEVT_RIGHT_DOWN, At(0.0f, 0.0f), false, true);
+    Send(view, wxEVT_MOTION, At(2.0f, 0.0f), false, true);
+    Send(view, wxEVT_RIGHT_UP, At(2.0f, 0.0f));
+    // The top view's window pans with the drag.
+    EXPECT_NE(view->GetCamera().GetOrthoX(), windowX);
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_FLOAT_EQ(list->GetPerformerByName("1")->GetPositionAtSubset(1, 0).x, 2.0f);
 }

@@ -1,6 +1,8 @@
 #include "frame/commands/CommandWindows.h"
 
 #include "tools/framework/ToolSingleton.h"
+#include "view/Camera.h"
+#include "view/Gui.h"
 
 namespace commands
 {
@@ -8,6 +10,12 @@ bool CommandWindows::SetViewMode(int mode)
 {
     ToolSingleton::GetInstance()->SetViewMode(mode);
     return true;
+}
+
+void CommandWindows::Zoom(int steps)
+{
+    if (ToolSingleton::GetInstance()->GetViewMode() != kPrintedPageView)
+        Gui::GetInstance()->GetCamera()->Zoom(static_cast<float>(steps), -1, -1);
 }
 
 CommandWindows& CommandWindows::Windowless()

@@ -23,8 +23,9 @@ public:
     virtual void ShowToggle(int, bool) {}
     // Shows the selection shape on the toggle bar.
     virtual void ShowSelectionType(int) {}
-    // Zooms the printed page by steps (> 0 in).
-    virtual void ZoomPage(int) {}
+    // Zooms the view shown by steps (> 0 in): the printed page, or the
+    // field view's camera about the view's centre.
+    virtual void Zoom(int steps);
     // The field view forgets the object under the mouse.
     virtual void ClearFieldHover() {}
     // Sends the command to the main window once the current one returned.

@@ -4,9 +4,12 @@
 #include "app/GlobalSettings.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
+#include "app/ContentFolders.h"
 #include "files/ProductionFiles.h"
+#include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
+#include "timeline/DrillMediaCtrl.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/filefn.h>
@@ -165,6 +168,34 @@ void SaveAs(FileContext& context)
     // The title shows the name as the user typed it, once the file is written.
     if (context.files.Save(path))
         context.setTitle("Stridera ~ " + wxFileName(chosen).GetFullName());
+}
+
+void LoadMusic(FileContext& context)
+{
+    PerformerListSingleton::GetInstance()->StopPlayback();
+    const wxString path = Prompts().ChooseFileToOpen(_("Choose a music file to open"), srd::misc::GetSrdMusicDir(),
+                                                     _("MP3 (*.mp3)|*.mp3|WAV (*.wav)|*.wav|All Files (*.*)|*.*"));
+    if (path.empty())
+    {
+        wxLogStatus("DrillFrame::OnLoadMedia User canceled.");
+        return;
+    }
+    wxBusyCursor busy;
+    wxLogStatus("DrillFrame::OnLoadMedia Media Path: %s", path);
+    if (!DrillMediaCtrl::GetInstance()->Load(path))
+    {
+        wxLogStatus("DrillFrame::OnLoadMedia Media Not loaded successfully");
+        Prompts().Tell(_("The music file could not be loaded:") + "\n" + path, _("Stridera Error"));
+        return;
+    }
+    context.files.GetProductionInfo().SetCurrentSegmentMusicPath(path);
+    wxLogStatus("DrillFrame::OnLoadMedia Media Loaded successfully");
+}
+
+void LogSetData()
+{
+    PerformerListSingleton::GetInstance()->ValidatePerformerSetData();
+    Prompts().Ask(_("Logging Set Data Complete"), "Stridera", wxOK | wxCENTRE);
 }
 
 bool ConfirmOverwrite(const wxString& path)

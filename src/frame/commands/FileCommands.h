@@ -44,6 +44,12 @@ void ClearRecentFiles();
 void Save(FileContext& context);
 // Asks for a name and saves the production as a drill file.
 void SaveAs(FileContext& context);
+// Stops playback and loads a chosen music file for the current production
+// segment; a file the player cannot load is reported and changes nothing.
+void LoadMusic(FileContext& context);
+// Writes the check of every performer's set data to the log and says so.
+void LogSetData();
+
 // True when the file does not exist or the user agrees to replace it.
 bool ConfirmOverwrite(const wxString& path);
 

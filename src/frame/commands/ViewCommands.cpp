@@ -29,6 +29,7 @@ constexpr int kPaperTexture = 41;
 constexpr int kPerformerStyleToggle = 327;
 constexpr int kPaperModeToggle = 350;
 constexpr int kFollowCameraToggle = 351;
+constexpr int kUnlit = 0;
 
 // How a display toggle's change is redrawn.
 enum class ToggleRedraw
@@ -123,10 +124,13 @@ void Zoom(CommandContext& context, int id)
     const auto step = steps.find(id);
     if (step == steps.end())
         return;
-    if (context.tools.GetViewMode() == kPrintedPageView)
-        context.windows->ZoomPage(step->second);
-    else
-        FieldCamera().Zoom(static_cast<float>(step->second), -1, -1);
+    context.windows->Zoom(step->second);
+}
+
+void SetLighting(CommandContext& context, bool lit)
+{
+    Gui::GetInstance()->SetLightingType(lit ? Gui::kLightingLit : kUnlit);
+    context.frameRedraw();
 }
 
 void CenterView(CommandContext& context)

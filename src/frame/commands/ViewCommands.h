@@ -15,6 +15,8 @@ void CameraPreset(CommandContext& context, int id);
 // else the field view's camera.
 void Zoom(CommandContext& context, int id);
 void CenterView(CommandContext& context);
+// The lighting item checked (lit models) or unchecked.
+void SetLighting(CommandContext& context, bool lit);
 
 // Flips the value behind the display toggle (400 grid ... 355 snap) in the
 // current view's settings, shows it on the toggle bar and redraws; false for

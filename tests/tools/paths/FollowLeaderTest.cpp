@@ -5,6 +5,7 @@
 
 #include "PathToolsDrill.h"
 #include "core/Bezier.h"
+#include "support/GlCanvas.h"
 #include "support/PumpEvents.h"
 #include "support/VectorExpect.h"
 #include "tools/framework/ToolSingleton.h"
@@ -154,5 +155,27 @@ TEST_F(FollowLeaderTest, TheDrillsUndoWaitsWhileAChangeIsPending)
     EXPECT_TRUE(undotest::Snapshot() == moved);
     EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
     EXPECT_EQ(GetUndoSingleton()->GetRedoCount(), 0);
+    tools->SetCurrentTool(nullptr, 0);
+}
+
+TEST_F(FollowLeaderTest, ItsHandlesArePickedUnderItsOwnName)
+{
+    testsupport::GlCanvas canvas(10.0);
+    ASSERT_TRUE(canvas.IsCurrent());
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    tools->SetCurrentTool(std::make_unique<ToolFollowLeader>(), ToolFollowLeader::kToolId);
+    auto* tool = static_cast<ToolFollowLeader*>(tools->GetTool());
+    DrawCorner(*tool);
+    const auto hits = testsupport::GlCanvas::Pick([&] { tools->DrawTool(GL_SELECT); });
+    const std::vector<GLuint> node1{ToolFollowLeader::kToolId, Bezier::kPickNode, 1};
+    ASSERT_TRUE(hits.count(node1)) << hits.size() << " hits";
+    for (const auto& names : hits)
+        EXPECT_EQ(names.front(), static_cast<GLuint>(ToolFollowLeader::kToolId));
+
+    // The registry hands the tool the names after its own.
+    const int picked[] = {ToolFollowLeader::kToolId, Bezier::kPickNode, 1};
+    tools->ProcessHits(3, picked);
+    tools->OnMouseMotion(3.0, 6.0);
+    testsupport::ExpectNear(VECTOR3(3, 6, 0), DotAtSet2(4), 1e-3f);
     tools->SetCurrentTool(nullptr, 0);
 }

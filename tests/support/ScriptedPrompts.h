@@ -1,0 +1,63 @@
+#pragma once
+// Answers questions and file choices from scripts, in turn, and records
+// what was asked; an empty script answers No and cancels.
+
+#include "app/UserPrompts.h"
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+namespace testsupport
+{
+class ScriptedPrompts : public UserPrompts
+{
+public:
+    struct Script
+    {
+        std::deque<int> answers;
+        std::deque<wxString> files;
+        std::vector<wxString> asked;
+        std::vector<wxString> chooserFolders;
+        std::vector<wxString> chooserMessages;
+
+        int Chosen(const wxString& message) const
+        {
+            return static_cast<int>(std::count(chooserMessages.begin(), chooserMessages.end(), message));
+        }
+    };
+
+    explicit ScriptedPrompts(Script& script) : _script(script) {}
+
+    int Ask(const wxString& message, const wxString&, long) override
+    {
+        _script.asked.push_back(message);
+        return Next(_script.answers, wxNO);
+    }
+    void Tell(const wxString& message, const wxString&) override { _script.asked.push_back(message); }
+    wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString&) override
+    {
+        _script.chooserMessages.push_back(message);
+        _script.chooserFolders.push_back(folder);
+        return Next(_script.files, wxString());
+    }
+    wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString&) override
+    {
+        _script.chooserMessages.push_back(message);
+        _script.chooserFolders.push_back(folder);
+        return Next(_script.files, wxString());
+    }
+    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
+
+private:
+    template <class T> static T Next(std::deque<T>& queue, T otherwise)
+    {
+        if (queue.empty())
+            return otherwise;
+        T next = queue.front();
+        queue.pop_front();
+        return next;
+    }
+    Script& _script;
+};
+} // namespace testsupport
