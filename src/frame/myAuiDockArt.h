@@ -3,6 +3,8 @@
 // name (cut to fit beside its buttons), and the program's own close button
 // images; everything else is drawn as the toolkit's default art draws it.
 
+// The dock art names the pane information declared with the manager.
+#include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
 #include <wx/bitmap.h>
 
