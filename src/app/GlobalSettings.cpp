@@ -162,6 +162,7 @@ void GlobalSettings::prv_SetDefaults()
     _logServerHost.clear();
     _logServerUser.clear();
     _logServerPassword.clear();
+    _operativePassphraseHash.clear();
     _logServerFolder = "StrideraLogs";
     _logNotifyUrl.clear();
 
@@ -412,6 +413,7 @@ void GlobalSettings::save(Archive& ar, const unsigned int) const
     ar << _showMeasures;
     ar << _dotSheetFontSize;
     ar << _serviceUrl << _logServerHost << _logServerUser << _logServerPassword << _logServerFolder << _logNotifyUrl;
+    ar << _operativePassphraseHash;
 }
 
 template <class Archive>
@@ -499,6 +501,8 @@ void GlobalSettings::load(Archive& ar, const unsigned int version)
         ar >> _dotSheetFontSize;
     if (version >= 22)
         ar >> _serviceUrl >> _logServerHost >> _logServerUser >> _logServerPassword >> _logServerFolder >> _logNotifyUrl;
+    if (version >= 23)
+        ar >> _operativePassphraseHash;
 }
 
 template void GlobalSettings::save(srd::archive::OutputArchive&, const unsigned int) const;

@@ -163,6 +163,11 @@ public:
     // written to the log.
     const wxString& GetLogServerPassword() const { return _logServerPassword; }
     void SetLogServerPassword(const wxString& password) { _logServerPassword = password; }
+    // How the operative passphrase is checked: "<salt>:<SHA-256 of the salt
+    // followed by the passphrase>", never the passphrase itself. Empty: the
+    // operative status cannot be switched on.
+    const wxString& GetOperativePassphraseHash() const { return _operativePassphraseHash; }
+    void SetOperativePassphraseHash(const wxString& hash) { _operativePassphraseHash = hash; }
     // The folder on the server, "StrideraLogs" unless set.
     const wxString& GetLogServerFolder() const { return _logServerFolder; }
     void SetLogServerFolder(const wxString& folder) { _logServerFolder = folder; }
@@ -246,10 +251,11 @@ private:
     wxString _logServerHost;
     wxString _logServerUser;
     wxString _logServerPassword;
+    wxString _operativePassphraseHash;
     wxString _logServerFolder;
     wxString _logNotifyUrl;
 
     static GlobalSettings* _instance;
 };
 
-STRIDERA_ARCHIVE_CLASS(GlobalSettings, 22)
+STRIDERA_ARCHIVE_CLASS(GlobalSettings, 23)

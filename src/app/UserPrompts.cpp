@@ -4,11 +4,13 @@
 
 #include <wx/app.h>
 #include <wx/choicdlg.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
+#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 
@@ -89,6 +91,22 @@ public:
         if (dialog.ShowModal() != wxID_OK)
             return false;
         chosen = dialog.GetFontData().GetChosenFont();
+        return true;
+    }
+
+    wxString ChooseFolder(const wxString& message, const wxString& folder) override
+    {
+        wxDirDialog dialog(nullptr, message, folder, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST, wxDefaultPosition,
+                           wxDefaultSize, "wxDirCtrl");
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    }
+
+    bool AskPassword(const wxString& message, const wxString& caption, wxString& entered) override
+    {
+        wxPasswordEntryDialog dialog(TopWindow(), message, caption);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        entered = dialog.GetValue();
         return true;
     }
 

@@ -64,6 +64,11 @@ public:
         return ChooseFileToSave(message, folder, wildcard);
     }
 
+    // A folder dialog starting in `folder` that accepts existing folders
+    // only; the chosen folder, or an empty text when cancelled (also the
+    // answer of prompts that offer no such dialog).
+    virtual wxString ChooseFolder(const wxString& message, const wxString& folder) { return wxString(); }
+
     // A single-choice list with the first entry preselected; the chosen
     // index, or -1 when cancelled.
     virtual int ChooseOne(const wxString& message, const wxString& caption, const wxArrayString& choices) = 0;
@@ -75,6 +80,11 @@ public:
     // A font dialog starting from the current font; true and the chosen
     // font in `chosen` when the user confirmed.
     virtual bool ChooseFont(const wxFont& current, wxFont& chosen) { return false; }
+
+    // A password dialog whose entry is masked; true and the text in
+    // `entered` when the user confirmed. Prompts that offer no such dialog
+    // answer as cancelled.
+    virtual bool AskPassword(const wxString& message, const wxString& caption, wxString& entered) { return false; }
 
     // A number-entry dialog offering min..max, starting at value; the number
     // entered, or -1 when cancelled (also the answer of prompts that offer

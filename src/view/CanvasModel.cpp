@@ -428,24 +428,18 @@ VECTOR3 CanvasModel::SnapToGrid(const VECTOR3& point) const
 
 wxColour CanvasModel::GetColour(int id) const
 {
-    const VECTOR4* screen = nullptr;
     switch (id)
     {
     case kColourYardLine:
-        screen = &_canvasColours.majorColor;
-        break;
     case kColourHash:
-        screen = &_canvasColours.hashColor;
-        break;
     case kColourMajorGrid:
-        screen = &_canvasColours.minorColor;
-        break;
     case kColourMinorGrid:
-        screen = &_canvasColours.stepColor;
-        break;
     case kColourCanvas:
-        screen = &_canvasColours.canvasColor;
-        break;
+    {
+        const VECTOR4 screen = GetColourVector(id);
+        const auto channel = [](float v) { return static_cast<unsigned char>(static_cast<int>(v * 255.0f)); };
+        return wxColour(channel(screen.r), channel(screen.g), channel(screen.b), 255);
+    }
     case kColourPrint1:
         return _printColours.majorColor.GetWxColour();
     case kColourPrint2:
@@ -457,8 +451,25 @@ wxColour CanvasModel::GetColour(int id) const
     default:
         return id < 410 ? wxColour(0, 0, 0) : wxColour();
     }
-    const auto channel = [](float v) { return static_cast<unsigned char>(static_cast<int>(v * 255.0f)); };
-    return wxColour(channel(screen->r), channel(screen->g), channel(screen->b), 255);
+}
+
+VECTOR4 CanvasModel::GetColourVector(int id) const
+{
+    switch (id)
+    {
+    case kColourYardLine:
+        return _canvasColours.majorColor;
+    case kColourHash:
+        return _canvasColours.hashColor;
+    case kColourMajorGrid:
+        return _canvasColours.minorColor;
+    case kColourMinorGrid:
+        return _canvasColours.stepColor;
+    case kColourCanvas:
+        return _canvasColours.canvasColor;
+    default:
+        return VECTOR4(0.0f, 0.0f, 0.0f, 1.0f);
+    }
 }
 
 void CanvasModel::SetColour(int id, const wxColour& colour)

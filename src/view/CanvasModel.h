@@ -153,6 +153,9 @@ public:
     wxColour GetColour(int id) const;
     void SetColour(int id, const wxColour& colour);
     void SetColourVector(int id, const VECTOR4& colour);
+    // A colour of the field view (401 to 404, 409) as kept, without the
+    // eight bits of a wxColour; black for other ids.
+    VECTOR4 GetColourVector(int id) const;
     void ResetColours();
     void ResetPrintColours();
     void ResetPaperColours();

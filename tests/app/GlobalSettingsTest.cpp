@@ -247,6 +247,7 @@ TEST_F(GlobalSettingsTest, TheOnlineServiceSettingsComeBackAndStayPrivate)
     settings->SetLogServerPassword(password);
     settings->SetLogServerFolder("site/html/StrideraLogs");
     settings->SetLogNotifyUrl("https://www.example.org/downloads/emailOnLog.php");
+    settings->SetOperativePassphraseHash("5a1t:0123456789abcdef");
     const std::string before = SettingsText(*settings);
     testsupport::LogCapture log;
     settings->Save();
@@ -264,6 +265,7 @@ TEST_F(GlobalSettingsTest, TheOnlineServiceSettingsComeBackAndStayPrivate)
     EXPECT_EQ(settings->GetLogServerPassword(), password);
     EXPECT_EQ(settings->GetLogServerFolder(), "site/html/StrideraLogs");
     EXPECT_EQ(settings->GetLogNotifyUrl(), "https://www.example.org/downloads/emailOnLog.php");
+    EXPECT_EQ(settings->GetOperativePassphraseHash(), "5a1t:0123456789abcdef");
     EXPECT_FALSE(log.Contains("Four Words"));
 
     // A fresh settings file is the owner's alone from the start.

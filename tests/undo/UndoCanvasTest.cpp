@@ -74,8 +74,7 @@ void ResetColours(UndoSingleton& stack, Gui& gui)
     gui.SetColour(Gui::kColourPrint2, wxColour(140, 140, 140));
 }
 
-// A custom field on the presets' grid: choosing a preset resets the grid,
-// which undoing it does not bring back (see PresetComesBackWithItsDefaultGrid).
+// A custom field on the presets' grid.
 void CustomField(Gui& gui)
 {
     gui.SetFieldType(Gui::kFieldCollege, true);
@@ -152,9 +151,9 @@ TEST_P(UndoCanvasTest, UndoAndRedoAlternate)
 INSTANTIATE_TEST_SUITE_P(EveryCanvasAction, UndoCanvasTest, ::testing::ValuesIn(kCanvasRows),
                          [](const ::testing::TestParamInfo<CanvasRow>& info) { return std::string(info.param.name); });
 
-// Undoing a change from one preset to another brings the first preset's own
-// size and hash distance, and its default grid spacing, not the one before.
-TEST(UndoCanvasPresetTest, PresetComesBackWithItsDefaultGrid)
+// Undoing a change from one preset to another brings the first preset back
+// with the grid spacing it had, not the preset's default one.
+TEST(UndoCanvasPresetTest, PresetComesBackWithItsOwnGrid)
 {
     Gui& gui = *GetGui();
     gui.SetFieldType(420, true);
@@ -165,7 +164,7 @@ TEST(UndoCanvasPresetTest, PresetComesBackWithItsDefaultGrid)
     EXPECT_EQ(gui.GetFieldType(), 420);
     EXPECT_FLOAT_EQ(gui.GetHashDistance(), 1.875f);
     EXPECT_FLOAT_EQ(gui.GetCanvasDepth(), 157.5f);
-    EXPECT_FLOAT_EQ(gui.GetMajorDistances().first, 7.5f);
+    EXPECT_FLOAT_EQ(gui.GetMajorDistances().first, 12.0f);
 }
 
 TEST(UndoCanvasPresetTest, ColourWithoutSceneDoesNothing)

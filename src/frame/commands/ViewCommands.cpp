@@ -6,6 +6,7 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/view/CameraControl.h"
 #include "view/Camera.h"
 #include "view/CameraView.h"
 #include "view/Gui.h"
@@ -20,7 +21,6 @@ namespace commands
 namespace
 {
 constexpr int kTopPreset = 70;
-constexpr int kFirstSavedPreset = 73;
 constexpr int kFullPerformer = 40;
 constexpr int kSimple3D = 41;
 constexpr int kMarquee = 42;
@@ -49,19 +49,13 @@ Camera& FieldCamera()
     return *Gui::GetInstance()->GetCamera();
 }
 
+// The camera tool's view of the key: F5 to F7 its first fixed views, F8 to
+// F12 the saved views.
 CameraView PresetView(int id)
 {
-    switch (id)
-    {
-    case kTopPreset:
-        return CameraView(VECTOR3(0.0f, -0.1f, 21.0f), VECTOR3(0.0f, 0.0f, 0.0f));
-    case 71:
-        return CameraView(VECTOR3(0.0f, -21.49f, 21.62f), VECTOR3(0.0f, 0.0f, 0.0f));
-    case 72:
-        return CameraView(VECTOR3(0.0f, -15.71f, 14.14f), VECTOR3(0.0f, 0.0f, 0.0f));
-    default:
-        return GlobalSettings::GetInstance()->GetCameraView(id - kFirstSavedPreset);
-    }
+    CameraView view;
+    CameraControl::ViewOfButton(CameraControl::ButtonOfKeyCommand(id), view);
+    return view;
 }
 
 void Redraw(CommandContext& context, ToggleRedraw redraw)

@@ -1,0 +1,329 @@
+#include "tools/view/CanvasEditor.h"
+
+#include "app/ContentFolders.h"
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
+#include "tools/view/ViewToolHost.h"
+#include "undo/UAChangeColour.h"
+#include "undo/UAChangeFieldType.h"
+#include "undo/UAChangeGridDistance.h"
+#include "undo/UAChangeMinorGrid.h"
+#include "undo/UAResetColour.h"
+#include "undo/UndoSingleton.h"
+#include "view/CanvasGridNumberingSide.h"
+#include "view/Gui.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/math.h>
+#include <wx/translation.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr const char* kNoCanvasFile = "NONE";
+} // namespace
+
+const std::vector<CanvasEditor::Preset>& CanvasEditor::Presets()
+{
+    static const std::vector<Preset> presets = {
+        {wxTRANSLATE("College Football"), CanvasModel::kFieldCollege},
+        {wxTRANSLATE("High School Football"), CanvasModel::kFieldHighSchool},
+        {wxTRANSLATE("Perfect College"), CanvasModel::kFieldPerfectCollege},
+        {wxTRANSLATE("Perfect HS"), CanvasModel::kFieldPerfectHighSchool},
+        {wxTRANSLATE("Pro Football"), CanvasModel::kFieldNfl},
+        {wxTRANSLATE("Custom"), CanvasModel::kFieldCustom},
+    };
+    return presets;
+}
+
+int CanvasEditor::PresetIndex(int fieldType)
+{
+    const auto& presets = Presets();
+    const auto found = std::find_if(presets.begin(), presets.end(),
+                                    [fieldType](const Preset& preset) { return preset.fieldType == fieldType; });
+    return found == presets.end() ? static_cast<int>(presets.size()) - 1 : static_cast<int>(found - presets.begin());
+}
+
+std::vector<std::pair<wxString, int>> CanvasEditor::WidthAlignChoices()
+{
+    return {{_("Left"), CanvasModel::kAlignLeft},
+            {_("Center"), CanvasModel::kAlignWidthCenter},
+            {_("Right"), CanvasModel::kAlignRight},
+            {_("Custom"), CanvasModel::kAlignWidthCustom}};
+}
+
+std::vector<std::pair<wxString, int>> CanvasEditor::DepthAlignChoices(bool custom)
+{
+    if (custom)
+        return {{_("Front"), CanvasModel::kAlignFront},
+                {_("Center"), CanvasModel::kAlignDepthCenter},
+                {_("Back"), CanvasModel::kAlignBack},
+                {_("Custom"), CanvasModel::kAlignDepthCustom}};
+    return {{_("Front"), CanvasModel::kAlignFront},         {_("Front Hash"), CanvasModel::kAlignFrontHash},
+            {_("Center"), CanvasModel::kAlignDepthCenter},  {_("Back Hash"), CanvasModel::kAlignBackHash},
+            {_("Back"), CanvasModel::kAlignBack},           {_("Custom"), CanvasModel::kAlignDepthCustom}};
+}
+
+int CanvasEditor::DivisionCount(float size, float distance)
+{
+    if (distance == 0.0f)
+        return 1;
+    return std::max(1, wxRound(static_cast<double>(size) / static_cast<double>(distance)));
+}
+
+CanvasEditor::CanvasEditor(Gui& gui, UndoSingleton& undo, ViewToolHost& host) : _gui(gui), _undo(undo), _host(host)
+{
+}
+
+int CanvasEditor::prv_GuiAxis(int axis)
+{
+    return axis == kWidth ? Gui::kAxisWidth : Gui::kAxisDepth;
+}
+
+float CanvasEditor::prv_Size(int axis) const
+{
+    return axis == kWidth ? _gui.GetCanvasWidth() : _gui.GetCanvasDepth();
+}
+
+void CanvasEditor::prv_AfterEdit()
+{
+    _host.UpdateDisplay();
+    if (_panelRefresh)
+        _panelRefresh();
+}
+
+bool CanvasEditor::ChoosePreset(int fieldType)
+{
+    if (_gui.GetFieldType() == CanvasModel::kFieldCustom && !AskToSaveChanges())
+        return false;
+    // Recorded before the image goes, so undoing brings the image back.
+    auto* action = new UAChangeFieldType(&_gui);
+    _gui.ClearFloorTexture();
+    _gui.SetUsingTexture(false);
+    _gui.SetFieldType(fieldType, true);
+    prv_AfterEdit();
+    _undo.AddUndo(action);
+    return true;
+}
+
+void CanvasEditor::SetCanvasSize(int axis, float feet)
+{
+    auto* action = new UAChangeFieldType(&_gui);
+    _gui.SetFieldType(CanvasModel::kFieldCustom, true);
+    if (axis == kWidth)
+        _gui.SetCanvasSize(feet, -1.0f);
+    else
+        _gui.SetCanvasSize(-1.0f, feet);
+    prv_AfterEdit();
+    _undo.AddUndo(action);
+}
+
+void CanvasEditor::SetAlignType(int axis, int type)
+{
+    if (axis == kWidth)
+        _gui.SetGridAlignWidthType(type, true);
+    else
+        _gui.SetGridAlignDepthType(type, true);
+    prv_AfterEdit();
+}
+
+void CanvasEditor::SetAlignOrigin(int axis, float feetFromEdge)
+{
+    const float offset = feetFromEdge - prv_Size(axis) / 2.0f;
+    if (axis == kWidth)
+        _gui.SetGridAlignWidthOffset(offset, true);
+    else
+        _gui.SetGridAlignDepthOffset(offset, true);
+    prv_AfterEdit();
+}
+
+void CanvasEditor::SetMajorDistance(int axis, float feet)
+{
+    auto* action = new UAChangeGridDistance(&_gui, prv_GuiAxis(axis));
+    _gui.SetGridDistanceBetweenMajorLines(feet, prv_GuiAxis(axis));
+    prv_AfterEdit();
+    _undo.AddUndo(action);
+}
+
+void CanvasEditor::SetMajorDivisions(int axis, int count)
+{
+    auto* action = new UAChangeGridDistance(&_gui, prv_GuiAxis(axis));
+    _gui.SetGridDistanceBetweenMajorLinesByDivisions(count, prv_GuiAxis(axis));
+    prv_AfterEdit();
+    _undo.AddUndo(action);
+}
+
+void CanvasEditor::SetMinorDivisions(int axis, int count)
+{
+    auto* action = new UAChangeMinorGrid(&_gui, prv_GuiAxis(axis));
+    _gui.SerGridDivisionsBetweenMajorLines(count, prv_GuiAxis(axis));
+    prv_AfterEdit();
+    _undo.AddUndo(action);
+}
+
+void CanvasEditor::SetColour(int colourId, const wxColour& colour)
+{
+    auto* action = new UAChangeColour(colourId, &_gui);
+    _gui.SetColour(colourId, colour);
+    _undo.AddUndo(action);
+    // The picker already shows the colour: the panel is not refreshed.
+    _host.UpdateDisplay();
+}
+
+void CanvasEditor::ResetColours()
+{
+    auto* action = new UAResetColour(&_gui);
+    _gui.ResetColours();
+    prv_AfterEdit();
+    _undo.AddUndo(action);
+}
+
+void CanvasEditor::SetUsingImage(bool use)
+{
+    _gui.SetUsingTexture(use);
+    _host.UpdateDisplay();
+}
+
+void CanvasEditor::ClearImage()
+{
+    _gui.ClearFloorTexture();
+    _gui.SetUsingTexture(false);
+    _gui.CreateField();
+    prv_AfterEdit();
+}
+
+bool CanvasEditor::LoadImage()
+{
+    const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
+        _("Choose an Image to Open"), srd::misc::GetSrdCanvasesDir(true),
+        _("Image Files") + " " + wxImage::GetImageExtWildcard());
+    bool loaded = false;
+    if (!path.empty())
+        _host.MakeFieldContextCurrent();
+    if (!path.empty() && _gui.LoadFloorTexture(path))
+    {
+        _gui.CreateField();
+        _gui.SetUsingTexture(true);
+        loaded = true;
+    }
+    prv_AfterEdit();
+    return loaded;
+}
+
+CanvasGridNumberingSide& CanvasEditor::GetNumbering()
+{
+    return _gui.GetCanvas().GetGridNumbering().GetSide(_numberingSide);
+}
+
+void CanvasEditor::SetNumberingSide(int side)
+{
+    _numberingSide = side == kSideRecord ? kSideRecord : kFrontRecord;
+    if (_panelRefresh)
+        _panelRefresh();
+}
+
+void CanvasEditor::prv_RebuildNumbering()
+{
+    _gui.GetCanvas().RecalculateIterators();
+    if (_gui.IsInitialized())
+    {
+        _gui.CreateGrid();
+        _gui.CreateField();
+    }
+    prv_AfterEdit();
+}
+
+void CanvasEditor::SetNumberingType(int type)
+{
+    GetNumbering().type = type;
+    prv_RebuildNumbering();
+}
+
+void CanvasEditor::SetNumberingCentered(bool center)
+{
+    GetNumbering().center = center;
+    prv_RebuildNumbering();
+}
+
+void CanvasEditor::SetNumberingStart(int value)
+{
+    GetNumbering().startingValue = value;
+    prv_RebuildNumbering();
+}
+
+void CanvasEditor::SetNumberingIncrement(int value)
+{
+    GetNumbering().increment = value;
+    prv_RebuildNumbering();
+}
+
+void CanvasEditor::SetNumberingAscending(bool ascending)
+{
+    GetNumbering().ascending = ascending;
+    prv_RebuildNumbering();
+}
+
+bool CanvasEditor::HasUnsavedChanges() const
+{
+    const wxString& path = _gui.GetCanvasPath();
+    if (path == kNoCanvasFile)
+        return false;
+    return !(_undo.IsSaved() && wxFileName::FileExists(path));
+}
+
+bool CanvasEditor::AskToSaveChanges(int* answer)
+{
+    if (answer)
+        *answer = 0;
+    if (!HasUnsavedChanges())
+        return true;
+    const wxString caption = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Stridera");
+    const int reply = SeamSlot<UserPrompts>::Get().Ask(
+        _("Warning: Some changes have not been saved,") + "\n" + _("would you like to save them now?"), caption,
+        wxYES_NO | wxCANCEL | wxICON_WARNING | wxCENTRE | wxSTAY_ON_TOP);
+    if (answer)
+        *answer = reply;
+    if (reply == wxYES)
+        return SaveCanvas(); // a cancelled or failed save keeps the caller from going on
+    if (reply == wxNO)
+    {
+        _undo.SetSaved(true);
+        return true;
+    }
+    return false;
+}
+
+bool CanvasEditor::LoadCanvas()
+{
+    if (!AskToSaveChanges())
+        return false;
+    const bool loaded = _gui.LoadFieldFromDialog(_dialogParent);
+    if (loaded)
+        _undo.ClearAll();
+    prv_AfterEdit();
+    return loaded;
+}
+
+bool CanvasEditor::SaveCanvas()
+{
+    const bool saved = _gui.SaveFieldAs(_dialogParent);
+    if (saved)
+        _undo.SetSaved(true);
+    if (_panelRefresh)
+        _panelRefresh();
+    return saved;
+}
+
+bool CanvasEditor::Close(bool canRefuse)
+{
+    int answer = 0;
+    if (!AskToSaveChanges(&answer) && canRefuse)
+        return false;
+    // Declined changes: the canvas no longer claims to be that file.
+    if (answer == wxNO)
+        _gui.ClearCanvasPath();
+    return true;
+}

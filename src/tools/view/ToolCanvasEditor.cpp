@@ -1,0 +1,27 @@
+#include "tools/view/ToolCanvasEditor.h"
+
+#include "tools/framework/ToolFactory.h"
+#include "tools/view/ToolCEPanel.h"
+#include "tools/view/ViewToolHost.h"
+
+namespace
+{
+constexpr int kCanvasEditorTool = 805;
+constexpr int kEditorView = 703;
+ToolRegistration canvasEditorRegistration(kCanvasEditorTool,
+                                          [](const ToolCreation&) { return std::make_unique<ToolCanvasEditor>(); });
+} // namespace
+
+ToolCanvasEditor::~ToolCanvasEditor()
+{
+    GetViewToolHost().RestoreTopView();
+}
+
+ToolPanel* ToolCanvasEditor::CreateToolPanel(wxWindow* frame)
+{
+    auto* panel = new ToolCEPanel(frame);
+    panel->SetTool(this);
+    _panel = panel;
+    GetViewToolHost().SetViewMode(kEditorView, false);
+    return panel;
+}

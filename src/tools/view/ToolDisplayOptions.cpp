@@ -1,0 +1,19 @@
+#include "tools/view/ToolDisplayOptions.h"
+
+#include "tools/framework/ToolFactory.h"
+#include "tools/view/ToolDOPanel.h"
+
+namespace
+{
+constexpr int kDisplayOptionsTool = 861;
+ToolRegistration displayOptionsRegistration(kDisplayOptionsTool,
+                                            [](const ToolCreation&) { return std::make_unique<ToolDisplayOptions>(); });
+} // namespace
+
+ToolPanel* ToolDisplayOptions::CreateToolPanel(wxWindow* frame)
+{
+    auto* panel = new ToolDOPanel(frame);
+    panel->SetTool(this);
+    _panel = panel;
+    return panel;
+}
