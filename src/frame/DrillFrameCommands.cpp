@@ -431,6 +431,7 @@ void DrillFrame::OnShortcut(wxCommandEvent& event)
 
 void DrillFrame::OnWizard(wxCommandEvent&)
 {
+    wxLogStatus("DrillFrame::OnWizard");
     // Until the wizard's pages exist, it makes the drill they would end in:
     // a new drill of one set, after asking about unsaved changes.
     if (CheckForUnsavedChanges())

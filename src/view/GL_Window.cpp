@@ -142,7 +142,11 @@ bool GL_Window::prv_IsPlaying() const
 bool GL_Window::prv_DrawsOverlays() const
 {
     // The canvas editor's view (display mode 703) and the equipment editors'
-    // view (camera mode 704) show no drill over the field.
+    // view (camera mode 704) show no drill over the field; nor does the
+    // window before its first drill exists (the start makes one after the
+    // first paint).
+    if (GetDrillSetList().GetNumberOfSets() == 0)
+        return false;
     return _camera->GetMode() != Camera::kModePerspectiveFast &&
            (!_panelMain || _panelMain->GetDisplayMode() != PanelMain::kTopViewPlain);
 }

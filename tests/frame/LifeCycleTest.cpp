@@ -75,8 +75,8 @@ TEST_F(LifeCycleTest, AFirstStartAsksNothingStartsTheTimerAndOpensTheWizard)
     EXPECT_EQ(frame->GetAutoSaveTimer()->GetInterval(), 60000);
     EXPECT_EQ(frame->GetAutosave()->GetPath(), autoSavePath);
     // The wizard's command comes after the start has returned.
-    EXPECT_FALSE(log.Contains("command 335"));
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return log.Contains("command 335"); }, 2000));
+    EXPECT_FALSE(log.Contains("DrillFrame::OnWizard"));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return log.Contains("DrillFrame::OnWizard"); }, 2000));
 }
 
 TEST_F(LifeCycleTest, TheAutosavedProductionIsOfferedAndOpensAsARecoveredFile)
@@ -111,7 +111,7 @@ TEST_F(LifeCycleTest, ACopyThatCannotBeReadLeavesTheStartToGoOn)
     StartAnswering(wxYES);
     EXPECT_TRUE(AskedAboutRecovery(*prompts));
     EXPECT_NE(frame->GetTitle(), "Stridera ~ Recovered File");
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return log.Contains("command 335"); }, 2000));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return log.Contains("DrillFrame::OnWizard"); }, 2000));
 }
 
 TEST_F(LifeCycleTest, ACompletedCloseDeletesTheAutosavedCopy)
