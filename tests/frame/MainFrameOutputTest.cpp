@@ -7,6 +7,7 @@
 #include "frame/DialogCredits.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/PdfInfo.h"
 #include "support/TestFiles.h"
 #include "tools/framework/myPropertiesButton.h"
 #include "view/PanelMain.h"
@@ -19,20 +20,6 @@
 
 namespace
 {
-int PdfPageCount(const wxString& path)
-{
-    FILE* info = popen(("pdfinfo '" + std::string(path.utf8_str()) + "' 2>&1").c_str(), "r");
-    if (!info)
-        return -1;
-    std::string text;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, info))
-        text += buffer;
-    pclose(info);
-    const std::size_t at = text.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(text.substr(at + 6));
-}
-
 void SendCommand(wxWindow* frame, int id)
 {
     wxCommandEvent command(wxEVT_MENU, id);
@@ -74,7 +61,7 @@ TEST_F(MainFrameOutputTest, PrintToPdfWritesEveryPageAndKeepsTheView)
     const wxString path = wxString::FromUTF8(testsupport::TempFolder("output")) + "/show.pdf";
     prompts = PromptsDouble::Install(wxNO, path);
     SendCommand(frame, 331);
-    EXPECT_EQ(PdfPageCount(path), pages);
+    EXPECT_EQ(testsupport::PdfPageCount(path), pages);
     EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), mode);
     EXPECT_EQ(sets.GetCurrentSet(), 2);
     EXPECT_FALSE(frame->GetDrillPanel()->IsPrinting());

@@ -11,6 +11,7 @@
 #include "sets/SetsTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPrompts.h"
+#include "support/PdfInfo.h"
 #include "support/TestFiles.h"
 
 #include <wx/filefn.h>
@@ -86,20 +87,6 @@ struct ScriptedProgressFactory : ProgressSink::Factory
     int& _resumes;
 };
 
-int PdfPages(const wxString& path)
-{
-    FILE* info = popen(("pdfinfo '" + std::string(path.utf8_str()) + "' 2>&1").c_str(), "r");
-    if (!info)
-        return -1;
-    std::string text;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, info))
-        text += buffer;
-    pclose(info);
-    const std::size_t at = text.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(text.substr(at + 6));
-}
-
 struct PrintCommandsTest : testing::Test
 {
     void SetUp() override
@@ -139,7 +126,7 @@ TEST_F(PrintCommandsTest, EveryPageOfTheRangeIsWrittenAndTheViewIsPutBack)
     TestPrintHost host;
     ASSERT_TRUE(commands::PrintToPdf(host, 0, 3));
     // "report.PDF" is no ".pdf" name: the extension is added.
-    EXPECT_EQ(PdfPages(folder + "/report.PDF.pdf"), 3);
+    EXPECT_EQ(testsupport::PdfPageCount(folder + "/report.PDF.pdf"), 3);
     EXPECT_FALSE(wxFileExists(folder + "/report.PDF"));
     EXPECT_EQ(values, (std::vector<int>{0, 333, 666}));
     // Drawn as printed pages, then back to the 3D view at set 2, count 3.
