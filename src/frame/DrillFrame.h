@@ -239,6 +239,7 @@ private:
     void OnLanguage(wxCommandEvent& event);
     void OnShortcut(wxCommandEvent& event);
     void OnWizard(wxCommandEvent& event);
+    void OnSyncMusic(wxCommandEvent& event);
     void OnNotBuilt(wxCommandEvent& event);
     void OnQueuedSetTool(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);

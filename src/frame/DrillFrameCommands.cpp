@@ -22,6 +22,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
+#include "timeline/PanelTimeline.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoCommands.h"
@@ -192,7 +193,7 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_MENU(831, DrillFrame::OnSelectionTool) EVT_BUTTON(831, DrillFrame::OnSelectionTool)
     // Commands whose handlers come with their own features.
     EVT_MENU(335, DrillFrame::OnWizard)
-    EVT_MENU(1202, DrillFrame::OnNotBuilt)
+    EVT_MENU(1202, DrillFrame::OnSyncMusic)
     EVT_MENU(wxID_PAGE_SETUP, DrillFrame::OnNotBuilt)
     EVT_MENU(wxID_PREVIEW, DrillFrame::OnPrintPreview)
     EVT_MENU(330, DrillFrame::OnPreviewDotSheets)
@@ -427,6 +428,12 @@ void DrillFrame::OnShortcut(wxCommandEvent& event)
         OnNotBuilt(event);
         break;
     }
+}
+
+void DrillFrame::OnSyncMusic(wxCommandEvent&)
+{
+    if (auto* timeline = dynamic_cast<PanelTimeline*>(GetTimelinePane()))
+        timeline->RecordSetLocations();
 }
 
 void DrillFrame::OnWizard(wxCommandEvent&)
