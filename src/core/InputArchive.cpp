@@ -14,7 +14,11 @@
 #include <boost/archive/impl/text_iarchive_impl.ipp>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <locale>
+#include <sstream>
 
 namespace boost::archive
 {
@@ -62,7 +66,7 @@ void InputArchive::init()
     // file's.
     const std::string expected = boost::archive::BOOST_ARCHIVE_SIGNATURE();
     std::size_t size = 0;
-    Base::load(size);
+    prv_ReadNumber(size);
     if (size != expected.size())
         Throw(archive_exception::invalid_signature, "signature length");
     is.get();
@@ -106,7 +110,7 @@ template <class Char>
 void InputArchive::prv_ReadString(std::basic_string<Char>& s)
 {
     std::size_t size = 0;
-    Base::load(size);
+    prv_ReadNumber(size);
     if (size > kMaxStringBytes / sizeof(Char))
         Throw(archive_exception::input_stream_error, "string length");
     const std::size_t bytes = size * sizeof(Char);
@@ -122,6 +126,100 @@ void InputArchive::prv_ReadString(std::basic_string<Char>& s)
         done += piece;
     }
 }
+
+namespace
+{
+bool IsSpace(int c)
+{
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The token as the stream itself reads it: the answer for anything the
+// quick conversion does not take whole (a leading '+', a negative unsigned,
+// a float that underflows).
+template <class T>
+bool ReadLikeTheStream(const char* token, std::size_t length, T& value)
+{
+    std::istringstream in(std::string(token, length));
+    in.imbue(std::locale::classic());
+    T read{};
+    if (!(in >> read))
+        return false;
+    if (in.peek() != std::char_traits<char>::eof())
+        return false;
+    value = read;
+    return true;
+}
+
+template <class T>
+bool Convert(const char* token, std::size_t length, T& value)
+{
+    T read{};
+    const std::from_chars_result result = std::from_chars(token, token + length, read);
+    if (result.ec == std::errc() && result.ptr == token + length)
+    {
+        if constexpr (std::is_floating_point_v<T>)
+            if (!std::isfinite(read))
+                return false; // the stream reads no "nan" or "inf" either
+        value = read;
+        return true;
+    }
+    return ReadLikeTheStream(token, length, value);
+}
+
+bool Convert(const char* token, std::size_t length, bool& value)
+{
+    // The stream reads a bool as the number 0 or 1.
+    long number = 0;
+    if (!Convert(token, length, number) || (number != 0 && number != 1))
+        return false;
+    value = number == 1;
+    return true;
+}
+} // namespace
+
+std::size_t InputArchive::prv_ReadToken(char* buffer, std::size_t capacity)
+{
+    std::streambuf* in = is.rdbuf();
+    int c = in->sgetc();
+    while (c != EOF && IsSpace(c))
+        c = in->snextc();
+    std::size_t length = 0;
+    while (c != EOF && !IsSpace(c))
+    {
+        if (length == capacity)
+            Throw(archive_exception::input_stream_error, "number too long");
+        buffer[length++] = static_cast<char>(c);
+        c = in->snextc();
+    }
+    if (c == EOF)
+        is.setstate(std::ios::eofbit);
+    return length;
+}
+
+template <class T>
+void InputArchive::prv_ReadNumber(T& value)
+{
+    char token[64];
+    const std::size_t length = is.good() ? prv_ReadToken(token, sizeof token) : 0;
+    if (length == 0 || !Convert(token, length, value))
+    {
+        is.setstate(std::ios::failbit);
+        Throw(archive_exception::input_stream_error, nullptr);
+    }
+}
+
+template void InputArchive::prv_ReadNumber(bool&);
+template void InputArchive::prv_ReadNumber(short&);
+template void InputArchive::prv_ReadNumber(unsigned short&);
+template void InputArchive::prv_ReadNumber(int&);
+template void InputArchive::prv_ReadNumber(unsigned int&);
+template void InputArchive::prv_ReadNumber(long&);
+template void InputArchive::prv_ReadNumber(unsigned long&);
+template void InputArchive::prv_ReadNumber(long long&);
+template void InputArchive::prv_ReadNumber(unsigned long long&);
+template void InputArchive::prv_ReadNumber(float&);
+template void InputArchive::prv_ReadNumber(double&);
 
 void InputArchive::load(std::string& s)
 {
@@ -147,7 +245,7 @@ void InputArchive::load(wchar_t*)
 void InputArchive::load(boost::serialization::collection_size_type& t)
 {
     std::size_t count = 0;
-    Base::load(count);
+    prv_ReadNumber(count);
     // Every element takes at least one character of the text.
     const std::optional<std::size_t> remaining = prv_Remaining();
     if (count > kMaxCollectionCount || (remaining && count > *remaining))
@@ -158,7 +256,7 @@ void InputArchive::load(boost::serialization::collection_size_type& t)
 void InputArchive::load_override(boost::archive::tracking_type& t)
 {
     int value = 0;
-    Base::load(value);
+    prv_ReadNumber(value);
     if (value != 0 && value != 1)
         Throw(archive_exception::input_stream_error, "tracking");
     t = boost::archive::tracking_type(value == 1);
@@ -168,7 +266,7 @@ void InputArchive::load_override(boost::archive::class_name_type& t)
 {
     // Checked against the library's limit before a byte of it is read.
     std::size_t size = 0;
-    Base::load(size);
+    prv_ReadNumber(size);
     if (size > BOOST_SERIALIZATION_MAX_KEY_SIZE - 1)
         Throw(archive_exception::invalid_class_name, nullptr);
     is.get();
@@ -190,7 +288,7 @@ void InputArchive::load_override(boost::archive::class_name_type& t)
 void InputArchive::load_override(boost::archive::class_id_type& t)
 {
     int id = 0;
-    Base::load(id);
+    prv_ReadNumber(id);
     if (_loads.empty() || !_loads.back().pointer || _loads.back().classId != -2)
         Throw(archive_exception::input_stream_error, "class id out of place");
     Load& current = _loads.back();
@@ -205,7 +303,7 @@ void InputArchive::load_override(boost::archive::class_id_type& t)
 void InputArchive::load_override(boost::archive::object_id_type& t)
 {
     unsigned int id = 0;
-    Base::load(id);
+    prv_ReadNumber(id);
     if (_loads.empty())
         Throw(archive_exception::input_stream_error, "object id out of place");
     Load& current = _loads.back();

@@ -41,6 +41,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace boost::serialization
@@ -79,7 +80,12 @@ protected:
     template <class T>
     void load(T& t)
     {
-        Base::load(t);
+        // Numbers are most of a drill file: they are read straight from the
+        // stream's buffer, without the stream's per-value sentry and locale.
+        if constexpr (IsFastNumber<T>::value)
+            prv_ReadNumber(t);
+        else
+            Base::load(t);
     }
     void load(std::string& s);
     void load(std::wstring& ws);
@@ -102,6 +108,20 @@ protected:
     void init();
 
 private:
+    // The types read by the fast path: the library reads the character types
+    // through a wider integer, so they keep its way.
+    template <class T>
+    struct IsFastNumber
+        : std::integral_constant<bool, std::is_arithmetic_v<T> && !std::is_same_v<T, char> &&
+                                           !std::is_same_v<T, signed char> && !std::is_same_v<T, unsigned char> &&
+                                           !std::is_same_v<T, wchar_t> && !std::is_same_v<T, long double>>
+    {
+    };
+    template <class T>
+    void prv_ReadNumber(T& value);
+    // The next whitespace-delimited token, at most `capacity` characters.
+    std::size_t prv_ReadToken(char* buffer, std::size_t capacity);
+
     // One load in progress: a pointer (class id, object id read by it) or an
     // object read by value.
     struct Load

@@ -8,6 +8,7 @@
 #include <boost/serialization/string.hpp>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -137,4 +138,46 @@ TEST(InputArchive, TrackingSwitchedOnByTheFileGivesNoObjectTwoOwners)
     Position* second = nullptr;
     EXPECT_ANY_THROW(archive >> second);
     EXPECT_EQ(second, nullptr);
+}
+
+namespace
+{
+// A number read from the archive's text, or nothing when the archive
+// refuses it.
+template <class T>
+std::optional<T> ReadNumber(const std::string& token)
+{
+    std::istringstream in(token);
+    srd::archive::InputArchive archive(in, boost::archive::no_header);
+    T value{};
+    try
+    {
+        archive >> value;
+    }
+    catch (const boost::archive::archive_exception&)
+    {
+        return std::nullopt;
+    }
+    return value;
+}
+} // namespace
+
+TEST(InputArchive, NumbersReadAsTheStreamReadsThem)
+{
+    // What the writer writes, and what the stream takes beyond it.
+    EXPECT_EQ(ReadNumber<float>(" 1.50000000e+00 "), 1.5f);
+    EXPECT_EQ(ReadNumber<double>("\n-2.5000000000000000e-01"), -0.25);
+    EXPECT_EQ(ReadNumber<int>("  -42 7"), -42);
+    EXPECT_EQ(ReadNumber<int>("+5"), 5);
+    EXPECT_EQ(ReadNumber<unsigned int>("-1"), 4294967295u);
+    EXPECT_EQ(ReadNumber<bool>("1"), true);
+    EXPECT_EQ(ReadNumber<bool>("0"), false);
+    EXPECT_EQ(ReadNumber<float>("1e-50"), 0.0f) << "an underflow reads as the stream reads it";
+
+    // Refused as the stream refuses them.
+    for (const char* bad : {"nan", "inf", "-inf", "1e+39", "x", "", "   ", "12abc"})
+        EXPECT_FALSE(ReadNumber<float>(bad)) << bad;
+    EXPECT_FALSE(ReadNumber<bool>("2"));
+    EXPECT_FALSE(ReadNumber<int>("99999999999"));
+    EXPECT_FALSE(ReadNumber<int>(std::string(100, '1'))) << "a token longer than any number";
 }
