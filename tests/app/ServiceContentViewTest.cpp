@@ -2,6 +2,8 @@
 // only web links), and the page never fetches anything itself.
 #include <gtest/gtest.h>
 
+#include "support/BrowserDouble.h"
+
 #include <wx/frame.h>
 
 #include <memory>
@@ -14,22 +16,6 @@
 
 namespace
 {
-class RecordingLauncher : public BrowserLauncher
-{
-public:
-    explicit RecordingLauncher(std::vector<wxString>& opened) : _opened(opened) {}
-
-protected:
-    bool prv_Launch(const wxString& url) override
-    {
-        _opened.push_back(url);
-        return true;
-    }
-
-private:
-    std::vector<wxString>& _opened;
-};
-
 class ServiceContentViewTest : public ::testing::Test
 {
 protected:
@@ -44,7 +30,7 @@ protected:
     }
 
     std::vector<wxString> opened;
-    testsupport::ScopedSeam<BrowserLauncher, RecordingLauncher> launcher{opened};
+    testsupport::ScopedSeam<BrowserLauncher, testsupport::BrowserDouble> launcher{opened};
     wxFrame* frame = nullptr;
     ServiceContentView* view = nullptr;
 };

@@ -3,6 +3,7 @@
 // by a double and the toolkit's pending events run.
 
 #include "app/BrowserLauncher.h"
+#include "support/BrowserDouble.h"
 #include "support/PromptsDouble.h"
 #include "support/ScopedSeam.h"
 #include "frame/DrillFrame.h"
@@ -14,23 +15,6 @@
 #include <wx/image.h>
 
 #include <vector>
-
-// Keeps the addresses a command would open in the browser.
-class BrowserDouble : public BrowserLauncher
-{
-public:
-    explicit BrowserDouble(std::vector<wxString>& opened) : _opened(opened) {}
-
-protected:
-    bool prv_Launch(const wxString& url) override
-    {
-        _opened.push_back(url);
-        return true;
-    }
-
-private:
-    std::vector<wxString>& _opened;
-};
 
 class MainFrameFixture : public ::testing::Test
 {
@@ -58,5 +42,5 @@ protected:
     std::shared_ptr<PromptsDouble::Record> prompts;
     DrillFrame* frame = nullptr;
     std::vector<wxString> opened;
-    testsupport::ScopedSeam<BrowserLauncher, BrowserDouble> browser{opened};
+    testsupport::ScopedSeam<BrowserLauncher, testsupport::BrowserDouble> browser{opened};
 };

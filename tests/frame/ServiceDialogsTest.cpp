@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/BrowserLauncher.h"
+#include "support/BrowserDouble.h"
 #include "core/SeamSlot.h"
 #include "frame/DialogAbout.h"
 #include "frame/DialogCredits.h"
@@ -29,21 +30,6 @@ namespace
 const wxSize kSize(900, 700);
 constexpr long kStyle = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
 
-struct RecordingBrowser : BrowserLauncher
-{
-    static std::vector<wxString>& Opened()
-    {
-        static std::vector<wxString> opened;
-        return opened;
-    }
-
-protected:
-    bool prv_Launch(const wxString& url) override
-    {
-        Opened().push_back(url);
-        return true;
-    }
-};
 
 std::vector<wxString> ButtonLabels(wxWindow& dialog)
 {
@@ -80,10 +66,11 @@ struct ServiceDialogsTest : testing::Test
     void SetUp() override
     {
         wxSetEnv("STRIDERA_WEB_VIEW", "off");
-        SeamSlot<BrowserLauncher>::Set(std::make_unique<RecordingBrowser>());
-        RecordingBrowser::Opened().clear();
+        SeamSlot<BrowserLauncher>::Set(std::make_unique<testsupport::BrowserDouble>(opened));
     }
     void TearDown() override { SeamSlot<BrowserLauncher>::Set(nullptr); }
+
+    std::vector<wxString> opened;
 };
 } // namespace
 
@@ -166,7 +153,7 @@ TEST_F(ServiceDialogsTest, PlainTextSwitchAndLinks)
     EXPECT_TRUE(dialog->GetNotesView()->IsShown());
 
     Click(dialog->GetLinkButton());
-    EXPECT_EQ(RecordingBrowser::Opened(), std::vector<wxString>{"https://x.example/more"});
+    EXPECT_EQ(opened, std::vector<wxString>{"https://x.example/more"});
     EXPECT_EQ(dialog->GetResponse(), 2) << "the link leaves the dialog open";
     dialog->Destroy();
 
