@@ -10,6 +10,7 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
+#include <wx/printdlg.h>
 #include <wx/textdlg.h>
 #include <wx/utils.h>
 
@@ -126,6 +127,13 @@ public:
         case DialogAskToSendLog::kDontSend: return SendLogAnswer::DontSend;
         default: return SendLogAnswer::Closed;
         }
+    }
+
+    void SetUpPage(wxPageSetupDialogData& data) override
+    {
+        wxPageSetupDialog dialog(TopWindow(), &data);
+        dialog.ShowModal();
+        data = dialog.GetPageSetupDialogData();
     }
 
     void Beep() override { wxBell(); }

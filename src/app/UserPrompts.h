@@ -10,6 +10,7 @@
 #include <memory>
 
 class wxFont;
+class wxPageSetupDialogData;
 
 class UserPrompts
 {
@@ -99,6 +100,11 @@ public:
     // question off for later starts (AdministrationSettings). Prompts that
     // offer no such question send nothing.
     virtual SendLogAnswer AskToSendLog() { return SendLogAnswer::Closed; }
+
+    // The page-setup dialog over `data`, which afterwards holds what the
+    // dialog held when it closed, whatever the answer. Prompts that offer no
+    // such dialog leave it as it is.
+    virtual void SetUpPage(wxPageSetupDialogData& data) {}
 
     // The system's warning sound, for a request that was refused.
     virtual void Beep() {}

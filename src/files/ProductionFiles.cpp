@@ -200,6 +200,7 @@ bool ProductionFiles::Save(const wxString& requested)
         SeamSlot<UserPrompts>::Get().Tell(_("The drill could not be saved to") + "\n" + path, _("Stridera Error"));
         return false;
     }
+    _productionInfo.SetSaveDate(wxDateTime::Now());
     RememberLastOpenedDrill(path);
     _hasDrillFile = true;
     if (UndoSingleton* undo = UndoSingleton::GetInstance())

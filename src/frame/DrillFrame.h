@@ -46,6 +46,7 @@ class CommandWindows;
 class wxPowerResourceBlocker;
 class wxTimer;
 class wxTimerEvent;
+class wxWizard;
 class Autosave;
 
 class DrillFrame : public wxFrame, public ToolHost
@@ -166,6 +167,7 @@ public:
     void OnPrintPreview(wxCommandEvent& event);
     void OnPreviewDotSheets(wxCommandEvent& event);
     void OnPrintToPdf(wxCommandEvent& event);
+    void OnPageSetup(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnCredits(wxCommandEvent& event);
     void OnNotificationHistory(wxCommandEvent& event);
@@ -174,6 +176,8 @@ public:
     // empty one only says there is nothing to show.
     static void ShowNotificationHistory(wxWindow* parent, const rapidjson::Value& notifications);
     wxPrintDialogData& GetPrintDialogData() { return *_printDialogData; }
+    // The paper and margins the printouts use.
+    wxPageSetupDialogData& GetPageSetupData() { return *_pageSetupData; }
 
     // Menu handlers of the package and archive commands.
     void OnExportDrlx(wxCommandEvent& event);
@@ -197,6 +201,8 @@ public:
     void HoldPowerRequest();
     // Fills the recent-files submenu from the settings.
     void BuildRecentFilesMenu(wxMenu* menu);
+    // Closes the New Drill Wizard when it is open.
+    void CloseWizard();
 
 private:
     void CreateMenuBar();
@@ -325,6 +331,8 @@ private:
     std::unique_ptr<Autosave> _autosave;
     std::unique_ptr<wxTimer> _autoSaveTimer;
     std::unique_ptr<wxPowerResourceBlocker> _powerBlocker;
+    // The New Drill Wizard while it is open; null otherwise.
+    wxWizard* _wizard = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

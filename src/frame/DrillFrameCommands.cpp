@@ -59,6 +59,11 @@ public:
         if (ToggleToolbar* bar = _frame.GetToggleToolbar())
             bar->SetSelectionType(id);
     }
+    void ShowSpeedToggles(int toggles) override
+    {
+        if (auto* timeline = dynamic_cast<PanelTimeline*>(_frame.GetTimelinePane()))
+            timeline->SetSpeedModeButtons(toggles);
+    }
     void Zoom(int steps) override
     {
         if (PanelMain* panel = _frame.GetPanelMain())
@@ -194,7 +199,7 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     // Commands whose handlers come with their own features.
     EVT_MENU(335, DrillFrame::OnWizard)
     EVT_MENU(1202, DrillFrame::OnSyncMusic)
-    EVT_MENU(wxID_PAGE_SETUP, DrillFrame::OnNotBuilt)
+    EVT_MENU(wxID_PAGE_SETUP, DrillFrame::OnPageSetup)
     EVT_MENU(wxID_PREVIEW, DrillFrame::OnPrintPreview)
     EVT_MENU(330, DrillFrame::OnPreviewDotSheets)
     EVT_MENU(wxID_PRINT, DrillFrame::OnPrint)
@@ -501,6 +506,7 @@ void DrillFrame::OnClose(wxCloseEvent& event)
 {
     if (_shutDown)
         return;
+    CloseWizard();
     ToolSingleton* tools = ToolSingleton::GetInstance();
     tools->SetToolMode(ToolSingleton::kPerformerSelection);
     SetViewMode(kTopView, true);

@@ -7,9 +7,11 @@
 #include "frame/LifeCycle.h"
 #include "frame/commands/FileCommands.h"
 
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/power.h>
 #include <wx/timer.h>
+#include <wx/wizard.h>
 
 namespace
 {
@@ -46,6 +48,18 @@ bool DrillFrame::WaitForCameraToSettle()
 void DrillFrame::OnPowerResume()
 {
     lifecycle::PowerResumed();
+}
+
+void DrillFrame::CloseWizard()
+{
+    if (!_wizard || !_wizard->IsShown())
+    {
+        wxLogDebug("Wizard is not open or already destroyed.");
+        return;
+    }
+    wxLogDebug("Closing the wizard externally.");
+    _wizard->Destroy();
+    _wizard = nullptr;
 }
 
 void DrillFrame::StartAutosave(const wxString& path, int milliseconds)

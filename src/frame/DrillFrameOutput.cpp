@@ -28,6 +28,11 @@ void DrillFrame::PreviewDotSheets(const DrillTime& from, const DrillTime& to)
     commands::PreviewDotSheets(this, from, to);
 }
 
+void DrillFrame::OnPageSetup(wxCommandEvent&)
+{
+    commands::SetUpPage(*_pageSetupData);
+}
+
 void DrillFrame::OnPrint(wxCommandEvent&)
 {
     commands::PrintDrill(*_printHost, this, *_printDialogData);

@@ -985,7 +985,10 @@ void Performer::AddNewSet(int set)
         ReconnectPaths(1);
         return;
     }
-    if (set >= 1 && set < sets)
+    // A set added at the last set goes before it as well: the last set's
+    // subsets, paths and events move on with it, as its subsets do in the set
+    // list. Only a set past the end is appended.
+    if (set >= 1 && set <= sets)
     {
         const VECTOR3 p = _setData[set - 1]->GetStartPosition().GetPosition();
         std::unique_ptr<PerformerSetData> data(prv_NewSetData());
@@ -995,21 +998,9 @@ void Performer::AddNewSet(int set)
         CopyAndCalcualteSetData(set + 1, set);
         SetPositionFromVector(p, set, 0);
         ReconnectPaths(set + 1);
+        // The events that opened the drill open it again.
         if (set == 1)
-        {
-            // The events that opened the drill open it again.
-            std::vector<int> types;
-            if (CountControl* counts = prv_Counts(2))
-            {
-                const auto& objects = counts->GetCountObjects();
-                const auto at = objects.find(0);
-                if (at != objects.end())
-                    for (const CountEvent* event : at->second->GetEvents())
-                        types.push_back(event->GetType());
-            }
-            for (int type : types)
-                MoveEvent(type, 1, 0, 2, 0);
-        }
+            MoveEventsAt(2, 0, 1, 0);
         return;
     }
     const VECTOR3 p = _setData[sets - 1]->GetStartPosition().GetPosition();
@@ -1096,19 +1087,7 @@ void Performer::ConvertSubsetToSet(int set, int subset, int count)
     old->MoveSubsetsTo(set, subset, *created);
     CopyAndCalcualteSetData(set, set + 1);
     for (int c = count; c < total; ++c)
-    {
-        std::vector<int> types;
-        if (CountControl* counts = prv_Counts(set))
-        {
-            const auto& objects = counts->GetCountObjects();
-            const auto at = objects.find(static_cast<short>(c));
-            if (at != objects.end())
-                for (const CountEvent* event : at->second->GetEvents())
-                    types.push_back(event->GetType());
-        }
-        for (int type : types)
-            MoveEvent(type, set + 1, c - count, set, c);
-    }
+        MoveEventsAt(set, c, set + 1, c - count);
     ReapplyEventsInRange(set, 0, set + 1, 0);
     source.erase(source.begin() + first, source.end());
     ResetSubsetCounts(set, count);
@@ -1598,6 +1577,21 @@ void Performer::MoveEvent(int type, int toSet, int toCount, int fromSet, int fro
     const CountEvent* event = objects.at(static_cast<short>(fromCount))->GetEvent(type);
     AddCountEvent(toSet, toCount, event->Clone());
     RemoveCountEvent(fromSet, fromCount, type);
+}
+
+void Performer::MoveEventsAt(int fromSet, int fromCount, int toSet, int toCount)
+{
+    std::vector<int> types;
+    if (CountControl* counts = prv_Counts(fromSet))
+    {
+        const auto& objects = counts->GetCountObjects();
+        const auto at = objects.find(static_cast<short>(fromCount));
+        if (at != objects.end())
+            for (const CountEvent* event : at->second->GetEvents())
+                types.push_back(event->GetType());
+    }
+    for (int type : types)
+        MoveEvent(type, toSet, toCount, fromSet, fromCount);
 }
 
 void Performer::FindPreviousEvent(int type, int set, int count, int& setOut, int& countOut) const

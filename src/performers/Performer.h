@@ -197,6 +197,8 @@ public:
     bool IsInFormNamed(const wxString& formName) const;
     bool GetBullPenFormName(wxString& name) const;
 
+    // A new set at `set` that holds where the set there started; that set and
+    // those after it move back by one. Past the last set it is appended.
     void AddNewSet(int set);
     void InsertSubset(int set, int subset, int count);
     bool MoveSubsetStart(int set, int subset, int count);
@@ -248,6 +250,8 @@ public:
     void AddEquipmentChangeEvent(int set, int count, int equipment);
     void RemoveCountEvent(int set, int count, int type);
     void MoveEvent(int type, int toSet, int toCount, int fromSet, int fromCount);
+    // Every event at (fromSet, fromCount) moves to (toSet, toCount).
+    void MoveEventsAt(int fromSet, int fromCount, int toSet, int toCount);
     void FindPreviousEvent(int type, int set, int count, int& setOut, int& countOut) const;
     void RepropagateEvent(int set, int count, int type);
     void ReapplyEventsInRange(int fromSet, int fromCount, int toSet, int toCount);

@@ -64,6 +64,8 @@ public:
     void SetCurrentSegmentMusicPath(const wxString& path);
     void SetWriterForAll(const wxString& writer);
     const wxDateTime& GetSaveDate() const { return _saveDate; }
+    // When the production was last written to a drill file or package.
+    void SetSaveDate(const wxDateTime& date) { _saveDate = date; }
     // A "path" of a JSON package that could not be placed inside the
     // package's folder; never used as a file.
     const wxString& GetMissingPath() const { return _missingPath; }

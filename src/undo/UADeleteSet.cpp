@@ -6,7 +6,9 @@
 
 #include "core/DrillTime.h"
 #include "frame/commands/SetStructure.h"
+#include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/TimelineModel.h"
@@ -19,15 +21,16 @@
 
 UADeleteSet::UADeleteSet(int set, int counts, int setTime, bool exists, bool withTime)
     : _drillSetList(&DrillSetListSingleton::GetInstance()), _set(set),
-      _counts(counts), _setTime(setTime), _exists(exists), _withTime(withTime),
+      _counts(counts), _setTime(setTime), _exists(exists), _added(exists), _withTime(withTime),
       _wasLast(set == _drillSetList->GetNumberOfSets())
 {
     if (_wasLast)
         _previousCounts = _drillSetList->GetCountsForSet(set - 1);
-    // A set about to be added after the last one takes over the counts the
-    // last set hands on; deleting it again gives them back.
-    if (exists && set == _drillSetList->GetNumberOfSets() + 1)
-        _lastCounts = _drillSetList->GetCountsForSet(set - 1);
+    // A set added after the last one is inserted at the last set, which
+    // moves on behind it with its subsets and the performers' data: taking
+    // it out again is taking out the set inserted there.
+    if (exists && set > 1 && set == _drillSetList->GetNumberOfSets() + 1)
+        _set = set - 1;
     if (!exists)
         CaptureAll();
 }
@@ -119,15 +122,24 @@ bool UADeleteSet::prv_Delete()
     CaptureAll();
     if (!_drillSetList->SwapFirstSubsets(_set, _set + 1))
         wxLogError("UADeleteSet::HandleUndo Swaping first subsets failed");
+    // A set added at the drill's start took the events that opened it; they
+    // go back to the set that opened it before.
+    const bool handBack = _added && _set == 1;
+    if (handBack)
+        prv_MoveOpeningEvents(1, 2);
     if (commands::DeleteSetOrSubset(_set, 0, _withTime, true))
-    {
-        if (_lastCounts > 0 && _set - 1 == _drillSetList->GetNumberOfSets())
-            _drillSetList->SetCountsForSet(_set - 1, _lastCounts);
         return true;
-    }
-    // Nothing was deleted: the first subsets go back to their sets.
+    // Nothing was deleted: the first subsets and events go back.
+    if (handBack)
+        prv_MoveOpeningEvents(2, 1);
     _drillSetList->SwapFirstSubsets(_set, _set + 1);
     return false;
+}
+
+void UADeleteSet::prv_MoveOpeningEvents(int fromSet, int toSet)
+{
+    for (const auto& performer : PerformerListSingleton::GetInstance()->GetPerformers())
+        performer->MoveEventsAt(fromSet, 0, toSet, 0);
 }
 
 bool UADeleteSet::prv_AddBack()
@@ -136,9 +148,7 @@ bool UADeleteSet::prv_AddBack()
     const int s = _wasLast ? _set - 1 : _set;
     const int c = _wasLast && _previousCounts > 0 ? _previousCounts : _counts;
     // The set is added after the current one: when that cannot be set s (a
-    // tool holds the mouse) nothing is added, rather than a set elsewhere. A
-    // set added after the last one is recorded with its own number, one past
-    // the end, and goes after the last set.
+    // tool holds the mouse) nothing is added, rather than a set elsewhere.
     _drillSetList->SetCurrentSetAndCount(s, 0);
     if (_drillSetList->GetCurrentSet() != std::min(s, _drillSetList->GetNumberOfSets()))
     {
@@ -153,7 +163,10 @@ bool UADeleteSet::prv_AddBack()
             _drillSetList->SetCountsForSet(_set - 1, _drillSetList->GetCountsForSet(_set - 1) - c);
     }
     _drillSetList->SetCurrentSetAndCount(s, 0);
-    commands::AddSetAfterCurrent();
+    if (_wasLast)
+        commands::AddSetAfterLast();
+    else
+        commands::AddSetAfterCurrent();
     if (c != -1)
         _drillSetList->SetCountsForSet(s, c);
     for (const auto& subset : _subsets)

@@ -38,6 +38,7 @@ public:
 private:
     bool prv_Delete();
     bool prv_AddBack();
+    void prv_MoveOpeningEvents(int fromSet, int toSet);
 
     std::unique_ptr<UAMovePerformer> _move;
     std::unique_ptr<UAChangePath> _changePath;
@@ -46,10 +47,10 @@ private:
     int _set;
     int _counts;
     int _previousCounts = 0;
-    // For a set added after the last set: the last set's counts before; else 0.
-    int _lastCounts = 0;
     int _setTime;
     bool _exists;
+    // The action was recorded for a set added (not deleted).
+    bool _added;
     bool _withTime;
     bool _wasLast;
     std::vector<std::unique_ptr<UACreateSubset>> _subsets;

@@ -116,8 +116,11 @@ TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionAndAsksBeforeReplacingAFile)
     // Save of a new drill asks for a name: "Finale" as typed, then no show file.
     script.files = {folder + "/Finale"};
     GetUndoSingleton()->SetSaved(false);
+    const wxDateTime lastWeek = wxDateTime::Now() - wxDateSpan::Week();
+    files->GetProductionInfo().SetSaveDate(lastWeek);
     commands::Save(context);
     EXPECT_TRUE(wxFileExists(folder + "/Finale.drl"));
+    EXPECT_GT(files->GetProductionInfo().GetSaveDate(), lastWeek) << "the save is dated";
     EXPECT_EQ(host.title, "Stridera ~ Finale");
     EXPECT_TRUE(files->HasDrillFile());
     EXPECT_TRUE(GetUndoSingleton()->IsSaved());
@@ -158,10 +161,13 @@ TEST_F(FileCommandsTest, SaveWritesAPackageBackWithoutAskingAndSaveAsLeavesIt)
     ASSERT_EQ(files->GetDrlxPath(), package);
     wxRemoveFile(package);
     GetUndoSingleton()->SetSaved(false);
+    const wxDateTime lastWeek = wxDateTime::Now() - wxDateSpan::Week();
+    files->GetProductionInfo().SetSaveDate(lastWeek);
 
     commands::FileContext context = Context();
     commands::Save(context);
     EXPECT_TRUE(wxFileExists(package));
+    EXPECT_GT(files->GetProductionInfo().GetSaveDate(), lastWeek) << "the save is dated";
     EXPECT_TRUE(script.chooserMessages.empty());
     EXPECT_TRUE(GetUndoSingleton()->IsSaved());
     EXPECT_EQ(Admin().GetRecentFile(0), package);

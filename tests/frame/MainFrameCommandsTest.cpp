@@ -1,15 +1,24 @@
 // The real main window driven through its command events as a user would:
-// go to a set, select, nudge with an arrow key, undo and redo, add a set.
+// open a drill package, go to a set, select, nudge with an arrow key, undo
+// and redo, add a set, save as a drill file, close, and open it again.
 #include "MainFrameFixture.h"
 
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/TestFiles.h"
 #include "support/VectorExpect.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
+
+#include <wx/filefn.h>
+#include <wx/tglbtn.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -33,10 +42,24 @@ protected:
         sets.SetCurrentSetAndCount(1, 0);
     }
 
-    bool Command(int id, wxEventType type = wxEVT_MENU)
+    bool Command(int id, wxEventType type = wxEVT_MENU, bool checked = false)
     {
         wxCommandEvent event(type, id);
+        event.SetInt(checked);
         return frame->ProcessWindowEvent(event);
+    }
+
+    // The timeline's speed toggle of that id (the menu item's).
+    wxBitmapToggleButton* SpeedToggle(int id)
+    {
+        return wxDynamicCast(frame->GetTimelinePane()->FindWindow(id), wxBitmapToggleButton);
+    }
+
+    bool MenuChecks(int id)
+    {
+        wxUpdateUIEvent update(id);
+        frame->ProcessWindowEvent(update);
+        return update.GetChecked();
     }
 
     void Key(int code)
@@ -52,12 +75,33 @@ protected:
             ->GetPerformerByName(std::to_string(number))
             ->GetPositionAtSubset(3, 0);
     }
+
+    // Every performer's place at every count of every set, by name.
+    static std::map<std::string, std::vector<VECTOR3>> Places()
+    {
+        std::map<std::string, std::vector<VECTOR3>> places;
+        DrillSetListSingleton& sets = GetDrillSetList();
+        for (const auto& performer : PerformerListSingleton::GetPerformers())
+            for (int set = 1; set <= sets.GetNumberOfSets(); ++set)
+                for (int count = 0; count < sets.GetCountsForSet(set); ++count)
+                    places[performer->GetName()].push_back(performer->GetPositionAtCount(set, count));
+        return places;
+    }
 };
 } // namespace
 
-TEST_F(MainFrameCommandsTest, AUserGoesToASetNudgesUndoesRedoesAndAddsASet)
+TEST_F(MainFrameCommandsTest, AUserEditsAPackageAndSavesItAsADrillFileThatReopensAsSaved)
 {
     DrillSetListSingleton& sets = GetDrillSetList();
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("commands"));
+    const wxString package = folder + "/Parade.drlx";
+    ASSERT_TRUE(frame->SaveDrlxRapid(package, 1, 4));
+    frame->NewDrill();
+    ASSERT_EQ(sets.GetNumberOfSets(), 1);
+    prompts->files = {package};
+    EXPECT_TRUE(Command(wxID_OPEN));
+    ASSERT_EQ(sets.GetNumberOfSets(), 4);
+
     prompts->numberAnswer = 3;
     EXPECT_TRUE(Command(16028));
     EXPECT_EQ(sets.GetCurrentSet(), 3);
@@ -83,6 +127,69 @@ TEST_F(MainFrameCommandsTest, AUserGoesToASetNudgesUndoesRedoesAndAddsASet)
     EXPECT_TRUE(Command(wxID_UNDO));
     EXPECT_EQ(sets.GetNumberOfSets(), 4);
     testsupport::ExpectNear(nudged, DotAtSet3(1));
+    EXPECT_TRUE(Command(wxID_REDO));
+    ASSERT_EQ(sets.GetNumberOfSets(), 5);
+
+    // Save As a name typed without its extension; no show file.
+    prompts->files = {folder + "/Parade", wxString()};
+    EXPECT_TRUE(Command(wxID_SAVEAS));
+    const wxString drill = folder + "/Parade.drl";
+    ASSERT_TRUE(wxFileExists(drill));
+    const auto saved = Places();
+    EXPECT_TRUE(frame->Close(false)) << "nothing is left unsaved";
+    wxTheApp->ProcessIdle();
+
+    frame = new DrillFrame;
+    frame->Show();
+    frame->NewDrill();
+    ASSERT_EQ(sets.GetNumberOfSets(), 1);
+    prompts->files = {drill};
+    EXPECT_TRUE(Command(wxID_OPEN));
+    ASSERT_EQ(sets.GetNumberOfSets(), 5);
+    const auto reopened = Places();
+    ASSERT_EQ(reopened.size(), saved.size());
+    for (const auto& [name, places] : saved)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(reopened.at(name).size(), places.size());
+        for (std::size_t i = 0; i < places.size(); ++i)
+            testsupport::ExpectNear(places[i], reopened.at(name)[i]);
+    }
+}
+
+// The speed items of the menu and the timeline's speed toggles show the same
+// speed, whichever of them the user clicks.
+TEST_F(MainFrameCommandsTest, SpeedItemsAndTheTimelinesTogglesStayInStep)
+{
+    const int slow = 1219;
+    const int fast = 1220;
+    ASSERT_NE(SpeedToggle(slow), nullptr);
+    ASSERT_NE(SpeedToggle(fast), nullptr);
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    const struct
+    {
+        int item;
+        bool checked;
+        int mode;
+        bool slowOn, fastOn;
+    } menuClicks[] = {{slow, true, 1, true, false}, {fast, true, 2, false, true}, {fast, false, 0, false, false}};
+    for (const auto& click : menuClicks)
+    {
+        SCOPED_TRACE(click.item);
+        EXPECT_TRUE(Command(click.item, wxEVT_MENU, click.checked));
+        EXPECT_EQ(performers->GetSpeedMode(), click.mode);
+        EXPECT_EQ(SpeedToggle(slow)->GetValue(), click.slowOn);
+        EXPECT_EQ(SpeedToggle(fast)->GetValue(), click.fastOn);
+    }
+
+    // A click on the timeline's slow toggle checks the slow item only.
+    SpeedToggle(slow)->SetValue(true);
+    wxCommandEvent toggled(wxEVT_TOGGLEBUTTON, slow);
+    toggled.SetEventObject(SpeedToggle(slow));
+    SpeedToggle(slow)->GetEventHandler()->ProcessEvent(toggled);
+    EXPECT_EQ(performers->GetSpeedMode(), 1);
+    EXPECT_TRUE(MenuChecks(slow));
+    EXPECT_FALSE(MenuChecks(fast));
 }
 
 TEST_F(MainFrameCommandsTest, OnlineHelpOpensTheHelpCentre)

@@ -1,8 +1,10 @@
 // The output and help commands on the real main window: Print to PDF writes
 // one page per printed page and leaves the view as it was, the preview opens
-// its window, and the about and credits boxes open and close.
+// its window, the page setup keeps the paper chosen, and the about and
+// credits boxes open and close.
 #include "MainFrameFixture.h"
 
+#include "app/GlobalSettings.h"
 #include "frame/DialogAbout.h"
 #include "frame/DialogCredits.h"
 #include "print/DrillPanel.h"
@@ -12,6 +14,7 @@
 #include "tools/framework/myPropertiesButton.h"
 #include "view/PanelMain.h"
 
+#include <wx/cmndata.h>
 #include <wx/filefn.h>
 #include <wx/print.h>
 
@@ -101,4 +104,29 @@ TEST_F(MainFrameOutputTest, AboutAndCreditsOpenFromTheHelpMenu)
     auto credits = CloseWhenShown<DialogCredits>();
     SendCommand(frame, 16020);
     EXPECT_TRUE(*credits);
+}
+
+// The page setup starts from the stored print data with 10 mm margins, and
+// what the dialog holds when it closes is stored for the printouts.
+TEST_F(MainFrameOutputTest, PageSetupShowsTheStoredPaperAndStoresTheChoice)
+{
+    EXPECT_EQ(frame->GetPageSetupData().GetMarginTopLeft(), wxPoint(10, 10));
+    EXPECT_EQ(frame->GetPageSetupData().GetMarginBottomRight(), wxPoint(10, 10));
+    wxPrintData& stored = GlobalSettings::GetInstance()->GetPrintData();
+    stored.SetPaperId(wxPAPER_LETTER);
+    stored.SetOrientation(wxLANDSCAPE);
+    prompts->setUpPage = [](wxPageSetupDialogData& data) {
+        data.GetPrintData().SetPaperId(wxPAPER_A4);
+        data.GetPrintData().SetOrientation(wxPORTRAIT);
+        data.SetMarginTopLeft(wxPoint(15, 20));
+    };
+
+    SendCommand(frame, wxID_PAGE_SETUP);
+    ASSERT_EQ(prompts->pageSetups.size(), 1u);
+    EXPECT_EQ(prompts->pageSetups[0].GetPrintData().GetPaperId(), wxPAPER_LETTER);
+    EXPECT_EQ(prompts->pageSetups[0].GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(prompts->pageSetups[0].GetMarginTopLeft(), wxPoint(10, 10));
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetPaperId(), wxPAPER_A4);
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetOrientation(), wxPORTRAIT);
+    EXPECT_EQ(frame->GetPageSetupData().GetMarginTopLeft(), wxPoint(15, 20));
 }

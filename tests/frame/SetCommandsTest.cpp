@@ -5,6 +5,12 @@
 #include "CommandDrill.h"
 
 #include "frame/commands/SetCommands.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/CountControl.h"
+#include "motion/CountEvent.h"
+#include "motion/CountObject.h"
+#include "motion/MotionControl.h"
+#include "performers/PerformerSetData.h"
 #include "performers/PerformerGroup.h"
 #include "sets/DrillSet.h"
 #include "support/PromptsDouble.h"
@@ -17,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -136,6 +143,72 @@ struct HoldsMouse : Tool
     bool IsMouseExclusive() const override { return true; }
 };
 
+// Adding a set at the start of a set that has further subsets: the set list
+// moves them into the set after the new one, and the performers' paths, dots
+// and count events for them must move with them.
+class AddSetTimelineTest : public CommandDrill, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        CommandDrill::SetUp();
+        // Set 3 and the last set get subsets of their own, with dots and
+        // events inside them; set 1 starts with an event.
+        SplitWithDot(3, 3, 10.0f);
+        SplitWithDot(4, 5, 15.0f);
+        for (const auto& performer : PerformerListSingleton::GetPerformers())
+        {
+            performer->AddCountEvent(1, 0, new CEMarchingTechnique(MarchingStyle::crab));
+            performer->AddCountEvent(3, 5, new CEMarchingTechnique(MarchingStyle::bicycle));
+            performer->AddCountEvent(4, 6, new CEMarchingTechnique(MarchingStyle::crab));
+        }
+    }
+
+    static void SplitWithDot(int set, int count, float y)
+    {
+        Sets().InsertSubsetAtCount(set, count);
+        for (const auto& performer : PerformerListSingleton::GetPerformers())
+        {
+            performer->InsertSubset(set, 1, count);
+            performer->SetPositionFromVector(VECTOR3(performer->GetPositionAtSubset(set, 0).x, y, 0.0f), set, 1);
+        }
+    }
+
+    // Each set as text: its subsets' counts, then for every performer its dot
+    // at every count, its subset records and its count events.
+    static std::vector<std::string> Timeline()
+    {
+        std::vector<std::string> timeline;
+        for (int set = 1; set <= Sets().GetNumberOfSets(); ++set)
+        {
+            std::ostringstream text;
+            for (int subset = 0; subset < Subsets(set); ++subset)
+                text << Sets().GetCountsForSubset(set, subset) << " ";
+            for (const auto& performer : PerformerListSingleton::GetPerformers())
+            {
+                text << "\n " << performer->GetName() << ":";
+                for (int count = 0; count < Sets().GetCountsForSet(set); ++count)
+                {
+                    const VECTOR3 dot = performer->GetPositionAtCount(set, count);
+                    text << " (" << dot.x << "," << dot.y << ")";
+                }
+                const PerformerSetData* data = performer->GetSetData(set);
+                if (!data)
+                    continue;
+                text << " records " << data->GetNumberOfSubsetData();
+                for (const auto& [count, object] : data->GetMotionControl()->GetCountControl()->GetCountObjects())
+                    for (const CountEvent* event : object->GetEvents())
+                        text << " event " << count << ":" << event->GetType();
+            }
+            timeline.push_back(text.str());
+        }
+        return timeline;
+    }
+};
+
+const int kSetsWithSubsets[] = {1, 3, 4};
+const char* const kOpeningEvent = " event 0:1706";
+
 class SetCommandsTest : public CommandDrill
 {
 protected:
@@ -237,3 +310,47 @@ TEST_F(SetCommandsTest, GoToSetOffersTheNumbersFromTheStartingSet)
     EXPECT_EQ(Sets().GetCurrentCount(), 0);
     EXPECT_EQ(frameRedraws, 1);
 }
+
+TEST_P(AddSetTimelineTest, EveryPerformerKeepsItsTimelineThroughAddUndoAndRedo)
+{
+    const int set = GetParam();
+    Sets().SetCurrentSetAndCount(set, 0);
+    const std::vector<std::string> before = Timeline();
+    ASSERT_NE(before[0].find(kOpeningEvent), std::string::npos);
+    std::vector<VECTOR3> starts;
+    for (const auto& performer : PerformerListSingleton::GetPerformers())
+        starts.push_back(performer->GetStartPosition(set));
+    commands::CommandContext context = Context();
+    ASSERT_TRUE(commands::AddSet(context));
+
+    const std::vector<std::string> after = Timeline();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (int s = 1; s < set; ++s)
+        EXPECT_EQ(after[s - 1], before[s - 1]) << "set " << s;
+    // The set added holds every performer where the set began; that set and
+    // those after it follow, every subset, dot and event as they were. (At
+    // the first set the events of the drill's start stay at its start.)
+    for (std::size_t p = 0; p < starts.size(); ++p)
+        for (int count = 0; count < Sets().GetCountsForSet(set); ++count)
+            EXPECT_EQ(PerformerListSingleton::GetPerformers()[p]->GetPositionAtCount(set, count), starts[p]);
+    for (int s = set; s <= static_cast<int>(before.size()); ++s)
+    {
+        std::string moved = before[s - 1];
+        // The events that open the drill go to the set that now opens it.
+        if (s == 1)
+        {
+            EXPECT_NE(after[0].find(kOpeningEvent), std::string::npos);
+            for (std::size_t at; (at = moved.find(kOpeningEvent)) != std::string::npos;)
+                moved.erase(at, std::string(kOpeningEvent).size());
+        }
+        EXPECT_EQ(after[s], moved) << "set " << s << " is now set " << s + 1;
+    }
+
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(Timeline(), before);
+    GetUndoSingleton()->Redo();
+    EXPECT_EQ(Timeline(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetCommands, AddSetTimelineTest, ::testing::ValuesIn(kSetsWithSubsets),
+                         [](const ::testing::TestParamInfo<int>& info) { return "AtSet" + std::to_string(info.param); });

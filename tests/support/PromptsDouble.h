@@ -1,8 +1,11 @@
 #pragma once
 // Answers the application's prompts in tests and records what was said.
 
+#include <wx/cmndata.h>
 #include <wx/defs.h>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +20,9 @@ public:
         std::vector<wxString> asked;
         std::vector<wxString> told;
         std::vector<wxString> fileFolders;
+        // The answers of the file choosers, in turn; once they run out, the
+        // file the double was installed with.
+        std::deque<wxString> files;
         std::vector<wxArrayString> choices;
         // The number-entry questions (caption, value, min, max) and the
         // number they are answered with.
@@ -28,6 +34,9 @@ public:
         std::vector<NumberAsked> numbers;
         long numberAnswer = -1;
         int beeps = 0;
+        // The page setups shown, and what the user changes in them.
+        std::vector<wxPageSetupDialogData> pageSetups;
+        std::function<void(wxPageSetupDialogData&)> setUpPage;
     };
 
     // Installs a double and returns what it will record.
@@ -51,13 +60,11 @@ public:
     void Tell(const wxString& message, const wxString&) override { _record->told.push_back(message); }
     wxString ChooseFileToOpen(const wxString&, const wxString& folder, const wxString&) override
     {
-        _record->fileFolders.push_back(folder);
-        return _file;
+        return prv_ChooseFile(folder);
     }
     wxString ChooseFileToSave(const wxString&, const wxString& folder, const wxString&) override
     {
-        _record->fileFolders.push_back(folder);
-        return _file;
+        return prv_ChooseFile(folder);
     }
     // The offer to send the log: Send when the double answers Yes.
     SendLogAnswer AskToSendLog() override
@@ -77,9 +84,25 @@ public:
         _record->numbers.push_back({caption, value, min, max});
         return _record->numberAnswer;
     }
+    void SetUpPage(wxPageSetupDialogData& data) override
+    {
+        _record->pageSetups.push_back(data);
+        if (_record->setUpPage)
+            _record->setUpPage(data);
+    }
     void Beep() override { ++_record->beeps; }
 
 private:
+    wxString prv_ChooseFile(const wxString& folder)
+    {
+        _record->fileFolders.push_back(folder);
+        if (_record->files.empty())
+            return _file;
+        const wxString next = _record->files.front();
+        _record->files.pop_front();
+        return next;
+    }
+
     std::shared_ptr<Record> _record;
     int _answer;
     wxString _file;

@@ -4,8 +4,11 @@
 
 #include "app/UserPrompts.h"
 
+#include <wx/cmndata.h>
+
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace testsupport
@@ -20,6 +23,9 @@ public:
         std::vector<wxString> asked;
         std::vector<wxString> chooserFolders;
         std::vector<wxString> chooserMessages;
+        // What the user changes in a page setup; the page is kept as shown
+        // without one.
+        std::function<void(wxPageSetupDialogData&)> setUpPage;
 
         int Chosen(const wxString& message) const
         {
@@ -48,6 +54,12 @@ public:
         return Next(_script.files, wxString());
     }
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
+    void SetUpPage(wxPageSetupDialogData& data) override
+    {
+        _script.chooserMessages.push_back("page setup");
+        if (_script.setUpPage)
+            _script.setUpPage(data);
+    }
 
 private:
     template <class T> static T Next(std::deque<T>& queue, T otherwise)

@@ -23,6 +23,9 @@ public:
     virtual void ShowToggle(int, bool) {}
     // Shows the selection shape on the toggle bar.
     virtual void ShowSelectionType(int) {}
+    // Shows the playback speed on the timeline's speed toggles: 0 the slow
+    // one on, 1 the fast one on, 2 both off.
+    virtual void ShowSpeedToggles(int) {}
     // Zooms the view shown by steps (> 0 in): the printed page, or the
     // field view's camera about the view's centre.
     virtual void Zoom(int steps);

@@ -8,10 +8,12 @@
 #include "files/ProductionFiles.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "undo/UndoSingleton.h"
 
+#include <wx/datetime.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -65,6 +67,7 @@ void SavePackage(commands::FileContext& context)
     {
         if (!context.files.SaveDrlxRapid(path, 1, GetDrillSetList().GetNumberOfSets()))
             return;
+        context.files.GetProductionInfo().SetSaveDate(wxDateTime::Now());
         Administration().SetLastOpenedDrill(path);
         GlobalSettings::GetInstance()->Save();
         if (UndoSingleton* undo = UndoSingleton::GetInstance())

@@ -14,6 +14,10 @@ namespace commands
 namespace
 {
 constexpr int kSlowSpeedItem = 1219;
+// What the timeline's speed toggles show.
+constexpr int kSlowToggleOn = 0;
+constexpr int kFastToggleOn = 1;
+constexpr int kBothSpeedTogglesOff = 2;
 } // namespace
 
 // The timeline follows the new position, then the views.
@@ -106,6 +110,8 @@ void SetPlaybackSpeed(CommandContext& context, int id, bool checked)
 {
     const int mode = !checked ? PlaybackSpeedMode::Normal
                               : id == kSlowSpeedItem ? PlaybackSpeedMode::Turtle : PlaybackSpeedMode::Hare;
+    const int toggles = !checked ? kBothSpeedTogglesOff : id == kSlowSpeedItem ? kSlowToggleOn : kFastToggleOn;
+    context.windows->ShowSpeedToggles(toggles);
     context.performers.SetSpeedMode(mode);
 }
 

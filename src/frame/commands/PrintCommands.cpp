@@ -203,4 +203,12 @@ bool PreviewDotSheets(wxFrame* frame, const DrillTime& from, const DrillTime& to
     print->SetSetRange(from, to);
     return ShowPreview(frame, view, print, data);
 }
+
+void SetUpPage(wxPageSetupDialogData& data)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    data.SetPrintData(settings->GetPrintData());
+    SeamSlot<UserPrompts>::Get().SetUpPage(data);
+    settings->SetPrintData(data.GetPrintData(), false);
+}
 } // namespace commands

@@ -6,6 +6,7 @@
 #include "core/DrillTime.h"
 
 class wxFrame;
+class wxPageSetupDialogData;
 class wxPrintDialogData;
 
 namespace commands
@@ -27,4 +28,8 @@ bool PreviewDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData
 
 // Opens a modeless preview of the dot sheets of the sets from `from` to `to`.
 bool PreviewDotSheets(wxFrame* frame, const DrillTime& from, const DrillTime& to);
+
+// Shows the page setup of the stored print data; what the dialog holds when
+// it closes, whatever the answer, is kept in `data` and stored.
+void SetUpPage(wxPageSetupDialogData& data);
 } // namespace commands

@@ -53,6 +53,16 @@ void AddSetAfterCurrent()
     GetDrillSetList().AddNewSet(kNewSetCounts, -1, true, false);
 }
 
+void AddSetAfterLast()
+{
+    wxLogStatus("DrillFrame::AddSet after the last set");
+    DrillSetListSingleton& sets = GetDrillSetList();
+    const int last = sets.GetNumberOfSets();
+    sets.AddNewSet(kNewSetCounts, last, false, false);
+    for (const auto& performer : PerformerListSingleton::GetInstance()->GetPerformers())
+        performer->AddNewSet(last + 1);
+}
+
 bool DeleteSetOrSubset(int set, int subset, bool adjustTimes, bool moveBack)
 {
     ToolSingleton& tools = *ToolSingleton::GetInstance();

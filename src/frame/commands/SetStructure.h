@@ -10,6 +10,12 @@ namespace commands
 // first subset and every performer gets data for the new set.
 void AddSetAfterCurrent();
 
+// Adds a set of 8 counts after the last set, whose first subset it keeps;
+// every performer's data of the last set stays and a set holding still where
+// the last set starts follows it. For a last set of one subset, as the
+// deletion of the last set leaves one.
+void AddSetAfterLast();
+
 // Deletes subset `subset` of the set, or the whole set for subset 0. With
 // adjustTimes the set's recorded time goes too and its counts go to the set
 // before it; with moveBack the position returns to the set at the same
