@@ -2,8 +2,9 @@
 // field, overlays, the performers' draw functions, props, edge strips and the
 // buffer swap, then glFinish for the GL work) in the top view of a 1024 x 640
 // view, by wall time, each beside its floor measured in the same iterations:
-// the same frame with every performer hidden and no paths, so that what the
-// field itself costs stays apart from what the performers add.
+// the same frame drawn with an empty performer list in place (as opening a
+// file installs one), so that what the field itself costs stays apart from
+// what the performers add.
 //
 // Cases, each on productions of 190 performers (38 sets, 1,154 counts: the
 // shape of the biggest real show), 500 and 1,000 performers (60 sets, 2,478
@@ -22,7 +23,9 @@
 // "performers_pct" what the performers add (frame minus floor, paired per
 // iteration so that a machine's changing load weighs on both alike, and the
 // median so that a frame the scheduler held up does not). The time column is
-// the mean whole frame. Run under a
+// the mean whole frame. "performers_cpu_pct" is what the performers add in
+// processor time of every thread (the software rasteriser's included), a
+// figure that a busy machine disturbs less than wall time. Run under a
 // display (Xvfb) for the GL context.
 #include "LargeProduction.h"
 
@@ -45,6 +48,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <utility>
 #include <vector>
 
 namespace
@@ -65,6 +70,29 @@ const benchsupport::ProductionShape kShapes[] = {
     {1000, benchsupport::kLargeSets, benchsupport::kLargeShape.counts},
 };
 
+double Milliseconds(std::chrono::steady_clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Processor time of the whole process, every thread.
+double ProcessMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+// The median as a percentage of one 60 Hz frame.
+double MedianPercent(std::vector<double> milliseconds)
+{
+    if (milliseconds.empty())
+        return 0.0;
+    const auto middle = milliseconds.begin() + static_cast<std::ptrdiff_t>(milliseconds.size() / 2);
+    std::nth_element(milliseconds.begin(), middle, milliseconds.end());
+    return *middle / kFrameMs * 100.0;
+}
+
 struct Scene
 {
     TimelineModel timeline;
@@ -72,6 +100,8 @@ struct Scene
     wxFrame* frame = nullptr;
     PanelMain* panel = nullptr;
     int performers = 0;
+    // The empty list that the floor's frames draw.
+    PerformerListSingleton* empty = nullptr;
 
     Scene()
     {
@@ -94,6 +124,7 @@ struct Scene
     {
         if (performers == shape.performers)
             return;
+        PerformerListSingleton::Drop(empty);
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
         benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int) {
@@ -110,6 +141,22 @@ struct Scene
         range.SetEnd(DrillTime(shape.sets, 0, 0));
         timeline.SetPlaybackRange(range);
         timeline.SetLoopPlayback(true);
+        empty = PerformerListSingleton::Exchange(PerformerListSingleton::SetAside());
+    }
+
+    // One frame of the field without performers, as wall and processor
+    // milliseconds.
+    std::pair<double, double> DrawFloor()
+    {
+        PerformerListSingleton* full = PerformerListSingleton::Exchange(empty);
+        const double cpu = ProcessMilliseconds();
+        const auto start = std::chrono::steady_clock::now();
+        panel->GetGLWindow()->display();
+        glFinish();
+        const auto end = std::chrono::steady_clock::now();
+        const double cpuEnd = ProcessMilliseconds();
+        empty = PerformerListSingleton::Exchange(full);
+        return {Milliseconds(end - start), cpuEnd - cpu};
     }
 
     // The whole ensemble (20 x 13 units at most) across the view.
@@ -134,27 +181,6 @@ struct Case
     bool labels = false;
 };
 
-void ShowPerformers(bool shown)
-{
-    for (const auto& performer : PerformerListSingleton::GetPerformers())
-        performer->SetShown(shown);
-}
-
-double Milliseconds(std::chrono::steady_clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// The median as a percentage of one 60 Hz frame.
-double MedianPercent(std::vector<double> milliseconds)
-{
-    if (milliseconds.empty())
-        return 0.0;
-    const auto middle = milliseconds.begin() + static_cast<std::ptrdiff_t>(milliseconds.size() / 2);
-    std::nth_element(milliseconds.begin(), middle, milliseconds.end());
-    return *middle / kFrameMs * 100.0;
-}
-
 void TimeFrames(benchmark::State& state, const Case& what)
 {
     Scene& scene = GetScene();
@@ -163,13 +189,9 @@ void TimeFrames(benchmark::State& state, const Case& what)
     DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     GL_Window* view = scene.panel->GetGLWindow();
-    const auto show = [&](bool performers) {
-        ShowPerformers(performers);
-        const bool paths = performers && what.paths;
-        settings->SetShowPathsTo(paths);
-        settings->SetShowPathsFrom(paths);
-        settings->SetShowLabels(performers && what.labels);
-    };
+    settings->SetShowPathsTo(what.paths);
+    settings->SetShowPathsFrom(what.paths);
+    settings->SetShowLabels(what.labels);
     const auto frame = [&] {
         if (what.step)
         {
@@ -178,46 +200,48 @@ void TimeFrames(benchmark::State& state, const Case& what)
         }
         view->display();
         if (what.step && what.paths)
-            list->DrawPaths(GL_RENDER, -1, -1, true);
+        {
+            int subset = 0;
+            const int set = GetDrillSetList().GetCurrentSet(&subset);
+            list->DrawPaths(GL_RENDER, set, subset, true);
+        }
         glFinish();
     };
     if (what.step)
         list->StartPlayback();
     // The software GL compiles its pipelines for new state over the first
     // frames: those are left out of the timing.
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 10; ++i)
     {
-        show(i % 2 == 0);
+        scene.DrawFloor();
         frame();
     }
     std::vector<double> floors;
     std::vector<double> frames;
     std::vector<double> added;
+    std::vector<double> addedCpu;
     for (auto _ : state)
     {
-        show(false);
-        const auto floorStart = std::chrono::steady_clock::now();
-        view->display();
-        glFinish();
-        const auto floorEnd = std::chrono::steady_clock::now();
-        show(true);
+        const auto [floorMs, floorCpu] = scene.DrawFloor();
+        const double frameCpu = ProcessMilliseconds();
         const auto frameStart = std::chrono::steady_clock::now();
         frame();
         const auto frameEnd = std::chrono::steady_clock::now();
-        floors.push_back(Milliseconds(floorEnd - floorStart));
+        addedCpu.push_back((ProcessMilliseconds() - frameCpu) - floorCpu);
+        floors.push_back(floorMs);
         frames.push_back(Milliseconds(frameEnd - frameStart));
         added.push_back(frames.back() - floors.back());
         state.SetIterationTime(frames.back() / 1000.0);
     }
     if (list->IsPlaying())
         list->StopPlayback();
-    show(true);
     settings->SetShowPathsTo(true);
     settings->SetShowPathsFrom(true);
     settings->SetShowLabels(true);
     state.counters["frame_pct"] = MedianPercent(frames);
     state.counters["floor_pct"] = MedianPercent(floors);
     state.counters["performers_pct"] = MedianPercent(added);
+    state.counters["performers_cpu_pct"] = MedianPercent(addedCpu);
     state.counters["performers"] = kShapes[state.range(0)].performers;
 }
 

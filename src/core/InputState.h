@@ -13,6 +13,11 @@ public:
     // The keyboard modifiers held now (the toolkit's wxMOD_ flags).
     virtual int GetKeyModifiers() const = 0;
     virtual bool IsLeftButtonDown() const = 0;
+    // Whether the left or the middle button is down, in one reading: the
+    // toolkit asks the display server for each reading, and the field view
+    // asks on every playback frame. A double that holds no middle button
+    // answers for the left one.
+    virtual bool IsLeftOrMiddleButtonDown() const { return IsLeftButtonDown(); }
 
     // The toolkit's state (SeamSlot<InputState>).
     static std::unique_ptr<InputState> MakeDefault();

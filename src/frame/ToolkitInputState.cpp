@@ -16,3 +16,9 @@ bool ToolkitInputState::IsLeftButtonDown() const
 {
     return wxGetMouseState().LeftIsDown();
 }
+
+bool ToolkitInputState::IsLeftOrMiddleButtonDown() const
+{
+    const wxMouseState state = wxGetMouseState();
+    return state.LeftIsDown() || state.MiddleIsDown();
+}

@@ -8,4 +8,5 @@ class ToolkitInputState : public InputState
 public:
     int GetKeyModifiers() const override;
     bool IsLeftButtonDown() const override;
+    bool IsLeftOrMiddleButtonDown() const override;
 };

@@ -654,24 +654,29 @@ bool PerformerListSingleton::GetPerformerBounds(VECTOR3& min, VECTOR3& max, bool
 {
     if (selectionOnly && _selection->IsEmpty())
         return false;
-    std::unique_ptr<PerformerGroup> all;
-    const PerformerGroup* source = _selection.get();
-    if (!selectionOnly)
-    {
-        all.reset(GetPerformersWithSubset(1, 0));
-        source = all.get();
-    }
     bool found = false;
     VECTOR3 low(FLT_MAX, FLT_MAX, FLT_MAX), high(-FLT_MAX, -FLT_MAX, -FLT_MAX);
-    for (const PerformerGroupMember& member : *source)
-    {
-        auto performer = member.GetPerformer();
-        if (!performer || !performer->IsShown())
-            continue;
-        const VECTOR3 p = performer->GetPosition();
+    const auto take = [&](const Performer& performer) {
+        if (!performer.IsShown())
+            return;
+        const VECTOR3 p = performer.GetPosition();
         low = VECTOR3(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
         high = VECTOR3(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
         found = true;
+    };
+    if (selectionOnly)
+    {
+        for (const PerformerGroupMember& member : *_selection)
+            if (auto performer = member.GetPerformer())
+                take(*performer);
+    }
+    else
+    {
+        // Asked on every frame while the camera fits playback: no group is
+        // gathered for it.
+        for (const auto& performer : _performers)
+            if (performer && performer->HasSubset(1, 0))
+                take(*performer);
     }
     if (found)
     {

@@ -36,10 +36,15 @@ constexpr float kModelHoldLength = 0.01f;
 // Sally's upper half sits this much higher on her lower half.
 constexpr float kModelSallyUpperLift = 0.0594f;
 
+// The performer styles: full model, simple 3D, 2D marker.
+constexpr int kModelStyle = 40;
+constexpr int kSimpleStyle = 41;
+constexpr int kMarkerStyle = 42;
+
 int CurrentPerformerStyle()
 {
     const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
-    return settings ? settings->GetPerformerStyle() : 42;
+    return settings ? settings->GetPerformerStyle() : kMarkerStyle;
 }
 
 // Into -180..180.
@@ -181,10 +186,19 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     }
     if (!list->drawPerformers)
         return;
-    _gui->SetCurrentModel(_model, _modelInstance);
     // The field view draws with set -1: keyed on that, the angles of one
     // set would stay when the same count of another set is shown.
     prv_ReadBodyAngles(set < 0 ? _currentSet : set, count);
+    const int style = CurrentPerformerStyle();
+    if (style == kMarkerStyle)
+    {
+        // The 2D marker shows no pose: the model is left as it is. A 3D
+        // draw sets every part of it again (the walk blend when it differs
+        // from the one last set).
+        prv_DrawStyle(style, _upperBodyAngle, _lowerBodyAngle, false);
+        return;
+    }
+    _gui->SetCurrentModel(_model, _modelInstance);
 
     DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
     auto length = [this](int s, int c) {
@@ -259,26 +273,27 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     }
     if (ModelGroup* group = _gui->GetCurrentModelGroup())
         group->SetUniformByName(_modelInstance, _eventState->GetUniformChange().uniform);
-    prv_DrawStyle(CurrentPerformerStyle(), upper, lower, crab && moving);
+    prv_DrawStyle(style, upper, lower, crab && moving);
 }
 
 void Performer::prv_DrawStyle(int style, float upper, float lower, bool crabMoving)
 {
     const VECTOR3 p = _position.GetPosition();
-    if (style == 42)
+    if (style == kMarkerStyle)
     {
         _gui->DrawPerformerMarker(_marker, p, _colourF);
+        return;
     }
-    else if (style == 40)
+    if (style == kModelStyle)
         _gui->RenderModel(ModelGroup::kLowerPart, crabMoving ? upper : lower);
 
     ModelGroup* group = _gui->GetCurrentModelGroup();
-    if (style == 41 && group)
+    if (style == kSimpleStyle && group)
     {
         group->SetMaterialColour(_colourF);
         _gui->RenderModel(0, upper);
     }
-    else if (style == 40 && group)
+    else if (style == kModelStyle && group)
     {
         // The halves' root bones coincide, so turning their offset by the
         // difference of the headings leaves only Sally's lift.
@@ -314,7 +329,7 @@ void Performer::Draw(unsigned int renderMode, int set, int subset)
     // The 2D marker shows no pose: the model is posed only for the 3D
     // styles (each 3D draw poses it afresh, and playback poses it through
     // UpdateAnimation).
-    if (!_hasProp && CurrentPerformerStyle() != 42)
+    if (!_hasProp && CurrentPerformerStyle() != kMarkerStyle)
     {
         PerformerSetData* data = prv_Data(_currentSet);
         if (!data)

@@ -210,17 +210,23 @@ void DrillSet::DrawFocusMarkers(unsigned int renderMode)
 {
     if (renderMode != GL_RENDER)
         return;
+    const PerformerFocus& focus = GetSubset(currentSubset)->GetPerformerFocus();
+    const TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
+    const auto shown = [&focus, timeline](int i) {
+        const wxString& name = i == 1 ? focus.GetFocus2() : focus.GetFocus1();
+        return (!timeline || timeline->IsFocusShown(i)) && name != "None";
+    };
+    // Drawn every frame: the groups are gathered only when a focus shows.
+    if (!shown(0) && !shown(1))
+        return;
     PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
     const std::unique_ptr<Groups> instruments(performers->GetInstrumentGroups());
     performers->CopyGroupsFromCurrentSubset();
-    const PerformerFocus& focus = GetSubset(currentSubset)->GetPerformerFocus();
-    const TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
     for (int i = 1; i >= 0; --i)
     {
-        const wxString& name = i == 1 ? focus.GetFocus2() : focus.GetFocus1();
-        if ((timeline && !timeline->IsFocusShown(i)) || name == "None")
+        if (!shown(i))
             continue;
-        const std::string key = name.utf8_string();
+        const std::string key = (i == 1 ? focus.GetFocus2() : focus.GetFocus1()).utf8_string();
         const Group* group = instruments->GetGroup(key);
         if (!group)
             group = performers->GetPerformerGroups().GetGroup(key);

@@ -302,7 +302,8 @@ void GL_Window::CameraFollowPerformer()
 
 void GL_Window::AutoFitCamera()
 {
-    if (SeamSlot<InputState>::Get().IsLeftButtonDown() || wxGetMouseState().MiddleIsDown())
+    // Not while a button drags the view.
+    if (SeamSlot<InputState>::Get().IsLeftOrMiddleButtonDown())
         return;
     const wxSize size = GetClientSize();
     _camera->AutoFit(*PerformerListSingleton::GetInstance(), size.x, size.y);

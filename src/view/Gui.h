@@ -425,6 +425,13 @@ private:
     void prv_EndBillboard();
     static void prv_DrawTexturedSquare(float half);
 
+    // The field surface as its list draws it: half its width and depth, and
+    // whether it covers what lies under it (its colour fully opaque).
+    VECTOR2 _fieldHalf;
+    bool _fieldOpaque = false;
+    void prv_DrawGroundFace() const;
+    bool prv_OpaqueFieldOnScreen(int (&rect)[4]) const;
+
     static Gui* _instance;
 };
 

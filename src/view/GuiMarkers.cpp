@@ -5,7 +5,9 @@
 #include "equipment/EquipmentTexture.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -160,9 +162,67 @@ void Gui::DrawDiamondHighlighter()
     glEnable(GL_DEPTH_TEST);
 }
 
+// The window rectangle (x, y, width, height) that the field surface drawn
+// next covers opaque, where the view looks straight down on it; false when
+// it covers none of the window.
+bool Gui::prv_OpaqueFieldOnScreen(int (&rect)[4]) const
+{
+    if (!_fieldOpaque || _fieldList == 0)
+        return false;
+    GLdouble model[16];
+    GLdouble projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    double xs[4];
+    double ys[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        const double x = (i & 1) ? _fieldHalf.x : -_fieldHalf.x;
+        const double y = (i & 2) ? _fieldHalf.y : -_fieldHalf.y;
+        double z = 0.0;
+        if (gluProject(x, y, 0.0, model, projection, viewport, &xs[i], &ys[i], &z) != GL_TRUE)
+            return false;
+    }
+    // Only an upright rectangle on screen: the corners pair up on two
+    // columns and two rows.
+    constexpr double kSlack = 0.01;
+    if (std::fabs(xs[0] - xs[2]) > kSlack || std::fabs(xs[1] - xs[3]) > kSlack || std::fabs(ys[0] - ys[1]) > kSlack ||
+        std::fabs(ys[2] - ys[3]) > kSlack)
+        return false;
+    // Pixels whose centres lie a pixel inside its edges, within the window.
+    const auto inner = [](double a, double b, int low, int high, int& from, int& to) {
+        from = std::max(low, static_cast<int>(std::ceil(std::min(a, b))) + 1);
+        to = std::min(high, static_cast<int>(std::floor(std::max(a, b))) - 1);
+        return to > from;
+    };
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (!inner(xs[0], xs[1], viewport[0], viewport[0] + viewport[2], x0, x1) ||
+        !inner(ys[0], ys[2], viewport[1], viewport[1] + viewport[3], y0, y1))
+        return false;
+    rect[0] = x0;
+    rect[1] = y0;
+    rect[2] = x1 - x0;
+    rect[3] = y1 - y0;
+    return true;
+}
+
+void Gui::prv_DrawGroundFace() const
+{
+    const float corners[4][4] = {{1, 0, -1, -1}, {1, 1, 1, -1}, {0, 1, 1, 1}, {0, 0, -1, 1}};
+    glBegin(GL_QUADS);
+    for (const auto& c : corners)
+    {
+        glTexCoord2f(c[0], c[1]);
+        glVertex2f(c[2], c[3]);
+    }
+    glEnd();
+}
+
 void Gui::DrawSkybox(unsigned int)
 {
-    glPushAttrib(GL_ENABLE_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_SCISSOR_BIT);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
@@ -170,7 +230,14 @@ void Gui::DrawSkybox(unsigned int)
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     if (_camera.GetMode() != Camera::kModePerspective)
     {
-        // The ground face as the background of the flat views.
+        // The ground face as the background of the flat views. Where the
+        // field lies opaque over it, it could not be seen: the face is drawn
+        // in the strips around the field only (scissored, so every pixel
+        // drawn is the one the whole face gives).
+        int field[4];
+        const bool around = prv_OpaqueFieldOnScreen(field);
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
         glMatrixMode(GL_PROJECTION);
         glPushMatrix();
         glLoadIdentity();
@@ -179,14 +246,25 @@ void Gui::DrawSkybox(unsigned int)
         glPushMatrix();
         glLoadIdentity();
         glBindTexture(GL_TEXTURE_2D, _skyboxTextures[5]);
-        const float corners[4][4] = {{1, 0, -1, -1}, {1, 1, 1, -1}, {0, 1, 1, 1}, {0, 0, -1, 1}};
-        glBegin(GL_QUADS);
-        for (const auto& c : corners)
+        if (!around)
+            prv_DrawGroundFace();
+        else
         {
-            glTexCoord2f(c[0], c[1]);
-            glVertex2f(c[2], c[3]);
+            const int left = viewport[0], bottom = viewport[1];
+            const int right = viewport[0] + viewport[2], top = viewport[1] + viewport[3];
+            const int fieldRight = field[0] + field[2], fieldTop = field[1] + field[3];
+            const int strips[4][4] = {{left, bottom, viewport[2], field[1] - bottom},
+                                      {left, fieldTop, viewport[2], top - fieldTop},
+                                      {left, field[1], field[0] - left, field[3]},
+                                      {fieldRight, field[1], right - fieldRight, field[3]}};
+            glEnable(GL_SCISSOR_TEST);
+            for (const auto& strip : strips)
+                if (strip[2] > 0 && strip[3] > 0)
+                {
+                    glScissor(strip[0], strip[1], strip[2], strip[3]);
+                    prv_DrawGroundFace();
+                }
         }
-        glEnd();
         glPopMatrix();
         glMatrixMode(GL_PROJECTION);
         glPopMatrix();

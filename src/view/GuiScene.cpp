@@ -108,6 +108,7 @@ void Gui::prv_MakeFonts()
 
 void Gui::Reset()
 {
+    _fieldOpaque = false;
     if (_glReady)
         for (unsigned int* list : {&_fieldList, &_gridList, &_hashList})
         {
@@ -229,6 +230,7 @@ void Gui::CreateField()
 {
     if (!_glReady)
         return;
+    _fieldOpaque = false;
     const int code = CurrentDisplay()->GetCanvasTexture();
     if (code != kGrassCode && code != kPaperCode)
     {
@@ -237,6 +239,11 @@ void Gui::CreateField()
     }
     const bool textures = CurrentDisplay()->GetShowCanvasTextures();
     const CanvasColourSet& colours = _canvas.GetColoursForTexture(code);
+    // The surface's first pass takes its alpha from the canvas colour, or
+    // from white over a floor image (see prv_CompileSurface).
+    const bool floorImage = _canvas.IsUsingTexture() && textures && _floorTexture != 0;
+    _fieldOpaque = floorImage || colours.canvasColor.a >= 1.0f;
+    _fieldHalf = _canvas.GetCanvasSize() * _canvas.GetCanvasScale();
     const unsigned int lineTexture = code == kGrassCode ? _grassLineTexture : _paperLineTexture;
 
     glNewList(_hashList, GL_COMPILE);

@@ -117,6 +117,26 @@ TEST_F(PerformerListTest, SelectionOperations)
     EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos + 2);
 }
 
+TEST_F(PerformerListTest, BoundsOfTheWholeEnsembleLeaveOutHiddenPerformers)
+{
+    for (int i = 0; i < 4; ++i)
+        list->AddNewPerformer(static_cast<float>(i), static_cast<float>(-i), "James");
+    list->SetAllPositionsToCurrentCount();
+    VECTOR3 min, max;
+    ASSERT_TRUE(list->GetPerformerBounds(min, max, false));
+    EXPECT_TRUE(testsupport::Near(min, VECTOR3(0.0f, -3.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(max, VECTOR3(3.0f, 0.0f, 0.0f)));
+
+    list->GetPerformerByName("4")->SetShown(false);
+    ASSERT_TRUE(list->GetPerformerBounds(min, max, false));
+    EXPECT_TRUE(testsupport::Near(min, VECTOR3(0.0f, -2.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(max, VECTOR3(2.0f, 0.0f, 0.0f)));
+
+    for (const char* name : {"1", "2", "3"})
+        list->GetPerformerByName(name)->SetShown(false);
+    EXPECT_FALSE(list->GetPerformerBounds(min, max, false));
+}
+
 TEST_F(PerformerListTest, FollowingWithoutSelectionFollowsTheFirstPerformer)
 {
     EXPECT_FALSE(list->SetFollowingPerformer(true)); // empty list

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 struct GuiSceneTest : testing::Test
 {
@@ -113,6 +114,37 @@ TEST_F(GuiSceneTest, TheCollegeFieldFromAbove)
     const std::array<int, 3> grass = At(-0.47f, 0.5f);
     EXPECT_GT(grass[1], grass[0]);
     EXPECT_GT(grass[1], grass[2]);
+}
+
+// The top view leaves out the ground face where the field covers it: no
+// pixel of the frame may depend on what the buffer held before, so two
+// frames over different leftovers are the same, with and without the
+// canvas textures and with the field partly off the window.
+TEST_F(GuiSceneTest, TheGroundFaceUnderTheFieldIsNeverSeen)
+{
+    const auto frameOver = [this](float red, float green) {
+        glClearColor(red, green, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gui->DrawSkybox(GL_RENDER);
+        gui->DrawField();
+        glFinish();
+        std::vector<GLubyte> pixels(64 * 64 * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    ASSERT_EQ(gui->GetCamera()->GetMode(), Camera::kModeTop);
+    for (const bool textures : {false, true})
+        for (const VECTOR3& focus : {VECTOR3(0.0f, 0.0f, 0.0f), VECTOR3(30.0f, 12.0f, 0.0f)})
+        {
+            Display().SetShowCanvasTextures(textures);
+            // The whole field and the ground around it in 64 pixels.
+            camera.SetOrthoZoom(60.0f / 64.0f);
+            camera.MoveFocusTo(focus);
+            const std::vector<GLubyte> overRed = frameOver(1.0f, 0.0f);
+            EXPECT_EQ(overRed, frameOver(0.0f, 1.0f)) << "textures " << textures << ", focus x " << focus.x;
+        }
 }
 
 TEST_F(GuiSceneTest, ResetKeepsTexturesAndFreesTheListsItReplaces)
