@@ -115,7 +115,9 @@ struct Token
         kText
     } kind;
     long long integer = 0;
-    float real = 0.0f;
+    double real = 0.0;
+    // Written with a double's digits, not a float's.
+    bool wide = false;
     std::string_view text;
     char separator = ' ';
 };
@@ -143,8 +145,16 @@ void Tokenise(std::string_view text, Visit visit)
         token.separator = at < text.size() ? text[at] : '\0';
         const char* first = text.data() + begin;
         const char* last = text.data() + at;
-        if (real && std::from_chars(first, last, token.real).ptr == last)
+        // A float has 9 digits after the point, a double 17.
+        token.wide = real && token.text.find('e') > 12;
+        float single = 0.0f;
+        if (real && token.wide && std::from_chars(first, last, token.real).ptr == last)
             token.kind = Token::kReal;
+        else if (real && !token.wide && std::from_chars(first, last, single).ptr == last)
+        {
+            token.kind = Token::kReal;
+            token.real = single;
+        }
         else if (!real && std::from_chars(first, last, token.integer).ptr == last)
             token.kind = Token::kInteger;
         visit(token);
@@ -159,9 +169,12 @@ std::string Format(const std::vector<Token>& tokens)
     for (const Token& token : tokens)
     {
         std::to_chars_result end{number};
-        if (token.kind == Token::kReal)
+        if (token.kind == Token::kReal && token.wide)
             end = std::to_chars(number, number + sizeof number, token.real, std::chars_format::scientific,
-                                std::numeric_limits<float>::max_digits10);
+                                std::numeric_limits<double>::max_digits10);
+        else if (token.kind == Token::kReal)
+            end = std::to_chars(number, number + sizeof number, static_cast<float>(token.real),
+                                std::chars_format::scientific, std::numeric_limits<float>::max_digits10);
         else if (token.kind == Token::kInteger)
             end = std::to_chars(number, number + sizeof number, token.integer);
         if (token.kind == Token::kText)
@@ -223,6 +236,8 @@ void FormatWrite(benchmark::State& state, ProductionShape shape)
     Tokenise(drill.bytes, [&tokens](const Token& token) { tokens.push_back(token); });
     for (auto _ : state)
         benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, Format(tokens)));
+    // The drill's size less the second space of each empty string.
+    state.counters["bytes"] = static_cast<double>(Format(tokens).size());
 }
 
 void BytesWrite(benchmark::State& state)

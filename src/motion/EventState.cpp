@@ -1,33 +1,16 @@
 #include "motion/EventState.h"
 
-#include "motion/CEAngleLowerBody.h"
-#include "motion/CEAngleUpperBody.h"
-#include "motion/CEAnimation.h"
-#include "motion/CEEquipmentChange.h"
-#include "motion/CEEquipmentTexture.h"
-#include "motion/CEInstrumentPose.h"
-#include "motion/CEMarchingTechnique.h"
-#include "motion/CEUniformChange.h"
 #include "motion/DelayedEventQueue.h"
 
 #include <wx/log.h>
 
-EventState::EventState()
-{
-    _events.reserve(kSlotCount);
-    _events.push_back(new CEAngleUpperBody());
-    _events.push_back(new CEAngleLowerBody());
-    _events.push_back(new CEEquipmentChange());
-    _events.push_back(new CEAnimation());
-    _events.push_back(new CEInstrumentPose());
-    _events.push_back(new CEMarchingTechnique());
-    _events.push_back(new CEUniformChange());
-    _events.push_back(new CEEquipmentTexture());
-}
+EventState::EventState() = default;
 
 EventState::EventState(const EventState& other)
-    : _selectedEventCount(other._selectedEventCount), _events(other._events), _holding(other._holding)
+    : _selectedEventCount(other._selectedEventCount), _holding(other._holding)
 {
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        prv_Slot(slot) = other.prv_Slot(slot);
 }
 
 EventState::~EventState()
@@ -40,7 +23,7 @@ EventState& EventState::operator=(const EventState& rhs)
     if (this != &rhs)
     {
         for (int slot = 0; slot < kSlotCount; ++slot)
-            _events[slot] = rhs._events[slot];
+            prv_Slot(slot) = rhs.prv_Slot(slot);
         _selectedEventCount = rhs._selectedEventCount;
     }
     return *this;
@@ -54,56 +37,84 @@ int EventState::prv_SlotOf(int type)
     return type <= 1702 ? slot + 1 : slot;
 }
 
+CountEvent& EventState::prv_Slot(int slot)
+{
+    return const_cast<CountEvent&>(static_cast<const EventState&>(*this).prv_Slot(slot));
+}
+
+const CountEvent& EventState::prv_Slot(int slot) const
+{
+    switch (slot)
+    {
+    case 0:
+        return _upperBody;
+    case 1:
+        return _lowerBody;
+    case 2:
+        return _equipmentChange;
+    case 3:
+        return _animation;
+    case 4:
+        return _instrumentPose;
+    case 5:
+        return _marchingTechnique;
+    case 6:
+        return _uniformChange;
+    default:
+        return _equipmentTexture;
+    }
+}
+
 CountEvent* EventState::GetEvent(int type)
 {
     const int slot = prv_SlotOf(type);
-    return slot < 0 ? nullptr : &_events[slot];
+    return slot < 0 ? nullptr : &prv_Slot(slot);
 }
 
 const CountEvent* EventState::GetEvent(int type) const
 {
     const int slot = prv_SlotOf(type);
-    return slot < 0 ? nullptr : &_events[slot];
+    return slot < 0 ? nullptr : &prv_Slot(slot);
 }
 
 CEAngleUpperBody& EventState::GetUpperBody()
 {
-    return static_cast<CEAngleUpperBody&>(_events[0]);
+    return _upperBody;
 }
 
 CEAngleLowerBody& EventState::GetLowerBody()
 {
-    return static_cast<CEAngleLowerBody&>(_events[1]);
+    return _lowerBody;
 }
 
 CEEquipmentChange& EventState::GetEquipmentChange()
 {
-    return static_cast<CEEquipmentChange&>(_events[2]);
+    return _equipmentChange;
 }
 
 CEAnimation& EventState::GetAnimation()
 {
-    return static_cast<CEAnimation&>(_events[3]);
+    return _animation;
 }
 
 CEInstrumentPose& EventState::GetInstrumentPose()
 {
-    return static_cast<CEInstrumentPose&>(_events[4]);
+    return _instrumentPose;
 }
 
 CEMarchingTechnique& EventState::GetMarchingTechnique()
 {
-    return static_cast<CEMarchingTechnique&>(_events[5]);
+    return _marchingTechnique;
 }
 
 CEUniformChange& EventState::GetUniformChange()
 {
-    return static_cast<CEUniformChange&>(_events[6]);
+    return _uniformChange;
 }
 
 CEEquipmentTexture& EventState::GetEquipmentTexture()
 {
-    return static_cast<CEEquipmentTexture&>(_events[7]);
+    return _equipmentTexture;
 }
 
 void EventState::ApplyEvent(const CountEvent& event)
@@ -119,14 +130,14 @@ void EventState::ApplyEvent(const CountEvent& event)
 
 void EventState::ImportJsonRapid(const rapidjson::Value& value)
 {
-    for (CountEvent& event : _events)
-        event.ImportJsonRapid(value);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        prv_Slot(slot).ImportJsonRapid(value);
 }
 
 void EventState::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const
 {
     rapidjson::Value state(rapidjson::kObjectType);
-    for (const CountEvent& event : _events)
-        event.EmitJsonRapid(state, allocator);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        prv_Slot(slot).EmitJsonRapid(state, allocator);
     object.AddMember("eventState", state, allocator);
 }

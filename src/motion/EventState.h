@@ -2,18 +2,15 @@
 // The accumulated effect of count events on one performer: for each of the
 // eight event types the event whose values are in force.
 
+#include "motion/CEAngleLowerBody.h"
+#include "motion/CEAngleUpperBody.h"
+#include "motion/CEAnimation.h"
+#include "motion/CEEquipmentChange.h"
+#include "motion/CEEquipmentTexture.h"
+#include "motion/CEInstrumentPose.h"
+#include "motion/CEMarchingTechnique.h"
+#include "motion/CEUniformChange.h"
 #include "motion/CountEvent.h"
-
-#include <boost/ptr_container/ptr_vector.hpp>
-
-class CEAngleUpperBody;
-class CEAngleLowerBody;
-class CEEquipmentChange;
-class CEAnimation;
-class CEInstrumentPose;
-class CEMarchingTechnique;
-class CEUniformChange;
-class CEEquipmentTexture;
 
 class EventState
 {
@@ -58,8 +55,19 @@ public:
 
 private:
     static int prv_SlotOf(int type);
+    CountEvent& prv_Slot(int slot);
+    const CountEvent& prv_Slot(int slot) const;
 
     int _selectedEventCount = 0;
-    boost::ptr_vector<CountEvent> _events;
+    // The slots are held in place: every set of every performer has a state,
+    // and a drill is read without a heap object for each of its slots.
+    CEAngleUpperBody _upperBody;
+    CEAngleLowerBody _lowerBody;
+    CEEquipmentChange _equipmentChange;
+    CEAnimation _animation;
+    CEInstrumentPose _instrumentPose;
+    CEMarchingTechnique _marchingTechnique;
+    CEUniformChange _uniformChange;
+    CEEquipmentTexture _equipmentTexture;
     bool _holding = false;
 };
