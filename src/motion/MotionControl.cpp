@@ -72,6 +72,8 @@ MotionControl::MotionControl() : _countControl(new CountControl())
     _pathList.push_back(MotionObject::Create(MotionObject::kTypeBezier));
 }
 
+MotionControl::MotionControl(Empty) : _countControl(new CountControl()) {}
+
 MotionControl::~MotionControl()
 {
     _pathList.clear();
@@ -752,6 +754,7 @@ void MotionControl::load(Archive& ar, const unsigned int version)
     ar >> count;
     const std::size_t n = srd::archive::CheckCount(count, "MotionControl motion objects", kMaxMotionObjects);
     PathList loaded;
+    loaded.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         loaded.push_back(LoadThisMO(ar, version));
     if (loaded.empty())

@@ -30,6 +30,12 @@ public:
     static constexpr long long kMaxMotionObjects = 10000;
 
     MotionControl();
+    // A control without motion objects, for a reader that fills it at once
+    // (its load gives it one when the file holds none).
+    struct Empty
+    {
+    };
+    explicit MotionControl(Empty);
     MotionControl(const MotionControl&) = delete;
     ~MotionControl();
     MotionControl& operator=(const MotionControl& other);

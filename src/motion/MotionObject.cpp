@@ -214,7 +214,7 @@ boost::shared_ptr<MotionObject> LoadThisMO(srd::archive::InputArchive& ar, unsig
     switch (type)
     {
     case MotionObject::kTypeBezier:
-        motion.reset(new MOBezier());
+        motion.reset(new MOBezier(MOBezier::Unread()));
         break;
     case MotionObject::kTypeRotate:
         motion.reset(new MORotate());
@@ -226,7 +226,7 @@ boost::shared_ptr<MotionObject> LoadThisMO(srd::archive::InputArchive& ar, unsig
         break;
     default:
         wxLogError("MotionObject::Load Defaulted! type=%d", type);
-        motion.reset(new MOBezier());
+        motion.reset(new MOBezier(MOBezier::Unread()));
         break;
     }
     motion->Load(ar);

@@ -490,7 +490,8 @@ void Performer::load(Archive& ar, unsigned int version)
         std::vector<std::unique_ptr<PerformerSetData>> read;
         for (std::size_t i = 0; i < sets; ++i)
         {
-            std::unique_ptr<PerformerSetData> data(prv_NewSetData());
+            auto data = std::make_unique<PerformerSetData>(DrillSetListSingleton::GetInstance().GetSetListQuery(),
+                                                           MotionControl::Empty());
             ar >> boost::serialization::make_nvp("setData", *data);
             read.push_back(std::move(data));
         }

@@ -43,12 +43,16 @@ BullPen::~BullPen()
 void BullPen::InsertGroup(const PerformerGroup* group)
 {
     wxLogStatus("BullPen::InsertGroup");
-    auto line = boost::make_shared<FormLine>();
-    line->SetName(BullPenFormName(0).ToStdString());
-    line->SetPoint(VECTOR2(0.0f, 0.0f), 0);
-    line->SetPoint(VECTOR2(1.0f, 0.0f), 1);
-    line->SetShowLine(true);
-    line->Deselect();
+    // The row shows its line before it is shared. Showing a line selects it,
+    // and a shared line that is selected opens the line tool, which would
+    // close whatever tool is putting the performers here.
+    auto made = std::make_unique<FormLine>();
+    made->SetName(BullPenFormName(0).ToStdString());
+    made->SetPoint(VECTOR2(0.0f, 0.0f), 0);
+    made->SetPoint(VECTOR2(1.0f, 0.0f), 1);
+    made->SetShowLine(true);
+    made->Deselect();
+    const boost::shared_ptr<FormLine> line(made.release());
     line->SetInterval(2.0f);
     line->SetLabelSide(false);
     line->InsertGroup(group);
@@ -86,6 +90,19 @@ void BullPen::ArrangeForms()
                     if (performer->GetNumberOfSets() >= set)
                         performer->CopyPositionAndLabel(1, 0, set, 0);
         }
+}
+
+// Laying the rows out takes a performer off a row that its own records do
+// not name, which can leave the row empty: it goes too, or a drill saved
+// from here would open without it.
+void BullPen::prv_SettleReadRows()
+{
+    RemoveEmptyForms();
+    ArrangeForms();
+    const size_t laidOut = _forms.size();
+    RemoveEmptyForms();
+    if (_forms.size() != laidOut)
+        ArrangeForms();
 }
 
 void BullPen::RenameForms()
@@ -152,8 +169,7 @@ void BullPen::ImportJsonRapid(const rapidjson::Value& parent)
             line->ReownDots();
             _forms.push_back(line);
         }
-    RemoveEmptyForms();
-    ArrangeForms();
+    prv_SettleReadRows();
 }
 
 void BullPen::Draw(unsigned int) const
@@ -321,8 +337,7 @@ void BullPen::load(Archive& ar, const unsigned int version)
             form->CreateFirstDot(VECTOR3(0.0f, 0.0f, 0.0f));
         _forms.push_back(form);
     }
-    RemoveEmptyForms();
-    ArrangeForms();
+    prv_SettleReadRows();
 }
 
 template void BullPen::save(srd::archive::OutputArchive&, const unsigned int) const;
