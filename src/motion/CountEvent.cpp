@@ -147,6 +147,12 @@ bool CountEvent::ReadUtf8(const rapidjson::Value& own, const char* name, std::st
 
 void CountEvent::AddString(rapidjson::Value& own, const char* name, const wxString& text, JsonAllocator& allocator)
 {
+    // Most events name nothing: no conversion for an empty text.
+    if (text.empty())
+    {
+        own.AddMember(rapidjson::StringRef(name), rapidjson::Value(rapidjson::kStringType), allocator);
+        return;
+    }
     const wxScopedCharBuffer utf8 = text.utf8_str();
     rapidjson::Value value(utf8.data(), static_cast<rapidjson::SizeType>(utf8.length()), allocator);
     own.AddMember(rapidjson::StringRef(name), value, allocator);

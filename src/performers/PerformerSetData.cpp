@@ -366,6 +366,10 @@ void PerformerSetData::EmitJsonRapid(rapidjson::Value& setsArray, int setIndex,
     rapidjson::Value moves(rapidjson::kArrayType);
     const MotionControl::PathList& paths = _motionControl->GetPathList();
     const int total = static_cast<int>(paths.size());
+    // Set records are most of a production: their lists get their room once
+    // instead of growing.
+    dots.Reserve(static_cast<rapidjson::SizeType>(total), allocator);
+    moves.Reserve(static_cast<rapidjson::SizeType>(total), allocator);
     int runningCount = 0;
     int lastSubset = -1;
     wxLongLong lastReport = wxGetLocalTimeMillis();
