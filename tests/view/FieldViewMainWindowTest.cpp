@@ -315,8 +315,10 @@ TEST_F(FieldViewMainWindow, PerformersDraggedOutOfTheBullPenLeaveItsRowsRenamedA
     path += ".drlx";
     ASSERT_TRUE(frame->GetFiles().SaveDrlxRapid(path, 1, 3));
     frame->GetFiles().NewDrill();
+    EXPECT_TRUE(GetGui()->GetBullPen()->GetForms().empty());
     frame->GetFiles().LoadDrlxRapid(path);
     wxRemoveFile(path);
+    bullPen = GetGui()->GetBullPen();
     ASSERT_EQ(bullPen->GetForms().size(), 1u);
     EXPECT_EQ(bullPen->GetForms()[0]->CountPerformers(), 2);
     EXPECT_EQ(list->GetPerformerByName("6")->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
