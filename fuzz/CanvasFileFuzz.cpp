@@ -1,10 +1,9 @@
 // A canvas file through the scene's reader: it is read whole or refused, and
 // a refused file leaves the canvas as it was; what is read keeps the grid
-// within the bounds its drawing needs.
-#include "core/SeamSlot.h"
-#include "support/FrameFuzz.h"
+// within the bounds its drawing needs, and the canvas file the program saves
+// from it must load again and save to the same bytes.
+#include "support/FreshState.h"
 #include "support/FuzzTarget.h"
-#include "support/SilentPrompts.h"
 
 #include "view/Gui.h"
 
@@ -12,14 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool silenced = [] {
-        SeamSlot<UserPrompts>::Set(std::make_unique<fuzzsupport::SilentPrompts>());
-        return true;
-    }();
-    (void)silenced;
+    fuzzsupport::ResetSingletons();
     const wxString& path = fuzzsupport::InputFile("stridera-fuzz-canvas", ".cnv", data, size);
     Gui* gui = GetGui();
-    gui->Reset();
     const CanvasModel before = gui->GetCanvas();
     if (!gui->LoadField(path, nullptr))
     {
@@ -36,5 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     wxString depth;
     gui->GetFieldPositionText(VECTOR3(1.0f, 2.0f, 0.0f), depth, false);
+    fuzzsupport::CheckFileResave(
+        fuzzsupport::SavedFile("stridera-fuzz-canvas-saved", ".cnv"),
+        [gui](const wxString& saved) { return gui->SaveField(saved); },
+        [gui](const wxString& saved) { return gui->LoadField(saved, nullptr); });
     return 0;
 }

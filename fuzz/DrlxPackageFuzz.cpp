@@ -1,11 +1,73 @@
 // A whole JSON drill package (or plain production file) through the main
-// frame's import: a damaged package must be refused, the open production
-// kept or replaced by a new drill, never half read.
+// frame's import, into a new drill: a damaged package must be refused, the
+// open production kept, never half read. What is imported is evaluated as
+// drawing and playback evaluate it, and the package the program exports from
+// it must import again and export the same entries.
+#include "sets/DrillSetListSingleton.h"
+#include "support/Evaluate.h"
 #include "support/FrameFuzz.h"
+#include "support/FuzzTarget.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <memory>
+
+namespace
+{
+// The package's entries, names and bytes, in their order; the manifest
+// without the time it was written at.
+bool PackageEntries(const wxString& path, std::string& content)
+{
+    wxFFileInputStream file(path, "rb");
+    if (!file.IsOk())
+        return false;
+    wxZipInputStream zip(file, wxConvUTF8);
+    content.clear();
+    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+    {
+        std::string bytes;
+        char buffer[4096];
+        for (size_t read; (read = zip.Read(buffer, sizeof buffer).LastRead()) > 0;)
+            bytes.append(buffer, read);
+        const std::string name = entry->GetName(wxPATH_UNIX).utf8_string();
+        if (name == "manifest.json")
+        {
+            rapidjson::Document manifest;
+            manifest.Parse(bytes.c_str(), bytes.size());
+            if (manifest.IsObject())
+                manifest.RemoveMember("created");
+            rapidjson::StringBuffer text;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+            manifest.Accept(writer);
+            bytes.assign(text.GetString(), text.GetSize());
+        }
+        content += name + "\n" + bytes + "\n";
+    }
+    return !content.empty();
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    DrillFrame& frame = fuzzsupport::FreshFrame();
     const wxString& path = fuzzsupport::InputFile("stridera-fuzz-drlx", ".drlx", data, size);
-    fuzzsupport::Frame(true).LoadDrlxRapid(path);
+    frame.LoadDrlxRapid(path);
+    if (frame.GetDrlxPath() != path)
+        return 0;
+    fuzzsupport::EvaluatePerformers();
+    fuzzsupport::CheckFileResave(
+        fuzzsupport::SavedFile("stridera-fuzz-drlx-saved", ".drlx"),
+        [&frame](const wxString& saved) {
+            return frame.SaveDrlxRapid(saved, 1, GetDrillSetList().GetNumberOfSets());
+        },
+        [&frame](const wxString& saved) {
+            frame.NewDrill();
+            frame.LoadDrlxRapid(saved);
+            return frame.GetDrlxPath() == saved;
+        },
+        PackageEntries);
     return 0;
 }

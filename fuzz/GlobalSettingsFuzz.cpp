@@ -1,36 +1,43 @@
 // The settings file: a damaged or hostile file must leave the defaults and
-// never crash or allocate without bound.
+// never crash or allocate without bound; the settings the program saves from
+// a file it read must read again and save to the same bytes.
 #include "app/GlobalSettings.h"
+#include "support/FreshState.h"
 #include "support/FuzzTarget.h"
-
-#include <wx/filename.h>
-#include <wx/utils.h>
 
 #include <sstream>
 
 namespace
 {
-// The settings live in a private home folder, never the user's.
-GlobalSettings* Settings()
+// The settings as a fresh start reads them from the text; false when refused.
+bool ReadFresh(const std::string& text)
 {
-    static GlobalSettings* settings = [] {
-        wxString home = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/stridera-fuzz-");
-        wxRemoveFile(home);
-        wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        wxSetEnv("STRIDERA_HOME", home);
-        return GlobalSettings::GetInstance();
-    }();
-    return settings;
+    fuzzsupport::ResetSettings();
+    std::istringstream in(text);
+    return GlobalSettings::GetInstance()->Read(in);
+}
+
+std::string Written()
+{
+    std::ostringstream out;
+    GlobalSettings::GetInstance()->Write(out);
+    return out.str();
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    GlobalSettings* settings = Settings();
-    std::istringstream in(fuzzsupport::AsText(data, size));
-    settings->Read(in);
-    // Whatever was read can be written again.
-    std::ostringstream out;
-    settings->Write(out);
+    if (!ReadFresh(fuzzsupport::AsText(data, size)))
+    {
+        // Whatever a refused file leaves can be written.
+        Written();
+        return 0;
+    }
+    const std::string saved = Written();
+    if (!ReadFresh(saved))
+        fuzzsupport::Fail("the settings saved do not read again", saved);
+    const std::string again = Written();
+    if (again != saved)
+        fuzzsupport::FailMismatch(saved, again);
     return 0;
 }

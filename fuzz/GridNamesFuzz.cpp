@@ -1,26 +1,10 @@
-// The direction labels of a production's JSON ("gridNames").
+// The direction labels of a production's JSON ("gridNames"), read into the
+// settings as a fresh start has them.
 #include "app/GlobalSettings.h"
+#include "support/FreshState.h"
 #include "support/FuzzTarget.h"
 
-#include <wx/filename.h>
-#include <wx/utils.h>
-
 #include <rapidjson/document.h>
-
-namespace
-{
-GlobalSettings* Settings()
-{
-    static GlobalSettings* settings = [] {
-        wxString home = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/stridera-fuzz-");
-        wxRemoveFile(home);
-        wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        wxSetEnv("STRIDERA_HOME", home);
-        return GlobalSettings::GetInstance();
-    }();
-    return settings;
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -29,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError())
         return 0;
-    GlobalSettings* settings = Settings();
+    fuzzsupport::ResetSettings();
+    GlobalSettings* settings = GlobalSettings::GetInstance();
     settings->ImportGridNamesJsonRapid(document);
     rapidjson::Document written;
     settings->EmitGridNamesJsonRapid(written, written.GetAllocator());

@@ -9,6 +9,7 @@
 #include "motion/MotionControl.h"
 #include "motion/MotionObject.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/FreshState.h"
 #include "support/FuzzTarget.h"
 
 namespace
@@ -52,6 +53,7 @@ void CheckResave(const MotionObject& motion)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsupport::ResetSingletons();
     const std::string text = fuzzsupport::AsText(data, size);
     for (float version : {0.9f, 0.8f})
     {

@@ -1,8 +1,11 @@
 // One performer's set data from a text archive and from one element of a
-// performer's JSON "sets" array.
+// performer's JSON "sets" array, against a list of two sets; its motion is
+// then evaluated as drawing and playback evaluate it.
 #include "core/Archives.h"
 #include "performers/PerformerSetData.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/Evaluate.h"
+#include "support/FreshState.h"
 #include "support/FuzzTarget.h"
 
 #include <rapidjson/document.h>
@@ -12,6 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsupport::ResetSingletonsWithSets();
     const std::string text = fuzzsupport::AsText(data, size);
     SetListQuery* query = DrillSetListSingleton::GetInstance().GetSetListQuery();
     try
@@ -21,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         PerformerSetData setData(query);
         archive >> setData;
         setData.DeleteOrphanedSubsets(1);
+        fuzzsupport::EvaluateMotion(*setData.GetMotionControl());
     }
     catch (const std::exception&)
     {
@@ -34,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
             PerformerSetData setData(query);
             setData.ImportJsonRapid(document);
+            fuzzsupport::EvaluateMotion(*setData.GetMotionControl());
         }
         catch (const std::exception&)
         {

@@ -1,8 +1,8 @@
 // The show (production information) from its archive and from the JSON drill
 // package's "productionData" object, with a package file in a private folder.
 #include "core/Archives.h"
-#include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
+#include "support/FreshState.h"
 #include "support/FuzzTarget.h"
 
 #include <rapidjson/document.h>
@@ -13,6 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsupport::ResetSingletons();
     const std::string text = fuzzsupport::AsText(data, size);
     try
     {
@@ -35,6 +36,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rapidjson::Document written;
         info.EmitJsonRapid(written, package, written.GetAllocator(), 0);
     }
-    DrillSetListSingleton::DestroyInstance();
     return 0;
 }

@@ -2,6 +2,7 @@
 // boxes) and from the JSON drill package's "setData" array, both passes.
 #include "core/Archives.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/FreshState.h"
 #include "support/FuzzTarget.h"
 
 #include <rapidjson/document.h>
@@ -11,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsupport::ResetSingletons();
     const std::string text = fuzzsupport::AsText(data, size);
     try
     {
@@ -21,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     catch (const std::exception&)
     {
     }
-    DrillSetListSingleton::DestroyInstance();
+    fuzzsupport::ResetSingletons();
 
     rapidjson::Document document;
     document.Parse(text.c_str(), text.size());
@@ -33,6 +35,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rapidjson::Document written;
         setList.EmitJsonRapid(written, written.GetAllocator(), 1, setList.GetNumberOfSets());
     }
-    DrillSetListSingleton::DestroyInstance();
     return 0;
 }

@@ -9,6 +9,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace
 {
@@ -27,6 +30,20 @@ void ReportAssertion(const wxString& file, int line, const wxString& function, c
                  static_cast<const char*>(condition.utf8_str()), static_cast<const char*>(function.utf8_str()),
                  static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(message.utf8_str()));
     std::abort();
+}
+
+// Settings, content folders and logs of the inputs go to a home folder of
+// the run's own, never the user's, and go with it at the end.
+void UsePrivateHome()
+{
+    static std::string home = (std::filesystem::temp_directory_path() / "stridera-fuzz-home-XXXXXX").string();
+    if (!mkdtemp(home.data()))
+        return;
+    setenv("STRIDERA_HOME", home.c_str(), 1);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    });
 }
 
 bool StartToolkit(int* argc, char*** argv)
@@ -52,6 +69,7 @@ bool StartToolkit(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    UsePrivateHome();
     wxSetAssertHandler(ReportAssertion);
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxLog::SetLogLevel(std::getenv("STRIDERA_FUZZ_LOG") ? wxLOG_Info : wxLOG_FatalError);

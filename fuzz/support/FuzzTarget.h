@@ -4,15 +4,18 @@
 // and reads the bytes through the program's own reader. The toolkit is set up
 // once, before the first input, by the support library.
 
+#include "core/ArchiveFile.h"
 #include "core/Archives.h"
 
 #include <rapidjson/document.h>
+#include <wx/filename.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -69,6 +72,27 @@ template <class Write> std::string Saved(Write write)
     return out.str();
 }
 
+// Stops the run with what went wrong: a fault the input found.
+[[noreturn]] inline void Fail(const char* what, const std::string& saved)
+{
+    std::fprintf(stderr, "fuzz: %s (%zu bytes saved):\n%.2000s\n", what, saved.size(), saved.c_str());
+    std::abort();
+}
+
+// Two saved forms that should be the same bytes: where they part, and stop.
+[[noreturn]] inline void FailMismatch(const std::string& saved, const std::string& again)
+{
+    std::size_t at = 0;
+    while (at < saved.size() && at < again.size() && saved[at] == again[at])
+        ++at;
+    const std::size_t from = at > 60 ? at - 60 : 0;
+    std::fprintf(stderr,
+                 "fuzz: saving again gives other bytes (%zu and %zu bytes, first difference at %zu):\n"
+                 "%.200s\n---\n%.200s\n",
+                 saved.size(), again.size(), at, saved.c_str() + from, again.c_str() + from);
+    std::abort();
+}
+
 // What the program saved from an input must load again and save to the same
 // bytes: readThenSave(archive) reads the saved text back and returns what it
 // saves in turn. Anything else is a fault, reported by stopping the run.
@@ -83,14 +107,52 @@ template <class ReadThenSave> void CheckResave(const std::string& saved, ReadThe
     }
     catch (const std::exception& error)
     {
-        std::fprintf(stderr, "fuzz: what was saved does not load again: %s\n%s\n", error.what(), saved.c_str());
-        std::abort();
+        std::fprintf(stderr, "fuzz: %s\n", error.what());
+        Fail("what was saved does not load again", saved);
     }
     if (again != saved)
-    {
-        std::fprintf(stderr, "fuzz: saving again gives other bytes:\n%s\n%s\n", saved.c_str(), again.c_str());
-        std::abort();
-    }
+        FailMismatch(saved, again);
 }
 
+// The same for a whole file: save(path) writes what is open to the file and
+// load(path) opens it again (false when refused). Both go through the path
+// given, so names the file keeps of itself are the same each time. content
+// (path, bytes) gives what must stay the same, by default every byte: a file
+// that records when it was written leaves that out.
+inline bool WholeFile(const wxString& path, std::string& bytes)
+{
+    return srd::archive::ReadFileBytes(path, bytes);
+}
+
+template <class Save, class Load, class Content = bool (*)(const wxString&, std::string&)>
+void CheckFileResave(const wxString& path, Save save, Load load, Content content = WholeFile)
+{
+    std::string saved;
+    if (!save(path) || !content(path, saved))
+        Fail("what was read cannot be saved", saved);
+    if (!load(path))
+        Fail("what was saved does not load again", saved);
+    std::string again;
+    if (!save(path) || !content(path, again))
+        Fail("what was saved and loaded again cannot be saved", saved);
+    if (again != saved)
+        FailMismatch(saved, again);
+}
+
+// Writes the input over one temporary file of the reader's extension and
+// returns its path (one such file per target).
+inline const wxString& InputFile(const char* prefix, const char* extension, const uint8_t* data, size_t size)
+{
+    static const wxString path = wxFileName::CreateTempFileName(prefix) + extension;
+    std::ofstream(path.utf8_string(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
+}
+
+// A temporary file for what the program saves from an input (one per target).
+inline const wxString& SavedFile(const char* prefix, const char* extension)
+{
+    static const wxString path = wxFileName::CreateTempFileName(prefix) + extension;
+    return path;
+}
 } // namespace fuzzsupport

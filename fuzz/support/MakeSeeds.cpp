@@ -24,7 +24,30 @@
 #include "motion/MOMulti.h"
 #include "motion/MORotate.h"
 #include "motion/MotionControl.h"
+#include "app/ContentFolders.h"
+#include "app/GlobalSettings.h"
+#include "app/Misc.h"
+#include "app/wxTranslationHelper.h"
+#include "core/ArchiveFile.h"
+#include "files/DrillFile.h"
+#include "files/ProductionFiles.h"
+#include "files/ProductionFilesHost.h"
+#include "files/ShowArchiveWriter.h"
+#include "forms/FormArc.h"
+#include "forms/FormCircle.h"
+#include "forms/FormLine.h"
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "performers/PerformerSetData.h"
+#include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionSegment.h"
+#include "timeline/TimelineModel.h"
+#include "view/BullPen.h"
+#include "view/CanvasModel.h"
+#include "view/Gui.h"
 #include "../../tests/support/SoundFiles.h"
 
 #include <boost/serialization/shared_ptr.hpp>
@@ -33,11 +56,13 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/wfstream.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -248,12 +273,17 @@ void CountContainers()
     control.EmitJsonRapid(json, json.GetAllocator());
     Write("CountControl", "control.json", Json(json));
 
-    EventState state;
-    control.ApplyEventsAt(20, state, false);
-    rapidjson::Document stateJson;
-    stateJson.SetObject();
-    state.EmitJsonRapid(stateJson, stateJson.GetAllocator());
-    Write("EventState", "state.json", Json(stateJson));
+    // The state at the start, part of the way and after every event.
+    for (int count : {0, 4, 10, 20})
+    {
+        EventState state;
+        for (short at = 0; at <= count; ++at)
+            control.ApplyEventsAt(at, state, false);
+        rapidjson::Document stateJson;
+        stateJson.SetObject();
+        state.EmitJsonRapid(stateJson, stateJson.GetAllocator());
+        Write("EventState", count == 20 ? "state.json" : "state-" + std::to_string(count) + ".json", Json(stateJson));
+    }
 }
 
 void Fonts()
@@ -286,7 +316,266 @@ void JsonDocuments()
     wxStringOutputStream stream;
     WriteJsonToStream(json, stream, true);
     Write("JsonStream", "document.json", std::string(stream.GetString().utf8_str()));
+    // The same compact, and documents of other shapes: nested arrays, text
+    // that needs escapes and characters beyond ASCII, numbers of every kind.
+    const char* const others[][2] = {
+        {"compact.json", R"({"version":"1.0","sets":[{"counts":16,"name":"Opener"}]})"},
+        {"nested.json", R"([[1,[2,[3,[]]]],{"a":{"b":{"c":[]}}}])"},
+        {"text.json", "{\"name\":\"Caf\xC3\xA9 \\\"Opener\\\"\\n\\u00e9\\t\",\"empty\":\"\"}"},
+        {"numbers.json", R"({"int":-2147483648,"big":18446744073709551615,"real":-1.25e-300,"zero":-0.0})"}};
+    for (const auto& [name, text] : others)
+    {
+        rapidjson::Document other;
+        other.Parse(text);
+        wxStringOutputStream out;
+        WriteJsonToStream(other, out, name == std::string("compact.json") ? false : true);
+        Write("JsonStream", name, std::string(out.GetString().utf8_str()));
+    }
 }
+
+// Canvas blocks of a package: the default field, a high-school field and a
+// custom field with its own size, grid and colours.
+void CanvasBlocks()
+{
+    const auto block = [](const std::string& name, const CanvasModel& canvas) {
+        rapidjson::Document json(rapidjson::kObjectType);
+        canvas.EmitCanvasJsonRapid(json, wxString(), json.GetAllocator());
+        Write("CanvasJson", name, Json(json));
+    };
+    CanvasModel canvas;
+    canvas.SetDefaults();
+    block("college.json", canvas);
+    canvas.SetFieldType(CanvasModel::kFieldHighSchool, true);
+    block("high-school.json", canvas);
+    canvas.SetFieldType(CanvasModel::kFieldCustom, true);
+    canvas.SetCanvasSize(60.0f, 40.0f);
+    canvas.SetGridDistanceBetweenMajorLines(8.0f, CanvasModel::kAxisWidth);
+    canvas.SerGridDivisionsBetweenMajorLines(4, CanvasModel::kAxisDepth);
+    canvas.SetColour(CanvasModel::kColourCanvas, wxColour(30, 90, 40, 200));
+    block("custom-grid.json", canvas);
+}
+// ---------------------------------------------------------------- a production
+// Three sets (16, 8 and 12 counts), three musicians and two guard members
+// with a count event each, two of them waiting in the bull pen; the
+// timeline keeps a set time for each set and music beside the package.
+void MakeProduction()
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.AddNewSet(8, -1, false, true);
+    sets.AddNewSet(12, -1, false, true);
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    for (int i = 0; i < 5; ++i)
+    {
+        const boost::shared_ptr<Performer> performer =
+            list->AddNewPerformer(3.0f * static_cast<float>(i), 0.0f, i < 3 ? "James" : "Sally");
+        for (int set = 1; set <= 3; ++set)
+            performer->SetPositionFromVector(VECTOR3(3.0f * static_cast<float>(i), 4.0f * static_cast<float>(set), 0),
+                                             set, 0);
+        performer->AddCountEvent(1, 2, new CEMarchingTechnique(1));
+    }
+    PerformerGroup waiting("waiting");
+    waiting.Add(list->GetPerformerByName("4"));
+    waiting.Add(list->GetPerformerByName("5"));
+    GetGui()->GetBullPen()->InsertGroup(&waiting);
+}
+
+// The bytes of a scratch file, which goes.
+std::string FileBytes(const wxString& path)
+{
+    std::string bytes;
+    srd::archive::ReadFileBytes(path, bytes);
+    wxRemoveFile(path);
+    return bytes;
+}
+
+wxString ScratchFile(const char* extension)
+{
+    return wxFileName::CreateTempFileName("stridera-seed") + extension;
+}
+
+// The ensemble file, which is also what the metadata list is handed.
+void Ensembles()
+{
+    ProductionFilesHost host;
+    ProductionFiles files(host);
+    const wxString path = ScratchFile(".json");
+    files.SaveEnsembleTo(path);
+    const std::string bytes = FileBytes(path);
+    Write("EnsembleFile", "ensemble.json", bytes);
+    Write("PerformerMetadataList", "ensemble.json", bytes);
+}
+
+void SetData()
+{
+    const Performer& performer = *PerformerListSingleton::GetInstance()->GetPerformerByName("1");
+    Write("PerformerSetData", "set-1.txt", Archive([&](srd::archive::OutputArchive& ar) {
+              ar << *performer.GetSetData(1);
+          }));
+    rapidjson::Document json(rapidjson::kObjectType);
+    performer.EmitPositionDataJsonRapid(json, json.GetAllocator(), 1, 3);
+    Write("PerformerSetData", "set-2.json", Json(json["sets"][1]));
+}
+
+void MakeShow(ProductionInfo& show)
+{
+    show.SetName("Autumn show");
+    show.SetEnsemble(wxString::FromUTF8("Marching B\xC3\xA4nd"));
+    for (const char* title : {"Opener", "Ballad"})
+    {
+        ProductionSegment segment;
+        segment.SetTitle(title);
+        segment.SetFilename(wxString(title) + ".drl");
+        segment.SetStartingSet(1);
+        show.AddSegment(segment);
+    }
+}
+
+void Shows()
+{
+    ProductionInfo show;
+    MakeShow(show);
+    Write("ShowFile", "show.Sdr", Archive([&](srd::archive::OutputArchive& ar) { ar << static_cast<const ProductionInfo&>(show); }));
+}
+
+// Show archives: a drill with its show file, its canvas and its music in
+// the content folders, and the same with nothing but the drill.
+void ShowArchives()
+{
+    ProductionInfo show;
+    MakeShow(show);
+    std::ostringstream drill;
+    DrillFile::Write(drill, show, "/shows/Opener.drl");
+    const wxString canvasPath = ScratchFile(".cnv");
+    GetGui()->SaveField(canvasPath);
+    const std::string canvas = FileBytes(canvasPath);
+    const std::filesystem::path tone = std::filesystem::temp_directory_path() / "stridera-seed-tone.wav";
+    testsupport::WriteTone(tone.string(), testsupport::SoundFormats().front().format, 8000, 1, 800);
+    const std::string music = FileBytes(wxString(tone.string()));
+
+    const auto archive = [&](const std::string& name, bool whole) {
+        const wxString path = ScratchFile(".Stridera");
+        {
+            ShowArchiveWriter writer(path);
+            writer.AddBytes(drill.str(), "Drills/Opener.drl");
+            if (whole)
+            {
+                writer.AddBytes(Archive([&](srd::archive::OutputArchive& ar) { ar << static_cast<const ProductionInfo&>(show); }),
+                                "Drills/Autumn show.Sdr");
+                writer.AddBytes(canvas, "Canvases/Field.cnv");
+                writer.AddBytes(music, "Music/Opener.wav");
+            }
+            writer.Commit();
+        }
+        Write("ShowArchive", name, FileBytes(path));
+    };
+    archive("whole.Stridera", true);
+    archive("drill-only.Stridera", false);
+}
+
+// The bull pen's archive form and its JSON block.
+void BullPens()
+{
+    const BullPen& pen = *GetGui()->GetBullPen();
+    Write("BullPen", "pen.txt", Archive([&](srd::archive::OutputArchive& ar) { ar << pen; }));
+    rapidjson::Document json(rapidjson::kObjectType);
+    pen.EmitJsonRapid(json, json.GetAllocator());
+    Write("BullPen", "pen.json", Json(json));
+}
+
+// The timeline block with and without music and set times, and the music
+// block of a package beside its music.
+void Timelines()
+{
+    TimelineModel timeline;
+    Write("TimelineArchive", "plain.txt", Archive([&](srd::archive::OutputArchive& ar) { ar << timeline; }));
+    const wxString package = wxFileName::GetTempDir() + "/stridera-fuzz-package/show.drlx";
+    timeline.SetMusic(wxFileName::GetTempDir() + "/stridera-fuzz-package/Music/Opener.wav", 1500);
+    timeline.SetUseMusicTempo(true);
+    timeline.SetSetTimes({0, 8000, 12000});
+    Write("TimelineArchive", "music.txt", Archive([&](srd::archive::OutputArchive& ar) { ar << timeline; }));
+    rapidjson::Document json(rapidjson::kObjectType);
+    timeline.EmitMusicJsonRapid(json, json.GetAllocator(), 1, 3, package);
+    Write("MusicJson", "music.json", Json(json));
+    rapidjson::Document part(rapidjson::kObjectType);
+    timeline.EmitMusicJsonRapid(part, part.GetAllocator(), 2, 3, package);
+    Write("MusicJson", "sets-2-3.json", Json(part));
+}
+
+// A line, an arc and a circle, not yet in any subset.
+std::vector<FormPtr> MakeForms()
+{
+    FormPtr line = Form::NewLineForm();
+    auto* straight = dynamic_cast<FormLine*>(line.get());
+    straight->SetPoint(VECTOR2(0.0f, 10.0f), 0);
+    straight->SetPoint(VECTOR2(9.0f, 10.0f), 1);
+    straight->SetNumDots(4);
+    auto arc = boost::make_shared<FormArc>();
+    arc->SetPoint({6, 0}, FormArc::kStart);
+    arc->SetPoint({-6, 0}, FormArc::kEnd);
+    arc->SetPoint({0, 6}, FormArc::kThird);
+    arc->CalculateCentre();
+    arc->CalculateSweepAngle();
+    arc->SetDefined(true);
+    arc->SetNumDots(5);
+    auto circle = boost::make_shared<FormCircle>();
+    circle->SetPoint({0, -10}, FormCircle::kCentre);
+    circle->SetPoint({4, -10}, FormCircle::kRim);
+    circle->SetNumDots(6);
+    return {line, arc, circle};
+}
+
+// Forms files as the save-forms command writes the selection: a line, an
+// arc and a circle; and a line alone.
+void FormsFiles()
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    const auto file = [&](const std::string& name, const std::vector<FormPtr>& forms) {
+        // Adding a form to a set clears the selection: every form first.
+        for (const FormPtr& form : forms)
+        {
+            sets.GetDrillSetAt(1)->AddForm(form, false);
+            form->CalculateVertices();
+        }
+        for (const FormPtr& form : forms)
+            sets.SelectForm(form);
+        const wxString path = ScratchFile(".frm");
+        sets.WriteFormsFile(path);
+        Write("FormsFile", name, FileBytes(path));
+        sets.ClearFormSelection();
+    };
+    file("line-arc-circle.frm", MakeForms());
+    file("line.frm", {MakeForms().front()});
+}
+
+// The configuration stores as the program writes them: the service store
+// with the time of the last notification and the language store.
+void ConfigStores()
+{
+    srd::misc::WriteConfigValue("lastNotificationTimestamp", "2026-12-01T09:30:00Z");
+    Write("ConfigStore", "service.conf", FileBytes(srd::misc::GetConfigFilePath("StrideraV2")));
+    {
+        wxTranslationHelper helper(nullptr, wxFileName::GetTempDir() + "/stridera-seed-no-translations");
+    }
+    Write("ConfigStore", "language.conf", FileBytes(srd::misc::GetConfigFilePath(wxTranslationHelper::GetCatalogName())));
+}
+
+// The equipment list as the resource generator writes it, whole and its
+// first two entries.
+void EquipmentLists(const std::filesystem::path& generated)
+{
+    std::string list;
+    if (!srd::archive::ReadFileBytes(wxString(generated.string()), list) || list.empty())
+    {
+        std::fprintf(stderr, "fuzz_make_seeds: no equipment list at %s\n", generated.c_str());
+        return;
+    }
+    Write("EquipmentList", "Equipment.cfg", list);
+    std::size_t end = list.find("DrillEnum");
+    for (int entry = 0; entry < 2 && end != std::string::npos; ++entry)
+        end = list.find("DrillEnum", end + 1);
+    Write("EquipmentList", "two-entries.cfg", list.substr(0, end));
+}
+
 // Region images of the uniform editor, in the formats users take them from.
 void UniformTextures()
 {
@@ -338,9 +627,19 @@ int main(int argc, char** argv)
         return 2;
     }
     s_root = argv[1];
+    // The stores and settings written go to a home of their own.
+    char home[] = "/tmp/stridera-seed-home-XXXXXX";
+    if (!mkdtemp(home))
+        return 1;
+    setenv("STRIDERA_HOME", home, 1);
+    // The equipment list the build generated beside this program's folder.
+    const std::filesystem::path equipment =
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "bitmaps/Equipment/Equipment.cfg";
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 1;
+    // Messages go to the terminal; no log window waits at the end.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     DrillSetListSingleton::GetInstance().AddNewSet(16, -1, false, true);
     FieldPositions();
     Vectors();
@@ -354,6 +653,18 @@ int main(int argc, char** argv)
     JsonDocuments();
     UniformTextures();
     MusicFiles();
+    CanvasBlocks();
+    MakeProduction();
+    Ensembles();
+    SetData();
+    Shows();
+    ShowArchives();
+    BullPens();
+    Timelines();
+    FormsFiles();
+    ConfigStores();
+    EquipmentLists(equipment);
+    std::filesystem::remove_all(home);
     wxEntryCleanup();
     return 0;
 }

@@ -92,6 +92,19 @@ void BullPen::ArrangeForms()
         }
 }
 
+// Laying the rows out takes a performer off a row that its own records do
+// not name, which can leave the row empty: it goes too, or a drill saved
+// from here would open without it.
+void BullPen::prv_SettleReadRows()
+{
+    RemoveEmptyForms();
+    ArrangeForms();
+    const size_t laidOut = _forms.size();
+    RemoveEmptyForms();
+    if (_forms.size() != laidOut)
+        ArrangeForms();
+}
+
 void BullPen::RenameForms()
 {
     for (size_t i = 0; i < _forms.size(); ++i)
@@ -156,8 +169,7 @@ void BullPen::ImportJsonRapid(const rapidjson::Value& parent)
             line->ReownDots();
             _forms.push_back(line);
         }
-    RemoveEmptyForms();
-    ArrangeForms();
+    prv_SettleReadRows();
 }
 
 void BullPen::Draw(unsigned int) const
@@ -325,8 +337,7 @@ void BullPen::load(Archive& ar, const unsigned int version)
             form->CreateFirstDot(VECTOR3(0.0f, 0.0f, 0.0f));
         _forms.push_back(form);
     }
-    RemoveEmptyForms();
-    ArrangeForms();
+    prv_SettleReadRows();
 }
 
 template void BullPen::save(srd::archive::OutputArchive&, const unsigned int) const;

@@ -82,6 +82,8 @@ private:
     std::vector<FormPtr> _forms;
     BoundingBox _bounds{false};
 
+    // The rows just read: the empty ones go, the rest are laid out.
+    void prv_SettleReadRows();
     // A handle square centred on the current origin.
     static void prv_DrawHandle();
 };
