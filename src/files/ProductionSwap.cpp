@@ -2,6 +2,7 @@
 
 #include "performers/PerformerList.h"
 #include "undo/UndoSingleton.h"
+#include "view/BullPen.h"
 #include "view/Gui.h"
 
 ProductionSwap::ProductionSwap(ProductionInfo& showInfo) : _openShowInfo(showInfo)
@@ -10,6 +11,7 @@ ProductionSwap::ProductionSwap(ProductionInfo& showInfo) : _openShowInfo(showInf
     Gui* gui = GetGui();
     _canvas = gui->GetCanvas();
     gui->SetCanvasPath("NONE");
+    _bullPen = gui->ExchangeBullPen(std::make_unique<BullPen>());
 
     DrillSetListSingleton& setList = GetDrillSetList();
     _timelineSlot = setList.GetTimelineModel();
@@ -32,6 +34,7 @@ ProductionSwap::~ProductionSwap()
 void ProductionSwap::prv_Exchange()
 {
     _performers = PerformerListSingleton::Exchange(_performers);
+    _bullPen = GetGui()->ExchangeBullPen(std::move(_bullPen));
     GetDrillSetList().SwapContents(_sets);
     if (_timelineSlot)
         _timelineSlot->SwapContents(_timeline);

@@ -18,8 +18,10 @@
 
 #include <wx/string.h>
 
+#include <memory>
 #include <utility>
 
+class BullPen;
 class PerformerListSingleton;
 
 class ProductionSwap
@@ -51,5 +53,7 @@ private:
     TimelineModel _timeline;
     // The open canvas: a drill without a canvas file carries its own.
     CanvasModel _canvas;
+    // The bull pen's rows hold performers of the production they belong to.
+    std::unique_ptr<BullPen> _bullPen;
     bool _committed = false;
 };

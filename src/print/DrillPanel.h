@@ -4,7 +4,8 @@
 // set it shows, its repaint mark, its setting that folds halt subsets into
 // the page before them, and a page drawing (the field with every shown
 // performer's dot and label under the set's heading) for printing and PDF.
-// Zoom and input come with the printed-page subsystem.
+// The view zooms its page about the view's centre; the page's input comes
+// with the printed-page subsystem.
 // The view makes itself the one the performer list reports to while it lives.
 
 #include <wx/panel.h>
@@ -35,6 +36,14 @@ public:
     // On from construction; nothing turns it off.
     bool IsFoldingHaltSubsets() const { return _foldHaltSubsets; }
 
+    // Zooms the page about the view's centre: each unit of the amount is
+    // one fifteenth larger (positive) or smaller (negative), within
+    // kMinZoom and kMaxZoom of the page fitted to the view.
+    void Zoom(int amount);
+    double GetZoom() const { return _zoom; }
+    static constexpr double kMinZoom = 0.25;
+    static constexpr double kMaxZoom = 8.0;
+
     // Repaints the page now.
     virtual void Redraw();
     // Repaints the page at once; the page is not drawn in the background yet.
@@ -52,4 +61,5 @@ private:
     bool _printing = false;
     bool _pageDirty = false;
     bool _foldHaltSubsets = true;
+    double _zoom = 1.0;
 };

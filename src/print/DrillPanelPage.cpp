@@ -108,11 +108,21 @@ void DrillPanel::CenterPage()
     Redraw();
 }
 
+void DrillPanel::Zoom(int amount)
+{
+    _zoom = std::clamp(_zoom * (1.0 + amount / 15.0), kMinZoom, kMaxZoom);
+    Redraw();
+}
+
 void DrillPanel::prv_OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
+    // The page fitted to the view, scaled about the view's centre.
+    const wxSize size = dc.GetSize();
+    dc.SetDeviceOrigin(static_cast<int>(size.x / 2.0 * (1.0 - _zoom)), static_cast<int>(size.y / 2.0 * (1.0 - _zoom)));
+    dc.SetUserScale(_zoom, _zoom);
     DrawDrillPage(dc);
     SetPageDirty(false);
 }

@@ -2,6 +2,8 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+
 #include "forms/Form.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
@@ -118,8 +120,21 @@ void UAMovePerformer::HandleUndo()
     prv_LeaveForms();
     if (_changeForm)
         _changeForm->HandleUndo();
+    // Rows of the bull pen are laid out and renamed when someone leaves
+    // them: the performers that waited there go back as a row of their own.
+    std::vector<std::pair<float, boost::shared_ptr<Performer>>> waiting;
     for (auto& [name, data] : _dotData)
-        prv_Restore(name, *data, count);
+        prv_Restore(name, *data, count, waiting);
+    if (!waiting.empty())
+        if (BullPen* bullPen = GetGui()->GetBullPen())
+        {
+            std::sort(waiting.begin(), waiting.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            PerformerGroup row("", false, true);
+            for (const auto& entry : waiting)
+                row.Add(entry.second);
+            bullPen->InsertGroup(&row);
+        }
     PerformerListSingleton::GetInstance()->UpdateSelectionWidgets(true, true);
 }
 
@@ -179,7 +194,8 @@ void UAMovePerformer::prv_RestoreForm(Performer& performer, const DotData& data)
     performer.RemoveForm(_set, _subset);
 }
 
-void UAMovePerformer::prv_Restore(const std::string& name, DotData& data, int count)
+void UAMovePerformer::prv_Restore(const std::string& name, DotData& data, int count,
+                                  std::vector<std::pair<float, boost::shared_ptr<Performer>>>& waiting)
 {
     boost::shared_ptr<Performer> performer = PerformerListSingleton::GetInstance()->GetPerformerByName(name);
     if (!performer)
@@ -188,6 +204,8 @@ void UAMovePerformer::prv_Restore(const std::string& name, DotData& data, int co
     const VECTOR3 position = performer->GetPositionAtSubset(_set, _subset);
     performer->SetPositionFromVector(data._position, _set, _subset);
     prv_RestoreForm(*performer, data);
+    if (wxString::FromUTF8(data._formName).StartsWith("BullPen"))
+        waiting.emplace_back(data._position.x, performer);
     const VECTOR2 direction = performer->GetLabelDirection(_set, _subset);
     const float length = performer->GetLabelLength(_set, _subset);
     performer->SetLabelDirectionAndLength(data._labelDirection, data._labelLength, _set, _subset);

@@ -8,6 +8,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
 
 #include "core/Vector.h"
 #include "forms/FormTypes.h"
@@ -48,7 +52,10 @@ public:
     int GetCount() const { return static_cast<int>(_dotData.size()); }
 
 private:
-    void prv_Restore(const std::string& name, DotData& data, int count);
+    // A performer that stood in the bull pen joins the waiting ones, with
+    // its place along its row.
+    void prv_Restore(const std::string& name, DotData& data, int count,
+                     std::vector<std::pair<float, boost::shared_ptr<Performer>>>& waiting);
     void prv_LeaveForms();
     void prv_TakeOffForms();
     void prv_RestoreForm(Performer& performer, const DotData& data);

@@ -282,6 +282,8 @@ public:
 
     // The holding area of performers beside the field.
     BullPen* GetBullPen() const { return _bullPen.get(); }
+    // Puts this bull pen in place and hands back the one that was there.
+    std::unique_ptr<BullPen> ExchangeBullPen(std::unique_ptr<BullPen> bullPen);
     // The field view's camera.
     Camera* GetCamera() { return &_camera; }
 

@@ -108,6 +108,12 @@ void Gui::prv_TakeLoadedCanvas(const CanvasModel& canvas, std::unique_ptr<BullPe
     _canvas.SetCanvasSize(-1.0f, -1.0f); // rebuilds the grid and the field
 }
 
+std::unique_ptr<BullPen> Gui::ExchangeBullPen(std::unique_ptr<BullPen> bullPen)
+{
+    std::swap(_bullPen, bullPen);
+    return bullPen;
+}
+
 bool Gui::LoadField(const wxString& path, wxWindow*)
 {
     wxLogStatus("Gui::LoadField(path=%s)", path);

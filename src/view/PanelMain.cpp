@@ -130,8 +130,9 @@ void PanelMain::UpdateDisplay()
 
 void PanelMain::Zoom(int amount)
 {
-    // The printed page zooms with the printed-page subsystem.
-    if (_displayMode == kPerspective || _displayMode == kTopView || _displayMode == kPlaybackView)
+    if (_displayMode == kPrintedPage)
+        _drillPanel->Zoom(amount);
+    else if (_displayMode == kPerspective || _displayMode == kTopView || _displayMode == kPlaybackView)
         _glWindow->Zoom(static_cast<float>(amount), -1, -1);
 }
 

@@ -168,7 +168,7 @@ TEST_F(FieldViewFrame, ZoomActsInTheFieldModesOnly)
         int mode;
         bool zooms;
     };
-    for (const Case& c : {Case{703, false}, Case{702, true}, Case{704, true}, Case{99, true}})
+    for (const Case& c : {Case{703, false}, Case{702, true}, Case{704, true}, Case{99, true}, Case{700, false}})
     {
         SCOPED_TRACE(c.mode);
         panel->SetDisplayMode(c.mode);
@@ -176,6 +176,18 @@ TEST_F(FieldViewFrame, ZoomActsInTheFieldModesOnly)
         panel->Zoom(3);
         EXPECT_EQ(view->GetCamera().GetZoomFactor() != before, c.zooms);
     }
+    // The printed page zooms in its own view, by a fifteenth a unit and
+    // within its bounds.
+    DrillPanel* page = panel->GetDrillPanel();
+    EXPECT_DOUBLE_EQ(page->GetZoom(), 1.2);
+    panel->Zoom(-3);
+    EXPECT_DOUBLE_EQ(page->GetZoom(), 1.2 * 0.8);
+    for (int i = 0; i < 40; ++i)
+        panel->Zoom(5);
+    EXPECT_DOUBLE_EQ(page->GetZoom(), DrillPanel::kMaxZoom);
+    for (int i = 0; i < 40; ++i)
+        panel->Zoom(-5);
+    EXPECT_DOUBLE_EQ(page->GetZoom(), DrillPanel::kMinZoom);
 }
 
 TEST_F(FieldViewFrame, ThePlaybackViewStepsTheClockBy33Milliseconds)

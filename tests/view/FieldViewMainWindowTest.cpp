@@ -309,14 +309,33 @@ TEST_F(FieldViewMainWindow, PerformersDraggedOutOfTheBullPenLeaveItsRowsRenamedA
         for (const char* name : {"6", "7"})
             EXPECT_NEAR(PositionOf(name, set).y, 8.75f, 1e-5f) << name << " in set " << set;
 
+    // Undo puts the five back as a row of their own below the one that
+    // stayed, in their order; redo takes them out again.
+    UndoSingleton* undo = GetUndoSingleton();
+    undo->Undo();
+    ASSERT_EQ(bullPen->GetForms().size(), 2u);
+    EXPECT_EQ(list->GetPerformerByName("3")->GetFormName(1, 0), "BullPen 1 Set 1 Subset 0");
+    for (int set = 1; set <= 3; ++set)
+    {
+        EXPECT_NEAR(PositionOf("1", set).x, -18.0f, 1e-5f) << set;
+        EXPECT_NEAR(PositionOf("2", set).x, -18.0f + 0.5625f, 1e-5f) << set;
+        EXPECT_NEAR(PositionOf("5", set).y, 9.5f, 1e-5f) << set;
+    }
+    undo->Redo();
+    ASSERT_EQ(bullPen->GetForms().size(), 1u);
+    EXPECT_NEAR(PositionOf(second).x, -14.0f, 0.2f);
+    EXPECT_TRUE(list->GetPerformerByName("3")->GetFormName(1, 0).empty());
+
     // The rows travel in a saved package and come back laid out.
     wxString path = wxFileName::CreateTempFileName("bullpen");
     wxRemoveFile(path);
     path += ".drlx";
     ASSERT_TRUE(frame->GetFiles().SaveDrlxRapid(path, 1, 3));
     frame->GetFiles().NewDrill();
+    EXPECT_TRUE(GetGui()->GetBullPen()->GetForms().empty());
     frame->GetFiles().LoadDrlxRapid(path);
     wxRemoveFile(path);
+    bullPen = GetGui()->GetBullPen();
     ASSERT_EQ(bullPen->GetForms().size(), 1u);
     EXPECT_EQ(bullPen->GetForms()[0]->CountPerformers(), 2);
     EXPECT_EQ(list->GetPerformerByName("6")->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
