@@ -81,6 +81,30 @@ bool ExpandEntry(wxZipInputStream& zip, const wxString& path)
     }
     return true;
 }
+// Whether the toolkit reads the store without an assertion: its reader
+// asserts on some damaged lines (an entry whose name is empty). The store is
+// read once aside with the assertion recorded instead of raised.
+bool s_storeAsserted = false;
+
+void RecordStoreAssertion(const wxString&, int, const wxString&, const wxString&, const wxString&)
+{
+    s_storeAsserted = true;
+}
+
+bool ToolkitReadsStore(const wxString& path)
+{
+    wxFFileInputStream in(path, "rb");
+    if (!in.IsOk())
+        return true;
+    s_storeAsserted = false;
+    const wxAssertHandler_t previous = wxSetAssertHandler(RecordStoreAssertion);
+    {
+        wxLogNull quiet;
+        wxFileConfig probe(in);
+    }
+    wxSetAssertHandler(previous);
+    return !s_storeAsserted;
+}
 } // namespace
 
 namespace srd::misc
@@ -361,6 +385,13 @@ std::unique_ptr<wxConfigBase> OpenConfigStore(const wxString& appName)
     const wxFileName file(path);
     if (!wxDirExists(file.GetPath()))
         wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    if (file.FileExists() && !ToolkitReadsStore(path))
+    {
+        // A damaged store (a line naming no entry) would stop the program
+        // with the toolkit's assertion: it starts afresh instead.
+        wxLogWarning("The configuration store %s is damaged and starts afresh.", path);
+        wxRemoveFile(path);
+    }
     return std::make_unique<wxFileConfig>(appName, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
 }
 
