@@ -1,7 +1,16 @@
-// Saving and loading the drill file of a large production (400 performers,
-// 60 sets, 2,500 counts), each beside writing and reading the same bytes
-// as a plain file. Compare DrillSave with BytesWrite and DrillLoad with
-// BytesRead: the ratio is the cost of the archive itself.
+// Saving and loading the drill file, each beside its floor in the same
+// program:
+//
+// * DrillLoad against BareParse: reading the file, splitting it into tokens
+//   and parsing every number, with nothing built;
+// * DrillSave against FormatWrite: formatting the same numbers (and copying
+//   the other tokens) into the same layout and writing it as the save does.
+//
+// Fixtures: the large production (400 performers, 60 sets, 2,478 counts),
+// one shaped like the biggest real show (190 performers, 38 sets, 1,154
+// counts), and the large one at 100, 200, 400 and 800 performers, which
+// shows how the cost grows with the production. BytesRead and BytesWrite
+// give the raw file cost of the large one.
 //
 // DrillLoad reads into a fresh production and swaps it in. The *WithSnapshot
 // cases do what opening cost before the swap: the open production written to
@@ -12,6 +21,7 @@
 #include "LargeProduction.h"
 #include "core/Archives.h"
 #include "files/DrillFile.h"
+#include "files/ProductionSwap.h"
 #include "motion/CEMarchingTechnique.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
@@ -20,42 +30,64 @@
 #include "sets/ProductionSegment.h"
 
 #include <benchmark/benchmark.h>
-#include <boost/make_shared.hpp>
 #include <wx/filename.h>
-#include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
+#include <charconv>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <sstream>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace
 {
-struct Fixture
+using benchsupport::ProductionShape;
+
+// The open production every benchmark reads into and saves.
+ProductionInfo& Show()
 {
-    ProductionInfo show;
+    static ProductionInfo show;
+    return show;
+}
+
+struct Drill
+{
     wxString path;
     std::string bytes;
-
-    Fixture()
-    {
-        benchsupport::BuildLargeProduction([](const boost::shared_ptr<Performer>& performer, int number) {
-            for (int s = 1 + number % 10; s <= benchsupport::kLargeSets; s += 10)
-                performer->AddCountEvent(s, 4, new CEMarchingTechnique(MarchingStyle::crab));
-        });
-        PerformerListSingleton::GetInstance()->AddNamesToGroup({"1", "2", "3", "4"}, "Front");
-        show.AddSegment(ProductionSegment());
-        path = wxFileName::CreateTempFileName("stridera-bench") + ".drl";
-        bytes = Save();
-    }
-
-    std::string Save()
-    {
-        std::ostringstream out;
-        DrillFile::Write(out, show, path);
-        return out.str();
-    }
 };
+
+// The drill of a generated production, built beside the open one and
+// dropped once written.
+Drill MakeDrill(const ProductionShape& shape)
+{
+    // The swap reaches the field scene, which needs the toolkit.
+    benchsupport::StartToolkit();
+    Drill drill;
+    drill.path = wxFileName::CreateTempFileName("stridera-bench") + ".drl";
+    ProductionSwap swap(Show());
+    benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int number) {
+        for (int s = 1 + number % 10; s <= shape.sets; s += 10)
+            performer->AddCountEvent(s, 4, new CEMarchingTechnique(MarchingStyle::crab));
+    });
+    PerformerListSingleton::GetInstance()->AddNamesToGroup({"1", "2", "3", "4"}, "Front");
+    swap.GetShowInfo().AddSegment(ProductionSegment());
+    std::ostringstream out;
+    DrillFile::Write(out, swap.GetShowInfo(), drill.path);
+    drill.bytes = out.str();
+    return drill;
+}
+
+const Drill& DrillOf(const ProductionShape& shape)
+{
+    static std::map<std::tuple<int, int, int>, Drill> drills;
+    const auto key = std::make_tuple(shape.performers, shape.sets, shape.counts);
+    auto found = drills.find(key);
+    if (found == drills.end())
+        found = drills.emplace(key, MakeDrill(shape)).first;
+    return found->second;
+}
 
 std::string ReadAll(const wxString& path)
 {
@@ -66,41 +98,146 @@ std::string ReadAll(const wxString& path)
     return bytes;
 }
 
-Fixture& Large()
+// ------------------------------------------------------------------ floors
+
+bool IsSpace(char c)
 {
-    static Fixture fixture;
-    return fixture;
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
 }
 
-void DrillSave(benchmark::State& state)
+// One whitespace-delimited token of a drill and the character after it.
+struct Token
 {
-    Fixture& f = Large();
+    enum Kind
+    {
+        kInteger,
+        kReal,
+        kText
+    } kind;
+    long long integer = 0;
+    float real = 0.0f;
+    std::string_view text;
+    char separator = ' ';
+};
+
+// Calls visit(token) for every token of the text, its number parsed.
+template <class Visit>
+void Tokenise(std::string_view text, Visit visit)
+{
+    std::size_t at = 0;
+    while (at < text.size())
+    {
+        while (at < text.size() && IsSpace(text[at]))
+            ++at;
+        const std::size_t begin = at;
+        bool real = false;
+        while (at < text.size() && !IsSpace(text[at]))
+        {
+            const char c = text[at++];
+            real = real || c == '.' || c == 'e';
+        }
+        if (at == begin)
+            break;
+        Token token{Token::kText};
+        token.text = text.substr(begin, at - begin);
+        token.separator = at < text.size() ? text[at] : '\0';
+        const char* first = text.data() + begin;
+        const char* last = text.data() + at;
+        if (real && std::from_chars(first, last, token.real).ptr == last)
+            token.kind = Token::kReal;
+        else if (!real && std::from_chars(first, last, token.integer).ptr == last)
+            token.kind = Token::kInteger;
+        visit(token);
+    }
+}
+
+// Formats the numbers as the text archive lays them out.
+std::string Format(const std::vector<Token>& tokens)
+{
+    std::string out;
+    char number[64];
+    for (const Token& token : tokens)
+    {
+        std::to_chars_result end{number};
+        if (token.kind == Token::kReal)
+            end = std::to_chars(number, number + sizeof number, token.real, std::chars_format::scientific,
+                                std::numeric_limits<float>::max_digits10);
+        else if (token.kind == Token::kInteger)
+            end = std::to_chars(number, number + sizeof number, token.integer);
+        if (token.kind == Token::kText)
+            out.append(token.text);
+        else
+            out.append(number, end.ptr);
+        if (token.separator)
+            out.push_back(token.separator);
+    }
+    return out;
+}
+
+// ------------------------------------------------------------- benchmarks
+
+void DrillLoad(benchmark::State& state, ProductionShape shape)
+{
+    const Drill& drill = DrillOf(shape);
+    srd::misc::WriteFileAtomically(drill.path, drill.bytes);
+    for (auto _ : state)
+    {
+        // As the program reads a drill: the whole file first, then the archive.
+        benchmark::DoNotOptimize(DrillFile::Read(ReadAll(drill.path), Show(), drill.path));
+    }
+    state.counters["bytes"] = static_cast<double>(drill.bytes.size());
+}
+
+void BareParse(benchmark::State& state, ProductionShape shape)
+{
+    const Drill& drill = DrillOf(shape);
+    srd::misc::WriteFileAtomically(drill.path, drill.bytes);
+    for (auto _ : state)
+    {
+        double sum = 0.0;
+        Tokenise(ReadAll(drill.path), [&sum](const Token& token) {
+            sum += token.kind == Token::kReal ? token.real : static_cast<double>(token.integer);
+        });
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void DrillSave(benchmark::State& state, ProductionShape shape)
+{
+    const Drill& drill = DrillOf(shape);
+    DrillFile::Read(drill.bytes, Show(), drill.path);
     // As the program saves a drill: the archive written straight to the file.
-    const auto write = [&f](std::ostream& out) {
-        DrillFile::Write(out, f.show, f.path);
+    const auto write = [&drill](std::ostream& out) {
+        DrillFile::Write(out, Show(), drill.path);
         return true;
     };
     for (auto _ : state)
-        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(f.path, write));
-    state.counters["bytes"] = static_cast<double>(f.bytes.size());
+        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, write));
+    state.counters["bytes"] = static_cast<double>(drill.bytes.size());
+}
+
+void FormatWrite(benchmark::State& state, ProductionShape shape)
+{
+    const Drill& drill = DrillOf(shape);
+    std::vector<Token> tokens;
+    Tokenise(drill.bytes, [&tokens](const Token& token) { tokens.push_back(token); });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, Format(tokens)));
 }
 
 void BytesWrite(benchmark::State& state)
 {
-    Fixture& f = Large();
+    const Drill& drill = DrillOf(benchsupport::kLargeShape);
     for (auto _ : state)
-        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(f.path, f.bytes));
+        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, drill.bytes));
 }
 
-void DrillLoad(benchmark::State& state)
+void BytesRead(benchmark::State& state)
 {
-    Fixture& f = Large();
-    srd::misc::WriteFileAtomically(f.path, f.bytes);
+    const Drill& drill = DrillOf(benchsupport::kLargeShape);
+    srd::misc::WriteFileAtomically(drill.path, drill.bytes);
     for (auto _ : state)
-    {
-        // As the program reads a drill: the whole file first, then the archive.
-        benchmark::DoNotOptimize(DrillFile::Read(ReadAll(f.path), f.show, f.path));
-    }
+        benchmark::DoNotOptimize(ReadAll(drill.path));
 }
 
 // The copy taken before every open: the drill and the show information.
@@ -110,46 +247,46 @@ struct Snapshot
     std::string show;
 };
 
-Snapshot TakeSnapshot(Fixture& f)
+Snapshot TakeSnapshot()
 {
     Snapshot snapshot;
     std::ostringstream drill;
-    DrillFile::Write(drill, f.show, wxString());
+    DrillFile::Write(drill, Show(), wxString());
     snapshot.drill = drill.str();
     std::ostringstream show;
     {
         srd::archive::OutputArchive archive(show);
-        archive << static_cast<const ProductionInfo&>(f.show);
+        archive << static_cast<const ProductionInfo&>(Show());
     }
     snapshot.show = show.str();
     return snapshot;
 }
 
-void RestoreSnapshot(const Snapshot& snapshot, Fixture& f)
+void RestoreSnapshot(const Snapshot& snapshot)
 {
-    DrillFile::Read(snapshot.drill, f.show, wxString());
+    DrillFile::Read(snapshot.drill, Show(), wxString());
     std::istringstream show(snapshot.show);
     srd::archive::InputArchive archive(show);
-    archive >> f.show;
+    archive >> Show();
 }
 
 void DrillLoadWithSnapshot(benchmark::State& state)
 {
-    Fixture& f = Large();
-    srd::misc::WriteFileAtomically(f.path, f.bytes);
+    const Drill& drill = DrillOf(benchsupport::kLargeShape);
+    srd::misc::WriteFileAtomically(drill.path, drill.bytes);
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(TakeSnapshot(f));
-        benchmark::DoNotOptimize(DrillFile::Read(ReadAll(f.path), f.show, f.path));
+        benchmark::DoNotOptimize(TakeSnapshot());
+        benchmark::DoNotOptimize(DrillFile::Read(ReadAll(drill.path), Show(), drill.path));
     }
 }
 
 // Reads a drill cut short; false, as the file cannot be read.
-bool ReadDamaged(Fixture& f)
+bool ReadDamaged(const wxString& path)
 {
     try
     {
-        DrillFile::Read(ReadAll(f.path), f.show, f.path);
+        DrillFile::Read(ReadAll(path), Show(), path);
     }
     catch (const std::exception&)
     {
@@ -158,41 +295,62 @@ bool ReadDamaged(Fixture& f)
     return true;
 }
 
+// The large drill cut short, with the large production open.
+const wxString& DamagedLarge()
+{
+    const Drill& drill = DrillOf(benchsupport::kLargeShape);
+    DrillFile::Read(drill.bytes, Show(), drill.path);
+    srd::misc::WriteFileAtomically(drill.path, drill.bytes.substr(0, drill.bytes.size() * 9 / 10));
+    return drill.path;
+}
+
 void DrillLoadDamaged(benchmark::State& state)
 {
-    Fixture& f = Large();
-    srd::misc::WriteFileAtomically(f.path, f.bytes.substr(0, f.bytes.size() * 9 / 10));
+    const wxString& path = DamagedLarge();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadDamaged(f));
+        benchmark::DoNotOptimize(ReadDamaged(path));
 }
 
 void DrillLoadDamagedWithSnapshot(benchmark::State& state)
 {
-    Fixture& f = Large();
-    srd::misc::WriteFileAtomically(f.path, f.bytes.substr(0, f.bytes.size() * 9 / 10));
+    const wxString& path = DamagedLarge();
     for (auto _ : state)
     {
-        const Snapshot snapshot = TakeSnapshot(f);
-        benchmark::DoNotOptimize(ReadDamaged(f));
-        RestoreSnapshot(snapshot, f);
+        const Snapshot snapshot = TakeSnapshot();
+        benchmark::DoNotOptimize(ReadDamaged(path));
+        RestoreSnapshot(snapshot);
     }
 }
 
-void BytesRead(benchmark::State& state)
+constexpr ProductionShape kLarge = benchsupport::kLargeShape;
+constexpr ProductionShape kShow = benchsupport::kBiggestShowShape;
+constexpr ProductionShape Scaled(int performers)
 {
-    Fixture& f = Large();
-    srd::misc::WriteFileAtomically(f.path, f.bytes);
-    for (auto _ : state)
-    {
-        benchmark::DoNotOptimize(ReadAll(f.path));
-    }
+    return {performers, kLarge.sets, kLarge.counts};
 }
 } // namespace
 
-BENCHMARK(DrillSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+#define STRIDERA_DRILL_BENCH(func, name, shape) \
+    BENCHMARK_CAPTURE(func, name, shape)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+STRIDERA_DRILL_BENCH(DrillLoad, large, kLarge);
+STRIDERA_DRILL_BENCH(BareParse, large, kLarge);
+STRIDERA_DRILL_BENCH(DrillSave, large, kLarge);
+STRIDERA_DRILL_BENCH(FormatWrite, large, kLarge);
+STRIDERA_DRILL_BENCH(DrillLoad, show190, kShow);
+STRIDERA_DRILL_BENCH(BareParse, show190, kShow);
+STRIDERA_DRILL_BENCH(DrillSave, show190, kShow);
+STRIDERA_DRILL_BENCH(FormatWrite, show190, kShow);
+STRIDERA_DRILL_BENCH(DrillLoad, performers100, Scaled(100));
+STRIDERA_DRILL_BENCH(BareParse, performers100, Scaled(100));
+STRIDERA_DRILL_BENCH(DrillLoad, performers200, Scaled(200));
+STRIDERA_DRILL_BENCH(BareParse, performers200, Scaled(200));
+STRIDERA_DRILL_BENCH(DrillLoad, performers400, Scaled(400));
+STRIDERA_DRILL_BENCH(BareParse, performers400, Scaled(400));
+STRIDERA_DRILL_BENCH(DrillLoad, performers800, Scaled(800));
+STRIDERA_DRILL_BENCH(BareParse, performers800, Scaled(800));
 BENCHMARK(BytesWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DrillLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BytesRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DrillLoadWithSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DrillLoadDamaged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DrillLoadDamagedWithSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BytesRead)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,179 +1,254 @@
-// Export and import of the JSON drill package of a large production (400
-// performers, 60 sets, 2,500 counts). Compare PackageExport with DomWrite
-// (serialising the same document and writing it as a file) and PackageImport
-// with BareParse (RapidJSON's own parse of the same production document in
-// memory); PackageRead is the reader alone (unzip and parse on the worker).
+// Export and import of the JSON drill package, each beside its floor in the
+// same program: PackageExport against DomWrite (serialising the same
+// production document and writing it as a file), PackageImport against
+// BareParse (RapidJSON's own parse of the same document in memory).
+// PackageRead is the reader alone (unzip and parse on the worker, /0 on the
+// calling thread); ZipInflate and HandlerParse its two halves.
+//
+// The import replaces an empty production, so freeing the open production
+// (the swap's work, measured with the drill file) stays out of its time.
+// Sizes: the large fixture (400 performers, 60 sets, 2,478 counts), 800
+// performers of the same shape, and the biggest real show (190 performers,
+// 38 sets, 1,154 counts).
 // Run under a display: xvfb-run build/bench/bench_ExchangeBench
 #include "app/Misc.h"
 #include "LargeProduction.h"
-#include "files/ThreadJsonParseRapid.h"
 #include "files/DrlxPackageImport.h"
 #include "files/DrlxPackageReader.h"
 #include "files/DrlxPackageWriter.h"
+#include "files/ProductionSwap.h"
+#include "files/ThreadJsonParseRapid.h"
 #include "files/WeightedProgress.h"
 #include "motion/CEAnimation.h"
 #include "performers/Performer.h"
-#include "performers/PerformerList.h"
-#include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
 
 #include <benchmark/benchmark.h>
-#include <boost/make_shared.hpp>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <wx/filename.h>
-#include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <map>
+#include <tuple>
+
 namespace
 {
+using benchsupport::ProductionShape;
+
 class SilentProgress : public ProgressSink
 {
 public:
     bool Update(int, const wxString&) override { return true; }
 };
 
-struct Fixture
+SilentProgress& Sink()
 {
-    ProductionInfo show;
-    SilentProgress sink;
-    wxString folder;
-    wxString package;
+    static SilentProgress sink;
+    return sink;
+}
+
+// The open production every benchmark imports into.
+ProductionInfo& Show()
+{
+    static ProductionInfo show;
+    return show;
+}
+
+const wxString& Folder()
+{
+    static const wxString folder = [] {
+        wxString made = wxFileName::CreateTempFileName("stridera-bench");
+        wxRemoveFile(made);
+        wxFileName::Mkdir(made, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        return made;
+    }();
+    return folder;
+}
+
+wxString Name(const ProductionShape& shape)
+{
+    return wxString::Format("%d-%d-%d", shape.performers, shape.sets, shape.counts);
+}
+
+// Builds the production into the lists a swap installed.
+void Build(const ProductionShape& shape, ProductionInfo& show)
+{
+    benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int number) {
+        performer->AddCountEvent(1 + number % shape.sets, 2, new CEAnimation(0.0f, "Horn Up"));
+    });
+    ProductionSegment segment;
+    segment.SetTitle("Large");
+    show.AddSegment(segment);
+}
+
+std::string ReadProduction(const wxString& package)
+{
+    wxFFileInputStream file(package, "rb");
+    wxZipInputStream zip(file);
+    std::string bytes;
+    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+    {
+        if (entry->GetName(wxPATH_UNIX) != "productions/Large.json")
+            continue;
+        char buffer[65536];
+        while (size_t n = zip.Read(buffer, sizeof buffer).LastRead())
+            bytes.append(buffer, n);
+    }
+    return bytes;
+}
+
+struct Package
+{
+    wxString path;
     std::string production;
-
-    Fixture()
-    {
-        benchsupport::BuildLargeProduction([](const boost::shared_ptr<Performer>& performer, int number) {
-            performer->AddCountEvent(1 + number % benchsupport::kLargeSets, 2, new CEAnimation(0.0f, "Horn Up"));
-        });
-        ProductionSegment segment;
-        segment.SetTitle("Large");
-        show.AddSegment(segment);
-        folder = wxFileName::CreateTempFileName("stridera-bench");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        package = folder + "/large.drlx";
-        DrlxPackageWriter writer(show, sink);
-        writer.Write(package, 1, benchsupport::kLargeSets);
-        production = ReadProduction();
-    }
-
-    std::string ReadProduction() const
-    {
-        wxFFileInputStream file(package, "rb");
-        wxZipInputStream zip(file);
-        std::string bytes;
-        for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
-        {
-            if (entry->GetName(wxPATH_UNIX) != "productions/Large.json")
-                continue;
-            char buffer[65536];
-            while (size_t n = zip.Read(buffer, sizeof buffer).LastRead())
-                bytes.append(buffer, n);
-        }
-        return bytes;
-    }
 };
 
-Fixture& Large()
+// Written from a production built beside the open one and dropped after.
+Package MakePackage(const ProductionShape& shape)
 {
-    static Fixture fixture;
-    return fixture;
+    Package package;
+    package.path = Folder() + "/" + Name(shape) + ".drlx";
+    ProductionSwap swap(Show());
+    Build(shape, swap.GetShowInfo());
+    DrlxPackageWriter writer(swap.GetShowInfo(), Sink());
+    writer.Write(package.path, 1, shape.sets);
+    package.production = ReadProduction(package.path);
+    return package;
 }
 
-void PackageExport(benchmark::State& state)
+const Package& PackageOf(const ProductionShape& shape)
 {
-    Fixture& f = Large();
+    // The swap reaches the field scene, which needs the toolkit.
+    benchsupport::StartToolkit();
+    static std::map<std::tuple<int, int, int>, Package> packages;
+    const auto key = std::make_tuple(shape.performers, shape.sets, shape.counts);
+    auto found = packages.find(key);
+    if (found == packages.end())
+        found = packages.emplace(key, MakePackage(shape)).first;
+    return found->second;
+}
+
+// Puts an empty production in place of the open one.
+void OpenEmpty()
+{
+    WeightedProgress progress(Sink(), DrlxPackageReader::GetWeights());
+    rapidjson::Document empty;
+    empty.SetObject();
+    DrlxPackageImport(Show(), progress).Import(empty, wxString());
+}
+
+void PackageExport(benchmark::State& state, ProductionShape shape)
+{
+    const Package& package = PackageOf(shape);
+    ProductionSwap swap(Show());
+    Build(shape, swap.GetShowInfo());
     for (auto _ : state)
     {
-        DrlxPackageWriter writer(f.show, f.sink);
-        benchmark::DoNotOptimize(writer.Write(f.folder + "/export.drlx", 1, benchsupport::kLargeSets));
+        DrlxPackageWriter writer(swap.GetShowInfo(), Sink());
+        benchmark::DoNotOptimize(writer.Write(Folder() + "/export.drlx", 1, shape.sets));
     }
-    state.counters["bytes"] = static_cast<double>(f.production.size());
+    state.counters["bytes"] = static_cast<double>(package.production.size());
 }
 
-void DomWrite(benchmark::State& state)
+void DomWrite(benchmark::State& state, ProductionShape shape)
 {
-    Fixture& f = Large();
+    const Package& package = PackageOf(shape);
     rapidjson::Document document;
-    document.Parse(f.production.c_str(), f.production.size());
+    document.Parse(package.production.c_str(), package.production.size());
     for (auto _ : state)
     {
         rapidjson::StringBuffer buffer;
         rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
         document.Accept(writer);
-        benchmark::DoNotOptimize(
-            srd::misc::WriteFileAtomically(f.folder + "/dom.json", std::string(buffer.GetString(), buffer.GetSize())));
+        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(Folder() + "/dom.json",
+                                                                std::string(buffer.GetString(), buffer.GetSize())));
     }
 }
 
-void PackageImport(benchmark::State& state)
+void PackageImport(benchmark::State& state, ProductionShape shape)
 {
-    Fixture& f = Large();
+    const Package& package = PackageOf(shape);
     for (auto _ : state)
     {
-        WeightedProgress progress(f.sink, DrlxPackageReader::GetWeights());
+        state.PauseTiming();
+        OpenEmpty();
+        state.ResumeTiming();
+        WeightedProgress progress(Sink(), DrlxPackageReader::GetWeights());
         DrlxPackageReader reader(progress);
         rapidjson::Document document;
-        reader.Read(f.package, document);
-        ProductionInfo show;
-        DrlxPackageImport import(show, progress);
-        benchmark::DoNotOptimize(import.Import(document, f.package));
+        reader.Read(package.path, document);
+        DrlxPackageImport import(Show(), progress);
+        benchmark::DoNotOptimize(import.Import(document, package.path));
     }
 }
 
-void PackageRead(benchmark::State& state)
+void PackageRead(benchmark::State& state, ProductionShape shape, bool worker)
 {
-    Fixture& f = Large();
+    const Package& package = PackageOf(shape);
     for (auto _ : state)
     {
-        WeightedProgress progress(f.sink, DrlxPackageReader::GetWeights());
+        WeightedProgress progress(Sink(), DrlxPackageReader::GetWeights());
         DrlxPackageReader reader(progress);
-        reader.SetUseWorker(state.range(0) != 0);
+        reader.SetUseWorker(worker);
         rapidjson::Document document;
-        benchmark::DoNotOptimize(reader.Read(f.package, document));
+        benchmark::DoNotOptimize(reader.Read(package.path, document));
     }
 }
 
-void ZipInflate(benchmark::State& state)
+void ZipInflate(benchmark::State& state, ProductionShape shape)
 {
-    Fixture& f = Large();
+    const Package& package = PackageOf(shape);
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.ReadProduction());
+        benchmark::DoNotOptimize(ReadProduction(package.path));
 }
 
-void HandlerParse(benchmark::State& state)
+void HandlerParse(benchmark::State& state, ProductionShape shape)
 {
-    Fixture& f = Large();
+    const Package& package = PackageOf(shape);
     for (auto _ : state)
     {
-        wxMemoryInputStream in(f.production.data(), f.production.size());
+        wxMemoryInputStream in(package.production.data(), package.production.size());
         rapidjson::Document document;
         benchmark::DoNotOptimize(ThreadJsonParseRapid::ParseDocument(&in, &document, nullptr));
     }
 }
 
-void BareParse(benchmark::State& state)
+void BareParse(benchmark::State& state, ProductionShape shape)
 {
-    Fixture& f = Large();
+    const Package& package = PackageOf(shape);
     for (auto _ : state)
     {
         rapidjson::Document document;
-        document.Parse(f.production.c_str(), f.production.size());
+        document.Parse(package.production.c_str(), package.production.size());
         benchmark::DoNotOptimize(document.IsObject());
     }
 }
+
+constexpr ProductionShape kLarge = benchsupport::kLargeShape;
+constexpr ProductionShape kLarge800{800, kLarge.sets, kLarge.counts};
+constexpr ProductionShape kShow = benchsupport::kBiggestShowShape;
 } // namespace
 
-BENCHMARK(PackageExport)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DomWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(PackageImport)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(PackageRead)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ZipInflate)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(HandlerParse)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->UseRealTime();
+#define STRIDERA_EXCHANGE_BENCH(func, name, ...) \
+    BENCHMARK_CAPTURE(func, name, __VA_ARGS__)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+STRIDERA_EXCHANGE_BENCH(PackageExport, large, kLarge);
+STRIDERA_EXCHANGE_BENCH(DomWrite, large, kLarge);
+STRIDERA_EXCHANGE_BENCH(PackageImport, large, kLarge);
+STRIDERA_EXCHANGE_BENCH(BareParse, large, kLarge);
+STRIDERA_EXCHANGE_BENCH(PackageRead, large_worker, kLarge, true);
+STRIDERA_EXCHANGE_BENCH(PackageRead, large_here, kLarge, false);
+STRIDERA_EXCHANGE_BENCH(ZipInflate, large, kLarge);
+STRIDERA_EXCHANGE_BENCH(HandlerParse, large, kLarge);
+STRIDERA_EXCHANGE_BENCH(PackageExport, performers800, kLarge800);
+STRIDERA_EXCHANGE_BENCH(DomWrite, performers800, kLarge800);
+STRIDERA_EXCHANGE_BENCH(PackageImport, performers800, kLarge800);
+STRIDERA_EXCHANGE_BENCH(BareParse, performers800, kLarge800);
+STRIDERA_EXCHANGE_BENCH(PackageExport, show190, kShow);
+STRIDERA_EXCHANGE_BENCH(DomWrite, show190, kShow);
+STRIDERA_EXCHANGE_BENCH(PackageImport, show190, kShow);
+STRIDERA_EXCHANGE_BENCH(BareParse, show190, kShow);

@@ -1,17 +1,36 @@
 // Whole frames of the field view as the main panel draws them (sky box,
 // field, overlays, the performers' draw functions, props, edge strips and the
-// buffer swap) for the large production of 400 performers in the top view:
-// with the markers alone, with the paths into and out of the current set,
-// and each with a playback step before it; and the floor of the same frame
-// without the performers. Each result carries
-// "frame_percent": its wall time as a percentage of one 60 Hz frame
-// (16.7 ms). Run under a display (Xvfb) for the GL context.
+// buffer swap, then glFinish for the GL work) in the top view of a 1024 x 640
+// view, by wall time, each beside its floor measured in the same iterations:
+// the same frame with every performer hidden and no paths, so that what the
+// field itself costs stays apart from what the performers add.
+//
+// Cases, each on productions of 190 performers (38 sets, 1,154 counts: the
+// shape of the biggest real show), 500 and 1,000 performers (60 sets, 2,478
+// counts), every performer with a count event in every set:
+// - PlaybackStepWithPaths: one playback step (positions, count events and the
+//   walk poses, the camera fitted to the ensemble), the playing frame, and the
+//   paths into and out of the current set drawn over it as the still frame
+//   draws them (a playing frame shows no paths of its own).
+// - StillWithPaths: the still frame with paths and labels, as shown by
+//   default when playback stops.
+// - MarkersOnly: the still frame with the markers alone (no paths, no labels).
+// - MarkersAndLabels: the still frame with markers and labels.
+//
+// Counters, as percentages of one 60 Hz frame (16.7 ms), each the median
+// over the iterations: "frame_pct" the whole frame, "floor_pct" its floor,
+// "performers_pct" what the performers add (frame minus floor, paired per
+// iteration so that a machine's changing load weighs on both alike, and the
+// median so that a frame the scheduler held up does not). The time column is
+// the mean whole frame. Run under a
+// display (Xvfb) for the GL context.
 #include "LargeProduction.h"
 
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "core/DrillTimeRange.h"
 #include "core/SeamSlot.h"
+#include "motion/CEMarchingTechnique.h"
 #include "performers/PlaybackClock.h"
 #include "timeline/TimelineModel.h"
 #include "view/Camera.h"
@@ -24,9 +43,13 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace
 {
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameMs = 1000.0 / 60.0;
 
 // A clock the benchmark advances by one 60 Hz frame per step.
 class FrameClock : public PlaybackClock
@@ -36,30 +59,27 @@ public:
     long long Now() const override { return now; }
 };
 
+const benchsupport::ProductionShape kShapes[] = {
+    benchsupport::kBiggestShowShape,
+    {500, benchsupport::kLargeSets, benchsupport::kLargeShape.counts},
+    {1000, benchsupport::kLargeSets, benchsupport::kLargeShape.counts},
+};
+
 struct Scene
 {
     TimelineModel timeline;
     FrameClock* clock = nullptr;
     wxFrame* frame = nullptr;
     PanelMain* panel = nullptr;
+    int performers = 0;
 
     Scene()
     {
-        benchsupport::BuildLargeProduction([](const boost::shared_ptr<Performer>&, int) {});
+        benchsupport::StartToolkit();
         wxInitAllImageHandlers();
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-        sets.SetTimelineModel(&timeline);
-        PerformerListSingleton::GetInstance()->SetTimelineModel(&timeline);
         auto services = std::make_unique<FrameClock>();
         clock = services.get();
         SeamSlot<PlaybackClock>::Set(std::move(services));
-        sets.SetCurrentSetAndCount(2, 0);
-        DrillTimeRange range;
-        range.SetStart(DrillTime(1, 0, 0));
-        range.SetEnd(DrillTime(benchsupport::kLargeSets, 0, 0));
-        timeline.SetPlaybackRange(range);
-        timeline.SetLoopPlayback(true);
-
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1024, 640));
         panel = new PanelMain(frame);
         frame->Show();
@@ -67,7 +87,34 @@ struct Scene
             wxTheApp->Yield();
         if (!panel->IsInitialized())
             panel->Initialize();
-        // The whole ensemble (20 x 11 units) across the view.
+    }
+
+    // The production of that shape in place of the one before.
+    void Use(const benchsupport::ProductionShape& shape)
+    {
+        if (performers == shape.performers)
+            return;
+        PerformerListSingleton::DestroyInstance();
+        DrillSetListSingleton::DestroyInstance();
+        benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int) {
+            for (int set = 1; set < shape.sets; ++set)
+                performer->AddCountEvent(set, 4, new CEMarchingTechnique(MarchingStyle::crab));
+        });
+        performers = shape.performers;
+        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        sets.SetTimelineModel(&timeline);
+        PerformerListSingleton::GetInstance()->SetTimelineModel(&timeline);
+        sets.SetCurrentSetAndCount(2, 0);
+        DrillTimeRange range;
+        range.SetStart(DrillTime(2, 0, 0));
+        range.SetEnd(DrillTime(shape.sets, 0, 0));
+        timeline.SetPlaybackRange(range);
+        timeline.SetLoopPlayback(true);
+    }
+
+    // The whole ensemble (20 x 13 units at most) across the view.
+    void AimCamera()
+    {
         Camera& camera = panel->GetGLWindow()->GetCamera();
         camera.SetOrthoZoom(30.0f / 1024.0f);
         camera.MoveFocusTo(VECTOR3(10.0f, 6.0f, 0.0f));
@@ -80,67 +127,126 @@ Scene& GetScene()
     return scene;
 }
 
-void TimeFrames(benchmark::State& state, bool step, bool paths)
+struct Case
+{
+    bool step = false;
+    bool paths = false;
+    bool labels = false;
+};
+
+void ShowPerformers(bool shown)
+{
+    for (const auto& performer : PerformerListSingleton::GetPerformers())
+        performer->SetShown(shown);
+}
+
+double Milliseconds(std::chrono::steady_clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The median as a percentage of one 60 Hz frame.
+double MedianPercent(std::vector<double> milliseconds)
+{
+    if (milliseconds.empty())
+        return 0.0;
+    const auto middle = milliseconds.begin() + static_cast<std::ptrdiff_t>(milliseconds.size() / 2);
+    std::nth_element(milliseconds.begin(), middle, milliseconds.end());
+    return *middle / kFrameMs * 100.0;
+}
+
+void TimeFrames(benchmark::State& state, const Case& what)
 {
     Scene& scene = GetScene();
+    scene.Use(kShapes[state.range(0)]);
+    scene.AimCamera();
     DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
-    settings->SetShowPathsTo(paths);
-    settings->SetShowPathsFrom(paths);
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    if (step && !list->IsPlaying())
-        list->StartPlayback();
     GL_Window* view = scene.panel->GetGLWindow();
-    for (auto _ : state)
-    {
-        if (step)
+    const auto show = [&](bool performers) {
+        ShowPerformers(performers);
+        const bool paths = performers && what.paths;
+        settings->SetShowPathsTo(paths);
+        settings->SetShowPathsFrom(paths);
+        settings->SetShowLabels(performers && what.labels);
+    };
+    const auto frame = [&] {
+        if (what.step)
         {
             scene.clock->now += 17;
             list->update(scene.clock->now);
         }
         view->display();
+        if (what.step && what.paths)
+            list->DrawPaths(GL_RENDER, -1, -1, true);
         glFinish();
+    };
+    if (what.step)
+        list->StartPlayback();
+    // The software GL compiles its pipelines for new state over the first
+    // frames: those are left out of the timing.
+    for (int i = 0; i < 20; ++i)
+    {
+        show(i % 2 == 0);
+        frame();
+    }
+    std::vector<double> floors;
+    std::vector<double> frames;
+    std::vector<double> added;
+    for (auto _ : state)
+    {
+        show(false);
+        const auto floorStart = std::chrono::steady_clock::now();
+        view->display();
+        glFinish();
+        const auto floorEnd = std::chrono::steady_clock::now();
+        show(true);
+        const auto frameStart = std::chrono::steady_clock::now();
+        frame();
+        const auto frameEnd = std::chrono::steady_clock::now();
+        floors.push_back(Milliseconds(floorEnd - floorStart));
+        frames.push_back(Milliseconds(frameEnd - frameStart));
+        added.push_back(frames.back() - floors.back());
+        state.SetIterationTime(frames.back() / 1000.0);
     }
     if (list->IsPlaying())
         list->StopPlayback();
+    show(true);
     settings->SetShowPathsTo(true);
     settings->SetShowPathsFrom(true);
-    state.counters["frame_percent"] = benchmark::Counter(
-        kFrameSeconds / 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    settings->SetShowLabels(true);
+    state.counters["frame_pct"] = MedianPercent(frames);
+    state.counters["floor_pct"] = MedianPercent(floors);
+    state.counters["performers_pct"] = MedianPercent(added);
+    state.counters["performers"] = kShapes[state.range(0)].performers;
 }
 
-// The floor: the same frame with the performers and their paths held back
-// (what the S key does), so the field, the buffer swap and the passes' fixed
-// costs remain.
-void BM_TopViewFrameFieldOnly(benchmark::State& state)
+void Shapes(benchmark::internal::Benchmark* bench)
 {
-    GetScene();
-    PerformerListSingleton::GetInstance()->SetHidePerformersKey(true);
-    TimeFrames(state, false, false);
-    PerformerListSingleton::GetInstance()->SetHidePerformersKey(false);
+    bench->DenseRange(0, static_cast<int>(std::size(kShapes)) - 1)->MinTime(3.0)->Unit(benchmark::kMicrosecond)->UseManualTime();
 }
-BENCHMARK(BM_TopViewFrameFieldOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_TopViewFrameMarkers(benchmark::State& state)
+void BM_PlaybackStepWithPaths(benchmark::State& state)
 {
-    TimeFrames(state, false, false);
+    TimeFrames(state, {true, true, true});
 }
-BENCHMARK(BM_TopViewFrameMarkers)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PlaybackStepWithPaths)->Apply(Shapes);
 
-void BM_TopViewFrameWithPaths(benchmark::State& state)
+void BM_StillWithPaths(benchmark::State& state)
 {
-    TimeFrames(state, false, true);
+    TimeFrames(state, {false, true, true});
 }
-BENCHMARK(BM_TopViewFrameWithPaths)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_StillWithPaths)->Apply(Shapes);
 
-void BM_PlaybackStepTopViewFrameMarkers(benchmark::State& state)
+void BM_MarkersOnly(benchmark::State& state)
 {
-    TimeFrames(state, true, false);
+    TimeFrames(state, {false, false, false});
 }
-BENCHMARK(BM_PlaybackStepTopViewFrameMarkers)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_MarkersOnly)->Apply(Shapes);
 
-void BM_PlaybackStepTopViewFrameWithPaths(benchmark::State& state)
+void BM_MarkersAndLabels(benchmark::State& state)
 {
-    TimeFrames(state, true, true);
+    TimeFrames(state, {false, false, true});
 }
-BENCHMARK(BM_PlaybackStepTopViewFrameWithPaths)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_MarkersAndLabels)->Apply(Shapes);
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The large production the benchmarks measure: 400 performers, 60 sets and
-// about 2,500 counts, built into the process-wide set and performer lists.
+// Productions the benchmarks measure, built into the process-wide set and
+// performer lists: the large one (400 performers, 60 sets and about 2,500
+// counts), one shaped like the biggest real show, and any other shape.
 
 #include "BenchToolkit.h"
 #include "core/Vector.h"
@@ -20,25 +21,51 @@ constexpr int kLargeSets = 60;
 // 59 sets of 42 counts: 2,478 counts; the last set has none.
 constexpr int kLargeCountsPerSet = 42;
 
-// Performers are named "1" to "400" and stand on a dot at every set.
+// The size of a generated production: its counts are spread evenly over
+// every set but the last, which has none.
+struct ProductionShape
+{
+    int performers;
+    int sets;
+    int counts;
+};
+
+constexpr ProductionShape kLargeShape{kLargePerformers, kLargeSets, (kLargeSets - 1) * kLargeCountsPerSet};
+// The biggest real show measured: 190 performers, 38 sets, 1,154 counts.
+constexpr ProductionShape kBiggestShowShape{190, 38, 1154};
+
+// Performers are named "1" to "N" and stand on a dot at every set.
 // `dress(performer, number)` gives each one what a benchmark needs beyond its dots (count events, group
 // membership) before it joins the list.
 template <class Dress>
-void BuildLargeProduction(Dress dress)
+void BuildProduction(const ProductionShape& shape, Dress dress)
 {
     // Performers draw their markers and label fonts through the toolkit.
     StartToolkit();
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-    for (int set = 1; set <= kLargeSets; ++set)
-        sets.AddNewSet(set == kLargeSets ? 0 : kLargeCountsPerSet, -1, false, true);
-    for (int i = 1; i <= kLargePerformers; ++i)
+    const int countedSets = shape.sets - 1;
+    for (int set = 1; set <= shape.sets; ++set)
+    {
+        int counts = 0;
+        if (set <= countedSets)
+            counts = shape.counts / countedSets + (set <= shape.counts % countedSets ? 1 : 0);
+        sets.AddNewSet(counts, -1, false, true);
+    }
+    for (int i = 1; i <= shape.performers; ++i)
     {
         auto performer = boost::make_shared<Performer>();
         performer->SetName(std::to_string(i));
-        for (int set = 1; set <= kLargeSets; ++set)
+        for (int set = 1; set <= shape.sets; ++set)
             performer->SetPositionFromVector(VECTOR3(0.5f * (i % 40), 0.5f * (i / 40) + set % 3, 0.0f), set, 0);
         dress(performer, i);
         PerformerListSingleton::GetInstance()->AppendPerformer(performer);
     }
+}
+
+// The large production: 400 performers, 60 sets, 2,478 counts.
+template <class Dress>
+void BuildLargeProduction(Dress dress)
+{
+    BuildProduction(kLargeShape, dress);
 }
 } // namespace benchsupport

@@ -13,8 +13,13 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 add_library(stridera_deps INTERFACE)
 include(${wxWidgets_USE_FILE})
 target_include_directories(stridera_deps INTERFACE ${wxWidgets_INCLUDE_DIRS})
+# The documents the program builds hold many small objects and arrays (a
+# point, an event): room for 16 members or elements each would make a built
+# document many times the size of its text.
 target_compile_definitions(stridera_deps INTERFACE ${wxWidgets_DEFINITIONS}
-  RAPIDJSON_HAS_STDSTRING=1)
+  RAPIDJSON_HAS_STDSTRING=1
+  RAPIDJSON_VALUE_DEFAULT_OBJECT_CAPACITY=4
+  RAPIDJSON_VALUE_DEFAULT_ARRAY_CAPACITY=4)
 target_compile_options(stridera_deps INTERFACE ${wxWidgets_CXX_FLAGS})
 target_link_libraries(stridera_deps INTERFACE
   ${wxWidgets_LIBRARIES}

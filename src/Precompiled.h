@@ -8,7 +8,7 @@
 #include <wx/gdicmn.h>
 
 #include "core/InputArchive.h"
-#include <boost/archive/text_oarchive.hpp>
+#include "core/OutputArchive.h"
 #include <boost/serialization/export.hpp>
 #include <boost/serialization/serialization.hpp>
 #include <boost/serialization/split_member.hpp>

@@ -6,4 +6,4 @@
 #include "core/ArchivesFwd.h"
 #include "core/InputArchive.h"
 
-#include <boost/archive/text_oarchive.hpp>
+#include "core/OutputArchive.h"

@@ -154,3 +154,14 @@ private:
 // the archive library allows only for a class that can be tracked.
 STRIDERA_ARCHIVE_SHARED_CLASS(Bezier, 0)
 STRIDERA_EXPORT_KEY(Bezier)
+
+namespace boost::serialization
+{
+// A curve read through a pointer starts without the default nodes its load
+// would drop at once.
+template <class Archive>
+void load_construct_data(Archive&, Bezier* path, const unsigned int)
+{
+    ::new (path) Bezier(false);
+}
+} // namespace boost::serialization

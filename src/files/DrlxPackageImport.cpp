@@ -12,6 +12,8 @@
 
 #include <wx/log.h>
 
+#include <stdexcept>
+
 namespace
 {
 const rapidjson::Value* Member(const rapidjson::Value& document, const char* key, rapidjson::Type type)
@@ -40,6 +42,17 @@ const char* TypeName(const rapidjson::Value& value)
     return "Unknown";
 }
 
+wxString IdOf(const rapidjson::Value& object, const char* key)
+{
+    const rapidjson::Value* id = Member(object, key, rapidjson::kStringType);
+    return id ? wxString::FromUTF8(id->GetString(), id->GetStringLength()) : wxString();
+}
+
+[[noreturn]] void Refuse(const wxString& why)
+{
+    throw std::runtime_error(why.utf8_string());
+}
+
 bool Cancelled()
 {
     wxLogStatus("DrillFrame::LoadDrlxRapid - Loading cancelled by user");
@@ -56,6 +69,7 @@ bool DrlxPackageImport::Import(const rapidjson::Value& document, const wxString&
 {
     if (!_progress.UpdateProgress(3, _("Resetting data structures...")))
         return Cancelled();
+    prv_CheckPairing(document);
     {
         ProductionSwap swap(_show);
         if (!prv_ImportInto(swap.GetShowInfo(), document, path))
@@ -67,6 +81,35 @@ bool DrlxPackageImport::Import(const rapidjson::Value& document, const wxString&
         GlobalSettings::GetInstance()->ImportGridNamesJsonRapid(*names);
     prv_Show();
     return true;
+}
+
+void DrlxPackageImport::prv_CheckPairing(const rapidjson::Value& document)
+{
+    const rapidjson::Value* performers = Member(document, "performers", rapidjson::kArrayType);
+    const rapidjson::Value* positions = Member(document, "positionData", rapidjson::kArrayType);
+    if (!performers && !positions)
+        return;
+    if (!performers || !positions)
+        Refuse(_("The package has positions without performers, or performers without positions."));
+    if (performers->Size() != positions->Size())
+        Refuse(wxString::Format(_("The package lists %u performers but positions for %u."), performers->Size(),
+                                positions->Size()));
+    const rapidjson::Value* sets = Member(document, "setData", rapidjson::kArrayType);
+    const rapidjson::SizeType setCount = sets ? sets->Size() : 0;
+    for (rapidjson::SizeType i = 0; i < performers->Size(); ++i)
+    {
+        const wxString id = IdOf((*performers)[i], "id");
+        const wxString positionsId = IdOf((*positions)[i], "performerId");
+        // Positions are matched to performers by their place in the lists;
+        // the id they carry must agree.
+        if (!positionsId.empty() && positionsId != id)
+            Refuse(wxString::Format(_("The positions listed for performer \"%s\" belong to performer \"%s\"."), id,
+                                    positionsId));
+        const rapidjson::Value* own = Member((*positions)[i], "sets", rapidjson::kArrayType);
+        if (own && own->Size() != setCount)
+            Refuse(wxString::Format(_("Performer \"%s\" has positions for %u sets; the drill has %u."), id,
+                                    own->Size(), setCount));
+    }
 }
 
 bool DrlxPackageImport::prv_ImportInto(ProductionInfo& show, const rapidjson::Value& document, const wxString& path)

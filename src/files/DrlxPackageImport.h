@@ -6,6 +6,7 @@
 // performers), and the fresh production takes the open one's place only once
 // all is read.
 
+#include "core/ImportNotes.h"
 #include "files/WeightedProgress.h"
 
 #include <rapidjson/document.h>
@@ -20,10 +21,18 @@ public:
     DrlxPackageImport(ProductionInfo& show, WeightedProgress& progress);
 
     // False when cancelled; the open production then stays as it was, as it
-    // does when the import throws.
+    // does when the import throws. A document whose performers cannot be
+    // told apart from their positions is refused with a std::runtime_error
+    // that says why.
     bool Import(const rapidjson::Value& document, const wxString& path);
+    // What the import left out, defaulted or repaired: empty for a sound
+    // package.
+    const ImportNotes& GetNotes() const { return _notes; }
 
 private:
+    // Throws when the positions cannot be matched to their performers and
+    // sets as the document lists them.
+    static void prv_CheckPairing(const rapidjson::Value& document);
     bool prv_ImportInto(ProductionInfo& show, const rapidjson::Value& document, const wxString& path);
     void prv_LogShape(const rapidjson::Value& document) const;
     bool prv_ImportPerformers(const rapidjson::Value& document);
@@ -34,4 +43,5 @@ private:
 
     ProductionInfo& _show;
     WeightedProgress& _progress;
+    ImportNotes _notes;
 };

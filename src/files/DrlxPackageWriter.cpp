@@ -192,8 +192,8 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
 
         const ProductionSegment* segment = _show.GetSegment(-1);
         const wxString entryName = GetDrlxProductionPath(segment ? segment->GetTitle() : wxString());
-        if (!prv_WriteZip(path, std::string(manifestText.GetString(), manifestText.GetSize()), entryName,
-                          std::string(production.GetString(), production.GetSize())))
+        if (!prv_WriteZip(path, std::string_view(manifestText.GetString(), manifestText.GetSize()), entryName,
+                          std::string_view(production.GetString(), production.GetSize())))
             return _error.empty() ? Result::Cancelled : Result::Failed;
         return Result::Written;
     }
@@ -209,8 +209,8 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
     return Result::Failed;
 }
 
-bool DrlxPackageWriter::prv_WriteZip(const wxString& path, const std::string& manifest, const wxString& entryName,
-                                     const std::string& production)
+bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view manifest, const wxString& entryName,
+                                     std::string_view production)
 {
     const wxFileName target(path);
     if (!target.GetPath().empty() && !wxFileName::DirExists(target.GetPath()) &&

@@ -11,6 +11,8 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class ProductionInfo;
 
@@ -46,8 +48,8 @@ public:
     static wxString GetDrlxProductionPath(const wxString& title);
 
 private:
-    bool prv_WriteZip(const wxString& path, const std::string& manifest, const wxString& entryName,
-                      const std::string& production);
+    bool prv_WriteZip(const wxString& path, std::string_view manifest, const wxString& entryName,
+                      std::string_view production);
 
     const ProductionInfo& _show;
     WeightedProgress _progress;

@@ -7,12 +7,11 @@ JsonReadStream::JsonReadStream(wxInputStream* stream) : _stream(stream), _buffer
     prv_Fill();
 }
 
-JsonReadStream::Ch JsonReadStream::Take()
+JsonReadStream::Ch JsonReadStream::prv_TakeLast()
 {
     if (_position >= _valid)
         return '\0';
     const Ch c = _buffer[_position++];
-    ++_taken;
     if (_position == _valid)
         prv_Fill();
     return c;
@@ -20,6 +19,7 @@ JsonReadStream::Ch JsonReadStream::Take()
 
 void JsonReadStream::prv_Fill()
 {
+    _before += _valid;
     _position = 0;
     _valid = 0;
     if (_exhausted || _stream == nullptr || _stream->Eof())

@@ -26,9 +26,11 @@ public:
 
     // The next byte, or '\0' at the end of the input.
     Ch Peek() const { return _position < _valid ? _buffer[_position] : '\0'; }
-    Ch Take();
+    // The parser takes every byte through here: all but the last byte of a
+    // buffer are taken without a call.
+    Ch Take() { return _position + 1 < _valid ? _buffer[_position++] : prv_TakeLast(); }
     // Bytes taken so far.
-    std::size_t Tell() const { return _taken; }
+    std::size_t Tell() const { return _before + _position; }
 
     // Writing is not supported; the reader never writes to a non-in-situ stream.
     Ch* PutBegin() { return nullptr; }
@@ -37,13 +39,15 @@ public:
     std::size_t PutEnd(Ch*) { return 0; }
 
 private:
+    Ch prv_TakeLast();
     void prv_Fill();
 
     wxInputStream* _stream;
     std::unique_ptr<Ch[]> _buffer;
     std::size_t _valid = 0;
     std::size_t _position = 0;
-    std::size_t _taken = 0;
+    // Bytes of the buffers used up before this one.
+    std::size_t _before = 0;
     bool _exhausted = false;
 };
 

@@ -199,7 +199,12 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
         _hasDrillFile = false;
     }
     _host.UpdateDisplay();
-    Inform(extension + " " + _("file imported successfully!"), _("Import Complete"));
+    if (import.GetNotes().IsEmpty())
+        Inform(extension + " " + _("file imported successfully!"), _("Import Complete"));
+    else
+        SeamSlot<UserPrompts>::Get().Ask(extension + " " + _("file imported with these changes:") + "\n\n" +
+                                             import.GetNotes().Describe(),
+                                         _("Import Complete"), wxOK | wxICON_WARNING);
 }
 
 bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwrite)

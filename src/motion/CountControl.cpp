@@ -1,5 +1,8 @@
 #include "motion/CountControl.h"
 
+#include "core/ImportNotes.h"
+
+#include <wx/intl.h>
 #include <wx/log.h>
 
 CountControl::CountControl()
@@ -238,16 +241,15 @@ void CountControl::prv_ImportElement(const rapidjson::Value& element)
     if (!element.IsObject())
         return;
     auto countMember = element.FindMember("count");
-    if (countMember == element.MemberEnd() || !countMember->value.IsInt())
-        return;
-    const int count = countMember->value.GetInt();
     // Counts are kept in 16 bits; a count that does not fit is not wrapped
     // onto another count.
-    if (count < 0 || count > 32767)
+    if (countMember == element.MemberEnd() || !countMember->value.IsInt() || countMember->value.GetInt() < 0 ||
+        countMember->value.GetInt() > 32767)
     {
-        wxLogWarning("CountControl::ImportJsonRapid: count %d is out of range; its events are skipped", count);
+        ImportNotes::Add(_("count events without a whole count from 0 to 32767 were left out"));
         return;
     }
+    const int count = countMember->value.GetInt();
     auto events = element.FindMember("events");
     if (events == element.MemberEnd() || !events->value.IsArray())
         return;
@@ -271,6 +273,7 @@ void CountControl::prv_ImportElement(const rapidjson::Value& element)
     {
         if (!item.IsObject())
             continue;
+        rapidjson::SizeType taken = 0;
         for (const Named& entry : kImportOrder)
         {
             auto member = item.FindMember(entry.name);
@@ -279,7 +282,10 @@ void CountControl::prv_ImportElement(const rapidjson::Value& element)
             CountEvent* event = CreateCountEvent(entry.type);
             event->ImportJsonRapid(item);
             AddEvent(static_cast<short>(count), event);
+            ++taken;
         }
+        if (taken < item.MemberCount())
+            ImportNotes::Add(wxString::Format(_("events at count %d that no event kind reads were left out"), count));
     }
 }
 

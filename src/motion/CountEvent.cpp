@@ -15,6 +15,37 @@
 #include <cmath>
 #include <limits>
 
+namespace
+{
+struct TypeEntry
+{
+    const char* name;
+    int code;
+};
+
+// In code order: the first matching name wins.
+const TypeEntry kTypes[] = {
+    {"angleUpperBody", CountEventType::angleUpperBody},
+    {"angleLowerBody", CountEventType::angleLowerBody},
+    {"equipmentChange", CountEventType::equipmentChange},
+    {"animationEvent", CountEventType::animationEvent},
+    {"equipmentPose", CountEventType::equipmentPose},
+    {"marchingTechnique", CountEventType::marchingTechnique},
+    {"uniformChange", CountEventType::uniformChange},
+    {"equipmentTexture", CountEventType::equipmentTexture},
+};
+
+// The key of the event's own object; the names never change, so the key
+// needs no copy.
+const char* JsonKeyOf(int type)
+{
+    for (const TypeEntry& entry : kTypes)
+        if (entry.code == type)
+            return entry.name;
+    return "";
+}
+} // namespace
+
 CountEvent::CountEvent(int type, float delay, bool propagate)
     : _type(type), _delay(delay), _propagate(propagate)
 {
@@ -65,10 +96,9 @@ const rapidjson::Value* CountEvent::prv_FindOwnObject(const rapidjson::Value& va
 {
     if (!value.IsObject())
         return nullptr;
-    // The converted buffer lives in the string, so the string must outlive it.
-    const wxString typeName = GetTypeName();
-    const wxScopedCharBuffer name = typeName.utf8_str();
-    auto member = value.FindMember(name.data());
+    // Every set record holds all eight events: the key is looked up by its
+    // UTF-8 bytes, never through the toolkit's string.
+    auto member = value.FindMember(JsonKeyOf(_type));
     if (member == value.MemberEnd() || !member->value.IsObject())
         return nullptr;
     return &member->value;
@@ -76,10 +106,7 @@ const rapidjson::Value* CountEvent::prv_FindOwnObject(const rapidjson::Value& va
 
 void CountEvent::prv_AddOwnObject(rapidjson::Value& object, rapidjson::Value& own, JsonAllocator& allocator) const
 {
-    const wxString typeName = GetTypeName();
-    const wxScopedCharBuffer name = typeName.utf8_str();
-    rapidjson::Value key(name.data(), static_cast<rapidjson::SizeType>(name.length()), allocator);
-    object.AddMember(key, own, allocator);
+    object.AddMember(rapidjson::StringRef(JsonKeyOf(_type)), own, allocator);
 }
 
 bool CountEvent::ReadFloat(const rapidjson::Value& own, const char* name, float& out)
@@ -129,27 +156,6 @@ CountEvent* new_clone(const CountEvent& event)
 {
     return event.Clone();
 }
-
-namespace
-{
-struct TypeEntry
-{
-    const char* name;
-    int code;
-};
-
-// In code order: the first matching name wins.
-const TypeEntry kTypes[] = {
-    {"angleUpperBody", CountEventType::angleUpperBody},
-    {"angleLowerBody", CountEventType::angleLowerBody},
-    {"equipmentChange", CountEventType::equipmentChange},
-    {"animationEvent", CountEventType::animationEvent},
-    {"equipmentPose", CountEventType::equipmentPose},
-    {"marchingTechnique", CountEventType::marchingTechnique},
-    {"uniformChange", CountEventType::uniformChange},
-    {"equipmentTexture", CountEventType::equipmentTexture},
-};
-} // namespace
 
 int GetCountEventType(const wxString& type)
 {

@@ -24,6 +24,8 @@ MOBezier::MOBezier(boost::shared_ptr<Bezier> path)
 {
 }
 
+MOBezier::MOBezier(Unread) : MotionObject(kTypeBezier) {}
+
 MOBezier::~MOBezier() = default;
 
 void MOBezier::SetBezier(boost::shared_ptr<Bezier> path)
@@ -146,6 +148,12 @@ void MOBezier::AddLines(LineBatch& lines) const
     }
 }
 
+void MOBezier::prv_EnsurePathToRead()
+{
+    if (!_path)
+        _path.reset(new Bezier(false));
+}
+
 void MOBezier::prv_EnsureUsablePath(const VECTOR3& start, const VECTOR3& end)
 {
     if (_path->GetNumNodes() >= 2)
@@ -207,6 +215,7 @@ void MOBezier::prv_LoadLegacy(srd::archive::InputArchive& ar)
     int subset = 0;
     int counts = 0;
     float percent = 0.0f;
+    prv_EnsurePathToRead();
     ar >> *_path;
     ar >> subset >> counts >> percent;
     prv_SetLegacyFields(subset, counts, percent);
@@ -234,6 +243,7 @@ void MOBezier::load(Archive& ar, const unsigned int version)
     }
     else
     {
+        prv_EnsurePathToRead();
         ar & *_path;
     }
     ar & boost::serialization::base_object<MotionObject>(*this);

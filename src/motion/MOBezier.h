@@ -13,6 +13,11 @@ public:
     MOBezier();
     // Holds the given curve, shared with whoever handed it in.
     explicit MOBezier(boost::shared_ptr<Bezier> path);
+    // Without a curve, for a reader that reads one at once.
+    struct Unread
+    {
+    };
+    explicit MOBezier(Unread);
     MOBezier(const MOBezier&) = delete;
     ~MOBezier() override;
 
@@ -53,6 +58,8 @@ public:
 
 private:
     void prv_LoadLegacy(srd::archive::InputArchive& ar);
+    // Layouts that store the curve in place read it into a curve of its own.
+    void prv_EnsurePathToRead();
     // A curve read from a file must have two nodes at least; otherwise it is
     // replaced by a straight line between the given points.
     void prv_EnsureUsablePath(const VECTOR3& start, const VECTOR3& end);
@@ -62,3 +69,13 @@ private:
 
 STRIDERA_ARCHIVE_CLASS(MOBezier, 1)
 STRIDERA_EXPORT_KEY(MOBezier)
+
+namespace boost::serialization
+{
+// Read through a pointer, the motion reads its curve: none is made first.
+template <class Archive>
+void load_construct_data(Archive&, MOBezier* motion, const unsigned int)
+{
+    ::new (motion) MOBezier(MOBezier::Unread());
+}
+} // namespace boost::serialization

@@ -5,7 +5,11 @@
 #include "sets/DrillSetListSingleton.h"
 
 #include "core/Archives.h"
+#include "core/ImportNotes.h"
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <wx/intl.h>
 #include <wx/debug.h>
 #include <wx/log.h>
 
@@ -35,6 +39,28 @@ bool MoveCounts(const rapidjson::Value& move, int& counts)
            counts <= MotionObject::kMaxCounts;
 }
 
+int TypeOfMove(const rapidjson::Value& move)
+{
+    if (!move.IsObject())
+        return MotionObject::kTypeBezier;
+    auto path = move.FindMember("path");
+    if (path == move.MemberEnd() || !path->value.IsObject())
+        return MotionObject::kTypeBezier;
+    auto type = path->value.FindMember("type");
+    return type != path->value.MemberEnd() && type->value.IsString() && std::string(type->value.GetString()) == "rotate"
+               ? MotionObject::kTypeRotate
+               : MotionObject::kTypeBezier;
+}
+
+// A value as the file wrote it, for a message.
+wxString WrittenJson(const rapidjson::Value& value)
+{
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    value.Accept(writer);
+    return wxString::FromUTF8(text.GetString(), text.GetSize());
+}
+
 float Fraction(int part, int whole)
 {
     return whole == 0 ? 1.0f : static_cast<float>(part) / static_cast<float>(whole);
@@ -45,6 +71,8 @@ MotionControl::MotionControl() : _countControl(new CountControl())
 {
     _pathList.push_back(MotionObject::Create(MotionObject::kTypeBezier));
 }
+
+MotionControl::MotionControl(Empty) : _countControl(new CountControl()) {}
 
 MotionControl::~MotionControl()
 {
@@ -603,49 +631,23 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
     const rapidjson::Value& moves = movesMember->value;
     if (moves.Size() > kMaxMotionObjects)
         throw std::runtime_error("Too many 'moves' in motion control.");
+    // A set without a move has no place for its performer.
+    if (moves.Empty())
+        throw std::runtime_error("A set has no moves.");
 
     _pathList.clear();
+    _pathList.reserve(moves.Size());
 
     int setId = 0;
     // Sets are numbered from 1 in the list and from 0 in JSON.
     const int set = HasIntegerMember(object, "setId", setId) && setId < std::numeric_limits<int>::max() ? setId + 1 : 0;
-    int totalCounts = DrillSetListSingleton::GetInstance().GetCountsForSet(set);
-    if (totalCounts <= 0)
-    {
-        // No such set: take the length the moves themselves give.
-        totalCounts = 0;
-        int start = 0;
-        for (const auto& move : moves.GetArray())
-        {
-            int counts = 0;
-            // Each term is at most kMaxCounts and so is the total, so it
-            // cannot overflow.
-            if (MoveCounts(move, counts))
-                totalCounts = std::min(totalCounts + counts, MotionObject::kMaxCounts);
-            else if (move.IsObject() && HasIntegerMember(move, "count", start))
-                totalCounts = std::clamp(start, totalCounts, MotionObject::kMaxCounts);
-        }
-        wxLogWarning("MotionControl::ImportJsonRapid: set %d has no counts, using %d from its moves", set,
-                     totalCounts);
-    }
+    const int totalCounts = prv_CountsOfSet(set, moves);
 
     int cumulative = 0;
     bool missingCounts = false;
     for (const auto& move : moves.GetArray())
     {
-        int type = MotionObject::kTypeBezier;
-        if (move.IsObject())
-        {
-            auto path = move.FindMember("path");
-            if (path != move.MemberEnd() && path->value.IsObject())
-            {
-                auto pathType = path->value.FindMember("type");
-                if (pathType != path->value.MemberEnd() && pathType->value.IsString() &&
-                    std::string(pathType->value.GetString()) == "rotate")
-                    type = MotionObject::kTypeRotate;
-            }
-        }
-        boost::shared_ptr<MotionObject> motion = MotionObject::Create(type);
+        boost::shared_ptr<MotionObject> motion = MotionObject::Create(TypeOfMove(move));
         motion->ImportJsonRapid(move);
         int counts = 0;
         if (MoveCounts(move, counts))
@@ -660,36 +662,67 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
         }
         _pathList.push_back(motion);
     }
-
     if (missingCounts)
-    {
-        // "count" is the count of the set at which a move starts; a move without
-        // "counts" lasts until the next move starts.
-        int next = totalCounts;
-        for (int i = static_cast<int>(_pathList.size()) - 1; i >= 0; --i)
-        {
-            const rapidjson::Value& move = moves[static_cast<rapidjson::SizeType>(i)];
-            int counts = 0;
-            if (MoveCounts(move, counts))
-                continue;
-            int start = 0;
-            if (move.IsObject())
-                HasIntegerMember(move, "count", start);
-            if (start < 0 || start > next)
-            {
-                wxLogError("MotionControl::ImportJsonRapid: move %d starts at count %d outside 0..%d", i,
-                           start, next);
-                start = std::clamp(start, 0, next);
-            }
-            _pathList[i]->SetCounts(next - start);
-            _pathList[i]->SetPercentOfSet(Fraction(next, totalCounts));
-            next = start;
-        }
-    }
+        prv_CountsFromStarts(moves, totalCounts);
 
     auto events = object.FindMember("countEvents");
     if (events != object.MemberEnd() && events->value.IsArray())
         _countControl->ImportJsonRapid(events->value);
+}
+
+int MotionControl::prv_CountsOfSet(int set, const rapidjson::Value& moves)
+{
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    if (set >= 1 && set <= sets.GetNumberOfSets())
+        return std::max(0, sets.GetCountsForSet(set));
+    // No such set: take the length the moves themselves give.
+    int totalCounts = 0;
+    int start = 0;
+    for (const auto& move : moves.GetArray())
+    {
+        int counts = 0;
+        // Each term is at most kMaxCounts and so is the total, so it cannot
+        // overflow.
+        if (MoveCounts(move, counts))
+            totalCounts = std::min(totalCounts + counts, MotionObject::kMaxCounts);
+        else if (move.IsObject() && HasIntegerMember(move, "count", start))
+            totalCounts = std::clamp(start, totalCounts, MotionObject::kMaxCounts);
+    }
+    ImportNotes::Add(wxString::Format(_("the drill has no set %d; its moves take %d counts"), set, totalCounts));
+    return totalCounts;
+}
+
+void MotionControl::prv_CountsFromStarts(const rapidjson::Value& moves, int totalCounts)
+{
+    // "count" is the count of the set at which a move starts; a move without
+    // "counts" lasts until the next move starts.
+    int next = totalCounts;
+    for (int i = static_cast<int>(_pathList.size()) - 1; i >= 0; --i)
+    {
+        const rapidjson::Value& move = moves[static_cast<rapidjson::SizeType>(i)];
+        int counts = 0;
+        if (MoveCounts(move, counts))
+            continue;
+        int start = 0;
+        if (move.IsObject())
+            HasIntegerMember(move, "count", start);
+        if (start < 0 || start > next)
+        {
+            ImportNotes::Add(wxString::Format(_("move %d starts at count %d, outside 0 to %d; it starts at %d"), i + 1,
+                                              start, next, std::clamp(start, 0, next)));
+            start = std::clamp(start, 0, next);
+        }
+        _pathList[i]->SetCounts(next - start);
+        _pathList[i]->SetPercentOfSet(Fraction(next, totalCounts));
+        // Without "counts" a move lasts until the next one starts; counts
+        // written otherwise are replaced, and the user told so.
+        const auto written = move.IsObject() ? move.FindMember("counts") : move.MemberEnd();
+        if (move.IsObject() && written != move.MemberEnd())
+            ImportNotes::Add(wxString::Format(_("move %d: counts %s is not a whole number of counts from 0 to %d; "
+                                                "it takes %d, up to where the next move starts"),
+                                              i + 1, WrittenJson(written->value), MotionObject::kMaxCounts, next - start));
+        next = start;
+    }
 }
 
 void MotionControl::EmitCountEventsJson(rapidjson::Value& array,
@@ -721,6 +754,7 @@ void MotionControl::load(Archive& ar, const unsigned int version)
     ar >> count;
     const std::size_t n = srd::archive::CheckCount(count, "MotionControl motion objects", kMaxMotionObjects);
     PathList loaded;
+    loaded.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         loaded.push_back(LoadThisMO(ar, version));
     if (loaded.empty())

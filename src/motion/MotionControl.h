@@ -30,6 +30,12 @@ public:
     static constexpr long long kMaxMotionObjects = 10000;
 
     MotionControl();
+    // A control without motion objects, for a reader that fills it at once
+    // (its load gives it one when the file holds none).
+    struct Empty
+    {
+    };
+    explicit MotionControl(Empty);
     MotionControl(const MotionControl&) = delete;
     ~MotionControl();
     MotionControl& operator=(const MotionControl& other);
@@ -134,6 +140,10 @@ public:
 
 private:
     void prv_DeletePathList(int subsetBegin, int subsetEnd);
+    // The counts of the set the moves belong to.
+    static int prv_CountsOfSet(int set, const rapidjson::Value& moves);
+    // Gives the moves without usable "counts" theirs from where each starts.
+    void prv_CountsFromStarts(const rapidjson::Value& moves, int totalCounts);
     // Local fraction of the motion object at index k for a fraction of the set.
     float prv_LocalFraction(int k, float fraction) const;
     // Length per step of a motion object: length / (counts x multiplier,

@@ -7,6 +7,7 @@
 #include "sets/DrillSetListSingleton.h"
 
 #include "core/Archives.h"
+#include "core/ImportNotes.h"
 #include <boost/serialization/base_object.hpp>
 #include <rapidjson/document.h>
 #include <wx/log.h>
@@ -88,7 +89,11 @@ void MotionObject::ImportJsonRapid(const rapidjson::Value& value)
         if (subset->value.IsInt() && subset->value.GetInt() >= 0)
             _subset = subset->value.GetInt();
         else
-            wxLogError("MotionObject::ImportJsonRapid: subset out of range ignored");
+            ImportNotes::Add(wxString::Format(_("a move's subset %s is out of range; it keeps subset %d"),
+                                              wxString(subset->value.IsInt64()
+                                                           ? std::to_string(subset->value.GetInt64())
+                                                           : std::to_string(subset->value.GetUint64())),
+                                              _subset));
     }
 
     auto counts = value.FindMember("counts");
@@ -97,8 +102,8 @@ void MotionObject::ImportJsonRapid(const rapidjson::Value& value)
         if (counts->value.IsInt() && counts->value.GetInt() >= -1 &&
             counts->value.GetInt() <= kMaxCounts)
             _counts = counts->value.GetInt();
-        else
-            wxLogError("MotionObject::ImportJsonRapid: counts out of range ignored");
+        // Out of range: the motion control gives the move its counts and
+        // tells the user.
     }
 
     auto multiplier = value.FindMember("stepMultiplier");
@@ -209,7 +214,7 @@ boost::shared_ptr<MotionObject> LoadThisMO(srd::archive::InputArchive& ar, unsig
     switch (type)
     {
     case MotionObject::kTypeBezier:
-        motion.reset(new MOBezier());
+        motion.reset(new MOBezier(MOBezier::Unread()));
         break;
     case MotionObject::kTypeRotate:
         motion.reset(new MORotate());
@@ -221,7 +226,7 @@ boost::shared_ptr<MotionObject> LoadThisMO(srd::archive::InputArchive& ar, unsig
         break;
     default:
         wxLogError("MotionObject::Load Defaulted! type=%d", type);
-        motion.reset(new MOBezier());
+        motion.reset(new MOBezier(MOBezier::Unread()));
         break;
     }
     motion->Load(ar);

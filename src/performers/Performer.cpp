@@ -3,6 +3,7 @@
 #include "core/Archives.h"
 #include "core/Bezier.h"
 #include "core/DrillTime.h"
+#include "core/ImportNotes.h"
 #include "core/wxStringBoostSerialization.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
@@ -327,14 +328,27 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
     {
         const auto sets = positionData.FindMember("sets");
         if (sets != positionData.MemberEnd() && sets->value.IsArray())
+        {
+            _setData.reserve(sets->value.Size());
+            int number = 0;
             for (const auto& element : sets->value.GetArray())
             {
+                const ImportNotes::Place place(wxTRANSLATE("set %d"), ++number);
+                // Leaving the set out would move every later set up by one.
                 if (!element.IsObject())
-                    continue;
+                    throw std::runtime_error("set " + std::to_string(number) + ": its positions are not an object");
                 std::unique_ptr<PerformerSetData> data(prv_NewSetData());
-                data->ImportJsonRapid(element);
+                try
+                {
+                    data->ImportJsonRapid(element);
+                }
+                catch (const std::exception& e)
+                {
+                    throw std::runtime_error("set " + std::to_string(number) + ": " + e.what());
+                }
                 _setData.push_back(std::move(data));
             }
+        }
     }
     if (!performer.IsObject())
         return;
@@ -476,7 +490,8 @@ void Performer::load(Archive& ar, unsigned int version)
         std::vector<std::unique_ptr<PerformerSetData>> read;
         for (std::size_t i = 0; i < sets; ++i)
         {
-            std::unique_ptr<PerformerSetData> data(prv_NewSetData());
+            auto data = std::make_unique<PerformerSetData>(DrillSetListSingleton::GetInstance().GetSetListQuery(),
+                                                           MotionControl::Empty());
             ar >> boost::serialization::make_nvp("setData", *data);
             read.push_back(std::move(data));
         }

@@ -4,6 +4,7 @@
 #include "core/SteadyClock.h"
 
 #include "core/FontPersistence.h"
+#include "core/ImportNotes.h"
 #include "models/ModelGroup.h"
 #include "performers/Group.h"
 #include "performers/Performer.h"
@@ -138,6 +139,19 @@ void PerformerListSingleton::EmitUniformManifestRapid(rapidjson::Value& target,
 
 namespace
 {
+// Where the notes of reading a performer were found: its id, else its place.
+ImportNotes::Place PlaceOf(const rapidjson::Value& performer, rapidjson::SizeType index)
+{
+    if (performer.IsObject())
+    {
+        const auto id = performer.FindMember("id");
+        if (id != performer.MemberEnd() && id->value.IsString())
+            return ImportNotes::Place(wxTRANSLATE("Performer \"%s\""),
+                                      std::string(id->value.GetString(), id->value.GetStringLength()));
+    }
+    return ImportNotes::Place(wxTRANSLATE("Performer number %d in the file"), static_cast<int>(index) + 1);
+}
+
 // The counter stored in the package, 0 when it is missing or not an int.
 int StoredCounter(const rapidjson::Value& production)
 {
@@ -205,10 +219,12 @@ bool PerformerListSingleton::prv_ImportPerformers(const rapidjson::Value& perfor
     bool cancelled = false;
     for (rapidjson::SizeType i = 0; i < total && !cancelled; ++i)
     {
+        const ImportNotes::Place place = PlaceOf(performers[i], i);
         if (!performers[i].IsObject() || !positions[i].IsObject())
         {
             // Our writer never leaves such a pair: a performer of the file
             // is lost, and the user is told with the others.
+            ImportNotes::Add(_("left out: its entry is not an object"));
             ++_lastImportFailures;
             continue;
         }
@@ -218,10 +234,11 @@ bool PerformerListSingleton::prv_ImportPerformers(const rapidjson::Value& perfor
             performer->ImportJsonRapid(performers[i], positions[i]);
             read.push_back(performer);
         }
-        catch (const std::exception&)
+        catch (const std::exception& e)
         {
             wxLogWarning("PerformerListSingleton::ImportJsonRapid: Exception while importing performer %zu",
                          static_cast<size_t>(i));
+            ImportNotes::Add(_("left out: ") + wxString::FromUTF8(e.what()));
             ++_lastImportFailures;
             continue;
         }
@@ -239,7 +256,15 @@ bool PerformerListSingleton::prv_ImportPerformers(const rapidjson::Value& perfor
         }
     }
     // Also after a cancel: the performers read so far can be looked up.
+    std::vector<std::string> names;
+    names.reserve(read.size());
+    for (const auto& performer : read)
+        names.push_back(performer->GetName());
     prv_AdmitLoaded(read, storedCounter);
+    for (size_t i = 0; i < read.size(); ++i)
+        if (read[i]->GetName() != names[i])
+            ImportNotes::Add(wxString::Format(_("Performer \"%s\" is now \"%s\": performers are numbered, each with a number of its own"),
+                                              wxString::FromUTF8(names[i]), wxString::FromUTF8(read[i]->GetName())));
     if (_lastImportFailures > 0)
         wxLogError(_("%d performers could not be read and were left out."), _lastImportFailures);
     return !cancelled;

@@ -30,6 +30,12 @@ PerformerSetData::PerformerSetData(SetListQuery* setListQuery)
 {
 }
 
+PerformerSetData::PerformerSetData(SetListQuery* setListQuery, MotionControl::Empty empty)
+    : _subsetDataList(1), _setListQuery(setListQuery), _motionControl(new MotionControl(empty)),
+      _startState(new EventState())
+{
+}
+
 PerformerSetData::~PerformerSetData()
 {
     // A reader that outlives this object must not reach it through the pointer.
@@ -523,9 +529,8 @@ void PerformerSetData::load(Archive& ar, unsigned int version)
     if (version >= 2)
         _subsetDataList.swap(records);
     s_loading = this;
-    MotionControl motion;
-    ar >> boost::serialization::make_nvp("motionControl", motion);
-    *_motionControl = motion;
+    // Read in place: this object is dropped whole when the file fails.
+    ar >> boost::serialization::make_nvp("motionControl", *_motionControl);
 
     EventState& state = *_startState;
     state.ApplyEvent(CEAngleUpperBody(upper, facing));

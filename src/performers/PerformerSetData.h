@@ -6,6 +6,7 @@
 #include "core/ArchiveSupport.h"
 #include "core/ArchivesFwd.h"
 #include "core/FieldPosition.h"
+#include "motion/MotionControl.h"
 #include "performers/PerformerSubsetData.h"
 
 #include <rapidjson/document.h>
@@ -17,7 +18,6 @@
 
 class CountEvent;
 class EventState;
-class MotionControl;
 class SetListQuery;
 
 class PerformerSetData
@@ -36,6 +36,8 @@ public:
     static PerformerSetData* s_loading;
 
     explicit PerformerSetData(SetListQuery* setListQuery = nullptr);
+    // Set data whose motion control is empty, for a reader that fills it.
+    PerformerSetData(SetListQuery* setListQuery, MotionControl::Empty);
     PerformerSetData(const PerformerSetData&) = delete;
     ~PerformerSetData();
     // Copies the start state and the subset records; not the start position

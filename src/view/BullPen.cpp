@@ -43,12 +43,16 @@ BullPen::~BullPen()
 void BullPen::InsertGroup(const PerformerGroup* group)
 {
     wxLogStatus("BullPen::InsertGroup");
-    auto line = boost::make_shared<FormLine>();
-    line->SetName(BullPenFormName(0).ToStdString());
-    line->SetPoint(VECTOR2(0.0f, 0.0f), 0);
-    line->SetPoint(VECTOR2(1.0f, 0.0f), 1);
-    line->SetShowLine(true);
-    line->Deselect();
+    // The row shows its line before it is shared. Showing a line selects it,
+    // and a shared line that is selected opens the line tool, which would
+    // close whatever tool is putting the performers here.
+    auto made = std::make_unique<FormLine>();
+    made->SetName(BullPenFormName(0).ToStdString());
+    made->SetPoint(VECTOR2(0.0f, 0.0f), 0);
+    made->SetPoint(VECTOR2(1.0f, 0.0f), 1);
+    made->SetShowLine(true);
+    made->Deselect();
+    const boost::shared_ptr<FormLine> line(made.release());
     line->SetInterval(2.0f);
     line->SetLabelSide(false);
     line->InsertGroup(group);

@@ -260,7 +260,6 @@ TEST_F(MotionControlJson, MovesWithAndWithoutCounts)
         // No such set: the moves' own counts make the set.
         {R"({"moves":[{"counts":8},{"counts":8}]})", {8, 8}, {0.5f, 1.0f}},
         {R"({"setId":40,"moves":[{"count":0},{"count":4}]})", {4, 0}, {1.0f, 1.0f}},
-        {R"({"setId":0,"moves":[]})", {}, {}},
     };
     for (const Case& c : cases)
     {
@@ -298,7 +297,7 @@ TEST_F(MotionControlJson, MalformedMovesAreRefusedAndTheControlKept)
 {
     MotionControl control;
     Fill(control, {{0, 8, false, A, B}, {1, 8, false, B, C}});
-    for (const char* json : {R"({"setId":0})", R"({"setId":0,"moves":{}})", R"([1,2])"})
+    for (const char* json : {R"({"setId":0})", R"({"setId":0,"moves":{}})", R"({"setId":0,"moves":[]})", R"([1,2])"})
     {
         SCOPED_TRACE(json);
         EXPECT_THROW(control.ImportJsonRapid(testsupport::ParseJson(json)), std::runtime_error);
@@ -311,11 +310,12 @@ TEST_F(MotionControlJson, MalformedMovesAreRefusedAndTheControlKept)
     EXPECT_THROW(control.ImportJsonRapid(testsupport::ParseJson(many)), std::runtime_error);
     EXPECT_EQ(control.GetPathList().size(), 2u);
 
-    // Absurd counts are logged and the move's length comes from the next start.
+    // Absurd counts are reported and the move's length comes from the next
+    // start.
     LogCapture log;
     control.ImportJsonRapid(testsupport::ParseJson(R"({"setId":0,"moves":[{"counts":-9},{"counts":99999999,"count":4}]})"));
     EXPECT_EQ(Counts(control), (std::vector<int>{4, 12}));
-    EXPECT_GE(log.Count(wxLOG_Error), 2);
+    EXPECT_EQ(log.Count(wxLOG_Warning), 2);
 
     // Numbers at the end of int's range name no set and no count: the moves
     // give the length, bounded by the longest a move may be.

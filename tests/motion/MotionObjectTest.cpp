@@ -156,16 +156,18 @@ TEST(MotionObject, JsonScalarMembers)
         int counts;
         float multiplier;
         bool subhold;
-        int errors;
+        int warnings;
     };
     // Each case starts from subset 1, counts 5, multiplier 3, a subhold.
+    // Counts out of range are reported by the motion control, which gives
+    // the move its counts.
     const Case cases[] = {
         {R"({"counts":8.5})", 1, 5, 1.0f, false, 0},
         {R"({"stepMultiplier":2})", 1, 5, 2.0f, false, 0},
         {R"({"subset":2,"counts":12,"stepMultiplier":0.5,"isSubhold":true})", 2, 12, 0.5f, true, 0},
         {R"({"isSubhold":"yes","stepMultiplier":"2"})", 1, 5, 1.0f, false, 0},
-        {R"({"counts":-7,"subset":-1})", 1, 5, 1.0f, false, 2},
-        {R"({"counts":3000000000})", 1, 5, 1.0f, false, 1},
+        {R"({"counts":-7,"subset":-1})", 1, 5, 1.0f, false, 1},
+        {R"({"counts":3000000000})", 1, 5, 1.0f, false, 0},
         {R"({"counts":-1})", 1, -1, 1.0f, false, 0},
     };
     for (const Case& c : cases)
@@ -182,7 +184,7 @@ TEST(MotionObject, JsonScalarMembers)
         EXPECT_EQ(motion.GetCounts(), c.counts);
         EXPECT_EQ(motion.GetStepMultiplier(), c.multiplier);
         EXPECT_EQ(motion.IsSubhold(), c.subhold);
-        EXPECT_EQ(log.Count(wxLOG_Error), c.errors);
+        EXPECT_EQ(log.Count(wxLOG_Warning), c.warnings);
     }
 }
 

@@ -1,0 +1,193 @@
+// Packages whose production document is damaged: each is refused with a
+// message and the open production stays, or it is imported and the user is
+// told in one message what was left out or changed. A sound package is
+// imported without a word of complaint, in the log or to the user.
+#include "ExchangeTestSupport.h"
+#include "support/LogCapture.h"
+
+#include <functional>
+
+using namespace exchangetest;
+
+// Named: the test files of a folder are compiled together.
+namespace drlxdamage
+{
+const char kEntry[] = "productions/Opener.json";
+
+std::string Manifest()
+{
+    return std::string(R"({"formatVersion": 1, "productions": [{"path": ")") + kEntry + R"("}]})";
+}
+
+using DocumentDamage = std::function<void(rapidjson::Document&)>;
+
+rapidjson::Value& SetOf(rapidjson::Document& document, int performer, int set)
+{
+    return document["positionData"][performer]["sets"][set];
+}
+
+rapidjson::Value& FirstMove(rapidjson::Document& document, int performer, int set)
+{
+    return SetOf(document, performer, set)["moves"][0];
+}
+
+class DrlxPackageDamageTest : public ExchangeTest
+{
+protected:
+    void SetUp() override
+    {
+        ExchangeTest::SetUp();
+        MakeProduction();
+        EXPECT_TRUE(_frame->SaveDrlxRapid(Path("show.drlx"), 1, 5));
+        _production = ZipEntries(Path("show.drlx"))[kEntry];
+    }
+
+    // Writes the package with its document damaged, and opens it.
+    void LoadDamaged(const std::string& name, const DocumentDamage& damage)
+    {
+        rapidjson::Document document = testsupport::ParseJson(_production);
+        damage(document);
+        WriteZip(_folder / "damaged.drlx", {{"manifest.json", Manifest()}, {kEntry, testsupport::JsonText(document)}});
+        std::string seed = "seed-damaged-" + name + ".drlx";
+        std::replace(seed.begin(), seed.end(), ' ', '-');
+        testsupport::WriteCorpusSeed("DrlxPackage", seed, ReadBytes(_folder / "damaged.drlx"));
+        _prompts->asked.clear();
+        _prompts->told.clear();
+        _frame->LoadDrlxRapid(Path("damaged.drlx"));
+    }
+
+    std::string _production;
+};
+} // namespace drlxdamage
+
+using drlxdamage::DrlxPackageDamageTest;
+using drlxdamage::FirstMove;
+using drlxdamage::SetOf;
+using drlxdamage::kEntry;
+
+TEST_F(DrlxPackageDamageTest, ASoundPackageLogsNoErrorOrWarning)
+{
+    _frame->NewDrill();
+    testsupport::LogCapture log;
+    _frame->LoadDrlxRapid(Path("show.drlx"));
+    EXPECT_EQ(log.Count(wxLOG_Error), 0);
+    EXPECT_EQ(log.Count(wxLOG_Warning), 0);
+    ASSERT_EQ(_prompts->asked.size(), 1u);
+    EXPECT_EQ(_prompts->asked[0], "drlx file imported successfully!");
+}
+
+TEST_F(DrlxPackageDamageTest, PositionsThatCannotBeMatchedToTheirPerformersAreRefused)
+{
+    struct Case
+    {
+        const char* name;
+        drlxdamage::DocumentDamage damage;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"positions under another id",
+         [](rapidjson::Document& d) { d["positionData"][0]["performerId"].SetString("2"); },
+         "The positions listed for performer \"1\" belong to performer \"2\"."},
+        {"one performer without positions", [](rapidjson::Document& d) { d["positionData"].PopBack(); },
+         "The package lists 3 performers but positions for 2."},
+        {"positions without performers", [](rapidjson::Document& d) { d.RemoveMember("performers"); },
+         "positions without performers"},
+        {"a set fewer", [](rapidjson::Document& d) { d["positionData"][2]["sets"].PopBack(); },
+         "Performer \"3\" has positions for 4 sets; the drill has 5."},
+    };
+    _frame->GetProductionInfo().SetName("Still Open");
+    for (const Case& c : cases)
+    {
+        LoadDamaged(c.name, c.damage);
+        ASSERT_EQ(_prompts->told.size(), 1u) << c.name;
+        EXPECT_NE(_prompts->told[0].Find(c.message), wxNOT_FOUND) << c.name << ": " << _prompts->told[0];
+        EXPECT_TRUE(_prompts->asked.empty()) << c.name;
+        EXPECT_EQ(_frame->GetProductionInfo().GetName(), "Still Open") << c.name;
+        EXPECT_EQ(PerformerListSingleton::GetPerformers().size(), 3u) << c.name;
+    }
+}
+
+TEST_F(DrlxPackageDamageTest, WhatTheImportLeavesOutOrChangesIsNamedInOneMessage)
+{
+    struct Case
+    {
+        const char* name;
+        drlxdamage::DocumentDamage damage;
+        std::vector<const char*> notes;
+        size_t performers;
+    };
+    const std::vector<Case> cases = {
+        {"a set without moves", [](rapidjson::Document& d) { SetOf(d, 1, 2)["moves"].Clear(); },
+         {"Performer \"2\": left out: set 3: A set has no moves."}, 2},
+        {"a set whose moves are missing", [](rapidjson::Document& d) { SetOf(d, 1, 2).RemoveMember("moves"); },
+         {"Performer \"2\": left out: set 3: Missing required 'moves'"}, 2},
+        {"a set that is not an object", [](rapidjson::Document& d) { SetOf(d, 0, 1).SetInt(5); },
+         {"Performer \"1\": left out: set 2: its positions are not an object"}, 2},
+        {"counts not a whole number", [](rapidjson::Document& d) { FirstMove(d, 0, 0)["counts"].SetDouble(7.5); },
+         {"Performer \"1\", set 1: move 1: counts 7.5 is not a whole number of counts",
+          "it takes 8, up to where the next move starts"},
+         3},
+        {"counts below zero", [](rapidjson::Document& d) { FirstMove(d, 2, 3)["counts"].SetInt(-6); },
+         {"Performer \"3\", set 4: move 1: counts -6 is not a whole number of counts from 0 to 100000; it takes 6"},
+         3},
+        {"a move starting past its set",
+         [](rapidjson::Document& d) {
+             FirstMove(d, 0, 0).RemoveMember("counts");
+             FirstMove(d, 0, 0)["count"].SetInt(99);
+         },
+         {"Performer \"1\", set 1: move 1 starts at count 99, outside 0 to 8; it starts at 8"}, 3},
+        {"an event at a fractional count",
+         [](rapidjson::Document& d) { SetOf(d, 0, 1)["countEvents"][0]["count"].SetDouble(3.5); },
+         {"Performer \"1\", set 2: count events without a whole count"}, 3},
+        {"an event of an unknown kind",
+         [](rapidjson::Document& d) {
+             auto& event = SetOf(d, 0, 1)["countEvents"][0]["events"][0];
+             event.AddMember("fireworks", rapidjson::Value(rapidjson::kObjectType), d.GetAllocator());
+         },
+         {"Performer \"1\", set 2: events at count 3 that no event kind reads were left out"}, 3},
+        {"two performers of one number",
+         [](rapidjson::Document& d) {
+             d["performers"][1]["id"].SetString("1");
+             d["positionData"][1]["performerId"].SetString("1");
+         },
+         {"Performer \"1\" is now \"4\""}, 3},
+    };
+    for (const Case& c : cases)
+    {
+        LoadDamaged(c.name, c.damage);
+        EXPECT_TRUE(_prompts->told.empty()) << c.name << ": " << _prompts->told[0];
+        ASSERT_EQ(_prompts->asked.size(), 1u) << c.name;
+        const wxString& message = _prompts->asked[0];
+        EXPECT_TRUE(message.StartsWith("drlx file imported with these changes:")) << c.name << ": " << message;
+        for (const char* note : c.notes)
+            EXPECT_NE(message.Find(note), wxNOT_FOUND) << c.name << ": " << message;
+        EXPECT_EQ(PerformerListSingleton::GetPerformers().size(), c.performers) << c.name;
+    }
+}
+
+TEST_F(DrlxPackageDamageTest, APositionThatJumpsBetweenSetsIsKeptAsWritten)
+{
+    // The writer gives every move twice, as a move and as a dot.
+    const auto jump = [](rapidjson::Document& d) {
+        for (const char* list : {"moves", "dots"})
+            for (const char* key : {"position", "positionBegin"})
+            {
+                auto& point = SetOf(d, 0, 2)[list][0][key];
+                point[0].SetDouble(-200.0);
+                point[1].SetDouble(150.0);
+            }
+    };
+    LoadDamaged("a jump between sets", jump);
+    ASSERT_EQ(_prompts->asked.size(), 1u);
+    EXPECT_EQ(_prompts->asked[0], "drlx file imported successfully!");
+    EXPECT_TRUE(testsupport::Near(PerformerListSingleton::GetPerformers()[0]->GetStartPosition(3),
+                                  VECTOR3(-20.0f, 15.0f, 0.0f)));
+
+    // Set 2 still ends where it was written to end: the positions saved are
+    // the ones read.
+    rapidjson::Document written = testsupport::ParseJson(_production);
+    jump(written);
+    ASSERT_TRUE(_frame->SaveDrlxRapid(Path("again.drlx"), 1, 5));
+    rapidjson::Document again = testsupport::ParseJson(ZipEntries(Path("again.drlx"))[kEntry]);
+    EXPECT_EQ(testsupport::JsonText(again["positionData"]), testsupport::JsonText(written["positionData"]));
+}

@@ -1,0 +1,324 @@
+// The field view's mouse in the real main window: drags of the selection and
+// drops onto forms, the lasso and proximity shapes chosen by the window's
+// commands, modifiers, the wheel, and the bull pen emptied by a drag, all
+// through mouse events on the window's own canvas and read back from the
+// model.
+#include "tests/frame/MainFrameFixture.h"
+
+#include "core/InputState.h"
+#include "forms/Form.h"
+#include "forms/FormLine.h"
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
+#include "support/HeldInput.h"
+#include "support/PumpEvents.h"
+#include "support/ScopedSeam.h"
+#include "tools/framework/ToolSingleton.h"
+#include "undo/UndoSingleton.h"
+#include "files/ProductionFiles.h"
+#include "view/BullPen.h"
+#include "view/Camera.h"
+#include "view/GL_Window.h"
+#include "view/Gui.h"
+#include "view/PanelMain.h"
+
+#include <wx/filename.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+using SelectedNames = std::vector<std::string>;
+
+class FieldViewMainWindow : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        DrillSetListSingleton& sets = GetDrillSetList();
+        while (sets.GetNumberOfSets() < 3)
+            sets.AddNewSet(8, -1, false, true);
+        sets.SetCurrentSetAndCount(1, 0);
+        list = PerformerListSingleton::GetInstance();
+
+        PanelMain* panel = frame->GetPanelMain();
+        view = panel->GetGLWindow();
+        testsupport::PumpUntil([this] { return view->IsShownOnScreen(); }, 5000);
+        if (!panel->IsInitialized())
+            panel->Initialize();
+        Camera& camera = view->GetCamera();
+        camera.SetMode(Camera::kModeTop);
+        camera.SetOrthoZoom(0.05f);
+        camera.MoveFocusTo(VECTOR3(0.0f, 0.0f, 0.0f));
+    }
+
+    void Add(float x, float y) { list->AddNewPerformer(x, y, "James")->SetPositionToSubset(1, 0); }
+
+    // The window point over a field point in the top view.
+    wxPoint At(float x, float y) const
+    {
+        const Camera& camera = view->GetCamera();
+        const int height = view->GetClientSize().y;
+        return wxPoint(static_cast<int>(std::lround(x / camera.GetOrthoZoom() - camera.GetOrthoX())),
+                       height - static_cast<int>(std::lround(y / camera.GetOrthoZoom() - camera.GetOrthoY())));
+    }
+    void Send(wxEventType type, float x, float y, bool left = true, int wheel = 0)
+    {
+        wxMouseEvent event(type);
+        event.SetEventObject(view);
+        event.SetPosition(At(x, y));
+        event.SetLeftDown(left);
+        event.m_wheelRotation = wheel;
+        event.m_wheelDelta = 120;
+        view->GetEventHandler()->ProcessEvent(event);
+    }
+    // A press, moves through the points and the release at the last.
+    void Drag(std::initializer_list<VECTOR2> points)
+    {
+        const VECTOR2* it = points.begin();
+        Send(wxEVT_LEFT_DOWN, it->x, it->y);
+        for (++it; it != points.end(); ++it)
+            Send(wxEVT_MOTION, it->x, it->y);
+        Send(wxEVT_LEFT_UP, (points.end() - 1)->x, (points.end() - 1)->y, false);
+    }
+    void Command(wxEventType type, int id)
+    {
+        wxCommandEvent event(type, id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+    }
+
+    VECTOR3 PositionOf(const char* name, int set = 1) const
+    {
+        return list->GetPerformerByName(name)->GetPositionAtSubset(set, 0);
+    }
+    SelectedNames Selected() const
+    {
+        SelectedNames names;
+        if (const PerformerGroup* selection = list->GetSelectionGroup(false))
+            for (const PerformerGroupMember& member : *selection)
+                names.push_back(member.GetName());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    PerformerListSingleton* list = nullptr;
+    GL_Window* view = nullptr;
+};
+
+// A row of five performers, "1" to "5", at x = -6 .. 2 on y = 3, all
+// selected with a rectangle on screen, and a line of five dots on the same
+// row further along.
+class SelectedRow : public FieldViewMainWindow
+{
+protected:
+    void SetUp() override
+    {
+        FieldViewMainWindow::SetUp();
+        for (int i = 0; i < 5; ++i)
+            Add(-6.0f + 2.0f * static_cast<float>(i), kRow);
+        line = Form::NewLineForm();
+        auto* shape = dynamic_cast<FormLine*>(line.get());
+        shape->SetPoint(VECTOR2(6.0f, kRow), 0);
+        shape->SetPoint(VECTOR2(12.0f, kRow), 1);
+        shape->SetNumDots(5);
+        line->CalculateVertices();
+        GetDrillSetList().GetDrillSetAt(-1)->AddForm(line, false);
+        Drag({VECTOR2(-7.0f, 4.0f), VECTOR2(3.0f, 2.0f)});
+        ASSERT_EQ(Selected(), SelectedNames({"1", "2", "3", "4", "5"}));
+    }
+
+    static constexpr float kRow = 3.0f;
+    FormPtr line;
+};
+} // namespace
+
+TEST_F(SelectedRow, ADragByAPerformerMovesTheRowBothWaysAndDropsItOntoTheLitForm)
+{
+    UndoSingleton* undo = GetUndoSingleton();
+    const int before = undo->GetUndoCount();
+    // "2": neither a corner nor the centre, where the handles stand.
+    Send(wxEVT_LEFT_DOWN, -4.0f, kRow);
+    ASSERT_EQ(list->GetSelectionNames().at(0), 200u);
+    Send(wxEVT_MOTION, -3.0f, 5.0f);
+    for (int i = 0; i < 5; ++i)
+    {
+        const VECTOR3 p = PositionOf(std::to_string(i + 1).c_str());
+        EXPECT_NEAR(p.x, -5.0f + 2.0f * static_cast<float>(i), 0.2f) << i;
+        EXPECT_NEAR(p.y, 5.0f, 0.2f) << i;
+    }
+    EXPECT_FALSE(line->IsHighlighted());
+    // Over the line's first dot the line lights up; the release drops the
+    // row into it.
+    Send(wxEVT_MOTION, 6.0f, kRow);
+    EXPECT_TRUE(line->IsHighlighted());
+    Send(wxEVT_LEFT_UP, 6.0f, kRow, false);
+    EXPECT_EQ(line->CountPerformers(), 5);
+    for (const auto& dot : line->GetDotList())
+        EXPECT_FLOAT_EQ(PositionOf(dot->GetStoredName().utf8_str()).y, kRow);
+
+    // One step: undo takes the row off the line and back to its place.
+    EXPECT_EQ(undo->GetUndoCount(), before + 1);
+    undo->Undo();
+    EXPECT_EQ(line->CountPerformers(), 0);
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_FLOAT_EQ(PositionOf(std::to_string(i + 1).c_str()).x, -6.0f + 2.0f * static_cast<float>(i)) << i;
+        EXPECT_FLOAT_EQ(PositionOf(std::to_string(i + 1).c_str()).y, kRow) << i;
+    }
+}
+
+// The scale handles of a selection stand on its outermost performers and win
+// the pick over them: a press on the end of a row takes a corner, and the
+// drag scales the row along its length (a flat box keeps its y) and looks
+// for no form.
+TEST_F(SelectedRow, APressOnTheEndOfTheRowTakesTheScaleHandle)
+{
+    Send(wxEVT_LEFT_DOWN, -6.0f, kRow);
+    ASSERT_EQ(list->GetSelectionNames().at(0), 909u);
+    Send(wxEVT_MOTION, -10.0f, 5.0f);
+    Send(wxEVT_MOTION, 6.0f, kRow + 1.0f);
+    EXPECT_FALSE(line->IsHighlighted());
+    Send(wxEVT_LEFT_UP, 6.0f, kRow + 1.0f, false);
+    EXPECT_EQ(line->CountPerformers(), 0);
+    // Scaled about the far end: "1" follows the pointer past it.
+    EXPECT_NEAR(PositionOf("5").x, 2.0f, 1e-5f);
+    EXPECT_NEAR(PositionOf("1").x, 6.0f, 0.2f);
+    for (const char* name : {"1", "3", "5"})
+        EXPECT_FLOAT_EQ(PositionOf(name).y, kRow) << name;
+}
+
+TEST_F(FieldViewMainWindow, TheLassoClosesAtItsThirdNodeAndKeepsWhatCtrlHeld)
+{
+    Add(0.0f, 0.0f);  // "1": inside the lasso
+    Add(0.5f, -0.5f); // "2": inside, hidden
+    Add(5.0f, 5.0f);  // "3": selected before, away from the lasso
+    list->GetPerformerByName("2")->SetShown(false);
+    list->SelectPerformerByName("3", true);
+    Command(wxEVT_MENU, Gui::kSelectLasso);
+    ASSERT_EQ(GetGui()->GetSelectionType(), Gui::kSelectLasso);
+
+    testsupport::ScopedSeam<InputState, testsupport::HeldInput> ctrl(wxMOD_CONTROL);
+    Send(wxEVT_LEFT_DOWN, -1.0f, -1.0f);
+    Send(wxEVT_MOTION, 1.0f, -1.0f);
+    // Two nodes enclose nothing; the third closes the lasso round "1".
+    EXPECT_EQ(Selected(), SelectedNames({"3"}));
+    Send(wxEVT_MOTION, 1.0f, 2.0f);
+    EXPECT_EQ(Selected(), SelectedNames({"1", "3"}));
+    Send(wxEVT_LEFT_UP, 1.0f, 2.0f, false);
+    EXPECT_EQ(Selected(), SelectedNames({"1", "3"}));
+}
+
+TEST_F(FieldViewMainWindow, ProximityTakesOnePerformerAnEventAndNeverAHiddenOne)
+{
+    Add(3.0f, 0.0f);  // "1"
+    Add(3.1f, 0.0f);  // "2": within a step of "1"
+    Add(-3.0f, 0.0f); // "3": hidden
+    list->GetPerformerByName("3")->SetShown(false);
+    Command(wxEVT_MENU, Gui::kSelectProximity);
+
+    Send(wxEVT_LEFT_DOWN, 0.0f, -4.0f);
+    Send(wxEVT_MOTION, -3.0f, 0.0f);
+    EXPECT_EQ(Selected(), SelectedNames());
+    // Both are within a step of the pointer: the first only.
+    Send(wxEVT_MOTION, 3.05f, 0.0f);
+    EXPECT_EQ(Selected(), SelectedNames({"1"}));
+    Send(wxEVT_MOTION, 3.05f, 0.0f);
+    EXPECT_EQ(Selected(), SelectedNames({"1"}));
+    Send(wxEVT_MOTION, 3.25f, 0.0f);
+    EXPECT_EQ(Selected(), SelectedNames({"1", "2"}));
+    Send(wxEVT_LEFT_UP, 3.25f, 0.0f, false);
+    EXPECT_EQ(Selected(), SelectedNames({"1", "2"}));
+
+    // With Shift an empty press keeps the selection and starts nothing.
+    testsupport::ScopedSeam<InputState, testsupport::HeldInput> shift(wxMOD_SHIFT);
+    Send(wxEVT_LEFT_DOWN, 0.0f, -4.0f);
+    EXPECT_FALSE(GetGui()->GetSelection()->IsActive());
+    Send(wxEVT_LEFT_UP, 0.0f, -4.0f, false);
+    EXPECT_EQ(Selected(), SelectedNames({"1", "2"}));
+}
+
+TEST_F(FieldViewMainWindow, TheWheelZoomsAboutThePointer)
+{
+    const wxPoint at = At(4.0f, -2.0f);
+    const float zoom = view->GetCamera().GetOrthoZoom();
+    Send(wxEVT_MOUSEWHEEL, 4.0f, -2.0f, false, 240);
+    EXPECT_LT(view->GetCamera().GetOrthoZoom(), zoom);
+    const VECTOR3 under = view->GetFieldPoint(at.x, at.y);
+    EXPECT_NEAR(under.x, 4.0f, 0.1f);
+    EXPECT_NEAR(under.y, -2.0f, 0.1f);
+}
+
+TEST_F(FieldViewMainWindow, PerformersDraggedOutOfTheBullPenLeaveItsRowsRenamedAndLaidOutAgain)
+{
+    for (int i = 0; i < 7; ++i)
+        Add(0.0f, 0.0f);
+    BullPen* bullPen = GetGui()->GetBullPen();
+    for (const SelectedNames& group : {SelectedNames{"1", "2", "3", "4", "5"}, SelectedNames{"6", "7"}})
+    {
+        PerformerGroup waiting("new");
+        for (const std::string& name : group)
+            waiting.Add(list->GetPerformerByName(name));
+        bullPen->InsertGroup(&waiting);
+    }
+    EXPECT_EQ(ToolSingleton::GetInstance()->GetToolMode(), ToolSingleton::kPerformerSelection);
+    // Row 0 beyond the canvas's top edge (y = 8) from its left end, row 1
+    // below it, the same in every set.
+    for (int set = 1; set <= 3; ++set)
+    {
+        EXPECT_NEAR(PositionOf("6", set).y, 9.5f, 1e-5f) << set;
+        std::vector<float> xs;
+        for (const char* name : {"1", "2", "3", "4", "5"})
+        {
+            EXPECT_NEAR(PositionOf(name, set).y, 8.75f, 1e-5f) << name << " in set " << set;
+            xs.push_back(PositionOf(name, set).x);
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i < xs.size(); ++i)
+            EXPECT_NEAR(xs[i], -18.0f + 0.5625f * static_cast<float>(i), 1e-5f) << i << " in set " << set;
+    }
+
+    // Row 0 selected on screen and dragged onto the field by its second
+    // performer. Seen from close by: from afar the handles standing on the
+    // row's ends and middle cover every performer of it.
+    view->GetCamera().SetOrthoZoom(0.01f);
+    view->GetCamera().MoveFocusTo(VECTOR3(-17.0f, 9.0f, 0.0f));
+    Drag({VECTOR2(-18.3f, 9.1f), VECTOR2(-15.5f, 8.4f)});
+    ASSERT_EQ(Selected(), SelectedNames({"1", "2", "3", "4", "5"}));
+    const char* second = nullptr;
+    for (const char* name : {"1", "2", "3", "4", "5"})
+        if (std::fabs(PositionOf(name).x - (-18.0f + 0.5625f)) < 1e-4f)
+            second = name;
+    ASSERT_NE(second, nullptr);
+    Drag({VECTOR2(-18.0f + 0.5625f, 8.75f), VECTOR2(-16.0f, 8.0f), VECTOR2(-14.0f, 7.0f)});
+    EXPECT_NEAR(PositionOf(second).x, -14.0f, 0.2f);
+    EXPECT_NEAR(PositionOf(second).y, 7.0f, 0.2f);
+    EXPECT_TRUE(list->GetPerformerByName(second)->GetFormName(1, 0).empty());
+    // Row 1 moves up into row 0's place and name, in every set.
+    ASSERT_EQ(bullPen->GetForms().size(), 1u);
+    EXPECT_EQ(bullPen->GetForms()[0]->GetName(), "BullPen 0 Set 1 Subset 0");
+    EXPECT_EQ(list->GetPerformerByName("7")->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
+    for (int set = 1; set <= 3; ++set)
+        for (const char* name : {"6", "7"})
+            EXPECT_NEAR(PositionOf(name, set).y, 8.75f, 1e-5f) << name << " in set " << set;
+
+    // The rows travel in a saved package and come back laid out.
+    wxString path = wxFileName::CreateTempFileName("bullpen");
+    wxRemoveFile(path);
+    path += ".drlx";
+    ASSERT_TRUE(frame->GetFiles().SaveDrlxRapid(path, 1, 3));
+    frame->GetFiles().NewDrill();
+    frame->GetFiles().LoadDrlxRapid(path);
+    wxRemoveFile(path);
+    ASSERT_EQ(bullPen->GetForms().size(), 1u);
+    EXPECT_EQ(bullPen->GetForms()[0]->CountPerformers(), 2);
+    EXPECT_EQ(list->GetPerformerByName("6")->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
+    EXPECT_NEAR(PositionOf("7", 3).y, 8.75f, 1e-5f);
+}
