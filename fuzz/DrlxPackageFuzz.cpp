@@ -17,8 +17,25 @@
 
 namespace
 {
-// The package's entries, names and bytes, in their order; the manifest
-// without the time it was written at.
+// A JSON entry without the times the writer records: when the package was
+// created (its manifest) and when the production was saved.
+std::string WithoutTimes(const std::string& bytes)
+{
+    rapidjson::Document json;
+    json.Parse(bytes.c_str(), bytes.size());
+    if (json.HasParseError() || !json.IsObject())
+        return bytes;
+    json.RemoveMember("created");
+    const auto production = json.FindMember("productionData");
+    if (production != json.MemberEnd() && production->value.IsObject())
+        production->value.RemoveMember("saveDate");
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    json.Accept(writer);
+    return std::string(text.GetString(), text.GetSize());
+}
+
+// The package's entries, names and bytes, in their order, without times.
 bool PackageEntries(const wxString& path, std::string& content)
 {
     wxFFileInputStream file(path, "rb");
@@ -32,19 +49,7 @@ bool PackageEntries(const wxString& path, std::string& content)
         char buffer[4096];
         for (size_t read; (read = zip.Read(buffer, sizeof buffer).LastRead()) > 0;)
             bytes.append(buffer, read);
-        const std::string name = entry->GetName(wxPATH_UNIX).utf8_string();
-        if (name == "manifest.json")
-        {
-            rapidjson::Document manifest;
-            manifest.Parse(bytes.c_str(), bytes.size());
-            if (manifest.IsObject())
-                manifest.RemoveMember("created");
-            rapidjson::StringBuffer text;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-            manifest.Accept(writer);
-            bytes.assign(text.GetString(), text.GetSize());
-        }
-        content += name + "\n" + bytes + "\n";
+        content += entry->GetName(wxPATH_UNIX).utf8_string() + "\n" + WithoutTimes(bytes) + "\n";
     }
     return !content.empty();
 }

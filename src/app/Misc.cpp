@@ -81,6 +81,33 @@ bool ExpandEntry(wxZipInputStream& zip, const wxString& path)
     }
     return true;
 }
+// The store of that name kept in the file.
+std::unique_ptr<wxFileConfig> MakeStore(const wxString& appName, const wxString& path)
+{
+    return std::make_unique<wxFileConfig>(appName, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+}
+
+// Whether the toolkit reads the store without an assertion: its reader
+// asserts on some damaged lines (an entry whose name is empty). The store is
+// read once aside with the assertion recorded instead of raised.
+bool s_storeAsserted = false;
+
+void RecordStoreAssertion(const wxString&, int, const wxString&, const wxString&, const wxString&)
+{
+    s_storeAsserted = true;
+}
+
+bool ToolkitReadsStore(const wxString& appName, const wxString& path)
+{
+    s_storeAsserted = false;
+    const wxAssertHandler_t previous = wxSetAssertHandler(RecordStoreAssertion);
+    {
+        wxLogNull quiet;
+        MakeStore(appName, path);
+    }
+    wxSetAssertHandler(previous);
+    return !s_storeAsserted;
+}
 } // namespace
 
 namespace srd::misc
@@ -361,7 +388,14 @@ std::unique_ptr<wxConfigBase> OpenConfigStore(const wxString& appName)
     const wxFileName file(path);
     if (!wxDirExists(file.GetPath()))
         wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return std::make_unique<wxFileConfig>(appName, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    if (file.FileExists() && !ToolkitReadsStore(appName, path))
+    {
+        // A damaged store (a line naming no entry) would stop the program
+        // with the toolkit's assertion: it starts afresh instead.
+        wxLogWarning("The configuration store %s is damaged and starts afresh.", path);
+        wxRemoveFile(path);
+    }
+    return MakeStore(appName, path);
 }
 
 wxString ReadConfigValue(const wxString& key)

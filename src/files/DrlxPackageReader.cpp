@@ -121,9 +121,12 @@ void OpenProductionEntry(const wxString& path, Package& package)
             rapidjson::Document manifest;
             if (!ReadJsonFromStream(manifest, text))
                 throw ReadError{"Failed to parse manifest"};
-            const auto version = manifest.IsObject() ? manifest.FindMember("formatVersion") : manifest.MemberEnd();
-            if (!manifest.IsObject() || version == manifest.MemberEnd() || !version->value.IsInt() ||
-                version->value.GetInt() != 1)
+            // Members are looked for in an object only (a manifest of
+            // another type has no member end either).
+            if (!manifest.IsObject())
+                throw ReadError{"Unsupported manifest format version"};
+            const auto version = manifest.FindMember("formatVersion");
+            if (version == manifest.MemberEnd() || !version->value.IsInt() || version->value.GetInt() != 1)
                 throw ReadError{"Unsupported manifest format version"};
             productionPath = DrlxPackageReader::ImportDrlxShow(manifest).productionPath;
             if (productionPath.empty())
