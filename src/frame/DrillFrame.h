@@ -80,7 +80,7 @@ public:
     // Enables the toolbar's Undo and Redo buttons from the stacks in use.
     void UpdateUndoRedoButtons();
     // Sets the toggle bar's display toggles from the settings.
-    void UpdateToggleToolbar();
+    void UpdateToggleToolbar() override;
     // Shows the tool mode on the toggle bar.
     void SetSelectionType(int mode);
     // Switches the main view; false, with the view kept, when an editor that
