@@ -2,6 +2,7 @@
 // its settings changed without touching its text) and the page view's
 // refresh after page edits are undone.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 
 #include <string>
 #include <vector>
@@ -49,7 +50,11 @@ protected:
         Page().AddTextCtrl(box).CreateControl();
         Box().SetText("Horns up");
     }
-    void TearDown() override { _frame->Destroy(); }
+    void TearDown() override
+    {
+        _frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
 
     static Subset& Page() { return *DrillSetListSingleton::GetInstance().GetSubset(1, 1); }
     static DrillTextCtrlObj& Box() { return Page().GetTextCtrls().front(); }

@@ -3,6 +3,7 @@
 // redo exactly as it was after the change, twice in a row, on the global
 // stack and on a private editor stack.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 
 #include <functional>
 #include <string>
@@ -566,6 +567,9 @@ protected:
     void TearDown() override
     {
         _frame->Destroy();
+        // Deleted now, not all together at exit: each window left for later makes
+        // the next one's teardown slower.
+        wxTheApp->ProcessIdle();
         Sets().SetTimelineModel(nullptr);
     }
 

@@ -2,6 +2,7 @@
 // the timeline's set times and a prop placed on the field: refused changes
 // keep the action ready, walks end, and names follow re-created performers.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 
 #include <memory>
 
@@ -50,6 +51,7 @@ protected:
     {
         ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);
         _frame->Destroy();
+        wxTheApp->ProcessIdle();
         Sets().SetTimelineModel(nullptr);
     }
     static DrillSetListSingleton& Sets() { return DrillSetListSingleton::GetInstance(); }
