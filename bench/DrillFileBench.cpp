@@ -81,12 +81,7 @@ Drill MakeDrill(const ProductionShape& shape)
 
 const Drill& DrillOf(const ProductionShape& shape)
 {
-    static std::map<std::tuple<int, int, int>, Drill> drills;
-    const auto key = std::make_tuple(shape.performers, shape.sets, shape.counts);
-    auto found = drills.find(key);
-    if (found == drills.end())
-        found = drills.emplace(key, MakeDrill(shape)).first;
-    return found->second;
+    return benchsupport::MadeOncePerShape(shape, &MakeDrill);
 }
 
 std::string ReadAll(const wxString& path)

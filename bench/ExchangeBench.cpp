@@ -124,12 +124,7 @@ const Package& PackageOf(const ProductionShape& shape)
 {
     // The swap reaches the field scene, which needs the toolkit.
     benchsupport::StartToolkit();
-    static std::map<std::tuple<int, int, int>, Package> packages;
-    const auto key = std::make_tuple(shape.performers, shape.sets, shape.counts);
-    auto found = packages.find(key);
-    if (found == packages.end())
-        found = packages.emplace(key, MakePackage(shape)).first;
-    return found->second;
+    return benchsupport::MadeOncePerShape(shape, &MakePackage);
 }
 
 // Puts an empty production in place of the open one.

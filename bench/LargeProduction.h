@@ -12,7 +12,9 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace benchsupport
 {
@@ -67,5 +69,18 @@ template <class Dress>
 void BuildLargeProduction(Dress dress)
 {
     BuildProduction(kLargeShape, dress);
+}
+
+// What `make` writes for a shape (a file, its bytes), made the first time a
+// benchmark asks and kept for the rest of the run.
+template <class Made>
+const Made& MadeOncePerShape(const ProductionShape& shape, Made (*make)(const ProductionShape&))
+{
+    static std::map<std::tuple<int, int, int>, Made> made;
+    const auto key = std::make_tuple(shape.performers, shape.sets, shape.counts);
+    auto found = made.find(key);
+    if (found == made.end())
+        found = made.emplace(key, make(shape)).first;
+    return found->second;
 }
 } // namespace benchsupport

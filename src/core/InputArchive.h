@@ -20,6 +20,7 @@
 // as the class it was built as, and the pointer keeps the value it had, so a
 // reader that frees its half-read element frees nothing twice.
 
+#include "core/ArchiveNumber.h"
 #include "core/ArchivesFwd.h"
 
 #include <boost/archive/basic_archive.hpp>
@@ -108,15 +109,6 @@ protected:
     void init();
 
 private:
-    // The types read by the fast path: the library reads the character types
-    // through a wider integer, so they keep its way.
-    template <class T>
-    struct IsFastNumber
-        : std::integral_constant<bool, std::is_arithmetic_v<T> && !std::is_same_v<T, char> &&
-                                           !std::is_same_v<T, signed char> && !std::is_same_v<T, unsigned char> &&
-                                           !std::is_same_v<T, wchar_t> && !std::is_same_v<T, long double>>
-    {
-    };
     template <class T>
     void prv_ReadNumber(T& value);
     // The next whitespace-delimited token, at most `capacity` characters.

@@ -10,6 +10,7 @@
 // in the archive is written as its data alone, found by its serializer's
 // address rather than by the library's look-up of the class by name.
 
+#include "core/ArchiveNumber.h"
 #include "core/ArchivesFwd.h"
 
 #include <boost/archive/detail/register_archive.hpp>
@@ -72,16 +73,6 @@ protected:
     void save(const boost::serialization::item_version_type& t);
 
 private:
-    // The types formatted here: the library writes the character types
-    // through a wider integer and long double at its own precision, so they
-    // keep its way.
-    template <class T>
-    struct IsFastNumber
-        : std::integral_constant<bool, std::is_arithmetic_v<T> && !std::is_same_v<T, char> &&
-                                           !std::is_same_v<T, signed char> && !std::is_same_v<T, unsigned char> &&
-                                           !std::is_same_v<T, wchar_t> && !std::is_same_v<T, long double>>
-    {
-    };
     template <class T>
     void prv_WriteNumber(T value);
     void prv_Write(const char* text, std::size_t length);

@@ -8,12 +8,16 @@
 #include "support/ScopedSeam.h"
 #include "frame/DrillFrame.h"
 #include "support/PumpEvents.h"
+#include "view/Camera.h"
+#include "view/GL_Window.h"
+#include "view/PanelMain.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
 #include <wx/image.h>
 
+#include <cmath>
 #include <vector>
 
 class MainFrameFixture : public ::testing::Test
@@ -37,6 +41,31 @@ protected:
         if (frame)
             frame->Destroy();
         wxTheApp->ProcessIdle();
+    }
+
+    // The main window's field view, shown and looking straight down on the
+    // field's centre at 20 pixels to a unit.
+    GL_Window* ShowTopView()
+    {
+        PanelMain* panel = frame->GetPanelMain();
+        GL_Window* view = panel->GetGLWindow();
+        testsupport::PumpUntil([view] { return view->IsShownOnScreen(); }, 5000);
+        if (!panel->IsInitialized())
+            panel->Initialize();
+        Camera& camera = view->GetCamera();
+        camera.SetMode(Camera::kModeTop);
+        camera.SetOrthoZoom(0.05f);
+        camera.MoveFocusTo(VECTOR3(0.0f, 0.0f, 0.0f));
+        return view;
+    }
+
+    // The window point over a field point in the top view.
+    static wxPoint TopViewPoint(GL_Window& view, float x, float y)
+    {
+        const Camera& camera = view.GetCamera();
+        const int height = view.GetClientSize().y;
+        return wxPoint(static_cast<int>(std::lround(x / camera.GetOrthoZoom() - camera.GetOrthoX())),
+                       height - static_cast<int>(std::lround(y / camera.GetOrthoZoom() - camera.GetOrthoY())));
     }
 
     std::shared_ptr<PromptsDouble::Record> prompts;

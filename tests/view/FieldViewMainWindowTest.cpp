@@ -48,27 +48,13 @@ protected:
         sets.SetCurrentSetAndCount(1, 0);
         list = PerformerListSingleton::GetInstance();
 
-        PanelMain* panel = frame->GetPanelMain();
-        view = panel->GetGLWindow();
-        testsupport::PumpUntil([this] { return view->IsShownOnScreen(); }, 5000);
-        if (!panel->IsInitialized())
-            panel->Initialize();
-        Camera& camera = view->GetCamera();
-        camera.SetMode(Camera::kModeTop);
-        camera.SetOrthoZoom(0.05f);
-        camera.MoveFocusTo(VECTOR3(0.0f, 0.0f, 0.0f));
+        view = ShowTopView();
     }
 
     void Add(float x, float y) { list->AddNewPerformer(x, y, "James")->SetPositionToSubset(1, 0); }
 
     // The window point over a field point in the top view.
-    wxPoint At(float x, float y) const
-    {
-        const Camera& camera = view->GetCamera();
-        const int height = view->GetClientSize().y;
-        return wxPoint(static_cast<int>(std::lround(x / camera.GetOrthoZoom() - camera.GetOrthoX())),
-                       height - static_cast<int>(std::lround(y / camera.GetOrthoZoom() - camera.GetOrthoY())));
-    }
+    wxPoint At(float x, float y) const { return TopViewPoint(*view, x, y); }
     void Send(wxEventType type, float x, float y, bool left = true, int wheel = 0)
     {
         wxMouseEvent event(type);

@@ -42,15 +42,7 @@ protected:
             performers->AddNewPerformer(StartX(i), kRow, "James")->SetPositionToSubset(1, 0);
         sets.SetCurrentSetAndCount(1, 0);
 
-        PanelMain* panel = frame->GetPanelMain();
-        view = panel->GetGLWindow();
-        testsupport::PumpUntil([this] { return view->IsShownOnScreen(); }, 5000);
-        if (!panel->IsInitialized())
-            panel->Initialize();
-        Camera& camera = view->GetCamera();
-        camera.SetMode(Camera::kModeTop);
-        camera.SetOrthoZoom(0.05f);
-        camera.MoveFocusTo(VECTOR3(0.0f, 0.0f, 0.0f));
+        view = ShowTopView();
     }
 
     // The row of performers, and the line drawn beyond it on the same row.
@@ -58,13 +50,7 @@ protected:
     static constexpr float kLineStart = 4.0f;
 
     // The window point over a field point in the top view.
-    wxPoint At(float x, float y) const
-    {
-        const Camera& camera = view->GetCamera();
-        const int height = view->GetClientSize().y;
-        return wxPoint(static_cast<int>(std::lround(x / camera.GetOrthoZoom() - camera.GetOrthoX())),
-                       height - static_cast<int>(std::lround(y / camera.GetOrthoZoom() - camera.GetOrthoY())));
-    }
+    wxPoint At(float x, float y) const { return TopViewPoint(*view, x, y); }
     // A press, a drag through the points and the release at the last.
     void Drag(std::initializer_list<std::pair<float, float>> points)
     {
