@@ -2,6 +2,7 @@
 // header it starts with, refusal of newer and damaged files, failed saves,
 // and the ensemble file.
 #include "support/SoundFiles.h"
+#include "support/LogCapture.h"
 #include "support/PromptsDouble.h"
 #include "DrillFileTestSupport.h"
 #include "core/wxStringBoostSerialization.h"
@@ -159,7 +160,13 @@ TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
         _frame->NewDrill();
         ASSERT_NE(DocumentJson(*_frame), before);
         DrillMediaCtrl::UnloadMusic();
-        _frame->Load(Path("show.drl"), true);
+        {
+            // A sound drill opens without a word in the log.
+            testsupport::LogCapture log;
+            _frame->Load(Path("show.drl"), true);
+            EXPECT_EQ(log.Count(wxLOG_Error), 0) << field;
+            EXPECT_EQ(log.Count(wxLOG_Warning), 0) << field;
+        }
         EXPECT_EQ(DocumentJson(*_frame), before) << field;
         EXPECT_TRUE(DrillMediaCtrl::GetInstance()->IsLoaded()) << "the drill's music";
         EXPECT_TRUE(_frame->HasDrillFile());
