@@ -14,11 +14,13 @@
 #include "files/ShowArchiveImport.h"
 #include "files/ShowArchiveWriter.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
 #include "timeline/TimelineModel.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
+#include <wx/datetime.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include "core/SeamSlot.h"
@@ -79,7 +81,11 @@ bool ProductionFiles::SaveDrlxRapid(const wxString& path, int first, int last)
     if (result == DrlxPackageWriter::Result::Failed)
         SeamSlot<UserPrompts>::Get().Tell(_("An Error occurred while trying to save drlx file") + "\n" + writer.GetError(),
                                 _("Save Error"));
-    return result == DrlxPackageWriter::Result::Written;
+    if (result != DrlxPackageWriter::Result::Written)
+        return false;
+    // The production carries the date its last written file records.
+    _productionInfo.SetSaveDate(wxDateTime::Now());
+    return true;
 }
 
 void ProductionFiles::ExportDrlx()

@@ -67,7 +67,6 @@ void SavePackage(commands::FileContext& context)
     {
         if (!context.files.SaveDrlxRapid(path, 1, GetDrillSetList().GetNumberOfSets()))
             return;
-        context.files.GetProductionInfo().SetSaveDate(wxDateTime::Now());
         Administration().SetLastOpenedDrill(path);
         GlobalSettings::GetInstance()->Save();
         if (UndoSingleton* undo = UndoSingleton::GetInstance())
