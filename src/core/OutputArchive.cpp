@@ -43,11 +43,9 @@ OutputArchive::~OutputArchive()
     }
 }
 
-void OutputArchive::prv_CheckStream() const
+void OutputArchive::prv_Fail()
 {
-    // As the library: a stream that failed takes nothing more.
-    if (os.fail())
-        throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
+    throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
 }
 
 void OutputArchive::prv_Flush()
@@ -73,14 +71,6 @@ void OutputArchive::prv_Write(const char* text, std::size_t length)
     }
     std::copy_n(text, length, _buffer.get() + _used);
     _used += length;
-}
-
-void OutputArchive::put(char c)
-{
-    prv_CheckStream();
-    if (_used == kBufferSize)
-        prv_Flush();
-    _buffer[_used++] = c;
 }
 
 void OutputArchive::prv_WriteText(std::size_t count, const void* bytes, std::size_t length)

@@ -52,7 +52,13 @@ public:
     // object written by value.
     void save_object(const void* x, const Serializer& bos);
     // One delimiter character, as the library writes between tokens.
-    void put(char c);
+    void put(char c)
+    {
+        prv_CheckStream();
+        if (_used == kBufferSize)
+            prv_Flush();
+        _buffer[_used++] = c;
+    }
 
 #ifndef BOOST_NO_MEMBER_TEMPLATE_FRIENDS
 protected:
@@ -97,7 +103,13 @@ private:
     void prv_Write(const char* text, std::size_t length);
     void prv_Flush();
     void prv_WriteText(std::size_t count, const void* bytes, std::size_t length);
-    void prv_CheckStream() const;
+    void prv_CheckStream() const
+    {
+        // As the library: a stream that failed takes nothing more.
+        if (os.fail())
+            prv_Fail();
+    }
+    [[noreturn]] static void prv_Fail();
 
     static constexpr std::size_t kBufferSize = 1 << 16;
     // Room for the longest number to_chars writes.
