@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <thread>
 
 namespace
 {
@@ -299,22 +298,15 @@ void DrlxPackageReader::prv_WaitForWorker(ThreadJsonParseRapid& worker, int pars
                                           double expected)
 {
     const long long start = srd::SteadyMs();
-    long long lastUpdate = start;
     const long long whole = std::max<long long>(1, static_cast<long long>(expected) * 100);
-    while (worker.IsAlive())
+    // Woken as soon as the parse ends, else every 100 ms to show progress.
+    while (!worker.WaitForParse(std::chrono::milliseconds(100)) && worker.IsAlive())
     {
-        const long long now = srd::SteadyMs();
-        if (now - lastUpdate < 100)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            continue;
-        }
-        const long long percent = std::min<long long>(95, (now - start) * 100 / whole);
+        const long long percent = std::min<long long>(95, (srd::SteadyMs() - start) * 100 / whole);
         const int value = parseStart + static_cast<int>((parseEnd - parseStart) * percent / 100);
         // A cancel sets the flag the parse reads at its next event.
         if (!_progress.SetProgress(value, parseEnd, _("Parsing drill file (interruptible)...")))
             break;
-        lastUpdate = srd::SteadyMs();
         _progress.GetSink().Yield();
     }
     worker.Wait();

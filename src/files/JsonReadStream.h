@@ -25,12 +25,12 @@ public:
     JsonReadStream& operator=(const JsonReadStream&) = delete;
 
     // The next byte, or '\0' at the end of the input.
-    Ch Peek() const { return _position < _valid ? _buffer[_position] : '\0'; }
+    Ch Peek() const { return _next < _end ? *_next : '\0'; }
     // The parser takes every byte through here: all but the last byte of a
     // buffer are taken without a call.
-    Ch Take() { return _position + 1 < _valid ? _buffer[_position++] : prv_TakeLast(); }
+    Ch Take() { return _next + 1 < _end ? *_next++ : prv_TakeLast(); }
     // Bytes taken so far.
-    std::size_t Tell() const { return _before + _position; }
+    std::size_t Tell() const { return _before + static_cast<std::size_t>(_next - _buffer.get()); }
 
     // Writing is not supported; the reader never writes to a non-in-situ stream.
     Ch* PutBegin() { return nullptr; }
@@ -44,8 +44,9 @@ private:
 
     wxInputStream* _stream;
     std::unique_ptr<Ch[]> _buffer;
-    std::size_t _valid = 0;
-    std::size_t _position = 0;
+    // The next byte to take and the end of the valid bytes in the buffer.
+    const Ch* _next = nullptr;
+    const Ch* _end = nullptr;
     // Bytes of the buffers used up before this one.
     std::size_t _before = 0;
     bool _exhausted = false;

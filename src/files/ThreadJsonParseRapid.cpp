@@ -41,7 +41,18 @@ int ThreadJsonParseRapid::ParseDocument(wxInputStream* stream, rapidjson::Docume
 wxThread::ExitCode ThreadJsonParseRapid::Entry()
 {
     *_result = ParseDocument(_stream, _document, _cancel);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _parsed = true;
+    }
+    _ended.notify_all();
     return nullptr;
+}
+
+bool ThreadJsonParseRapid::WaitForParse(std::chrono::milliseconds most)
+{
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _ended.wait_for(lock, most, [this] { return _parsed; });
 }
 
 void ThreadJsonParseRapid::OnExit()

@@ -4,6 +4,9 @@
 #include <wx/thread.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 class wxInputStream;
 
@@ -31,6 +34,10 @@ public:
     static int ParseDocument(wxInputStream* stream, rapidjson::Document* document,
                              const std::atomic<bool>* cancel);
 
+    // Waits until the parse has ended or the time has passed; true when it
+    // has ended (the thread may still be finishing: Wait for it after).
+    bool WaitForParse(std::chrono::milliseconds most);
+
 protected:
     ExitCode Entry() override;
     void OnExit() override;
@@ -42,4 +49,7 @@ private:
     rapidjson::Document* _document;
     std::atomic<bool>* _cancel;
     int* _result;
+    std::mutex _mutex;
+    std::condition_variable _ended;
+    bool _parsed = false;
 };
