@@ -3,6 +3,8 @@
 // playback clock.
 #include <gtest/gtest.h>
 
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
 #include "performers/Performer.h"
 #include "print/DrillPanel.h"
 #include "core/DrillTimeRange.h"
@@ -74,6 +76,32 @@ TEST_F(FieldViewFrame, MarkersDrawOnTheFieldExceptInThePlainTopView)
     panel->SetDisplayMode(PanelMain::kTopViewPlain);
     ShowTopView();
     EXPECT_TRUE(ShotAt(at, [&](const Rgb& c) { return c == field; }) == field);
+}
+
+// The label's first character is centred the label's offset from the dot:
+// 0.6 units to its left here, never to its right.
+TEST_F(FieldViewFrame, LabelsDrawAtTheirOffsetFromTheDot)
+{
+    GlobalSettings::GetInstance()->SetLabelColour(VECTOR4(1.0f, 0.0f, 1.0f, 1.0f));
+    GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetShowLabels(true);
+    performer->SetTag("M");
+    performer->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 60.0f, 1, 0);
+    const auto labelled = [](const wxImage& image, const wxPoint& centre) {
+        int count = 0;
+        for (int y = centre.y - 4; y <= centre.y + 4; ++y)
+            for (int x = centre.x - 4; x <= centre.x + 4; ++x)
+            {
+                const Rgb c = PixelOf(image, wxPoint(x, y));
+                count += c.r > 200 && c.g < 80 && c.b > 200 ? 1 : 0;
+            }
+        return count;
+    };
+    const wxPoint label = At(1.4f, 1.0f);
+    const wxImage shot =
+        testsupport::CaptureWindowWhen(view, [&](const wxImage& image) { return labelled(image, label) > 0; });
+    EXPECT_GT(labelled(shot, label), 6);
+    EXPECT_EQ(labelled(shot, At(2.6f, 1.0f)), 0);
+    EXPECT_EQ(labelled(shot, At(2.0f, 1.0f)), 0);
 }
 
 TEST_F(FieldViewFrame, TheEdgeStripMarksTheZoneUnderThePointer)
