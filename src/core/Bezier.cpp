@@ -1123,6 +1123,8 @@ void Bezier::load(Archive& ar, const unsigned int version)
     ar >> count;
     const std::size_t n = srd::archive::CheckCount(count, "Bezier parts");
     PartList parts;
+    // Room for a usual path at once; a damaged count is not trusted that far.
+    parts.reserve(std::min<std::size_t>(n, 256));
     for (std::size_t k = 0; k < n; ++k)
     {
         int type = 0;

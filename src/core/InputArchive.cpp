@@ -260,6 +260,23 @@ void InputArchive::load_override(boost::archive::tracking_type& t)
     if (value != 0 && value != 1)
         Throw(archive_exception::input_stream_error, "tracking");
     t = boost::archive::tracking_type(value == 1);
+    // Only the class information of an object read by value starts with a
+    // tracking flag; the version follows it at once.
+    if (!_loads.empty() && !_loads.back().pointer && _loads.back().classInfo == 0)
+    {
+        _loads.back().classInfo = 1;
+        _loads.back().tracked = value == 1;
+    }
+}
+
+void InputArchive::load_override(boost::archive::version_type& t)
+{
+    Base::load_override(t);
+    if (!_loads.empty() && !_loads.back().pointer && _loads.back().classInfo == 1)
+    {
+        _loads.back().classInfo = 2;
+        _loads.back().version = static_cast<unsigned int>(t);
+    }
 }
 
 void InputArchive::load_override(boost::archive::class_name_type& t)
@@ -324,16 +341,17 @@ void InputArchive::load_override(boost::archive::object_id_type& t)
             if (!object.throughPointer || !object.usable || !(*object.type == *type) || !prv_IsShared(*type))
                 Throw(archive_exception::input_stream_error, "pointer to an object it may not share");
             current.backReference = true;
+            current.referredId = static_cast<long>(id);
         }
         else
         {
             current.objectId = static_cast<long>(id);
-            _objects.push_back({type, true, false});
+            _objects.push_back({type, true, false, {}});
         }
     }
     else if (!current.pointer && id == known)
     {
-        _objects.push_back({current.type, false, true});
+        _objects.push_back({current.type, false, true, {}});
     }
     else
     {
@@ -352,6 +370,18 @@ void InputArchive::register_basic_serializer(const Serializer& bis)
 
 void InputArchive::load_object(void* t, const Serializer& bis)
 {
+    // Inside an object read by value (never the object of a pointer, which
+    // the library reads through its own path), an untracked class already
+    // described is its data alone.
+    if (!_loads.empty() && !_loads.back().pointer)
+    {
+        const auto plain = _plainClasses.find(&bis);
+        if (plain != _plainClasses.end())
+        {
+            prv_LoadPlainObject(t, bis, plain->second);
+            return;
+        }
+    }
     if (!_loads.empty() && _loads.back().pointer && _loads.back().classId >= 0 && !_loads.back().backReference &&
         *_loads.back().target == t)
         _loads.back().constructed = true;
@@ -370,7 +400,38 @@ void InputArchive::load_object(void* t, const Serializer& bis)
         _loads.pop_back();
         throw;
     }
+    const Load done = _loads.back();
     _loads.pop_back();
+    _lastObjectPlain = false;
+    if (done.classInfo == 2 && !done.tracked)
+        _plainClasses.emplace(&bis, done.version);
+}
+
+void InputArchive::prv_LoadPlainObject(void* t, const Serializer& bis, unsigned int version)
+{
+    Load load;
+    load.type = &bis.get_eti();
+    load.firstObject = _objects.size();
+    _loads.push_back(load);
+    try
+    {
+        bis.load_object_data(*this, t, version);
+    }
+    catch (...)
+    {
+        _loads.pop_back();
+        throw;
+    }
+    _loads.pop_back();
+    _lastObjectPlain = true;
+}
+
+void InputArchive::reset_object_address(const void* newAddress, const void* oldAddress)
+{
+    // The library moves nothing for an untracked object; for one it read
+    // itself, it looks for the object in its own record.
+    if (!_lastObjectPlain)
+        Base::reset_object_address(newAddress, oldAddress);
 }
 
 void InputArchive::prv_BeginPointer(void** target, bool namesNewClass)
@@ -387,8 +448,11 @@ void InputArchive::prv_EndPointer(bool succeeded)
 {
     const Load load = _loads.back();
     _loads.pop_back();
+    _lastPointer = LastPointer();
     if (succeeded)
     {
+        _lastPointer.objectId = load.backReference ? load.referredId : load.objectId;
+        _lastPointer.backReference = load.backReference;
         if (load.objectId >= 0)
             _objects[static_cast<std::size_t>(load.objectId)].usable = true;
         return;

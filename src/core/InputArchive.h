@@ -19,10 +19,23 @@
 // An object the library built for a pointer whose data then failed is freed
 // as the class it was built as, and the pointer keeps the value it had, so a
 // reader that frees its half-read element frees nothing twice.
+//
+// An untracked object of a class whose information the archive has read is
+// read as its data alone, found by its serializer's address: the library
+// would look its class up by name for every object. (The library keeps one
+// more record per object, consulted only when a collection moves an element
+// it has read; for such an object that is a no-op, which
+// reset_object_address keeps.)
+//
+// A shared pointer is read as the library writes it, but its owner is found
+// by the object id the archive has already checked, kept with the object's
+// record, rather than through the library's map of every shared object keyed
+// by its most derived class.
 
 #include "core/ArchiveNumber.h"
 #include "core/ArchivesFwd.h"
 
+#include <boost/archive/archive_exception.hpp>
 #include <boost/archive/basic_archive.hpp>
 #include <boost/archive/detail/register_archive.hpp>
 
@@ -36,6 +49,9 @@
 #pragma pop_macro("BOOST_SERIALIZATION_REGISTER_ARCHIVE")
 #include <boost/serialization/collection_size_type.hpp>
 #include <boost/serialization/assume_abstract.hpp>
+#include <boost/serialization/nvp.hpp>
+#include <boost/serialization/shared_ptr.hpp>
+#include <boost/shared_ptr.hpp>
 #include <boost/type_traits/is_polymorphic.hpp>
 
 #include <cstddef>
@@ -43,6 +59,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace boost::serialization
@@ -71,6 +88,10 @@ public:
     // this archive's record of classes and objects before passing the call on.
     void register_basic_serializer(const Serializer& bis);
     void load_object(void* t, const Serializer& bis);
+    void reset_object_address(const void* newAddress, const void* oldAddress);
+    // A shared pointer as the library writes it (class version 1 and later).
+    template <class T>
+    void LoadShared(boost::shared_ptr<T>& t);
 
 #ifndef BOOST_NO_MEMBER_TEMPLATE_FRIENDS
 protected:
@@ -105,6 +126,7 @@ protected:
     void load_override(boost::archive::object_id_type& t);
     void load_override(boost::archive::class_name_type& t);
     void load_override(boost::archive::tracking_type& t);
+    void load_override(boost::archive::version_type& t);
 
     void init();
 
@@ -126,7 +148,13 @@ private:
         bool backReference = false;
         bool constructed = false;
         bool namesNewClass = false; // a class id not seen yet is followed by a class name
-        long objectId = -1;
+        // By value: how much of the class information was read (0 none, 1
+        // the tracking flag, 2 the version too), and what it said.
+        int classInfo = 0;
+        bool tracked = false;
+        unsigned int version = 0;
+        long objectId = -1;          // a new object: its id
+        long referredId = -1;        // a reference back: the id referred to
         std::size_t firstObject = 0; // objects recorded from here on belong to this load
     };
     struct LoadedObject
@@ -134,8 +162,19 @@ private:
         const TypeInfo* type;
         bool throughPointer;
         bool usable; // complete, and not freed by a failed load
+        // The owner of an object read through a shared pointer; later
+        // references to the object share it.
+        boost::shared_ptr<const void> owner;
+    };
+    // The pointer read last: the id of its object (-1 when null or
+    // untracked), and whether it referred back to one read before.
+    struct LastPointer
+    {
+        long objectId = -1;
+        bool backReference = false;
     };
 
+    void prv_LoadPlainObject(void* t, const Serializer& bis, unsigned int version);
     void prv_BeginPointer(void** target, bool namesNewClass);
     void prv_EndPointer(bool succeeded);
     void prv_RegisterClass(const TypeInfo& type);
@@ -147,10 +186,15 @@ private:
     template <class Char>
     void prv_ReadString(std::basic_string<Char>& s);
 
+    // The class versions of untracked classes read by value, by serializer.
+    std::unordered_map<const Serializer*, unsigned int> _plainClasses;
+    // The last object read was one of those.
+    bool _lastObjectPlain = false;
     std::vector<const TypeInfo*> _classes;
     std::vector<LoadedObject> _objects;
     std::vector<Load> _loads;
     std::optional<std::streamoff> _end;
+    LastPointer _lastPointer;
 };
 
 template <class T>
@@ -173,6 +217,44 @@ void InputArchive::load_override(T*& t)
         throw;
     }
     prv_EndPointer(true);
+}
+
+template <class T>
+void InputArchive::LoadShared(boost::shared_ptr<T>& t)
+{
+    T* read = nullptr;
+    *this >> boost::serialization::make_nvp("px", read);
+    const LastPointer last = _lastPointer;
+    if (!read)
+    {
+        t.reset();
+        return;
+    }
+    if (last.backReference)
+    {
+        // Only an object a shared pointer owns may be shared again: one read
+        // through a plain pointer has an owner the archive does not know.
+        const boost::shared_ptr<const void>& owner = _objects[static_cast<std::size_t>(last.objectId)].owner;
+        if (!owner)
+            throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+                                                    "pointer to an object it may not share");
+        t = boost::shared_ptr<T>(owner, read);
+        return;
+    }
+    t.reset(read);
+    if (last.objectId >= 0)
+        _objects[static_cast<std::size_t>(last.objectId)].owner = t;
+}
+
+// Chosen over the library's own reader of shared pointers for this archive
+// (found by argument-dependent look-up, and more specialised).
+template <class T>
+void load(InputArchive& ar, boost::shared_ptr<T>& t, const unsigned int version)
+{
+    if (version < 1)
+        boost::serialization::load(ar, t, version); // the library's oldest layout, with its own helper
+    else
+        ar.LoadShared(t);
 }
 } // namespace srd::archive
 

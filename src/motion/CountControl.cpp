@@ -10,6 +10,8 @@ CountControl::CountControl()
     _countObjects[0] = new CountObject(0);
 }
 
+CountControl::CountControl(Empty) {}
+
 CountControl::CountControl(const CountControl& other)
 {
     for (const auto& entry : other._countObjects)

@@ -22,6 +22,11 @@ public:
 
     // Holds one empty CountObject at count 0.
     CountControl();
+    // Holds no CountObject, for a reader that fills it at once.
+    struct Empty
+    {
+    };
+    explicit CountControl(Empty);
     CountControl(const CountControl& other);
     CountControl& operator=(const CountControl& rhs);
     ~CountControl();

@@ -72,7 +72,7 @@ MotionControl::MotionControl() : _countControl(new CountControl())
     _pathList.push_back(MotionObject::Create(MotionObject::kTypeBezier));
 }
 
-MotionControl::MotionControl(Empty) : _countControl(new CountControl()) {}
+MotionControl::MotionControl(Empty) : _countControl(new CountControl(CountControl::Empty())) {}
 
 MotionControl::~MotionControl()
 {

@@ -30,8 +30,9 @@ public:
     static constexpr long long kMaxMotionObjects = 10000;
 
     MotionControl();
-    // A control without motion objects, for a reader that fills it at once
-    // (its load gives it one when the file holds none).
+    // A control without motion objects or count objects, for a reader that
+    // fills it at once (its load gives it a motion object when the file holds
+    // none).
     struct Empty
     {
     };

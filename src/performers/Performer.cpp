@@ -488,6 +488,7 @@ void Performer::load(Archive& ar, unsigned int version)
         ar >> boost::serialization::make_nvp("numberOfSets", count);
         const std::size_t sets = srd::archive::CheckCount(count, "Performer sets", kMaxSets);
         std::vector<std::unique_ptr<PerformerSetData>> read;
+        read.reserve(sets);
         for (std::size_t i = 0; i < sets; ++i)
         {
             auto data = std::make_unique<PerformerSetData>(DrillSetListSingleton::GetInstance().GetSetListQuery(),

@@ -31,7 +31,7 @@ PerformerSetData::PerformerSetData(SetListQuery* setListQuery)
 }
 
 PerformerSetData::PerformerSetData(SetListQuery* setListQuery, MotionControl::Empty empty)
-    : _subsetDataList(1), _setListQuery(setListQuery), _motionControl(new MotionControl(empty)),
+    : _setListQuery(setListQuery), _motionControl(new MotionControl(empty)),
       _startState(new EventState())
 {
 }
@@ -532,6 +532,8 @@ void PerformerSetData::load(Archive& ar, unsigned int version)
     // motion control is read.
     if (version >= 2)
         _subsetDataList.swap(records);
+    else if (_subsetDataList.empty())
+        _subsetDataList.resize(1); // the record old motion objects add theirs after
     s_loading = this;
     // Read in place: this object is dropped whole when the file fails.
     ar >> boost::serialization::make_nvp("motionControl", *_motionControl);

@@ -36,7 +36,8 @@ public:
     static PerformerSetData* s_loading;
 
     explicit PerformerSetData(SetListQuery* setListQuery = nullptr);
-    // Set data whose motion control is empty, for a reader that fills it.
+    // Set data whose motion control and subset records are empty, for a
+    // reader that fills them.
     PerformerSetData(SetListQuery* setListQuery, MotionControl::Empty);
     PerformerSetData(const PerformerSetData&) = delete;
     ~PerformerSetData();

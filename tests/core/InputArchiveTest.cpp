@@ -61,6 +61,49 @@ TEST(InputArchive, ReadsWhatTheLibraryWrites)
     EXPECT_EQ(first, second);
 }
 
+TEST(InputArchive, SharedPointersShareOnlyWhatASharedPointerOwns)
+{
+    boost::shared_ptr<Bezier> path(new Bezier(true));
+    const boost::shared_ptr<Bezier> none;
+    std::ostringstream shared;
+    {
+        srd::archive::OutputArchive archive(shared);
+        archive << path << none << path;
+    }
+    {
+        std::istringstream in(shared.str());
+        srd::archive::InputArchive archive(in);
+        boost::shared_ptr<Bezier> first, empty(new Bezier(true)), second;
+        archive >> first;
+        ASSERT_TRUE(first);
+        const Bezier* read = first.get();
+        // A reference back still finds the object once its first owner let go.
+        first.reset();
+        archive >> empty >> second;
+        EXPECT_FALSE(empty);
+        EXPECT_EQ(second.get(), read);
+        EXPECT_EQ(second->GetNumNodes(), path->GetNumNodes());
+    }
+
+    // The same object written through a plain pointer first: a shared pointer
+    // taking it would be its second owner.
+    std::ostringstream mixed;
+    {
+        srd::archive::OutputArchive archive(mixed);
+        const Bezier* plain = path.get();
+        archive << plain << path;
+    }
+    std::istringstream in(mixed.str());
+    srd::archive::InputArchive archive(in);
+    Bezier* plain = nullptr;
+    archive >> plain;
+    const std::unique_ptr<Bezier> owned(plain);
+    ASSERT_TRUE(owned);
+    boost::shared_ptr<Bezier> second;
+    EXPECT_ANY_THROW(archive >> second);
+    EXPECT_FALSE(second);
+}
+
 TEST(InputArchive, RefusesWhatTheLibraryWouldTakeAsItStands)
 {
     const std::string good = WritePosition(FieldPosition(1.0f, 2.0f));
