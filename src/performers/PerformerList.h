@@ -352,6 +352,27 @@ private:
     void prv_EmitManagementJsonRapid(rapidjson::Value& management, rapidjson::MemoryPoolAllocator<>& allocator) const;
     // Shows the largest step into the subset (set list text) and returns whose it is.
     const Performer* prv_ShowLargestStep(int set, int subset, int previousSet, int previousSubset);
+    // What the largest step was found for while playing. Each frame asked
+    // for it anew; while the drill plays, nothing it depends on changes
+    // except through an undoable edit, so the undo lists' state is in the
+    // key. Cleared when playback starts or stops.
+    struct LargestStepKey
+    {
+        int set = 0;
+        int subset = 0;
+        int previousSet = 0;
+        int previousSubset = 0;
+        std::size_t performers = 0;
+        int sets = 0;
+        int undoCount = 0;
+        int redoCount = 0;
+        const void* latestUndo = nullptr;
+        bool operator==(const LargestStepKey& other) const;
+    };
+    LargestStepKey prv_LargestStepKey(int set, int subset, int previousSet, int previousSubset) const;
+    bool _largestStepCached = false;
+    LargestStepKey _largestStepKey;
+    const Performer* _largestStepPerformer = nullptr;
     friend class boost::serialization::access;
     PerformerListSingleton();
     ~PerformerListSingleton();

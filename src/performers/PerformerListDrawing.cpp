@@ -12,6 +12,7 @@
 #include "performers/PerformerSetData.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
+#include "undo/UndoSingleton.h"
 #include "core/SeamSlot.h"
 #include "core/ToolState.h"
 #include "view/Gui.h"
@@ -105,8 +106,42 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
     glPopName();
 }
 
+bool PerformerListSingleton::LargestStepKey::operator==(const LargestStepKey& other) const
+{
+    return set == other.set && subset == other.subset && previousSet == other.previousSet &&
+           previousSubset == other.previousSubset && performers == other.performers && sets == other.sets &&
+           undoCount == other.undoCount && redoCount == other.redoCount && latestUndo == other.latestUndo;
+}
+
+PerformerListSingleton::LargestStepKey PerformerListSingleton::prv_LargestStepKey(int set, int subset, int previousSet,
+                                                                                   int previousSubset) const
+{
+    const UndoSingleton* undo = GetUndoSingleton();
+    LargestStepKey key;
+    key.set = set;
+    key.subset = subset;
+    key.previousSet = previousSet;
+    key.previousSubset = previousSubset;
+    key.performers = _performers.size();
+    key.sets = GetDrillSetList().GetNumberOfSets();
+    key.undoCount = undo->GetUndoCount();
+    key.redoCount = undo->GetRedoCount();
+    key.latestUndo = undo->GetUndo(key.undoCount - 1);
+    return key;
+}
+
 const Performer* PerformerListSingleton::prv_ShowLargestStep(int set, int subset, int previousSet, int previousSubset)
 {
+    // While playing, a subset's largest step is found once (the label shows
+    // it already); a selection is small or changes, and is searched anew.
+    const bool cacheable = _isPlaying && _selection->IsEmpty();
+    LargestStepKey key;
+    if (cacheable)
+    {
+        key = prv_LargestStepKey(set, subset, previousSet, previousSubset);
+        if (_largestStepCached && key == _largestStepKey)
+            return _largestStepPerformer;
+    }
     // Among the selected performers, or with none selected among those with
     // the subset: whose step into it is the largest.
     const auto consider = [previousSet, previousSubset](const Performer& performer, float& largest,
@@ -134,6 +169,9 @@ const Performer* PerformerListSingleton::prv_ShowLargestStep(int set, int subset
     }
     if (found)
         GetDrillSetList().SetLargestStepText(GetStepSizeText(largest));
+    _largestStepCached = cacheable;
+    _largestStepKey = key;
+    _largestStepPerformer = found;
     return found;
 }
 

@@ -72,6 +72,7 @@ void PerformerListSingleton::StartPlayback()
     GetDrillSetList().SetCurrentSetSubsetAndCount(start.set, start.subset, 0);
     _timelineModel->PopPlaybackRange();
     _isPlaying = true;
+    _largestStepCached = false;
     _timelineModel->OnPlaybackStarted();
     prv_SetDrawFunction("update");
     if (SeamSlot<SettingsViews>::Get().GetViewMode() != 99)
@@ -119,6 +120,7 @@ void PerformerListSingleton::StopPlayback()
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     const int count = GetDrillSetList().GetCurrentCount();
     _isPlaying = false;
+    _largestStepCached = false;
     if (_timelineModel)
         _timelineModel->OnPlaybackStopped();
     prv_SetDrawFunction("DrawAllPerformers");

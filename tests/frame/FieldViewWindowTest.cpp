@@ -118,9 +118,11 @@ protected:
         path += ".drlx";
         ASSERT_TRUE(files.SaveDrlxRapid(path, 1, 3)) << (prompts->told.empty() ? wxString() : prompts->told.back());
         files.NewDrill();
-        ASSERT_EQ(list->GetNumberOfPerformers(), 0);
+        ASSERT_EQ(PerformerListSingleton::GetInstance()->GetNumberOfPerformers(), 0);
         files.LoadDrlxRapid(path);
         wxRemoveFile(path);
+        // Opening a file exchanges the list.
+        list = PerformerListSingleton::GetInstance();
         ASSERT_EQ(list->GetNumberOfPerformers(), 3);
         sets.SetTimelineModel(&timeline);
         list->SetTimelineModel(&timeline);

@@ -20,10 +20,15 @@
 #include "performers/PlaybackTransport.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/TimelineModel.h"
+#include "undo/UndoAction.h"
+#include "undo/UndoSingleton.h"
 #include "view/Gui.h"
+
+#include "support/GlCanvas.h"
 
 
 #include <wx/dcmemory.h>
+#include <wx/stattext.h>
 
 namespace
 {
@@ -414,5 +419,42 @@ TEST_F(PerformerListPlaybackTest, DelayedEventsApplyWhilePlayingAndNeverAfterASt
     queue->Schedule(state, later);
     list->Reset();
     EXPECT_EQ(queue->GetPendingCount(), 0u);
+}
+// A recorded edit, for what watches the undo list.
+class EditMade : public UndoAction
+{
+public:
+    void HandleUndo() override {}
+};
+
+TEST_F(PerformerListPlaybackTest, TheLargestStepShownWhilePlayingFollowsAnEdit)
+{
+    testsupport::GlCanvas canvas;
+    ASSERT_TRUE(canvas.IsCurrent());
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "steps");
+    auto* label = new wxStaticText(frame, wxID_ANY, "");
+    DrillSetListSingleton::GetInstance().SetLargestStepTextCtrl(label);
+    const auto expected = [this] {
+        return "Largest Step: " + PerformerListSingleton::GetStepSizeText(performer->GetLargestStepInSubset(1, 0));
+    };
+    list->StartPlayback();
+    // One count a step (closer than 4 ms apart is skipped): into set 2.
+    for (const long long ms : {0, 2000, 4, 4, 4})
+        Step(ms);
+    ASSERT_EQ(Set(), 2);
+    list->DrawAllPerformers(GL_RENDER, -1, -1);
+    const wxString before = label->GetLabel();
+    EXPECT_EQ(before, expected());
+    // Twice as far into set 2, recorded for undo while the drill plays.
+    performer->SetPositionFromVector(VECTOR3(8, 0, 0), 2, 0);
+    GetUndoSingleton()->AddUndo(new EditMade);
+    Step(4);
+    ASSERT_EQ(Set(), 2);
+    list->DrawAllPerformers(GL_RENDER, -1, -1);
+    EXPECT_NE(label->GetLabel(), before);
+    EXPECT_EQ(label->GetLabel(), expected());
+    list->StopPlayback();
+    DrillSetListSingleton::GetInstance().SetLargestStepTextCtrl(nullptr);
+    frame->Destroy();
 }
 } // namespace

@@ -321,6 +321,8 @@ TEST_F(FieldViewMainWindow, PerformersDraggedOutOfTheBullPenLeaveItsRowsRenamedA
     EXPECT_TRUE(GetGui()->GetBullPen()->GetForms().empty());
     frame->GetFiles().LoadDrlxRapid(path);
     wxRemoveFile(path);
+    // Opening a file exchanges the list.
+    list = PerformerListSingleton::GetInstance();
     bullPen = GetGui()->GetBullPen();
     ASSERT_EQ(bullPen->GetForms().size(), 1u);
     EXPECT_EQ(bullPen->GetForms()[0]->CountPerformers(), 2);
