@@ -3,7 +3,8 @@
 // production document and writing it as a file), PackageImport against
 // BareParse (RapidJSON's own parse of the same document in memory).
 // PackageRead is the reader alone (unzip and parse on the worker, /0 on the
-// calling thread); ZipInflate and HandlerParse its two halves.
+// calling thread); ZipInflate and HandlerParse its two halves. ImportDom is
+// the import alone, from a document parsed once.
 //
 // The import replaces an empty production, so freeing the open production
 // (the swap's work, measured with the drill file) stays out of its time.
@@ -174,10 +175,9 @@ void PackageImport(benchmark::State& state, ProductionShape shape)
         state.ResumeTiming();
         WeightedProgress progress(Sink(), DrlxPackageReader::GetWeights());
         DrlxPackageReader reader(progress);
-        rapidjson::Document document;
-        reader.Read(package.path, document);
+        reader.Read(package.path);
         DrlxPackageImport import(Show(), progress);
-        benchmark::DoNotOptimize(import.Import(document, package.path));
+        benchmark::DoNotOptimize(import.Import(reader.GetDocument(), package.path));
     }
 }
 
@@ -189,8 +189,7 @@ void PackageRead(benchmark::State& state, ProductionShape shape, bool worker)
         WeightedProgress progress(Sink(), DrlxPackageReader::GetWeights());
         DrlxPackageReader reader(progress);
         reader.SetUseWorker(worker);
-        rapidjson::Document document;
-        benchmark::DoNotOptimize(reader.Read(package.path, document));
+        benchmark::DoNotOptimize(reader.Read(package.path));
     }
 }
 
@@ -209,6 +208,22 @@ void HandlerParse(benchmark::State& state, ProductionShape shape)
         wxMemoryInputStream in(package.production.data(), package.production.size());
         rapidjson::Document document;
         benchmark::DoNotOptimize(ThreadJsonParseRapid::ParseDocument(&in, &document, nullptr));
+    }
+}
+
+void ImportDom(benchmark::State& state, ProductionShape shape)
+{
+    const Package& package = PackageOf(shape);
+    rapidjson::Document document;
+    document.Parse(package.production.c_str(), package.production.size());
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        OpenEmpty();
+        state.ResumeTiming();
+        WeightedProgress progress(Sink(), DrlxPackageReader::GetWeights());
+        DrlxPackageImport import(Show(), progress);
+        benchmark::DoNotOptimize(import.Import(document, package.path));
     }
 }
 
@@ -235,6 +250,7 @@ STRIDERA_EXCHANGE_BENCH(PackageExport, large, kLarge);
 STRIDERA_EXCHANGE_BENCH(DomWrite, large, kLarge);
 STRIDERA_EXCHANGE_BENCH(PackageImport, large, kLarge);
 STRIDERA_EXCHANGE_BENCH(BareParse, large, kLarge);
+STRIDERA_EXCHANGE_BENCH(ImportDom, large, kLarge);
 STRIDERA_EXCHANGE_BENCH(PackageRead, large_worker, kLarge, true);
 STRIDERA_EXCHANGE_BENCH(PackageRead, large_here, kLarge, false);
 STRIDERA_EXCHANGE_BENCH(ZipInflate, large, kLarge);
@@ -243,6 +259,9 @@ STRIDERA_EXCHANGE_BENCH(PackageExport, performers800, kLarge800);
 STRIDERA_EXCHANGE_BENCH(DomWrite, performers800, kLarge800);
 STRIDERA_EXCHANGE_BENCH(PackageImport, performers800, kLarge800);
 STRIDERA_EXCHANGE_BENCH(BareParse, performers800, kLarge800);
+STRIDERA_EXCHANGE_BENCH(ImportDom, performers800, kLarge800);
+STRIDERA_EXCHANGE_BENCH(PackageRead, performers800_worker, kLarge800, true);
+STRIDERA_EXCHANGE_BENCH(HandlerParse, performers800, kLarge800);
 STRIDERA_EXCHANGE_BENCH(PackageExport, show190, kShow);
 STRIDERA_EXCHANGE_BENCH(DomWrite, show190, kShow);
 STRIDERA_EXCHANGE_BENCH(PackageImport, show190, kShow);

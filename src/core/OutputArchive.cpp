@@ -22,13 +22,26 @@ template class text_oarchive_impl<srd::archive::OutputArchive>;
 
 namespace srd::archive
 {
-OutputArchive::OutputArchive(std::ostream& os, unsigned int flags) : Base(os, flags)
+OutputArchive::OutputArchive(std::ostream& os, unsigned int flags)
+    : Base(os, flags), _buffer(std::make_unique<char[]>(kBufferSize))
 {
     if (0 == (flags & boost::archive::no_header))
         init();
 }
 
-OutputArchive::~OutputArchive() = default;
+OutputArchive::~OutputArchive()
+{
+    // What was written before a failure goes out as the library's would; the
+    // library's own end of line follows in its destructor.
+    try
+    {
+        prv_Flush();
+    }
+    catch (...)
+    {
+        os.setstate(std::ios::badbit);
+    }
+}
 
 void OutputArchive::prv_CheckStream() const
 {
@@ -37,17 +50,73 @@ void OutputArchive::prv_CheckStream() const
         throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error);
 }
 
+void OutputArchive::prv_Flush()
+{
+    const auto wanted = static_cast<std::streamsize>(_used);
+    _used = 0;
+    if (wanted > 0 && os.rdbuf()->sputn(_buffer.get(), wanted) != wanted)
+        os.setstate(std::ios::badbit);
+}
+
 void OutputArchive::prv_Write(const char* text, std::size_t length)
 {
-    const auto wanted = static_cast<std::streamsize>(length);
-    if (os.rdbuf()->sputn(text, wanted) != wanted)
-        os.setstate(std::ios::badbit);
+    if (length > kBufferSize - _used)
+    {
+        prv_Flush();
+        if (length > kBufferSize)
+        {
+            const auto wanted = static_cast<std::streamsize>(length);
+            if (os.rdbuf()->sputn(text, wanted) != wanted)
+                os.setstate(std::ios::badbit);
+            return;
+        }
+    }
+    std::copy_n(text, length, _buffer.get() + _used);
+    _used += length;
 }
 
 void OutputArchive::put(char c)
 {
     prv_CheckStream();
-    prv_Write(&c, 1);
+    if (_used == kBufferSize)
+        prv_Flush();
+    _buffer[_used++] = c;
+}
+
+void OutputArchive::prv_WriteText(std::size_t count, const void* bytes, std::size_t length)
+{
+    // As the library: the count of characters, one delimiter, their bytes.
+    *this << count;
+    newtoken();
+    prv_Write(static_cast<const char*>(bytes), length);
+}
+
+void OutputArchive::save(const std::string& s)
+{
+    prv_WriteText(s.size(), s.data(), s.size());
+}
+
+void OutputArchive::save(const char* s)
+{
+    const std::size_t length = std::char_traits<char>::length(s);
+    prv_WriteText(length, s, length);
+}
+
+void OutputArchive::save(const std::wstring& s)
+{
+    prv_WriteText(s.size(), s.data(), s.size() * sizeof(wchar_t));
+}
+
+void OutputArchive::save(const wchar_t* s)
+{
+    const std::size_t length = std::char_traits<wchar_t>::length(s);
+    prv_WriteText(length, s, length * sizeof(wchar_t));
+}
+
+void OutputArchive::save_binary(const void* address, std::size_t count)
+{
+    prv_Flush();
+    Base::save_binary(address, count);
 }
 
 template <class T>
@@ -55,7 +124,9 @@ void OutputArchive::prv_WriteNumber(T value)
 {
     newtoken();
     prv_CheckStream();
-    char text[64];
+    if (kBufferSize - _used < kNumberRoom)
+        prv_Flush();
+    char* const text = _buffer.get() + _used;
     std::to_chars_result end{};
     if constexpr (std::is_same_v<T, bool>)
     {
@@ -67,14 +138,14 @@ void OutputArchive::prv_WriteNumber(T value)
     {
         // The stream's form under the library: std::scientific with
         // max_digits10 digits, printf's "%.*e".
-        end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
+        end = std::to_chars(text, text + kNumberRoom, value, std::chars_format::scientific,
                             std::numeric_limits<T>::max_digits10);
     }
     else
     {
-        end = std::to_chars(text, text + sizeof text, value);
+        end = std::to_chars(text, text + kNumberRoom, value);
     }
-    prv_Write(text, static_cast<std::size_t>(end.ptr - text));
+    _used += static_cast<std::size_t>(end.ptr - text);
 }
 
 template void OutputArchive::prv_WriteNumber(bool);

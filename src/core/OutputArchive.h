@@ -6,6 +6,10 @@
 // values keep the library's form: scientific, with max_digits10 digits after
 // the point.
 //
+// Bytes gather in the archive's own buffer and go to the stream in large
+// blocks, not one virtual call per token; the buffer is flushed before any
+// value the library writes to the stream itself, and when the archive ends.
+//
 // An object whose class is untracked and whose class information is already
 // in the archive is written as its data alone, found by its serializer's
 // address rather than by the library's look-up of the class by name.
@@ -27,7 +31,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <ostream>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -67,16 +73,37 @@ protected:
         else if constexpr (std::is_same_v<T, boost::archive::tracking_type>)
             prv_WriteNumber(static_cast<bool>(t));
         else
-            Base::save(t);
+        {
+            // The library writes these to the stream itself: what waits
+            // in the buffer goes first.
+            newtoken();
+            prv_Flush();
+            boost::archive::basic_text_oprimitive<std::ostream>::save(t);
+        }
     }
     void save(const boost::archive::version_type& t);
     void save(const boost::serialization::item_version_type& t);
+    void save(const std::string& s);
+    void save(const char* s);
+    void save(const std::wstring& s);
+    void save(const wchar_t* s);
+
+public:
+    void save_binary(const void* address, std::size_t count);
 
 private:
     template <class T>
     void prv_WriteNumber(T value);
     void prv_Write(const char* text, std::size_t length);
+    void prv_Flush();
+    void prv_WriteText(std::size_t count, const void* bytes, std::size_t length);
     void prv_CheckStream() const;
+
+    static constexpr std::size_t kBufferSize = 1 << 16;
+    // Room for the longest number to_chars writes.
+    static constexpr std::size_t kNumberRoom = 64;
+    std::unique_ptr<char[]> _buffer;
+    std::size_t _used = 0;
 
     // Serializers of untracked classes whose information the archive holds.
     std::vector<const Serializer*> _plainClasses;

@@ -152,7 +152,8 @@ const std::vector<int>& DrlxPackageReader::GetWeights()
     return weights;
 }
 
-DrlxPackageReader::DrlxPackageReader(WeightedProgress& progress) : _progress(progress)
+DrlxPackageReader::DrlxPackageReader(WeightedProgress& progress)
+    : _progress(progress), _document(std::make_unique<rapidjson::Document>(rapidjson::kObjectType))
 {
 }
 
@@ -189,10 +190,11 @@ int DrlxPackageReader::GetDocumentVersion(const rapidjson::Value& document)
     return version != document.MemberEnd() && version->value.IsInt() ? version->value.GetInt() : 1;
 }
 
-DrlxPackageReader::Result DrlxPackageReader::Read(const wxString& path, rapidjson::Document& document)
+DrlxPackageReader::Result DrlxPackageReader::Read(const wxString& path)
 {
     wxLogStatus("DrillFrame::LoadDrlxRapid Starting...");
     _error.clear();
+    _document->SetObject();
     if (!_progress.UpdateProgress(0, _("Opening file...")))
         return Result::Cancelled;
     const bool isZip = IsPackagePath(path);
@@ -223,7 +225,7 @@ DrlxPackageReader::Result DrlxPackageReader::Read(const wxString& path, rapidjso
             input = plain.get();
             length = static_cast<std::size_t>(std::max<wxFileOffset>(0, plain->GetLength()));
         }
-        return prv_Parse(*input, length, document);
+        return prv_Parse(*input, length);
     }
     catch (const ReadError& e)
     {
@@ -237,9 +239,23 @@ DrlxPackageReader::Result DrlxPackageReader::Read(const wxString& path, rapidjso
     return Result::Failed;
 }
 
-DrlxPackageReader::Result DrlxPackageReader::prv_Parse(wxInputStream& input, std::size_t length,
-                                                       rapidjson::Document& document)
+void DrlxPackageReader::prv_PrepareDocument(std::size_t length)
 {
+    _document.reset();
+    _pool.reset();
+    _memory.reset();
+    // The values take about 2.4 bytes for each byte of the document; a
+    // document that needs more takes further memory as it goes.
+    const std::size_t expected = std::min(length, kMaxDocumentBytes) / 2 * 5 + 65536;
+    _memory = std::make_unique<JsonParseMemory>(std::min(expected, JsonParseMemory::kMaxKeptBytes));
+    _pool = std::make_unique<rapidjson::MemoryPoolAllocator<>>(_memory->GetData(), _memory->GetSize());
+    _document = std::make_unique<rapidjson::Document>(rapidjson::kObjectType, _pool.get());
+}
+
+DrlxPackageReader::Result DrlxPackageReader::prv_Parse(wxInputStream& input, std::size_t length)
+{
+    prv_PrepareDocument(length);
+    rapidjson::Document& document = *_document;
     const int parseStart = _progress.GetCurrent();
     const int parseEnd = parseStart + _progress.GetWeight(2);
     if (!_progress.SetProgress(parseStart, 0, _("Parsing drill file (interruptible)...")))

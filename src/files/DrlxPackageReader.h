@@ -4,14 +4,17 @@
 // production document on a worker thread while the interface shows progress
 // and can cancel. The package is outside input: the manifest, the entries and
 // the document are bounded in size, count and nesting, and nothing of the
-// open production changes while it is read.
+// open production changes while it is read. The parsed document belongs to
+// the reader.
 
+#include "files/JsonParseMemory.h"
 #include "files/WeightedProgress.h"
 
 #include <rapidjson/document.h>
 #include <wx/string.h>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 // The manifest's members that the reader takes (empty when not read).
@@ -47,9 +50,10 @@ public:
     explicit DrlxPackageReader(WeightedProgress& progress);
 
     // Reads the file (a package when its extension is "drlx" or "zip", in
-    // any case; otherwise a plain JSON file, opened as chosen) into the
-    // document.
-    Result Read(const wxString& path, rapidjson::Document& document);
+    // any case; otherwise a plain JSON file, opened as chosen).
+    Result Read(const wxString& path);
+    // What the last Read parsed: an empty object unless it parsed.
+    const rapidjson::Document& GetDocument() const { return *_document; }
     const wxString& GetError() const { return _error; }
 
     // Parses on the calling thread instead of a worker (what the reader
@@ -62,10 +66,18 @@ public:
     static int GetDocumentVersion(const rapidjson::Value& document);
 
 private:
-    Result prv_Parse(class wxInputStream& input, std::size_t length, rapidjson::Document& document);
+    // A fresh empty document whose values go to kept memory sized for a
+    // document of `length` bytes.
+    void prv_PrepareDocument(std::size_t length);
+    Result prv_Parse(class wxInputStream& input, std::size_t length);
     void prv_WaitForWorker(class ThreadJsonParseRapid& worker, int parseStart, int parseEnd, double expected);
 
     WeightedProgress& _progress;
+    // Declared in the order they depend on each other: the document's values
+    // are in the pool's memory.
+    std::unique_ptr<JsonParseMemory> _memory;
+    std::unique_ptr<rapidjson::MemoryPoolAllocator<>> _pool;
+    std::unique_ptr<rapidjson::Document> _document;
     wxString _error;
     bool _useWorker = true;
 };

@@ -155,8 +155,7 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
         SeamSlot<ProgressSink::Factory>::Get().Open(_host.GetWindow(), _("Loading") + " " + extension + " " + _("file"));
     WeightedProgress progress(*sink, DrlxPackageReader::GetWeights());
     DrlxPackageReader reader(progress);
-    rapidjson::Document document;
-    const DrlxPackageReader::Result read = reader.Read(path, document);
+    const DrlxPackageReader::Result read = reader.Read(path);
     if (read != DrlxPackageReader::Result::Parsed)
     {
         // Nothing of the open production has changed yet, so it stays.
@@ -175,7 +174,7 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
     bool imported = false;
     try
     {
-        imported = import.Import(document, path);
+        imported = import.Import(reader.GetDocument(), path);
     }
     catch (const std::exception& e)
     {

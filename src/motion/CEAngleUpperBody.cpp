@@ -57,8 +57,8 @@ void CEAngleUpperBody::ImportJsonRapid(const rapidjson::Value& value)
     const rapidjson::Value* own = prv_FindOwnObject(value);
     if (!own)
         return;
-    wxString facing;
-    if (ReadString(*own, "facingType", facing))
+    std::string facing;
+    if (ReadUtf8(*own, "facingType", facing))
     {
         for (const FacingName& entry : kFacingNames)
             if (facing == entry.name)

@@ -38,9 +38,9 @@ wxString CEEquipmentTexture::GetEqTypeName() const
 
 int CEEquipmentTexture::GetEqTypeFromName(const wxString& text)
 {
-    if (text == "flag")
+    if (text == wxS("flag"))
         return 0;
-    if (text == "drumset")
+    if (text == wxS("drumset"))
         return 1;
     return -1;
 }

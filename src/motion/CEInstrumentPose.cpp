@@ -44,11 +44,11 @@ wxString CEInstrumentPose::GetPoseTypeName() const
 
 int CEInstrumentPose::GetPoseTypeFromName(const wxString& name)
 {
-    if (name == "attention")
+    if (name == wxS("attention"))
         return PoseType::attention;
-    if (name == "playing")
+    if (name == wxS("playing"))
         return PoseType::playing;
-    if (name == "pop")
+    if (name == wxS("pop"))
         return PoseType::pop;
     return PoseType::other3;
 }

@@ -45,11 +45,11 @@ void CEMarchingTechnique::ImportJsonRapid(const rapidjson::Value& value)
     if (ReadString(*own, "style", style))
     {
         // "sraightLeg" is an old misspelling that files still carry.
-        if (style == "straightLeg" || style == "sraightLeg")
+        if (style == wxS("straightLeg") || style == wxS("sraightLeg"))
             _style = MarchingStyle::straightLeg;
-        else if (style == "crab")
+        else if (style == wxS("crab"))
             _style = MarchingStyle::crab;
-        else if (style == "bicycle")
+        else if (style == wxS("bicycle"))
             _style = MarchingStyle::bicycle;
     }
     ImportBaseJson(*own);

@@ -1,5 +1,7 @@
 #include "motion/CountEvent.h"
 
+#include "core/JsonString.h"
+
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEAnimation.h"
@@ -132,7 +134,7 @@ bool CountEvent::ReadString(const rapidjson::Value& own, const char* name, wxStr
     auto member = own.FindMember(name);
     if (member == own.MemberEnd() || !member->value.IsString())
         return false;
-    out = wxString::FromUTF8(member->value.GetString(), member->value.GetStringLength());
+    out = WxStringOfJson(member->value);
     return true;
 }
 

@@ -171,6 +171,25 @@ TEST(OutputArchive, ObjectsPointersAndCollectionsAreWrittenAsTheLibraryWritesThe
     EXPECT_EQ(ours, library);
 }
 
+// Texts of every kind between numbers, long enough together (and one alone)
+// to fill the archive's buffer several times over.
+TEST(OutputArchive, TextsOfEveryKindAndLengthAreWrittenAsTheLibraryWritesThem)
+{
+    const std::string longText(200000, 'x');
+    const std::wstring wide = L"wide \u00e9 text";
+    const auto [ours, library] = WriteThroughBoth([&](auto& archive) {
+        for (int i = 0; i < 3000; ++i)
+        {
+            const std::string text(static_cast<std::size_t>(i % 40), static_cast<char>('a' + i % 26));
+            archive << text << 1.0f / static_cast<float>(i + 1) << wide << static_cast<char>('A' + i % 26);
+            archive << static_cast<wchar_t>(L'w') << static_cast<long double>(i) / 7;
+            if (i % 1000 == 0)
+                archive << longText;
+        }
+    });
+    EXPECT_EQ(ours, library);
+}
+
 TEST(OutputArchive, AFailedStreamTakesNothingMore)
 {
     std::ostringstream out;

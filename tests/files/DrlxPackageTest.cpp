@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 using namespace exchangetest;
@@ -339,9 +340,8 @@ TEST_F(DrlxPackageTest, TheParseRunsOnAWorkerThatACancelStops)
     } sink;
     WeightedProgress progress(sink, DrlxPackageReader::GetWeights());
     DrlxPackageReader reader(progress);
-    rapidjson::Document document;
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(reader.Read(wxString(fifo), document), DrlxPackageReader::Result::Cancelled);
+    EXPECT_EQ(reader.Read(wxString(fifo)), DrlxPackageReader::Result::Cancelled);
     const auto took = std::chrono::steady_clock::now() - started;
     stop = true;
     feeder.join();
@@ -360,13 +360,41 @@ TEST_F(DrlxPackageTest, TheSynchronousParseGivesTheSameDocument)
         WeightedProgress progress(sink, DrlxPackageReader::GetWeights());
         DrlxPackageReader reader(progress);
         reader.SetUseWorker(worker);
-        rapidjson::Document document;
-        ASSERT_EQ(reader.Read(Path("show.drlx"), document), DrlxPackageReader::Result::Parsed);
+        ASSERT_EQ(reader.Read(Path("show.drlx")), DrlxPackageReader::Result::Parsed);
         // Compared as parsed: a parse need not give back every digit of a
         // float written as a double.
-        EXPECT_EQ(testsupport::JsonText(document),
+        EXPECT_EQ(testsupport::JsonText(reader.GetDocument()),
                   testsupport::JsonText(testsupport::ParseJson(ZipEntries(Path("show.drlx"))[kProductionEntry])));
     }
+}
+
+TEST_F(DrlxPackageTest, ReadersAliveAtOnceKeepTheirOwnDocuments)
+{
+    MakeProduction();
+    ASSERT_TRUE(_frame->SaveDrlxRapid(Path("show.drlx"), 1, 5));
+    // Values take far more memory than the reader sets aside per byte of
+    // this document: the parse takes more as it goes.
+    std::string dense = "[0";
+    for (int i = 1; i < 200000; ++i)
+        dense += ",1";
+    dense += "]";
+    std::ofstream(Path("dense.json").utf8_string(), std::ios::binary) << dense;
+
+    QuietProgress sink;
+    WeightedProgress firstProgress(sink, DrlxPackageReader::GetWeights());
+    DrlxPackageReader first(firstProgress);
+    ASSERT_EQ(first.Read(Path("dense.json")), DrlxPackageReader::Result::Parsed);
+    const std::string firstText = testsupport::JsonText(first.GetDocument());
+    EXPECT_EQ(firstText, dense);
+    for (int round = 0; round < 2; ++round)
+    {
+        WeightedProgress progress(sink, DrlxPackageReader::GetWeights());
+        DrlxPackageReader second(progress);
+        ASSERT_EQ(second.Read(Path("show.drlx")), DrlxPackageReader::Result::Parsed);
+        EXPECT_EQ(testsupport::JsonText(second.GetDocument()),
+                  testsupport::JsonText(testsupport::ParseJson(ZipEntries(Path("show.drlx"))[kProductionEntry])));
+    }
+    EXPECT_EQ(testsupport::JsonText(first.GetDocument()), firstText);
 }
 
 TEST_F(DrlxPackageTest, OpenFileImportsPackagesAndUnsavedChangesFollowTheUndoStack)

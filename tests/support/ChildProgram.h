@@ -2,12 +2,13 @@
 // Runs the built program as a child process on the test display, with a home
 // folder of its own, and reads what it logs.
 
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -116,11 +117,16 @@ private:
     int _status = 0;
 };
 
+// Reads a file another process may still be writing: the toolkit's
+// ReadAll asserts when the file grows while it reads.
 inline wxString ReadText(const wxString& path)
 {
-    wxString content;
-    if (wxFileExists(path))
-        wxFFile(path).ReadAll(&content);
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A write caught half way may end inside a character: keep whole lines.
+    wxString content = wxString::FromUTF8(bytes);
+    if (content.empty() && !bytes.empty())
+        content = wxString::FromUTF8(bytes.substr(0, bytes.rfind('\n') + 1));
     return content;
 }
 

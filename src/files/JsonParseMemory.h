@@ -1,0 +1,34 @@
+#pragma once
+// A block of memory for the values of a parsed production document, kept
+// from one read to the next. Memory touched for the first time is costly
+// (every page faults in), and a parse on a worker thread takes its memory
+// from an allocator arena of that thread, which hands it back to the system
+// once the document is freed: each read of a large package paid for all of it
+// again, more than the parse itself. The kept block is in place already.
+//
+// One block is kept for the process, the largest asked for up to
+// kMaxKeptBytes; a block asked for while it is lent is made afresh.
+
+#include <cstddef>
+#include <memory>
+
+class JsonParseMemory
+{
+public:
+    static constexpr std::size_t kMaxKeptBytes = std::size_t(256) << 20;
+
+    // At least `bytes`: the kept block when it is free and large enough.
+    explicit JsonParseMemory(std::size_t bytes);
+    // Hands the block back to be kept.
+    ~JsonParseMemory();
+
+    JsonParseMemory(const JsonParseMemory&) = delete;
+    JsonParseMemory& operator=(const JsonParseMemory&) = delete;
+
+    char* GetData() const { return _block.get(); }
+    std::size_t GetSize() const { return _size; }
+
+private:
+    std::unique_ptr<char[]> _block;
+    std::size_t _size = 0;
+};
