@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <locale>
 #include <sstream>
@@ -375,10 +376,9 @@ void InputArchive::load_object(void* t, const Serializer& bis)
     // described is its data alone.
     if (!_loads.empty() && !_loads.back().pointer)
     {
-        const auto plain = _plainClasses.find(&bis);
-        if (plain != _plainClasses.end())
+        if (const PlainClass* plain = prv_FindPlainClass(bis))
         {
-            prv_LoadPlainObject(t, bis, plain->second);
+            prv_LoadPlainObject(t, bis, plain->version);
             return;
         }
     }
@@ -404,7 +404,41 @@ void InputArchive::load_object(void* t, const Serializer& bis)
     _loads.pop_back();
     _lastObjectPlain = false;
     if (done.classInfo == 2 && !done.tracked)
-        _plainClasses.emplace(&bis, done.version);
+        prv_AddPlainClass(bis, done.version);
+}
+
+namespace
+{
+std::size_t SlotOf(const void* serializer, std::size_t slots)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(serializer);
+    return static_cast<std::size_t>((address >> 4) ^ (address >> 12)) & (slots - 1);
+}
+} // namespace
+
+const InputArchive::PlainClass* InputArchive::prv_FindPlainClass(const Serializer& bis) const
+{
+    for (std::size_t i = SlotOf(&bis, kPlainClassSlots);; i = (i + 1) & (kPlainClassSlots - 1))
+    {
+        const PlainClass& slot = _plainClasses[i];
+        if (slot.serializer == &bis)
+            return &slot;
+        if (!slot.serializer)
+            return nullptr;
+    }
+}
+
+void InputArchive::prv_AddPlainClass(const Serializer& bis, unsigned int version)
+{
+    // Half full at most, so that every search ends at an empty slot soon;
+    // a class past that is read the library's way.
+    if (_plainClassCount >= kPlainClassSlots / 2 || prv_FindPlainClass(bis))
+        return;
+    std::size_t i = SlotOf(&bis, kPlainClassSlots);
+    while (_plainClasses[i].serializer)
+        i = (i + 1) & (kPlainClassSlots - 1);
+    _plainClasses[i] = {&bis, version};
+    ++_plainClassCount;
 }
 
 void InputArchive::prv_LoadPlainObject(void* t, const Serializer& bis, unsigned int version)

@@ -58,8 +58,8 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <array>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace boost::serialization
@@ -186,8 +186,18 @@ private:
     template <class Char>
     void prv_ReadString(std::basic_string<Char>& s);
 
-    // The class versions of untracked classes read by value, by serializer.
-    std::unordered_map<const Serializer*, unsigned int> _plainClasses;
+    // The class versions of untracked classes read by value, by serializer:
+    // an open-addressed table, as it is asked for every object read.
+    struct PlainClass
+    {
+        const Serializer* serializer = nullptr;
+        unsigned int version = 0;
+    };
+    static constexpr std::size_t kPlainClassSlots = 256;
+    const PlainClass* prv_FindPlainClass(const Serializer& bis) const;
+    void prv_AddPlainClass(const Serializer& bis, unsigned int version);
+    std::array<PlainClass, kPlainClassSlots> _plainClasses{};
+    std::size_t _plainClassCount = 0;
     // The last object read was one of those.
     bool _lastObjectPlain = false;
     std::vector<const TypeInfo*> _classes;

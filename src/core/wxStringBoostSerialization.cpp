@@ -1,5 +1,7 @@
 #include "core/wxStringBoostSerialization.h"
 
+#include <algorithm>
+
 namespace
 {
 // Bytes 0x80 to 0x9F of Windows-1252. The five bytes the code page leaves
@@ -129,6 +131,10 @@ wxString DecodeWindows1252(const std::string& bytes)
 
 wxString BytesToText(const std::string& bytes)
 {
+    // Most stored text is plain ASCII (or empty): its characters are its bytes.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    if (ascii)
+        return wxString(std::wstring(bytes.begin(), bytes.end()));
     if (IsValidUtf8(bytes))
         return wxString::FromUTF8(bytes.data(), bytes.size());
     return DecodeWindows1252(bytes);
