@@ -127,7 +127,9 @@ struct Scene
         PerformerListSingleton::Drop(empty);
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
-        benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int) {
+        benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int number) {
+            // A label as drill writers give them: a section letter and a number.
+            performer->SetTag("T" + std::to_string(number));
             for (int set = 1; set < shape.sets; ++set)
                 performer->AddCountEvent(set, 4, new CEMarchingTechnique(MarchingStyle::crab));
         });

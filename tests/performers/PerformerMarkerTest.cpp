@@ -56,12 +56,7 @@ protected:
     // view does, cleared to black.
     static void View(double extent)
     {
-        glViewport(0, 0, 64, 64);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-extent, extent, -extent, extent, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        testsupport::GlCanvas::Project(extent);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glClearColor(0, 0, 0, 1);

@@ -33,12 +33,7 @@ public:
         wxYield();
         _context = new wxGLContext(_canvas);
         _current = _canvas->SetCurrent(*_context);
-        glViewport(0, 0, 64, 64);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-extent, extent, -extent, extent, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        Project(extent);
     }
     ~GlCanvas()
     {
@@ -50,6 +45,17 @@ public:
     GlCanvas& operator=(const GlCanvas&) = delete;
 
     bool IsCurrent() const { return _current; }
+
+    // Maps the field square -extent..extent onto the whole canvas.
+    static void Project(double extent)
+    {
+        glViewport(0, 0, 64, 64);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-extent, extent, -extent, extent, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
 
     // The name stacks of every hit of a selection pass of the drawing, in the
     // order of the hits.
