@@ -34,6 +34,8 @@
 #include <wx/zipstrm.h>
 
 #include <map>
+#include <string>
+#include <vector>
 #include <tuple>
 
 namespace
@@ -155,13 +157,22 @@ void DomWrite(benchmark::State& state, ProductionShape shape)
     const Package& package = PackageOf(shape);
     rapidjson::Document document;
     document.Parse(package.production.c_str(), package.production.size());
+    // The floor writes into memory already in use, kept from one repetition
+    // to the next, so that it pays no page faults whatever the heap did
+    // before.
+    static rapidjson::StringBuffer buffer;
+    static std::string bytes;
+    buffer.Clear();
+    rapidjson::Writer<rapidjson::StringBuffer> warm(buffer);
+    document.Accept(warm);
+    bytes.assign(buffer.GetString(), buffer.GetSize());
     for (auto _ : state)
     {
-        rapidjson::StringBuffer buffer;
+        buffer.Clear();
         rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
         document.Accept(writer);
-        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(Folder() + "/dom.json",
-                                                                std::string(buffer.GetString(), buffer.GetSize())));
+        bytes.assign(buffer.GetString(), buffer.GetSize());
+        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(Folder() + "/dom.json", bytes));
     }
 }
 
@@ -230,11 +241,19 @@ void ImportDom(benchmark::State& state, ProductionShape shape)
 void BareParse(benchmark::State& state, ProductionShape shape)
 {
     const Package& package = PackageOf(shape);
+    // The values go into one block touched beforehand: the floor pays no page
+    // faults, whatever the heap did before (a parse into fresh memory costs up
+    // to twice as much on some machines).
+    std::vector<char> block(3 * package.production.size() + (1 << 20), 1);
+    rapidjson::MemoryPoolAllocator<> values(block.data(), block.size());
     for (auto _ : state)
     {
-        rapidjson::Document document;
-        document.Parse(package.production.c_str(), package.production.size());
-        benchmark::DoNotOptimize(document.IsObject());
+        {
+            rapidjson::Document document(&values);
+            document.Parse(package.production.c_str(), package.production.size());
+            benchmark::DoNotOptimize(document.IsObject());
+        }
+        values.Clear();
     }
 }
 

@@ -108,19 +108,14 @@ void DrlxPackageWriter::EmitDrlxManifest(rapidjson::Document& manifest, rapidjso
     manifest.AddMember("productions", productions, allocator);
 }
 
-bool DrlxPackageWriter::WriteDocument(JsonTextWriter& writer, const wxString& packagePath, int first, int last)
+bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first,
+                                      int last)
 {
-    // Each part is built on its own and written at once, so the whole
-    // document never stands in memory.
-    rapidjson::MemoryPoolAllocator<> allocator;
-    const auto member = [&writer](const char* name, const rapidjson::Value& value) {
-        writer.Key(name);
-        WriteJsonValue(value, writer);
-    };
-    writer.StartObject();
+    auto& allocator = document.GetAllocator();
+    document.SetObject();
     if (!_progress.UpdateProgress(0, _("Setting up JSON structure...")))
         return false;
-    member("version", rapidjson::Value(kDocumentVersion));
+    document.AddMember("version", kDocumentVersion, allocator);
 
     if (!_progress.UpdateProgress(1, _("Exporting production information...")))
         return false;
@@ -130,25 +125,25 @@ bool DrlxPackageWriter::WriteDocument(JsonTextWriter& writer, const wxString& pa
         return false;
     if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
         timeline->EmitMusicJsonRapid(production, allocator, first, last, packagePath);
-    member("productionData", production);
+    document.AddMember("productionData", production, allocator);
 
     if (!_progress.UpdateProgress(3, _("Exporting canvas information...")))
         return false;
     rapidjson::Value canvas(rapidjson::kObjectType);
     GetGui()->EmitCanvasJsonRapid(canvas, packagePath, allocator);
-    member("canvas", canvas);
+    document.AddMember("canvas", canvas, allocator);
 
     if (!_progress.UpdateProgress(4, _("Exporting grid names...")))
         return false;
     rapidjson::Value gridNames(rapidjson::kObjectType);
     GlobalSettings::GetInstance()->EmitGridNamesJsonRapid(gridNames, allocator);
-    member("gridNames", gridNames);
+    document.AddMember("gridNames", gridNames, allocator);
 
     if (!_progress.UpdateProgress(5, _("Exporting sets and subsets...")))
         return false;
     rapidjson::Value sets(rapidjson::kArrayType);
     GetDrillSetList().EmitJsonRapid(sets, allocator, first, last);
-    member("setData", sets);
+    document.AddMember("setData", sets, allocator);
 
     const int start = _progress.GetCurrent();
     const int end = start + _progress.GetWeight(6);
@@ -156,10 +151,9 @@ bool DrlxPackageWriter::WriteDocument(JsonTextWriter& writer, const wxString& pa
     if (!_progress.SetProgress(start, 0, message))
         return false;
     const auto callback = _progress.SpanReporter(start, end, message);
-    if (!PerformerListSingleton::GetInstance()->WriteJsonRapid(writer, callback, first, last) ||
+    if (!PerformerListSingleton::GetInstance()->EmitJsonRapid(document, allocator, callback, first, last) ||
         _progress.IsCancelled())
         return false;
-    writer.EndObject();
     _progress.MoveTo(end);
     return true;
 }
@@ -171,9 +165,8 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
     _error.clear();
     try
     {
-        rapidjson::StringBuffer production;
-        JsonTextWriter writer(production);
-        if (!WriteDocument(writer, path, first, last))
+        rapidjson::Document document;
+        if (!BuildDocument(document, path, first, last))
             return Result::Cancelled;
 
         // The document is serialised in memory: no file of it ever lies in
@@ -181,6 +174,10 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
         if (!_progress.SetProgress(_progress.GetCurrent() + _progress.GetWeight(7) / 2, kWritingEnd,
                                    _("Writing drill to file...")))
             return Result::Cancelled;
+        rapidjson::StringBuffer production;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(production);
+        if (!document.Accept(writer))
+            throw WriteError{"The production holds a value that JSON cannot express"};
         _progress.MoveTo(kWritingEnd);
         if (!_progress.SetProgress(kWritingEnd, 0, _("Creating archive...")))
             return Result::Cancelled;

@@ -1,11 +1,10 @@
 #pragma once
 // Writes the JSON drill package (".drlx"): a zip holding "manifest.json" and
 // the production document "productions/<title>.json" for a range of sets.
-// The document is written in memory from the data classes' JSON forms and the
+// The document is built in memory from the data classes' JSON forms and the
 // package is written beside its target and renamed over it only once it is
 // complete, so a cancel or a failure leaves the previous package in place.
 
-#include "core/JsonTextWriter.h"
 #include "files/WeightedProgress.h"
 
 #include <rapidjson/document.h>
@@ -38,9 +37,8 @@ public:
     // Why the last Write failed.
     const wxString& GetError() const { return _error; }
 
-    // Writes the production document of sets first..last; false when
-    // cancelled. Throws JsonValueError for a value JSON cannot express.
-    bool WriteDocument(JsonTextWriter& writer, const wxString& packagePath, int first, int last);
+    // The production document of sets first..last; false when cancelled.
+    bool BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first, int last);
     // The manifest for a package whose first set follows setOffset sets.
     void EmitDrlxManifest(rapidjson::Document& manifest, rapidjson::MemoryPoolAllocator<>& allocator,
                           int setOffset) const;

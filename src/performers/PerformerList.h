@@ -11,7 +11,6 @@
 
 #include "core/ArchivesFwd.h"
 #include "core/ArchiveSupport.h"
-#include "core/JsonTextWriter.h"
 #include "core/Vector.h"
 #include "performers/Groups.h"
 #include "core/WidgetExpand.h"
@@ -241,12 +240,6 @@ public:
     // the progress callback cancelled (nothing is added then).
     bool EmitJsonRapid(rapidjson::Value& target, rapidjson::MemoryPoolAllocator<>& allocator,
                        const PerformerListProgress& progress, int firstSet, int lastSet) const;
-    // The same three members written straight into the object the writer
-    // has open, each performer built on its own and dropped once written;
-    // false when cancelled. Throws JsonValueError for a value JSON cannot
-    // express.
-    bool WriteJsonRapid(JsonTextWriter& writer, const PerformerListProgress& progress, int firstSet,
-                        int lastSet) const;
     void EmitEnsembleJsonRapid(rapidjson::Value& target, rapidjson::MemoryPoolAllocator<>& allocator) const;
     void EmitUniformManifestRapid(rapidjson::Value& target, rapidjson::MemoryPoolAllocator<>& allocator) const;
     // Rebuilds the list from a production object; false when the import was
@@ -345,11 +338,6 @@ public:
     bool ChooseLabelFont(wxWindow* parent);
 
 private:
-    // Calls emit(performer) for every performer in order and reports the
-    // progress; false when the callback cancelled.
-    bool prv_EmitEachPerformer(const PerformerListProgress& progress,
-                               const std::function<void(const Performer&)>& emit) const;
-    void prv_EmitManagementJsonRapid(rapidjson::Value& management, rapidjson::MemoryPoolAllocator<>& allocator) const;
     // Shows the largest step into the subset (set list text) and returns whose it is.
     const Performer* prv_ShowLargestStep(int set, int subset, int previousSet, int previousSubset);
     // What the largest step was found for while playing. Each frame asked

@@ -36,28 +36,6 @@ rapidjson::Value Text(const wxString& text, rapidjson::MemoryPoolAllocator<>& al
 }
 } // namespace
 
-bool PerformerListSingleton::prv_EmitEachPerformer(const PerformerListProgress& progress,
-                                                   const std::function<void(const Performer&)>& emit) const
-{
-    const size_t total = _performers.size();
-    const size_t step = std::max<size_t>(1, total / 100);
-    long long lastReport = srd::SteadyMs();
-    for (size_t k = 1; k <= total; ++k)
-    {
-        emit(*_performers[k - 1]);
-        if (!progress)
-            continue;
-        if (k % step == 0 || k == total || srd::SteadyMs() - lastReport >= 50)
-        {
-            if (!progress(k, total, wxString::Format(_("Performer %zu of %zu"), k, total)))
-                return false;
-            lastReport = srd::SteadyMs();
-            ProcessPendingEvents();
-        }
-    }
-    return true;
-}
-
 bool PerformerListSingleton::EmitJsonRapid(rapidjson::Value& target, rapidjson::MemoryPoolAllocator<>& allocator,
                                            const PerformerListProgress& progress, int firstSet, int lastSet) const
 {
@@ -68,69 +46,31 @@ bool PerformerListSingleton::EmitJsonRapid(rapidjson::Value& target, rapidjson::
     }
     rapidjson::Value performers(rapidjson::kArrayType);
     rapidjson::Value positions(rapidjson::kArrayType);
-    const bool done = prv_EmitEachPerformer(progress, [&](const Performer& performer) {
+    const size_t total = _performers.size();
+    const size_t step = std::max<size_t>(1, total / 100);
+    long long lastReport = srd::SteadyMs();
+    for (size_t k = 1; k <= total; ++k)
+    {
+        const Performer& performer = *_performers[k - 1];
         rapidjson::Value object(rapidjson::kObjectType);
         performer.EmitJsonRapid(object, allocator);
         performers.PushBack(object, allocator);
         rapidjson::Value position(rapidjson::kObjectType);
         performer.EmitPositionDataJsonRapid(position, allocator, firstSet, lastSet);
         positions.PushBack(position, allocator);
-    });
-    if (!done)
-        return false;
+        if (!progress)
+            continue;
+        if (k % step == 0 || k == total || srd::SteadyMs() - lastReport >= 50)
+        {
+            if (!progress(k, total, wxString::Format(_("Performer %zu of %zu"), k, total)))
+                return false;
+            lastReport = srd::SteadyMs();
+            ProcessPendingEvents();
+        }
+    }
     target.AddMember("performers", performers, allocator);
     target.AddMember("positionData", positions, allocator);
-    rapidjson::Value management(rapidjson::kObjectType);
-    prv_EmitManagementJsonRapid(management, allocator);
-    target.AddMember("performerManagement", management, allocator);
-    return true;
-}
 
-bool PerformerListSingleton::WriteJsonRapid(JsonTextWriter& writer, const PerformerListProgress& progress,
-                                            int firstSet, int lastSet) const
-{
-    if (_performers.empty())
-    {
-        wxLogMessage("PerformerListSingleton::EmitJsonRapid: No performers to emit.");
-        return true;
-    }
-    // The position data follow all the performers: they gather on the side.
-    rapidjson::StringBuffer positionText;
-    JsonTextWriter positions(positionText);
-    positions.StartArray();
-    writer.Key("performers");
-    writer.StartArray();
-    // Each performer is built in the same small pool, which stays in the
-    // cache, rather than the whole list in memory at once.
-    std::vector<char> poolBuffer(1 << 16);
-    rapidjson::MemoryPoolAllocator<> pool(poolBuffer.data(), poolBuffer.size());
-    const bool done = prv_EmitEachPerformer(progress, [&](const Performer& performer) {
-        {
-            rapidjson::Value object(rapidjson::kObjectType);
-            performer.EmitJsonRapid(object, pool);
-            WriteJsonValue(object, writer);
-            rapidjson::Value position(rapidjson::kObjectType);
-            performer.EmitPositionDataJsonRapid(position, pool, firstSet, lastSet);
-            WriteJsonValue(position, positions);
-        }
-        pool.Clear();
-    });
-    if (!done)
-        return false;
-    writer.EndArray();
-    positions.EndArray();
-    writer.Key("positionData");
-    writer.RawValue(positionText.GetString(), positionText.GetSize(), rapidjson::kArrayType);
-    rapidjson::Value management(rapidjson::kObjectType);
-    prv_EmitManagementJsonRapid(management, pool);
-    writer.Key("performerManagement");
-    WriteJsonValue(management, writer);
-    return true;
-}
-
-void PerformerListSingleton::prv_EmitManagementJsonRapid(rapidjson::Value& management,
-                                                         rapidjson::MemoryPoolAllocator<>& allocator) const
-{
     rapidjson::Value state(rapidjson::kObjectType);
     state.AddMember("drawPerformers", drawPerformers, allocator);
     state.AddMember("drawProps", drawProps, allocator);
@@ -153,6 +93,7 @@ void PerformerListSingleton::prv_EmitManagementJsonRapid(rapidjson::Value& manag
     }
     stridera.AddMember("performerListState", state, allocator);
 
+    rapidjson::Value management(rapidjson::kObjectType);
     management.AddMember("stridera", stridera, allocator);
     if (_performerGroups.GetNumberOfGroups() > 0)
     {
@@ -160,6 +101,8 @@ void PerformerListSingleton::prv_EmitManagementJsonRapid(rapidjson::Value& manag
         _performerGroups.EmitJsonRapid(groups, allocator);
         management.AddMember("performerGroups", groups, allocator);
     }
+    target.AddMember("performerManagement", management, allocator);
+    return true;
 }
 
 void PerformerListSingleton::EmitEnsembleJsonRapid(rapidjson::Value& target,

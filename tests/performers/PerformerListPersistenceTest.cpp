@@ -101,25 +101,6 @@ TEST_F(PerformerListPersistenceTest, JsonRoundTripGivesEqualOutput)
     EXPECT_EQ(Json(), first);
 }
 
-// The package writer streams the list; its bytes are those of the list built
-// in memory first, and a cancel stops it the same way.
-TEST_F(PerformerListPersistenceTest, WrittenStraightTheJsonIsTheSameAsBuiltFirst)
-{
-    BuildProduction();
-    for (int i = 0; i < 300; ++i)
-        list->AddNewPerformer(static_cast<float>(i % 20), static_cast<float>(i / 20), "James");
-    const auto streamed = [this](const PerformerListProgress& progress) {
-        rapidjson::StringBuffer text;
-        JsonTextWriter writer(text);
-        writer.StartObject();
-        const bool done = list->WriteJsonRapid(writer, progress, 1, 3);
-        writer.EndObject();
-        return done ? std::string(text.GetString(), text.GetSize()) : std::string();
-    };
-    EXPECT_EQ(streamed({}), Json());
-    EXPECT_EQ(streamed([](size_t done, size_t, const wxString&) { return done < 10; }), "");
-}
-
 TEST_F(PerformerListPersistenceTest, ArchiveRoundTripGivesEqualOutput)
 {
     BuildProduction();
