@@ -6,6 +6,7 @@
 
 #include "core/ArchiveFile.h"
 #include "core/Archives.h"
+#include "core/MemoryStreamBuf.h"
 
 #include <rapidjson/document.h>
 #include <wx/filename.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <istream>
 #include <sstream>
 #include <string>
 
@@ -33,7 +35,9 @@ template <class Read> void WithArchive(const std::string& text, Read read)
 {
     try
     {
-        std::istringstream in(text);
+        // Over the bytes in memory, as the program reads its files.
+        srd::archive::MemoryStreamBuf buffer(text);
+        std::istream in(&buffer);
         srd::archive::InputArchive archive(in);
         read(archive);
     }
@@ -101,7 +105,8 @@ template <class ReadThenSave> void CheckResave(const std::string& saved, ReadThe
     std::string again;
     try
     {
-        std::istringstream in(saved);
+        srd::archive::MemoryStreamBuf buffer(saved);
+        std::istream in(&buffer);
         srd::archive::InputArchive archive(in);
         again = readThenSave(archive);
     }

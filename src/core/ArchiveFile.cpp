@@ -2,46 +2,18 @@
 
 #include "core/ArchiveSupport.h"
 #include "core/Archives.h"
+#include "core/MemoryStreamBuf.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <wx/log.h>
 
 #include <fstream>
 #include <istream>
-#include <streambuf>
 
 namespace srd::archive
 {
 namespace
 {
-// A read-only stream buffer over bytes already in memory. It tells its
-// position, which the archive asks for to bound what it reads.
-class MemoryBuffer : public std::streambuf
-{
-public:
-    explicit MemoryBuffer(const std::string& bytes)
-    {
-        char* begin = const_cast<char*>(bytes.data());
-        setg(begin, begin, begin + bytes.size());
-    }
-
-protected:
-    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override
-    {
-        if (!(which & std::ios_base::in))
-            return pos_type(off_type(-1));
-        char* base = from == std::ios_base::beg ? eback() : from == std::ios_base::cur ? gptr() : egptr();
-        if (offset < eback() - base || offset > egptr() - base)
-            return pos_type(off_type(-1));
-        setg(eback(), base + offset, egptr());
-        return pos_type(gptr() - eback());
-    }
-    pos_type seekpos(pos_type position, std::ios_base::openmode which) override
-    {
-        return seekoff(off_type(position), std::ios_base::beg, which);
-    }
-};
-
 FileRead Failure(FileRead::Outcome outcome, long code, const std::string& what, const char* context)
 {
     wxLogError("%s: %s", context, what);
@@ -56,7 +28,7 @@ FileRead Failure(FileRead::Outcome outcome, long code, const std::string& what, 
 void ReadFromBytes(const std::string& bytes, const ArchiveReader& read)
 {
     // Read in place: a large drill is not copied once more into a stream.
-    MemoryBuffer buffer(bytes);
+    MemoryStreamBuf buffer(bytes);
     std::istream in(&buffer);
     InputArchive archive(in);
     read(archive);

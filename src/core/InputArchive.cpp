@@ -44,7 +44,8 @@ using boost::archive::archive_exception;
 constexpr std::size_t kReadPiece = 64 * 1024;
 } // namespace
 
-InputArchive::InputArchive(std::istream& is, unsigned int flags) : Base(is, flags)
+InputArchive::InputArchive(std::istream& is, unsigned int flags)
+    : Base(is, flags), _memory(dynamic_cast<MemoryStreamBuf*>(is.rdbuf()))
 {
     // The end of a seekable stream bounds every length read later.
     std::streambuf* buffer = is.rdbuf();
@@ -85,6 +86,8 @@ void InputArchive::init()
 
 std::optional<std::size_t> InputArchive::prv_Remaining()
 {
+    if (_memory)
+        return static_cast<std::size_t>(_memory->End() - _memory->Next());
     if (!_end)
         return std::nullopt;
     const std::streamoff here = is.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
@@ -102,6 +105,17 @@ void InputArchive::prv_CheckLength(std::size_t bytes, const char* what)
 
 void InputArchive::prv_ReadBytes(char* into, std::size_t bytes)
 {
+    if (_memory)
+    {
+        if (static_cast<std::size_t>(_memory->End() - _memory->Next()) < bytes)
+        {
+            is.setstate(std::ios::eofbit | std::ios::failbit);
+            Throw(archive_exception::input_stream_error, "truncated string");
+        }
+        std::memcpy(into, _memory->Next(), bytes);
+        _memory->Skip(bytes);
+        return;
+    }
     is.read(into, static_cast<std::streamsize>(bytes));
     if (static_cast<std::size_t>(is.gcount()) != bytes)
         Throw(archive_exception::input_stream_error, "truncated string");
@@ -179,8 +193,10 @@ bool Convert(const char* token, std::size_t length, bool& value)
 }
 } // namespace
 
-std::size_t InputArchive::prv_ReadToken(char* buffer, std::size_t capacity)
+std::size_t InputArchive::prv_ReadToken(char (&buffer)[kMaxNumberChars], const char*& token)
 {
+    if (_memory)
+        return prv_FindToken(token);
     std::streambuf* in = is.rdbuf();
     int c = in->sgetc();
     while (c != EOF && IsSpace(c))
@@ -188,21 +204,43 @@ std::size_t InputArchive::prv_ReadToken(char* buffer, std::size_t capacity)
     std::size_t length = 0;
     while (c != EOF && !IsSpace(c))
     {
-        if (length == capacity)
+        if (length == kMaxNumberChars)
             Throw(archive_exception::input_stream_error, "number too long");
         buffer[length++] = static_cast<char>(c);
         c = in->snextc();
     }
     if (c == EOF)
         is.setstate(std::ios::eofbit);
+    token = buffer;
     return length;
+}
+
+std::size_t InputArchive::prv_FindToken(const char*& token)
+{
+    // The same token as above, read where it lies.
+    const char* at = _memory->Next();
+    const char* const end = _memory->End();
+    while (at != end && IsSpace(*at))
+        ++at;
+    token = at;
+    while (at != end && !IsSpace(*at))
+    {
+        if (static_cast<std::size_t>(at - token) == kMaxNumberChars)
+            Throw(archive_exception::input_stream_error, "number too long");
+        ++at;
+    }
+    _memory->Skip(static_cast<std::size_t>(at - _memory->Next()));
+    if (at == end)
+        is.setstate(std::ios::eofbit);
+    return static_cast<std::size_t>(at - token);
 }
 
 template <class T>
 void InputArchive::prv_ReadNumber(T& value)
 {
-    char token[64];
-    const std::size_t length = is.good() ? prv_ReadToken(token, sizeof token) : 0;
+    char buffer[kMaxNumberChars];
+    const char* token = buffer;
+    const std::size_t length = is.good() ? prv_ReadToken(buffer, token) : 0;
     if (length == 0 || !Convert(token, length, value))
     {
         is.setstate(std::ios::failbit);
@@ -230,6 +268,20 @@ void InputArchive::load(std::string& s)
 void InputArchive::load(std::wstring& ws)
 {
     prv_ReadString(ws);
+}
+
+void InputArchive::load(boost::archive::version_type& t)
+{
+    unsigned int version = 0;
+    prv_ReadNumber(version);
+    t = boost::archive::version_type(version);
+}
+
+void InputArchive::load(boost::serialization::item_version_type& t)
+{
+    unsigned int version = 0;
+    prv_ReadNumber(version);
+    t = boost::serialization::item_version_type(version);
 }
 
 void InputArchive::load(char*)

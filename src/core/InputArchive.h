@@ -20,6 +20,10 @@
 // as the class it was built as, and the pointer keeps the value it had, so a
 // reader that frees its half-read element frees nothing twice.
 //
+// Numbers are read as the stream reads them, but without its per-value sentry
+// and locale; over bytes in memory (MemoryStreamBuf) each is parsed where it
+// lies.
+//
 // An untracked object of a class whose information the archive has read is
 // read as its data alone, found by its serializer's address: the library
 // would look its class up by name for every object. (The library keeps one
@@ -34,6 +38,7 @@
 
 #include "core/ArchiveNumber.h"
 #include "core/ArchivesFwd.h"
+#include "core/MemoryStreamBuf.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/basic_archive.hpp>
@@ -48,6 +53,7 @@
 #include <boost/archive/text_iarchive.hpp>
 #pragma pop_macro("BOOST_SERIALIZATION_REGISTER_ARCHIVE")
 #include <boost/serialization/collection_size_type.hpp>
+#include <boost/serialization/item_version_type.hpp>
 #include <boost/serialization/assume_abstract.hpp>
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/shared_ptr.hpp>
@@ -114,6 +120,8 @@ protected:
     void load(char* s);
     void load(wchar_t* ws);
     void load(boost::serialization::collection_size_type& t);
+    void load(boost::archive::version_type& t);
+    void load(boost::serialization::item_version_type& t);
 
     template <class T>
     void load_override(T& t)
@@ -133,8 +141,12 @@ protected:
 private:
     template <class T>
     void prv_ReadNumber(T& value);
-    // The next whitespace-delimited token, at most `capacity` characters.
-    std::size_t prv_ReadToken(char* buffer, std::size_t capacity);
+    // The next whitespace-delimited token, at most kMaxNumberChars
+    // characters: read from the stream into `buffer`, or found in place in
+    // the memory the archive reads from.
+    static constexpr std::size_t kMaxNumberChars = 64;
+    std::size_t prv_ReadToken(char (&buffer)[kMaxNumberChars], const char*& token);
+    std::size_t prv_FindToken(const char*& token);
 
     // One load in progress: a pointer (class id, object id read by it) or an
     // object read by value.
@@ -204,6 +216,8 @@ private:
     std::vector<LoadedObject> _objects;
     std::vector<Load> _loads;
     std::optional<std::streamoff> _end;
+    // The stream's buffer when it holds the whole text in memory.
+    MemoryStreamBuf* _memory = nullptr;
     LastPointer _lastPointer;
 };
 

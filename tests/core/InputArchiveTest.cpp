@@ -3,6 +3,7 @@
 #include "core/Archives.h"
 #include "core/Bezier.h"
 #include "core/FieldPosition.h"
+#include "core/MemoryStreamBuf.h"
 
 #include <boost/serialization/shared_ptr.hpp>
 #include <boost/serialization/string.hpp>
@@ -14,12 +15,26 @@
 
 namespace
 {
-template <class T>
-void Read(const std::string& text, T& value)
+// The archive reads its text from any stream, and in place from bytes in
+// memory, as the program reads its files: both ways must read alike.
+enum class Source
 {
-    std::istringstream in(text);
-    srd::archive::InputArchive archive(in);
+    Stream,
+    Memory
+};
+constexpr Source kSources[] = {Source::Stream, Source::Memory};
+
+// Reads the value; true when a read reached the end of the text.
+template <class T>
+bool Read(const std::string& text, T& value, Source source = Source::Memory, unsigned int flags = 0)
+{
+    std::istringstream stream(text);
+    srd::archive::MemoryStreamBuf memory(text);
+    std::istream inMemory(&memory);
+    std::istream& in = source == Source::Memory ? inMemory : stream;
+    srd::archive::InputArchive archive(in, flags);
     archive >> value;
+    return in.eof();
 }
 
 std::string WritePosition(const FieldPosition& position)
@@ -122,28 +137,33 @@ TEST(InputArchive, RefusesWhatTheLibraryWouldTakeAsItStands)
         {"cut short", good.substr(0, good.find("e+00"))},
     };
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        Position* read = nullptr;
-        EXPECT_ANY_THROW(Read(c.text, read));
-        // What the library built for the pointer is freed by the archive; the
-        // pointer keeps its value.
-        EXPECT_EQ(read, nullptr);
-    }
+        for (const Source source : kSources)
+        {
+            SCOPED_TRACE(c.what);
+            Position* read = nullptr;
+            EXPECT_ANY_THROW(Read(c.text, read, source));
+            // What the library built for the pointer is freed by the archive;
+            // the pointer keeps its value.
+            EXPECT_EQ(read, nullptr);
+        }
 }
 
 TEST(InputArchive, BoundsStringLengthsByTheStream)
 {
     for (const char* text : {"22 serialization::archive 18 3000000000 abc", "22 serialization::archive 18 10 abc",
                              "22 serialization::archive 18 -1 abc"})
+        for (const Source source : kSources)
+        {
+            SCOPED_TRACE(text);
+            std::string read = "kept";
+            EXPECT_ANY_THROW(Read(text, read, source));
+        }
+    for (const Source source : kSources)
     {
-        SCOPED_TRACE(text);
-        std::string read = "kept";
-        EXPECT_ANY_THROW(Read(text, read));
+        std::string read;
+        Read("22 serialization::archive 18 3 abc", read, source);
+        EXPECT_EQ(read, "abc");
     }
-    std::string read;
-    Read("22 serialization::archive 18 3 abc", read);
-    EXPECT_EQ(read, "abc");
 }
 
 TEST(InputArchive, PointerMayNotShareAnObjectReadByValue)
@@ -186,22 +206,29 @@ TEST(InputArchive, TrackingSwitchedOnByTheFileGivesNoObjectTwoOwners)
 namespace
 {
 // A number read from the archive's text, or nothing when the archive
-// refuses it.
+// refuses it. Read from a stream and from memory, it must come out the same,
+// and the text be read to its end alike.
 template <class T>
 std::optional<T> ReadNumber(const std::string& token)
 {
-    std::istringstream in(token);
-    srd::archive::InputArchive archive(in, boost::archive::no_header);
-    T value{};
-    try
+    std::optional<T> read[2];
+    bool ended[2] = {false, false};
+    for (const Source source : kSources)
     {
-        archive >> value;
+        const auto i = static_cast<std::size_t>(source);
+        T value{};
+        try
+        {
+            ended[i] = Read(token, value, source, boost::archive::no_header);
+            read[i] = value;
+        }
+        catch (const boost::archive::archive_exception&)
+        {
+        }
     }
-    catch (const boost::archive::archive_exception&)
-    {
-        return std::nullopt;
-    }
-    return value;
+    EXPECT_EQ(read[0], read[1]) << "'" << token << "' read from a stream and from memory";
+    EXPECT_EQ(ended[0], ended[1]) << "'" << token << "' read to its end";
+    return read[1];
 }
 } // namespace
 
