@@ -95,13 +95,38 @@ private:
 
 STRIDERA_ARCHIVE_CLASS(CountControl, 1)
 
-// Reads what the library writes for the control's map, in its place, keeping
-// each loaded object owned until the whole map has been read.
+// The objects of a count map being read, owned until the whole map has been
+// read and handed over by swapping maps.
+class LoadingCountMap
+{
+public:
+    LoadingCountMap() = default;
+    LoadingCountMap(const LoadingCountMap&) = delete;
+    LoadingCountMap& operator=(const LoadingCountMap&) = delete;
+    ~LoadingCountMap()
+    {
+        for (auto& entry : _map)
+            delete entry.second;
+    }
+    // Stores the object at the count; an object read there before is deleted.
+    void Store(short count, std::unique_ptr<CountObject> object)
+    {
+        CountObject*& slot = _map[count];
+        delete slot;
+        slot = object.release();
+    }
+    // Hands the objects read to an empty map.
+    void MoveTo(CountControl::CountMap& empty) { empty.swap(_map); }
+
+private:
+    CountControl::CountMap _map;
+};
+
+// Reads what the library writes for the control's map, in its place.
 class CountMapReader
 {
 public:
-    using Entries = std::vector<std::pair<short, std::unique_ptr<CountObject>>>;
-    explicit CountMapReader(Entries& entries) : _entries(entries) {}
+    explicit CountMapReader(LoadingCountMap& loaded) : _loaded(loaded) {}
 
     template <class Archive>
     void serialize(Archive& ar, unsigned int)
@@ -123,19 +148,19 @@ public:
             std::unique_ptr<CountObject> object(item.second);
             if (!object)
                 throw srd::archive::Error("archive: missing CountObject in CountControl");
-            _entries.emplace_back(item.first, std::move(object));
+            _loaded.Store(item.first, std::move(object));
         }
     }
 
 private:
-    Entries& _entries;
+    LoadingCountMap& _loaded;
 };
 
 template <class Archive>
 void CountControl::load(Archive& ar, unsigned int version)
 {
     CheckStoredVersion<CountControl>(version, "CountControl");
-    CountMapReader::Entries loaded;
+    LoadingCountMap loaded;
     if (version >= 1)
     {
         CountMapReader reader(loaded);
@@ -149,11 +174,10 @@ void CountControl::load(Archive& ar, unsigned int version)
         for (auto& object : objects)
         {
             const short count = object->GetCount();
-            loaded.emplace_back(count, std::move(object));
+            loaded.Store(count, std::move(object));
         }
     }
     // Nothing is replaced until the whole control has been read.
     Clear();
-    for (auto& entry : loaded)
-        prv_Store(entry.first, entry.second.release());
+    loaded.MoveTo(_countObjects);
 }

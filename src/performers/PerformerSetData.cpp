@@ -25,14 +25,12 @@
 PerformerSetData* PerformerSetData::s_loading = nullptr;
 
 PerformerSetData::PerformerSetData(SetListQuery* setListQuery)
-    : _subsetDataList(1), _setListQuery(setListQuery), _motionControl(new MotionControl()),
-      _startState(new EventState())
+    : _subsetDataList(1), _setListQuery(setListQuery)
 {
 }
 
 PerformerSetData::PerformerSetData(SetListQuery* setListQuery, MotionControl::Empty empty)
-    : _setListQuery(setListQuery), _motionControl(new MotionControl(empty)),
-      _startState(new EventState())
+    : _setListQuery(setListQuery), _motionControl(empty)
 {
 }
 
@@ -53,7 +51,7 @@ void PerformerSetData::CopyStartStateAndSubsets(const PerformerSetData& other)
 {
     if (&other == this)
         return;
-    *_startState = *other._startState;
+    _startState = other._startState;
     _subsetDataList = other._subsetDataList;
 }
 
@@ -61,7 +59,7 @@ void PerformerSetData::CopyFrom(int set, int subset, int startCount, const Perfo
                                 int endCount, bool copyPath)
 {
     wxLogStatus("PerformerSetData::CopyFrom Set=%d, subset=%d, endSubset=%d", set, subset, endSubset);
-    _motionControl->CopyFrom(set, subset, startCount, *source._motionControl, endSubset, endCount, copyPath);
+    _motionControl.CopyFrom(set, subset, startCount, source._motionControl, endSubset, endCount, copyPath);
     if (subset == 0)
         CopyStartStateAndSubsets(source);
 }
@@ -209,7 +207,7 @@ void PerformerSetData::MoveSubsetsTo(int, int fromSubset, PerformerSetData& targ
 
 void PerformerSetData::AppendSetAsSubsets(PerformerSetData& source, int lastSubset)
 {
-    _motionControl->AppendFrom(*source._motionControl, lastSubset);
+    _motionControl.AppendFrom(source._motionControl, lastSubset);
     for (PerformerSubsetData& record : source._subsetDataList)
     {
         record.AddToSubset(lastSubset + 1);
@@ -231,59 +229,59 @@ void PerformerSetData::LogSubsets() const
 
 int PerformerSetData::GetSubholdCountsAtEnd(int subset) const
 {
-    return _motionControl->GetSubholdCountsAtEnd(subset);
+    return _motionControl.GetSubholdCountsAtEnd(subset);
 }
 
 int PerformerSetData::GetSubholdCountsAtStart(int subset) const
 {
-    return _motionControl->GetSubholdCountsAtStart(subset);
+    return _motionControl.GetSubholdCountsAtStart(subset);
 }
 
 bool PerformerSetData::HasSubhold(int subset) const
 {
-    return _motionControl->HasSubhold(subset);
+    return _motionControl.HasSubhold(subset);
 }
 
 bool PerformerSetData::HasSubsetPath(int subset) const
 {
     int index = 0;
-    return _motionControl->FindSubset(subset, index);
+    return _motionControl.FindSubset(subset, index);
 }
 
 void PerformerSetData::SetSubholdAtEnd(int subset, int counts)
 {
-    if (_motionControl->HasSubholdAtEnd(subset))
+    if (_motionControl.HasSubholdAtEnd(subset))
     {
         if (counts > 0)
-            _motionControl->SetSubholdCountsAtEnd(subset, counts);
+            _motionControl.SetSubholdCountsAtEnd(subset, counts);
         else
-            _motionControl->RemoveSubholdAtEnd(subset);
+            _motionControl.RemoveSubholdAtEnd(subset);
     }
     else if (counts > 0)
-        _motionControl->AddSubholdAtEnd(subset, counts);
+        _motionControl.AddSubholdAtEnd(subset, counts);
 }
 
 void PerformerSetData::SetSubholdAtStart(int subset, int counts)
 {
-    if (_motionControl->HasSubholdAtStart(subset))
+    if (_motionControl.HasSubholdAtStart(subset))
     {
         if (counts > 0)
-            _motionControl->SetSubholdCountsAtStart(subset, counts);
+            _motionControl.SetSubholdCountsAtStart(subset, counts);
         else
-            _motionControl->RemoveSubholdAtStart(subset);
+            _motionControl.RemoveSubholdAtStart(subset);
     }
     else if (counts > 0)
-        _motionControl->AddSubholdAtStart(subset, counts);
+        _motionControl.AddSubholdAtStart(subset, counts);
 }
 
 void PerformerSetData::RemoveSubholds(int subset)
 {
-    _motionControl->RemoveSubholds(subset);
+    _motionControl.RemoveSubholds(subset);
 }
 
 void PerformerSetData::SetStartEvent(const CountEvent& event)
 {
-    _startState->ApplyEvent(event);
+    _startState.ApplyEvent(event);
 }
 
 void PerformerSetData::DeleteOrphanedSubsets(int set)
@@ -302,10 +300,10 @@ void PerformerSetData::DeleteOrphanedSubsets(int set)
         if (_setListQuery && _setListQuery->IsValidSubset(set, subset))
         {
             int index = 0;
-            if (!_motionControl->FindSubset(subset, index))
+            if (!_motionControl.FindSubset(subset, index))
             {
                 wxLogStatus("PSD::DeleteOrphanedSubsets: Adding MO at (%i, %i)", set, subset);
-                _motionControl->InsertSubset(subset, _setListQuery->GetSubsetStartCount(set, subset));
+                _motionControl.InsertSubset(subset, _setListQuery->GetSubsetStartCount(set, subset));
             }
         }
         else
@@ -314,26 +312,26 @@ void PerformerSetData::DeleteOrphanedSubsets(int set)
             _subsetDataList.erase(_subsetDataList.begin() + loc);
         }
     }
-    _motionControl->DeleteDuplicates();
+    _motionControl.DeleteDuplicates();
 
     int index = -1;
-    int s = _motionControl->GetNextSubset(0, &index);
+    int s = _motionControl.GetNextSubset(0, &index);
     // Each pass removes a subset or moves on to a higher one, so the walk ends.
-    int guard = static_cast<int>(_motionControl->GetPathList().size()) + 2;
+    int guard = static_cast<int>(_motionControl.GetPathList().size()) + 2;
     while (s != -1 && guard-- > 0)
     {
         if (index == 0)
         {
             wxLogStatus("PSD::DeleteOrphanedSubsets: set & subset at loc=0 has value(%i,%i)", set, s);
-            _motionControl->GetPathList().front()->SetSubset(0);
+            _motionControl.GetPathList().front()->SetSubset(0);
             s = 0;
         }
         else if (!(_setListQuery && _setListQuery->IsValidSubset(set, s)) || !GetSubsetData(s, false))
         {
             wxLogStatus("PSD::DeleteOrphanedSubsets: path: (%i, %i) loc=%i", set, s, index);
-            _motionControl->DeleteSubset(s);
+            _motionControl.DeleteSubset(s);
         }
-        s = _motionControl->GetNextSubset(s, &index);
+        s = _motionControl.GetNextSubset(s, &index);
     }
 }
 
@@ -357,14 +355,14 @@ void PerformerSetData::EmitJsonRapid(rapidjson::Value& setsArray, int setIndex,
 {
     rapidjson::Value object(rapidjson::kObjectType);
     object.AddMember("setId", setIndex - (firstSet - 1), allocator);
-    _startState->EmitJsonRapid(object, allocator);
+    _startState.EmitJsonRapid(object, allocator);
     rapidjson::Value countEvents(rapidjson::kArrayType);
-    _motionControl->EmitCountEventsJson(countEvents, allocator);
+    _motionControl.EmitCountEventsJson(countEvents, allocator);
     object.AddMember("countEvents", countEvents, allocator);
 
     rapidjson::Value dots(rapidjson::kArrayType);
     rapidjson::Value moves(rapidjson::kArrayType);
-    const MotionControl::PathList& paths = _motionControl->GetPathList();
+    const MotionControl::PathList& paths = _motionControl.GetPathList();
     const int total = static_cast<int>(paths.size());
     // Set records are most of a production: their lists get their room once
     // instead of growing.
@@ -419,13 +417,13 @@ void PerformerSetData::ImportJsonRapid(const rapidjson::Value& json)
         throw std::runtime_error("Missing required 'moves' field in performer set data.");
     auto state = json.FindMember("eventState");
     if (state != json.MemberEnd() && state->value.IsObject())
-        _startState->ImportJsonRapid(state->value);
+        _startState.ImportJsonRapid(state->value);
     auto moves = json.FindMember("moves");
     if (moves == json.MemberEnd() || !moves->value.IsArray())
         throw std::runtime_error("Missing required 'moves' field in performer set data.");
-    _motionControl->ImportJsonRapid(json);
+    _motionControl.ImportJsonRapid(json);
     prv_ImportSubsetData(moves->value);
-    _startPosition.SetPosition(_motionControl->GetPointAt(0.0f));
+    _startPosition.SetPosition(_motionControl.GetPointAt(0.0f));
 }
 
 void PerformerSetData::prv_ImportSubsetData(const rapidjson::Value& moves)
@@ -466,7 +464,7 @@ bool HasNaN(const VECTOR3& p)
 template <class Archive>
 void PerformerSetData::save(Archive& ar, unsigned int) const
 {
-    EventState& state = *_startState;
+    EventState& state = _startState;
     const int facing = state.GetUpperBody().GetFacingType();
     const float upper = srd::archive::Finite(state.GetUpperBody().GetAngle(), "PerformerSetData upper-body angle");
     const float lower = srd::archive::Finite(state.GetLowerBody().GetAngle(), "PerformerSetData lower-body angle");
@@ -487,7 +485,7 @@ void PerformerSetData::save(Archive& ar, unsigned int) const
     ar << boost::serialization::make_nvp("startPosition", start);
     ar << boost::serialization::make_nvp("subsetDataList", _subsetDataList);
     ar << boost::serialization::make_nvp("equipmentTexture", state.GetEquipmentTexture());
-    ar << boost::serialization::make_nvp("motionControl", *_motionControl);
+    ar << boost::serialization::make_nvp("motionControl", _motionControl);
 }
 
 template <class Archive>
@@ -536,9 +534,9 @@ void PerformerSetData::load(Archive& ar, unsigned int version)
         _subsetDataList.resize(1); // the record old motion objects add theirs after
     s_loading = this;
     // Read in place: this object is dropped whole when the file fails.
-    ar >> boost::serialization::make_nvp("motionControl", *_motionControl);
+    ar >> boost::serialization::make_nvp("motionControl", _motionControl);
 
-    EventState& state = *_startState;
+    EventState& state = _startState;
     state.ApplyEvent(CEAngleUpperBody(upper, facing));
     state.ApplyEvent(CEAngleLowerBody(lower));
     state.ApplyEvent(CEEquipmentChange(equipment));

@@ -6,6 +6,7 @@
 #include "core/ArchiveSupport.h"
 #include "core/ArchivesFwd.h"
 #include "core/FieldPosition.h"
+#include "motion/EventState.h"
 #include "motion/MotionControl.h"
 #include "performers/PerformerSubsetData.h"
 
@@ -17,7 +18,6 @@
 #include <vector>
 
 class CountEvent;
-class EventState;
 class SetListQuery;
 
 class PerformerSetData
@@ -50,9 +50,9 @@ public:
     void CopyFrom(int set, int subset, int startCount, const PerformerSetData& source, int endSubset, int endCount,
                   bool copyPath);
 
-    MotionControl* GetMotionControl() const { return _motionControl.get(); }
-    EventState& GetStartState() { return *_startState; }
-    const EventState& GetStartState() const { return *_startState; }
+    MotionControl* GetMotionControl() const { return &_motionControl; }
+    EventState& GetStartState() { return _startState; }
+    const EventState& GetStartState() const { return _startState; }
     const FieldPosition& GetStartPosition() const { return _startPosition; }
     void SetStartPosition(const VECTOR3& point) { _startPosition.SetPosition(point); }
     SetListQuery* GetSetListQuery() const { return _setListQuery; }
@@ -123,8 +123,12 @@ private:
     FieldPosition _startPosition;
     std::vector<PerformerSubsetData> _subsetDataList;
     SetListQuery* _setListQuery;
-    std::unique_ptr<MotionControl> _motionControl;
-    std::unique_ptr<EventState> _startState;
+    // In place: a drill holds one of each for every performer and set. They
+    // stay editable through a const set record, as when they were held
+    // through pointers (the motion control is handed out, and saving reads
+    // the start state through its editing accessors).
+    mutable MotionControl _motionControl;
+    mutable EventState _startState;
 };
 
 STRIDERA_ARCHIVE_CLASS(PerformerSetData, 3)
