@@ -67,24 +67,23 @@ float Fraction(int part, int whole)
 }
 } // namespace
 
-MotionControl::MotionControl() : _countControl(new CountControl())
+MotionControl::MotionControl()
 {
     _pathList.push_back(MotionObject::Create(MotionObject::kTypeBezier));
 }
 
-MotionControl::MotionControl(Empty) : _countControl(new CountControl(CountControl::Empty())) {}
+MotionControl::MotionControl(Empty) : _countControl(CountControl::Empty()) {}
 
 MotionControl::~MotionControl()
 {
     _pathList.clear();
-    delete _countControl;
 }
 
 MotionControl& MotionControl::operator=(const MotionControl& other)
 {
     if (this == &other)
         return *this;
-    *_countControl = *other._countControl;
+    _countControl = other._countControl;
     _pathList.clear();
     for (const auto& motion : other._pathList)
         _pathList.push_back(motion->Clone());
@@ -667,7 +666,7 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
 
     auto events = object.FindMember("countEvents");
     if (events != object.MemberEnd() && events->value.IsArray())
-        _countControl->ImportJsonRapid(events->value);
+        _countControl.ImportJsonRapid(events->value);
 }
 
 int MotionControl::prv_CountsOfSet(int set, const rapidjson::Value& moves)
@@ -728,7 +727,7 @@ void MotionControl::prv_CountsFromStarts(const rapidjson::Value& moves, int tota
 void MotionControl::EmitCountEventsJson(rapidjson::Value& array,
                                         rapidjson::MemoryPoolAllocator<>& allocator) const
 {
-    _countControl->EmitJsonRapid(array, allocator);
+    _countControl.EmitJsonRapid(array, allocator);
 }
 
 // ---------------------------------------------------------------- archive
@@ -736,7 +735,7 @@ void MotionControl::EmitCountEventsJson(rapidjson::Value& array,
 template <class Archive>
 void MotionControl::save(Archive& ar, const unsigned int) const
 {
-    ar << *_countControl;
+    ar << _countControl;
     const int count = static_cast<int>(_pathList.size());
     ar << count;
     for (const auto& motion : _pathList)
@@ -748,8 +747,8 @@ void MotionControl::load(Archive& ar, const unsigned int version)
 {
     srd::archive::CheckVersion<MotionControl>(version, "MotionControl");
     _pathList.clear();
-    _countControl->Clear();
-    ar >> *_countControl;
+    _countControl.Clear();
+    ar >> _countControl;
     int count = 0;
     ar >> count;
     const std::size_t n = srd::archive::CheckCount(count, "MotionControl motion objects", kMaxMotionObjects);

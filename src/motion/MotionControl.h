@@ -10,6 +10,7 @@
 
 #include "core/ArchiveSupport.h"
 #include "core/Vector.h"
+#include "motion/CountControl.h"
 
 #include <boost/shared_ptr.hpp>
 #include <rapidjson/fwd.h>
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <vector>
 
-class CountControl;
 class LineBatch;
 class MotionObject;
 
@@ -41,7 +41,7 @@ public:
     ~MotionControl();
     MotionControl& operator=(const MotionControl& other);
 
-    CountControl* GetCountControl() const { return _countControl; }
+    CountControl* GetCountControl() const { return &_countControl; }
 
     // Lookups
     PathList& GetPathList() { return _pathList; }
@@ -155,7 +155,9 @@ private:
                                                            float stepMultiplier);
 
     PathList _pathList;
-    CountControl* _countControl;
+    // In place (one for every performer and set); handed out for editing
+    // from a const motion control, as when it was held through a pointer.
+    mutable CountControl _countControl;
 };
 
 STRIDERA_ARCHIVE_CLASS(MotionControl, 0)

@@ -490,7 +490,7 @@ void MotionControl::CopyFrom(int, int subsetBegin, int countFrom, const MotionCo
     }
 
     if (&source != this)
-        _countControl->CopyRange(ToEventCount(countFrom), ToEventCount(countTo), *source._countControl);
+        _countControl.CopyRange(ToEventCount(countFrom), ToEventCount(countTo), source._countControl);
 
     if (!copyPaths)
     {
@@ -528,7 +528,7 @@ void MotionControl::AppendFrom(const MotionControl& source, int lastSubset)
     if (&source == this)
         return;
     const int offset = GetTotalCounts();
-    _countControl->CopyEventsFrom(*source._countControl, ToEventCount(offset));
+    _countControl.CopyEventsFrom(source._countControl, ToEventCount(offset));
     for (const auto& motion : source._pathList)
     {
         boost::shared_ptr<MotionObject> copy = motion->Clone();
