@@ -1,10 +1,9 @@
 #include "files/DrlxPackageWriter.h"
 
-#include "core/SteadyClock.h"
-
 #include "app/GlobalSettings.h"
 #include "app/Stridera.h"
 #include "files/ProductionFiles.h"
+#include "files/ZipEntryPipe.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
@@ -28,7 +27,6 @@ namespace
 constexpr int kDocumentVersion = 4;
 constexpr int kSchemaVersion = 4;
 constexpr int kFormatVersion = 1;
-constexpr std::size_t kChunk = 8192;
 // Where the spans of the later steps end on the scale of 1000.
 constexpr int kWritingEnd = 900;
 constexpr int kArchiveEnd = 980;
@@ -169,17 +167,10 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
         if (!BuildDocument(document, path, first, last))
             return Result::Cancelled;
 
-        // The document is serialised in memory: no file of it ever lies in
-        // a shared temporary folder.
+        // The document is written straight into the package's entry: no
+        // file of it ever lies in a shared temporary folder.
         if (!_progress.SetProgress(_progress.GetCurrent() + _progress.GetWeight(7) / 2, kWritingEnd,
                                    _("Writing drill to file...")))
-            return Result::Cancelled;
-        rapidjson::StringBuffer production;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(production);
-        if (!document.Accept(writer))
-            throw WriteError{"The production holds a value that JSON cannot express"};
-        _progress.MoveTo(kWritingEnd);
-        if (!_progress.SetProgress(kWritingEnd, 0, _("Creating archive...")))
             return Result::Cancelled;
 
         rapidjson::Document manifest;
@@ -193,7 +184,7 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
         const ProductionSegment* segment = _show.GetSegment(-1);
         const wxString entryName = GetDrlxProductionPath(segment ? segment->GetTitle() : wxString());
         if (!prv_WriteZip(path, std::string_view(manifestText.GetString(), manifestText.GetSize()), entryName,
-                          std::string_view(production.GetString(), production.GetSize())))
+                          document))
             return _error.empty() ? Result::Cancelled : Result::Failed;
         return Result::Written;
     }
@@ -210,7 +201,7 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
 }
 
 bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view manifest, const wxString& entryName,
-                                     std::string_view production)
+                                     const rapidjson::Document& production)
 {
     const wxFileName target(path);
     if (!target.GetPath().empty() && !wxFileName::DirExists(target.GetPath()) &&
@@ -227,28 +218,22 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
         zip.PutNextEntry("manifest.json");
         zip.Write(manifest.data(), manifest.size());
         zip.PutNextEntry(entryName);
-
-        const std::size_t total = production.size();
-        std::size_t written = 0;
-        long long lastUpdate = srd::SteadyMs();
-        const int span = kArchiveEnd - kWritingEnd;
-        while (written < total && zip.IsOk())
+        bool written = false;
+        try
         {
-            const std::size_t chunk = std::min(kChunk, total - written);
-            const std::size_t tenthBefore = written * 10 / total;
-            zip.Write(production.data() + written, chunk);
-            written += chunk;
-            if (written * 10 / total == tenthBefore && srd::SteadyMs() - lastUpdate < 50)
-                continue;
-            const int value = kWritingEnd + static_cast<int>(static_cast<long long>(span) * written / total);
-            if (!_progress.SetProgress(value, kArchiveEnd, _("Creating archive...")))
-            {
-                zip.Close();
-                file.Discard();
-                return false;
-            }
-            lastUpdate = srd::SteadyMs();
-            _progress.GetSink().Yield();
+            written = prv_WriteEntry(zip, production);
+        }
+        catch (const WriteError&)
+        {
+            zip.Close();
+            file.Discard();
+            throw;
+        }
+        if (!written)
+        {
+            zip.Close();
+            file.Discard();
+            return false;
         }
         complete = zip.IsOk() && zip.Close() && file.IsOk();
     }
@@ -265,5 +250,30 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
     }
     if (!file.Commit())
         throw WriteError{"Failed to write archive"};
+    return true;
+}
+
+bool DrlxPackageWriter::prv_WriteEntry(wxOutputStream& entry, const rapidjson::Document& production)
+{
+    // The entry compresses what the writer gives it on a thread of its own.
+    ZipEntryPipe pipe(entry);
+    rapidjson::Writer<ZipEntryPipe> writer(pipe);
+    if (!production.Accept(writer))
+        throw WriteError{"The production holds a value that JSON cannot express"};
+    pipe.Finish();
+    _progress.MoveTo(kWritingEnd);
+    if (!_progress.SetProgress(kWritingEnd, 0, _("Creating archive...")))
+        return false;
+
+    const double total = static_cast<double>(std::max<std::size_t>(1, pipe.GetWritten()));
+    const int span = kArchiveEnd - kWritingEnd;
+    while (!pipe.WaitForEnd(std::chrono::milliseconds(50)))
+    {
+        const int value = kWritingEnd + static_cast<int>(span * (pipe.GetStored() / total));
+        if (!_progress.SetProgress(value, kArchiveEnd, _("Creating archive...")))
+            return false;
+        _progress.GetSink().Yield();
+    }
+    // A stream that failed leaves the archive failed too.
     return true;
 }

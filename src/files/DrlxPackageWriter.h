@@ -1,7 +1,8 @@
 #pragma once
 // Writes the JSON drill package (".drlx"): a zip holding "manifest.json" and
 // the production document "productions/<title>.json" for a range of sets.
-// The document is built in memory from the data classes' JSON forms and the
+// The document is built in memory from the data classes' JSON forms and
+// written into the package's entry while the entry compresses it; the
 // package is written beside its target and renamed over it only once it is
 // complete, so a cancel or a failure leaves the previous package in place.
 
@@ -48,8 +49,11 @@ public:
     static wxString GetDrlxProductionPath(const wxString& title);
 
 private:
+    // False when cancelled; a failure is thrown.
     bool prv_WriteZip(const wxString& path, std::string_view manifest, const wxString& entryName,
-                      std::string_view production);
+                      const rapidjson::Document& production);
+    // Writes the document into the entry; false when cancelled.
+    bool prv_WriteEntry(class wxOutputStream& entry, const rapidjson::Document& production);
 
     const ProductionInfo& _show;
     WeightedProgress _progress;

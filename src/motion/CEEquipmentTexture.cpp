@@ -30,8 +30,8 @@ wxString CEEquipmentTexture::GetEqTypeName() const
 {
     switch (eqType)
     {
-    case 0: return "flag";
-    case 1: return "drumset";
+    case 0: return wxS("flag");
+    case 1: return wxS("drumset");
     default: return wxString();
     }
 }

@@ -35,10 +35,10 @@ wxString CEInstrumentPose::GetPoseTypeName() const
 {
     switch (poseType)
     {
-    case PoseType::attention: return "attention";
-    case PoseType::playing: return "playing";
-    case PoseType::pop: return "pop";
-    default: return "other3";
+    case PoseType::attention: return wxS("attention");
+    case PoseType::playing: return wxS("playing");
+    case PoseType::pop: return wxS("pop");
+    default: return wxS("other3");
     }
 }
 

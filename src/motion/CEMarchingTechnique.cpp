@@ -29,9 +29,9 @@ wxString CEMarchingTechnique::GetStyleName() const
 {
     switch (_style)
     {
-    case MarchingStyle::straightLeg: return "straightLeg";
-    case MarchingStyle::crab: return "crab";
-    case MarchingStyle::bicycle: return "bicycle";
+    case MarchingStyle::straightLeg: return wxS("straightLeg");
+    case MarchingStyle::crab: return wxS("crab");
+    case MarchingStyle::bicycle: return wxS("bicycle");
     default: return wxString();
     }
 }

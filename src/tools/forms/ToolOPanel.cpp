@@ -1,6 +1,7 @@
 #include "tools/forms/ToolOPanel.h"
 
 #include "app/SrdTextCtrl.h"
+#include "performers/GroupableObject.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "tools/forms/ToolOrdering.h"
