@@ -1,5 +1,7 @@
 #include "files/DrlxPackageWriter.h"
 
+#include "core/SteadyClock.h"
+
 #include "app/GlobalSettings.h"
 #include "app/Stridera.h"
 #include "files/ProductionFiles.h"
@@ -30,6 +32,9 @@ constexpr int kFormatVersion = 1;
 // Where the spans of the later steps end on the scale of 1000.
 constexpr int kWritingEnd = 900;
 constexpr int kArchiveEnd = 980;
+// Memory for one performer's positions while they are written: a drill of
+// 60 sets takes about a tenth of it.
+constexpr std::size_t kPositionsRoom = std::size_t(1) << 20;
 
 rapidjson::Value Text(const wxString& text, rapidjson::MemoryPoolAllocator<>& allocator)
 {
@@ -109,6 +114,12 @@ void DrlxPackageWriter::EmitDrlxManifest(rapidjson::Document& manifest, rapidjso
 bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first,
                                       int last)
 {
+    return prv_BuildDocument(document, packagePath, first, last, true);
+}
+
+bool DrlxPackageWriter::prv_BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first,
+                                          int last, bool withPositions)
+{
     auto& allocator = document.GetAllocator();
     document.SetObject();
     if (!_progress.UpdateProgress(0, _("Setting up JSON structure...")))
@@ -149,7 +160,8 @@ bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxStr
     if (!_progress.SetProgress(start, 0, message))
         return false;
     const auto callback = _progress.SpanReporter(start, end, message);
-    if (!PerformerListSingleton::GetInstance()->EmitJsonRapid(document, allocator, callback, first, last) ||
+    if (!PerformerListSingleton::GetInstance()->EmitJsonRapid(document, allocator, callback, first, last,
+                                                              withPositions) ||
         _progress.IsCancelled())
         return false;
     _progress.MoveTo(end);
@@ -163,8 +175,10 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
     _error.clear();
     try
     {
+        // The performers' positions, most of the document, are built one
+        // performer at a time while the document is written.
         rapidjson::Document document;
-        if (!BuildDocument(document, path, first, last))
+        if (!prv_BuildDocument(document, path, first, last, false))
             return Result::Cancelled;
 
         // The document is written straight into the package's entry: no
@@ -184,7 +198,7 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
         const ProductionSegment* segment = _show.GetSegment(-1);
         const wxString entryName = GetDrlxProductionPath(segment ? segment->GetTitle() : wxString());
         if (!prv_WriteZip(path, std::string_view(manifestText.GetString(), manifestText.GetSize()), entryName,
-                          document))
+                          document, first, last))
             return _error.empty() ? Result::Cancelled : Result::Failed;
         return Result::Written;
     }
@@ -201,7 +215,7 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
 }
 
 bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view manifest, const wxString& entryName,
-                                     const rapidjson::Document& production)
+                                     const rapidjson::Document& production, int first, int last)
 {
     const wxFileName target(path);
     if (!target.GetPath().empty() && !wxFileName::DirExists(target.GetPath()) &&
@@ -221,7 +235,7 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
         bool written = false;
         try
         {
-            written = prv_WriteEntry(zip, production);
+            written = prv_WriteEntry(zip, production, first, last);
         }
         catch (const WriteError&)
         {
@@ -253,13 +267,34 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
     return true;
 }
 
-bool DrlxPackageWriter::prv_WriteEntry(wxOutputStream& entry, const rapidjson::Document& production)
+bool DrlxPackageWriter::prv_WriteEntry(wxOutputStream& entry, const rapidjson::Document& production, int first,
+                                      int last)
 {
     // The entry compresses what the writer gives it on a thread of its own.
     ZipEntryPipe pipe(entry);
     rapidjson::Writer<ZipEntryPipe> writer(pipe);
-    if (!production.Accept(writer))
-        throw WriteError{"The production holds a value that JSON cannot express"};
+    const int start = _progress.GetCurrent();
+    bool cancelled = false;
+    writer.StartObject();
+    for (const auto& member : production.GetObject())
+    {
+        writer.Key(member.name.GetString(), member.name.GetStringLength());
+        if (member.name == "positionData")
+        {
+            if (!prv_WritePositions(writer, start, first, last))
+            {
+                cancelled = true;
+                break;
+            }
+        }
+        else if (!member.value.Accept(writer))
+        {
+            throw WriteError{"The production holds a value that JSON cannot express"};
+        }
+    }
+    if (cancelled || _progress.IsCancelled())
+        return false;
+    writer.EndObject();
     pipe.Finish();
     _progress.MoveTo(kWritingEnd);
     if (!_progress.SetProgress(kWritingEnd, 0, _("Creating archive...")))
@@ -275,5 +310,35 @@ bool DrlxPackageWriter::prv_WriteEntry(wxOutputStream& entry, const rapidjson::D
         _progress.GetSink().Yield();
     }
     // A stream that failed leaves the archive failed too.
+    return true;
+}
+
+bool DrlxPackageWriter::prv_WritePositions(rapidjson::Writer<ZipEntryPipe>& writer, int start, int first, int last)
+{
+    // Each performer's positions are built in the same memory, used again.
+    std::vector<char> room(kPositionsRoom);
+    rapidjson::MemoryPoolAllocator<> scratch(room.data(), room.size());
+    const auto& performers = PerformerListSingleton::GetPerformers();
+    const std::size_t total = performers.size();
+    long long lastUpdate = srd::SteadyMs();
+    writer.StartArray();
+    for (std::size_t k = 0; k < total; ++k)
+    {
+        {
+            rapidjson::Value position(rapidjson::kObjectType);
+            performers[k]->EmitPositionDataJsonRapid(position, scratch, first, last);
+            if (!position.Accept(writer))
+                throw WriteError{"The production holds a value that JSON cannot express"};
+        }
+        scratch.Clear();
+        if (srd::SteadyMs() - lastUpdate < 50)
+            continue;
+        const int value = start + static_cast<int>(static_cast<long long>(kWritingEnd - start) * (k + 1) / total);
+        if (!_progress.SetProgress(value, kWritingEnd, _("Writing drill to file...")))
+            return false;
+        _progress.GetSink().Yield();
+        lastUpdate = srd::SteadyMs();
+    }
+    writer.EndArray();
     return true;
 }
