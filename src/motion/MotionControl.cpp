@@ -74,6 +74,8 @@ MotionControl::MotionControl() : _countControl(new CountControl())
 
 MotionControl::MotionControl(Empty) : _countControl(new CountControl(CountControl::Empty())) {}
 
+MotionControl::MotionControl(NoMoves) : _countControl(new CountControl()) {}
+
 MotionControl::~MotionControl()
 {
     _pathList.clear();
