@@ -111,14 +111,8 @@ void DrlxPackageWriter::EmitDrlxManifest(rapidjson::Document& manifest, rapidjso
     manifest.AddMember("productions", productions, allocator);
 }
 
-bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first,
-                                      int last)
-{
-    return prv_BuildDocument(document, packagePath, first, last, true);
-}
-
 bool DrlxPackageWriter::prv_BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first,
-                                          int last, bool withPositions)
+                                          int last)
 {
     auto& allocator = document.GetAllocator();
     document.SetObject();
@@ -160,8 +154,7 @@ bool DrlxPackageWriter::prv_BuildDocument(rapidjson::Document& document, const w
     if (!_progress.SetProgress(start, 0, message))
         return false;
     const auto callback = _progress.SpanReporter(start, end, message);
-    if (!PerformerListSingleton::GetInstance()->EmitJsonRapid(document, allocator, callback, first, last,
-                                                              withPositions) ||
+    if (!PerformerListSingleton::GetInstance()->EmitJsonRapid(document, allocator, callback, first, last, false) ||
         _progress.IsCancelled())
         return false;
     _progress.MoveTo(end);
@@ -178,7 +171,7 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
         // The performers' positions, most of the document, are built one
         // performer at a time while the document is written.
         rapidjson::Document document;
-        if (!prv_BuildDocument(document, path, first, last, false))
+        if (!prv_BuildDocument(document, path, first, last))
             return Result::Cancelled;
 
         // The document is written straight into the package's entry: no

@@ -42,8 +42,6 @@ public:
     // Why the last Write failed.
     const wxString& GetError() const { return _error; }
 
-    // The production document of sets first..last; false when cancelled.
-    bool BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first, int last);
     // The manifest for a package whose first set follows setOffset sets.
     void EmitDrlxManifest(rapidjson::Document& manifest, rapidjson::MemoryPoolAllocator<>& allocator,
                           int setOffset) const;
@@ -53,10 +51,10 @@ public:
     static wxString GetDrlxProductionPath(const wxString& title);
 
 private:
-    // The document, with or without the performers' positions ("positionData"
-    // an empty array in their place); false when cancelled.
-    bool prv_BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first, int last,
-                           bool withPositions);
+    // The production document of sets first..last without the performers'
+    // positions ("positionData" an empty array in their place); false when
+    // cancelled.
+    bool prv_BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first, int last);
     // False when cancelled; a failure is thrown.
     bool prv_WriteZip(const wxString& path, std::string_view manifest, const wxString& entryName,
                       const rapidjson::Document& production, int first, int last);
