@@ -244,15 +244,16 @@ void DrlxPackageReader::prv_PrepareDocument(std::size_t length)
     _pool.reset();
     _text.reset();
     _memory.reset();
-    // The text with room to find its end, then its values: about 1.5 bytes
-    // for each byte of the document parsed in place. A document that needs
-    // more takes further memory as it goes.
+    // The text with room to find its end, then its values: about 2.2 bytes
+    // for each byte of a production document parsed in place (its strings
+    // stay in the text). A document that needs more takes further memory as
+    // it goes.
     const std::size_t textRoom = (std::min(length, kMaxDocumentBytes) + 4096) / 64 * 64 + 64;
-    const std::size_t expected = std::min(textRoom + textRoom / 2 * 3 + 65536, JsonParseMemory::kMaxKeptBytes);
+    const std::size_t expected = std::min(textRoom + textRoom / 4 * 9 + 65536, JsonParseMemory::kMaxKeptBytes);
     _memory = std::make_unique<JsonParseMemory>(expected);
     char* const block = _memory->GetData();
     const std::size_t size = _memory->GetSize();
-    const std::size_t text = std::min(textRoom, size / 2);
+    const std::size_t text = std::min(textRoom, size / 3);
     _text = std::make_unique<JsonDocumentText>(block, text);
     _pool = std::make_unique<rapidjson::MemoryPoolAllocator<>>(block + text, size - text);
     _document = std::make_unique<rapidjson::Document>(rapidjson::kObjectType, _pool.get());
