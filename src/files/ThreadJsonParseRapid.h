@@ -12,10 +12,11 @@ class JsonDocumentText;
 class wxInputStream;
 
 // Reads a production document whole and parses it in place on a worker
-// thread while the GUI thread shows progress and lets the user cancel. Created joinable: the caller creates and
-// runs it, keeps the interface responsive while it is alive, sets the cancel
-// flag when the user cancels, then waits for it and deletes it before it
-// touches the stream or the document again.
+// thread while the GUI thread shows progress and lets the user cancel.
+// Created joinable: the caller creates and runs it, keeps the interface
+// responsive while it is alive, sets the cancel flag when the user cancels,
+// then waits for it and deletes it before it touches the stream, the text or
+// the document again.
 //
 // The outcome is written through `result`: 0 when the parse succeeded and was
 // not cancelled, else 1. On 1 the document is discarded (left an empty

@@ -53,8 +53,8 @@ void RunWorker(wxInputStream& stream, std::atomic<bool>& cancel, Outcome& outcom
     delete worker;
 }
 
-// Plays the user who presses Cancel while the parse is under way: raises the
-// flag when the parser asks for the second chunk of the file.
+// Plays the user who presses Cancel while the file is being read: raises the
+// flag when the worker asks for the second chunk of the file.
 class CancellingStream : public wxMemoryInputStream
 {
 public:
