@@ -104,7 +104,7 @@ wxString NameOf(const Performer& performer)
 
 PerformerListSingleton::PerformerListSingleton()
     : _labelFont(MakeLabelFont()), _selection(new PerformerGroup("SELECTION", true, false)),
-      _pathLines(std::make_unique<LineBatch>())
+      _pathLines(std::make_unique<LineBatch>()), _labelLines(std::make_unique<LineBatch>())
 {
     Initialize();
 }

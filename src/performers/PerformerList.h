@@ -452,6 +452,8 @@ private:
     // The paths of a frame, gathered for one draw; kept for its room.
     // The paths of a frame, drawn in one batch (created with the list).
     std::unique_ptr<LineBatch> _pathLines;
+    // The lines from performers to their labels, likewise.
+    std::unique_ptr<LineBatch> _labelLines;
     DrillSetListSingleton* _drillSetList = nullptr;
     // --- forms, slant and label font of the selection ---
     void prv_TidyBullPen();

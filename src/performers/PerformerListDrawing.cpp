@@ -268,22 +268,24 @@ void PerformerListSingleton::DrawLabels()
     int subset = 0;
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     const VECTOR4 labelColour = GlobalSettings::GetInstance()->GetLabelColour();
+    const VECTOR4 lineColour(1.0f, 1.0f, 1.0f, 1.0f);
+    // Every line in one draw, then every label with the markers' batches:
+    // one by one, each character cost the GL a draw of its own.
+    Gui* gui = GetGui();
     glDisable(GL_DEPTH_TEST);
+    gui->BeginPerformerMarkers();
     for (const auto& performer : _performers)
     {
         if (!performer->IsShown())
             continue;
         const VECTOR3 p = performer->GetPosition();
         const VECTOR2 o = performer->GetLabelOffset(set, subset) * 0.01f;
-        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-        glLineWidth(1.0f);
-        glBegin(GL_LINES);
-        glVertex3f(p.x, p.y, p.z);
-        glVertex3f(p.x - 0.85f * o.x, p.y - 0.85f * o.y, 0.0f);
-        glEnd();
-        glColor4f(labelColour.r, labelColour.g, labelColour.b, labelColour.a);
-        GetGui()->DrawLabelText(performer->GetTag(), VECTOR3(p.x - o.x, p.y - o.y, 0.0f));
+        _labelLines->AddLine(p, VECTOR3(p.x - 0.85f * o.x, p.y - 0.85f * o.y, 0.0f), lineColour, 1.0f);
+        gui->DrawLabelText(performer->GetTag(), VECTOR3(p.x - o.x, p.y - o.y, 0.0f), labelColour);
     }
+    _labelLines->Draw();
+    gui->EndPerformerMarkers();
+    glColor4f(labelColour.r, labelColour.g, labelColour.b, labelColour.a);
     glEnable(GL_DEPTH_TEST);
 }
 

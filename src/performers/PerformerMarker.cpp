@@ -5,7 +5,9 @@
 #include <GL/gl.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -43,6 +45,41 @@ VECTOR2 PerformerMarker::GetHalfExtents(int width, int height)
                    kMarkerHalfSidePer64 * static_cast<float>(height) / 64.0f);
 }
 
+PerformerMarker::Quad PerformerMarker::GetInkedQuad(const unsigned char* alpha, int width, int height)
+{
+    const VECTOR2 half = GetHalfExtents(width, height);
+    Quad quad{-half.x, half.x, -half.y, half.y, 0.0f, 1.0f, 0.0f, 1.0f};
+    int firstColumn = width, lastColumn = -1, firstRow = height, lastRow = -1;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            if (alpha[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(column)] != 0)
+            {
+                firstColumn = std::min(firstColumn, column);
+                lastColumn = std::max(lastColumn, column);
+                firstRow = std::min(firstRow, row);
+                lastRow = std::max(lastRow, row);
+            }
+    if (lastColumn < 0)
+        return quad;
+    // The texels kept, one clear texel around the ink so that no sample
+    // outside them can reach it.
+    if (firstColumn > 0 && lastColumn < width - 1)
+    {
+        quad.sLeft = static_cast<float>(firstColumn - 1) / static_cast<float>(width);
+        quad.sRight = static_cast<float>(lastColumn + 2) / static_cast<float>(width);
+        quad.left = -half.x + 2.0f * half.x * quad.sLeft;
+        quad.right = -half.x + 2.0f * half.x * quad.sRight;
+    }
+    if (firstRow > 0 && lastRow < height - 1)
+    {
+        quad.tTop = static_cast<float>(firstRow - 1) / static_cast<float>(height);
+        quad.tBottom = static_cast<float>(lastRow + 2) / static_cast<float>(height);
+        quad.top = half.y - 2.0f * half.y * quad.tTop;
+        quad.bottom = half.y - 2.0f * half.y * quad.tBottom;
+    }
+    return quad;
+}
+
 bool PerformerMarker::Create(const wxFileName& file)
 {
     if (!file.FileExists())
@@ -51,7 +88,14 @@ bool PerformerMarker::Create(const wxFileName& file)
         return false;
     }
     _fileName = file.GetFullName();
-    if (!CreateTexture(_image, file.GetFullPath(), _texture, _displayList))
+    const wxString path = file.GetFullPath();
+    wxLogDebug("PerformerMarker::CreateTexture %s", path);
+    if (!ImageFile::Load(path, _image))
+    {
+        wxLogError("PerformerMarker::CreateTexture UNABLE TO LOAD Performer Marker %s", path);
+        return false;
+    }
+    if (!_image.HasAlpha() || !prv_CreateTexture())
         return false;
     _image.ConvertAlphaToMask(255, 255, 255, 128);
     _bitmap = wxBitmap(_image);
@@ -60,23 +104,24 @@ bool PerformerMarker::Create(const wxFileName& file)
     return true;
 }
 
-bool PerformerMarker::CreateTexture(wxImage& image, const wxString& path, unsigned int& texture,
-                                    unsigned int& displayList)
+bool PerformerMarker::prv_CreateTexture()
 {
-    wxLogDebug("PerformerMarker::CreateTexture %s", path);
-    if (!ImageFile::Load(path, image))
-    {
-        wxLogError("PerformerMarker::CreateTexture UNABLE TO LOAD Performer Marker %s", path);
-        return false;
-    }
-    if (!image.HasAlpha())
-        return false;
+    const int width = _image.GetWidth();
+    const int height = _image.GetHeight();
+    const unsigned char* alpha = _image.GetAlpha();
+    // White with the image's alpha, drawn modulated by the current colour:
+    // the colour and coverage an alpha texture blended with the colour gives,
+    // in the texel layout the software rasteriser samples fastest.
+    std::vector<unsigned char> texels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
+    for (size_t i = 0; i < texels.size() / 4; ++i)
+        texels[i * 4 + 3] = alpha[i];
+    _quad = GetInkedQuad(alpha, width, height);
 
     MarkerReadGlError();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLuint name = 0;
     glGenTextures(1, &name);
-    texture = name;
+    _texture = name;
     wxLogDebug("glGenTextures %d", static_cast<int>(name));
     if (const GLenum code = MarkerReadGlError(); code != GL_NO_ERROR)
     {
@@ -91,32 +136,29 @@ bool PerformerMarker::CreateTexture(wxImage& image, const wxString& path, unsign
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, image.GetWidth(), image.GetHeight(), 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 image.GetAlpha());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     if (MarkerReportListError())
         return false;
 
-    const VECTOR2 half = GetHalfExtents(image.GetWidth(), image.GetHeight());
-    displayList = glGenLists(1);
+    _displayList = glGenLists(1);
     if (MarkerReportListError())
         return false;
-    glNewList(displayList, GL_COMPILE);
+    glNewList(_displayList, GL_COMPILE);
     if (MarkerReportListError())
         return false;
     glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glBindTexture(GL_TEXTURE_2D, name);
     glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(-half.x, half.y, 0.0f);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(-half.x, -half.y, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(half.x, -half.y, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(half.x, half.y, 0.0f);
+    glTexCoord2f(_quad.sLeft, _quad.tTop);
+    glVertex3f(_quad.left, _quad.top, 0.0f);
+    glTexCoord2f(_quad.sLeft, _quad.tBottom);
+    glVertex3f(_quad.left, _quad.bottom, 0.0f);
+    glTexCoord2f(_quad.sRight, _quad.tBottom);
+    glVertex3f(_quad.right, _quad.bottom, 0.0f);
+    glTexCoord2f(_quad.sRight, _quad.tTop);
+    glVertex3f(_quad.right, _quad.top, 0.0f);
     glEnd();
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glDisable(GL_TEXTURE_2D);
     glEndList();
     return true;

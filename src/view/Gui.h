@@ -94,6 +94,9 @@ public:
     void DrawLabelText(const wxString& text, const VECTOR3& point);
     // The same for text in UTF-8, as performers keep their labels.
     void DrawLabelText(const std::string& utf8, const VECTOR3& point);
+    // The same in the colour given, collected with the markers between
+    // BeginPerformerMarkers and EndPerformerMarkers.
+    void DrawLabelText(const std::string& utf8, const VECTOR3& point, const VECTOR4& colour);
     // Forgets the markers (their GL names belong to a context that is gone).
     void ClearPerformerMarkers();
     // ---- Models and equipment in the field view
@@ -358,23 +361,39 @@ private:
         PerformerMarker* marker = nullptr;
     };
     std::array<CharacterMarker, 128> _characterMarkers;
+    // The marker found last by name: the performers nearly all ask for the
+    // same one, one after the other, every frame.
+    wxString _lastMarkerName;
+    PerformerMarker* _lastMarker = nullptr;
     PerformerMarker* prv_CharacterMarker(wxUniChar character);
-    void prv_ForgetCharacterMarkers();
-    void prv_DrawCharacters(const std::vector<PerformerMarker*>& markers, const VECTOR3& point);
+    // Forgets every marker found before (by character or by name last).
+    void prv_ForgetResolvedMarkers();
+    // The markers of a label's characters into _labelMarkers (null for a
+    // blank).
+    void prv_LabelMarkers(const wxString& text);
+    void prv_LabelMarkers(const std::string& utf8);
+    // The label's markers along x from the point: collected in the colour
+    // when one is given, else each drawn by its list.
+    void prv_DrawCharacters(const std::vector<PerformerMarker*>& markers, const VECTOR3& point,
+                            const VECTOR4* colour = nullptr);
     // The marker's list at the point, lowered when its image is tall.
     static void prv_CallMarker(const PerformerMarker& marker, const VECTOR3& point);
+    // Adds the marker's square at the point to the batch of its image.
+    void prv_AddMarker(const PerformerMarker& marker, const VECTOR3& point, const VECTOR4& colour);
     static void prv_EnsureImageHandlers();
     // Kept between frames so that drawing allocates nothing once warm.
     std::vector<PerformerMarker*> _labelMarkers;
     std::vector<float> _markerTexCoords;
     struct MarkerBatch
     {
-        PerformerMarker* marker = nullptr;
+        const PerformerMarker* marker = nullptr;
         std::vector<float> vertices; // x, y, z per corner
         std::vector<float> colours;  // r, g, b, a per corner
     };
     bool _batchingMarkers = false;
     std::vector<MarkerBatch> _markerBatches;
+    // The batch added to last.
+    size_t _lastBatch = 0;
     std::unique_ptr<BullPen> _bullPen;
     int _selectionType = kSelectRectangle;
     std::unique_ptr<StrideraSelection> _selection;

@@ -53,7 +53,7 @@ void Gui::LoadPerformerMarkers()
 
 bool Gui::LoadPerformerMarker(const wxString& fileName)
 {
-    prv_ForgetCharacterMarkers();
+    prv_ForgetResolvedMarkers();
     prv_EnsureImageHandlers();
     const wxString folders[5] = {kBuiltInMarkers, "bitmaps/Markers/Upper/", "bitmaps/Markers/lower/",
                                  "bitmaps/Markers/Numeric/", srd::misc::GetSrdPerformerMarkersDir(true)};
@@ -75,9 +75,15 @@ bool Gui::LoadPerformerMarker(const wxString& fileName)
 
 PerformerMarker* Gui::GetPerformerMarker(const wxString& name)
 {
+    if (_lastMarker && name == _lastMarkerName)
+        return _lastMarker;
     const auto found = mapPerformerMarkers.find(name);
     if (found != mapPerformerMarkers.end() && found->second)
-        return found->second.get();
+    {
+        _lastMarker = found->second.get();
+        _lastMarkerName = name;
+        return _lastMarker;
+    }
     // Drawing asks every frame: a name no folder could give is not looked
     // for again until the markers are registered anew.
     if (_missingMarkers.count(name) != 0)
@@ -116,9 +122,11 @@ PerformerMarker* Gui::prv_CharacterMarker(wxUniChar character)
     return cached.marker;
 }
 
-void Gui::prv_ForgetCharacterMarkers()
+void Gui::prv_ForgetResolvedMarkers()
 {
     _characterMarkers.fill(CharacterMarker());
+    _lastMarker = nullptr;
+    _lastMarkerName.clear();
 }
 
 void Gui::ClearPerformerMarkers()
@@ -126,7 +134,7 @@ void Gui::ClearPerformerMarkers()
     _markerBatches.clear();
     mapPerformerMarkers.clear();
     _missingMarkers.clear();
-    prv_ForgetCharacterMarkers();
+    prv_ForgetResolvedMarkers();
 }
 
 wxBitmap Gui::CreatePerformerMarkerBitmap(const wxString& name, const wxColour& colour)
@@ -197,27 +205,31 @@ void Gui::DrawPerformerMarker(const wxString& name, const VECTOR3& point, const 
         DrawPerformerMarker(name, point);
         return;
     }
-    PerformerMarker* marker = GetPerformerMarker(name);
-    if (!marker)
-    {
+    if (const PerformerMarker* marker = GetPerformerMarker(name))
+        prv_AddMarker(*marker, point, colour);
+    else
         wxLogWarning("DrawPerformerMarker failed.  Marker does not exist!");
-        return;
-    }
-    auto batch = std::find_if(_markerBatches.begin(), _markerBatches.end(),
-                              [marker](const MarkerBatch& b) { return b.marker == marker; });
-    if (batch == _markerBatches.end())
+}
+
+void Gui::prv_AddMarker(const PerformerMarker& marker, const VECTOR3& point, const VECTOR4& colour)
+{
+    if (_lastBatch >= _markerBatches.size() || _markerBatches[_lastBatch].marker != &marker)
     {
-        _markerBatches.emplace_back();
-        batch = _markerBatches.end() - 1;
-        batch->marker = marker;
+        const auto batch = std::find_if(_markerBatches.begin(), _markerBatches.end(),
+                                        [&marker](const MarkerBatch& b) { return b.marker == &marker; });
+        _lastBatch = static_cast<size_t>(batch - _markerBatches.begin());
+        if (batch == _markerBatches.end())
+            _markerBatches.emplace_back().marker = &marker;
     }
-    const VECTOR2 half = PerformerMarker::GetHalfExtents(marker->GetImage().GetWidth(), marker->GetImage().GetHeight());
-    const float y = point.y + MarkerLowering(*marker);
-    const float corners[4][2] = {{-half.x, half.y}, {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}};
+    MarkerBatch& batch = _markerBatches[_lastBatch];
+    const PerformerMarker::Quad& quad = marker.GetQuad();
+    const float y = point.y + MarkerLowering(marker);
+    const float corners[4][2] = {
+        {quad.left, quad.top}, {quad.left, quad.bottom}, {quad.right, quad.bottom}, {quad.right, quad.top}};
     for (const auto& corner : corners)
     {
-        batch->vertices.insert(batch->vertices.end(), {point.x + corner[0], y + corner[1], point.z});
-        batch->colours.insert(batch->colours.end(), {colour.r, colour.g, colour.b, colour.a});
+        batch.vertices.insert(batch.vertices.end(), {point.x + corner[0], y + corner[1], point.z});
+        batch.colours.insert(batch.colours.end(), {colour.r, colour.g, colour.b, colour.a});
     }
 }
 
@@ -234,21 +246,22 @@ void Gui::BeginPerformerMarkers()
 void Gui::EndPerformerMarkers()
 {
     _batchingMarkers = false;
-    // The texture coordinates of the marker's display list, per corner.
-    static const float kCorners[8] = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f};
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
     for (MarkerBatch& batch : _markerBatches)
     {
         const GLsizei corners = static_cast<GLsizei>(batch.vertices.size() / 3);
         if (corners == 0)
             continue;
+        // The texture coordinates of the marker's display list, per corner.
+        const PerformerMarker::Quad& quad = batch.marker->GetQuad();
+        const float square[8] = {quad.sLeft, quad.tTop,    quad.sLeft,  quad.tBottom,
+                                 quad.sRight, quad.tBottom, quad.sRight, quad.tTop};
         _markerTexCoords.resize(static_cast<size_t>(corners) * 2);
         for (size_t i = 0; i < _markerTexCoords.size(); ++i)
-            _markerTexCoords[i] = kCorners[i % 8];
+            _markerTexCoords[i] = square[i % 8];
         glVertexPointer(3, GL_FLOAT, 0, batch.vertices.data());
         glColorPointer(4, GL_FLOAT, 0, batch.colours.data());
         glTexCoordPointer(2, GL_FLOAT, 0, _markerTexCoords.data());
@@ -257,31 +270,34 @@ void Gui::EndPerformerMarkers()
         batch.vertices.clear();
         batch.colours.clear();
     }
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glDisable(GL_TEXTURE_2D);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-void Gui::prv_DrawCharacters(const std::vector<PerformerMarker*>& markers, const VECTOR3& point)
+void Gui::prv_DrawCharacters(const std::vector<PerformerMarker*>& markers, const VECTOR3& point,
+                             const VECTOR4* colour)
 {
     VECTOR3 at = point;
-    for (PerformerMarker* marker : markers)
+    for (const PerformerMarker* marker : markers)
     {
         if (!marker)
         {
             at.x += kCharacterSpacing;
             continue;
         }
-        prv_CallMarker(*marker, at);
+        if (colour)
+            prv_AddMarker(*marker, at, *colour);
+        else
+            prv_CallMarker(*marker, at);
         at.x += CharacterAdvance(*marker);
     }
 }
 
 // A blank is a gap of the character spacing; a character without a marker
 // is left out.
-void Gui::DrawLabelText(const wxString& text, const VECTOR3& point)
+void Gui::prv_LabelMarkers(const wxString& text)
 {
     _labelMarkers.clear();
     for (const wxUniChar character : text)
@@ -289,16 +305,15 @@ void Gui::DrawLabelText(const wxString& text, const VECTOR3& point)
             _labelMarkers.push_back(nullptr);
         else if (PerformerMarker* marker = prv_CharacterMarker(character))
             _labelMarkers.push_back(marker);
-    prv_DrawCharacters(_labelMarkers, point);
 }
 
-void Gui::DrawLabelText(const std::string& utf8, const VECTOR3& point)
+void Gui::prv_LabelMarkers(const std::string& utf8)
 {
     // Labels are nearly always ASCII: their bytes are their characters.
     const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
     if (!ascii)
     {
-        DrawLabelText(wxString::FromUTF8(utf8.c_str()), point);
+        prv_LabelMarkers(wxString::FromUTF8(utf8.c_str()));
         return;
     }
     _labelMarkers.clear();
@@ -307,7 +322,30 @@ void Gui::DrawLabelText(const std::string& utf8, const VECTOR3& point)
             _labelMarkers.push_back(nullptr);
         else if (PerformerMarker* marker = prv_CharacterMarker(wxUniChar(character)))
             _labelMarkers.push_back(marker);
+}
+
+void Gui::DrawLabelText(const wxString& text, const VECTOR3& point)
+{
+    prv_LabelMarkers(text);
     prv_DrawCharacters(_labelMarkers, point);
+}
+
+void Gui::DrawLabelText(const std::string& utf8, const VECTOR3& point)
+{
+    prv_LabelMarkers(utf8);
+    prv_DrawCharacters(_labelMarkers, point);
+}
+
+void Gui::DrawLabelText(const std::string& utf8, const VECTOR3& point, const VECTOR4& colour)
+{
+    if (!_batchingMarkers)
+    {
+        glColor4f(colour.r, colour.g, colour.b, colour.a);
+        DrawLabelText(utf8, point);
+        return;
+    }
+    prv_LabelMarkers(utf8);
+    prv_DrawCharacters(_labelMarkers, point, &colour);
 }
 
 void Gui::DrawGLChars(const wxString& text)

@@ -52,6 +52,37 @@ protected:
         return path;
     }
 
+    // A 64 x 64 view over the square -extent..extent, blending as the field
+    // view does, cleared to black.
+    static void View(double extent)
+    {
+        testsupport::GlCanvas::Project(extent);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    static std::vector<unsigned char> Picture()
+    {
+        glFinish();
+        std::vector<unsigned char> pixels(64 * 64 * 4);
+        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+    // Bytes of the two pictures further apart than rounding; the inked
+    // bytes of the first go to inked.
+    static int Different(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int* inked = nullptr)
+    {
+        int different = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+        {
+            different += std::abs(a[i] - b[i]) > 2 ? 1 : 0;
+            if (inked)
+                *inked += a[i] > 100 ? 1 : 0;
+        }
+        return different;
+    }
+
     std::unique_ptr<testsupport::GlCanvas> _canvas;
     std::filesystem::path _folder;
 };
@@ -125,44 +156,112 @@ TEST_F(PerformerMarkerTest, DisplayListDrawsTheSquareInTheCurrentColour)
 // marker's display list.
 TEST_F(PerformerMarkerTest, BatchedMarkersMatchTheDisplayList)
 {
-    glViewport(0, 0, 64, 64);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-0.5, 0.5, -0.5, 0.5, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const auto picture = [](bool batched) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        View(0.5);
         Gui* gui = GetGui();
         if (batched)
             gui->BeginPerformerMarkers();
         gui->DrawPerformerMarker("Upper/R.png", VECTOR3(-0.2f, 0.1f, 0.0f), VECTOR4(1, 0.5f, 0, 1));
         gui->DrawPerformerMarker("Triangle.png", VECTOR3(0.2f, -0.1f, 0.0f), VECTOR4(0, 1, 1, 1));
         gui->DrawPerformerMarker("missing.png", VECTOR3(0.3f, 0.3f, 0.0f), VECTOR4(0, 0, 1, 1));
+        gui->DrawLabelText(std::string("R2 d"), VECTOR3(-0.4f, -0.3f, 0.0f), VECTOR4(1, 0, 1, 1));
         if (batched)
             gui->EndPerformerMarkers();
-        glFinish();
-        std::vector<unsigned char> pixels(64 * 64 * 4);
-        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
+        return Picture();
     };
     testsupport::LogCapture log;
     const std::vector<unsigned char> single = picture(false);
     const std::vector<unsigned char> batched = picture(true);
     glDisable(GL_BLEND);
     GetGui()->ClearPerformerMarkers();
-    int different = 0;
     int inked = 0;
-    for (size_t i = 0; i < single.size(); ++i)
-    {
-        different += std::abs(single[i] - batched[i]) > 2 ? 1 : 0;
-        inked += single[i] > 100 ? 1 : 0;
-    }
+    EXPECT_EQ(Different(single, batched, &inked), 0);
     EXPECT_GT(inked, 200);
-    EXPECT_EQ(different, 0);
+}
+
+// A marker's square is cut to its ink; the picture stays the one the whole
+// image gives, near and far, with ink that reaches an edge (Triangle) or
+// lies two texels from it.
+TEST_F(PerformerMarkerTest, CutSquaresDrawTheWholeImage)
+{
+    wxImage nearEdge(64, 64);
+    nearEdge.InitAlpha();
+    memset(nearEdge.GetAlpha(), 0, 64 * 64);
+    for (int y = 20; y < 40; ++y)
+        for (int x = 2; x < 30; ++x)
+            nearEdge.SetAlpha(x, y, static_cast<unsigned char>(80 + x * 5));
+    const wxString nearPath = (_folder / "near.png").string();
+    ASSERT_TRUE(nearEdge.SaveFile(nearPath, wxBITMAP_TYPE_PNG));
+    for (const wxString& file : {wxString("bitmaps/Markers/X3.png"), wxString("bitmaps/Markers/Triangle.png"), nearPath})
+    {
+        PerformerMarker marker;
+        ASSERT_TRUE(marker.Create(wxFileName(file)));
+        const PerformerMarker::Quad& cut = marker.GetQuad();
+        const VECTOR2 half = PerformerMarker::GetHalfExtents(64, 64);
+        for (const double extent : {0.2, 0.9})
+        {
+            SCOPED_TRACE(wxString::Format("%s at %g", file, extent).ToStdString());
+            View(extent);
+            glColor4f(0.3f, 1.0f, 0.6f, 1.0f);
+            glCallList(marker.GetDisplayList());
+            const std::vector<unsigned char> drawn = Picture();
+            View(extent);
+            glEnable(GL_TEXTURE_2D);
+            glBindTexture(GL_TEXTURE_2D, marker.GetTexture());
+            glBegin(GL_QUADS);
+            const float corners[4][4] = {{0, 0, -half.x, half.y}, {0, 1, -half.x, -half.y}, {1, 1, half.x, -half.y}, {1, 0, half.x, half.y}};
+            for (const auto& c : corners)
+            {
+                glTexCoord2f(c[0], c[1]);
+                glVertex2f(c[2], c[3]);
+            }
+            glEnd();
+            glDisable(GL_TEXTURE_2D);
+            int inked = 0;
+            EXPECT_EQ(Different(Picture(), drawn, &inked), 0);
+            EXPECT_GT(inked, 20);
+        }
+        const bool whole = file.EndsWith("Triangle.png");
+        EXPECT_EQ(cut.left == -half.x, whole);
+        EXPECT_LT(cut.bottom, cut.top);
+    }
+    glDisable(GL_BLEND);
+}
+
+// The texels kept around the ink, per side; a side whose ink reaches the
+// edge keeps the whole width or height.
+TEST(PerformerMarkerQuad, CutToTheInkAndOneTexelMore)
+{
+    const struct
+    {
+        int x0, y0, x1, y1; // ink, inclusive; x0 > x1 for none
+        float sLeft, sRight, tTop, tBottom;
+    } cases[] = {
+        {2, 3, 4, 5, 1 / 8.0f, 6 / 8.0f, 2 / 8.0f, 7 / 8.0f},
+        {0, 3, 4, 5, 0.0f, 1.0f, 2 / 8.0f, 7 / 8.0f},
+        {2, 1, 4, 7, 1 / 8.0f, 6 / 8.0f, 0.0f, 1.0f},
+        {1, 1, 6, 6, 0.0f, 1.0f, 0.0f, 1.0f},
+        {5, 5, 4, 4, 0.0f, 1.0f, 0.0f, 1.0f},
+    };
+    const VECTOR2 half = PerformerMarker::GetHalfExtents(8, 8);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1);
+        unsigned char alpha[64] = {};
+        for (int y = c.y0; y <= c.y1; ++y)
+            for (int x = c.x0; x <= c.x1; ++x)
+                alpha[y * 8 + x] = 9;
+        const PerformerMarker::Quad quad = PerformerMarker::GetInkedQuad(alpha, 8, 8);
+        EXPECT_FLOAT_EQ(quad.sLeft, c.sLeft);
+        EXPECT_FLOAT_EQ(quad.sRight, c.sRight);
+        EXPECT_FLOAT_EQ(quad.tTop, c.tTop);
+        EXPECT_FLOAT_EQ(quad.tBottom, c.tBottom);
+        // The corners sit where those texels lie in the whole square.
+        EXPECT_NEAR(quad.left, -half.x + 2 * half.x * c.sLeft, 1e-6);
+        EXPECT_NEAR(quad.right, -half.x + 2 * half.x * c.sRight, 1e-6);
+        EXPECT_NEAR(quad.top, half.y - 2 * half.y * c.tTop, 1e-6);
+        EXPECT_NEAR(quad.bottom, half.y - 2 * half.y * c.tBottom, 1e-6);
+    }
 }
 
 TEST_F(PerformerMarkerTest, RefusesMissingAndOpaqueImages)
