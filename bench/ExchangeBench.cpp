@@ -17,6 +17,7 @@
 #include "files/DrlxPackageImport.h"
 #include "files/DrlxPackageReader.h"
 #include "files/DrlxPackageWriter.h"
+#include "files/JsonDocumentText.h"
 #include "files/ProductionSwap.h"
 #include "files/ThreadJsonParseRapid.h"
 #include "files/WeightedProgress.h"
@@ -217,8 +218,9 @@ void HandlerParse(benchmark::State& state, ProductionShape shape)
     for (auto _ : state)
     {
         wxMemoryInputStream in(package.production.data(), package.production.size());
+        JsonDocumentText text;
         rapidjson::Document document;
-        benchmark::DoNotOptimize(ThreadJsonParseRapid::ParseDocument(&in, &document, nullptr));
+        benchmark::DoNotOptimize(ThreadJsonParseRapid::ParseDocument(&in, &text, &document, nullptr));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/JsonDepthGuard.h"
+
 #include <rapidjson/document.h>
 
 #include <atomic>
@@ -16,6 +18,9 @@
 // The events must reach the document through its Populate, which takes the
 // finished value from the builder: ThreadJsonParseRapid::ParseDocument.
 //
+// The events are defined here so that the parser's loop takes them inline:
+// there is one for every value of a large document.
+//
 // The cancel flag is written by the GUI thread while the parse runs on a
 // worker, hence atomic; the handler only reads it.
 class CancellableJsonHandler
@@ -25,23 +30,28 @@ public:
 
     bool DepthExceeded() const { return _depthExceeded; }
 
-    bool Null();
-    bool Bool(bool b);
-    bool Int(int i);
-    bool Uint(unsigned u);
-    bool Int64(int64_t i);
-    bool Uint64(uint64_t u);
-    bool Double(double d);
-    bool RawNumber(const char* str, rapidjson::SizeType length, bool copy);
-    bool String(const char* str, rapidjson::SizeType length, bool copy);
-    bool StartObject();
+    bool Null() { return !prv_Cancelled() && (!prv_KeepValue() || _document->Null()); }
+    bool Bool(bool b) { return !prv_Cancelled() && (!prv_KeepValue() || _document->Bool(b)); }
+    bool Int(int i) { return !prv_Cancelled() && (!prv_KeepValue() || _document->Int(i)); }
+    bool Uint(unsigned u) { return !prv_Cancelled() && (!prv_KeepValue() || _document->Uint(u)); }
+    bool Int64(int64_t i) { return !prv_Cancelled() && (!prv_KeepValue() || _document->Int64(i)); }
+    bool Uint64(uint64_t u) { return !prv_Cancelled() && (!prv_KeepValue() || _document->Uint64(u)); }
+    bool Double(double d) { return !prv_Cancelled() && (!prv_KeepValue() || _document->Double(d)); }
+    bool RawNumber(const char* str, rapidjson::SizeType length, bool copy) { return String(str, length, copy); }
+    // `copy` is false only for a parse in place, whose text outlives the
+    // document; otherwise the reader's buffer does not outlive the event.
+    bool String(const char* str, rapidjson::SizeType length, bool copy)
+    {
+        return !prv_Cancelled() && (!prv_KeepValue() || _document->String(str, length, copy));
+    }
+    bool StartObject() { return prv_Open(true); }
     bool Key(const char* str, rapidjson::SizeType length, bool copy);
-    bool EndObject(rapidjson::SizeType memberCount);
-    bool StartArray();
-    bool EndArray(rapidjson::SizeType elementCount);
+    bool EndObject(rapidjson::SizeType) { return prv_Close(true); }
+    bool StartArray() { return prv_Open(false); }
+    bool EndArray(rapidjson::SizeType) { return prv_Close(false); }
 
 private:
-    bool prv_Cancelled() const;
+    bool prv_Cancelled() const { return _cancel != nullptr && _cancel->load(std::memory_order_relaxed); }
     // True when the value about to come is kept (and counts as a member or
     // element of the container it is in).
     bool prv_KeepValue();
@@ -59,3 +69,68 @@ private:
     bool _skipNext = false;
     bool _depthExceeded = false;
 };
+
+inline bool CancellableJsonHandler::prv_KeepValue()
+{
+    if (_skipDepth > 0)
+        return false;
+    if (_skipNext)
+    {
+        _skipNext = false;
+        return false;
+    }
+    if (!_counts.empty())
+        ++_counts.back();
+    return true;
+}
+
+inline bool CancellableJsonHandler::prv_Open(bool object)
+{
+    if (prv_Cancelled())
+        return false;
+    if (_depth >= kMaxJsonNestingDepth)
+    {
+        _depthExceeded = true;
+        return false;
+    }
+    ++_depth;
+    if (_skipDepth > 0 || _skipNext)
+    {
+        // A dropped member's container: everything up to its end goes.
+        _skipNext = false;
+        ++_skipDepth;
+        return true;
+    }
+    prv_KeepValue();
+    _counts.push_back(0);
+    return object ? _document->StartObject() : _document->StartArray();
+}
+
+inline bool CancellableJsonHandler::prv_Close(bool object)
+{
+    if (prv_Cancelled() || _depth == 0)
+        return false;
+    --_depth;
+    if (_skipDepth > 0)
+    {
+        --_skipDepth;
+        return true;
+    }
+    const rapidjson::SizeType count = _counts.back();
+    _counts.pop_back();
+    return object ? _document->EndObject(count) : _document->EndArray(count);
+}
+
+inline bool CancellableJsonHandler::Key(const char* str, rapidjson::SizeType length, bool copy)
+{
+    if (prv_Cancelled() || _depth == 0)
+        return false;
+    if (_skipDepth > 0)
+        return true;
+    if (length == 0)
+    {
+        _skipNext = true;
+        return true;
+    }
+    return _document->Key(str, length, copy);
+}

@@ -242,12 +242,20 @@ void DrlxPackageReader::prv_PrepareDocument(std::size_t length)
 {
     _document.reset();
     _pool.reset();
+    _text.reset();
     _memory.reset();
-    // The values take about 2.4 bytes for each byte of the document; a
-    // document that needs more takes further memory as it goes.
-    const std::size_t expected = std::min(length, kMaxDocumentBytes) / 2 * 5 + 65536;
-    _memory = std::make_unique<JsonParseMemory>(std::min(expected, JsonParseMemory::kMaxKeptBytes));
-    _pool = std::make_unique<rapidjson::MemoryPoolAllocator<>>(_memory->GetData(), _memory->GetSize());
+    // The text with room to find its end, then its values: about 2.2 bytes
+    // for each byte of a production document parsed in place (its strings
+    // stay in the text). A document that needs more takes further memory as
+    // it goes.
+    const std::size_t textRoom = (std::min(length, kMaxDocumentBytes) + 4096) / 64 * 64 + 64;
+    const std::size_t expected = std::min(textRoom + textRoom / 4 * 9 + 65536, JsonParseMemory::kMaxKeptBytes);
+    _memory = std::make_unique<JsonParseMemory>(expected);
+    char* const block = _memory->GetData();
+    const std::size_t size = _memory->GetSize();
+    const std::size_t text = std::min(textRoom, size / 3);
+    _text = std::make_unique<JsonDocumentText>(block, text);
+    _pool = std::make_unique<rapidjson::MemoryPoolAllocator<>>(block + text, size - text);
     _document = std::make_unique<rapidjson::Document>(rapidjson::kObjectType, _pool.get());
 }
 
@@ -268,7 +276,8 @@ DrlxPackageReader::Result DrlxPackageReader::prv_Parse(wxInputStream& input, std
     std::unique_ptr<ThreadJsonParseRapid> worker;
     if (_useWorker)
     {
-        worker = std::make_unique<ThreadJsonParseRapid>(&bounded, &document, _progress.GetCancelFlag(), &result);
+        worker = std::make_unique<ThreadJsonParseRapid>(&bounded, _text.get(), &document,
+                                                        _progress.GetCancelFlag(), &result);
         if (worker->Create() != wxTHREAD_NO_ERROR || worker->Run() != wxTHREAD_NO_ERROR)
         {
             wxLogWarning("Failed to start parsing thread, parsing synchronously");
@@ -278,7 +287,7 @@ DrlxPackageReader::Result DrlxPackageReader::prv_Parse(wxInputStream& input, std
     if (worker)
         prv_WaitForWorker(*worker, parseStart, parseEnd, expected);
     else
-        result = ThreadJsonParseRapid::ParseDocument(&bounded, &document, _progress.GetCancelFlag());
+        result = ThreadJsonParseRapid::ParseDocument(&bounded, _text.get(), &document, _progress.GetCancelFlag());
 
     if (_progress.IsCancelled())
         return Result::Cancelled;

@@ -7,6 +7,7 @@
 // open production changes while it is read. The parsed document belongs to
 // the reader.
 
+#include "files/JsonDocumentText.h"
 #include "files/JsonParseMemory.h"
 #include "files/WeightedProgress.h"
 
@@ -66,16 +67,18 @@ public:
     static int GetDocumentVersion(const rapidjson::Value& document);
 
 private:
-    // A fresh empty document whose values go to kept memory sized for a
-    // document of `length` bytes.
+    // A fresh empty document whose text and values go to kept memory sized
+    // for a document of `length` bytes.
     void prv_PrepareDocument(std::size_t length);
     Result prv_Parse(class wxInputStream& input, std::size_t length);
     void prv_WaitForWorker(class ThreadJsonParseRapid& worker, int parseStart, int parseEnd, double expected);
 
     WeightedProgress& _progress;
-    // Declared in the order they depend on each other: the document's values
-    // are in the pool's memory.
+    // Declared in the order they depend on each other: the document's
+    // strings are in the text and its values in the pool, both in the kept
+    // memory.
     std::unique_ptr<JsonParseMemory> _memory;
+    std::unique_ptr<JsonDocumentText> _text;
     std::unique_ptr<rapidjson::MemoryPoolAllocator<>> _pool;
     std::unique_ptr<rapidjson::Document> _document;
     wxString _error;

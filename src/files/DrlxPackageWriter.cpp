@@ -5,6 +5,7 @@
 #include "app/GlobalSettings.h"
 #include "app/Stridera.h"
 #include "files/ProductionFiles.h"
+#include "files/ZipEntryPipe.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
@@ -28,10 +29,12 @@ namespace
 constexpr int kDocumentVersion = 4;
 constexpr int kSchemaVersion = 4;
 constexpr int kFormatVersion = 1;
-constexpr std::size_t kChunk = 8192;
 // Where the spans of the later steps end on the scale of 1000.
 constexpr int kWritingEnd = 900;
 constexpr int kArchiveEnd = 980;
+// Memory for one performer's positions while they are written: a drill of
+// 60 sets takes about a tenth of it.
+constexpr std::size_t kPositionsRoom = std::size_t(1) << 20;
 
 rapidjson::Value Text(const wxString& text, rapidjson::MemoryPoolAllocator<>& allocator)
 {
@@ -108,8 +111,8 @@ void DrlxPackageWriter::EmitDrlxManifest(rapidjson::Document& manifest, rapidjso
     manifest.AddMember("productions", productions, allocator);
 }
 
-bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first,
-                                      int last)
+bool DrlxPackageWriter::prv_BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first,
+                                          int last)
 {
     auto& allocator = document.GetAllocator();
     document.SetObject();
@@ -151,7 +154,7 @@ bool DrlxPackageWriter::BuildDocument(rapidjson::Document& document, const wxStr
     if (!_progress.SetProgress(start, 0, message))
         return false;
     const auto callback = _progress.SpanReporter(start, end, message);
-    if (!PerformerListSingleton::GetInstance()->EmitJsonRapid(document, allocator, callback, first, last) ||
+    if (!PerformerListSingleton::GetInstance()->EmitJsonRapid(document, allocator, callback, first, last, false) ||
         _progress.IsCancelled())
         return false;
     _progress.MoveTo(end);
@@ -165,21 +168,16 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
     _error.clear();
     try
     {
+        // The performers' positions, most of the document, are built one
+        // performer at a time while the document is written.
         rapidjson::Document document;
-        if (!BuildDocument(document, path, first, last))
+        if (!prv_BuildDocument(document, path, first, last))
             return Result::Cancelled;
 
-        // The document is serialised in memory: no file of it ever lies in
-        // a shared temporary folder.
+        // The document is written straight into the package's entry: no
+        // file of it ever lies in a shared temporary folder.
         if (!_progress.SetProgress(_progress.GetCurrent() + _progress.GetWeight(7) / 2, kWritingEnd,
                                    _("Writing drill to file...")))
-            return Result::Cancelled;
-        rapidjson::StringBuffer production;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(production);
-        if (!document.Accept(writer))
-            throw WriteError{"The production holds a value that JSON cannot express"};
-        _progress.MoveTo(kWritingEnd);
-        if (!_progress.SetProgress(kWritingEnd, 0, _("Creating archive...")))
             return Result::Cancelled;
 
         rapidjson::Document manifest;
@@ -193,7 +191,7 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
         const ProductionSegment* segment = _show.GetSegment(-1);
         const wxString entryName = GetDrlxProductionPath(segment ? segment->GetTitle() : wxString());
         if (!prv_WriteZip(path, std::string_view(manifestText.GetString(), manifestText.GetSize()), entryName,
-                          std::string_view(production.GetString(), production.GetSize())))
+                          document, first, last))
             return _error.empty() ? Result::Cancelled : Result::Failed;
         return Result::Written;
     }
@@ -210,7 +208,7 @@ DrlxPackageWriter::Result DrlxPackageWriter::Write(const wxString& requested, in
 }
 
 bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view manifest, const wxString& entryName,
-                                     std::string_view production)
+                                     const rapidjson::Document& production, int first, int last)
 {
     const wxFileName target(path);
     if (!target.GetPath().empty() && !wxFileName::DirExists(target.GetPath()) &&
@@ -227,28 +225,22 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
         zip.PutNextEntry("manifest.json");
         zip.Write(manifest.data(), manifest.size());
         zip.PutNextEntry(entryName);
-
-        const std::size_t total = production.size();
-        std::size_t written = 0;
-        long long lastUpdate = srd::SteadyMs();
-        const int span = kArchiveEnd - kWritingEnd;
-        while (written < total && zip.IsOk())
+        bool written = false;
+        try
         {
-            const std::size_t chunk = std::min(kChunk, total - written);
-            const std::size_t tenthBefore = written * 10 / total;
-            zip.Write(production.data() + written, chunk);
-            written += chunk;
-            if (written * 10 / total == tenthBefore && srd::SteadyMs() - lastUpdate < 50)
-                continue;
-            const int value = kWritingEnd + static_cast<int>(static_cast<long long>(span) * written / total);
-            if (!_progress.SetProgress(value, kArchiveEnd, _("Creating archive...")))
-            {
-                zip.Close();
-                file.Discard();
-                return false;
-            }
-            lastUpdate = srd::SteadyMs();
-            _progress.GetSink().Yield();
+            written = prv_WriteEntry(zip, production, first, last);
+        }
+        catch (const WriteError&)
+        {
+            zip.Close();
+            file.Discard();
+            throw;
+        }
+        if (!written)
+        {
+            zip.Close();
+            file.Discard();
+            return false;
         }
         complete = zip.IsOk() && zip.Close() && file.IsOk();
     }
@@ -265,5 +257,81 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
     }
     if (!file.Commit())
         throw WriteError{"Failed to write archive"};
+    return true;
+}
+
+bool DrlxPackageWriter::prv_WriteEntry(wxOutputStream& entry, const rapidjson::Document& production, int first,
+                                      int last)
+{
+    // The entry compresses what the writer gives it on a thread of its own.
+    ZipEntryPipe pipe(entry);
+    rapidjson::Writer<ZipEntryPipe> writer(pipe);
+    const int start = _progress.GetCurrent();
+    bool cancelled = false;
+    writer.StartObject();
+    for (const auto& member : production.GetObject())
+    {
+        writer.Key(member.name.GetString(), member.name.GetStringLength());
+        if (member.name == "positionData")
+        {
+            if (!prv_WritePositions(writer, start, first, last))
+            {
+                cancelled = true;
+                break;
+            }
+        }
+        else if (!member.value.Accept(writer))
+        {
+            throw WriteError{"The production holds a value that JSON cannot express"};
+        }
+    }
+    if (cancelled || _progress.IsCancelled())
+        return false;
+    writer.EndObject();
+    pipe.Finish();
+    _progress.MoveTo(kWritingEnd);
+    if (!_progress.SetProgress(kWritingEnd, 0, _("Creating archive...")))
+        return false;
+
+    const double total = static_cast<double>(std::max<std::size_t>(1, pipe.GetWritten()));
+    const int span = kArchiveEnd - kWritingEnd;
+    while (!pipe.WaitForEnd(std::chrono::milliseconds(50)))
+    {
+        const int value = kWritingEnd + static_cast<int>(span * (pipe.GetStored() / total));
+        if (!_progress.SetProgress(value, kArchiveEnd, _("Creating archive...")))
+            return false;
+        _progress.GetSink().Yield();
+    }
+    // A stream that failed leaves the archive failed too.
+    return true;
+}
+
+bool DrlxPackageWriter::prv_WritePositions(rapidjson::Writer<ZipEntryPipe>& writer, int start, int first, int last)
+{
+    // Each performer's positions are built in the same memory, used again.
+    std::vector<char> room(kPositionsRoom);
+    rapidjson::MemoryPoolAllocator<> scratch(room.data(), room.size());
+    const auto& performers = PerformerListSingleton::GetPerformers();
+    const std::size_t total = performers.size();
+    long long lastUpdate = srd::SteadyMs();
+    writer.StartArray();
+    for (std::size_t k = 0; k < total; ++k)
+    {
+        {
+            rapidjson::Value position(rapidjson::kObjectType);
+            performers[k]->EmitPositionDataJsonRapid(position, scratch, first, last);
+            if (!position.Accept(writer))
+                throw WriteError{"The production holds a value that JSON cannot express"};
+        }
+        scratch.Clear();
+        if (srd::SteadyMs() - lastUpdate < 50)
+            continue;
+        const int value = start + static_cast<int>(static_cast<long long>(kWritingEnd - start) * (k + 1) / total);
+        if (!_progress.SetProgress(value, kWritingEnd, _("Writing drill to file...")))
+            return false;
+        _progress.GetSink().Yield();
+        lastUpdate = srd::SteadyMs();
+    }
+    writer.EndArray();
     return true;
 }

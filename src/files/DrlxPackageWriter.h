@@ -1,13 +1,18 @@
 #pragma once
 // Writes the JSON drill package (".drlx"): a zip holding "manifest.json" and
 // the production document "productions/<title>.json" for a range of sets.
-// The document is built in memory from the data classes' JSON forms and the
-// package is written beside its target and renamed over it only once it is
+// The document is built in memory from the data classes' JSON forms, all but
+// the performers' positions, which are built one performer at a time as the
+// document is written into the package's entry; the entry compresses on a
+// thread of its own meanwhile. The package is written beside its target and renamed over it only once it is
 // complete, so a cancel or a failure leaves the previous package in place.
 
 #include "files/WeightedProgress.h"
 
+#include "files/ZipEntryPipe.h"
+
 #include <rapidjson/document.h>
+#include <rapidjson/writer.h>
 #include <wx/string.h>
 
 #include <string>
@@ -37,8 +42,6 @@ public:
     // Why the last Write failed.
     const wxString& GetError() const { return _error; }
 
-    // The production document of sets first..last; false when cancelled.
-    bool BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first, int last);
     // The manifest for a package whose first set follows setOffset sets.
     void EmitDrlxManifest(rapidjson::Document& manifest, rapidjson::MemoryPoolAllocator<>& allocator,
                           int setOffset) const;
@@ -48,8 +51,17 @@ public:
     static wxString GetDrlxProductionPath(const wxString& title);
 
 private:
+    // The production document of sets first..last without the performers'
+    // positions ("positionData" an empty array in their place); false when
+    // cancelled.
+    bool prv_BuildDocument(rapidjson::Document& document, const wxString& packagePath, int first, int last);
+    // False when cancelled; a failure is thrown.
     bool prv_WriteZip(const wxString& path, std::string_view manifest, const wxString& entryName,
-                      std::string_view production);
+                      const rapidjson::Document& production, int first, int last);
+    // Writes the document built without positions into the entry, each
+    // performer's positions built as they are written; false when cancelled.
+    bool prv_WriteEntry(class wxOutputStream& entry, const rapidjson::Document& production, int first, int last);
+    bool prv_WritePositions(rapidjson::Writer<ZipEntryPipe>& writer, int start, int first, int last);
 
     const ProductionInfo& _show;
     WeightedProgress _progress;

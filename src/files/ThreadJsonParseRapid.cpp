@@ -1,30 +1,35 @@
 #include "files/ThreadJsonParseRapid.h"
 
 #include "files/CancellableJsonHandler.h"
-#include "files/JsonReadStream.h"
+#include "files/JsonDocumentText.h"
 
 #include <rapidjson/reader.h>
 
-ThreadJsonParseRapid::ThreadJsonParseRapid(wxInputStream* stream, rapidjson::Document* document,
-                                           std::atomic<bool>* cancel, int* result)
-    : wxThread(wxTHREAD_JOINABLE), _stream(stream), _document(document), _cancel(cancel), _result(result)
+ThreadJsonParseRapid::ThreadJsonParseRapid(wxInputStream* stream, JsonDocumentText* text,
+                                           rapidjson::Document* document, std::atomic<bool>* cancel, int* result)
+    : wxThread(wxTHREAD_JOINABLE), _stream(stream), _text(text), _document(document), _cancel(cancel),
+      _result(result)
 {
 }
 
 ThreadJsonParseRapid::~ThreadJsonParseRapid() = default;
 
-int ThreadJsonParseRapid::ParseDocument(wxInputStream* stream, rapidjson::Document* document,
-                                        const std::atomic<bool>* cancel)
+int ThreadJsonParseRapid::ParseDocument(wxInputStream* stream, JsonDocumentText* text,
+                                        rapidjson::Document* document, const std::atomic<bool>* cancel)
 {
     document->SetObject();
-    JsonReadStream input(stream);
+    // Read whole first: inflating and parsing each run at their own pace,
+    // and the parse in place copies no string.
+    if (!text->Read(*stream, cancel))
+        return 1;
+    rapidjson::InsituStringStream input(text->GetData());
     rapidjson::Reader reader(nullptr, kReaderStackCapacity);
     CancellableJsonHandler handler(cancel, document);
     rapidjson::ParseResult parsed;
     // The document builds itself from the handler's events and takes the
     // finished value when the parse succeeded.
     auto generate = [&](rapidjson::Document&) {
-        parsed = reader.Parse(input, handler);
+        parsed = reader.Parse<rapidjson::kParseInsituFlag>(input, handler);
         return !parsed.IsError();
     };
     document->Populate(generate);
@@ -40,7 +45,7 @@ int ThreadJsonParseRapid::ParseDocument(wxInputStream* stream, rapidjson::Docume
 
 wxThread::ExitCode ThreadJsonParseRapid::Entry()
 {
-    *_result = ParseDocument(_stream, _document, _cancel);
+    *_result = ParseDocument(_stream, _text, _document, _cancel);
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _parsed = true;

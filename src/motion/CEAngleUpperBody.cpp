@@ -48,7 +48,7 @@ wxString CEAngleUpperBody::GetFacingTypeName() const
 {
     for (const FacingName& entry : kFacingNames)
         if (entry.value == _facingType)
-            return entry.name;
+            return wxString::FromAscii(entry.name);
     return wxString();
 }
 

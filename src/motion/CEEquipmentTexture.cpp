@@ -30,17 +30,17 @@ wxString CEEquipmentTexture::GetEqTypeName() const
 {
     switch (eqType)
     {
-    case 0: return "flag";
-    case 1: return "drumset";
+    case 0: return wxS("flag");
+    case 1: return wxS("drumset");
     default: return wxString();
     }
 }
 
-int CEEquipmentTexture::GetEqTypeFromName(const wxString& text)
+int CEEquipmentTexture::GetEqTypeFromName(std::string_view utf8)
 {
-    if (text == wxS("flag"))
+    if (utf8 == "flag")
         return 0;
-    if (text == wxS("drumset"))
+    if (utf8 == "drumset")
         return 1;
     return -1;
 }
@@ -50,8 +50,9 @@ void CEEquipmentTexture::ImportJsonRapid(const rapidjson::Value& value)
     const rapidjson::Value* own = prv_FindOwnObject(value);
     if (!own)
         return;
-    wxString kind;
-    if (ReadString(*own, "eqType", kind))
+    // Kinds are compared as UTF-8, without making toolkit strings of them.
+    std::string kind;
+    if (ReadUtf8(*own, "eqType", kind))
     {
         const int type = GetEqTypeFromName(kind);
         if (type >= 0)

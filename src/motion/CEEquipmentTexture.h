@@ -7,6 +7,8 @@
 
 #include <boost/serialization/base_object.hpp>
 
+#include <string_view>
+
 class CEEquipmentTexture : public CountEvent
 {
 public:
@@ -25,7 +27,7 @@ public:
     wxString GetEqTypeName() const;
     // 0 for "flag", 1 for "drumset"; -1 for any other text, which the JSON
     // reader then ignores.
-    static int GetEqTypeFromName(const wxString& name);
+    static int GetEqTypeFromName(std::string_view utf8);
 
     int eqType;    // 0 flag, 1 drum set
     wxString name; // name of the drum set or flag

@@ -35,20 +35,20 @@ wxString CEInstrumentPose::GetPoseTypeName() const
 {
     switch (poseType)
     {
-    case PoseType::attention: return "attention";
-    case PoseType::playing: return "playing";
-    case PoseType::pop: return "pop";
-    default: return "other3";
+    case PoseType::attention: return wxS("attention");
+    case PoseType::playing: return wxS("playing");
+    case PoseType::pop: return wxS("pop");
+    default: return wxS("other3");
     }
 }
 
-int CEInstrumentPose::GetPoseTypeFromName(const wxString& name)
+int CEInstrumentPose::GetPoseTypeFromName(std::string_view utf8)
 {
-    if (name == wxS("attention"))
+    if (utf8 == "attention")
         return PoseType::attention;
-    if (name == wxS("playing"))
+    if (utf8 == "playing")
         return PoseType::playing;
-    if (name == wxS("pop"))
+    if (utf8 == "pop")
         return PoseType::pop;
     return PoseType::other3;
 }
@@ -60,8 +60,9 @@ void CEInstrumentPose::ImportJsonRapid(const rapidjson::Value& value)
         return;
     // A pose object without a known pose text stands for a named animation.
     poseType = PoseType::other3;
-    wxString pose;
-    if (ReadString(*own, "poseType", pose))
+    // Kinds are compared as UTF-8, without making toolkit strings of them.
+    std::string pose;
+    if (ReadUtf8(*own, "poseType", pose))
         poseType = GetPoseTypeFromName(pose);
     ReadString(*own, "animationName", animationName);
     ImportBaseJson(*own);

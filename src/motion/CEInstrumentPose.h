@@ -8,6 +8,8 @@
 
 #include <boost/serialization/base_object.hpp>
 
+#include <string_view>
+
 namespace PoseType
 {
 constexpr int attention = 1710;
@@ -37,7 +39,7 @@ public:
     // "attention", "playing", "pop", and "other3" for every other code.
     wxString GetPoseTypeName() const;
     // 1710, 1711, 1712 for the three pose texts; 1713 for any other text.
-    static int GetPoseTypeFromName(const wxString& name);
+    static int GetPoseTypeFromName(std::string_view utf8);
 
     int poseType;
     wxString animationName; // used only with pose 1713

@@ -29,9 +29,9 @@ wxString CEMarchingTechnique::GetStyleName() const
 {
     switch (_style)
     {
-    case MarchingStyle::straightLeg: return "straightLeg";
-    case MarchingStyle::crab: return "crab";
-    case MarchingStyle::bicycle: return "bicycle";
+    case MarchingStyle::straightLeg: return wxS("straightLeg");
+    case MarchingStyle::crab: return wxS("crab");
+    case MarchingStyle::bicycle: return wxS("bicycle");
     default: return wxString();
     }
 }
@@ -41,15 +41,16 @@ void CEMarchingTechnique::ImportJsonRapid(const rapidjson::Value& value)
     const rapidjson::Value* own = prv_FindOwnObject(value);
     if (!own)
         return;
-    wxString style;
-    if (ReadString(*own, "style", style))
+    // Styles are compared as UTF-8, without making toolkit strings of them.
+    std::string style;
+    if (ReadUtf8(*own, "style", style))
     {
         // "sraightLeg" is an old misspelling that files still carry.
-        if (style == wxS("straightLeg") || style == wxS("sraightLeg"))
+        if (style == "straightLeg" || style == "sraightLeg")
             _style = MarchingStyle::straightLeg;
-        else if (style == wxS("crab"))
+        else if (style == "crab")
             _style = MarchingStyle::crab;
-        else if (style == wxS("bicycle"))
+        else if (style == "bicycle")
             _style = MarchingStyle::bicycle;
     }
     ImportBaseJson(*own);

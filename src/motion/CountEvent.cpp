@@ -155,8 +155,7 @@ void CountEvent::AddString(rapidjson::Value& own, const char* name, const wxStri
         own.AddMember(rapidjson::StringRef(name), rapidjson::Value(rapidjson::kStringType), allocator);
         return;
     }
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    rapidjson::Value value(utf8.data(), static_cast<rapidjson::SizeType>(utf8.length()), allocator);
+    rapidjson::Value value = JsonOfWxString(text, allocator);
     own.AddMember(rapidjson::StringRef(name), value, allocator);
 }
 

@@ -74,6 +74,8 @@ MotionControl::MotionControl()
 
 MotionControl::MotionControl(Empty) : _countControl(CountControl::Empty()) {}
 
+MotionControl::MotionControl(NoMoves) : _countControl(new CountControl()) {}
+
 MotionControl::~MotionControl()
 {
     _pathList.clear();

@@ -37,6 +37,12 @@ public:
     {
     };
     explicit MotionControl(Empty);
+    // A control without motion objects, for a reader of JSON that replaces
+    // them at once (its count objects start as in a new control).
+    struct NoMoves
+    {
+    };
+    explicit MotionControl(NoMoves);
     MotionControl(const MotionControl&) = delete;
     ~MotionControl();
     MotionControl& operator=(const MotionControl& other);

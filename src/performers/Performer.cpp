@@ -337,7 +337,9 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
                 // Leaving the set out would move every later set up by one.
                 if (!element.IsObject())
                     throw std::runtime_error("set " + std::to_string(number) + ": its positions are not an object");
-                std::unique_ptr<PerformerSetData> data(prv_NewSetData());
+                // Its moves are read in place of a default one.
+                std::unique_ptr<PerformerSetData> data(new PerformerSetData(
+                    DrillSetListSingleton::GetInstance().GetSetListQuery(), MotionControl::NoMoves()));
                 try
                 {
                     data->ImportJsonRapid(element);

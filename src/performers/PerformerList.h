@@ -237,9 +237,12 @@ public:
 
     // --- JSON ---
     // Adds "performers", "positionData" and "performerManagement"; false when
-    // the progress callback cancelled (nothing is added then).
+    // the progress callback cancelled (nothing is added then). Without
+    // positions, "positionData" is an empty array in its place, for a caller
+    // that writes each performer's positions as it goes.
     bool EmitJsonRapid(rapidjson::Value& target, rapidjson::MemoryPoolAllocator<>& allocator,
-                       const PerformerListProgress& progress, int firstSet, int lastSet) const;
+                       const PerformerListProgress& progress, int firstSet, int lastSet,
+                       bool withPositions = true) const;
     void EmitEnsembleJsonRapid(rapidjson::Value& target, rapidjson::MemoryPoolAllocator<>& allocator) const;
     void EmitUniformManifestRapid(rapidjson::Value& target, rapidjson::MemoryPoolAllocator<>& allocator) const;
     // Rebuilds the list from a production object; false when the import was

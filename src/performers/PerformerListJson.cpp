@@ -37,7 +37,8 @@ rapidjson::Value Text(const wxString& text, rapidjson::MemoryPoolAllocator<>& al
 } // namespace
 
 bool PerformerListSingleton::EmitJsonRapid(rapidjson::Value& target, rapidjson::MemoryPoolAllocator<>& allocator,
-                                           const PerformerListProgress& progress, int firstSet, int lastSet) const
+                                           const PerformerListProgress& progress, int firstSet, int lastSet,
+                                           bool withPositions) const
 {
     if (_performers.empty())
     {
@@ -55,9 +56,12 @@ bool PerformerListSingleton::EmitJsonRapid(rapidjson::Value& target, rapidjson::
         rapidjson::Value object(rapidjson::kObjectType);
         performer.EmitJsonRapid(object, allocator);
         performers.PushBack(object, allocator);
-        rapidjson::Value position(rapidjson::kObjectType);
-        performer.EmitPositionDataJsonRapid(position, allocator, firstSet, lastSet);
-        positions.PushBack(position, allocator);
+        if (withPositions)
+        {
+            rapidjson::Value position(rapidjson::kObjectType);
+            performer.EmitPositionDataJsonRapid(position, allocator, firstSet, lastSet);
+            positions.PushBack(position, allocator);
+        }
         if (!progress)
             continue;
         if (k % step == 0 || k == total || srd::SteadyMs() - lastReport >= 50)

@@ -34,6 +34,12 @@ PerformerSetData::PerformerSetData(SetListQuery* setListQuery, MotionControl::Em
 {
 }
 
+PerformerSetData::PerformerSetData(SetListQuery* setListQuery, MotionControl::NoMoves noMoves)
+    : _subsetDataList(1), _setListQuery(setListQuery), _motionControl(new MotionControl(noMoves)),
+      _startState(new EventState())
+{
+}
+
 PerformerSetData::~PerformerSetData()
 {
     // A reader that outlives this object must not reach it through the pointer.

@@ -39,6 +39,9 @@ public:
     // Set data whose motion control and subset records are empty, for a
     // reader that fills them.
     PerformerSetData(SetListQuery* setListQuery, MotionControl::Empty);
+    // Set data whose motion control has no motion object, for the JSON
+    // reader, which replaces them (it refuses a set without moves).
+    PerformerSetData(SetListQuery* setListQuery, MotionControl::NoMoves);
     PerformerSetData(const PerformerSetData&) = delete;
     ~PerformerSetData();
     // Copies the start state and the subset records; not the start position

@@ -127,7 +127,7 @@ wxString Gui::GetEquipmentName(int id) const
     for (const auto& entry : _equipmentTextures)
         if (entry->DrillEnum == id)
             return entry->name;
-    return "None";
+    return wxS("None");
 }
 
 int Gui::GetEquipmentId(const wxString& name) const

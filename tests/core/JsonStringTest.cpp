@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/JsonString.h"
 
-TEST(WxStringOfJson, GivesTheTextOfEveryKindOfString)
+namespace
 {
-    struct Case
-    {
-        std::string utf8;
-        wxString expected;
-    };
-    const Case cases[] = {
+struct Case
+{
+    std::string utf8;
+    wxString expected;
+};
+
+const std::vector<Case>& Cases()
+{
+    static const std::vector<Case> cases = {
         {"", wxString()},
         {"Horn Up", wxS("Horn Up")},
         {std::string("a\0b", 3), wxString(L"a\0b", 3)},
@@ -19,12 +23,32 @@ TEST(WxStringOfJson, GivesTheTextOfEveryKindOfString)
         {"Caf\xc3\xa9", wxString(L"Caf\u00e9")},
         {"\xe2\x82\xac" "5", wxString(L"\u20ac5")},
         {"\xf0\x9f\x8e\xba", wxString::FromUTF8("\xf0\x9f\x8e\xba")},
+        // Longer than the direct narrowing takes, plain and not.
+        {std::string(300, 'x'), wxString(300, 'x')},
+        {std::string(299, 'x') + "\xc3\xa9", wxString(299, 'x') + wxString(L"\u00e9")},
     };
-    for (const Case& c : cases)
+    return cases;
+}
+} // namespace
+
+TEST(WxStringOfJson, GivesTheTextOfEveryKindOfString)
+{
+    for (const Case& c : Cases())
     {
         const rapidjson::Value text(rapidjson::StringRef(c.utf8.data(), c.utf8.size()));
         const wxString result = WxStringOfJson(text);
         EXPECT_EQ(result, c.expected) << c.utf8;
         EXPECT_EQ(result.utf8_string(), c.utf8);
+    }
+}
+
+TEST(JsonOfWxString, GivesTheUtf8OfEveryKindOfText)
+{
+    rapidjson::MemoryPoolAllocator<> allocator;
+    for (const Case& c : Cases())
+    {
+        const rapidjson::Value text = JsonOfWxString(c.expected, allocator);
+        ASSERT_TRUE(text.IsString());
+        EXPECT_EQ(std::string(text.GetString(), text.GetStringLength()), c.utf8) << c.utf8;
     }
 }

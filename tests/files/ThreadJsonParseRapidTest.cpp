@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "files/JsonDocumentText.h"
 #include "files/ThreadJsonParseRapid.h"
 #include "support/RoundTrip.h"
 
@@ -37,21 +38,23 @@ std::string WriteTempFile(const std::string& text)
 struct Outcome
 {
     int result = -1;
+    // The document's strings point into the text.
+    JsonDocumentText text;
     rapidjson::Document document;
 };
 
 // Runs the worker the way the package reader does.
 void RunWorker(wxInputStream& stream, std::atomic<bool>& cancel, Outcome& outcome)
 {
-    auto* worker = new ThreadJsonParseRapid(&stream, &outcome.document, &cancel, &outcome.result);
+    auto* worker = new ThreadJsonParseRapid(&stream, &outcome.text, &outcome.document, &cancel, &outcome.result);
     ASSERT_EQ(worker->Create(), wxTHREAD_NO_ERROR);
     ASSERT_EQ(worker->Run(), wxTHREAD_NO_ERROR);
     worker->Wait();
     delete worker;
 }
 
-// Plays the user who presses Cancel while the parse is under way: raises the
-// flag when the parser asks for the second chunk of the file.
+// Plays the user who presses Cancel while the file is being read: raises the
+// flag when the worker asks for the second chunk of the file.
 class CancellingStream : public wxMemoryInputStream
 {
 public:
@@ -141,8 +144,9 @@ TEST(ThreadJsonParseRapid, TheSynchronousParseGivesThePlainDocumentWithoutEmptyN
     for (const auto& c : cases)
     {
         wxMemoryInputStream stream(c.input, strlen(c.input));
+        JsonDocumentText text;
         rapidjson::Document document;
-        EXPECT_EQ(ThreadJsonParseRapid::ParseDocument(&stream, &document, nullptr), 0) << c.input;
+        EXPECT_EQ(ThreadJsonParseRapid::ParseDocument(&stream, &text, &document, nullptr), 0) << c.input;
         EXPECT_EQ(testsupport::JsonText(document), c.expected);
     }
 }
