@@ -74,7 +74,7 @@ MotionControl::MotionControl()
 
 MotionControl::MotionControl(Empty) : _countControl(CountControl::Empty()) {}
 
-MotionControl::MotionControl(NoMoves) : _countControl(new CountControl()) {}
+MotionControl::MotionControl(NoMoves) {}
 
 MotionControl::~MotionControl()
 {

@@ -35,8 +35,7 @@ PerformerSetData::PerformerSetData(SetListQuery* setListQuery, MotionControl::Em
 }
 
 PerformerSetData::PerformerSetData(SetListQuery* setListQuery, MotionControl::NoMoves noMoves)
-    : _subsetDataList(1), _setListQuery(setListQuery), _motionControl(new MotionControl(noMoves)),
-      _startState(new EventState())
+    : _subsetDataList(1), _setListQuery(setListQuery), _motionControl(noMoves)
 {
 }
 

@@ -4,6 +4,7 @@
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "performers/Group.h"
+#include "performers/GroupableObject.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "tools/forms/GroupTree.h"
