@@ -253,7 +253,9 @@ void DrlxPackageReader::prv_PrepareDocument(std::size_t length)
     _memory = std::make_unique<JsonParseMemory>(expected);
     char* const block = _memory->GetData();
     const std::size_t size = _memory->GetSize();
-    const std::size_t text = std::min(textRoom, size / 3);
+    // The values start on a 64-byte boundary: the pool's headers need their
+    // alignment, and a block kept at its cap is not a multiple of three.
+    const std::size_t text = std::min(textRoom, size / 3) / 64 * 64;
     _text = std::make_unique<JsonDocumentText>(block, text);
     _pool = std::make_unique<rapidjson::MemoryPoolAllocator<>>(block + text, size - text);
     _document = std::make_unique<rapidjson::Document>(rapidjson::kObjectType, _pool.get());
