@@ -8,6 +8,7 @@
 
 #include "core/Archives.h"
 #include "core/ImportNotes.h"
+#include "core/JsonMembers.h"
 #include <boost/serialization/base_object.hpp>
 #include <rapidjson/document.h>
 #include <wx/log.h>
@@ -34,12 +35,9 @@ bool IsIntegerNumber(const rapidjson::Value& value)
     return value.IsInt() || value.IsUint() || value.IsInt64() || value.IsUint64();
 }
 
-const rapidjson::Value* FindArray(const rapidjson::Value& object, const char* key)
+const rapidjson::Value* AsArray(const rapidjson::Value* value)
 {
-    auto it = object.FindMember(key);
-    if (it == object.MemberEnd() || !it->value.IsArray())
-        return nullptr;
-    return &it->value;
+    return value && value->IsArray() ? value : nullptr;
 }
 } // namespace
 
@@ -82,46 +80,48 @@ void MotionObject::ImportJsonRapid(const rapidjson::Value& value)
     if (!value.IsObject())
         return;
 
-    auto subset = value.FindMember("subset");
-    if (subset != value.MemberEnd() && IsIntegerNumber(subset->value))
+    enum Key { kSubset, kCounts, kStepMultiplier, kIsSubhold, kPosition, kPositionBegin, kPositionEnd, kPositionStart };
+    const JsonMembers<8> members(value, {"subset", "counts", "stepMultiplier", "isSubhold", "position",
+                                         "positionBegin", "positionEnd", "positionStart"});
+
+    const rapidjson::Value* subset = members[kSubset];
+    if (subset && IsIntegerNumber(*subset))
     {
         // A subset number outside int range or below 0 cannot name a subset.
-        if (subset->value.IsInt() && subset->value.GetInt() >= 0)
-            _subset = subset->value.GetInt();
+        if (subset->IsInt() && subset->GetInt() >= 0)
+            _subset = subset->GetInt();
         else
             ImportNotes::Add(wxString::Format(_("a move's subset %s is out of range; it keeps subset %d"),
-                                              wxString(subset->value.IsInt64()
-                                                           ? std::to_string(subset->value.GetInt64())
-                                                           : std::to_string(subset->value.GetUint64())),
+                                              wxString(subset->IsInt64() ? std::to_string(subset->GetInt64())
+                                                                         : std::to_string(subset->GetUint64())),
                                               _subset));
     }
 
-    auto counts = value.FindMember("counts");
-    if (counts != value.MemberEnd() && IsIntegerNumber(counts->value))
+    const rapidjson::Value* counts = members[kCounts];
+    if (counts && IsIntegerNumber(*counts))
     {
-        if (counts->value.IsInt() && counts->value.GetInt() >= -1 &&
-            counts->value.GetInt() <= kMaxCounts)
-            _counts = counts->value.GetInt();
+        if (counts->IsInt() && counts->GetInt() >= -1 && counts->GetInt() <= kMaxCounts)
+            _counts = counts->GetInt();
         // Out of range: the motion control gives the move its counts and
         // tells the user.
     }
 
-    auto multiplier = value.FindMember("stepMultiplier");
-    if (multiplier != value.MemberEnd() && multiplier->value.IsNumber())
-        _stepMultiplier = static_cast<float>(multiplier->value.GetDouble());
+    const rapidjson::Value* multiplier = members[kStepMultiplier];
+    if (multiplier && multiplier->IsNumber())
+        _stepMultiplier = static_cast<float>(multiplier->GetDouble());
     else
         _stepMultiplier = 1.0f;
 
-    auto subhold = value.FindMember("isSubhold");
-    _isSubhold = subhold != value.MemberEnd() && subhold->value.IsBool() && subhold->value.GetBool();
+    const rapidjson::Value* subhold = members[kIsSubhold];
+    _isSubhold = subhold && subhold->IsBool() && subhold->GetBool();
 
-    const rapidjson::Value* start = FindArray(value, "positionStart");
+    const rapidjson::Value* start = AsArray(members[kPositionStart]);
     if (!start)
-        start = FindArray(value, "positionBegin");
+        start = AsArray(members[kPositionBegin]);
     bool startIsOnlyPosition = false;
     if (!start)
     {
-        start = FindArray(value, "position");
+        start = AsArray(members[kPosition]);
         startIsOnlyPosition = start != nullptr;
     }
     if (start)
@@ -132,7 +132,7 @@ void MotionObject::ImportJsonRapid(const rapidjson::Value& value)
             SetLastPoint(point);
     }
 
-    if (const rapidjson::Value* end = FindArray(value, "positionEnd"))
+    if (const rapidjson::Value* end = AsArray(members[kPositionEnd]))
         SetLastPoint(ReadPosition(*end));
 }
 

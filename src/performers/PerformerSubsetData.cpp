@@ -1,6 +1,7 @@
 #include "performers/PerformerSubsetData.h"
 
 #include "core/Archives.h"
+#include "core/JsonMembers.h"
 
 #include <boost/serialization/vector.hpp>
 
@@ -36,26 +37,25 @@ void PerformerSubsetData::ImportJsonRapid(const rapidjson::Value& object)
 {
     if (!object.IsObject())
         return;
-    auto it = object.FindMember("formName");
-    if (it != object.MemberEnd() && it->value.IsString())
-        formName.assign(it->value.GetString(), it->value.GetStringLength());
-    it = object.FindMember("groups");
-    if (it != object.MemberEnd() && it->value.IsArray())
+    enum Key { kFormName, kGroups, kLabelDirection, kLabelLength };
+    const JsonMembers<4> members(object, {"formName", "groups", "labelDirection", "labelLength"});
+    const rapidjson::Value* name = members[kFormName];
+    if (name && name->IsString())
+        formName.assign(name->GetString(), name->GetStringLength());
+    const rapidjson::Value* list = members[kGroups];
+    if (list && list->IsArray())
     {
         groups.clear();
-        for (const auto& element : it->value.GetArray())
+        for (const auto& element : list->GetArray())
             if (element.IsString())
                 groups.emplace_back(element.GetString(), element.GetStringLength());
     }
-    it = object.FindMember("labelDirection");
-    if (it != object.MemberEnd() && it->value.IsArray())
-    {
-        const auto& array = it->value;
-        labelDirection = array.Size() > 1 ? VECTOR2(NumberOf(array[0]), NumberOf(array[1])) : VECTOR2();
-    }
-    it = object.FindMember("labelLength");
-    if (it != object.MemberEnd() && it->value.IsNumber())
-        labelLength = NumberOf(it->value) * 10.0f;
+    const rapidjson::Value* direction = members[kLabelDirection];
+    if (direction && direction->IsArray())
+        labelDirection = direction->Size() > 1 ? VECTOR2(NumberOf((*direction)[0]), NumberOf((*direction)[1])) : VECTOR2();
+    const rapidjson::Value* length = members[kLabelLength];
+    if (length && length->IsNumber())
+        labelLength = NumberOf(*length) * 10.0f;
 }
 
 template <class Archive>
