@@ -25,13 +25,10 @@ CountEvent& CEAngleLowerBody::operator=(const CountEvent& rhs)
     return *this;
 }
 
-void CEAngleLowerBody::ImportJsonRapid(const rapidjson::Value& value)
+void CEAngleLowerBody::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    const rapidjson::Value* own = prv_FindOwnObject(value);
-    if (!own)
-        return;
-    ReadFloat(*own, "angle", _angle);
-    ImportBaseJson(*own);
+    ReadFloat(own, "angle", _angle);
+    ImportBaseJson(own);
 }
 
 void CEAngleLowerBody::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

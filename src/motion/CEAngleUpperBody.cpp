@@ -52,13 +52,10 @@ wxString CEAngleUpperBody::GetFacingTypeName() const
     return wxString();
 }
 
-void CEAngleUpperBody::ImportJsonRapid(const rapidjson::Value& value)
+void CEAngleUpperBody::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    const rapidjson::Value* own = prv_FindOwnObject(value);
-    if (!own)
-        return;
     std::string facing;
-    if (ReadUtf8(*own, "facingType", facing))
+    if (ReadUtf8(own, "facingType", facing))
     {
         for (const FacingName& entry : kFacingNames)
             if (facing == entry.name)
@@ -67,8 +64,8 @@ void CEAngleUpperBody::ImportJsonRapid(const rapidjson::Value& value)
                 break;
             }
     }
-    ReadFloat(*own, "angle", _angle);
-    ImportBaseJson(*own);
+    ReadFloat(own, "angle", _angle);
+    ImportBaseJson(own);
 }
 
 void CEAngleUpperBody::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

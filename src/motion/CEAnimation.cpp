@@ -31,14 +31,11 @@ bool CEAnimation::operator==(const CEAnimation& rhs) const
     return animationName == rhs.animationName && fadeInTime == rhs.fadeInTime && CountEvent::operator==(rhs);
 }
 
-void CEAnimation::ImportJsonRapid(const rapidjson::Value& value)
+void CEAnimation::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    const rapidjson::Value* own = prv_FindOwnObject(value);
-    if (!own)
-        return;
-    ReadString(*own, "animationName", animationName);
-    ReadFloat(*own, "fadeInTime", fadeInTime);
-    ImportBaseJson(*own);
+    ReadString(own, "animationName", animationName);
+    ReadFloat(own, "fadeInTime", fadeInTime);
+    ImportBaseJson(own);
 }
 
 void CEAnimation::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

@@ -21,7 +21,7 @@ public:
     // Same name, fade-in time and base fields.
     bool operator==(const CEAnimation& rhs) const;
     bool operator!=(const CEAnimation& rhs) const { return !(*this == rhs); }
-    void ImportJsonRapid(const rapidjson::Value& value) override;
+    void ImportOwnJsonRapid(const rapidjson::Value& own) override;
     void EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const override;
     CountEvent* Clone() const override;
     wxString GetTypeName() const override { return "animationEvent"; }

@@ -27,15 +27,12 @@ CountEvent& CEEquipmentChange::operator=(const CountEvent& rhs)
     return *this;
 }
 
-void CEEquipmentChange::ImportJsonRapid(const rapidjson::Value& value)
+void CEEquipmentChange::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    const rapidjson::Value* own = prv_FindOwnObject(value);
-    if (!own)
-        return;
     wxString name;
-    if (ReadString(*own, "equipment", name))
+    if (ReadString(own, "equipment", name))
         equipment = GetGui()->GetEquipmentId(name);
-    ImportBaseJson(*own);
+    ImportBaseJson(own);
 }
 
 void CEEquipmentChange::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

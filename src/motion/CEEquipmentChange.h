@@ -16,7 +16,7 @@ public:
     CountEvent& operator=(const CountEvent& rhs) override;
     using CountEvent::operator==;
     // The equipment is written as the entry's name and read back by name.
-    void ImportJsonRapid(const rapidjson::Value& value) override;
+    void ImportOwnJsonRapid(const rapidjson::Value& own) override;
     void EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const override;
     CountEvent* Clone() const override;
     wxString GetTypeName() const override { return "equipmentChange"; }

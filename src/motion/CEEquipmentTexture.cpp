@@ -45,21 +45,18 @@ int CEEquipmentTexture::GetEqTypeFromName(std::string_view utf8)
     return -1;
 }
 
-void CEEquipmentTexture::ImportJsonRapid(const rapidjson::Value& value)
+void CEEquipmentTexture::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    const rapidjson::Value* own = prv_FindOwnObject(value);
-    if (!own)
-        return;
     // Kinds are compared as UTF-8, without making toolkit strings of them.
     std::string kind;
-    if (ReadUtf8(*own, "eqType", kind))
+    if (ReadUtf8(own, "eqType", kind))
     {
         const int type = GetEqTypeFromName(kind);
         if (type >= 0)
             eqType = type;
     }
-    ReadString(*own, "name", name);
-    ImportBaseJson(*own);
+    ReadString(own, "name", name);
+    ImportBaseJson(own);
 }
 
 void CEEquipmentTexture::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

@@ -53,19 +53,16 @@ int CEInstrumentPose::GetPoseTypeFromName(std::string_view utf8)
     return PoseType::other3;
 }
 
-void CEInstrumentPose::ImportJsonRapid(const rapidjson::Value& value)
+void CEInstrumentPose::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    const rapidjson::Value* own = prv_FindOwnObject(value);
-    if (!own)
-        return;
     // A pose object without a known pose text stands for a named animation.
     poseType = PoseType::other3;
     // Kinds are compared as UTF-8, without making toolkit strings of them.
     std::string pose;
-    if (ReadUtf8(*own, "poseType", pose))
+    if (ReadUtf8(own, "poseType", pose))
         poseType = GetPoseTypeFromName(pose);
-    ReadString(*own, "animationName", animationName);
-    ImportBaseJson(*own);
+    ReadString(own, "animationName", animationName);
+    ImportBaseJson(own);
 }
 
 void CEInstrumentPose::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

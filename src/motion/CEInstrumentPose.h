@@ -31,7 +31,7 @@ public:
     // Same pose, name and base fields.
     bool operator==(const CEInstrumentPose& rhs) const;
     bool operator!=(const CEInstrumentPose& rhs) const { return !(*this == rhs); }
-    void ImportJsonRapid(const rapidjson::Value& value) override;
+    void ImportOwnJsonRapid(const rapidjson::Value& own) override;
     void EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const override;
     CountEvent* Clone() const override;
     wxString GetTypeName() const override { return "equipmentPose"; }

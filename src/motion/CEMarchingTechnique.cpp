@@ -36,14 +36,11 @@ wxString CEMarchingTechnique::GetStyleName() const
     }
 }
 
-void CEMarchingTechnique::ImportJsonRapid(const rapidjson::Value& value)
+void CEMarchingTechnique::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    const rapidjson::Value* own = prv_FindOwnObject(value);
-    if (!own)
-        return;
     // Styles are compared as UTF-8, without making toolkit strings of them.
     std::string style;
-    if (ReadUtf8(*own, "style", style))
+    if (ReadUtf8(own, "style", style))
     {
         // "sraightLeg" is an old misspelling that files still carry.
         if (style == "straightLeg" || style == "sraightLeg")
@@ -53,7 +50,7 @@ void CEMarchingTechnique::ImportJsonRapid(const rapidjson::Value& value)
         else if (style == "bicycle")
             _style = MarchingStyle::bicycle;
     }
-    ImportBaseJson(*own);
+    ImportBaseJson(own);
 }
 
 void CEMarchingTechnique::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

@@ -22,7 +22,7 @@ public:
 
     CountEvent& operator=(const CountEvent& rhs) override;
     using CountEvent::operator==;
-    void ImportJsonRapid(const rapidjson::Value& value) override;
+    void ImportOwnJsonRapid(const rapidjson::Value& own) override;
     void EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const override;
     CountEvent* Clone() const override;
     wxString GetTypeName() const override { return "marchingTechnique"; }

@@ -31,14 +31,11 @@ bool CEUniformChange::operator==(const CEUniformChange& rhs) const
     return uniform == rhs.uniform && CountEvent::operator==(rhs);
 }
 
-void CEUniformChange::ImportJsonRapid(const rapidjson::Value& value)
+void CEUniformChange::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    const rapidjson::Value* own = prv_FindOwnObject(value);
-    if (!own)
-        return;
-    if (ReadUtf8(*own, "uniform", uniform))
+    if (ReadUtf8(own, "uniform", uniform))
         prv_NormalizeUniform();
-    ImportBaseJson(*own);
+    ImportBaseJson(own);
 }
 
 void CEUniformChange::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

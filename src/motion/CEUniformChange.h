@@ -21,7 +21,7 @@ public:
     // Same uniform and the same base fields.
     bool operator==(const CEUniformChange& rhs) const;
     bool operator!=(const CEUniformChange& rhs) const { return !(*this == rhs); }
-    void ImportJsonRapid(const rapidjson::Value& value) override;
+    void ImportOwnJsonRapid(const rapidjson::Value& own) override;
     void EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const override;
     CountEvent* Clone() const override;
     wxString GetTypeName() const override { return "uniformChange"; }

@@ -70,8 +70,19 @@ bool CountEvent::operator==(const CountEvent& rhs) const
     return _type == rhs._type && _delay == rhs._delay && _propagate == rhs._propagate;
 }
 
-void CountEvent::ImportJsonRapid(const rapidjson::Value&)
+void CountEvent::ImportJsonRapid(const rapidjson::Value& value)
 {
+    if (const rapidjson::Value* own = prv_FindOwnObject(value))
+        ImportOwnJsonRapid(*own);
+}
+
+void CountEvent::ImportOwnJsonRapid(const rapidjson::Value&)
+{
+}
+
+const char* CountEvent::GetJsonKey() const
+{
+    return JsonKeyOf(_type);
 }
 
 void CountEvent::EmitJsonRapid(rapidjson::Value&, JsonAllocator&) const

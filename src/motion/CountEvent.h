@@ -48,7 +48,11 @@ public:
     bool operator!=(const CountEvent& rhs) const { return !(*this == rhs); }
 
     // Reads the event from the enclosing object, under its type name.
-    virtual void ImportJsonRapid(const rapidjson::Value& value);
+    void ImportJsonRapid(const rapidjson::Value& value);
+    // Reads the event from its own object.
+    virtual void ImportOwnJsonRapid(const rapidjson::Value& own);
+    // The name of the event's own object in an enclosing one.
+    const char* GetJsonKey() const;
     // Adds the event to the enclosing object, under its type name.
     virtual void EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const;
     virtual CountEvent* Clone() const = 0;

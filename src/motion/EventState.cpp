@@ -1,8 +1,12 @@
 #include "motion/EventState.h"
 
+#include "core/JsonMembers.h"
 #include "motion/DelayedEventQueue.h"
 
 #include <wx/log.h>
+
+#include <array>
+#include <string_view>
 
 EventState::EventState() = default;
 
@@ -130,8 +134,18 @@ void EventState::ApplyEvent(const CountEvent& event)
 
 void EventState::ImportJsonRapid(const rapidjson::Value& value)
 {
+    // Every set record holds all the events, in slot order in our writer's
+    // files: they are found in one walk over the record.
+    std::array<std::string_view, kSlotCount> keys;
     for (int slot = 0; slot < kSlotCount; ++slot)
-        prv_Slot(slot).ImportJsonRapid(value);
+        keys[slot] = prv_Slot(slot).GetJsonKey();
+    const JsonMembers<kSlotCount> members(value, keys);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+    {
+        const rapidjson::Value* own = members[slot];
+        if (own && own->IsObject())
+            prv_Slot(slot).ImportOwnJsonRapid(*own);
+    }
 }
 
 void EventState::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const
