@@ -439,10 +439,7 @@ void InputArchive::load_object(void* t, const Serializer& bis)
         _loads.back().constructed = true;
     prv_RegisterClass(bis.get_eti());
 
-    Load load;
-    load.type = &bis.get_eti();
-    load.firstObject = _objects.size();
-    _loads.push_back(load);
+    prv_PushLoad().type = &bis.get_eti();
     try
     {
         Base::load_object(t, bis);
@@ -452,11 +449,13 @@ void InputArchive::load_object(void* t, const Serializer& bis)
         _loads.pop_back();
         throw;
     }
-    const Load done = _loads.back();
+    const Load& done = _loads.back();
+    const bool plain = done.classInfo == 2 && !done.tracked;
+    const unsigned int version = done.version;
     _loads.pop_back();
     _lastObjectPlain = false;
-    if (done.classInfo == 2 && !done.tracked)
-        prv_AddPlainClass(bis, done.version);
+    if (plain)
+        prv_AddPlainClass(bis, version);
 }
 
 namespace
@@ -495,10 +494,7 @@ void InputArchive::prv_AddPlainClass(const Serializer& bis, unsigned int version
 
 void InputArchive::prv_LoadPlainObject(void* t, const Serializer& bis, unsigned int version)
 {
-    Load load;
-    load.type = &bis.get_eti();
-    load.firstObject = _objects.size();
-    _loads.push_back(load);
+    prv_PushLoad().type = &bis.get_eti();
     try
     {
         bis.load_object_data(*this, t, version);
@@ -522,12 +518,19 @@ void InputArchive::reset_object_address(const void* newAddress, const void* oldA
 
 void InputArchive::prv_BeginPointer(void** target, bool namesNewClass)
 {
-    Load load;
+    Load& load = prv_PushLoad();
     load.pointer = true;
     load.namesNewClass = namesNewClass;
     load.target = target;
+}
+
+InputArchive::Load& InputArchive::prv_PushLoad()
+{
+    // Built where it stays: a record assembled aside and copied in costs
+    // more than the rest of reading a small object.
+    Load& load = _loads.emplace_back();
     load.firstObject = _objects.size();
-    _loads.push_back(load);
+    return load;
 }
 
 void InputArchive::prv_EndPointer(bool succeeded)

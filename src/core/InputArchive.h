@@ -186,6 +186,7 @@ private:
         bool backReference = false;
     };
 
+    Load& prv_PushLoad();
     void prv_LoadPlainObject(void* t, const Serializer& bis, unsigned int version);
     void prv_BeginPointer(void** target, bool namesNewClass);
     void prv_EndPointer(bool succeeded);
