@@ -418,7 +418,13 @@ void InputArchive::load_override(boost::archive::object_id_type& t)
 void InputArchive::register_basic_serializer(const Serializer& bis)
 {
     prv_RegisterClass(bis.get_eti());
+    // The library registers the class of every pointer it reads, each time
+    // finding it by name; a serializer it holds already changes nothing.
+    for (const Serializer* known : _librarySerializers)
+        if (known == &bis)
+            return;
     Base::register_basic_serializer(bis);
+    _librarySerializers.push_back(&bis);
 }
 
 void InputArchive::load_object(void* t, const Serializer& bis)
