@@ -418,7 +418,13 @@ void InputArchive::load_override(boost::archive::object_id_type& t)
 void InputArchive::register_basic_serializer(const Serializer& bis)
 {
     prv_RegisterClass(bis.get_eti());
+    // The library registers the class of every pointer it reads, each time
+    // finding it by name; a serializer it holds already changes nothing.
+    for (const Serializer* known : _librarySerializers)
+        if (known == &bis)
+            return;
     Base::register_basic_serializer(bis);
+    _librarySerializers.push_back(&bis);
 }
 
 void InputArchive::load_object(void* t, const Serializer& bis)
@@ -439,10 +445,7 @@ void InputArchive::load_object(void* t, const Serializer& bis)
         _loads.back().constructed = true;
     prv_RegisterClass(bis.get_eti());
 
-    Load load;
-    load.type = &bis.get_eti();
-    load.firstObject = _objects.size();
-    _loads.push_back(load);
+    prv_PushLoad().type = &bis.get_eti();
     try
     {
         Base::load_object(t, bis);
@@ -452,11 +455,13 @@ void InputArchive::load_object(void* t, const Serializer& bis)
         _loads.pop_back();
         throw;
     }
-    const Load done = _loads.back();
+    const Load& done = _loads.back();
+    const bool plain = done.classInfo == 2 && !done.tracked;
+    const unsigned int version = done.version;
     _loads.pop_back();
     _lastObjectPlain = false;
-    if (done.classInfo == 2 && !done.tracked)
-        prv_AddPlainClass(bis, done.version);
+    if (plain)
+        prv_AddPlainClass(bis, version);
 }
 
 namespace
@@ -495,10 +500,7 @@ void InputArchive::prv_AddPlainClass(const Serializer& bis, unsigned int version
 
 void InputArchive::prv_LoadPlainObject(void* t, const Serializer& bis, unsigned int version)
 {
-    Load load;
-    load.type = &bis.get_eti();
-    load.firstObject = _objects.size();
-    _loads.push_back(load);
+    prv_PushLoad().type = &bis.get_eti();
     try
     {
         bis.load_object_data(*this, t, version);
@@ -522,12 +524,19 @@ void InputArchive::reset_object_address(const void* newAddress, const void* oldA
 
 void InputArchive::prv_BeginPointer(void** target, bool namesNewClass)
 {
-    Load load;
+    Load& load = prv_PushLoad();
     load.pointer = true;
     load.namesNewClass = namesNewClass;
     load.target = target;
+}
+
+InputArchive::Load& InputArchive::prv_PushLoad()
+{
+    // Built where it stays: a record assembled aside and copied in costs
+    // more than the rest of reading a small object.
+    Load& load = _loads.emplace_back();
     load.firstObject = _objects.size();
-    _loads.push_back(load);
+    return load;
 }
 
 void InputArchive::prv_EndPointer(bool succeeded)

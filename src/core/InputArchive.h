@@ -186,6 +186,7 @@ private:
         bool backReference = false;
     };
 
+    Load& prv_PushLoad();
     void prv_LoadPlainObject(void* t, const Serializer& bis, unsigned int version);
     void prv_BeginPointer(void** target, bool namesNewClass);
     void prv_EndPointer(bool succeeded);
@@ -213,6 +214,8 @@ private:
     // The last object read was one of those.
     bool _lastObjectPlain = false;
     std::vector<const TypeInfo*> _classes;
+    // The serializers registered with the library so far.
+    std::vector<const Serializer*> _librarySerializers;
     std::vector<LoadedObject> _objects;
     std::vector<Load> _loads;
     std::optional<std::streamoff> _end;

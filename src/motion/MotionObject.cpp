@@ -9,6 +9,7 @@
 #include "core/Archives.h"
 #include "core/ImportNotes.h"
 #include "core/JsonMembers.h"
+#include <boost/make_shared.hpp>
 #include <boost/serialization/base_object.hpp>
 #include <rapidjson/document.h>
 #include <wx/log.h>
@@ -210,23 +211,25 @@ boost::shared_ptr<MotionObject> LoadThisMO(srd::archive::InputArchive& ar, unsig
     int type = MotionObject::kTypeBezier;
     ar >> type;
 
+    // Each object is built with its owner's count in one allocation: a drill
+    // holds one motion object or more for every set of every performer.
     boost::shared_ptr<MotionObject> motion;
     switch (type)
     {
     case MotionObject::kTypeBezier:
-        motion.reset(new MOBezier(MOBezier::Unread()));
+        motion = boost::make_shared<MOBezier>(MOBezier::Unread());
         break;
     case MotionObject::kTypeRotate:
-        motion.reset(new MORotate());
+        motion = boost::make_shared<MORotate>();
         break;
     case MotionObject::kTypeMulti:
         // Written by MOMulti::SaveWithType; reading it as a curve would
         // misread the rest of the archive.
-        motion.reset(new MOMulti());
+        motion = boost::make_shared<MOMulti>();
         break;
     default:
         wxLogError("MotionObject::Load Defaulted! type=%d", type);
-        motion.reset(new MOBezier(MOBezier::Unread()));
+        motion = boost::make_shared<MOBezier>(MOBezier::Unread());
         break;
     }
     motion->Load(ar);
