@@ -215,10 +215,14 @@ void ZipInflate(benchmark::State& state, ProductionShape shape)
 void HandlerParse(benchmark::State& state, ProductionShape shape)
 {
     const Package& package = PackageOf(shape);
+    // The text goes into room kept from one iteration to the next, as the
+    // package reader lends it the kept parse memory.
+    static std::vector<char> room;
+    room.assign(package.production.size() + 4096, '\0');
     for (auto _ : state)
     {
         wxMemoryInputStream in(package.production.data(), package.production.size());
-        JsonDocumentText text;
+        JsonDocumentText text(room.data(), room.size());
         rapidjson::Document document;
         benchmark::DoNotOptimize(ThreadJsonParseRapid::ParseDocument(&in, &text, &document, nullptr));
     }

@@ -280,9 +280,9 @@ bool DrlxPackageWriter::prv_WriteEntry(wxOutputStream& entry, const rapidjson::D
                 break;
             }
         }
-        else if (!member.value.Accept(writer))
+        else
         {
-            throw WriteError{"The production holds a value that JSON cannot express"};
+            prv_WriteValue(member.value, writer);
         }
     }
     if (cancelled || _progress.IsCancelled())
@@ -320,8 +320,7 @@ bool DrlxPackageWriter::prv_WritePositions(rapidjson::Writer<ZipEntryPipe>& writ
         {
             rapidjson::Value position(rapidjson::kObjectType);
             performers[k]->EmitPositionDataJsonRapid(position, scratch, first, last);
-            if (!position.Accept(writer))
-                throw WriteError{"The production holds a value that JSON cannot express"};
+            prv_WriteValue(position, writer);
         }
         scratch.Clear();
         if (srd::SteadyMs() - lastUpdate < 50)
@@ -334,4 +333,10 @@ bool DrlxPackageWriter::prv_WritePositions(rapidjson::Writer<ZipEntryPipe>& writ
     }
     writer.EndArray();
     return true;
+}
+
+void DrlxPackageWriter::prv_WriteValue(const rapidjson::Value& value, rapidjson::Writer<ZipEntryPipe>& writer)
+{
+    if (!value.Accept(writer))
+        throw WriteError{"The production holds a value that JSON cannot express"};
 }

@@ -62,6 +62,8 @@ private:
     // performer's positions built as they are written; false when cancelled.
     bool prv_WriteEntry(class wxOutputStream& entry, const rapidjson::Document& production, int first, int last);
     bool prv_WritePositions(rapidjson::Writer<ZipEntryPipe>& writer, int start, int first, int last);
+    // Writes one value; a value JSON cannot express (a NaN) fails the write.
+    static void prv_WriteValue(const rapidjson::Value& value, rapidjson::Writer<ZipEntryPipe>& writer);
 
     const ProductionInfo& _show;
     WeightedProgress _progress;
