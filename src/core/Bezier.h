@@ -7,8 +7,10 @@
 #include "core/ArchiveSupport.h"
 #include "core/BezierNode.h"
 #include "core/BezierSegment.h"
+#include "core/SharedCountRoom.h"
 #include "core/Vector.h"
 
+#include <boost/container/small_vector.hpp>
 #include <boost/shared_ptr.hpp>
 #include <rapidjson/fwd.h>
 
@@ -18,11 +20,14 @@
 class BoundingBox;
 class wxKeyboardState;
 
-class Bezier
+// Read from a file through a shared pointer, its count shares its block.
+class Bezier final : public srd::SharedCountRoom
 {
 public:
     // Owned parts in path order: node 0, segment 0, node 1, ..., last node.
-    using PartList = std::vector<std::unique_ptr<BezierPart>>;
+    // Most paths are one straight move (node, line, node): their list needs
+    // no block of its own.
+    using PartList = boost::container::small_vector<std::unique_ptr<BezierPart>, 3>;
 
     // Interaction states, the same numbers as the forms' states.
     static constexpr int kStateHighlighted = 530;

@@ -39,6 +39,7 @@
 #include "core/ArchiveNumber.h"
 #include "core/ArchivesFwd.h"
 #include "core/MemoryStreamBuf.h"
+#include "core/SharedCountRoom.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/basic_archive.hpp>
@@ -58,6 +59,7 @@
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/shared_ptr.hpp>
 #include <boost/shared_ptr.hpp>
+#include <boost/type_traits/has_new_operator.hpp>
 #include <boost/type_traits/is_polymorphic.hpp>
 
 #include <cstddef>
@@ -268,7 +270,16 @@ void InputArchive::LoadShared(boost::shared_ptr<T>& t)
         t = boost::shared_ptr<T>(owner, read);
         return;
     }
-    t.reset(read);
+    if constexpr (std::is_base_of<SharedCountRoom, T>::value)
+    {
+        // The library made it with the class's own `new`, which kept room
+        // for the count.
+        static_assert(boost::has_new_operator<T>::value && !BOOST_SERIALIZATION_DONT_USE_HAS_NEW_OPERATOR,
+                      "the library would not make the object with the class's own new");
+        t = AdoptShared(read);
+    }
+    else
+        t.reset(read);
     if (last.objectId >= 0)
         _objects[static_cast<std::size_t>(last.objectId)].owner = t;
 }

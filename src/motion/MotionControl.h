@@ -12,6 +12,7 @@
 #include "core/Vector.h"
 #include "motion/CountControl.h"
 
+#include <boost/container/small_vector.hpp>
 #include <boost/shared_ptr.hpp>
 #include <rapidjson/fwd.h>
 
@@ -24,7 +25,9 @@ class MotionObject;
 class MotionControl
 {
 public:
-    using PathList = std::vector<boost::shared_ptr<MotionObject>>;
+    // Nearly every set holds one motion object: its list needs no block of
+    // its own.
+    using PathList = boost::container::small_vector<boost::shared_ptr<MotionObject>, 1>;
 
     // Largest number of motion objects one set may hold in a file.
     static constexpr long long kMaxMotionObjects = 10000;
