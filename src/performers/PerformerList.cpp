@@ -83,11 +83,13 @@ void PerformerListSingleton::Drop(PerformerListSingleton* aside)
 
 namespace
 {
+// Made by its point size straight away: made by a pixel size first, the
+// toolkit measured text at size after size to find it (about a hundredth of
+// opening a drill, which builds a fresh list), only for the point size to
+// replace it.
 wxFont MakeLabelFont()
 {
-    wxFont font(wxSize(0, 24), wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false);
-    font.SetPointSize(24);
-    return font;
+    return wxFont(wxFontInfo(24).Family(wxFONTFAMILY_MODERN).Bold());
 }
 
 // The performer number of a name: the whole text as a decimal number.
