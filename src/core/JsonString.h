@@ -8,5 +8,8 @@
 #include <wx/string.h>
 
 wxString WxStringOfJson(const rapidjson::Value& text);
+// Whether the JSON string value holds the text, as WxStringOfJson(json) ==
+// text, without making a toolkit string of the usual plain ASCII value.
+bool JsonHoldsText(const rapidjson::Value& json, const wxString& text);
 // A JSON string value holding the text as UTF-8, its bytes in the allocator.
 rapidjson::Value JsonOfWxString(const wxString& text, rapidjson::MemoryPoolAllocator<>& allocator);

@@ -29,9 +29,8 @@ CountEvent& CEEquipmentChange::operator=(const CountEvent& rhs)
 
 void CEEquipmentChange::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    wxString name;
-    if (ReadString(own, "equipment", name))
-        equipment = GetGui()->GetEquipmentId(name);
+    if (const rapidjson::Value* name = FindString(own, "equipment"))
+        equipment = GetGui()->GetEquipmentId(*name);
     ImportBaseJson(own);
 }
 

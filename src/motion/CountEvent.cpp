@@ -149,6 +149,12 @@ bool CountEvent::ReadString(const rapidjson::Value& own, const char* name, wxStr
     return true;
 }
 
+const rapidjson::Value* CountEvent::FindString(const rapidjson::Value& own, const char* name)
+{
+    auto member = own.FindMember(name);
+    return member == own.MemberEnd() || !member->value.IsString() ? nullptr : &member->value;
+}
+
 bool CountEvent::ReadUtf8(const rapidjson::Value& own, const char* name, std::string& out)
 {
     auto member = own.FindMember(name);

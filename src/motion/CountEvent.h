@@ -82,6 +82,8 @@ protected:
     static bool ReadFloat(const rapidjson::Value& own, const char* name, float& out);
     static bool ReadString(const rapidjson::Value& own, const char* name, wxString& out);
     static bool ReadUtf8(const rapidjson::Value& own, const char* name, std::string& out);
+    // The member when it is a string, else null.
+    static const rapidjson::Value* FindString(const rapidjson::Value& own, const char* name);
     static void AddString(rapidjson::Value& own, const char* name, const wxString& text, JsonAllocator& allocator);
 
 private:

@@ -6,6 +6,7 @@
 
 #include "core/Archives.h"
 #include "core/ImportNotes.h"
+#include "core/JsonMembers.h"
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <limits>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -47,7 +49,7 @@ int TypeOfMove(const rapidjson::Value& move)
     if (path == move.MemberEnd() || !path->value.IsObject())
         return MotionObject::kTypeBezier;
     auto type = path->value.FindMember("type");
-    return type != path->value.MemberEnd() && type->value.IsString() && std::string(type->value.GetString()) == "rotate"
+    return type != path->value.MemberEnd() && type->value.IsString() && std::strcmp(type->value.GetString(), "rotate") == 0
                ? MotionObject::kTypeRotate
                : MotionObject::kTypeBezier;
 }
@@ -626,10 +628,11 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
 {
     if (!object.IsObject())
         throw std::runtime_error("Missing required 'moves' field in motion control.");
-    auto movesMember = object.FindMember("moves");
-    if (movesMember == object.MemberEnd() || !movesMember->value.IsArray())
+    enum Key { kSetId, kCountEvents, kMoves };
+    const JsonMembers<3> members(object, {"setId", "countEvents", "moves"});
+    if (!members[kMoves] || !members[kMoves]->IsArray())
         throw std::runtime_error("Missing required 'moves' field in motion control.");
-    const rapidjson::Value& moves = movesMember->value;
+    const rapidjson::Value& moves = *members[kMoves];
     if (moves.Size() > kMaxMotionObjects)
         throw std::runtime_error("Too many 'moves' in motion control.");
     // A set without a move has no place for its performer.
@@ -639,9 +642,9 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
     _pathList.clear();
     _pathList.reserve(moves.Size());
 
-    int setId = 0;
+    const rapidjson::Value* setId = members[kSetId];
     // Sets are numbered from 1 in the list and from 0 in JSON.
-    const int set = HasIntegerMember(object, "setId", setId) && setId < std::numeric_limits<int>::max() ? setId + 1 : 0;
+    const int set = setId && setId->IsInt() && setId->GetInt() < std::numeric_limits<int>::max() ? setId->GetInt() + 1 : 0;
     const int totalCounts = prv_CountsOfSet(set, moves);
 
     int cumulative = 0;
@@ -666,9 +669,9 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
     if (missingCounts)
         prv_CountsFromStarts(moves, totalCounts);
 
-    auto events = object.FindMember("countEvents");
-    if (events != object.MemberEnd() && events->value.IsArray())
-        _countControl.ImportJsonRapid(events->value);
+    const rapidjson::Value* events = members[kCountEvents];
+    if (events && events->IsArray())
+        _countControl.ImportJsonRapid(*events);
 }
 
 int MotionControl::prv_CountsOfSet(int set, const rapidjson::Value& moves)

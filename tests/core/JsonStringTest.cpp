@@ -52,3 +52,16 @@ TEST(JsonOfWxString, GivesTheUtf8OfEveryKindOfText)
         EXPECT_EQ(std::string(text.GetString(), text.GetStringLength()), c.utf8) << c.utf8;
     }
 }
+
+TEST(JsonHoldsText, AgreesWithComparingTheConvertedText)
+{
+    const std::vector<wxString> others = {wxString(), wxS("Horn"), wxS("Horn Up "), wxString(L"Caf\u00e8"),
+                                          wxString(300, 'y'), wxString(L"a\0c", 3)};
+    for (const Case& c : Cases())
+    {
+        const rapidjson::Value text(rapidjson::StringRef(c.utf8.data(), c.utf8.size()));
+        EXPECT_TRUE(JsonHoldsText(text, c.expected)) << c.utf8;
+        for (const wxString& other : others)
+            EXPECT_EQ(JsonHoldsText(text, other), WxStringOfJson(text) == other) << c.utf8;
+    }
+}
