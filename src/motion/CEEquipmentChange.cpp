@@ -29,9 +29,11 @@ CountEvent& CEEquipmentChange::operator=(const CountEvent& rhs)
 
 void CEEquipmentChange::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    if (const rapidjson::Value* name = FindString(own, "equipment"))
+    enum Key { kEquipment = kOwnKeys };
+    const auto members = FindOwnMembers(own, {"equipment"});
+    if (const rapidjson::Value* name = AsString(members[kEquipment]))
         equipment = GetGui()->GetEquipmentId(*name);
-    ImportBaseJson(own);
+    ImportBaseJson(members);
 }
 
 void CEEquipmentChange::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const
