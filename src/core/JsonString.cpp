@@ -16,18 +16,34 @@ bool IsPlain(const char* bytes, std::size_t length)
 
 wxString WxStringOfJson(const rapidjson::Value& text)
 {
-    const char* bytes = text.GetString();
-    const std::size_t length = text.GetStringLength();
+    wxString result;
+    AssignJsonText(result, text);
+    return result;
+}
+
+void AssignJsonText(wxString& text, const rapidjson::Value& json)
+{
+    const char* bytes = json.GetString();
+    const std::size_t length = json.GetStringLength();
     if (length == 0)
-        return wxString();
+    {
+        text.clear();
+        return;
+    }
     if (!IsPlain(bytes, length))
-        return wxString::FromUTF8(bytes, length);
+    {
+        text = wxString::FromUTF8(bytes, length);
+        return;
+    }
     // A short text is widened on the stack and copied into the string once.
     wchar_t wide[64];
     if (length > sizeof wide / sizeof wide[0])
-        return wxString::FromAscii(bytes, length);
+    {
+        text = wxString::FromAscii(bytes, length);
+        return;
+    }
     std::copy(bytes, bytes + length, wide);
-    return wxString(wide, length);
+    text.assign(wide, length);
 }
 
 bool JsonHoldsText(const rapidjson::Value& json, const wxString& text)

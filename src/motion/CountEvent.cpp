@@ -142,7 +142,7 @@ bool CountEvent::ReadString(const rapidjson::Value* member, wxString& out)
 {
     if (!AsString(member))
         return false;
-    out = WxStringOfJson(*member);
+    AssignJsonText(out, *member);
     return true;
 }
 

@@ -34,22 +34,28 @@ bool HasIntegerMember(const rapidjson::Value& object, const char* key, int& valu
     return true;
 }
 
+// The counts of a move from its "counts" member (may be null) when usable.
+bool UsableCounts(const rapidjson::Value* member, int& counts)
+{
+    if (!member || !member->IsInt() || member->GetInt() < 0 || member->GetInt() > MotionObject::kMaxCounts)
+        return false;
+    counts = member->GetInt();
+    return true;
+}
+
 // The counts of a move when it carries a usable "counts" member.
 bool MoveCounts(const rapidjson::Value& move, int& counts)
 {
-    return move.IsObject() && HasIntegerMember(move, "counts", counts) && counts >= 0 &&
-           counts <= MotionObject::kMaxCounts;
+    return move.IsObject() && UsableCounts(JsonMembers<1>(move, {"counts"})[0], counts);
 }
 
-int TypeOfMove(const rapidjson::Value& move)
+// The kind of motion a move's "path" member (may be null) stands for.
+int TypeOfPath(const rapidjson::Value* path)
 {
-    if (!move.IsObject())
+    if (!path || !path->IsObject())
         return MotionObject::kTypeBezier;
-    auto path = move.FindMember("path");
-    if (path == move.MemberEnd() || !path->value.IsObject())
-        return MotionObject::kTypeBezier;
-    auto type = path->value.FindMember("type");
-    return type != path->value.MemberEnd() && type->value.IsString() && std::strcmp(type->value.GetString(), "rotate") == 0
+    auto type = path->FindMember("type");
+    return type != path->MemberEnd() && type->value.IsString() && std::strcmp(type->value.GetString(), "rotate") == 0
                ? MotionObject::kTypeRotate
                : MotionObject::kTypeBezier;
 }
@@ -651,10 +657,12 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
     bool missingCounts = false;
     for (const auto& move : moves.GetArray())
     {
-        boost::shared_ptr<MotionObject> motion = MotionObject::Create(TypeOfMove(move));
+        enum MoveKey { kCounts, kPath };
+        const JsonMembers<2> found(move, {"counts", "path"});
+        boost::shared_ptr<MotionObject> motion = MotionObject::Create(TypeOfPath(found[kPath]));
         motion->ImportJsonRapid(move);
         int counts = 0;
-        if (MoveCounts(move, counts))
+        if (UsableCounts(found[kCounts], counts))
         {
             motion->SetCounts(counts);
             cumulative += counts;

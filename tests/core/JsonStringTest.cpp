@@ -39,6 +39,12 @@ TEST(WxStringOfJson, GivesTheTextOfEveryKindOfString)
         const wxString result = WxStringOfJson(text);
         EXPECT_EQ(result, c.expected) << c.utf8;
         EXPECT_EQ(result.utf8_string(), c.utf8);
+        // In place of a text already held, longer or shorter.
+        for (wxString held : {wxString(wxS("previous")), wxString(400, 'p')})
+        {
+            AssignJsonText(held, text);
+            EXPECT_EQ(held, c.expected) << c.utf8;
+        }
     }
 }
 
