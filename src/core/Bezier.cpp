@@ -111,6 +111,7 @@ void Bezier::SetNodes(int n, std::vector<VECTOR3*> points)
     const int count = std::clamp(n, 0, static_cast<int>(copies.size()));
 
     _parts.clear();
+    _parts.reserve(count > 0 ? 2 * count - 1 : 0);
     _numNodes = count;
     for (int i = 0; i < count; ++i)
     {
@@ -131,8 +132,13 @@ void Bezier::InitDefaultNodes()
 {
     if (!_parts.empty())
         return;
-    std::vector<VECTOR3*> points{new VECTOR3(), new VECTOR3()};
-    SetNodes(2, std::move(points));
+    // Every new move starts with this path: its parts are made directly.
+    _parts.reserve(3);
+    _parts.push_back(std::make_unique<BezierNode>(VECTOR3()));
+    _parts.push_back(std::make_unique<BezierSegment>(BEZIER_PART_LINE));
+    _parts.push_back(std::make_unique<BezierNode>(VECTOR3()));
+    _numNodes = 2;
+    Recalculate();
 }
 
 void Bezier::Clear()

@@ -22,6 +22,7 @@ public:
         if (!object.IsObject())
             return;
         std::size_t expected = 0;
+        std::size_t found = 0;
         for (const auto& member : object.GetObject())
         {
             const std::string_view name(member.name.GetString(), member.name.GetStringLength());
@@ -29,7 +30,12 @@ public:
             if (key == N)
                 continue;
             if (!_values[key])
+            {
                 _values[key] = &member.value;
+                // Later members can only repeat a name already taken.
+                if (++found == N)
+                    return;
+            }
             expected = key + 1 == N ? 0 : key + 1;
         }
     }
@@ -41,12 +47,19 @@ private:
     static std::size_t prv_KeyOf(std::string_view name, const std::array<std::string_view, N>& keys,
                                  std::size_t expected)
     {
-        if (name == keys[expected])
+        if (prv_Same(name, keys[expected]))
             return expected;
         for (std::size_t key = 0; key < N; ++key)
-            if (key != expected && name == keys[key])
+            if (key != expected && prv_Same(name, keys[key]))
                 return key;
         return N;
+    }
+
+    // Most keys differ from a name in length or first byte already: those
+    // are told apart without comparing the rest.
+    static bool prv_Same(std::string_view name, std::string_view key)
+    {
+        return name.size() == key.size() && (key.empty() || (name[0] == key[0] && name == key));
     }
 
     std::array<const rapidjson::Value*, N> _values{};

@@ -8,5 +8,11 @@
 #include <wx/string.h>
 
 wxString WxStringOfJson(const rapidjson::Value& text);
+// Sets `text` to WxStringOfJson(json) in place: the toolkit's strings have no
+// moving assignment, so assigning the result would copy it once more.
+void AssignJsonText(wxString& text, const rapidjson::Value& json);
+// Whether the JSON string value holds the text, as WxStringOfJson(json) ==
+// text, without making a toolkit string of the usual plain ASCII value.
+bool JsonHoldsText(const rapidjson::Value& json, const wxString& text);
 // A JSON string value holding the text as UTF-8, its bytes in the allocator.
 rapidjson::Value JsonOfWxString(const wxString& text, rapidjson::MemoryPoolAllocator<>& allocator);

@@ -8,8 +8,11 @@
 namespace
 {
 // Bytes asked of the stream at a time: large enough that the toolkit's calls
-// cost nothing beside the inflating, small enough to see a cancel soon.
-constexpr std::size_t kReadSize = 1 << 20;
+// cost nothing beside the inflating, small enough to see a cancel soon. The
+// toolkit clears the bytes asked for before each read, at every stream of the
+// chain: a piece that stays in the cache makes that clearing cheap, where a
+// megabyte went out to memory and back.
+constexpr std::size_t kReadSize = 1 << 16;
 } // namespace
 
 JsonDocumentText::JsonDocumentText(char* room, std::size_t roomSize)

@@ -27,8 +27,10 @@ CountEvent& CEAngleLowerBody::operator=(const CountEvent& rhs)
 
 void CEAngleLowerBody::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    ReadFloat(own, "angle", _angle);
-    ImportBaseJson(own);
+    enum Key { kAngle = kOwnKeys };
+    const auto members = FindOwnMembers(own, {"angle"});
+    ReadFloat(members[kAngle], _angle);
+    ImportBaseJson(members);
 }
 
 void CEAngleLowerBody::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

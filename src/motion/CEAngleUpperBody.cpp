@@ -54,8 +54,10 @@ wxString CEAngleUpperBody::GetFacingTypeName() const
 
 void CEAngleUpperBody::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
+    enum Key { kFacingType = kOwnKeys, kAngle };
+    const auto members = FindOwnMembers(own, {"facingType", "angle"});
     std::string facing;
-    if (ReadUtf8(own, "facingType", facing))
+    if (ReadUtf8(members[kFacingType], facing))
     {
         for (const FacingName& entry : kFacingNames)
             if (facing == entry.name)
@@ -64,8 +66,8 @@ void CEAngleUpperBody::ImportOwnJsonRapid(const rapidjson::Value& own)
                 break;
             }
     }
-    ReadFloat(own, "angle", _angle);
-    ImportBaseJson(own);
+    ReadFloat(members[kAngle], _angle);
+    ImportBaseJson(members);
 }
 
 void CEAngleUpperBody::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

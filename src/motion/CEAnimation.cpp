@@ -33,9 +33,11 @@ bool CEAnimation::operator==(const CEAnimation& rhs) const
 
 void CEAnimation::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    ReadString(own, "animationName", animationName);
-    ReadFloat(own, "fadeInTime", fadeInTime);
-    ImportBaseJson(own);
+    enum Key { kAnimationName = kOwnKeys, kFadeInTime };
+    const auto members = FindOwnMembers(own, {"animationName", "fadeInTime"});
+    ReadString(members[kAnimationName], animationName);
+    ReadFloat(members[kFadeInTime], fadeInTime);
+    ImportBaseJson(members);
 }
 
 void CEAnimation::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

@@ -29,10 +29,11 @@ CountEvent& CEEquipmentChange::operator=(const CountEvent& rhs)
 
 void CEEquipmentChange::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    wxString name;
-    if (ReadString(own, "equipment", name))
-        equipment = GetGui()->GetEquipmentId(name);
-    ImportBaseJson(own);
+    enum Key { kEquipment = kOwnKeys };
+    const auto members = FindOwnMembers(own, {"equipment"});
+    if (const rapidjson::Value* name = AsString(members[kEquipment]))
+        equipment = GetGui()->GetEquipmentId(*name);
+    ImportBaseJson(members);
 }
 
 void CEEquipmentChange::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

@@ -48,15 +48,17 @@ int CEEquipmentTexture::GetEqTypeFromName(std::string_view utf8)
 void CEEquipmentTexture::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
     // Kinds are compared as UTF-8, without making toolkit strings of them.
+    enum Key { kEqType = kOwnKeys, kName };
+    const auto members = FindOwnMembers(own, {"eqType", "name"});
     std::string kind;
-    if (ReadUtf8(own, "eqType", kind))
+    if (ReadUtf8(members[kEqType], kind))
     {
         const int type = GetEqTypeFromName(kind);
         if (type >= 0)
             eqType = type;
     }
-    ReadString(own, "name", name);
-    ImportBaseJson(own);
+    ReadString(members[kName], name);
+    ImportBaseJson(members);
 }
 
 void CEEquipmentTexture::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

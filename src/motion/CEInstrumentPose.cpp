@@ -57,12 +57,14 @@ void CEInstrumentPose::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
     // A pose object without a known pose text stands for a named animation.
     poseType = PoseType::other3;
+    enum Key { kPoseType = kOwnKeys, kAnimationName };
+    const auto members = FindOwnMembers(own, {"poseType", "animationName"});
     // Kinds are compared as UTF-8, without making toolkit strings of them.
     std::string pose;
-    if (ReadUtf8(own, "poseType", pose))
+    if (ReadUtf8(members[kPoseType], pose))
         poseType = GetPoseTypeFromName(pose);
-    ReadString(own, "animationName", animationName);
-    ImportBaseJson(own);
+    ReadString(members[kAnimationName], animationName);
+    ImportBaseJson(members);
 }
 
 void CEInstrumentPose::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

@@ -39,8 +39,10 @@ wxString CEMarchingTechnique::GetStyleName() const
 void CEMarchingTechnique::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
     // Styles are compared as UTF-8, without making toolkit strings of them.
+    enum Key { kStyle = kOwnKeys };
+    const auto members = FindOwnMembers(own, {"style"});
     std::string style;
-    if (ReadUtf8(own, "style", style))
+    if (ReadUtf8(members[kStyle], style))
     {
         // "sraightLeg" is an old misspelling that files still carry.
         if (style == "straightLeg" || style == "sraightLeg")
@@ -50,7 +52,7 @@ void CEMarchingTechnique::ImportOwnJsonRapid(const rapidjson::Value& own)
         else if (style == "bicycle")
             _style = MarchingStyle::bicycle;
     }
-    ImportBaseJson(own);
+    ImportBaseJson(members);
 }
 
 void CEMarchingTechnique::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

@@ -33,9 +33,11 @@ bool CEUniformChange::operator==(const CEUniformChange& rhs) const
 
 void CEUniformChange::ImportOwnJsonRapid(const rapidjson::Value& own)
 {
-    if (ReadUtf8(own, "uniform", uniform))
+    enum Key { kUniform = kOwnKeys };
+    const auto members = FindOwnMembers(own, {"uniform"});
+    if (ReadUtf8(members[kUniform], uniform))
         prv_NormalizeUniform();
-    ImportBaseJson(own);
+    ImportBaseJson(members);
 }
 
 void CEUniformChange::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& allocator) const

@@ -89,12 +89,11 @@ void CountEvent::EmitJsonRapid(rapidjson::Value&, JsonAllocator&) const
 {
 }
 
-void CountEvent::ImportBaseJson(const rapidjson::Value& own)
+void CountEvent::prv_ImportBaseJson(const rapidjson::Value* propagate, const rapidjson::Value* delay)
 {
-    auto propagate = own.FindMember("propagate");
-    if (propagate != own.MemberEnd() && propagate->value.IsBool())
-        _propagate = propagate->value.GetBool();
-    ReadFloat(own, "delay", _delay);
+    if (propagate && propagate->IsBool())
+        _propagate = propagate->GetBool();
+    ReadFloat(delay, _delay);
 }
 
 void CountEvent::EmitBaseJson(rapidjson::Value& own, JsonAllocator& allocator, bool writePropagate) const
@@ -122,16 +121,15 @@ void CountEvent::prv_AddOwnObject(rapidjson::Value& object, rapidjson::Value& ow
     object.AddMember(rapidjson::StringRef(JsonKeyOf(_type)), own, allocator);
 }
 
-bool CountEvent::ReadFloat(const rapidjson::Value& own, const char* name, float& out)
+bool CountEvent::ReadFloat(const rapidjson::Value* member, float& out)
 {
-    auto member = own.FindMember(name);
-    if (member == own.MemberEnd() || !member->value.IsNumber())
+    if (!member || !member->IsNumber())
         return false;
     double value;
-    if (member->value.IsDouble())
-        value = member->value.GetDouble();
-    else if (member->value.IsInt())
-        value = member->value.GetInt();
+    if (member->IsDouble())
+        value = member->GetDouble();
+    else if (member->IsInt())
+        value = member->GetInt();
     else
         return false;
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
@@ -140,21 +138,24 @@ bool CountEvent::ReadFloat(const rapidjson::Value& own, const char* name, float&
     return true;
 }
 
-bool CountEvent::ReadString(const rapidjson::Value& own, const char* name, wxString& out)
+bool CountEvent::ReadString(const rapidjson::Value* member, wxString& out)
 {
-    auto member = own.FindMember(name);
-    if (member == own.MemberEnd() || !member->value.IsString())
+    if (!AsString(member))
         return false;
-    out = WxStringOfJson(member->value);
+    AssignJsonText(out, *member);
     return true;
 }
 
-bool CountEvent::ReadUtf8(const rapidjson::Value& own, const char* name, std::string& out)
+const rapidjson::Value* CountEvent::AsString(const rapidjson::Value* member)
 {
-    auto member = own.FindMember(name);
-    if (member == own.MemberEnd() || !member->value.IsString())
+    return member && member->IsString() ? member : nullptr;
+}
+
+bool CountEvent::ReadUtf8(const rapidjson::Value* member, std::string& out)
+{
+    if (!AsString(member))
         return false;
-    out.assign(member->value.GetString(), member->value.GetStringLength());
+    out.assign(member->GetString(), member->GetStringLength());
     return true;
 }
 

@@ -4,12 +4,17 @@
 // it holds the type code, the delay in beats and the propagate flag.
 
 #include "core/ArchiveSupport.h"
+#include "core/JsonMembers.h"
 
 #include <boost/serialization/assume_abstract.hpp>
 #include <rapidjson/document.h>
 #include <wx/string.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 // Type codes of the count events. 1703 belongs to no event class.
 namespace CountEventType
@@ -62,7 +67,6 @@ public:
     float GetDelay() const { return _delay; }
     bool GetPropagate() const { return _propagate; }
 
-    void ImportBaseJson(const rapidjson::Value& own);
     void EmitBaseJson(rapidjson::Value& own, JsonAllocator& allocator, bool writePropagate) const;
 
 protected:
@@ -75,16 +79,38 @@ protected:
     // Adds `own` to the enclosing object under the type name.
     void prv_AddOwnObject(rapidjson::Value& object, rapidjson::Value& own, JsonAllocator& allocator) const;
 
-    // JSON member readers: the field is left unchanged when the member is
-    // absent or of another kind. A number is taken when it is stored as a
-    // floating value, or as an integer that fits 32 bits; a value that does
-    // not fit a finite float is refused.
-    static bool ReadFloat(const rapidjson::Value& own, const char* name, float& out);
-    static bool ReadString(const rapidjson::Value& own, const char* name, wxString& out);
-    static bool ReadUtf8(const rapidjson::Value& own, const char* name, std::string& out);
+    // The members of the event's own object, found in one walk: the base's
+    // at kPropagate and kDelay (our writer puts them first), then the class's
+    // keys from kOwnKeys on.
+    enum BaseKey { kPropagate, kDelay, kOwnKeys };
+    template <std::size_t N>
+    static JsonMembers<N + kOwnKeys> FindOwnMembers(const rapidjson::Value& own, const std::string_view (&keys)[N])
+    {
+        std::array<std::string_view, N + kOwnKeys> all{"propagate", "delay"};
+        std::copy(std::begin(keys), std::end(keys), all.begin() + kOwnKeys);
+        return JsonMembers<N + kOwnKeys>(own, all);
+    }
+    // Reads the base's members found with the class's.
+    template <std::size_t N>
+    void ImportBaseJson(const JsonMembers<N>& members)
+    {
+        prv_ImportBaseJson(members[kPropagate], members[kDelay]);
+    }
+
+    // JSON member readers, given the member found (may be null): the field
+    // is left unchanged when the member is absent or of another kind. A
+    // number is taken when it is stored as a floating value, or as an integer
+    // that fits 32 bits; a value that does not fit a finite float is refused.
+    static bool ReadFloat(const rapidjson::Value* member, float& out);
+    static bool ReadString(const rapidjson::Value* member, wxString& out);
+    static bool ReadUtf8(const rapidjson::Value* member, std::string& out);
+    // The member when it is a string, else null.
+    static const rapidjson::Value* AsString(const rapidjson::Value* member);
     static void AddString(rapidjson::Value& own, const char* name, const wxString& text, JsonAllocator& allocator);
 
 private:
+    void prv_ImportBaseJson(const rapidjson::Value* propagate, const rapidjson::Value* delay);
+
     friend class boost::serialization::access;
     template <class Archive>
     void save(Archive& ar, unsigned int version) const;

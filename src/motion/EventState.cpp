@@ -136,9 +136,13 @@ void EventState::ImportJsonRapid(const rapidjson::Value& value)
 {
     // Every set record holds all the events, in slot order in our writer's
     // files: they are found in one walk over the record.
-    std::array<std::string_view, kSlotCount> keys;
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        keys[slot] = prv_Slot(slot).GetJsonKey();
+    // The keys are the events' type names, the same for every state.
+    static const std::array<std::string_view, kSlotCount> keys = [this] {
+        std::array<std::string_view, kSlotCount> names;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            names[slot] = prv_Slot(slot).GetJsonKey();
+        return names;
+    }();
     const JsonMembers<kSlotCount> members(value, keys);
     for (int slot = 0; slot < kSlotCount; ++slot)
     {

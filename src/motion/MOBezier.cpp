@@ -5,6 +5,7 @@
 #include "view/LineBatch.h"
 
 #include "core/Archives.h"
+#include <boost/make_shared.hpp>
 #include <boost/serialization/base_object.hpp>
 #include <boost/serialization/shared_ptr.hpp>
 #include <rapidjson/document.h>
@@ -17,10 +18,10 @@
 
 STRIDERA_EXPORT_IMPLEMENT(MOBezier)
 
-MOBezier::MOBezier() : MotionObject(kTypeBezier), _path(new Bezier(true)) {}
+MOBezier::MOBezier() : MotionObject(kTypeBezier), _path(boost::make_shared<Bezier>(true)) {}
 
 MOBezier::MOBezier(boost::shared_ptr<Bezier> path)
-    : MotionObject(kTypeBezier), _path(path ? path : boost::shared_ptr<Bezier>(new Bezier(true)))
+    : MotionObject(kTypeBezier), _path(path ? path : boost::make_shared<Bezier>(true))
 {
 }
 
@@ -83,12 +84,12 @@ void MOBezier::SetColour(const VECTOR4& colour)
 
 void MOBezier::SetFirstPoint(const VECTOR3& point)
 {
-    _path->MoveHandle(2, {Bezier::kPickNode, 0}, point, true);
+    _path->MoveNodeTo(point, 0, true);
 }
 
 void MOBezier::SetLastPoint(const VECTOR3& point)
 {
-    _path->MoveHandle(2, {Bezier::kPickNode, _path->GetNumNodes() - 1}, point, true);
+    _path->MoveNodeTo(point, _path->GetNumNodes() - 1, true);
 }
 
 boost::shared_ptr<MotionObject> MOBezier::Clone() const

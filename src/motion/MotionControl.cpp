@@ -6,6 +6,7 @@
 
 #include "core/Archives.h"
 #include "core/ImportNotes.h"
+#include "core/JsonMembers.h"
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <limits>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -32,22 +34,28 @@ bool HasIntegerMember(const rapidjson::Value& object, const char* key, int& valu
     return true;
 }
 
+// The counts of a move from its "counts" member (may be null) when usable.
+bool UsableCounts(const rapidjson::Value* member, int& counts)
+{
+    if (!member || !member->IsInt() || member->GetInt() < 0 || member->GetInt() > MotionObject::kMaxCounts)
+        return false;
+    counts = member->GetInt();
+    return true;
+}
+
 // The counts of a move when it carries a usable "counts" member.
 bool MoveCounts(const rapidjson::Value& move, int& counts)
 {
-    return move.IsObject() && HasIntegerMember(move, "counts", counts) && counts >= 0 &&
-           counts <= MotionObject::kMaxCounts;
+    return move.IsObject() && UsableCounts(JsonMembers<1>(move, {"counts"})[0], counts);
 }
 
-int TypeOfMove(const rapidjson::Value& move)
+// The kind of motion a move's "path" member (may be null) stands for.
+int TypeOfPath(const rapidjson::Value* path)
 {
-    if (!move.IsObject())
+    if (!path || !path->IsObject())
         return MotionObject::kTypeBezier;
-    auto path = move.FindMember("path");
-    if (path == move.MemberEnd() || !path->value.IsObject())
-        return MotionObject::kTypeBezier;
-    auto type = path->value.FindMember("type");
-    return type != path->value.MemberEnd() && type->value.IsString() && std::string(type->value.GetString()) == "rotate"
+    auto type = path->FindMember("type");
+    return type != path->MemberEnd() && type->value.IsString() && std::strcmp(type->value.GetString(), "rotate") == 0
                ? MotionObject::kTypeRotate
                : MotionObject::kTypeBezier;
 }
@@ -626,10 +634,11 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
 {
     if (!object.IsObject())
         throw std::runtime_error("Missing required 'moves' field in motion control.");
-    auto movesMember = object.FindMember("moves");
-    if (movesMember == object.MemberEnd() || !movesMember->value.IsArray())
+    enum Key { kSetId, kCountEvents, kMoves };
+    const JsonMembers<3> members(object, {"setId", "countEvents", "moves"});
+    if (!members[kMoves] || !members[kMoves]->IsArray())
         throw std::runtime_error("Missing required 'moves' field in motion control.");
-    const rapidjson::Value& moves = movesMember->value;
+    const rapidjson::Value& moves = *members[kMoves];
     if (moves.Size() > kMaxMotionObjects)
         throw std::runtime_error("Too many 'moves' in motion control.");
     // A set without a move has no place for its performer.
@@ -639,19 +648,21 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
     _pathList.clear();
     _pathList.reserve(moves.Size());
 
-    int setId = 0;
+    const rapidjson::Value* setId = members[kSetId];
     // Sets are numbered from 1 in the list and from 0 in JSON.
-    const int set = HasIntegerMember(object, "setId", setId) && setId < std::numeric_limits<int>::max() ? setId + 1 : 0;
+    const int set = setId && setId->IsInt() && setId->GetInt() < std::numeric_limits<int>::max() ? setId->GetInt() + 1 : 0;
     const int totalCounts = prv_CountsOfSet(set, moves);
 
     int cumulative = 0;
     bool missingCounts = false;
     for (const auto& move : moves.GetArray())
     {
-        boost::shared_ptr<MotionObject> motion = MotionObject::Create(TypeOfMove(move));
+        enum MoveKey { kCounts, kPath };
+        const JsonMembers<2> found(move, {"counts", "path"});
+        boost::shared_ptr<MotionObject> motion = MotionObject::Create(TypeOfPath(found[kPath]));
         motion->ImportJsonRapid(move);
         int counts = 0;
-        if (MoveCounts(move, counts))
+        if (UsableCounts(found[kCounts], counts))
         {
             motion->SetCounts(counts);
             cumulative += counts;
@@ -666,9 +677,9 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
     if (missingCounts)
         prv_CountsFromStarts(moves, totalCounts);
 
-    auto events = object.FindMember("countEvents");
-    if (events != object.MemberEnd() && events->value.IsArray())
-        _countControl.ImportJsonRapid(events->value);
+    const rapidjson::Value* events = members[kCountEvents];
+    if (events && events->IsArray())
+        _countControl.ImportJsonRapid(*events);
 }
 
 int MotionControl::prv_CountsOfSet(int set, const rapidjson::Value& moves)

@@ -67,10 +67,12 @@ boost::shared_ptr<MotionObject> MotionObject::Create(int type)
 {
     switch (type)
     {
+    // The object and its count in one allocation: a drill holds a move or
+    // more for every set of every performer.
     case kTypeBezier:
-        return boost::shared_ptr<MotionObject>(new MOBezier());
+        return boost::make_shared<MOBezier>();
     case kTypeRotate:
-        return boost::shared_ptr<MotionObject>(new MORotate());
+        return boost::make_shared<MORotate>();
     default:
         return boost::shared_ptr<MotionObject>();
     }

@@ -1,5 +1,7 @@
 #include "performers/PerformerSetData.h"
 
+#include "core/JsonMembers.h"
+
 #include "core/Archives.h"
 #include "motion/CEEquipmentTexture.h"
 #include "motion/CEAngleLowerBody.h"
@@ -420,14 +422,16 @@ void PerformerSetData::ImportJsonRapid(const rapidjson::Value& json)
 {
     if (!json.IsObject())
         throw std::runtime_error("Missing required 'moves' field in performer set data.");
-    auto state = json.FindMember("eventState");
-    if (state != json.MemberEnd() && state->value.IsObject())
-        _startState.ImportJsonRapid(state->value);
-    auto moves = json.FindMember("moves");
-    if (moves == json.MemberEnd() || !moves->value.IsArray())
+    enum Key { kEventState, kMoves };
+    const JsonMembers<2> members(json, {"eventState", "moves"});
+    const rapidjson::Value* state = members[kEventState];
+    if (state && state->IsObject())
+        _startState.ImportJsonRapid(*state);
+    const rapidjson::Value* moves = members[kMoves];
+    if (!moves || !moves->IsArray())
         throw std::runtime_error("Missing required 'moves' field in performer set data.");
     _motionControl.ImportJsonRapid(json);
-    prv_ImportSubsetData(moves->value);
+    prv_ImportSubsetData(*moves);
     _startPosition.SetPosition(_motionControl.GetPointAt(0.0f));
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
+#include "core/JsonString.h"
 #include "core/SingletonRegistry.h"
 #include "core/wxStringBoostSerialization.h"
 #include "equipment/EquipmentTexture.h"
@@ -134,6 +135,16 @@ int Gui::GetEquipmentId(const wxString& name) const
 {
     for (const auto& entry : _equipmentTextures)
         if (entry->name == name)
+            return entry->DrillEnum;
+    return 0;
+}
+
+int Gui::GetEquipmentId(const rapidjson::Value& name) const
+{
+    // Every set record of a package names its equipment: the names are
+    // compared without making a toolkit string of each.
+    for (const auto& entry : _equipmentTextures)
+        if (JsonHoldsText(name, entry->name))
             return entry->DrillEnum;
     return 0;
 }

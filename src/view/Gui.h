@@ -55,6 +55,8 @@ public:
     wxString GetEquipmentName(int id) const;
     // Id of the first entry whose name equals the text exactly; 0 when none.
     int GetEquipmentId(const wxString& name) const;
+    // The same for a name read from a JSON string value.
+    int GetEquipmentId(const rapidjson::Value& name) const;
 
     // The performer marker image tinted with the colour; an empty bitmap
     // until the marker images are registered.

@@ -39,6 +39,12 @@ TEST(WxStringOfJson, GivesTheTextOfEveryKindOfString)
         const wxString result = WxStringOfJson(text);
         EXPECT_EQ(result, c.expected) << c.utf8;
         EXPECT_EQ(result.utf8_string(), c.utf8);
+        // In place of a text already held, longer or shorter.
+        for (wxString held : {wxString(wxS("previous")), wxString(400, 'p')})
+        {
+            AssignJsonText(held, text);
+            EXPECT_EQ(held, c.expected) << c.utf8;
+        }
     }
 }
 
@@ -50,5 +56,18 @@ TEST(JsonOfWxString, GivesTheUtf8OfEveryKindOfText)
         const rapidjson::Value text = JsonOfWxString(c.expected, allocator);
         ASSERT_TRUE(text.IsString());
         EXPECT_EQ(std::string(text.GetString(), text.GetStringLength()), c.utf8) << c.utf8;
+    }
+}
+
+TEST(JsonHoldsText, AgreesWithComparingTheConvertedText)
+{
+    const std::vector<wxString> others = {wxString(), wxS("Horn"), wxS("Horn Up "), wxString(L"Caf\u00e8"),
+                                          wxString(300, 'y'), wxString(L"a\0c", 3)};
+    for (const Case& c : Cases())
+    {
+        const rapidjson::Value text(rapidjson::StringRef(c.utf8.data(), c.utf8.size()));
+        EXPECT_TRUE(JsonHoldsText(text, c.expected)) << c.utf8;
+        for (const wxString& other : others)
+            EXPECT_EQ(JsonHoldsText(text, other), WxStringOfJson(text) == other) << c.utf8;
     }
 }
