@@ -5,6 +5,7 @@
 
 #include "app/ContentFolders.h"
 #include "performers/PerformerMarker.h"
+#include "view/AppendFloats.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -226,10 +227,17 @@ void Gui::prv_AddMarker(const PerformerMarker& marker, const VECTOR3& point, con
     const float y = point.y + MarkerLowering(marker);
     const float corners[4][2] = {
         {quad.left, quad.top}, {quad.left, quad.bottom}, {quad.right, quad.bottom}, {quad.right, quad.top}};
+    float* vertex = AppendFloats(batch.vertices, 12);
+    float* tint = AppendFloats(batch.colours, 16);
     for (const auto& corner : corners)
     {
-        batch.vertices.insert(batch.vertices.end(), {point.x + corner[0], y + corner[1], point.z});
-        batch.colours.insert(batch.colours.end(), {colour.r, colour.g, colour.b, colour.a});
+        *vertex++ = point.x + corner[0];
+        *vertex++ = y + corner[1];
+        *vertex++ = point.z;
+        *tint++ = colour.r;
+        *tint++ = colour.g;
+        *tint++ = colour.b;
+        *tint++ = colour.a;
     }
 }
 

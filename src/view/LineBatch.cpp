@@ -1,5 +1,7 @@
 #include "view/LineBatch.h"
 
+#include "view/AppendFloats.h"
+
 #include <GL/gl.h>
 
 LineBatch::Run& LineBatch::prv_Run(float width)
@@ -15,8 +17,15 @@ LineBatch::Run& LineBatch::prv_Run(float width)
 
 void LineBatch::prv_AddVertex(Run& run, float x, float y, float z, const VECTOR4& colour)
 {
-    run.vertices.insert(run.vertices.end(), {x, y, z});
-    run.colours.insert(run.colours.end(), {colour.r, colour.g, colour.b, colour.a});
+    float* vertex = AppendFloats(run.vertices, 3);
+    vertex[0] = x;
+    vertex[1] = y;
+    vertex[2] = z;
+    float* tint = AppendFloats(run.colours, 4);
+    tint[0] = colour.r;
+    tint[1] = colour.g;
+    tint[2] = colour.b;
+    tint[3] = colour.a;
 }
 
 void LineBatch::AddLine(const VECTOR3& a, const VECTOR3& b, const VECTOR4& colour, float width)
