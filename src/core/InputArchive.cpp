@@ -313,9 +313,10 @@ void InputArchive::load_override(boost::archive::tracking_type& t)
     if (value != 0 && value != 1)
         Throw(archive_exception::input_stream_error, "tracking");
     t = boost::archive::tracking_type(value == 1);
-    // Only the class information of an object read by value starts with a
-    // tracking flag; the version follows it at once.
-    if (!_loads.empty() && !_loads.back().pointer && _loads.back().classInfo == 0)
+    // Only class information starts with a tracking flag, that of an object
+    // read by value or of a pointer's class after its id; the version
+    // follows it at once.
+    if (!_loads.empty() && _loads.back().classInfo == 0 && (!_loads.back().pointer || _loads.back().classId >= 0))
     {
         _loads.back().classInfo = 1;
         _loads.back().tracked = value == 1;
@@ -325,7 +326,7 @@ void InputArchive::load_override(boost::archive::tracking_type& t)
 void InputArchive::load_override(boost::archive::version_type& t)
 {
     Base::load_override(t);
-    if (!_loads.empty() && !_loads.back().pointer && _loads.back().classInfo == 1)
+    if (!_loads.empty() && _loads.back().classInfo == 1)
     {
         _loads.back().classInfo = 2;
         _loads.back().version = static_cast<unsigned int>(t);
@@ -442,7 +443,22 @@ void InputArchive::load_object(void* t, const Serializer& bis)
     }
     if (!_loads.empty() && _loads.back().pointer && _loads.back().classId >= 0 && !_loads.back().backReference &&
         *_loads.back().target == t)
-        _loads.back().constructed = true;
+    {
+        Load& pointer = _loads.back();
+        pointer.constructed = true;
+        // The object of a pointer: once its class is known to be untracked
+        // (by this pointer's class information, or by an object read before),
+        // it is its data alone, as the library would read it after looking
+        // its class up by name.
+        const TypeInfo* type = _classes[static_cast<std::size_t>(pointer.classId)];
+        if (pointer.classInfo == 2 && !pointer.tracked && type == &bis.get_eti())
+            prv_AddPlainClass(bis, pointer.version);
+        if (const PlainClass* plain = prv_FindPlainClass(bis))
+        {
+            prv_LoadPlainObject(t, bis, plain->version);
+            return;
+        }
+    }
     prv_RegisterClass(bis.get_eti());
 
     prv_PushLoad().type = &bis.get_eti();

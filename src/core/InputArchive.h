@@ -25,8 +25,9 @@
 // lies.
 //
 // An untracked object of a class whose information the archive has read is
-// read as its data alone, found by its serializer's address: the library
-// would look its class up by name for every object. (The library keeps one
+// read as its data alone, found by its serializer's address, whether it is
+// read by value or is the object of a pointer: the library would look its
+// class up by name for every object. (The library keeps one
 // more record per object, consulted only when a collection moves an element
 // it has read; for such an object that is a no-op, which
 // reset_object_address keeps.)
@@ -162,8 +163,9 @@ private:
         bool backReference = false;
         bool constructed = false;
         bool namesNewClass = false; // a class id not seen yet is followed by a class name
-        // By value: how much of the class information was read (0 none, 1
-        // the tracking flag, 2 the version too), and what it said.
+        // How much of the class information (of the object read by value,
+        // or of the pointer's class) was read: 0 none, 1 the tracking flag,
+        // 2 the version too; and what it said.
         int classInfo = 0;
         bool tracked = false;
         unsigned int version = 0;

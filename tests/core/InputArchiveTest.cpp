@@ -76,6 +76,50 @@ TEST(InputArchive, ReadsWhatTheLibraryWrites)
     EXPECT_EQ(first, second);
 }
 
+TEST(InputArchive, PointersToAnUntrackedClassReadEachTheirOwnObject)
+{
+    // The class information comes with the first pointer only; the later
+    // objects are read on what it said, and one cut short is refused.
+    const FieldPosition positions[] = {FieldPosition(1.0f, 2.0f), FieldPosition(3.0f, 4.0f), FieldPosition(5.0f, 6.0f)};
+    std::ostringstream out;
+    {
+        srd::archive::OutputArchive archive(out);
+        for (const FieldPosition& position : positions)
+        {
+            const Position* base = &position;
+            archive << base;
+        }
+    }
+    const std::string text = out.str();
+    for (const Source source : kSources)
+    {
+        std::istringstream stream(text);
+        srd::archive::MemoryStreamBuf memory(text);
+        std::istream inMemory(&memory);
+        srd::archive::InputArchive archive(source == Source::Memory ? inMemory : stream);
+        for (const FieldPosition& position : positions)
+        {
+            Position* read = nullptr;
+            archive >> read;
+            std::unique_ptr<Position> owned(read);
+            ASSERT_TRUE(owned);
+            EXPECT_EQ(owned->GetPosition().x, position.GetPosition().x);
+            EXPECT_EQ(owned->GetPosition().y, position.GetPosition().y);
+        }
+    }
+
+    const std::string cut = text.substr(0, text.rfind("5.0"));
+    std::istringstream in(cut);
+    srd::archive::InputArchive archive(in);
+    Position* first = nullptr;
+    Position* second = nullptr;
+    archive >> first >> second;
+    std::unique_ptr<Position> owned[] = {std::unique_ptr<Position>(first), std::unique_ptr<Position>(second)};
+    Position* third = nullptr;
+    EXPECT_ANY_THROW(archive >> third);
+    EXPECT_EQ(third, nullptr);
+}
+
 TEST(InputArchive, SharedPointersShareOnlyWhatASharedPointerOwns)
 {
     boost::shared_ptr<Bezier> path(new Bezier(true));
