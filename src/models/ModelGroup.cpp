@@ -2,10 +2,33 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+
 int ModelGroup::NewModelSetInstance()
 {
     _instances.emplace_back();
     return static_cast<int>(_instances.size()) - 1;
+}
+
+void ModelGroup::DeleteModelSetInstances(std::vector<int> indices)
+{
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    std::size_t kept = 0;
+    std::size_t next = 0; // the first index not passed yet
+    for (std::size_t i = 0; i < _instances.size(); ++i)
+    {
+        while (next < indices.size() && indices[next] < static_cast<int>(i))
+            ++next;
+        if (next < indices.size() && indices[next] == static_cast<int>(i))
+            continue;
+        if (kept != i)
+            _instances[kept] = std::move(_instances[i]);
+        ++kept;
+    }
+    _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(kept), _instances.end());
+    if (_current >= GetNumberOfInstances())
+        _current = GetNumberOfInstances() - 1;
 }
 
 void ModelGroup::DeleteModelSetInstance(int index)

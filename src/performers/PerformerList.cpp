@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <map>
 
 PerformerListSingleton* PerformerListSingleton::_instance = nullptr;
 
@@ -164,21 +165,38 @@ void PerformerListSingleton::Clear()
 
 void PerformerListSingleton::prv_ReleaseModels(PerformerListSingleton* survivor)
 {
-    // Highest instance first, so that no release renumbers one still to go.
-    std::vector<const Performer*> byInstance;
+    // Each model's instances go in one pass (deleting them one by one moved
+    // every later instance each time, and renumbered the survivor's
+    // performers each time: both grew with the square of the production).
+    std::map<wxString, std::vector<int>> released;
     for (const auto& performer : _performers)
         if (performer)
-            byInstance.push_back(performer.get());
-    std::stable_sort(byInstance.begin(), byInstance.end(), [](const Performer* a, const Performer* b) {
-        return a->GetModelInstance() > b->GetModelInstance();
-    });
-    for (const Performer* performer : byInstance)
-        if (ModelGroup* group = GetGui()->GetModelGroup(performer->GetModel()))
+            released[performer->GetModel()].push_back(performer->GetModelInstance());
+    for (auto entry = released.begin(); entry != released.end();)
+    {
+        ModelGroup* group = GetGui()->GetModelGroup(entry->first);
+        if (!group)
         {
-            group->DeleteModelSetInstance(performer->GetModelInstance());
-            if (survivor)
-                survivor->LowerModelInstancesAbove(performer->GetModel(), performer->GetModelInstance());
+            entry = released.erase(entry);
+            continue;
         }
+        std::sort(entry->second.begin(), entry->second.end());
+        group->DeleteModelSetInstances(entry->second);
+        ++entry;
+    }
+    if (!survivor)
+        return;
+    // A survivor's instance moves down by the number given back below it.
+    for (const auto& performer : survivor->_performers)
+    {
+        const auto entry = performer ? released.find(performer->GetModel()) : released.end();
+        if (entry == released.end())
+            continue;
+        const std::vector<int>& below = entry->second;
+        for (auto k = std::lower_bound(below.begin(), below.end(), performer->GetModelInstance()) - below.begin();
+             k > 0; --k)
+            performer->LowerModelInstance();
+    }
 }
 
 void PerformerListSingleton::Reset()

@@ -335,6 +335,28 @@ TEST_F(PerformerListEditingTest, ClearingTheListReleasesEveryModel)
     EXPECT_EQ(list->AddNewPerformer(0, 0, "James")->GetModelInstance(), 0);
 }
 
+TEST_F(PerformerListEditingTest, DroppingTheListSetAsideRenumbersTheNewListsModels)
+{
+    // The open list holds James 0-2 (one renumbered by a deletion); the new
+    // one gets James 3 and 4 and a Sally, which the drop leaves alone.
+    list->DeletePerformerByName("2");
+    list->AddNewPerformer(0, 0, "James");
+    PerformerListSingleton* aside = PerformerListSingleton::SetAside();
+    PerformerListSingleton* fresh = PerformerListSingleton::GetInstance();
+    const auto first = fresh->AddNewPerformer(0, 0, "James");
+    const auto sally = fresh->AddNewPerformer(0, 0, "Sally");
+    const auto second = fresh->AddNewPerformer(0, 0, "James");
+    ASSERT_EQ(first->GetModelInstance(), 3);
+    ASSERT_EQ(second->GetModelInstance(), 4);
+    const int sallyInstance = sally->GetModelInstance();
+
+    PerformerListSingleton::Drop(aside);
+    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 2);
+    EXPECT_EQ(first->GetModelInstance(), 0);
+    EXPECT_EQ(second->GetModelInstance(), 1);
+    EXPECT_EQ(sally->GetModelInstance(), sallyInstance);
+}
+
 TEST_F(PerformerListEditingTest, ChoosingTheLabelFontIsUndoable)
 {
     const wxFont before = list->GetLabelFont();
