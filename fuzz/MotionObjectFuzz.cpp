@@ -69,14 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     DrillSetListSingleton::GetInstance().drillVersion = 0.9f;
     fuzzsupport::WithJson(text, [](const rapidjson::Document& document) {
-        for (int type : {MotionObject::kTypeBezier, MotionObject::kTypeRotate})
-        {
-            boost::shared_ptr<MotionObject> motion = MotionObject::Create(type);
-            motion->ImportJsonRapid(document);
-            Evaluate(*motion);
-            EvaluateStep(motion);
-            CheckResave(*motion);
-        }
+        // A motion read in place of a new one, and one read whole.
+        for (auto create : {&MotionObject::Create, &MotionObject::CreateToRead})
+            for (int type : {MotionObject::kTypeBezier, MotionObject::kTypeRotate})
+            {
+                boost::shared_ptr<MotionObject> motion = create(type);
+                motion->ImportJsonRapid(document);
+                Evaluate(*motion);
+                EvaluateStep(motion);
+                CheckResave(*motion);
+            }
     });
     return 0;
 }

@@ -1030,6 +1030,9 @@ void Bezier::ImportJsonRapid(const rapidjson::Value& value)
     if (segments != value.MemberEnd() && segments->value.IsArray())
     {
         const auto& list = segments->value.GetArray();
+        // Each element gives a node and a segment, the last one its end
+        // node too.
+        _parts.reserve(2 * static_cast<std::size_t>(list.Size()) + 1);
         for (rapidjson::SizeType i = 0; i < list.Size(); ++i)
             prv_ImportJsonSegment(list[i], i + 1 == list.Size());
     }

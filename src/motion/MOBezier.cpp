@@ -18,6 +18,43 @@
 
 STRIDERA_EXPORT_IMPLEMENT(MOBezier)
 
+namespace
+{
+// The move's own curve, when it has one.
+const rapidjson::Value* CurveOf(const rapidjson::Value& move)
+{
+    if (!move.IsObject())
+        return nullptr;
+    const auto path = move.FindMember("path");
+    if (path == move.MemberEnd() || !path->value.IsObject())
+        return nullptr;
+    const auto type = path->value.FindMember("type");
+    if (type == path->value.MemberEnd() || !type->value.IsString() ||
+        std::strcmp(type->value.GetString(), "bezier") != 0)
+        return nullptr;
+    return &path->value;
+}
+
+// A node moved to a point lies on the field.
+VECTOR3 OnField(const VECTOR3& point)
+{
+    return VECTOR3(point.x, point.y, 0.0f);
+}
+
+boost::shared_ptr<Bezier> StraightPath(const VECTOR3& first, const VECTOR3& last)
+{
+    Bezier::PartList parts;
+    parts.reserve(3);
+    parts.push_back(std::make_unique<BezierNode>(first));
+    parts.push_back(std::make_unique<BezierSegment>(BEZIER_PART_LINE));
+    parts.push_back(std::make_unique<BezierNode>(last));
+    auto path = boost::make_shared<Bezier>(false);
+    path->SetParts(std::move(parts));
+    path->Recalculate();
+    return path;
+}
+} // namespace
+
 MOBezier::MOBezier() : MotionObject(kTypeBezier), _path(boost::make_shared<Bezier>(true)) {}
 
 MOBezier::MOBezier(boost::shared_ptr<Bezier> path)
@@ -167,20 +204,42 @@ void MOBezier::prv_EnsureUsablePath(const VECTOR3& start, const VECTOR3& end)
 
 void MOBezier::ImportJsonRapid(const rapidjson::Value& value)
 {
-    MotionObject::ImportJsonRapid(value);
-    if (!value.IsObject())
+    const JsonEnds ends = prv_ImportFields(value);
+    const rapidjson::Value* curve = CurveOf(value);
+    if (curve)
+    {
+        // A curve of its own is the path as it stands: no straight path is
+        // made and moved to the ends first (one per move of every set).
+        auto read = boost::make_shared<Bezier>(false);
+        read->ImportJsonRapid(*curve);
+        if (read->GetNumNodes() >= 2)
+        {
+            _path = read;
+            return;
+        }
+        // Too short to walk: the line between the ends given replaces it.
+        prv_PlaceEndsOnPath(ends);
+        const VECTOR3 start = GetPointAt(0.0f);
+        const VECTOR3 end = GetPointAt(1.0f);
+        _path = read;
+        prv_EnsureUsablePath(start, end);
         return;
-    auto path = value.FindMember("path");
-    if (path == value.MemberEnd() || !path->value.IsObject())
+    }
+    prv_PlaceEndsOnPath(ends);
+}
+
+void MOBezier::prv_PlaceEndsOnPath(const JsonEnds& ends)
+{
+    if (_path)
+    {
+        prv_PlaceEnds(ends);
         return;
-    auto type = path->value.FindMember("type");
-    if (type == path->value.MemberEnd() || !type->value.IsString() ||
-        std::strcmp(type->value.GetString(), "bezier") != 0)
-        return;
-    const VECTOR3 start = GetPointAt(0.0f);
-    const VECTOR3 end = GetPointAt(1.0f);
-    _path->ImportJsonRapid(path->value);
-    prv_EnsureUsablePath(start, end);
+    }
+    // What placing the ends on a new move's straight path gives, made at
+    // once: most moves are straight.
+    const VECTOR3 first = ends.hasFirst ? ends.first : VECTOR3();
+    const VECTOR3 last = ends.hasLast ? ends.last : ends.firstIsLast ? ends.first : VECTOR3();
+    _path = StraightPath(OnField(first), OnField(last));
 }
 
 void MOBezier::EmitJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAllocator<>& allocator) const

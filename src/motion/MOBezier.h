@@ -63,6 +63,9 @@ private:
     // A curve read from a file must have two nodes at least; otherwise it is
     // replaced by a straight line between the given points.
     void prv_EnsureUsablePath(const VECTOR3& start, const VECTOR3& end);
+    // Places the ends read on the path, a straight one at the origin when
+    // the motion has none yet.
+    void prv_PlaceEndsOnPath(const JsonEnds& ends);
 
     boost::shared_ptr<Bezier> _path;
 };

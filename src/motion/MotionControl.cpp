@@ -659,7 +659,7 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
     {
         enum MoveKey { kCounts, kPath };
         const JsonMembers<2> found(move, {"counts", "path"});
-        boost::shared_ptr<MotionObject> motion = MotionObject::Create(TypeOfPath(found[kPath]));
+        boost::shared_ptr<MotionObject> motion = MotionObject::CreateToRead(TypeOfPath(found[kPath]));
         motion->ImportJsonRapid(move);
         int counts = 0;
         if (UsableCounts(found[kCounts], counts))

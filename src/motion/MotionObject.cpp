@@ -78,10 +78,23 @@ boost::shared_ptr<MotionObject> MotionObject::Create(int type)
     }
 }
 
+boost::shared_ptr<MotionObject> MotionObject::CreateToRead(int type)
+{
+    if (type == kTypeBezier)
+        return boost::make_shared<MOBezier>(MOBezier::Unread());
+    return Create(type);
+}
+
 void MotionObject::ImportJsonRapid(const rapidjson::Value& value)
 {
+    prv_PlaceEnds(prv_ImportFields(value));
+}
+
+MotionObject::JsonEnds MotionObject::prv_ImportFields(const rapidjson::Value& value)
+{
+    JsonEnds ends;
     if (!value.IsObject())
-        return;
+        return ends;
 
     enum Key { kSubset, kCounts, kStepMultiplier, kIsSubhold, kPosition, kPositionBegin, kPositionEnd, kPositionStart };
     const JsonMembers<8> members(value, {"subset", "counts", "stepMultiplier", "isSubhold", "position",
@@ -118,25 +131,37 @@ void MotionObject::ImportJsonRapid(const rapidjson::Value& value)
     const rapidjson::Value* subhold = members[kIsSubhold];
     _isSubhold = subhold && subhold->IsBool() && subhold->GetBool();
 
-    const rapidjson::Value* start = AsArray(members[kPositionStart]);
-    if (!start)
-        start = AsArray(members[kPositionBegin]);
-    bool startIsOnlyPosition = false;
-    if (!start)
+    const rapidjson::Value* first = AsArray(members[kPositionStart]);
+    if (!first)
+        first = AsArray(members[kPositionBegin]);
+    if (!first)
     {
-        start = AsArray(members[kPosition]);
-        startIsOnlyPosition = start != nullptr;
+        first = AsArray(members[kPosition]);
+        ends.firstIsLast = first != nullptr;
     }
-    if (start)
+    if (first)
     {
-        const VECTOR3 point = ReadPosition(*start);
-        SetFirstPoint(point);
-        if (startIsOnlyPosition)
-            SetLastPoint(point);
+        ends.hasFirst = true;
+        ends.first = ReadPosition(*first);
     }
+    if (const rapidjson::Value* last = AsArray(members[kPositionEnd]))
+    {
+        ends.hasLast = true;
+        ends.last = ReadPosition(*last);
+    }
+    return ends;
+}
 
-    if (const rapidjson::Value* end = AsArray(members[kPositionEnd]))
-        SetLastPoint(ReadPosition(*end));
+void MotionObject::prv_PlaceEnds(const JsonEnds& ends)
+{
+    if (ends.hasFirst)
+    {
+        SetFirstPoint(ends.first);
+        if (ends.firstIsLast)
+            SetLastPoint(ends.first);
+    }
+    if (ends.hasLast)
+        SetLastPoint(ends.last);
 }
 
 void MotionObject::EmitJsonRapid(rapidjson::Value& object,

@@ -79,6 +79,9 @@ public:
 
     // 0 gives a straight curve motion, 1 a rotation; any other code an empty pointer.
     static boost::shared_ptr<MotionObject> Create(int type);
+    // As Create, for a reader that reads the whole object at once: a curve
+    // motion comes without a curve until it reads one.
+    static boost::shared_ptr<MotionObject> CreateToRead(int type);
 
     template <class Archive>
     void save(Archive& ar, const unsigned int version) const;
@@ -87,7 +90,22 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 protected:
+    // The ends a move's JSON gives: read by prv_ImportFields, placed by
+    // prv_PlaceEnds. A curve read whole does without them.
+    struct JsonEnds
+    {
+        bool hasFirst = false;
+        // "position" alone gives both ends.
+        bool firstIsLast = false;
+        bool hasLast = false;
+        VECTOR3 first;
+        VECTOR3 last;
+    };
+
     MotionObject(const MotionObject&) = default;
+    // Reads the common fields of a move's JSON.
+    JsonEnds prv_ImportFields(const rapidjson::Value& value);
+    void prv_PlaceEnds(const JsonEnds& ends);
     // Productions of drill version below 0.9 stored curves and rotations in
     // older layouts.
     static bool prv_ReadsLegacyLayout();

@@ -37,7 +37,7 @@ PerformerSetData::PerformerSetData(SetListQuery* setListQuery, MotionControl::Em
 }
 
 PerformerSetData::PerformerSetData(SetListQuery* setListQuery, MotionControl::NoMoves noMoves)
-    : _subsetDataList(1), _setListQuery(setListQuery), _motionControl(noMoves)
+    : _setListQuery(setListQuery), _motionControl(noMoves)
 {
 }
 

@@ -39,8 +39,9 @@ public:
     // Set data whose motion control and subset records are empty, for a
     // reader that fills them.
     PerformerSetData(SetListQuery* setListQuery, MotionControl::Empty);
-    // Set data whose motion control has no motion object, for the JSON
-    // reader, which replaces them (it refuses a set without moves).
+    // Set data without subset records and whose motion control has no
+    // motion object, for the JSON reader, which reads both (it refuses a set
+    // without moves).
     PerformerSetData(SetListQuery* setListQuery, MotionControl::NoMoves);
     PerformerSetData(const PerformerSetData&) = delete;
     ~PerformerSetData();

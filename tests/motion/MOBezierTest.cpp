@@ -80,6 +80,33 @@ TEST(MOBezier, DamagedCurveJsonLeavesAUsablePath)
     }
 }
 
+TEST(MOBezier, AMoveReadWholeIsTheMoveReadIntoANewOne)
+{
+    LogCapture log;
+    for (const char* json :
+         {kStraightJson, kCurveJson, R"({"position":[8,-4,2],"path":{"type":"line"}})",
+          R"({"positionStart":[8,4],"positionBegin":[1,1]})", R"({"positionEnd":[-8,4.5]})", R"({"counts":4})", "[1,2]",
+          R"({"positionBegin":[2,2],"positionEnd":[10,0],"path":{"type":"bezier","segments":[{"type":"line"}]}})",
+          R"({"positionBegin":[0,0,5],"positionEnd":[4,0,7],"path":{"type":"bezier","segments":[
+              {"type":"curve","nodes":[[0,0,3],[1,2],[3,2],[4,0,1]]}]}})"})
+    {
+        SCOPED_TRACE(json);
+        const rapidjson::Document document = testsupport::ParseJson(json);
+        MOBezier intoNew;
+        intoNew.ImportJsonRapid(document);
+        const boost::shared_ptr<MotionObject> whole = MotionObject::CreateToRead(MotionObject::kTypeBezier);
+        whole->ImportJsonRapid(document);
+        EXPECT_EQ(SaveWithType(*whole), SaveWithType(intoNew));
+        EXPECT_EQ(whole->GetLength(), intoNew.GetLength());
+        for (float f : {0.0f, 0.4f, 1.0f})
+        {
+            const VECTOR3 a = whole->GetPointAt(f);
+            const VECTOR3 b = intoNew.GetPointAt(f);
+            EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << f;
+        }
+    }
+}
+
 TEST(MOBezier, CloneHasACurveOfItsOwn)
 {
     MOBezier motion;
