@@ -25,8 +25,10 @@
 // median so that a frame the scheduler held up does not). The time column is
 // the mean whole frame. "performers_cpu_pct" is what the performers add in
 // processor time of every thread (the software rasteriser's included), a
-// figure that a busy machine disturbs less than wall time. Run under a
-// display (Xvfb) for the GL context.
+// figure that a busy machine disturbs less than wall time;
+// "performers_main_pct" the same in processor time of the main thread alone
+// (what the program does for the frame, and the GL's vertex work, without the
+// rasteriser's threads). Run under a display (Xvfb) for the GL context.
 #include "LargeProduction.h"
 
 #include "app/DisplaySettings.h"
@@ -75,12 +77,32 @@ double Milliseconds(std::chrono::steady_clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-// Processor time of the whole process, every thread.
-double ProcessMilliseconds()
+double ClockMilliseconds(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+// One frame's times in milliseconds: wall, the whole process's processor
+// time (every thread) and the calling thread's.
+struct FrameTimes
+{
+    double wall = 0.0;
+    double process = 0.0;
+    double thread = 0.0;
+};
+
+template <class Draw>
+FrameTimes TimeFrame(Draw&& draw)
+{
+    const double process = ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double thread = ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    const auto end = std::chrono::steady_clock::now();
+    return {Milliseconds(end - start), ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - process,
+            ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID) - thread};
 }
 
 // The median as a percentage of one 60 Hz frame.
@@ -146,19 +168,16 @@ struct Scene
         empty = PerformerListSingleton::Exchange(PerformerListSingleton::SetAside());
     }
 
-    // One frame of the field without performers, as wall and processor
-    // milliseconds.
-    std::pair<double, double> DrawFloor()
+    // One frame of the field without performers.
+    FrameTimes DrawFloor()
     {
         PerformerListSingleton* full = PerformerListSingleton::Exchange(empty);
-        const double cpu = ProcessMilliseconds();
-        const auto start = std::chrono::steady_clock::now();
-        panel->GetGLWindow()->display();
-        glFinish();
-        const auto end = std::chrono::steady_clock::now();
-        const double cpuEnd = ProcessMilliseconds();
+        const FrameTimes times = TimeFrame([this] {
+            panel->GetGLWindow()->display();
+            glFinish();
+        });
         empty = PerformerListSingleton::Exchange(full);
-        return {Milliseconds(end - start), cpuEnd - cpu};
+        return times;
     }
 
     // The whole ensemble (20 x 13 units at most) across the view.
@@ -222,18 +241,17 @@ void TimeFrames(benchmark::State& state, const Case& what)
     std::vector<double> frames;
     std::vector<double> added;
     std::vector<double> addedCpu;
+    std::vector<double> addedMain;
     for (auto _ : state)
     {
-        const auto [floorMs, floorCpu] = scene.DrawFloor();
-        const double frameCpu = ProcessMilliseconds();
-        const auto frameStart = std::chrono::steady_clock::now();
-        frame();
-        const auto frameEnd = std::chrono::steady_clock::now();
-        addedCpu.push_back((ProcessMilliseconds() - frameCpu) - floorCpu);
-        floors.push_back(floorMs);
-        frames.push_back(Milliseconds(frameEnd - frameStart));
-        added.push_back(frames.back() - floors.back());
-        state.SetIterationTime(frames.back() / 1000.0);
+        const FrameTimes floor = scene.DrawFloor();
+        const FrameTimes drawn = TimeFrame(frame);
+        addedCpu.push_back(drawn.process - floor.process);
+        addedMain.push_back(drawn.thread - floor.thread);
+        floors.push_back(floor.wall);
+        frames.push_back(drawn.wall);
+        added.push_back(drawn.wall - floor.wall);
+        state.SetIterationTime(drawn.wall / 1000.0);
     }
     if (list->IsPlaying())
         list->StopPlayback();
@@ -244,6 +262,7 @@ void TimeFrames(benchmark::State& state, const Case& what)
     state.counters["floor_pct"] = MedianPercent(floors);
     state.counters["performers_pct"] = MedianPercent(added);
     state.counters["performers_cpu_pct"] = MedianPercent(addedCpu);
+    state.counters["performers_main_pct"] = MedianPercent(addedMain);
     state.counters["performers"] = kShapes[state.range(0)].performers;
 }
 

@@ -139,14 +139,10 @@ int MotionControl::GetLastIndexOfSubset(int subset) const
     return -1;
 }
 
-boost::shared_ptr<MotionObject> MotionControl::GetMOForSubset(int subset, int* index) const
+int MotionControl::prv_IndexForSubset(int subset) const
 {
     if (_pathList.empty())
-    {
-        if (index)
-            *index = -1;
-        return boost::shared_ptr<MotionObject>();
-    }
+        return -1;
     int best = 0;
     int bestSubset = 0;
     for (std::size_t i = 0; i < _pathList.size(); ++i)
@@ -156,10 +152,7 @@ boost::shared_ptr<MotionObject> MotionControl::GetMOForSubset(int subset, int* i
             continue;
         const int s = motion.GetSubset();
         if (s == subset)
-        {
-            best = static_cast<int>(i);
-            break;
-        }
+            return static_cast<int>(i);
         if (s > subset)
             break;
         if (s > bestSubset)
@@ -168,9 +161,15 @@ boost::shared_ptr<MotionObject> MotionControl::GetMOForSubset(int subset, int* i
             bestSubset = s;
         }
     }
+    return best;
+}
+
+boost::shared_ptr<MotionObject> MotionControl::GetMOForSubset(int subset, int* index) const
+{
+    const int found = prv_IndexForSubset(subset);
     if (index)
-        *index = best;
-    return _pathList[best];
+        *index = found;
+    return found < 0 ? boost::shared_ptr<MotionObject>() : _pathList[found];
 }
 
 int MotionControl::GetNextSubset(int subset, int* index) const
@@ -457,11 +456,12 @@ float MotionControl::GetStepSizeAtCount(int count) const
 
 float MotionControl::GetMaxStepSizeOfSubset(int subset) const
 {
-    int index = -1;
-    boost::shared_ptr<MotionObject> first = GetMOForSubset(subset, &index);
-    if (!first)
+    // Drawing asks this of every performer in every still frame: by index,
+    // without a copy of the shared pointer (its count is another block).
+    const int index = prv_IndexForSubset(subset);
+    if (index < 0 || !_pathList[index])
         return 0.0f;
-    const int s = first->GetSubset();
+    const int s = _pathList[index]->GetSubset();
     float largest = 0.0f;
     for (int i = index; i < static_cast<int>(_pathList.size()) && _pathList[i]->GetSubset() == s; ++i)
     {

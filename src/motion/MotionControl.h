@@ -159,6 +159,9 @@ private:
     // Length per step of a motion object: length / (counts x multiplier,
     // truncated, at least 1); 0 without counts or length.
     static float prv_StepSize(const MotionObject& motion);
+    // The index of the subset's first motion object, else the first of the
+    // nearest subset before it (else the first object); -1 for none.
+    int prv_IndexForSubset(int subset) const;
     // Makes a hold standing at the point for the subset.
     static boost::shared_ptr<MotionObject> prv_MakeSubhold(const VECTOR3& point, int subset, int counts,
                                                            float stepMultiplier);

@@ -12,6 +12,7 @@
 #include "core/FieldPosition.h"
 #include "performers/GroupableObject.h"
 #include "performers/PerformerSubsetData.h"
+#include "view/PerformerMarkerName.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>
@@ -342,7 +343,7 @@ private:
     wxString _displayName;
     wxString _chair = "1st";
     short _relativeAbility = 5;
-    wxString _marker = "X3.png";
+    PerformerMarkerName _marker{"X3.png"};
     bool _visible = true;
     bool _shown = true;
     wxColour _colour{0, 0, 0, 255};

@@ -311,6 +311,11 @@ public:
     static VECTOR4 GetSelectionColour(int index, int count);
     // The path colour of a step size s (path colours on).
     static VECTOR4 GetStepSizeColour(float stepSize);
+    // Among the selected performers, or with none selected among those with
+    // the subset: whose step into it (the largest of the subset before it)
+    // is the largest, the first of equal ones; null when there is none.
+    // `largest` is set to that step.
+    const Performer* FindLargestStep(int set, int subset, int previousSet, int previousSubset, float& largest) const;
     // Centre of the canvas image in pixels: field (0, 0) on a device context.
     void SetCanvasImageCentre(const wxPoint& centre) { _canvasImageCentre = centre; }
     const wxPoint& GetCanvasImageCentre() const { return _canvasImageCentre; }

@@ -142,8 +142,19 @@ const Performer* PerformerListSingleton::prv_ShowLargestStep(int set, int subset
         if (_largestStepCached && key == _largestStepKey)
             return _largestStepPerformer;
     }
-    // Among the selected performers, or with none selected among those with
-    // the subset: whose step into it is the largest.
+    float largest = -1.0f;
+    const Performer* found = FindLargestStep(set, subset, previousSet, previousSubset, largest);
+    if (found)
+        GetDrillSetList().SetLargestStepText(GetStepSizeText(largest));
+    _largestStepCached = cacheable;
+    _largestStepKey = key;
+    _largestStepPerformer = found;
+    return found;
+}
+
+const Performer* PerformerListSingleton::FindLargestStep(int set, int subset, int previousSet, int previousSubset,
+                                                        float& largest) const
+{
     const auto consider = [previousSet, previousSubset](const Performer& performer, float& largest,
                                                         const Performer*& found) {
         const float step = performer.GetLargestStepInSubset(previousSet, previousSubset);
@@ -153,7 +164,7 @@ const Performer* PerformerListSingleton::prv_ShowLargestStep(int set, int subset
             found = &performer;
         }
     };
-    float largest = -1.0f;
+    largest = -1.0f;
     const Performer* found = nullptr;
     if (_selection->IsEmpty())
     {
@@ -167,11 +178,6 @@ const Performer* PerformerListSingleton::prv_ShowLargestStep(int set, int subset
             if (auto member = _selection->GetPerformerAt(i))
                 consider(*member, largest, found);
     }
-    if (found)
-        GetDrillSetList().SetLargestStepText(GetStepSizeText(largest));
-    _largestStepCached = cacheable;
-    _largestStepKey = key;
-    _largestStepPerformer = found;
     return found;
 }
 

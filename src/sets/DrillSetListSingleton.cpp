@@ -464,7 +464,13 @@ void DrillSetListSingleton::SetSelectedText(wxString text)
 
 void DrillSetListSingleton::SetLargestStepText(wxString text)
 {
-    prv_SetLabel(_largestStepLabel, _("Largest Step: ") + text);
+    // Every still frame gives the text: the label is set, and its part of
+    // the window painted again, only when it changes.
+    const wxString label = _("Largest Step: ") + text;
+    if (!_largestStepLabel || label == _largestStepText)
+        return;
+    _largestStepText = label;
+    prv_SetLabel(_largestStepLabel, label);
 }
 
 void DrillSetListSingleton::SetPositionText(wxString horizontal, wxString vertical)

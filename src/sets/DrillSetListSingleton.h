@@ -137,7 +137,11 @@ public:
     // Links to the info panel's labels; unlinked labels are skipped.
     void SetSetTextCtrl(wxWindow* label) { _setLabel = label; }
     void SetTempoTextCtrl(wxWindow* label) { _tempoLabel = label; }
-    void SetLargestStepTextCtrl(wxWindow* label) { _largestStepLabel = label; }
+    void SetLargestStepTextCtrl(wxWindow* label)
+    {
+        _largestStepLabel = label;
+        _largestStepText.clear();
+    }
     void SetSelectedTextCtrl(wxWindow* label) { _selectedLabel = label; }
     void SetRotateAndExpandTextCtrl(wxWindow* label) { _rotateExpandLabel = label; }
     void SetPositionTextCtrls(wxWindow* horizontal, wxWindow* vertical);
@@ -306,6 +310,8 @@ private:
     wxWindow* _horizontalLabel = nullptr;
     wxWindow* _verticalLabel = nullptr;
     wxWindow* _largestStepLabel = nullptr;
+    // What the largest step label was given last.
+    wxString _largestStepText;
     wxWindow* _selectedLabel = nullptr;
     wxWindow* _rotateExpandLabel = nullptr;
     TimelineModel* _timelineModel = nullptr;

@@ -11,6 +11,7 @@
 #include "models/ModelGroup.h"
 #include "performers/PerformerMarker.h"
 #include "view/BullPen.h"
+#include "view/PerformerMarkerName.h"
 
 #include <wx/dc.h>
 #include <wx/filename.h>
@@ -78,7 +79,7 @@ Gui* GetGui()
     return Gui::GetInstance();
 }
 
-Gui::Gui()
+Gui::Gui() : _markerGeneration(PerformerMarkerName::NewGeneration())
 {
     wxLogStatus("Gui::Gui()");
     _bullPen = std::make_unique<BullPen>();

@@ -34,6 +34,7 @@ class wxImage;
 class wxWindow;
 class EquipmentTexture;
 class PerformerMarker;
+class PerformerMarkerName;
 
 class Gui : public ModelControl
 {
@@ -73,6 +74,8 @@ public:
     // The marker of that file name, built on first use; null when it cannot
     // be had. Needs the field view's GL context.
     PerformerMarker* GetPerformerMarker(const wxString& name);
+    // The same, kept with the name until the name or the markers change.
+    PerformerMarker* GetPerformerMarker(const PerformerMarkerName& name);
     // Every registered marker by file name; null entries are not built yet.
     using PerformerMarkerMap = std::map<wxString, std::unique_ptr<PerformerMarker>>;
     const PerformerMarkerMap& GetPerformerMarkerMap() const { return mapPerformerMarkers; }
@@ -85,6 +88,7 @@ public:
     // batch per marker image: hundreds of separate textured squares cost the
     // GL far more than a few batches.
     void DrawPerformerMarker(const wxString& name, const VECTOR3& point, const VECTOR4& colour);
+    void DrawPerformerMarker(const PerformerMarkerName& name, const VECTOR3& point, const VECTOR4& colour);
     void BeginPerformerMarkers();
     void EndPerformerMarkers();
     // The marker file of a character: capitals and digits by themselves,
@@ -368,8 +372,14 @@ private:
     wxString _lastMarkerName;
     PerformerMarker* _lastMarker = nullptr;
     PerformerMarker* prv_CharacterMarker(wxUniChar character);
-    // Forgets every marker found before (by character or by name last).
+    // Changes with every change to the markers: a marker kept with a
+    // performer's marker name stands while the generation is the same.
+    unsigned _markerGeneration;
+    // Forgets every marker found before (by character, by name last, or kept
+    // with a marker name).
     void prv_ForgetResolvedMarkers();
+    // The marker drawn, or collected, in the colour; a warning for none.
+    void prv_DrawPerformerMarker(PerformerMarker* marker, const VECTOR3& point, const VECTOR4& colour);
     // The markers of a label's characters into _labelMarkers (null for a
     // blank).
     void prv_LabelMarkers(const wxString& text);

@@ -5,6 +5,7 @@
 
 #include "app/ContentFolders.h"
 #include "performers/PerformerMarker.h"
+#include "view/PerformerMarkerName.h"
 #include "view/AppendFloats.h"
 
 #include <wx/dir.h>
@@ -50,6 +51,7 @@ void Gui::LoadPerformerMarkers()
             mapPerformerMarkers.emplace(wxFileName(file).GetFullName(), nullptr);
     }
     _missingMarkers.clear();
+    _markerGeneration = PerformerMarkerName::NewGeneration();
 }
 
 bool Gui::LoadPerformerMarker(const wxString& fileName)
@@ -95,6 +97,17 @@ PerformerMarker* Gui::GetPerformerMarker(const wxString& name)
     return nullptr;
 }
 
+PerformerMarker* Gui::GetPerformerMarker(const PerformerMarkerName& name)
+{
+    PerformerMarker* marker = nullptr;
+    if (name.Found(_markerGeneration, marker))
+        return marker;
+    marker = GetPerformerMarker(name.GetName());
+    // A marker built just now changed the generation: kept under the new one.
+    name.Remember(_markerGeneration, marker);
+    return marker;
+}
+
 wxString Gui::GetCharacterMarkerName(wxUniChar character)
 {
     static const std::map<wxUniChar, wxString> kSigns = {
@@ -128,6 +141,7 @@ void Gui::prv_ForgetResolvedMarkers()
     _characterMarkers.fill(CharacterMarker());
     _lastMarker = nullptr;
     _lastMarkerName.clear();
+    _markerGeneration = PerformerMarkerName::NewGeneration();
 }
 
 void Gui::ClearPerformerMarkers()
@@ -200,16 +214,24 @@ void Gui::prv_CallMarker(const PerformerMarker& marker, const VECTOR3& point)
 
 void Gui::DrawPerformerMarker(const wxString& name, const VECTOR3& point, const VECTOR4& colour)
 {
+    prv_DrawPerformerMarker(GetPerformerMarker(name), point, colour);
+}
+
+void Gui::DrawPerformerMarker(const PerformerMarkerName& name, const VECTOR3& point, const VECTOR4& colour)
+{
+    prv_DrawPerformerMarker(GetPerformerMarker(name), point, colour);
+}
+
+void Gui::prv_DrawPerformerMarker(PerformerMarker* marker, const VECTOR3& point, const VECTOR4& colour)
+{
     if (!_batchingMarkers)
-    {
         glColor4f(colour.r, colour.g, colour.b, colour.a);
-        DrawPerformerMarker(name, point);
-        return;
-    }
-    if (const PerformerMarker* marker = GetPerformerMarker(name))
+    if (!marker)
+        wxLogWarning("DrawPerformerMarker failed.  Marker does not exist!");
+    else if (_batchingMarkers)
         prv_AddMarker(*marker, point, colour);
     else
-        wxLogWarning("DrawPerformerMarker failed.  Marker does not exist!");
+        prv_CallMarker(*marker, point);
 }
 
 void Gui::prv_AddMarker(const PerformerMarker& marker, const VECTOR3& point, const VECTOR4& colour)

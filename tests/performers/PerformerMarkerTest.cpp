@@ -4,6 +4,7 @@
 
 #include "performers/PerformerMarker.h"
 #include "view/Gui.h"
+#include "view/PerformerMarkerName.h"
 #include "support/GlCanvas.h"
 #include "support/LogCapture.h"
 
@@ -177,6 +178,36 @@ TEST_F(PerformerMarkerTest, BatchedMarkersMatchTheDisplayList)
     int inked = 0;
     EXPECT_EQ(Different(single, batched, &inked), 0);
     EXPECT_GT(inked, 200);
+}
+
+// A performer's marker name keeps the marker it was found as: a new name,
+// a marker built again and markers cleared each make it look again.
+TEST_F(PerformerMarkerTest, AMarkerNameKeepsItsMarkerUntilTheNameOrTheMarkersChange)
+{
+    Gui* gui = GetGui();
+    const auto registered = [gui](const char* name) {
+        const auto found = gui->GetPerformerMarkerMap().find(name);
+        return found != gui->GetPerformerMarkerMap().end() ? found->second.get() : nullptr;
+    };
+    PerformerMarkerName name(wxString("Triangle.png"));
+    PerformerMarker* triangle = gui->GetPerformerMarker(name);
+    ASSERT_NE(triangle, nullptr);
+    EXPECT_EQ(gui->GetPerformerMarker(name), triangle);
+    // Each look-up first: it may build the marker it finds.
+    const auto same = [&] {
+        PerformerMarker* found = gui->GetPerformerMarker(name);
+        return found != nullptr && found == registered("Square.png");
+    };
+    name = wxString("Square.png");
+    EXPECT_TRUE(same());
+    ASSERT_TRUE(gui->LoadPerformerMarker("Square.png"));
+    EXPECT_TRUE(same());
+    gui->ClearPerformerMarkers();
+    EXPECT_TRUE(same());
+    PerformerMarkerName missing(wxString("missing.png"));
+    EXPECT_EQ(gui->GetPerformerMarker(missing), nullptr);
+    EXPECT_EQ(gui->GetPerformerMarker(missing), nullptr);
+    gui->ClearPerformerMarkers();
 }
 
 // A marker's square is cut to its ink; the picture stays the one the whole
