@@ -2,18 +2,14 @@
 
 #include <wx/log.h>
 
-#include <algorithm>
-
 int ModelGroup::NewModelSetInstance()
 {
     _instances.emplace_back();
     return static_cast<int>(_instances.size()) - 1;
 }
 
-void ModelGroup::DeleteModelSetInstances(std::vector<int> indices)
+void ModelGroup::DeleteModelSetInstances(const std::vector<int>& indices)
 {
-    std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     std::size_t kept = 0;
     std::size_t next = 0; // the first index not passed yet
     for (std::size_t i = 0; i < _instances.size(); ++i)

@@ -66,8 +66,9 @@ public:
     // Deletes the instance; later instances move down by one.
     void DeleteModelSetInstance(int index);
     // Deletes the instances at the indices (as they stand before any goes,
-    // in any order) in one pass; the rest keep their order.
-    void DeleteModelSetInstances(std::vector<int> indices);
+    // in ascending order) in one pass; the rest
+    // keep their order.
+    void DeleteModelSetInstances(const std::vector<int>& indices);
     int GetNumberOfInstances() const { return static_cast<int>(_instances.size()); }
     void SetCurrentInstance(int index) { _current = index; }
     int GetCurrentInstance() const { return _current; }

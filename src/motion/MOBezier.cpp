@@ -20,19 +20,15 @@ STRIDERA_EXPORT_IMPLEMENT(MOBezier)
 
 namespace
 {
-// The move's own curve, when it has one.
-const rapidjson::Value* CurveOf(const rapidjson::Value& move)
+// The move's own curve, from its "path" member (may be null), when it has one.
+const rapidjson::Value* CurveOf(const rapidjson::Value* path)
 {
-    if (!move.IsObject())
+    if (!path || !path->IsObject())
         return nullptr;
-    const auto path = move.FindMember("path");
-    if (path == move.MemberEnd() || !path->value.IsObject())
+    const auto type = path->FindMember("type");
+    if (type == path->MemberEnd() || !type->value.IsString() || std::strcmp(type->value.GetString(), "bezier") != 0)
         return nullptr;
-    const auto type = path->value.FindMember("type");
-    if (type == path->value.MemberEnd() || !type->value.IsString() ||
-        std::strcmp(type->value.GetString(), "bezier") != 0)
-        return nullptr;
-    return &path->value;
+    return path;
 }
 
 // A node moved to a point lies on the field.
@@ -205,7 +201,7 @@ void MOBezier::prv_EnsureUsablePath(const VECTOR3& start, const VECTOR3& end)
 void MOBezier::ImportJsonRapid(const rapidjson::Value& value)
 {
     const JsonEnds ends = prv_ImportFields(value);
-    const rapidjson::Value* curve = CurveOf(value);
+    const rapidjson::Value* curve = CurveOf(ends.path);
     if (curve)
     {
         // A curve of its own is the path as it stands: no straight path is

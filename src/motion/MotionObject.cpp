@@ -96,9 +96,21 @@ MotionObject::JsonEnds MotionObject::prv_ImportFields(const rapidjson::Value& va
     if (!value.IsObject())
         return ends;
 
-    enum Key { kSubset, kCounts, kStepMultiplier, kIsSubhold, kPosition, kPositionBegin, kPositionEnd, kPositionStart };
-    const JsonMembers<8> members(value, {"subset", "counts", "stepMultiplier", "isSubhold", "position",
-                                         "positionBegin", "positionEnd", "positionStart"});
+    enum Key
+    {
+        kSubset,
+        kCounts,
+        kStepMultiplier,
+        kIsSubhold,
+        kPosition,
+        kPositionBegin,
+        kPositionEnd,
+        kPath,
+        kPositionStart
+    };
+    const JsonMembers<9> members(value, {"subset", "counts", "stepMultiplier", "isSubhold", "position",
+                                         "positionBegin", "positionEnd", "path", "positionStart"});
+    ends.path = members[kPath];
 
     const rapidjson::Value* subset = members[kSubset];
     if (subset && IsIntegerNumber(*subset))

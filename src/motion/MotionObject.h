@@ -100,6 +100,8 @@ protected:
         bool hasLast = false;
         VECTOR3 first;
         VECTOR3 last;
+        // The move's "path" member, found in the same walk; null without one.
+        const rapidjson::Value* path = nullptr;
     };
 
     MotionObject(const MotionObject&) = default;

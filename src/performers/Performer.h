@@ -78,8 +78,8 @@ public:
     void SetModel(const wxString& name);
     void SetModelInstance(const wxString& name);
     int GetModelInstance() const { return _modelInstance; }
-    // After an earlier instance of the model was deleted.
-    void LowerModelInstance() { --_modelInstance; }
+    // After `deleted` earlier instances of the model were deleted.
+    void LowerModelInstance(int deleted = 1) { _modelInstance -= deleted; }
     const std::string& GetTag() const { return _tag; }
     void SetTag(const std::string& tag) { _tag = tag; }
     const wxString& GetDisplayName() const { return _displayName; }

@@ -180,8 +180,12 @@ void PerformerListSingleton::prv_ReleaseModels(PerformerListSingleton* survivor)
             entry = released.erase(entry);
             continue;
         }
-        std::sort(entry->second.begin(), entry->second.end());
-        group->DeleteModelSetInstances(entry->second);
+        // Ascending and once each: the survivor's renumbering below counts
+        // what the group really deleted.
+        std::vector<int>& instances = entry->second;
+        std::sort(instances.begin(), instances.end());
+        instances.erase(std::unique(instances.begin(), instances.end()), instances.end());
+        group->DeleteModelSetInstances(instances);
         ++entry;
     }
     if (!survivor)
@@ -192,10 +196,9 @@ void PerformerListSingleton::prv_ReleaseModels(PerformerListSingleton* survivor)
         const auto entry = performer ? released.find(performer->GetModel()) : released.end();
         if (entry == released.end())
             continue;
-        const std::vector<int>& below = entry->second;
-        for (auto k = std::lower_bound(below.begin(), below.end(), performer->GetModelInstance()) - below.begin();
-             k > 0; --k)
-            performer->LowerModelInstance();
+        const std::vector<int>& gone = entry->second;
+        const auto below = std::lower_bound(gone.begin(), gone.end(), performer->GetModelInstance());
+        performer->LowerModelInstance(static_cast<int>(below - gone.begin()));
     }
 }
 
