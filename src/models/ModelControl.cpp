@@ -2,7 +2,7 @@
 
 #include "models/ModelGroup.h"
 
-ModelControl::ModelControl() = default;
+ModelControl::ModelControl() : _generation(ModelName::NewGeneration()) {}
 
 ModelControl::~ModelControl() = default;
 
@@ -27,6 +27,18 @@ void ModelControl::SetCurrentModel(const wxString& name, int instance)
     _current->SetCurrentInstance(instance);
 }
 
+void ModelControl::SetCurrentModel(const ModelName& name, int instance)
+{
+    ModelGroup* group = nullptr;
+    if (!name.Found(_generation, group))
+    {
+        group = GetModelGroup(name.GetName());
+        name.Remember(_generation, group);
+    }
+    _current = group;
+    _current->SetCurrentInstance(instance);
+}
+
 void ModelControl::SetAnimationUpper(int poseCode, float fade)
 {
     if (_current)
@@ -43,6 +55,7 @@ void ModelControl::ClearModels()
 {
     _current = nullptr;
     _groups.clear();
+    _generation = ModelName::NewGeneration();
 }
 
 void ModelControl::SetMotionBlend(int code, float ratio, float fade, float direction)
@@ -58,6 +71,12 @@ void ModelControl::SetAnimationLower(const wxString& name, float fade)
 }
 
 void ModelControl::SetModelEquipment(const wxString& name, int instance, int equipment)
+{
+    SetCurrentModel(name, instance);
+    _current->SetEquipment(equipment);
+}
+
+void ModelControl::SetModelEquipment(const ModelName& name, int instance, int equipment)
 {
     SetCurrentModel(name, instance);
     _current->SetEquipment(equipment);

@@ -3,6 +3,8 @@
 // created on first use, and the current model instance that the animation
 // operations act on. The field scene (Gui) is the model control.
 
+#include "models/ModelName.h"
+
 #include <wx/string.h>
 
 #include <map>
@@ -22,6 +24,8 @@ public:
     int NewModelSetInstance(const wxString& name);
     // Makes that instance of the named model current.
     void SetCurrentModel(const wxString& name, int instance);
+    // The same, the group found kept with the name while the groups stand.
+    void SetCurrentModel(const ModelName& name, int instance);
     ModelGroup* GetCurrentModelGroup() const { return _current; }
     // Upper-body animations of the current instance.
     void SetAnimationUpper(int poseCode, float fade);
@@ -32,6 +36,7 @@ public:
     void SetAnimationLower(const wxString& name, float fade);
     // Makes the instance current and gives it the equipment number.
     void SetModelEquipment(const wxString& name, int instance, int equipment);
+    void SetModelEquipment(const ModelName& name, int instance, int equipment);
     // Advances the current instance's animation of a part (15: both).
     void UpdateModel(int part, float seconds);
     // Draws a part of the current instance turned by the angle (degrees).
@@ -47,4 +52,6 @@ public:
 private:
     std::map<wxString, std::unique_ptr<ModelGroup>> _groups;
     ModelGroup* _current = nullptr;
+    // Renewed whenever groups are forgotten.
+    unsigned _generation;
 };

@@ -12,6 +12,7 @@
 #include "core/FieldPosition.h"
 #include "performers/GroupableObject.h"
 #include "performers/PerformerSubsetData.h"
+#include "models/ModelName.h"
 #include "view/PerformerMarkerName.h"
 
 #include <boost/enable_shared_from_this.hpp>
@@ -72,6 +73,8 @@ public:
     const wxString& GetBaseUniform() const { return _baseUniform; }
     void SetBaseUniform(const wxString& name);
     const wxString& GetModel() const { return _model; }
+    // The model's name with the group found for it, for making it current.
+    const ModelName& GetModelName() const { return _model; }
     // Whether the model is the guard model, "Sally" (asked on every playback
     // tick: compared without converting the name each time).
     bool IsSallyModel() const;
@@ -337,7 +340,7 @@ private:
     std::vector<std::string> _groupNames;
     wxString _instrument;
     wxString _baseUniform = "Stridera";
-    wxString _model = "James";
+    ModelName _model{wxString("James")};
     int _modelInstance = -1;
     std::string _tag;
     wxString _displayName;

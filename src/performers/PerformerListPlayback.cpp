@@ -136,7 +136,7 @@ void PerformerListSingleton::StopPlayback()
         {
             // The next blend is sent again, from standing.
             performer->SetLastMotionType(0);
-            GetGui()->SetCurrentModel(performer->GetModel(), performer->GetModelInstance());
+            GetGui()->SetCurrentModel(performer->GetModelName(), performer->GetModelInstance());
             GetGui()->SetMotionBlend(0, 0.0f, 0.0f, 0.0f);
             GetGui()->UpdateModelAnimation(0.001, ModelGroup::kBothParts);
         }
@@ -260,7 +260,7 @@ void PerformerListSingleton::update(long long now)
 void PerformerListSingleton::prv_AnimateModel(Performer& performer, int set, int subset, bool started, float seconds)
 {
     Gui* gui = GetGui();
-    gui->SetCurrentModel(performer.GetModel(), performer.GetModelInstance());
+    gui->SetCurrentModel(performer.GetModelName(), performer.GetModelInstance());
     if (started)
     {
         gui->SetAnimationSpeed(1.0f);

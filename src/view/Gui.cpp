@@ -249,6 +249,11 @@ void Gui::SetModelEquipmentTexture(const wxString& model, int instance, const wx
     SetCurrentModel(model, instance);
 }
 
+void Gui::SetModelEquipmentTexture(const ModelName& model, int instance, const wxString&)
+{
+    SetCurrentModel(model, instance);
+}
+
 void Gui::SetAnimationSpeed(float factor)
 {
     if (ModelGroup* group = GetCurrentModelGroup())

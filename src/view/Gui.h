@@ -126,6 +126,7 @@ public:
     // Makes the model instance current and gives it the drum set ("James")
     // or flag ("Sally") of that name; nothing changes for a name not found.
     void SetModelEquipmentTexture(const wxString& model, int instance, const wxString& texture);
+    void SetModelEquipmentTexture(const ModelName& model, int instance, const wxString& texture);
     // The time factor of the current model's animations (both body parts).
     void SetAnimationSpeed(float factor);
     // Advances the current model's animation of a part (912 upper, 913
