@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 // Passes the reader's events on to the document's own builder (so the
@@ -13,7 +14,8 @@
 // and refuses every event once the caller's cancel flag is set, which ends
 // the parse with RapidJSON's termination error. Members whose name is the
 // empty string are dropped, with all their content. Containers nested deeper
-// than kMaxJsonNestingDepth are refused the same way.
+// than kMaxJsonNestingDepth are refused the same way. The members along a
+// path the caller names (DropMembersAt) are dropped too.
 //
 // The events must reach the document through its Populate, which takes the
 // finished value from the builder: ThreadJsonParseRapid::ParseDocument.
@@ -29,6 +31,12 @@ public:
     CancellableJsonHandler(const std::atomic<bool>* cancel, rapidjson::Document* document);
 
     bool DepthExceeded() const { return _depthExceeded; }
+
+    // Drops the members reached from the root object through the member
+    // names of `path`, with exactly one array between two of them passing
+    // every element: {"a", "b"} drops "b" in {"a": [{"b": 1, "c": 2}]}.
+    // `path` (not empty) is not owned and must outlive the handler.
+    void DropMembersAt(const std::vector<std::string_view>* path) { _dropPath = path; }
 
     bool Null() { return !prv_Cancelled() && (!prv_KeepValue() || _document->Null()); }
     bool Bool(bool b) { return !prv_Cancelled() && (!prv_KeepValue() || _document->Bool(b)); }
@@ -57,6 +65,9 @@ private:
     bool prv_KeepValue();
     bool prv_Open(bool object);
     bool prv_Close(bool object);
+    // True when the member about to come lies at the end of the dropped
+    // path; follows the path's members as keys come.
+    bool prv_OnDropPath(const char* str, rapidjson::SizeType length);
 
     const std::atomic<bool>* _cancel;
     rapidjson::Document* _document;
@@ -68,6 +79,9 @@ private:
     // The next value belongs to a member with an empty name.
     bool _skipNext = false;
     bool _depthExceeded = false;
+    const std::vector<std::string_view>* _dropPath = nullptr;
+    // The path's members that the open containers lie in.
+    std::size_t _pathMatched = 0;
 };
 
 inline bool CancellableJsonHandler::prv_KeepValue()
@@ -127,10 +141,29 @@ inline bool CancellableJsonHandler::Key(const char* str, rapidjson::SizeType len
         return false;
     if (_skipDepth > 0)
         return true;
-    if (length == 0)
+    if (length == 0 || (_dropPath && prv_OnDropPath(str, length)))
     {
         _skipNext = true;
         return true;
     }
     return _document->Key(str, length, copy);
+}
+
+inline bool CancellableJsonHandler::prv_OnDropPath(const char* str, rapidjson::SizeType length)
+{
+    // The path's objects open at odd depths, its arrays at even ones: a key
+    // at an even depth is off the path.
+    if (_depth % 2 == 0)
+        return false;
+    const std::size_t level = (_depth - 1) / 2;
+    // Inside a member off the path.
+    if (level > _pathMatched)
+        return false;
+    _pathMatched = level;
+    if (std::string_view(str, length) != (*_dropPath)[level])
+        return false;
+    if (level + 1 == _dropPath->size())
+        return true;
+    _pathMatched = level + 1;
+    return false;
 }

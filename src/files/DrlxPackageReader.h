@@ -53,7 +53,8 @@ public:
     // Reads the file (a package when its extension is "drlx" or "zip", in
     // any case; otherwise a plain JSON file, opened as chosen).
     Result Read(const wxString& path);
-    // What the last Read parsed: an empty object unless it parsed.
+    // What the last Read parsed (as ThreadJsonParseRapid keeps it): an
+    // empty object unless it parsed.
     const rapidjson::Document& GetDocument() const { return *_document; }
     const wxString& GetError() const { return _error; }
 

@@ -5,6 +5,21 @@
 
 #include <rapidjson/reader.h>
 
+#include <string_view>
+#include <vector>
+
+namespace
+{
+// Each set record of a performer repeats its moves under "dots" for other
+// programs; the import reads "moves" only, so the copy is not kept (a
+// production document is mostly set records).
+const std::vector<std::string_view>& UnreadMembers()
+{
+    static const std::vector<std::string_view> path = {"positionData", "sets", "dots"};
+    return path;
+}
+} // namespace
+
 ThreadJsonParseRapid::ThreadJsonParseRapid(wxInputStream* stream, JsonDocumentText* text,
                                            rapidjson::Document* document, std::atomic<bool>* cancel, int* result)
     : wxThread(wxTHREAD_JOINABLE), _stream(stream), _text(text), _document(document), _cancel(cancel),
@@ -25,6 +40,7 @@ int ThreadJsonParseRapid::ParseDocument(wxInputStream* stream, JsonDocumentText*
     rapidjson::InsituStringStream input(text->GetData());
     rapidjson::Reader reader(nullptr, kReaderStackCapacity);
     CancellableJsonHandler handler(cancel, document);
+    handler.DropMembersAt(&UnreadMembers());
     rapidjson::ParseResult parsed;
     // The document builds itself from the handler's events and takes the
     // finished value when the parse succeeded.

@@ -12,7 +12,9 @@ class JsonDocumentText;
 class wxInputStream;
 
 // Reads a production document whole and parses it in place on a worker
-// thread while the GUI thread shows progress and lets the user cancel.
+// thread while the GUI thread shows progress and lets the user cancel. The
+// document keeps everything but what the import never reads: each set
+// record's "dots", a copy of its "moves".
 // Created joinable: the caller creates and runs it, keeps the interface
 // responsive while it is alive, sets the cancel flag when the user cancels,
 // then waits for it and deletes it before it touches the stream, the text or

@@ -38,6 +38,17 @@ std::string Carried(rapidjson::Document& document)
     return testsupport::JsonText(document);
 }
 
+// The production entry as the reader keeps it: each set record's "dots", a
+// copy of its moves that the import does not read, is left out.
+std::string AsRead(const wxString& package)
+{
+    rapidjson::Document document = ProductionOf(package);
+    for (auto& performer : document["positionData"].GetArray())
+        for (auto& set : performer["sets"].GetArray())
+            EXPECT_TRUE(set.RemoveMember("dots"));
+    return testsupport::JsonText(document);
+}
+
 std::string Member(const rapidjson::Document& document, const char* key)
 {
     return document.HasMember(key) ? testsupport::JsonText(document[key]) : std::string("absent");
@@ -363,8 +374,7 @@ TEST_F(DrlxPackageTest, TheSynchronousParseGivesTheSameDocument)
         ASSERT_EQ(reader.Read(Path("show.drlx")), DrlxPackageReader::Result::Parsed);
         // Compared as parsed: a parse need not give back every digit of a
         // float written as a double.
-        EXPECT_EQ(testsupport::JsonText(reader.GetDocument()),
-                  testsupport::JsonText(testsupport::ParseJson(ZipEntries(Path("show.drlx"))[kProductionEntry])));
+        EXPECT_EQ(testsupport::JsonText(reader.GetDocument()), AsRead(Path("show.drlx")));
     }
 }
 
@@ -391,8 +401,7 @@ TEST_F(DrlxPackageTest, ReadersAliveAtOnceKeepTheirOwnDocuments)
         WeightedProgress progress(sink, DrlxPackageReader::GetWeights());
         DrlxPackageReader second(progress);
         ASSERT_EQ(second.Read(Path("show.drlx")), DrlxPackageReader::Result::Parsed);
-        EXPECT_EQ(testsupport::JsonText(second.GetDocument()),
-                  testsupport::JsonText(testsupport::ParseJson(ZipEntries(Path("show.drlx"))[kProductionEntry])));
+        EXPECT_EQ(testsupport::JsonText(second.GetDocument()), AsRead(Path("show.drlx")));
     }
     EXPECT_EQ(testsupport::JsonText(first.GetDocument()), firstText);
 }

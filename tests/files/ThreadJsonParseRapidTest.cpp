@@ -150,3 +150,34 @@ TEST(ThreadJsonParseRapid, TheSynchronousParseGivesThePlainDocumentWithoutEmptyN
         EXPECT_EQ(testsupport::JsonText(document), c.expected);
     }
 }
+
+TEST(ThreadJsonParseRapid, ASetRecordsCopyOfItsMovesIsNotKept)
+{
+    // Only "dots" of a set record of a performer's positions goes; the same
+    // name anywhere else, or at that place in another shape, stays.
+    const struct
+    {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {R"({"positionData":[{"performerId":"1","sets":[{"setId":0,"dots":[{"count":0}],"moves":[{"count":0}]},)"
+         R"({"dots":{"x":[1]},"moves":[]}]},{"sets":[{"moves":[],"dots":[]}]}],"after":1})",
+         R"({"positionData":[{"performerId":"1","sets":[{"setId":0,"moves":[{"count":0}]},{"moves":[]}]},)"
+         R"({"sets":[{"moves":[]}]}],"after":1})"},
+        {R"({"dots":1,"forms":[{"dots":[2]}],"positionData":[{"sets":[{"moves":[{"dots":3}]}]}]})",
+         R"({"dots":1,"forms":[{"dots":[2]}],"positionData":[{"sets":[{"moves":[{"dots":3}]}]}]})"},
+        {R"({"positionData":{"sets":[{"dots":1}]},"other":[{"sets":[{"dots":2}]}]})",
+         R"({"positionData":{"sets":[{"dots":1}]},"other":[{"sets":[{"dots":2}]}]})"},
+        {R"({"positionData":[{"sets":[[{"dots":1}]]},{"stored":{"sets":[{"dots":2}]}}]})",
+         R"({"positionData":[{"sets":[[{"dots":1}]]},{"stored":{"sets":[{"dots":2}]}}]})"},
+        {R"([{"positionData":[{"sets":[{"dots":1}]}]}])", R"([{"positionData":[{"sets":[{"dots":1}]}]}])"},
+    };
+    for (const auto& c : cases)
+    {
+        wxMemoryInputStream stream(c.input, strlen(c.input));
+        JsonDocumentText text;
+        rapidjson::Document document;
+        EXPECT_EQ(ThreadJsonParseRapid::ParseDocument(&stream, &text, &document, nullptr), 0) << c.input;
+        EXPECT_EQ(testsupport::JsonText(document), c.expected) << c.input;
+    }
+}
