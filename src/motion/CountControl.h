@@ -4,7 +4,7 @@
 // its objects.
 
 #include "core/ArchiveSupport.h"
-#include "motion/CountMapWriter.h"
+#include "core/CollectionWriter.h"
 #include "motion/CountObject.h"
 
 #include <boost/container/flat_map.hpp>
@@ -89,7 +89,7 @@ private:
     void save(Archive& ar, unsigned int) const
     {
         // Written as the std::map it once was.
-        const CountMapWriter<CountMap> writer(_countObjects);
+        const CollectionWriter<CountMap, std::pair<const short, CountObject*>> writer(_countObjects);
         ar << boost::serialization::make_nvp("countObjects", writer);
     }
     template <class Archive>

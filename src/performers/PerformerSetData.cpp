@@ -3,6 +3,7 @@
 #include "core/JsonMembers.h"
 
 #include "core/Archives.h"
+#include "core/CollectionWriter.h"
 #include "motion/CEEquipmentTexture.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -14,7 +15,6 @@
 #include "motion/MotionControl.h"
 #include "motion/MotionObject.h"
 #include "performers/ValueVectorReader.h"
-#include "performers/ValueVectorWriter.h"
 #include "sets/SetListQuery.h"
 
 #include <boost/serialization/vector.hpp>
@@ -501,7 +501,7 @@ void PerformerSetData::save(Archive& ar, unsigned int) const
         start.SetPosition(VECTOR3());
     }
     ar << boost::serialization::make_nvp("startPosition", start);
-    const ValueVectorWriter<SubsetDataList> records(_subsetDataList);
+    const CollectionWriter<SubsetDataList> records(_subsetDataList);
     ar << boost::serialization::make_nvp("subsetDataList", records);
     ar << boost::serialization::make_nvp("equipmentTexture", state.GetEquipmentTexture());
     ar << boost::serialization::make_nvp("motionControl", _motionControl);

@@ -1,38 +1,35 @@
 #pragma once
-// Writes a count control's map exactly as the archive library writes a
-// std::map<short, CountObject*>: the count, the item version and each
-// (count, object) pair, after the class information the map carries. It
-// writes every such map an archive holds, as CountMapReader reads them.
+// Writes a list kept in another container exactly as the archive library
+// writes a standard collection: the count, the item version and the
+// elements, after the class information the collection carries. Item is
+// the collection's element type: a std::vector's value, or a std::map's
+// (const key, value) pair. The writer must take the place of every such
+// collection an archive holds, as its reader does when reading them.
 
 #include "core/ArchiveSupport.h"
-#include "motion/CountObject.h"
 
 #include <boost/serialization/collection_size_type.hpp>
 #include <boost/serialization/item_version_type.hpp>
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/split_member.hpp>
-#include <boost/serialization/utility.hpp>
 #include <boost/serialization/version.hpp>
 
-#include <utility>
-
-template <class Map>
-class CountMapWriter
+template <class List, class Item = typename List::value_type>
+class CollectionWriter
 {
 public:
-    explicit CountMapWriter(const Map& map) : _map(map) {}
+    explicit CollectionWriter(const List& items) : _items(items) {}
 
     template <class Archive>
     void save(Archive& ar, unsigned int) const
     {
-        using Item = std::pair<const short, CountObject*>;
-        const boost::serialization::collection_size_type count(_map.size());
+        const boost::serialization::collection_size_type count(_items.size());
         ar << BOOST_SERIALIZATION_NVP(count);
         const boost::serialization::item_version_type item_version(boost::serialization::version<Item>::value);
         ar << BOOST_SERIALIZATION_NVP(item_version);
-        for (const auto& entry : _map)
+        for (const auto& element : _items)
         {
-            const Item item(entry.first, entry.second);
+            const Item& item = element;
             ar << boost::serialization::make_nvp("item", item);
         }
     }
@@ -43,5 +40,5 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
-    const Map& _map;
+    const List& _items;
 };
