@@ -12,6 +12,10 @@
 // shows how the cost grows with the production. BytesRead and BytesWrite
 // give the raw file cost of the large one.
 //
+// DrillLoad and DrillSave also run their floor beside every iteration,
+// untimed, and give the median ratio of the pairs as "floor_ratio" (see
+// PairedFloor.h).
+//
 // DrillLoad reads into a fresh production and swaps it in. The *WithSnapshot
 // cases do what opening cost before the swap: the open production written to
 // memory whole before every read, and read back from there after a failed
@@ -19,6 +23,7 @@
 // DrillLoadDamagedWithSnapshot give the ratios of the two ways.
 #include "app/Misc.h"
 #include "LargeProduction.h"
+#include "PairedFloor.h"
 #include "core/Archives.h"
 #include "files/DrillFile.h"
 #include "files/ProductionSwap.h"
@@ -156,6 +161,13 @@ void Tokenise(std::string_view text, Visit visit)
     }
 }
 
+std::vector<Token> TokensOf(const Drill& drill)
+{
+    std::vector<Token> tokens;
+    Tokenise(drill.bytes, [&tokens](const Token& token) { tokens.push_back(token); });
+    return tokens;
+}
+
 // Formats the numbers as the text archive lays them out.
 std::string Format(const std::vector<Token>& tokens)
 {
@@ -184,14 +196,28 @@ std::string Format(const std::vector<Token>& tokens)
 
 // ------------------------------------------------------------- benchmarks
 
+// The load's floor: the file read, split into tokens and every number parsed.
+void ParseTokens(const Drill& drill)
+{
+    double sum = 0.0;
+    Tokenise(ReadAll(drill.path), [&sum](const Token& token) {
+        sum += token.kind == Token::kReal ? token.real : static_cast<double>(token.integer);
+    });
+    benchmark::DoNotOptimize(sum);
+}
+
 void DrillLoad(benchmark::State& state, ProductionShape shape)
 {
     const Drill& drill = DrillOf(shape);
     srd::misc::WriteFileAtomically(drill.path, drill.bytes);
-    for (auto _ : state)
     {
-        // As the program reads a drill: the whole file first, then the archive.
-        benchmark::DoNotOptimize(DrillFile::Read(ReadAll(drill.path), Show(), drill.path));
+        benchsupport::PairedFloor paired(state);
+        for (auto _ : state)
+        {
+            paired.Floor([&drill] { ParseTokens(drill); });
+            // As the program reads a drill: the whole file first, then the archive.
+            paired.Work([&drill] { benchmark::DoNotOptimize(DrillFile::Read(ReadAll(drill.path), Show(), drill.path)); });
+        }
     }
     state.counters["bytes"] = static_cast<double>(drill.bytes.size());
 }
@@ -201,13 +227,7 @@ void BareParse(benchmark::State& state, ProductionShape shape)
     const Drill& drill = DrillOf(shape);
     srd::misc::WriteFileAtomically(drill.path, drill.bytes);
     for (auto _ : state)
-    {
-        double sum = 0.0;
-        Tokenise(ReadAll(drill.path), [&sum](const Token& token) {
-            sum += token.kind == Token::kReal ? token.real : static_cast<double>(token.integer);
-        });
-        benchmark::DoNotOptimize(sum);
-    }
+        ParseTokens(drill);
 }
 
 void DrillSave(benchmark::State& state, ProductionShape shape)
@@ -219,16 +239,22 @@ void DrillSave(benchmark::State& state, ProductionShape shape)
         DrillFile::Write(out, Show(), drill.path);
         return true;
     };
-    for (auto _ : state)
-        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, write));
+    const std::vector<Token> tokens = TokensOf(drill);
+    {
+        benchsupport::PairedFloor paired(state);
+        for (auto _ : state)
+        {
+            paired.Floor([&] { benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, Format(tokens))); });
+            paired.Work([&] { benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, write)); });
+        }
+    }
     state.counters["bytes"] = static_cast<double>(drill.bytes.size());
 }
 
 void FormatWrite(benchmark::State& state, ProductionShape shape)
 {
     const Drill& drill = DrillOf(shape);
-    std::vector<Token> tokens;
-    Tokenise(drill.bytes, [&tokens](const Token& token) { tokens.push_back(token); });
+    const std::vector<Token> tokens = TokensOf(drill);
     for (auto _ : state)
         benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, Format(tokens)));
     // The drill's size less the second space of each empty string.

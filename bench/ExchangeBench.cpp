@@ -4,7 +4,9 @@
 // BareParse (RapidJSON's own parse of the same document in memory).
 // PackageRead is the reader alone (unzip and parse on the worker, /0 on the
 // calling thread); ZipInflate and HandlerParse its two halves. ImportDom is
-// the import alone, from a document parsed once.
+// the import alone, from a document parsed once. PackageExport and
+// PackageImport also run their floor beside every iteration, untimed, and
+// give the median ratio of the pairs as "floor_ratio" (see PairedFloor.h).
 //
 // The import replaces an empty production, so freeing the open production
 // (the swap's work, measured with the drill file) stays out of its time.
@@ -14,6 +16,7 @@
 // Run under a display: xvfb-run build/bench/bench_ExchangeBench
 #include "app/Misc.h"
 #include "LargeProduction.h"
+#include "PairedFloor.h"
 #include "files/DrlxPackageImport.h"
 #include "files/DrlxPackageReader.h"
 #include "files/DrlxPackageWriter.h"
@@ -131,6 +134,62 @@ const Package& PackageOf(const ProductionShape& shape)
     return benchsupport::MadeOncePerShape(shape, &MakePackage);
 }
 
+// RapidJSON's own parse of the package's document in memory.
+class ParseFloor
+{
+public:
+    explicit ParseFloor(const Package& package)
+        : _package(package), _block(3 * package.production.size() + (1 << 20), 1),
+          _values(_block.data(), _block.size())
+    {
+    }
+
+    void Parse()
+    {
+        {
+            rapidjson::Document document(&_values);
+            document.Parse(_package.production.c_str(), _package.production.size());
+            benchmark::DoNotOptimize(document.IsObject());
+        }
+        _values.Clear();
+    }
+
+private:
+    const Package& _package;
+    // The values go into one block touched beforehand: the floor pays no page
+    // faults, whatever the heap did before (a parse into fresh memory costs up
+    // to twice as much on some machines).
+    std::vector<char> _block;
+    rapidjson::MemoryPoolAllocator<> _values;
+};
+
+// Writing the package's document, parsed once, to a file as text.
+class WriteFloor
+{
+public:
+    explicit WriteFloor(const Package& package)
+    {
+        _document.Parse(package.production.c_str(), package.production.size());
+        Write();
+    }
+
+    void Write()
+    {
+        // Into memory already in use, kept from one write to the next, so
+        // that the floor pays no page faults whatever the heap did before.
+        _buffer.Clear();
+        rapidjson::Writer<rapidjson::StringBuffer> writer(_buffer);
+        _document.Accept(writer);
+        _bytes.assign(_buffer.GetString(), _buffer.GetSize());
+        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(Folder() + "/dom.json", _bytes));
+    }
+
+private:
+    rapidjson::Document _document;
+    rapidjson::StringBuffer _buffer;
+    std::string _bytes;
+};
+
 // Puts an empty production in place of the open one.
 void OpenEmpty()
 {
@@ -145,51 +204,44 @@ void PackageExport(benchmark::State& state, ProductionShape shape)
     const Package& package = PackageOf(shape);
     ProductionSwap swap(Show());
     Build(shape, swap.GetShowInfo());
+    WriteFloor floor(package);
+    benchsupport::PairedFloor paired(state);
     for (auto _ : state)
     {
-        DrlxPackageWriter writer(swap.GetShowInfo(), Sink());
-        benchmark::DoNotOptimize(writer.Write(Folder() + "/export.drlx", 1, shape.sets));
+        paired.Floor([&floor] { floor.Write(); });
+        paired.Work([&] {
+            DrlxPackageWriter writer(swap.GetShowInfo(), Sink());
+            benchmark::DoNotOptimize(writer.Write(Folder() + "/export.drlx", 1, shape.sets));
+        });
     }
     state.counters["bytes"] = static_cast<double>(package.production.size());
 }
 
 void DomWrite(benchmark::State& state, ProductionShape shape)
 {
-    const Package& package = PackageOf(shape);
-    rapidjson::Document document;
-    document.Parse(package.production.c_str(), package.production.size());
-    // The floor writes into memory already in use, kept from one repetition
-    // to the next, so that it pays no page faults whatever the heap did
-    // before.
-    static rapidjson::StringBuffer buffer;
-    static std::string bytes;
-    buffer.Clear();
-    rapidjson::Writer<rapidjson::StringBuffer> warm(buffer);
-    document.Accept(warm);
-    bytes.assign(buffer.GetString(), buffer.GetSize());
+    WriteFloor floor(PackageOf(shape));
     for (auto _ : state)
-    {
-        buffer.Clear();
-        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-        document.Accept(writer);
-        bytes.assign(buffer.GetString(), buffer.GetSize());
-        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(Folder() + "/dom.json", bytes));
-    }
+        floor.Write();
 }
 
 void PackageImport(benchmark::State& state, ProductionShape shape)
 {
     const Package& package = PackageOf(shape);
+    ParseFloor floor(package);
+    benchsupport::PairedFloor paired(state);
     for (auto _ : state)
     {
         state.PauseTiming();
         OpenEmpty();
         state.ResumeTiming();
-        WeightedProgress progress(Sink(), DrlxPackageReader::GetWeights());
-        DrlxPackageReader reader(progress);
-        reader.Read(package.path);
-        DrlxPackageImport import(Show(), progress);
-        benchmark::DoNotOptimize(import.Import(reader.GetDocument(), package.path));
+        paired.Floor([&floor] { floor.Parse(); });
+        paired.Work([&package] {
+            WeightedProgress progress(Sink(), DrlxPackageReader::GetWeights());
+            DrlxPackageReader reader(progress);
+            reader.Read(package.path);
+            DrlxPackageImport import(Show(), progress);
+            benchmark::DoNotOptimize(import.Import(reader.GetDocument(), package.path));
+        });
     }
 }
 
@@ -246,21 +298,9 @@ void ImportDom(benchmark::State& state, ProductionShape shape)
 
 void BareParse(benchmark::State& state, ProductionShape shape)
 {
-    const Package& package = PackageOf(shape);
-    // The values go into one block touched beforehand: the floor pays no page
-    // faults, whatever the heap did before (a parse into fresh memory costs up
-    // to twice as much on some machines).
-    std::vector<char> block(3 * package.production.size() + (1 << 20), 1);
-    rapidjson::MemoryPoolAllocator<> values(block.data(), block.size());
+    ParseFloor floor(PackageOf(shape));
     for (auto _ : state)
-    {
-        {
-            rapidjson::Document document(&values);
-            document.Parse(package.production.c_str(), package.production.size());
-            benchmark::DoNotOptimize(document.IsObject());
-        }
-        values.Clear();
-    }
+        floor.Parse();
 }
 
 constexpr ProductionShape kLarge = benchsupport::kLargeShape;

@@ -19,9 +19,8 @@ const char* const kLanguageKey = "wxTranslation_Language";
 const long kNoLanguage = wxLANGUAGE_UNKNOWN;
 } // namespace
 
-wxTranslationHelper::wxTranslationHelper(Stridera* app, const wxString& translationsDir)
-    : _app(app)
-    , _translationsDir(translationsDir)
+wxTranslationHelper::wxTranslationHelper(Stridera* /*app*/, const wxString& translationsDir)
+    : _translationsDir(translationsDir)
 {
     Load();
 }

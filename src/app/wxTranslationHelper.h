@@ -43,7 +43,6 @@ private:
     void prv_CreateLocale(int language);
     wxString prv_TranslationsDir() const;
 
-    Stridera* _app;
     std::unique_ptr<wxLocale> _locale;
     // The toolkit's numbering: 0 the system's default, 1 none chosen.
     int _language = 1;

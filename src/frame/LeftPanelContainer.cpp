@@ -85,8 +85,8 @@ const wxBitmap& LeftPanelContainer::GetShadowBitmap()
     return Images().shadow;
 }
 
-LeftPanelContainer::LeftPanelContainer(wxWindow* parent, wxAuiManager* manager)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "panel"), _manager(manager)
+LeftPanelContainer::LeftPanelContainer(wxWindow* parent, wxAuiManager* /*manager*/)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "panel")
 {
     _mainSizer = new wxBoxSizer(wxVERTICAL);
     prv_CreateHeader();

@@ -58,7 +58,6 @@ private:
     wxBoxSizer* _bodySizer = nullptr;
     wxPanel* _bodyPanel = nullptr;
     InfoPanel* _infoPanel = nullptr;
-    wxAuiManager* _manager = nullptr;
     wxPanel* _header = nullptr;
     myStaticText* _captionText = nullptr;
     wxSkinButton* _closeButton = nullptr;

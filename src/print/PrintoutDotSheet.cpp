@@ -23,8 +23,8 @@ std::vector<const Performer*> ShownPerformers()
 }
 } // namespace
 
-PrintoutDotSheet::PrintoutDotSheet(wxFrame* frame, int textSize, const wxString& title)
-    : wxPrintout(title), _frame(frame), _textSize(std::max(4, textSize))
+PrintoutDotSheet::PrintoutDotSheet(wxFrame* /*frame*/, int textSize, const wxString& title)
+    : wxPrintout(title), _textSize(std::max(4, textSize))
 {
     _lastSet = std::max(1, GetDrillSetList().GetNumberOfSets());
 }

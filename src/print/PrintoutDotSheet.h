@@ -29,7 +29,6 @@ public:
 private:
     int prv_PageCount() const;
 
-    wxFrame* _frame;
     int _textSize;
     int _firstSet = 1;
     int _lastSet = 1;

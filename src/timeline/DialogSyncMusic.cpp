@@ -46,8 +46,7 @@ wxEND_EVENT_TABLE()
 DialogSyncMusic::DialogSyncMusic(wxWindow* parent, TimelineModel& timeline, MusicClock& music, wxWindowID id,
                                  const wxString& title, const wxPoint& pos, const wxSize& size, long style,
                                  const wxString& name)
-    : wxDialog(parent, id, title, pos, size, style | wxRESIZE_BORDER, name), _timeline(timeline),
-      _sync(timeline, music)
+    : wxDialog(parent, id, title, pos, size, style | wxRESIZE_BORDER, name), _sync(timeline, music)
 {
     // The dialog paints all of its client area.
     SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -73,7 +73,6 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnKillFocus(wxFocusEvent& event);
 
-    TimelineModel& _timeline;
     MusicSync _sync;
     wxBitmap _stripBackground;
     wxBitmap _musicBar;

@@ -7,7 +7,7 @@
 
 UAInsertSetAtCount::UAInsertSetAtCount(int set, int subset, int count, bool convertFirst)
     : _createSubset(std::make_unique<UACreateSubset>(set, subset + 1, count, convertFirst)), _set(set),
-      _subset(subset), _count(count), _convertFirst(convertFirst)
+      _subset(subset), _convertFirst(convertFirst)
 {
 }
 

@@ -28,6 +28,5 @@ private:
     std::unique_ptr<UACreateSubset> _createSubset;
     int _set;
     int _subset;
-    int _count;
     bool _convertFirst;
 };

@@ -3,7 +3,7 @@
 #include "undo/UAChangeColour.h"
 #include "view/Gui.h"
 
-UAResetColour::UAResetColour(Gui* gui) : _gui(gui)
+UAResetColour::UAResetColour(Gui* gui)
 {
     for (int id : {Gui::kColourCanvas, Gui::kColourMajorGrid, Gui::kColourMinorGrid, Gui::kColourHash,
                    Gui::kColourYardLine, Gui::kColourPrint1, Gui::kColourPrint2, Gui::kColourPrint3})

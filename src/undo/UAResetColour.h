@@ -18,6 +18,5 @@ public:
     void HandleUndo() override;
 
 private:
-    Gui* _gui;
     std::vector<std::unique_ptr<UAChangeColour>> _colours;
 };
