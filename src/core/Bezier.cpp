@@ -496,8 +496,11 @@ void Bezier::AutoAdjust()
 // ---------------------------------------------------------------------------
 // Editing
 
-void Bezier::AddNode(const VECTOR3& point, int after)
+void Bezier::AddNode(const VECTOR3& at, int after)
 {
+    // The point may be one of this path's own nodes, which move as parts
+    // are inserted.
+    const VECTOR3 point = at;
     if (after == -1)
         after = _numNodes - 1;
     if (after != -1 && !IsNodeIndex(after))
