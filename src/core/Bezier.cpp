@@ -18,15 +18,6 @@ STRIDERA_EXPORT_IMPLEMENT(Bezier)
 
 namespace
 {
-std::unique_ptr<BezierPart> CopyOfPart(const BezierPart& part)
-{
-    if (const auto* node = dynamic_cast<const BezierNode*>(&part))
-        return std::make_unique<BezierNode>(*node);
-    if (const auto* segment = dynamic_cast<const BezierSegment*>(&part))
-        return std::make_unique<BezierSegment>(*segment);
-    return std::make_unique<BezierPart>(part);
-}
-
 // The point of a JSON "nodes" element, in field units; (0, 0, 0) when the
 // element is not an array.
 VECTOR3 ReadJsonPoint(const rapidjson::Value& element)
@@ -91,11 +82,7 @@ Bezier& Bezier::operator=(const Bezier& other)
 
 void Bezier::prv_CopyPartsFrom(const Bezier& other)
 {
-    PartList parts;
-    parts.reserve(other._parts.size());
-    for (const auto& part : other._parts)
-        parts.push_back(CopyOfPart(*part));
-    _parts = std::move(parts);
+    _parts = other._parts;
 }
 
 void Bezier::SetNodes(int n, std::vector<VECTOR3*> points)
@@ -116,8 +103,8 @@ void Bezier::SetNodes(int n, std::vector<VECTOR3*> points)
     for (int i = 0; i < count; ++i)
     {
         if (i > 0)
-            _parts.push_back(std::make_unique<BezierSegment>(BEZIER_PART_LINE));
-        _parts.push_back(std::make_unique<BezierNode>(copies[i]));
+            _parts.emplace_back(BEZIER_PART_LINE);
+        _parts.emplace_back(copies[i]);
     }
     Recalculate();
 }
@@ -134,9 +121,9 @@ void Bezier::InitDefaultNodes()
         return;
     // Every new move starts with this path: its parts are made directly.
     _parts.reserve(3);
-    _parts.push_back(std::make_unique<BezierNode>(VECTOR3()));
-    _parts.push_back(std::make_unique<BezierSegment>(BEZIER_PART_LINE));
-    _parts.push_back(std::make_unique<BezierNode>(VECTOR3()));
+    _parts.emplace_back(VECTOR3());
+    _parts.emplace_back(BEZIER_PART_LINE);
+    _parts.emplace_back(VECTOR3());
     _numNodes = 2;
     Recalculate();
 }
@@ -509,8 +496,11 @@ void Bezier::AutoAdjust()
 // ---------------------------------------------------------------------------
 // Editing
 
-void Bezier::AddNode(const VECTOR3& point, int after)
+void Bezier::AddNode(const VECTOR3& at, int after)
 {
+    // The point may be one of this path's own nodes, which move as parts
+    // are inserted.
+    const VECTOR3 point = at;
     if (after == -1)
         after = _numNodes - 1;
     if (after != -1 && !IsNodeIndex(after))
@@ -522,11 +512,11 @@ void Bezier::AddNode(const VECTOR3& point, int after)
     ++_numNodes;
     if (position < 0)
     {
-        _parts.push_back(std::make_unique<BezierNode>(point));
+        _parts.emplace_back(point);
         return;
     }
-    _parts.insert(_parts.begin() + position + 1, std::make_unique<BezierSegment>(BEZIER_PART_LINE));
-    _parts.insert(_parts.begin() + position + 2, std::make_unique<BezierNode>(point));
+    _parts.emplace(_parts.begin() + position + 1, BEZIER_PART_LINE);
+    _parts.emplace(_parts.begin() + position + 2, point);
     Recalculate();
 }
 
@@ -538,13 +528,13 @@ void Bezier::AddNodeAt(float x)
     if (!segment)
         return;
 
-    auto node = std::make_unique<BezierNode>();
-    node->SetPercent(x);
-    node->SetSmooth(true);
-    auto added = std::make_unique<BezierSegment>(BEZIER_PART_LINE);
+    BezierNode node;
+    node.SetPercent(x);
+    node.SetSmooth(true);
+    BezierSegment added(BEZIER_PART_LINE);
 
     if (segment->IsLine())
-        node->SetPoint(GetPointAt(x));
+        node.SetPoint(GetPointAt(x));
     else if (segment->IsCurve() && segment->GetNumControlPoints() == 2)
     {
         // Subdivide the curve at t; the two halves trace the same curve.
@@ -557,13 +547,13 @@ void Bezier::AddNodeAt(float x)
         const VECTOR3 q2 = c1 + (p3 - c1) * t;
         const VECTOR3 r0 = q0 + (q1 - q0) * t;
         const VECTOR3 r1 = q1 + (q2 - q1) * t;
-        node->SetPoint(r0 + (r1 - r0) * t);
+        node.SetPoint(r0 + (r1 - r0) * t);
         segment->ClearControlPoints();
         segment->AddControlPoint(q0);
         segment->AddControlPoint(r0);
-        added->SetType(BEZIER_PART_CURVE);
-        added->AddControlPoint(r1);
-        added->AddControlPoint(q2);
+        added.SetType(BEZIER_PART_CURVE);
+        added.AddControlPoint(r1);
+        added.AddControlPoint(q2);
     }
     else
     {
@@ -573,8 +563,8 @@ void Bezier::AddNodeAt(float x)
         return;
     }
 
-    _parts.insert(_parts.begin() + 2 * s + 2, std::move(node));
-    _parts.insert(_parts.begin() + 2 * s + 3, std::move(added));
+    _parts.emplace(_parts.begin() + 2 * s + 2, node);
+    _parts.emplace(_parts.begin() + 2 * s + 3, std::move(added));
     ++_numNodes;
 
     // Inserting a node never moves the control points already there.
@@ -613,7 +603,7 @@ boost::shared_ptr<Bezier> Bezier::SplitAt(float x)
         AddNodeAt(x); // the split node is now node a
         std::move(_parts.begin(), _parts.begin() + 2 * a, std::back_inserter(before));
         _parts.erase(_parts.begin(), _parts.begin() + 2 * a);
-        before.push_back(CopyOfPart(*_parts.front()));
+        before.push_back(_parts.front());
         _numNodes -= a;
     }
     result->SetAutoAdjust(false);
@@ -1063,18 +1053,18 @@ void Bezier::prv_ImportJsonSegment(const rapidjson::Value& element, bool last)
     const auto& points = element["nodes"].GetArray();
     const rapidjson::SizeType count = points.Size();
 
-    _parts.push_back(std::make_unique<BezierNode>(count > 0 ? ReadJsonPoint(points[0]) : VECTOR3()));
-    auto segment = std::make_unique<BezierSegment>(isLine ? BEZIER_PART_LINE : BEZIER_PART_CURVE);
+    _parts.emplace_back(count > 0 ? ReadJsonPoint(points[0]) : VECTOR3());
+    BezierSegment segment(isLine ? BEZIER_PART_LINE : BEZIER_PART_CURVE);
     if (!isLine)
     {
         if (count > 1 && points[1].IsArray())
-            segment->AddControlPoint(ReadJsonPoint(points[1]));
+            segment.AddControlPoint(ReadJsonPoint(points[1]));
         if (count > 2 && points[2].IsArray())
-            segment->AddControlPoint(ReadJsonPoint(points[2]));
+            segment.AddControlPoint(ReadJsonPoint(points[2]));
     }
     _parts.push_back(std::move(segment));
     if (last && count > 0)
-        _parts.push_back(std::make_unique<BezierNode>(ReadJsonPoint(points[count - 1])));
+        _parts.emplace_back(ReadJsonPoint(points[count - 1]));
 }
 
 // A path read from outside must hold together: it ends with a node, and
@@ -1138,17 +1128,16 @@ void Bezier::load(Archive& ar, const unsigned int version)
     {
         int type = 0;
         ar >> type;
+        // Each part is read where it stays.
         if (type == BEZIER_PART_NODE)
         {
-            auto node = std::make_unique<BezierNode>();
-            ar >> *node;
-            parts.push_back(std::move(node));
+            parts.emplace_back(VECTOR3());
+            ar >> static_cast<BezierNode&>(*parts.back());
         }
         else if (type == BEZIER_PART_LINE || type == BEZIER_PART_CURVE)
         {
-            auto segment = std::make_unique<BezierSegment>();
-            ar >> *segment;
-            parts.push_back(std::move(segment));
+            parts.emplace_back(BEZIER_PART_LINE);
+            ar >> static_cast<BezierSegment&>(*parts.back());
         }
         else
         {

@@ -6,6 +6,7 @@
 
 #include "core/ArchiveSupport.h"
 #include "core/BezierNode.h"
+#include "core/BezierPartSlot.h"
 #include "core/BezierSegment.h"
 #include "core/SharedCountRoom.h"
 #include "core/Vector.h"
@@ -24,10 +25,11 @@ class wxKeyboardState;
 class Bezier final : public srd::SharedCountRoom
 {
 public:
-    // Owned parts in path order: node 0, segment 0, node 1, ..., last node.
-    // Most paths are one straight move (node, line, node): their list needs
-    // no block of its own.
-    using PartList = boost::container::small_vector<std::unique_ptr<BezierPart>, 3>;
+    // The parts in path order, held in place: node 0, segment 0, node 1,
+    // ..., last node. Most paths are one straight move (node, line, node):
+    // their parts need no block of their own. A pointer to a part lasts
+    // until a part is added or removed.
+    using PartList = boost::container::small_vector<BezierPartSlot, 3>;
 
     // Interaction states, the same numbers as the forms' states.
     static constexpr int kStateHighlighted = 530;

@@ -92,6 +92,18 @@ BezierSegment& BezierSegment::operator=(const BezierSegment& other)
     return *this;
 }
 
+BezierSegment& BezierSegment::operator=(BezierSegment&& other) noexcept
+{
+    if (this != &other)
+    {
+        BezierPart::operator=(other);
+        _controlPoints = std::move(other._controlPoints);
+        _points = std::move(other._points);
+        _length = other._length;
+    }
+    return *this;
+}
+
 VECTOR3* BezierSegment::GetControlPoint(int i)
 {
     return ClampedElement(_controlPoints, i);

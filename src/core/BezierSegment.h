@@ -15,10 +15,13 @@ public:
 
     explicit BezierSegment(BezierPartType type = BEZIER_PART_LINE) : BezierPart(type) {}
     BezierSegment(const BezierSegment& other) = default;
+    // Moved whole, samples and all, as a path's parts shift.
+    BezierSegment(BezierSegment&& other) noexcept = default;
 
     // Copies only from another segment; any other part leaves this one unchanged.
     BezierSegment& operator=(const BezierPart& other) override;
     BezierSegment& operator=(const BezierSegment& other);
+    BezierSegment& operator=(BezierSegment&& other) noexcept;
 
     void SetType(BezierPartType type) { _type = type; }
 

@@ -223,12 +223,13 @@ std::size_t InputArchive::prv_FindToken(const char*& token)
     while (at != end && IsSpace(*at))
         ++at;
     token = at;
-    while (at != end && !IsSpace(*at))
-    {
-        if (static_cast<std::size_t>(at - token) == kMaxNumberChars)
-            Throw(archive_exception::input_stream_error, "number too long");
+    // Scanned up to the longest number only: a character past it that is
+    // not a space makes the token too long.
+    const char* const limit = static_cast<std::size_t>(end - at) > kMaxNumberChars ? at + kMaxNumberChars : end;
+    while (at != limit && !IsSpace(*at))
         ++at;
-    }
+    if (at != end && at == limit && !IsSpace(*at))
+        Throw(archive_exception::input_stream_error, "number too long");
     _memory->Skip(static_cast<std::size_t>(at - _memory->Next()));
     if (at == end)
         is.setstate(std::ios::eofbit);
@@ -240,7 +241,9 @@ void InputArchive::prv_ReadNumber(T& value)
 {
     char buffer[kMaxNumberChars];
     const char* token = buffer;
-    const std::size_t length = is.good() ? prv_ReadToken(buffer, token) : 0;
+    std::size_t length = 0;
+    if (is.good())
+        length = _memory ? prv_FindToken(token) : prv_ReadToken(buffer, token);
     if (length == 0 || !Convert(token, length, value))
     {
         is.setstate(std::ios::failbit);

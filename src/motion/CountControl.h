@@ -4,13 +4,16 @@
 // its objects.
 
 #include "core/ArchiveSupport.h"
+#include "core/CollectionWriter.h"
 #include "motion/CountObject.h"
 
-#include <boost/serialization/map.hpp>
+#include <boost/container/flat_map.hpp>
+#include <boost/container/small_vector.hpp>
 #include <boost/serialization/utility.hpp>
 #include <rapidjson/document.h>
 
-#include <map>
+#include <functional>
+#include <utility>
 
 class EventState;
 class PerformanceEventTally;
@@ -18,7 +21,11 @@ class PerformanceEventTally;
 class CountControl
 {
 public:
-    using CountMap = std::map<short, CountObject*>;
+    // Ordered by count in one array; most sets hold only the object at
+    // count 0, which needs no block of its own for its entry. An iterator
+    // lasts until an entry is added or erased.
+    using CountMap = boost::container::flat_map<short, CountObject*, std::less<short>,
+                                                boost::container::small_vector<std::pair<short, CountObject*>, 1>>;
 
     // Holds one empty CountObject at count 0.
     CountControl();
@@ -81,7 +88,9 @@ private:
     template <class Archive>
     void save(Archive& ar, unsigned int) const
     {
-        ar << boost::serialization::make_nvp("countObjects", _countObjects);
+        // Written as the std::map it once was.
+        const CollectionWriter<CountMap, std::pair<const short, CountObject*>> writer(_countObjects);
+        ar << boost::serialization::make_nvp("countObjects", writer);
     }
     template <class Archive>
     void load(Archive& ar, unsigned int version);

@@ -41,9 +41,9 @@ boost::shared_ptr<Bezier> StraightPath(const VECTOR3& first, const VECTOR3& last
 {
     Bezier::PartList parts;
     parts.reserve(3);
-    parts.push_back(std::make_unique<BezierNode>(first));
-    parts.push_back(std::make_unique<BezierSegment>(BEZIER_PART_LINE));
-    parts.push_back(std::make_unique<BezierNode>(last));
+    parts.emplace_back(first);
+    parts.emplace_back(BEZIER_PART_LINE);
+    parts.emplace_back(last);
     auto path = boost::make_shared<Bezier>(false);
     path->SetParts(std::move(parts));
     path->Recalculate();

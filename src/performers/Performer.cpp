@@ -1878,7 +1878,8 @@ Performer::PathListState Performer::GetPathListState(int set) const
     for (const auto& motion : data->GetMotionControl()->GetPathList())
         if (motion)
             state.paths.push_back(motion->Clone());
-    state.subsets = data->GetSubsetDataList();
+    const PerformerSetData::SubsetDataList& records = data->GetSubsetDataList();
+    state.subsets.assign(records.begin(), records.end());
     state.start = data->GetStartPosition().GetPosition();
     return state;
 }
@@ -1893,7 +1894,7 @@ bool Performer::SetPathList(int set, const PathListState& state)
     // The state stays usable for a second restore (redo after undo).
     for (const auto& motion : state.paths)
         live.push_back(motion->Clone());
-    data->SetSubsetDataList(state.subsets);
+    data->SetSubsetDataList(PerformerSetData::SubsetDataList(state.subsets.begin(), state.subsets.end()));
     data->SetStartPosition(state.start);
     ReconnectPaths(set);
     if (set < GetNumberOfSets())

@@ -3,6 +3,7 @@
 #include "core/JsonMembers.h"
 
 #include "core/Archives.h"
+#include "core/CollectionWriter.h"
 #include "motion/CEEquipmentTexture.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -196,7 +197,7 @@ void PerformerSetData::ShiftSubsets(int fromSubset, int delta)
 void PerformerSetData::MoveSubsetsTo(int, int fromSubset, PerformerSetData& target)
 {
     target._subsetDataList.clear();
-    std::vector<PerformerSubsetData> kept;
+    SubsetDataList kept;
     for (PerformerSubsetData& record : _subsetDataList)
     {
         if (record.GetSubset() >= fromSubset)
@@ -293,6 +294,14 @@ void PerformerSetData::SetStartEvent(const CountEvent& event)
 
 void PerformerSetData::DeleteOrphanedSubsets(int set)
 {
+    // Most sets hold one record and one motion, both of subset 0: when the
+    // set has that subset there is nothing to drop or add. Every drill
+    // opened walks all its sets through here.
+    const MotionControl::PathList& paths = _motionControl.GetPathList();
+    if (_subsetDataList.size() == 1 && _subsetDataList.front().GetSubset() == 0 && paths.size() == 1 &&
+        paths.front()->GetSubset() == 0 && _setListQuery && _setListQuery->IsValidSubset(set, 0))
+        return;
+
     const int n = static_cast<int>(_subsetDataList.size());
     for (int loc = n - 1; loc >= 0; --loc)
     {
@@ -492,7 +501,8 @@ void PerformerSetData::save(Archive& ar, unsigned int) const
         start.SetPosition(VECTOR3());
     }
     ar << boost::serialization::make_nvp("startPosition", start);
-    ar << boost::serialization::make_nvp("subsetDataList", _subsetDataList);
+    const CollectionWriter<SubsetDataList> records(_subsetDataList);
+    ar << boost::serialization::make_nvp("subsetDataList", records);
     ar << boost::serialization::make_nvp("equipmentTexture", state.GetEquipmentTexture());
     ar << boost::serialization::make_nvp("motionControl", _motionControl);
 }
@@ -525,10 +535,11 @@ void PerformerSetData::load(Archive& ar, unsigned int version)
         ar >> boost::serialization::make_nvp("labelDirection", oldDirection);
         ar >> boost::serialization::make_nvp("labelLength", oldLength);
     }
-    std::vector<PerformerSubsetData> records;
+    SubsetDataList records;
     if (version >= 2)
     {
-        ValueVectorReader<PerformerSubsetData> reader(records, "PerformerSetData subsets", kMaxSubsetRecords);
+        ValueVectorReader<PerformerSubsetData, SubsetDataList> reader(records, "PerformerSetData subsets",
+                                                                      kMaxSubsetRecords);
         ar >> boost::serialization::make_nvp("subsetDataList", reader);
     }
     CEEquipmentTexture texture;

@@ -10,6 +10,7 @@
 #include "motion/MotionControl.h"
 #include "performers/PerformerSubsetData.h"
 
+#include <boost/container/small_vector.hpp>
 #include <rapidjson/document.h>
 #include <wx/string.h>
 
@@ -26,6 +27,10 @@ public:
     // Called with (position from 1, total, text) while a set is written;
     // false abandons the set.
     using Progress = std::function<bool(int, int, const wxString&)>;
+
+    // A set's subset records, ascending by subset. Most sets have one
+    // subset: its record needs no block of its own.
+    using SubsetDataList = boost::container::small_vector<PerformerSubsetData, 1>;
 
     // Largest number of subset records one set may hold in a file.
     static constexpr long long kMaxSubsetRecords = 10000;
@@ -69,7 +74,7 @@ public:
     // pointer stays valid until the next record is added or removed.
     PerformerSubsetData* InsertSubset(int subset);
     int GetNumberOfSubsetData() const { return static_cast<int>(_subsetDataList.size()); }
-    const std::vector<PerformerSubsetData>& GetSubsetDataList() const { return _subsetDataList; }
+    const SubsetDataList& GetSubsetDataList() const { return _subsetDataList; }
     std::string GetFormName(int subset);
     VECTOR2 GetLabelDirection(int subset);
     float GetLabelLength(int subset);
@@ -79,7 +84,7 @@ public:
     void SetLabelLength(float length, int subset);
     void SetLabelDirectionAndLength(const VECTOR2& direction, float length, int subset);
     void ClearSubsetData() { _subsetDataList.clear(); }
-    void SetSubsetDataList(std::vector<PerformerSubsetData> records) { _subsetDataList = std::move(records); }
+    void SetSubsetDataList(SubsetDataList records) { _subsetDataList = std::move(records); }
     // Erases the records from the last; with all false the first stays.
     void RemoveSubsetData(bool all);
     bool DeleteSubsetData(int subset);
@@ -125,7 +130,7 @@ private:
     const PerformerSubsetData* prv_RecordForJson(int subset) const;
 
     FieldPosition _startPosition;
-    std::vector<PerformerSubsetData> _subsetDataList;
+    SubsetDataList _subsetDataList;
     SetListQuery* _setListQuery;
     // In place: a drill holds one of each for every performer and set. They
     // stay editable through a const set record, as when they were held

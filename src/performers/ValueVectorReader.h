@@ -1,10 +1,10 @@
 #pragma once
 // Reads what the archive library writes for a std::vector of values, in its
-// place (the same count, item version and elements), but bounds the count
-// before anything is allocated: the library's own reader reserves room for
-// any count a file names. Like the vector, the reader carries class
-// information, so it must read every vector of its element type that an
-// archive holds.
+// place (the same count, item version and elements), into a std::vector or
+// another list with the same interface, but bounds the count before anything
+// is allocated: the library's own reader reserves room for any count a file
+// names. Like the vector, the reader carries class information, so it must
+// read every vector of its element type that an archive holds.
 
 #include "core/ArchiveSupport.h"
 
@@ -15,11 +15,11 @@
 
 #include <vector>
 
-template <class T>
+template <class T, class List = std::vector<T>>
 class ValueVectorReader
 {
 public:
-    ValueVectorReader(std::vector<T>& items, const char* what, long long limit)
+    ValueVectorReader(List& items, const char* what, long long limit)
         : _items(items), _what(what), _limit(limit)
     {
     }
@@ -36,7 +36,7 @@ public:
             boost::serialization::item_version_type item_version(0);
             ar >> BOOST_SERIALIZATION_NVP(item_version);
         }
-        std::vector<T> read;
+        List read;
         for (std::size_t i = 0; i < size; ++i)
         {
             T item{};
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    std::vector<T>& _items;
+    List& _items;
     const char* _what;
     long long _limit;
 };

@@ -52,6 +52,22 @@ TEST(BezierEditing, AddNodeBuildsAPathFromNothing)
     EXPECT_EQ(BEZIER_PART_CURVE, path.GetSegmentType(1));
 }
 
+TEST(BezierEditing, AddNodeTakesAPointOfThePathItself)
+{
+    // A lasso closes by adding its own first node again, as the path grows.
+    Bezier path(false);
+    path.AddNode({1, 2, 0}, -1);
+    path.AddNode({4, 6, 0}, -1);
+    for (int n = 3; n <= 12; ++n)
+    {
+        path.AddNode(*path.GetNodePoint(0), -1);
+        ASSERT_EQ(n, path.GetNumNodes());
+        EXPECT_EQ(VECTOR3(1, 2, 0), *path.GetNodePoint(n - 1)) << n;
+        path.AddNode(*path.GetNodePoint(n - 2), n - 2);
+        path.RemoveNode(n - 1);
+    }
+}
+
 TEST(BezierEditing, AddNodeAtKeepsTheShape)
 {
     Bezier path = Polyline({{0, 0, 0}, {4, 0, 0}, {8, 4, 0}, {8, 8, 0}});

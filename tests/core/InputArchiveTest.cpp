@@ -294,4 +294,9 @@ TEST(InputArchive, NumbersReadAsTheStreamReadsThem)
     EXPECT_FALSE(ReadNumber<bool>("2"));
     EXPECT_FALSE(ReadNumber<int>("99999999999"));
     EXPECT_FALSE(ReadNumber<int>(std::string(100, '1'))) << "a token longer than any number";
+    // The longest token read is 64 characters, at the end of the text or before a space.
+    EXPECT_EQ(ReadNumber<int>(std::string(63, '0') + "7"), 7);
+    EXPECT_EQ(ReadNumber<int>(std::string(63, '0') + "7 8"), 7);
+    EXPECT_FALSE(ReadNumber<int>(std::string(64, '0') + "7"));
+    EXPECT_FALSE(ReadNumber<int>(std::string(64, '0') + "7 8"));
 }
