@@ -435,12 +435,17 @@ void InputArchive::load_object(void* t, const Serializer& bis)
 {
     // Inside an object read by value (never the object of a pointer, which
     // the library reads through its own path), an untracked class already
-    // described is its data alone.
+    // described is its data alone. It needs no record of its own: what its
+    // data reads is checked against the object read by value around it
+    // exactly as against a record of its own (no class information, object
+    // id or class name belongs to either), and this is most of the objects
+    // of a file.
     if (!_loads.empty() && !_loads.back().pointer)
     {
         if (const PlainClass* plain = prv_FindPlainClass(bis))
         {
-            prv_LoadPlainObject(t, bis, plain->version);
+            bis.load_object_data(*this, t, plain->version);
+            _lastObjectPlain = true;
             return;
         }
     }
