@@ -421,12 +421,13 @@ void InputArchive::load_override(boost::archive::object_id_type& t)
 
 void InputArchive::register_basic_serializer(const Serializer& bis)
 {
-    prv_RegisterClass(bis.get_eti());
     // The library registers the class of every pointer it reads, each time
-    // finding it by name; a serializer it holds already changes nothing.
+    // finding it by name; a serializer it holds already changes nothing, and
+    // its class was registered here with it.
     for (const Serializer* known : _librarySerializers)
         if (known == &bis)
             return;
+    prv_RegisterClass(bis.get_eti());
     Base::register_basic_serializer(bis);
     _librarySerializers.push_back(&bis);
 }
@@ -449,6 +450,7 @@ void InputArchive::load_object(void* t, const Serializer& bis)
             return;
         }
     }
+    bool pointerObject = false;
     if (!_loads.empty() && _loads.back().pointer && _loads.back().classId >= 0 && !_loads.back().backReference &&
         *_loads.back().target == t)
     {
@@ -459,7 +461,8 @@ void InputArchive::load_object(void* t, const Serializer& bis)
         // it is its data alone, as the library would read it after looking
         // its class up by name.
         const TypeInfo* type = _classes[static_cast<std::size_t>(pointer.classId)];
-        if (pointer.classInfo == 2 && !pointer.tracked && type == &bis.get_eti())
+        pointerObject = type == &bis.get_eti();
+        if (pointer.classInfo == 2 && !pointer.tracked && pointerObject)
             prv_AddPlainClass(bis, pointer.version);
         if (const PlainClass* plain = prv_FindPlainClass(bis))
         {
@@ -467,7 +470,9 @@ void InputArchive::load_object(void* t, const Serializer& bis)
             return;
         }
     }
-    prv_RegisterClass(bis.get_eti());
+    // The class of a pointer's own object is registered already.
+    if (!pointerObject)
+        prv_RegisterClass(bis.get_eti());
 
     prv_PushLoad().type = &bis.get_eti();
     try
