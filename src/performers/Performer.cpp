@@ -101,6 +101,13 @@ Performer::Performer() : _gui(GetGui()), _eventState(new EventState()), _nextEve
 
 Performer::~Performer()
 {
+    // In order, as the list would, asking the cache ahead as the sets go.
+    const int sets = GetNumberOfSets();
+    for (int set = 1; set <= sets; ++set)
+    {
+        prv_PrefetchSets(set + 1, set + 2);
+        _setData[set - 1].reset();
+    }
     _setData.clear();
     delete _prop;
     _prop = nullptr;
@@ -1213,11 +1220,32 @@ void Performer::DeleteOrphanedSetsAndSubsets()
             dropped = true;
         }
         else
+        {
+            prv_PrefetchSets(k - 1, k - 2);
             DeleteOrphanedSubsets(k);
+        }
     }
     // The set that is now last holds where it starts.
     if (dropped && GetNumberOfSets() > 0)
         ReconnectPaths(GetNumberOfSets());
+}
+
+void Performer::prv_PrefetchSets(int next, int later) const
+{
+    // Opening a drill walks every set of every performer once just after
+    // reading them, and closing it frees them all: the records are no longer
+    // in the cache, and waiting for each in turn costs more than the work on
+    // it. The record of the set after next is asked for ahead, and the motion
+    // of the next one, whose record was asked for a step before.
+    if (const PerformerSetData* data = prv_Data(next))
+        if (const MotionControl::PathList& paths = data->GetMotionControl()->GetPathList(); !paths.empty())
+            __builtin_prefetch(paths.front().get());
+    if (const PerformerSetData* data = prv_Data(later))
+    {
+        __builtin_prefetch(data);
+        __builtin_prefetch(&data->GetSubsetDataList());
+        __builtin_prefetch(data->GetMotionControl());
+    }
 }
 
 void Performer::DeleteOrphanedSubsets(int set)

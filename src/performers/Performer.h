@@ -334,6 +334,9 @@ private:
     void prv_ReadBodyAngles(int set, int count);
     void prv_DrawStyle(int style, float upper, float lower, bool crabMoving);
     void prv_ApplyUpTo(const CountControl& counts, int count, EventState& state) const;
+    // Asks the cache ahead for the motion of the next set walked and the
+    // record of the one after it.
+    void prv_PrefetchSets(int next, int later) const;
 
     std::vector<std::unique_ptr<PerformerSetData>> _setData;
     Gui* _gui;
