@@ -26,19 +26,18 @@ public:
     const wxString& GetName() const { return _name; }
     operator const wxString&() const { return _name; }
 
-    // The target found for the name in the place of that generation (null
-    // for a name it lacks); false when none was found then.
-    bool Found(unsigned generation, Target*& target) const
+    // The target kept for the name while the place looked in is of that
+    // generation (null for a name it lacks); otherwise `find(name)`'s, kept
+    // under the generation as it stands after the search, which may renew it.
+    template <class Find>
+    Target* Get(const unsigned& generation, Find&& find) const
     {
-        if (_generation == 0 || _generation != generation)
-            return false;
-        target = _target;
-        return true;
-    }
-    void Remember(unsigned generation, Target* target) const
-    {
+        if (_generation != 0 && _generation == generation)
+            return _target;
+        Target* target = find(_name);
         _generation = generation;
         _target = target;
+        return target;
     }
 
     static unsigned NewGeneration() { return NewNameLookupGeneration(); }

@@ -29,13 +29,7 @@ void ModelControl::SetCurrentModel(const wxString& name, int instance)
 
 void ModelControl::SetCurrentModel(const ModelName& name, int instance)
 {
-    ModelGroup* group = nullptr;
-    if (!name.Found(_generation, group))
-    {
-        group = GetModelGroup(name.GetName());
-        name.Remember(_generation, group);
-    }
-    _current = group;
+    _current = name.Get(_generation, [this](const wxString& model) { return GetModelGroup(model); });
     _current->SetCurrentInstance(instance);
 }
 

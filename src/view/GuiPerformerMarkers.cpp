@@ -99,13 +99,7 @@ PerformerMarker* Gui::GetPerformerMarker(const wxString& name)
 
 PerformerMarker* Gui::GetPerformerMarker(const PerformerMarkerName& name)
 {
-    PerformerMarker* marker = nullptr;
-    if (name.Found(_markerGeneration, marker))
-        return marker;
-    marker = GetPerformerMarker(name.GetName());
-    // A marker built just now changed the generation: kept under the new one.
-    name.Remember(_markerGeneration, marker);
-    return marker;
+    return name.Get(_markerGeneration, [this](const wxString& file) { return GetPerformerMarker(file); });
 }
 
 wxString Gui::GetCharacterMarkerName(wxUniChar character)
