@@ -551,6 +551,48 @@ void InputArchive::reset_object_address(const void* newAddress, const void* oldA
         Base::reset_object_address(newAddress, oldAddress);
 }
 
+bool InputArchive::prv_LoadPointerInPlace(void* object, const Serializer& bis)
+{
+    PlainClass* plain = _memory && is.good() ? prv_FindPlainClass(bis) : nullptr;
+    if (!plain)
+        return false;
+    // A class keeps its id once registered.
+    for (std::size_t i = 0; i < _classes.size() && plain->classId < 0; ++i)
+        if (_classes[i] == &bis.get_eti())
+            plain->classId = static_cast<long>(i);
+    const long classId = plain->classId;
+    if (classId < 0)
+        return false;
+    // The class id, looked at where it lies: another id (a null pointer, a
+    // new class, another class) is left for the library's reading.
+    const char* at = _memory->Next();
+    const char* const end = _memory->End();
+    while (at != end && IsSpace(*at))
+        ++at;
+    long id = -1;
+    const std::from_chars_result read = std::from_chars(at, end, id);
+    if (read.ec != std::errc() || read.ptr == end || !IsSpace(*read.ptr) || id != classId)
+        return false;
+    _memory->Skip(static_cast<std::size_t>(read.ptr - _memory->Next()));
+
+    // Recorded as the pointer the library would have read, with nothing
+    // built for it.
+    void* target = nullptr;
+    prv_BeginPointer(&target, false);
+    _loads.back().classId = static_cast<int>(classId);
+    try
+    {
+        prv_LoadPlainObject(object, bis, plain->version);
+    }
+    catch (...)
+    {
+        prv_EndPointer(false);
+        throw;
+    }
+    prv_EndPointer(true);
+    return true;
+}
+
 void InputArchive::prv_BeginPointer(void** target, bool namesNewClass)
 {
     Load& load = prv_PushLoad();

@@ -44,6 +44,7 @@
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/basic_archive.hpp>
+#include <boost/archive/detail/iserializer.hpp>
 #include <boost/archive/detail/register_archive.hpp>
 
 // The library's text archive header also registers its own text_iarchive,
@@ -101,6 +102,17 @@ public:
     // A shared pointer as the library writes it (class version 1 and later).
     template <class T>
     void LoadShared(boost::shared_ptr<T>& t);
+    // A pointer to an untracked class read into an object in place, as the
+    // library would read it into an object of its own: only when the text is
+    // in memory and the pointer names T's class, its class information
+    // already read. Otherwise false, with nothing read: the caller reads the
+    // pointer as usual.
+    template <class T>
+    bool LoadPointerInPlace(T& object)
+    {
+        return prv_LoadPointerInPlace(
+            &object, boost::serialization::singleton<boost::archive::detail::iserializer<InputArchive, T>>::get_const_instance());
+    }
 
 #ifndef BOOST_NO_MEMBER_TEMPLATE_FRIENDS
 protected:
@@ -192,6 +204,7 @@ private:
 
     Load& prv_PushLoad();
     void prv_LoadPlainObject(void* t, const Serializer& bis, unsigned int version);
+    bool prv_LoadPointerInPlace(void* object, const Serializer& bis);
     void prv_BeginPointer(void** target, bool namesNewClass);
     void prv_EndPointer(bool succeeded);
     void prv_RegisterClass(const TypeInfo& type);
@@ -209,9 +222,15 @@ private:
     {
         const Serializer* serializer = nullptr;
         unsigned int version = 0;
+        // Its class id, once a pointer read in place has looked it up.
+        long classId = -1;
     };
     static constexpr std::size_t kPlainClassSlots = 256;
     const PlainClass* prv_FindPlainClass(const Serializer& bis) const;
+    PlainClass* prv_FindPlainClass(const Serializer& bis)
+    {
+        return const_cast<PlainClass*>(static_cast<const InputArchive*>(this)->prv_FindPlainClass(bis));
+    }
     void prv_AddPlainClass(const Serializer& bis, unsigned int version);
     std::array<PlainClass, kPlainClassSlots> _plainClasses{};
     std::size_t _plainClassCount = 0;

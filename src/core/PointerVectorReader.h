@@ -41,6 +41,10 @@ public:
             boost::serialization::item_version_type item_version(0);
             ar >> BOOST_SERIALIZATION_NVP(item_version);
         }
+        // Most lists are short: their elements are compared one by one, and
+        // a set is built only for a long one.
+        constexpr std::size_t kShortList = 16;
+        const std::size_t first = _items.size();
         std::unordered_set<T*> read;
         for (std::size_t i = 0; i < size; ++i)
         {
@@ -50,13 +54,25 @@ public:
                 throw srd::archive::Error(std::string("archive: missing element in ") + _what);
             // A pointer that refers back to an element already read would
             // make the list own one object twice.
-            if (!read.insert(item).second)
+            if (i == kShortList)
+                for (std::size_t k = first; k < _items.size(); ++k)
+                    read.insert(_items[k].get());
+            const bool twice = i < kShortList ? prv_ReadBefore(first, item) : !read.insert(item).second;
+            if (twice)
                 throw srd::archive::Error(std::string("archive: element stored twice in ") + _what);
             _items.emplace_back(item);
         }
     }
 
 private:
+    bool prv_ReadBefore(std::size_t first, const T* item) const
+    {
+        for (std::size_t k = first; k < _items.size(); ++k)
+            if (_items[k].get() == item)
+                return true;
+        return false;
+    }
+
     std::vector<std::unique_ptr<T>>& _items;
     const char* _what;
     std::size_t _limit;

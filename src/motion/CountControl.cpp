@@ -7,7 +7,7 @@
 
 CountControl::CountControl()
 {
-    _countObjects[0] = new CountObject(0);
+    _countObjects.emplace(0, &_atZero);
 }
 
 CountControl::CountControl(Empty) {}
@@ -15,7 +15,7 @@ CountControl::CountControl(Empty) {}
 CountControl::CountControl(const CountControl& other)
 {
     for (const auto& entry : other._countObjects)
-        _countObjects[entry.first] = new CountObject(*entry.second);
+        _countObjects.emplace_hint(_countObjects.end(), entry.first, prv_CopyAt(entry.first, *entry.second));
 }
 
 CountControl& CountControl::operator=(const CountControl& rhs)
@@ -24,7 +24,7 @@ CountControl& CountControl::operator=(const CountControl& rhs)
     {
         Clear();
         for (const auto& entry : rhs._countObjects)
-            _countObjects[entry.first] = new CountObject(*entry.second);
+            _countObjects.emplace_hint(_countObjects.end(), entry.first, prv_CopyAt(entry.first, *entry.second));
     }
     return *this;
 }
@@ -37,8 +37,27 @@ CountControl::~CountControl()
 void CountControl::Clear()
 {
     for (auto& entry : _countObjects)
-        delete entry.second;
+        prv_Free(entry.second);
     _countObjects.clear();
+}
+
+void CountControl::prv_Free(CountObject* object)
+{
+    if (object == &_atZero)
+    {
+        _atZero.Clear();
+        _atZero.SetCount(0);
+    }
+    else
+        delete object;
+}
+
+CountObject* CountControl::prv_CopyAt(short count, const CountObject& source)
+{
+    if (count != 0)
+        return new CountObject(source);
+    _atZero = source;
+    return &_atZero;
 }
 
 // Stores the object at the count; an object already there is deleted.
@@ -48,7 +67,7 @@ void CountControl::prv_Store(short count, CountObject* object)
     if (it != _countObjects.end())
     {
         if (it->second != object)
-            delete it->second;
+            prv_Free(it->second);
         it->second = object;
     }
     else
@@ -60,7 +79,7 @@ CountObject* CountControl::GetCountObject(short count)
     auto it = _countObjects.find(count);
     if (it != _countObjects.end())
         return it->second;
-    auto* object = new CountObject(count);
+    CountObject* object = count == 0 ? &_atZero : new CountObject(count);
     _countObjects.emplace(count, object);
     return object;
 }
@@ -70,7 +89,7 @@ void CountControl::EraseCount(short count)
     auto it = _countObjects.find(count);
     if (it == _countObjects.end())
         return;
-    delete it->second;
+    prv_Free(it->second);
     _countObjects.erase(it);
 }
 
@@ -78,7 +97,7 @@ void CountControl::EraseIfEmpty(CountMap::iterator entry)
 {
     if (entry == _countObjects.end() || entry->second->HasEvents())
         return;
-    delete entry->second;
+    prv_Free(entry->second);
     _countObjects.erase(entry);
 }
 
@@ -198,7 +217,7 @@ void CountControl::CopyRange(short from, short to, const CountControl& source)
         EraseCount(key);
         auto it = source._countObjects.find(key);
         if (it != source._countObjects.end())
-            _countObjects.emplace(key, new CountObject(*it->second));
+            _countObjects.emplace(key, prv_CopyAt(key, *it->second));
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A performer's count events in one set: an ordered map from a count of the
 // set to the CountObject holding the events at that count. The control owns
-// its objects.
+// its objects. The object at count 0, which nearly every control holds (a
+// new control holds it empty), may be kept in the control itself; every
+// other object is a block of its own.
 
 #include "core/ArchiveSupport.h"
 #include "core/CollectionWriter.h"
@@ -96,16 +98,24 @@ private:
     void load(Archive& ar, unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
+    friend class LoadingCountMap;
     void prv_Store(short count, CountObject* object);
+    // Deletes an object of the map, or empties the one kept in place.
+    void prv_Free(CountObject* object);
+    // A copy of the object for the count, which the map does not hold yet.
+    CountObject* prv_CopyAt(short count, const CountObject& source);
     void prv_ImportElement(const rapidjson::Value& element);
 
     CountMap _countObjects;
+    // The object at count 0 when the map holds it in place (an entry
+    // pointing here); empty otherwise.
+    CountObject _atZero;
 };
 
 STRIDERA_ARCHIVE_CLASS(CountControl, 1)
 
 // The objects of a count map being read, owned until the whole map has been
-// read and handed over by swapping maps.
+// read and handed over. The object at count 0 may be read in place.
 class LoadingCountMap
 {
 public:
@@ -115,20 +125,79 @@ public:
     ~LoadingCountMap()
     {
         for (auto& entry : _map)
-            delete entry.second;
+            if (entry.second != &_atZero)
+                delete entry.second;
     }
     // Stores the object at the count; an object read there before is deleted.
     void Store(short count, std::unique_ptr<CountObject> object)
     {
         CountObject*& slot = _map[count];
-        delete slot;
+        prv_Drop(slot);
         slot = object.release();
     }
-    // Hands the objects read to an empty map.
-    void MoveTo(CountControl::CountMap& empty) { empty.swap(_map); }
+    // Where the object at count 0 is read in place; StoreAtZero keeps it.
+    CountObject& AtZero() { return _atZero; }
+    void StoreAtZero()
+    {
+        CountObject*& slot = _map[0];
+        if (slot != &_atZero)
+            prv_Drop(slot);
+        slot = &_atZero;
+    }
+    // Hands the objects read to an empty control.
+    void MoveTo(CountControl& empty)
+    {
+        empty._countObjects.swap(_map);
+        const auto zero = empty._countObjects.find(0);
+        if (zero == empty._countObjects.end() || zero->second != &_atZero)
+            return;
+        empty._atZero.SetCount(_atZero.GetCount());
+        empty._atZero.GetEvents().swap(_atZero.GetEvents());
+        zero->second = &empty._atZero;
+    }
 
 private:
+    void prv_Drop(CountObject* object)
+    {
+        if (object == &_atZero)
+            _atZero.Clear();
+        else
+            delete object;
+    }
+
     CountControl::CountMap _map;
+    CountObject _atZero;
+};
+
+// Reads one (count, object) element as the library writes the map's pair,
+// the object at count 0 in place when the archive can.
+class CountEntryReader
+{
+public:
+    explicit CountEntryReader(LoadingCountMap& loaded) : _loaded(loaded) {}
+
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int)
+    {
+        short count = 0;
+        ar >> boost::serialization::make_nvp("first", count);
+        if (count == 0 && ar.LoadPointerInPlace(_loaded.AtZero()))
+        {
+            _loaded.StoreAtZero();
+            return;
+        }
+        // The archive frees an object whose data fails and leaves the
+        // pointer null.
+        CountObject* read = nullptr;
+        ar >> boost::serialization::make_nvp("second", read);
+        std::unique_ptr<CountObject> object(read);
+        if (!object)
+            throw srd::archive::Error("archive: missing CountObject in CountControl");
+        _loaded.Store(count, std::move(object));
+    }
+
+private:
+    LoadingCountMap& _loaded;
 };
 
 // Reads what the library writes for the control's map, in its place.
@@ -150,14 +219,9 @@ public:
         }
         for (std::size_t i = 0; i < size; ++i)
         {
-            // The archive frees an object whose data fails and leaves the
-            // pointer null.
-            std::pair<const short, CountObject*> item(0, nullptr);
+            // In the place of the map's (count, object) pair, read alike.
+            CountEntryReader item(_loaded);
             ar >> boost::serialization::make_nvp("item", item);
-            std::unique_ptr<CountObject> object(item.second);
-            if (!object)
-                throw srd::archive::Error("archive: missing CountObject in CountControl");
-            _loaded.Store(item.first, std::move(object));
         }
     }
 
@@ -188,5 +252,5 @@ void CountControl::load(Archive& ar, unsigned int version)
     }
     // Nothing is replaced until the whole control has been read.
     Clear();
-    loaded.MoveTo(_countObjects);
+    loaded.MoveTo(*this);
 }

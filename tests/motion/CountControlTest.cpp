@@ -4,6 +4,7 @@
 
 #include "EventTestSupport.h"
 
+#include "core/ArchiveFile.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEEquipmentChange.h"
@@ -62,8 +63,40 @@ struct LegacyControl
         ar & objects;
     }
 };
+
+// Several controls in one archive: after the first count object, the
+// archive reads an object at count 0 into the control's own place.
+struct Controls
+{
+    CountControl first, second, third, fourth;
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int)
+    {
+        ar & first & second & third & fourth;
+    }
+};
+
+// Writes a control's map with the entries as given, one count possibly twice.
+struct ListedControl
+{
+    std::vector<std::pair<short, CountObject*>> entries;
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int)
+    {
+        ar & entries;
+    }
+};
+
+// Reads as the program reads its files: the text in memory.
+template <class T>
+void ReadFromMemory(const std::string& text, T& object)
+{
+    srd::archive::ReadFromBytes(text, [&object](srd::archive::InputArchive& archive) { archive >> object; });
+}
 } // namespace
 STRIDERA_ARCHIVE_CLASS(LegacyControl, 0)
+STRIDERA_ARCHIVE_CLASS(Controls, 0)
+STRIDERA_ARCHIVE_CLASS(ListedControl, 1)
 
 TEST(CountControlTest, NewControlHoldsOneEmptyObjectAtZero)
 {
@@ -274,4 +307,102 @@ TEST(CountControlTest, DamagedArchivesAreRefusedAndLeaveTheControl)
         EXPECT_ANY_THROW(testsupport::LoadArchive(text, target)) << text;
         EXPECT_EQ(target.GetLowerBodyAngleAt(3), 30.0f) << text;
     }
+}
+
+TEST(CountControlTest, TheObjectAtZeroIsTheControlsOwnThroughEditsAndCopies)
+{
+    CountControl control;
+    control.AddEvent(0, new CEAngleUpperBody(10.0f));
+    CountControl copy(control);
+    copy.AddEvent(0, new CEAngleLowerBody(5.0f));
+    EXPECT_NE(copy.GetCountObjects().at(0), control.GetCountObjects().at(0));
+    EXPECT_EQ(control.GetCountObjects().at(0)->GetEvents().size(), 1u);
+    EXPECT_EQ(copy.GetCountObjects().at(0)->GetEvents().size(), 2u);
+
+    control.EraseCount(0);
+    EXPECT_TRUE(Counts(control).empty());
+    const CountObject* zero = control.GetCountObject(0);
+    EXPECT_EQ(zero->GetCount(), 0);
+    EXPECT_FALSE(zero->HasEvents());
+
+    control.CopyRange(0, 0, copy);
+    EXPECT_EQ(control.GetLowerBodyAngleAt(0), 5.0f);
+    EXPECT_NE(control.GetEventAt(0, kLower), copy.GetEventAt(0, kLower));
+
+    CountControl shifted;
+    shifted.AddEvent(2, new CEAngleLowerBody(20.0f));
+    control.CopyEventsFrom(shifted, -2); // replaces the object at 0
+    EXPECT_EQ(control.GetLowerBodyAngleAt(0), 20.0f);
+    EXPECT_FALSE(control.HasEventAtCount(kUpper, 0));
+
+    control = copy;
+    control.RemoveEvent(kLower, 0);
+    control.RemoveEvent(kUpper, 0); // emptied: erased
+    EXPECT_TRUE(Counts(control).empty());
+    EXPECT_EQ(copy.GetLowerBodyAngleAt(0), 5.0f);
+}
+
+TEST(CountControlTest, ControlsReadFromMemoryKeepEveryObjectAndReplaceNothingUnread)
+{
+    Controls saved;
+    saved.second.AddEvent(0, new CEAngleUpperBody(10.0f));
+    saved.second.AddEvent(4, new CEAngleLowerBody(40.0f));
+    saved.third.Clear();
+    saved.third.AddEvent(5, new CEMarchingTechnique(MarchingStyle::crab));
+    saved.fourth.AddEvent(0, new CEAngleLowerBody(7.0f));
+    const std::string text = testsupport::SaveArchive(saved);
+
+    // Each target starts with an event of its own at count 0, which the read replaces.
+    const auto prefilled = [] {
+        auto controls = std::make_unique<Controls>();
+        for (CountControl* control : {&controls->first, &controls->second, &controls->third, &controls->fourth})
+            control->AddEvent(0, new CEAngleLowerBody(99.0f));
+        return controls;
+    };
+    auto read = prefilled();
+    ReadFromMemory(text, *read);
+    const std::pair<const CountControl*, const CountControl*> pairs[] = {
+        {&read->first, &saved.first}, {&read->second, &saved.second},
+        {&read->third, &saved.third}, {&read->fourth, &saved.fourth}};
+    for (const auto& [loaded, original] : pairs)
+    {
+        EXPECT_EQ(Counts(*loaded), Counts(*original));
+        EXPECT_EQ(ControlJson(*loaded), ControlJson(*original));
+    }
+    EXPECT_EQ(testsupport::SaveArchive(*read), text);
+
+    // Cut anywhere, the read fails, and each control is either read whole or
+    // left as it was.
+    for (std::size_t length = 30; length < text.size(); ++length)
+    {
+        auto cut = prefilled();
+        EXPECT_ANY_THROW(ReadFromMemory(text.substr(0, length), *cut)) << length;
+        for (const auto& [loaded, original] : {std::pair{&cut->second, &read->second}, std::pair{&cut->fourth, &read->fourth}})
+        {
+            const std::string json = ControlJson(*loaded);
+            EXPECT_TRUE(json == ControlJson(*original) || loaded->GetLowerBodyAngleAt(0) == 99.0f) << length << json;
+        }
+    }
+}
+
+TEST(CountControlTest, ACountStoredTwiceKeepsTheLastObject)
+{
+    CountObject first(0), second(0), third(3);
+    first.SetEvent(new CEAngleLowerBody(1.0f));
+    second.SetEvent(new CEAngleLowerBody(2.0f));
+    third.SetEvent(new CEAngleLowerBody(3.0f));
+    // The first object at 0 carries its class information, the second is
+    // read in place over it, and the last at 0 again in place.
+    ListedControl listed;
+    listed.entries = {{0, &first}, {0, &second}, {3, &third}, {0, &first}};
+    CountControl control;
+    ReadFromMemory(testsupport::SaveArchive(listed), control);
+    EXPECT_EQ(Counts(control), (std::vector<short>{0, 3}));
+    EXPECT_EQ(control.GetLowerBodyAngleAt(0), 1.0f);
+    EXPECT_EQ(control.GetLowerBodyAngleAt(3), 3.0f);
+
+    listed.entries = {{3, &third}, {0, &second}, {0, &first}};
+    ReadFromMemory(testsupport::SaveArchive(listed), control);
+    EXPECT_EQ(control.GetLowerBodyAngleAt(0), 1.0f);
+    EXPECT_EQ(control.GetLowerBodyAngleAt(3), 3.0f);
 }
