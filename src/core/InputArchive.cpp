@@ -236,9 +236,61 @@ std::size_t InputArchive::prv_FindToken(const char*& token)
     return static_cast<std::size_t>(at - token);
 }
 
+namespace
+{
+// Reads the number at `at` whole, as Convert would take it at once; false
+// for anything else (then read through Convert). `end` is set past it.
+template <class T>
+bool ConvertWhole(const char* at, const char* limit, T& value, const char*& end)
+{
+    if constexpr (std::is_same_v<T, bool>)
+    {
+        long number = 0;
+        if (!ConvertWhole(at, limit, number, end) || (number != 0 && number != 1))
+            return false;
+        value = number == 1;
+        return true;
+    }
+    else
+    {
+        T read{};
+        const std::from_chars_result result = std::from_chars(at, limit, read);
+        if (result.ec != std::errc() || result.ptr == at || (result.ptr != limit && !IsSpace(*result.ptr)))
+            return false;
+        if constexpr (std::is_floating_point_v<T>)
+            if (!std::isfinite(read))
+                return false;
+        value = read;
+        end = result.ptr;
+        return true;
+    }
+}
+} // namespace
+
+template <class T>
+bool InputArchive::prv_ReadNumberInPlace(T& value)
+{
+    // One pass over the token where it lies: the number is parsed and must
+    // end at a space, rather than the token found first and parsed after.
+    const char* at = _memory->Next();
+    const char* const end = _memory->End();
+    while (at != end && IsSpace(*at))
+        ++at;
+    const char* const limit = static_cast<std::size_t>(end - at) > kMaxNumberChars ? at + kMaxNumberChars : end;
+    const char* past = nullptr;
+    if (!ConvertWhole(at, limit, value, past) || (past == limit && limit != end))
+        return false;
+    _memory->Skip(static_cast<std::size_t>(past - _memory->Next()));
+    if (past == end)
+        is.setstate(std::ios::eofbit);
+    return true;
+}
+
 template <class T>
 void InputArchive::prv_ReadNumber(T& value)
 {
+    if (_memory && is.good() && prv_ReadNumberInPlace(value))
+        return;
     char buffer[kMaxNumberChars];
     const char* token = buffer;
     std::size_t length = 0;

@@ -156,6 +156,8 @@ protected:
 private:
     template <class T>
     void prv_ReadNumber(T& value);
+    template <class T>
+    bool prv_ReadNumberInPlace(T& value);
     // The next whitespace-delimited token, at most kMaxNumberChars
     // characters: read from the stream into `buffer`, or found in place in
     // the memory the archive reads from.
