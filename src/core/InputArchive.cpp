@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -238,6 +239,33 @@ std::size_t InputArchive::prv_FindToken(const char*& token)
 
 namespace
 {
+// Most whole numbers of a file are a digit or two (class ids, versions,
+// counts, flags): one of at most nine digits, with a minus sign for a signed
+// type, read without the general conversion. False for any other token.
+template <class T>
+bool ConvertShortInteger(const char* at, const char* limit, T& value, const char*& end)
+{
+    const char* p = at;
+    const bool negative = std::is_signed_v<T> && p != limit && *p == '-';
+    if (negative)
+        ++p;
+    const char* const digits = p;
+    long long number = 0;
+    while (p != limit && p - digits < 9 && *p >= '0' && *p <= '9')
+        number = number * 10 + (*p++ - '0');
+    if (p == digits || (p != limit && !IsSpace(*p)))
+        return false;
+    if (negative)
+        number = -number;
+    // Nine digits fit every type of 32 bits or more.
+    if constexpr (std::numeric_limits<T>::digits < 30)
+        if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
+            return false;
+    value = static_cast<T>(number);
+    end = p;
+    return true;
+}
+
 // Reads the number at `at` whole, as Convert would take it at once; false
 // for anything else (then read through Convert). `end` is set past it.
 template <class T>
@@ -253,6 +281,9 @@ bool ConvertWhole(const char* at, const char* limit, T& value, const char*& end)
     }
     else
     {
+        if constexpr (std::is_integral_v<T>)
+            if (ConvertShortInteger(at, limit, value, end))
+                return true;
         T read{};
         const std::from_chars_result result = std::from_chars(at, limit, read);
         if (result.ec != std::errc() || result.ptr == at || (result.ptr != limit && !IsSpace(*result.ptr)))

@@ -287,6 +287,17 @@ TEST(InputArchive, NumbersReadAsTheStreamReadsThem)
     EXPECT_EQ(ReadNumber<bool>("1"), true);
     EXPECT_EQ(ReadNumber<bool>("0"), false);
     EXPECT_EQ(ReadNumber<float>("1e-50"), 0.0f) << "an underflow reads as the stream reads it";
+    // Short whole numbers, and those just past what they cover.
+    EXPECT_EQ(ReadNumber<int>("007 1"), 7);
+    EXPECT_EQ(ReadNumber<int>("-0"), 0);
+    EXPECT_EQ(ReadNumber<int>("1234567890"), 1234567890);
+    EXPECT_EQ(ReadNumber<short>("-32768"), -32768);
+    EXPECT_EQ(ReadNumber<unsigned short>("65535"), 65535);
+    EXPECT_EQ(ReadNumber<unsigned long>("18446744073709551615"), 18446744073709551615ul);
+    EXPECT_EQ(ReadNumber<float>("3"), 3.0f);
+    EXPECT_FALSE(ReadNumber<short>("32768"));
+    EXPECT_FALSE(ReadNumber<int>("-"));
+    EXPECT_FALSE(ReadNumber<int>("5x"));
 
     // Refused as the stream refuses them.
     for (const char* bad : {"nan", "inf", "-inf", "1e+39", "x", "", "   ", "12abc"})
