@@ -72,7 +72,7 @@ void InputArchive::init()
     prv_ReadNumber(size);
     if (size != expected.size())
         Throw(archive_exception::invalid_signature, "signature length");
-    is.get();
+    prv_SkipSeparator();
     std::string signature(size, '\0');
     prv_ReadBytes(signature.data(), size);
     if (signature != expected)
@@ -104,6 +104,22 @@ void InputArchive::prv_CheckLength(std::size_t bytes, const char* what)
         Throw(archive_exception::input_stream_error, what);
 }
 
+void InputArchive::prv_SkipSeparator()
+{
+    if (!_memory)
+    {
+        is.get();
+        return;
+    }
+    // As the stream's get(), without its sentry.
+    if (!is.good())
+        is.setstate(std::ios::failbit);
+    else if (_memory->Next() == _memory->End())
+        is.setstate(std::ios::eofbit | std::ios::failbit);
+    else
+        _memory->Skip(1);
+}
+
 void InputArchive::prv_ReadBytes(char* into, std::size_t bytes)
 {
     if (_memory)
@@ -130,7 +146,7 @@ void InputArchive::prv_ReadString(std::basic_string<Char>& s)
     if (size > kMaxStringBytes / sizeof(Char))
         Throw(archive_exception::input_stream_error, "string length");
     const std::size_t bytes = size * sizeof(Char);
-    is.get(); // the space between length and text
+    prv_SkipSeparator(); // the space between length and text
     prv_CheckLength(bytes, "string length");
     s.clear();
     std::size_t done = 0;
@@ -426,7 +442,7 @@ void InputArchive::load_override(boost::archive::class_name_type& t)
     prv_ReadNumber(size);
     if (size > BOOST_SERIALIZATION_MAX_KEY_SIZE - 1)
         Throw(archive_exception::invalid_class_name, nullptr);
-    is.get();
+    prv_SkipSeparator();
     prv_ReadBytes(t.t, size);
     t.t[size] = '\0';
 

@@ -214,6 +214,8 @@ private:
     bool prv_IsShared(const TypeInfo& type) const;
     std::optional<std::size_t> prv_Remaining();
     void prv_CheckLength(std::size_t bytes, const char* what);
+    // The one character between a length and the bytes it counts.
+    void prv_SkipSeparator();
     void prv_ReadBytes(char* into, std::size_t bytes);
     template <class Char>
     void prv_ReadString(std::basic_string<Char>& s);
