@@ -281,11 +281,10 @@ void HandlerParse(benchmark::State& state, ProductionShape shape)
     }
 }
 
-void ImportDom(benchmark::State& state, ProductionShape shape)
+// Imports the document again at every iteration, each time in place of an
+// empty production.
+void ImportEach(benchmark::State& state, const rapidjson::Value& document, const wxString& path)
 {
-    const Package& package = PackageOf(shape);
-    rapidjson::Document document;
-    document.Parse(package.production.c_str(), package.production.size());
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -293,8 +292,16 @@ void ImportDom(benchmark::State& state, ProductionShape shape)
         state.ResumeTiming();
         WeightedProgress progress(Sink(), DrlxPackageReader::GetWeights());
         DrlxPackageImport import(Show(), progress);
-        benchmark::DoNotOptimize(import.Import(document, package.path));
+        benchmark::DoNotOptimize(import.Import(document, path));
     }
+}
+
+void ImportDom(benchmark::State& state, ProductionShape shape)
+{
+    const Package& package = PackageOf(shape);
+    rapidjson::Document document;
+    document.Parse(package.production.c_str(), package.production.size());
+    ImportEach(state, document, package.path);
 }
 
 // The import alone from the package reader's own document: its text parsed
@@ -305,15 +312,7 @@ void ImportRead(benchmark::State& state, ProductionShape shape)
     WeightedProgress reading(Sink(), DrlxPackageReader::GetWeights());
     DrlxPackageReader reader(reading);
     reader.Read(package.path);
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        OpenEmpty();
-        state.ResumeTiming();
-        WeightedProgress progress(Sink(), DrlxPackageReader::GetWeights());
-        DrlxPackageImport import(Show(), progress);
-        benchmark::DoNotOptimize(import.Import(reader.GetDocument(), package.path));
-    }
+    ImportEach(state, reader.GetDocument(), package.path);
 }
 
 void BareParse(benchmark::State& state, ProductionShape shape)
