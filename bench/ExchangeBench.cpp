@@ -4,9 +4,10 @@
 // BareParse (RapidJSON's own parse of the same document in memory).
 // PackageRead is the reader alone (unzip and parse on the worker, /0 on the
 // calling thread); ZipInflate and HandlerParse its two halves. ImportDom is
-// the import alone, from a document parsed once. PackageExport and
-// PackageImport also run their floor beside every iteration, untimed, and
-// give the median ratio of the pairs as "floor_ratio" (see PairedFloor.h).
+// the import alone, from a document parsed once; ImportRead the same from
+// the package reader's document. PackageExport and PackageImport also run
+// their floor beside every iteration, untimed, and give the median ratio of
+// the pairs as "floor_ratio" (see PairedFloor.h).
 //
 // The import replaces an empty production, so freeing the open production
 // (the swap's work, measured with the drill file) stays out of its time.
@@ -280,11 +281,10 @@ void HandlerParse(benchmark::State& state, ProductionShape shape)
     }
 }
 
-void ImportDom(benchmark::State& state, ProductionShape shape)
+// Imports the document again at every iteration, each time in place of an
+// empty production.
+void ImportEach(benchmark::State& state, const rapidjson::Value& document, const wxString& path)
 {
-    const Package& package = PackageOf(shape);
-    rapidjson::Document document;
-    document.Parse(package.production.c_str(), package.production.size());
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -292,8 +292,27 @@ void ImportDom(benchmark::State& state, ProductionShape shape)
         state.ResumeTiming();
         WeightedProgress progress(Sink(), DrlxPackageReader::GetWeights());
         DrlxPackageImport import(Show(), progress);
-        benchmark::DoNotOptimize(import.Import(document, package.path));
+        benchmark::DoNotOptimize(import.Import(document, path));
     }
+}
+
+void ImportDom(benchmark::State& state, ProductionShape shape)
+{
+    const Package& package = PackageOf(shape);
+    rapidjson::Document document;
+    document.Parse(package.production.c_str(), package.production.size());
+    ImportEach(state, document, package.path);
+}
+
+// The import alone from the package reader's own document: its text parsed
+// in place, names and strings read from the text, the repeated moves left out.
+void ImportRead(benchmark::State& state, ProductionShape shape)
+{
+    const Package& package = PackageOf(shape);
+    WeightedProgress reading(Sink(), DrlxPackageReader::GetWeights());
+    DrlxPackageReader reader(reading);
+    reader.Read(package.path);
+    ImportEach(state, reader.GetDocument(), package.path);
 }
 
 void BareParse(benchmark::State& state, ProductionShape shape)
@@ -316,6 +335,7 @@ STRIDERA_EXCHANGE_BENCH(DomWrite, large, kLarge);
 STRIDERA_EXCHANGE_BENCH(PackageImport, large, kLarge);
 STRIDERA_EXCHANGE_BENCH(BareParse, large, kLarge);
 STRIDERA_EXCHANGE_BENCH(ImportDom, large, kLarge);
+STRIDERA_EXCHANGE_BENCH(ImportRead, large, kLarge);
 STRIDERA_EXCHANGE_BENCH(PackageRead, large_worker, kLarge, true);
 STRIDERA_EXCHANGE_BENCH(PackageRead, large_here, kLarge, false);
 STRIDERA_EXCHANGE_BENCH(ZipInflate, large, kLarge);

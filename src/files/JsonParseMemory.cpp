@@ -1,13 +1,19 @@
 #include "files/JsonParseMemory.h"
 
+#include <cstdlib>
 #include <mutex>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace
 {
 struct KeptBlock
 {
     std::mutex mutex;
-    std::unique_ptr<char[]> block;
+    JsonParseMemory::Block block;
     std::size_t size = 0;
 };
 
@@ -31,9 +37,28 @@ JsonParseMemory::JsonParseMemory(std::size_t bytes)
             return;
         }
     }
-    // Left uninitialised: the parse touches only what it uses.
-    _block.reset(new char[bytes]);
+    _block = prv_Make(bytes);
     _size = bytes;
+}
+
+JsonParseMemory::Block JsonParseMemory::prv_Make(std::size_t& bytes)
+{
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    // Left uninitialised: the parse touches only what it uses.
+    Block block(static_cast<char*>(std::aligned_alloc(kHugePage, bytes)));
+    if (!block)
+        throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Only a hint: without huge pages the block is made of ordinary ones.
+    madvise(block.get(), bytes, MADV_HUGEPAGE);
+#endif
+    return block;
+}
+
+void JsonParseMemory::Free::operator()(char* block) const
+{
+    std::free(block);
 }
 
 JsonParseMemory::~JsonParseMemory()
@@ -41,7 +66,7 @@ JsonParseMemory::~JsonParseMemory()
     if (!_block || _size > kMaxKeptBytes)
         return;
     KeptBlock& kept = Kept();
-    std::unique_ptr<char[]> dropped;
+    Block dropped;
     std::lock_guard<std::mutex> lock(kept.mutex);
     if (kept.block && kept.size >= _size)
         return;

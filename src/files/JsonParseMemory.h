@@ -8,6 +8,10 @@
 //
 // One block is kept for the process, the largest asked for up to
 // kMaxKeptBytes; a block asked for while it is lent is made afresh.
+//
+// A block is made of whole huge pages where the system has them: a large
+// document then faults in once every 2 MB instead of once every 4 KB (tens of
+// thousands of faults for the first read of a large package).
 
 #include <cstddef>
 #include <memory>
@@ -15,6 +19,13 @@
 class JsonParseMemory
 {
 public:
+    // The memory of a block, given back to the C library.
+    struct Free
+    {
+        void operator()(char* block) const;
+    };
+    using Block = std::unique_ptr<char[], Free>;
+
     static constexpr std::size_t kMaxKeptBytes = std::size_t(256) << 20;
 
     // At least `bytes`: the kept block when it is free and large enough.
@@ -29,6 +40,9 @@ public:
     std::size_t GetSize() const { return _size; }
 
 private:
-    std::unique_ptr<char[]> _block;
+    // At least `bytes`, in huge pages where the system has them.
+    static Block prv_Make(std::size_t& bytes);
+
+    Block _block;
     std::size_t _size = 0;
 };

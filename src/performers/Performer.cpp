@@ -279,6 +279,54 @@ int Performer::GetSelectedEventCount() const
 
 // ================================================================ JSON
 
+namespace
+{
+// Where a set record's members end, as an address: a parse builds each
+// object's members once the object ends, in one pool, so the values of a
+// record lie between the end of the record before and its own end.
+std::uintptr_t EndOfMembers(const rapidjson::Value& record)
+{
+    if (!record.IsObject() || record.MemberCount() == 0)
+        return 0;
+    return reinterpret_cast<std::uintptr_t>(&*record.MemberBegin() + record.MemberCount());
+}
+
+// Asks the cache for the lines from one address to another, when they are
+// few enough to be one record's.
+void AskAheadForRange(std::uintptr_t from, std::uintptr_t to)
+{
+    constexpr std::uintptr_t kMostBytes = 4096;
+    if (from == 0 || to <= from || to - from > kMostBytes)
+        return;
+    for (std::uintptr_t line = from; line < to; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// Reading a set record waits mostly for the memory of its values and names,
+// each reached through the one before. While one record is read, the cache is
+// asked for the values of a record three ahead and for the text of the names
+// of the record two ahead, whose members were asked for a step before: a text
+// parsed in place keeps the names, in the order they were written, from the
+// record's first name to its last member (the moves). Where a document lies
+// otherwise, the cache is merely asked for other memory.
+void AskAheadForRecords(const rapidjson::Value& records, rapidjson::SizeType index)
+{
+    constexpr rapidjson::SizeType kValuesAhead = 3;
+    constexpr rapidjson::SizeType kNamesAhead = 2;
+    constexpr std::uintptr_t kLastMemberBytes = 512;
+    if (index + kValuesAhead < records.Size())
+        AskAheadForRange(EndOfMembers(records[index + kValuesAhead - 1]), EndOfMembers(records[index + kValuesAhead]));
+    if (index + kNamesAhead < records.Size() && EndOfMembers(records[index + kNamesAhead]) != 0)
+    {
+        const rapidjson::Value& record = records[index + kNamesAhead];
+        const auto last = record.MemberEnd() - 1;
+        if (record.MemberBegin()->name.IsString() && last->name.IsString())
+            AskAheadForRange(reinterpret_cast<std::uintptr_t>(record.MemberBegin()->name.GetString()),
+                             reinterpret_cast<std::uintptr_t>(last->name.GetString()) + kLastMemberBytes);
+    }
+}
+} // namespace
+
 void Performer::EmitJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAllocator<>& allocator) const
 {
     if (!object.IsObject())
@@ -338,8 +386,10 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
         {
             _setData.reserve(sets->value.Size());
             int number = 0;
-            for (const auto& element : sets->value.GetArray())
+            const rapidjson::Value& records = sets->value;
+            for (const auto& element : records.GetArray())
             {
+                AskAheadForRecords(records, static_cast<rapidjson::SizeType>(number));
                 const ImportNotes::Place place(wxTRANSLATE("set %d"), ++number);
                 // Leaving the set out would move every later set up by one.
                 if (!element.IsObject())
