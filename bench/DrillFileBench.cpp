@@ -25,6 +25,7 @@
 #include "LargeProduction.h"
 #include "PairedFloor.h"
 #include "core/Archives.h"
+#include "core/NumberToken.h"
 #include "files/DrillFile.h"
 #include "files/ProductionSwap.h"
 #include "motion/CEMarchingTechnique.h"
@@ -37,6 +38,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <limits>
@@ -100,10 +102,7 @@ std::string ReadAll(const wxString& path)
 
 // ------------------------------------------------------------------ floors
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
-}
+using srd::archive::IsSpace;
 
 // One whitespace-delimited token of a drill and the character after it.
 struct Token
@@ -122,41 +121,50 @@ struct Token
     char separator = ' ';
 };
 
+// A number token read where it lies, in one pass, with the archive's own
+// conversions (so that the floor parses numbers as fast as the load can):
+// whole numbers first, then reals, read as a float unless written with a
+// double's digits (a float has 9 digits after the point, a double 17).
+// False for text.
+bool ReadNumberToken(const char* first, const char* last, Token& token, const char*& end)
+{
+    if (srd::archive::ConvertWhole(first, last, token.integer, end))
+    {
+        token.kind = Token::kInteger;
+        return true;
+    }
+    float single = 0.0f;
+    const bool read = srd::archive::ConvertWhole(first, last, single, end);
+    token.wide = !read || std::string_view(first, static_cast<std::size_t>(end - first)).find('e') > 12;
+    if (token.wide && !srd::archive::ConvertWhole(first, last, token.real, end))
+        return false;
+    if (!token.wide)
+        token.real = single;
+    token.kind = Token::kReal;
+    return true;
+}
+
 // Calls visit(token) for every token of the text, its number parsed.
 template <class Visit>
 void Tokenise(std::string_view text, Visit visit)
 {
-    std::size_t at = 0;
-    while (at < text.size())
+    const char* at = text.data();
+    const char* const last = text.data() + text.size();
+    while (at != last)
     {
-        while (at < text.size() && IsSpace(text[at]))
+        while (at != last && IsSpace(*at))
             ++at;
-        const std::size_t begin = at;
-        bool real = false;
-        while (at < text.size() && !IsSpace(text[at]))
-        {
-            const char c = text[at++];
-            real = real || c == '.' || c == 'e';
-        }
-        if (at == begin)
+        if (at == last)
             break;
+        const char* const begin = at;
         Token token{Token::kText};
-        token.text = text.substr(begin, at - begin);
-        token.separator = at < text.size() ? text[at] : '\0';
-        const char* first = text.data() + begin;
-        const char* last = text.data() + at;
-        // A float has 9 digits after the point, a double 17.
-        token.wide = real && token.text.find('e') > 12;
-        float single = 0.0f;
-        if (real && token.wide && std::from_chars(first, last, token.real).ptr == last)
-            token.kind = Token::kReal;
-        else if (real && !token.wide && std::from_chars(first, last, single).ptr == last)
+        if (!ReadNumberToken(begin, last, token, at))
         {
-            token.kind = Token::kReal;
-            token.real = single;
+            token.kind = Token::kText;
+            at = std::find_if(begin, last, [](char c) { return IsSpace(c); });
         }
-        else if (!real && std::from_chars(first, last, token.integer).ptr == last)
-            token.kind = Token::kInteger;
+        token.text = std::string_view(begin, static_cast<std::size_t>(at - begin));
+        token.separator = at != last ? *at : '\0';
         visit(token);
     }
 }

@@ -1,6 +1,7 @@
 #include "core/InputArchive.h"
 
 #include "core/ArchiveSupport.h"
+#include "core/NumberToken.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/detail/archive_serializer_map.hpp>
@@ -161,11 +162,6 @@ void InputArchive::prv_ReadString(std::basic_string<Char>& s)
 
 namespace
 {
-bool IsSpace(int c)
-{
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // The token as the stream itself reads it: the answer for anything the
 // quick conversion does not take whole (a leading '+', a negative unsigned,
 // a float that underflows).
@@ -252,67 +248,6 @@ std::size_t InputArchive::prv_FindToken(const char*& token)
         is.setstate(std::ios::eofbit);
     return static_cast<std::size_t>(at - token);
 }
-
-namespace
-{
-// Most whole numbers of a file are a digit or two (class ids, versions,
-// counts, flags): one of at most nine digits, with a minus sign for a signed
-// type, read without the general conversion. False for any other token.
-template <class T>
-bool ConvertShortInteger(const char* at, const char* limit, T& value, const char*& end)
-{
-    const char* p = at;
-    const bool negative = std::is_signed_v<T> && p != limit && *p == '-';
-    if (negative)
-        ++p;
-    const char* const digits = p;
-    long long number = 0;
-    while (p != limit && p - digits < 9 && *p >= '0' && *p <= '9')
-        number = number * 10 + (*p++ - '0');
-    if (p == digits || (p != limit && !IsSpace(*p)))
-        return false;
-    if (negative)
-        number = -number;
-    // Nine digits fit every type of 32 bits or more.
-    if constexpr (std::numeric_limits<T>::digits < 30)
-        if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
-            return false;
-    value = static_cast<T>(number);
-    end = p;
-    return true;
-}
-
-// Reads the number at `at` whole, as Convert would take it at once; false
-// for anything else (then read through Convert). `end` is set past it.
-template <class T>
-bool ConvertWhole(const char* at, const char* limit, T& value, const char*& end)
-{
-    if constexpr (std::is_same_v<T, bool>)
-    {
-        long number = 0;
-        if (!ConvertWhole(at, limit, number, end) || (number != 0 && number != 1))
-            return false;
-        value = number == 1;
-        return true;
-    }
-    else
-    {
-        if constexpr (std::is_integral_v<T>)
-            if (ConvertShortInteger(at, limit, value, end))
-                return true;
-        T read{};
-        const std::from_chars_result result = std::from_chars(at, limit, read);
-        if (result.ec != std::errc() || result.ptr == at || (result.ptr != limit && !IsSpace(*result.ptr)))
-            return false;
-        if constexpr (std::is_floating_point_v<T>)
-            if (!std::isfinite(read))
-                return false;
-        value = read;
-        end = result.ptr;
-        return true;
-    }
-}
-} // namespace
 
 template <class T>
 bool InputArchive::prv_ReadNumberInPlace(T& value)
