@@ -228,13 +228,20 @@ std::size_t InputArchive::prv_ReadToken(char (&buffer)[kMaxNumberChars], const c
     return length;
 }
 
-std::size_t InputArchive::prv_FindToken(const char*& token)
+const char* InputArchive::prv_PastSpaces() const
 {
-    // The same token as above, read where it lies.
     const char* at = _memory->Next();
     const char* const end = _memory->End();
     while (at != end && IsSpace(*at))
         ++at;
+    return at;
+}
+
+std::size_t InputArchive::prv_FindToken(const char*& token)
+{
+    // The same token as above, read where it lies.
+    const char* at = prv_PastSpaces();
+    const char* const end = _memory->End();
     token = at;
     // Scanned up to the longest number only: a character past it that is
     // not a space makes the token too long.
@@ -254,10 +261,8 @@ bool InputArchive::prv_ReadNumberInPlace(T& value)
 {
     // One pass over the token where it lies: the number is parsed and must
     // end at a space, rather than the token found first and parsed after.
-    const char* at = _memory->Next();
+    const char* const at = prv_PastSpaces();
     const char* const end = _memory->End();
-    while (at != end && IsSpace(*at))
-        ++at;
     const char* const limit = static_cast<std::size_t>(end - at) > kMaxNumberChars ? at + kMaxNumberChars : end;
     const char* past = nullptr;
     if (!ConvertWhole(at, limit, value, past) || (past == limit && limit != end))
@@ -599,15 +604,13 @@ bool InputArchive::prv_LoadPointerInPlace(void* object, const Serializer& bis)
         return false;
     // The class id, looked at where it lies: another id (a null pointer, a
     // new class, another class) is left for the library's reading.
-    const char* at = _memory->Next();
+    const char* const at = prv_PastSpaces();
     const char* const end = _memory->End();
-    while (at != end && IsSpace(*at))
-        ++at;
     long id = -1;
-    const std::from_chars_result read = std::from_chars(at, end, id);
-    if (read.ec != std::errc() || read.ptr == end || !IsSpace(*read.ptr) || id != classId)
+    const char* past = nullptr;
+    if (!ConvertWhole(at, end, id, past) || past == end || id != classId)
         return false;
-    _memory->Skip(static_cast<std::size_t>(read.ptr - _memory->Next()));
+    _memory->Skip(static_cast<std::size_t>(past - _memory->Next()));
 
     // Recorded as the pointer the library would have read, with nothing
     // built for it.

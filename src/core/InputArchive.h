@@ -163,6 +163,8 @@ private:
     // the memory the archive reads from.
     static constexpr std::size_t kMaxNumberChars = 64;
     std::size_t prv_ReadToken(char (&buffer)[kMaxNumberChars], const char*& token);
+    // Where the next token begins in the memory the archive reads from.
+    const char* prv_PastSpaces() const;
     std::size_t prv_FindToken(const char*& token);
 
     // One load in progress: a pointer (class id, object id read by it) or an
