@@ -511,9 +511,9 @@ template <class Archive>
 void PerformerSetData::load(Archive& ar, unsigned int version)
 {
     srd::archive::CheckVersion<PerformerSetData>(version, "PerformerSetData");
-    // The start state's events are read into their slots: a record is read
-    // into a new object, whose slots hold the defaults a copy read aside
-    // would have, and is dropped whole when the file fails.
+    // The start state's events and the subset records are read where they
+    // stay: a record is read into a new object, whose slots hold the defaults
+    // a copy read aside would have, and is dropped whole when the file fails.
     EventState& state = _startState;
     int facing = 0;
     float upper = 0.0f;
@@ -536,10 +536,9 @@ void PerformerSetData::load(Archive& ar, unsigned int version)
         ar >> boost::serialization::make_nvp("labelDirection", oldDirection);
         ar >> boost::serialization::make_nvp("labelLength", oldLength);
     }
-    SubsetDataList records;
     if (version >= 2)
     {
-        ValueVectorReader<PerformerSubsetData, SubsetDataList> reader(records, "PerformerSetData subsets",
+        ValueVectorReader<PerformerSubsetData, SubsetDataList> reader(_subsetDataList, "PerformerSetData subsets",
                                                                       kMaxSubsetRecords);
         ar >> boost::serialization::make_nvp("subsetDataList", reader);
     }
@@ -548,9 +547,7 @@ void PerformerSetData::load(Archive& ar, unsigned int version)
 
     // Old motion objects add their subset records to this object while the
     // motion control is read.
-    if (version >= 2)
-        _subsetDataList.swap(records);
-    else if (_subsetDataList.empty())
+    if (version < 2 && _subsetDataList.empty())
         _subsetDataList.resize(1); // the record old motion objects add theirs after
     s_loading = this;
     // Read in place: this object is dropped whole when the file fails.
