@@ -47,7 +47,7 @@ constexpr std::size_t kReadPiece = 64 * 1024;
 } // namespace
 
 InputArchive::InputArchive(std::istream& is, unsigned int flags)
-    : Base(is, flags), _memory(dynamic_cast<MemoryStreamBuf*>(is.rdbuf()))
+    : Base(is, flags), _memory(dynamic_cast<MemoryStreamBuf*>(is.rdbuf())), _state(is)
 {
     // The end of a seekable stream bounds every length read later.
     std::streambuf* buffer = is.rdbuf();
@@ -86,22 +86,22 @@ void InputArchive::init()
         Throw(archive_exception::unsupported_version, nullptr);
 }
 
-std::optional<std::size_t> InputArchive::prv_Remaining()
+std::size_t InputArchive::prv_Remaining()
 {
+    constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
     if (_memory)
         return static_cast<std::size_t>(_memory->End() - _memory->Next());
     if (!_end)
-        return std::nullopt;
+        return kUnknown;
     const std::streamoff here = is.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
     if (here < 0 || here > *_end)
-        return std::nullopt;
+        return kUnknown;
     return static_cast<std::size_t>(*_end - here);
 }
 
 void InputArchive::prv_CheckLength(std::size_t bytes, const char* what)
 {
-    const std::optional<std::size_t> remaining = prv_Remaining();
-    if (bytes > kMaxStringBytes || (remaining && bytes > *remaining))
+    if (bytes > kMaxStringBytes || bytes > prv_Remaining())
         Throw(archive_exception::input_stream_error, what);
 }
 
@@ -269,15 +269,23 @@ bool InputArchive::prv_ReadNumberInPlace(T& value)
         return false;
     _memory->Skip(static_cast<std::size_t>(past - _memory->Next()));
     if (past == end)
-        is.setstate(std::ios::eofbit);
+        _state.setstate(std::ios::eofbit);
     return true;
 }
 
 template <class T>
 void InputArchive::prv_ReadNumber(T& value)
 {
-    if (_memory && is.good() && prv_ReadNumberInPlace(value))
+    if (_memory && _state.good() && prv_ReadNumberInPlace(value))
         return;
+    prv_ReadNumberToken(value);
+}
+
+// Kept out of the short call above, whose every caller would otherwise make
+// room for the token's buffer.
+template <class T>
+[[gnu::noinline]] void InputArchive::prv_ReadNumberToken(T& value)
+{
     char buffer[kMaxNumberChars];
     const char* token = buffer;
     std::size_t length = 0;
@@ -342,8 +350,7 @@ void InputArchive::load(boost::serialization::collection_size_type& t)
     std::size_t count = 0;
     prv_ReadNumber(count);
     // Every element takes at least one character of the text.
-    const std::optional<std::size_t> remaining = prv_Remaining();
-    if (count > kMaxCollectionCount || (remaining && count > *remaining))
+    if (count > kMaxCollectionCount || count > prv_Remaining())
         Throw(archive_exception::input_stream_error, "collection count");
     t = boost::serialization::collection_size_type(count);
 }

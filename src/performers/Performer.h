@@ -342,12 +342,13 @@ private:
     Gui* _gui;
     std::vector<std::string> _groupNames;
     wxString _instrument;
-    wxString _baseUniform = "Stridera";
+    // Wide literals: no conversion for each performer made.
+    wxString _baseUniform = wxS("Stridera");
     ModelName _model{wxString("James")};
     int _modelInstance = -1;
     std::string _tag;
     wxString _displayName;
-    wxString _chair = "1st";
+    wxString _chair = wxS("1st");
     short _relativeAbility = 5;
     PerformerMarkerName _marker{"X3.png"};
     bool _visible = true;
