@@ -228,7 +228,8 @@ std::size_t InputArchive::prv_ReadToken(char (&buffer)[kMaxNumberChars], const c
     return length;
 }
 
-const char* InputArchive::prv_PastSpaces() const
+// Inlined into its few callers here: it runs before nearly every number.
+inline const char* InputArchive::prv_PastSpaces() const
 {
     const char* at = _memory->Next();
     const char* const end = _memory->End();
@@ -256,8 +257,9 @@ std::size_t InputArchive::prv_FindToken(const char*& token)
     return static_cast<std::size_t>(at - token);
 }
 
+// Part of the short call below.
 template <class T>
-bool InputArchive::prv_ReadNumberInPlace(T& value)
+[[gnu::always_inline]] inline bool InputArchive::prv_ReadNumberInPlace(T& value)
 {
     // One pass over the token where it lies: the number is parsed and must
     // end at a space, rather than the token found first and parsed after.
