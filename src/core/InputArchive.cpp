@@ -105,7 +105,8 @@ void InputArchive::prv_CheckLength(std::size_t bytes, const char* what)
         Throw(archive_exception::input_stream_error, what);
 }
 
-void InputArchive::prv_SkipSeparator()
+// Inlined into its callers here: it runs before every string.
+inline void InputArchive::prv_SkipSeparator()
 {
     if (!_memory)
     {
@@ -113,10 +114,10 @@ void InputArchive::prv_SkipSeparator()
         return;
     }
     // As the stream's get(), without its sentry.
-    if (!is.good())
-        is.setstate(std::ios::failbit);
+    if (!_state.good())
+        _state.setstate(std::ios::failbit);
     else if (_memory->Next() == _memory->End())
-        is.setstate(std::ios::eofbit | std::ios::failbit);
+        _state.setstate(std::ios::eofbit | std::ios::failbit);
     else
         _memory->Skip(1);
 }
@@ -480,6 +481,28 @@ void InputArchive::register_basic_serializer(const Serializer& bis)
     _librarySerializers.push_back(&bis);
 }
 
+namespace
+{
+std::size_t SlotOf(const void* serializer, std::size_t slots)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(serializer);
+    return static_cast<std::size_t>((address >> 4) ^ (address >> 12)) & (slots - 1);
+}
+} // namespace
+
+// Inlined into its callers here: it is asked for nearly every object read.
+inline const InputArchive::PlainClass* InputArchive::prv_FindPlainClass(const Serializer& bis) const
+{
+    for (std::size_t i = SlotOf(&bis, kPlainClassSlots);; i = (i + 1) & (kPlainClassSlots - 1))
+    {
+        const PlainClass& slot = _plainClasses[i];
+        if (slot.serializer == &bis)
+            return &slot;
+        if (!slot.serializer)
+            return nullptr;
+    }
+}
+
 void InputArchive::load_object(void* t, const Serializer& bis)
 {
     // Inside an object read by value (never the object of a pointer, which
@@ -539,27 +562,6 @@ void InputArchive::load_object(void* t, const Serializer& bis)
     _lastObjectPlain = false;
     if (plain)
         prv_AddPlainClass(bis, version);
-}
-
-namespace
-{
-std::size_t SlotOf(const void* serializer, std::size_t slots)
-{
-    const auto address = reinterpret_cast<std::uintptr_t>(serializer);
-    return static_cast<std::size_t>((address >> 4) ^ (address >> 12)) & (slots - 1);
-}
-} // namespace
-
-const InputArchive::PlainClass* InputArchive::prv_FindPlainClass(const Serializer& bis) const
-{
-    for (std::size_t i = SlotOf(&bis, kPlainClassSlots);; i = (i + 1) & (kPlainClassSlots - 1))
-    {
-        const PlainClass& slot = _plainClasses[i];
-        if (slot.serializer == &bis)
-            return &slot;
-        if (!slot.serializer)
-            return nullptr;
-    }
 }
 
 void InputArchive::prv_AddPlainClass(const Serializer& bis, unsigned int version)
