@@ -334,8 +334,8 @@ private:
     void prv_ReadBodyAngles(int set, int count);
     void prv_DrawStyle(int style, float upper, float lower, bool crabMoving);
     void prv_ApplyUpTo(const CountControl& counts, int count, EventState& state) const;
-    // Asks the cache ahead for the motion of the next set walked and the
-    // record of the one after it.
+    // Asks the cache ahead for the motion of set `next` and the record of
+    // set `later`, further along the walk.
     void prv_PrefetchSets(int next, int later) const;
 
     std::vector<std::unique_ptr<PerformerSetData>> _setData;
