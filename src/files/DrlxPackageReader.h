@@ -73,6 +73,9 @@ private:
     void prv_PrepareDocument(std::size_t length);
     Result prv_Parse(class wxInputStream& input, std::size_t length);
     void prv_WaitForWorker(class ThreadJsonParseRapid& worker, int parseStart, int parseEnd, double expected);
+    // Readies the pages of a block made for this read while the worker reads
+    // and parses into it (see JsonParseMemory).
+    void prv_PrefaultWhileParsing(class ThreadJsonParseRapid& worker);
 
     WeightedProgress& _progress;
     // Declared in the order they depend on each other: the document's
@@ -82,6 +85,8 @@ private:
     std::unique_ptr<JsonDocumentText> _text;
     std::unique_ptr<rapidjson::MemoryPoolAllocator<>> _pool;
     std::unique_ptr<rapidjson::Document> _document;
+    // Where the values begin in the kept memory, after the text.
+    std::size_t _valuesStart = 0;
     wxString _error;
     bool _useWorker = true;
 };
