@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <utility>
 
 namespace
 {
@@ -257,7 +256,6 @@ void DrlxPackageReader::prv_PrepareDocument(std::size_t length)
     // The values start on a 64-byte boundary: the pool's headers need their
     // alignment, and a block kept at its cap is not a multiple of three.
     const std::size_t text = std::min(textRoom, size / 3) / 64 * 64;
-    _valuesStart = text;
     _text = std::make_unique<JsonDocumentText>(block, text);
     _pool = std::make_unique<rapidjson::MemoryPoolAllocator<>>(block + text, size - text);
     _document = std::make_unique<rapidjson::Document>(rapidjson::kObjectType, _pool.get());
@@ -333,17 +331,15 @@ void DrlxPackageReader::prv_PrefaultWhileParsing(ThreadJsonParseRapid& worker)
     // Memory made for this read faults in page by page as the worker first
     // writes it, at the cost of clearing each page: more than the parse
     // itself for a large document. This thread only waits meanwhile, so it
-    // readies the pages ahead of the worker, the values first (the worker
-    // writes them after the text), a piece at a time so that it stops soon
-    // once the parse has ended.
+    // readies the pages ahead of the worker, which writes the text and then
+    // the values: it readies pages several times faster than the worker
+    // inflates the text. A piece at a time, so that it stops soon once the
+    // parse has ended.
     if (!_memory->IsFresh())
         return;
-    constexpr std::size_t kPiece = std::size_t(8) << 20;
+    constexpr std::size_t kPiece = std::size_t(2) << 20;
     const std::size_t size = _memory->GetSize();
-    const std::pair<std::size_t, std::size_t> spans[] = {{_valuesStart, size}, {0, _valuesStart}};
-    for (const auto& span : spans)
-        for (std::size_t from = span.first; from < span.second; from += kPiece)
-            if (worker.WaitForParse(std::chrono::milliseconds(0)) ||
-                !_memory->Prefault(from, std::min(from + kPiece, span.second)))
-                return;
+    for (std::size_t from = 0; from < size; from += kPiece)
+        if (worker.WaitForParse(std::chrono::milliseconds(0)) || !_memory->Prefault(from, std::min(from + kPiece, size)))
+            return;
 }

@@ -85,8 +85,6 @@ private:
     std::unique_ptr<JsonDocumentText> _text;
     std::unique_ptr<rapidjson::MemoryPoolAllocator<>> _pool;
     std::unique_ptr<rapidjson::Document> _document;
-    // Where the values begin in the kept memory, after the text.
-    std::size_t _valuesStart = 0;
     wxString _error;
     bool _useWorker = true;
 };
