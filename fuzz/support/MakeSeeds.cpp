@@ -326,7 +326,8 @@ void JsonDocuments()
         // A performer's positions, whose set records' copies of their moves
         // the reading thread drops.
         {"positions.json", R"({"positionData":[{"performerId":"1","sets":[{"setId":0,"dots":[{"count":0,)"
-                           R"("position":[5.0,-10.25],"path":{"type":"line"},"groups":[],"on":true,"off":false,"":null}],)"
+                           R"("position":[5.0,-10.25],"path":{"type":"line"},"groups":[],"on":true,"off":false,)"
+                           R"("":null}],)"
                            R"("moves":[{"count":0,"position":[5.0,-10.25],"path":{"type":"line"}}]}]}]})"}};
     for (const auto& [name, text] : others)
     {

@@ -340,6 +340,9 @@ void DrlxPackageReader::prv_PrefaultWhileParsing(ThreadJsonParseRapid& worker)
     constexpr std::size_t kPiece = std::size_t(2) << 20;
     const std::size_t size = _memory->GetSize();
     for (std::size_t from = 0; from < size; from += kPiece)
-        if (worker.WaitForParse(std::chrono::milliseconds(0)) || !_memory->Prefault(from, std::min(from + kPiece, size)))
+    {
+        const std::size_t to = std::min(from + kPiece, size);
+        if (worker.WaitForParse(std::chrono::milliseconds(0)) || !_memory->Prefault(from, to))
             return;
+    }
 }

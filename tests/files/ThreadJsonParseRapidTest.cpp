@@ -186,7 +186,8 @@ TEST(ThreadJsonParseRapid, ASetRecordsCopyOfItsMovesIsAcceptedOrRefusedAsThePars
 {
     // The copy stepped over in the text, or read and dropped: the same
     // document either way, and the same refusals.
-    const std::string plain = R"([{"count":0,"position":[5.0,-10.25],"path":{"type":"line"},"groups":[],"on":true,"":null}])";
+    const std::string plain =
+        R"([{"count":0,"position":[5.0,-10.25],"path":{"type":"line"},"groups":[],"on":true,"":null}])";
     const struct
     {
         std::string dots;
