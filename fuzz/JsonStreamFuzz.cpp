@@ -8,6 +8,7 @@
 #include <wx/mstream.h>
 
 #include <atomic>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -21,7 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         JsonDocumentText text;
         rapidjson::Document document;
         const std::atomic<bool> cancel(false);
-        ThreadJsonParseRapid::ParseDocument(&stream, &text, &document, &cancel);
+        // What it steps over unread must be JSON all the same: it takes
+        // nothing that RapidJSON's own parse refuses.
+        if (ThreadJsonParseRapid::ParseDocument(&stream, &text, &document, &cancel) == 0)
+        {
+            rapidjson::Document plain;
+            plain.Parse(reinterpret_cast<const char*>(data), size);
+            if (plain.HasParseError())
+                std::abort();
+        }
     }
     return 0;
 }

@@ -322,7 +322,13 @@ void JsonDocuments()
         {"compact.json", R"({"version":"1.0","sets":[{"counts":16,"name":"Opener"}]})"},
         {"nested.json", R"([[1,[2,[3,[]]]],{"a":{"b":{"c":[]}}}])"},
         {"text.json", "{\"name\":\"Caf\xC3\xA9 \\\"Opener\\\"\\n\\u00e9\\t\",\"empty\":\"\"}"},
-        {"numbers.json", R"({"int":-2147483648,"big":18446744073709551615,"real":-1.25e-300,"zero":-0.0})"}};
+        {"numbers.json", R"({"int":-2147483648,"big":18446744073709551615,"real":-1.25e-300,"zero":-0.0})"},
+        // A performer's positions, whose set records' copies of their moves
+        // the reading thread drops.
+        {"positions.json", R"({"positionData":[{"performerId":"1","sets":[{"setId":0,"dots":[{"count":0,)"
+                           R"("position":[5.0,-10.25],"path":{"type":"line"},"groups":[],"on":true,"off":false,)"
+                           R"("":null}],)"
+                           R"("moves":[{"count":0,"position":[5.0,-10.25],"path":{"type":"line"}}]}]}]})"}};
     for (const auto& [name, text] : others)
     {
         rapidjson::Document other;

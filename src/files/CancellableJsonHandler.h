@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/JsonDepthGuard.h"
+#include "files/JsonPlainSpan.h"
 
 #include <rapidjson/document.h>
 
@@ -15,7 +16,9 @@
 // the parse with RapidJSON's termination error. Members whose name is the
 // empty string are dropped, with all their content. Containers nested deeper
 // than kMaxJsonNestingDepth are refused the same way. The members along a
-// path the caller names (DropMembersAt) are dropped too.
+// path the caller names (DropMembersAt) are dropped too. Over a text parsed
+// in place (StepOverDroppedIn), a dropped array or object of plain content is
+// stepped over in the text instead of read (see JsonPlainSpan).
 //
 // The events must reach the document through its Populate, which takes the
 // finished value from the builder: ThreadJsonParseRapid::ParseDocument.
@@ -37,6 +40,10 @@ public:
     // every element: {"a", "b"} drops "b" in {"a": [{"b": 1, "c": 2}]}.
     // `path` (not empty) is not owned and must outlive the handler.
     void DropMembersAt(const std::vector<std::string_view>* path) { _dropPath = path; }
+    // The stream the parser reads the events from (not owned; outlives the
+    // handler): a dropped container whose content is plain is moved past in
+    // it, so that the parser finds it empty.
+    void StepOverDroppedIn(rapidjson::InsituStringStream* text) { _text = text; }
 
     bool Null() { return !prv_Cancelled() && (!prv_KeepValue() || _document->Null()); }
     bool Bool(bool b) { return !prv_Cancelled() && (!prv_KeepValue() || _document->Bool(b)); }
@@ -68,6 +75,8 @@ private:
     // True when the member about to come lies at the end of the dropped
     // path; follows the path's members as keys come.
     bool prv_OnDropPath(const char* str, rapidjson::SizeType length);
+    // Just inside a dropped container that has opened.
+    void prv_StepOver(bool object);
 
     const std::atomic<bool>* _cancel;
     rapidjson::Document* _document;
@@ -82,6 +91,7 @@ private:
     const std::vector<std::string_view>* _dropPath = nullptr;
     // The path's members that the open containers lie in.
     std::size_t _pathMatched = 0;
+    rapidjson::InsituStringStream* _text = nullptr;
 };
 
 inline bool CancellableJsonHandler::prv_KeepValue()
@@ -111,13 +121,26 @@ inline bool CancellableJsonHandler::prv_Open(bool object)
     if (_skipDepth > 0 || _skipNext)
     {
         // A dropped member's container: everything up to its end goes.
+        const bool outermost = _skipDepth == 0;
         _skipNext = false;
         ++_skipDepth;
+        if (outermost && _text)
+            prv_StepOver(object);
         return true;
     }
     prv_KeepValue();
     _counts.push_back(0);
     return object ? _document->StartObject() : _document->StartArray();
+}
+
+inline void CancellableJsonHandler::prv_StepOver(bool object)
+{
+    // The parser reads on from the stream itself when an array or object has
+    // opened: it then finds the closer at once. Containers inside may nest
+    // as deep as the parse allows.
+    const char* const closer = JsonPlainSpan::Closer(_text->src_, object, kMaxJsonNestingDepth - _depth);
+    if (closer)
+        _text->src_ += closer - _text->src_;
 }
 
 inline bool CancellableJsonHandler::prv_Close(bool object)

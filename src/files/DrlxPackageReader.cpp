@@ -287,7 +287,10 @@ DrlxPackageReader::Result DrlxPackageReader::prv_Parse(wxInputStream& input, std
         }
     }
     if (worker)
+    {
+        prv_PrefaultWhileParsing(*worker);
         prv_WaitForWorker(*worker, parseStart, parseEnd, expected);
+    }
     else
         result = ThreadJsonParseRapid::ParseDocument(&bounded, _text.get(), &document, _progress.GetCancelFlag());
 
@@ -321,4 +324,25 @@ void DrlxPackageReader::prv_WaitForWorker(ThreadJsonParseRapid& worker, int pars
         _progress.GetSink().Yield();
     }
     worker.Wait();
+}
+
+void DrlxPackageReader::prv_PrefaultWhileParsing(ThreadJsonParseRapid& worker)
+{
+    // Memory made for this read faults in page by page as the worker first
+    // writes it, at the cost of clearing each page: more than the parse
+    // itself for a large document. This thread only waits meanwhile, so it
+    // readies the pages ahead of the worker, which writes the text and then
+    // the values: it readies pages several times faster than the worker
+    // inflates the text. A piece at a time, so that it stops soon once the
+    // parse has ended.
+    if (!_memory->IsFresh())
+        return;
+    constexpr std::size_t kPiece = std::size_t(2) << 20;
+    const std::size_t size = _memory->GetSize();
+    for (std::size_t from = 0; from < size; from += kPiece)
+    {
+        const std::size_t to = std::min(from + kPiece, size);
+        if (worker.WaitForParse(std::chrono::milliseconds(0)) || !_memory->Prefault(from, to))
+            return;
+    }
 }

@@ -73,6 +73,9 @@ private:
     void prv_PrepareDocument(std::size_t length);
     Result prv_Parse(class wxInputStream& input, std::size_t length);
     void prv_WaitForWorker(class ThreadJsonParseRapid& worker, int parseStart, int parseEnd, double expected);
+    // Readies the pages of a block made for this read while the worker reads
+    // and parses into it (see JsonParseMemory).
+    void prv_PrefaultWhileParsing(class ThreadJsonParseRapid& worker);
 
     WeightedProgress& _progress;
     // Declared in the order they depend on each other: the document's

@@ -1,5 +1,6 @@
 #include "files/JsonParseMemory.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -39,6 +40,21 @@ JsonParseMemory::JsonParseMemory(std::size_t bytes)
     }
     _block = prv_Make(bytes);
     _size = bytes;
+    _fresh = true;
+}
+
+bool JsonParseMemory::Prefault(std::size_t from, std::size_t to) const
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr std::size_t kPage = 4096;
+    from = from / kPage * kPage;
+    to = std::min(to, _size);
+    return from < to && madvise(_block.get() + from, to - from, MADV_POPULATE_WRITE) == 0;
+#else
+    (void)from;
+    (void)to;
+    return false;
+#endif
 }
 
 JsonParseMemory::Block JsonParseMemory::prv_Make(std::size_t& bytes)

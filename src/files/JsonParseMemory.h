@@ -38,6 +38,12 @@ public:
 
     char* GetData() const { return _block.get(); }
     std::size_t GetSize() const { return _size; }
+    // True when the block was made for this use: none of it has been touched.
+    bool IsFresh() const { return _fresh; }
+    // Makes the pages of the bytes from `from` to `to` ready to be written,
+    // without changing what they hold (another thread may be writing them);
+    // false where the system cannot.
+    bool Prefault(std::size_t from, std::size_t to) const;
 
 private:
     // At least `bytes`, in huge pages where the system has them.
@@ -45,4 +51,5 @@ private:
 
     Block _block;
     std::size_t _size = 0;
+    bool _fresh = false;
 };

@@ -41,6 +41,7 @@ int ThreadJsonParseRapid::ParseDocument(wxInputStream* stream, JsonDocumentText*
     rapidjson::Reader reader(nullptr, kReaderStackCapacity);
     CancellableJsonHandler handler(cancel, document);
     handler.DropMembersAt(&UnreadMembers());
+    handler.StepOverDroppedIn(&input);
     rapidjson::ParseResult parsed;
     // The document builds itself from the handler's events and takes the
     // finished value when the parse succeeded.

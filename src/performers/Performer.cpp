@@ -1615,12 +1615,17 @@ void Performer::AddCountEvent(int set, int count, CountEvent* event)
     if (!owned || !HasSubsetNumber(set, 0))
         return;
     _setData[set - 1]->GetMotionControl()->GetCountControl()->AddEvent(static_cast<short>(count), owned->Clone());
-    if (count == 0 && owned->GetDelay() == 0.0f)
-        _setData[set - 1]->SetStartEvent(*owned);
-    if (owned->GetPropagate())
+    prv_ApplyToStartStates(set, count, *owned);
+}
+
+void Performer::prv_ApplyToStartStates(int set, int count, const CountEvent& event)
+{
+    if (count == 0 && event.GetDelay() == 0.0f)
+        _setData[set - 1]->SetStartEvent(event);
+    if (event.GetPropagate())
     {
         const int sets = GetNumberOfSets();
-        const int type = owned->GetType();
+        const int type = event.GetType();
         int s = set;
         int c = count;
         while (true)
@@ -1631,12 +1636,11 @@ void Performer::AddCountEvent(int set, int count, CountEvent* event)
                 break;
             if (prv_Counts(s + 1)->HasEventAtCount(type, 0))
                 break;
-            _setData[s]->SetStartEvent(*owned);
+            _setData[s]->SetStartEvent(event);
             ++s;
             c = 0;
         }
     }
-    owned.reset();
     SetCurrentSetAndCount(-1, -1, false);
 }
 
@@ -1796,9 +1800,13 @@ void Performer::SetDefaultEventValue(int type)
     CountControl* counts = first->GetMotionControl()->GetCountControl();
     if (!counts->HasEventAtCount(type, 0))
     {
-        AddCountEvent(1, 0, event->Clone());
-        if (type != CountEventType::angleLowerBody)
-            counts->RemoveEvent(type, 0);
+        // Only the lower body's default stays in the first set as an event;
+        // the others go to the start states alone, as an event added there
+        // and removed again would leave them.
+        if (type == CountEventType::angleLowerBody)
+            AddCountEvent(1, 0, event->Clone());
+        else if (HasSubsetNumber(1, 0))
+            prv_ApplyToStartStates(1, 0, *event);
     }
     first->SetStartEvent(*event);
     if (type == CountEventType::uniformChange)

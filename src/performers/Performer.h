@@ -321,6 +321,10 @@ private:
 
     PerformerSetData* prv_Data(int set) const; // without logging
     CountControl* prv_Counts(int set) const;
+    // What an event at (set, count) gives the start states: of that set when
+    // it starts the set, and of the sets after, up to the next event of its
+    // type, when it propagates.
+    void prv_ApplyToStartStates(int set, int count, const CountEvent& event);
     int prv_CountsOfSet(int set) const;
     void prv_Recalculate(int set, int counts);
     PerformerSetData* prv_NewSetData() const;

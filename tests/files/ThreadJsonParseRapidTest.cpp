@@ -181,3 +181,44 @@ TEST(ThreadJsonParseRapid, ASetRecordsCopyOfItsMovesIsNotKept)
         EXPECT_EQ(testsupport::JsonText(document), c.expected) << c.input;
     }
 }
+
+TEST(ThreadJsonParseRapid, ASetRecordsCopyOfItsMovesIsAcceptedOrRefusedAsTheParserWould)
+{
+    // The copy stepped over in the text, or read and dropped: the same
+    // document either way, and the same refusals.
+    const std::string plain =
+        R"([{"count":0,"position":[5.0,-10.25],"path":{"type":"line"},"groups":[],"on":true,"":null}])";
+    const struct
+    {
+        std::string dots;
+        bool parsed;
+    } cases[] = {
+        {plain, true},
+        {"[ ]", true},
+        {R"({ "a" : [ 1 , { } ] , "b" : false })", true},
+        {R"(["a\"b\u00e9"])", true},
+        {"[1e5,-2.5E-3]", true},
+        {"[12345678901234567890123]", true},
+        {std::string(40, '[') + std::string(40, ']'), true},
+        {"[1,]", false},
+        {"[01]", false},
+        {R"({"a":1,})", false},
+        {"[tru]", false},
+        {"[\"a\x01\"]", false},
+        {"[1e400]", false},
+        {"[/*c*/1]", false},
+        {std::string(300, '[') + std::string(300, ']'), false},
+        {"[1", false},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string input = R"({"positionData":[{"sets":[{"setId":0,"dots":)" + c.dots + R"(,"moves":[]}]}]})";
+        wxMemoryInputStream stream(input.data(), input.size());
+        JsonDocumentText text;
+        rapidjson::Document document;
+        EXPECT_EQ(ThreadJsonParseRapid::ParseDocument(&stream, &text, &document, nullptr), c.parsed ? 0 : 1) << c.dots;
+        EXPECT_EQ(testsupport::JsonText(document),
+                  c.parsed ? R"({"positionData":[{"sets":[{"setId":0,"moves":[]}]}]})" : "{}")
+            << c.dots;
+    }
+}
