@@ -16,7 +16,9 @@
 // untimed, and give the median ratio of the pairs as "floor_ratio" (see
 // PairedFloor.h).
 //
-// DrillLoad reads into a fresh production and swaps it in. The *WithSnapshot
+// DrillLoad reads into a fresh production and swaps it in, freeing the open
+// one: the drill is opened twice untimed first, so every timed open replaces
+// one of its own size, even in a run of a single iteration. The *WithSnapshot
 // cases do what opening cost before the swap: the open production written to
 // memory whole before every read, and read back from there after a failed
 // one. DrillLoad / DrillLoadWithSnapshot and DrillLoadDamaged /
@@ -218,6 +220,12 @@ void DrillLoad(benchmark::State& state, ProductionShape shape)
 {
     const Drill& drill = DrillOf(shape);
     srd::misc::WriteFileAtomically(drill.path, drill.bytes);
+    // Opened twice first, so that every timed open replaces (and frees) an
+    // open production of its own size, as opening a drill over another
+    // does, even in a run of one iteration; and the heap has grown, once per
+    // process, to what opening one over another needs.
+    for (int warm = 0; warm < 2; ++warm)
+        DrillFile::Read(ReadAll(drill.path), Show(), drill.path);
     {
         benchsupport::PairedFloor paired(state);
         for (auto _ : state)

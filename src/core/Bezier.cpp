@@ -1121,36 +1121,34 @@ void Bezier::load(Archive& ar, const unsigned int version)
     int count = 0;
     ar >> count;
     const std::size_t n = srd::archive::CheckCount(count, "Bezier parts");
-    PartList parts;
     // Room for a usual path at once; a damaged count is not trusted that far.
-    parts.reserve(std::min<std::size_t>(n, 256));
-    for (std::size_t k = 0; k < n; ++k)
-    {
-        int type = 0;
-        ar >> type;
-        // Each part is read where it stays.
-        if (type == BEZIER_PART_NODE)
-        {
-            parts.emplace_back(VECTOR3());
-            ar >> static_cast<BezierNode&>(*parts.back());
-        }
-        else if (type == BEZIER_PART_LINE || type == BEZIER_PART_CURVE)
-        {
-            parts.emplace_back(BEZIER_PART_LINE);
-            ar >> static_cast<BezierSegment&>(*parts.back());
-        }
-        else
-        {
-            // Nothing was written after an unknown type, so what follows
-            // cannot be trusted to line up with the parts.
-            wxLogWarning("Bezier::load type: defaulted");
-            throw srd::archive::Error("Bezier::load: unknown part type " + std::to_string(type));
-        }
-    }
-    _parts = std::move(parts);
-    _numNodes = static_cast<int>(_parts.size() + 1) / 2;
+    _parts.reserve(std::min<std::size_t>(n, 256));
     try
     {
+        for (std::size_t k = 0; k < n; ++k)
+        {
+            int type = 0;
+            ar >> type;
+            // Each part is read where it stays.
+            if (type == BEZIER_PART_NODE)
+            {
+                _parts.emplace_back(VECTOR3());
+                ar >> static_cast<BezierNode&>(*_parts.back());
+            }
+            else if (type == BEZIER_PART_LINE || type == BEZIER_PART_CURVE)
+            {
+                _parts.emplace_back(BEZIER_PART_LINE);
+                ar >> static_cast<BezierSegment&>(*_parts.back());
+            }
+            else
+            {
+                // Nothing was written after an unknown type, so what follows
+                // cannot be trusted to line up with the parts.
+                wxLogWarning("Bezier::load type: defaulted");
+                throw srd::archive::Error("Bezier::load: unknown part type " + std::to_string(type));
+            }
+        }
+        _numNodes = static_cast<int>(_parts.size() + 1) / 2;
         prv_CheckLoadedParts();
     }
     catch (...)

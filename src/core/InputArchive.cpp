@@ -47,7 +47,7 @@ constexpr std::size_t kReadPiece = 64 * 1024;
 } // namespace
 
 InputArchive::InputArchive(std::istream& is, unsigned int flags)
-    : Base(is, flags), _memory(dynamic_cast<MemoryStreamBuf*>(is.rdbuf()))
+    : Base(is, flags), _memory(dynamic_cast<MemoryStreamBuf*>(is.rdbuf())), _state(is)
 {
     // The end of a seekable stream bounds every length read later.
     std::streambuf* buffer = is.rdbuf();
@@ -86,26 +86,27 @@ void InputArchive::init()
         Throw(archive_exception::unsupported_version, nullptr);
 }
 
-std::optional<std::size_t> InputArchive::prv_Remaining()
+std::size_t InputArchive::prv_Remaining()
 {
+    constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
     if (_memory)
         return static_cast<std::size_t>(_memory->End() - _memory->Next());
     if (!_end)
-        return std::nullopt;
+        return kUnknown;
     const std::streamoff here = is.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
     if (here < 0 || here > *_end)
-        return std::nullopt;
+        return kUnknown;
     return static_cast<std::size_t>(*_end - here);
 }
 
 void InputArchive::prv_CheckLength(std::size_t bytes, const char* what)
 {
-    const std::optional<std::size_t> remaining = prv_Remaining();
-    if (bytes > kMaxStringBytes || (remaining && bytes > *remaining))
+    if (bytes > kMaxStringBytes || bytes > prv_Remaining())
         Throw(archive_exception::input_stream_error, what);
 }
 
-void InputArchive::prv_SkipSeparator()
+// Inlined into its callers here: it runs before every string.
+inline void InputArchive::prv_SkipSeparator()
 {
     if (!_memory)
     {
@@ -113,10 +114,10 @@ void InputArchive::prv_SkipSeparator()
         return;
     }
     // As the stream's get(), without its sentry.
-    if (!is.good())
-        is.setstate(std::ios::failbit);
+    if (!_state.good())
+        _state.setstate(std::ios::failbit);
     else if (_memory->Next() == _memory->End())
-        is.setstate(std::ios::eofbit | std::ios::failbit);
+        _state.setstate(std::ios::eofbit | std::ios::failbit);
     else
         _memory->Skip(1);
 }
@@ -228,7 +229,8 @@ std::size_t InputArchive::prv_ReadToken(char (&buffer)[kMaxNumberChars], const c
     return length;
 }
 
-const char* InputArchive::prv_PastSpaces() const
+// Inlined into its few callers here: it runs before nearly every number.
+inline const char* InputArchive::prv_PastSpaces() const
 {
     const char* at = _memory->Next();
     const char* const end = _memory->End();
@@ -256,8 +258,9 @@ std::size_t InputArchive::prv_FindToken(const char*& token)
     return static_cast<std::size_t>(at - token);
 }
 
+// Part of the short call below.
 template <class T>
-bool InputArchive::prv_ReadNumberInPlace(T& value)
+[[gnu::always_inline]] inline bool InputArchive::prv_ReadNumberInPlace(T& value)
 {
     // One pass over the token where it lies: the number is parsed and must
     // end at a space, rather than the token found first and parsed after.
@@ -269,15 +272,23 @@ bool InputArchive::prv_ReadNumberInPlace(T& value)
         return false;
     _memory->Skip(static_cast<std::size_t>(past - _memory->Next()));
     if (past == end)
-        is.setstate(std::ios::eofbit);
+        _state.setstate(std::ios::eofbit);
     return true;
 }
 
 template <class T>
 void InputArchive::prv_ReadNumber(T& value)
 {
-    if (_memory && is.good() && prv_ReadNumberInPlace(value))
+    if (_memory && _state.good() && prv_ReadNumberInPlace(value))
         return;
+    prv_ReadNumberToken(value);
+}
+
+// Kept out of the short call above, whose every caller would otherwise make
+// room for the token's buffer.
+template <class T>
+[[gnu::noinline]] void InputArchive::prv_ReadNumberToken(T& value)
+{
     char buffer[kMaxNumberChars];
     const char* token = buffer;
     std::size_t length = 0;
@@ -342,8 +353,7 @@ void InputArchive::load(boost::serialization::collection_size_type& t)
     std::size_t count = 0;
     prv_ReadNumber(count);
     // Every element takes at least one character of the text.
-    const std::optional<std::size_t> remaining = prv_Remaining();
-    if (count > kMaxCollectionCount || (remaining && count > *remaining))
+    if (count > kMaxCollectionCount || count > prv_Remaining())
         Throw(archive_exception::input_stream_error, "collection count");
     t = boost::serialization::collection_size_type(count);
 }
@@ -471,6 +481,28 @@ void InputArchive::register_basic_serializer(const Serializer& bis)
     _librarySerializers.push_back(&bis);
 }
 
+namespace
+{
+std::size_t SlotOf(const void* serializer, std::size_t slots)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(serializer);
+    return static_cast<std::size_t>((address >> 4) ^ (address >> 12)) & (slots - 1);
+}
+} // namespace
+
+// Inlined into its callers here: it is asked for nearly every object read.
+inline const InputArchive::PlainClass* InputArchive::prv_FindPlainClass(const Serializer& bis) const
+{
+    for (std::size_t i = SlotOf(&bis, kPlainClassSlots);; i = (i + 1) & (kPlainClassSlots - 1))
+    {
+        const PlainClass& slot = _plainClasses[i];
+        if (slot.serializer == &bis)
+            return &slot;
+        if (!slot.serializer)
+            return nullptr;
+    }
+}
+
 void InputArchive::load_object(void* t, const Serializer& bis)
 {
     // Inside an object read by value (never the object of a pointer, which
@@ -530,27 +562,6 @@ void InputArchive::load_object(void* t, const Serializer& bis)
     _lastObjectPlain = false;
     if (plain)
         prv_AddPlainClass(bis, version);
-}
-
-namespace
-{
-std::size_t SlotOf(const void* serializer, std::size_t slots)
-{
-    const auto address = reinterpret_cast<std::uintptr_t>(serializer);
-    return static_cast<std::size_t>((address >> 4) ^ (address >> 12)) & (slots - 1);
-}
-} // namespace
-
-const InputArchive::PlainClass* InputArchive::prv_FindPlainClass(const Serializer& bis) const
-{
-    for (std::size_t i = SlotOf(&bis, kPlainClassSlots);; i = (i + 1) & (kPlainClassSlots - 1))
-    {
-        const PlainClass& slot = _plainClasses[i];
-        if (slot.serializer == &bis)
-            return &slot;
-        if (!slot.serializer)
-            return nullptr;
-    }
 }
 
 void InputArchive::prv_AddPlainClass(const Serializer& bis, unsigned int version)

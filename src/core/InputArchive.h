@@ -154,10 +154,14 @@ protected:
     void init();
 
 private:
+    // Nearly every number is parsed where it lies, in a short call; anything
+    // else is read by prv_ReadNumberToken.
     template <class T>
     void prv_ReadNumber(T& value);
     template <class T>
     bool prv_ReadNumberInPlace(T& value);
+    template <class T>
+    void prv_ReadNumberToken(T& value);
     // The next whitespace-delimited token, at most kMaxNumberChars
     // characters: read from the stream into `buffer`, or found in place in
     // the memory the archive reads from.
@@ -214,7 +218,8 @@ private:
     void prv_RegisterClass(const TypeInfo& type);
     long prv_FindClass(const TypeInfo& type) const;
     bool prv_IsShared(const TypeInfo& type) const;
-    std::optional<std::size_t> prv_Remaining();
+    // What the stream can still give; the largest size when it cannot tell.
+    std::size_t prv_Remaining();
     void prv_CheckLength(std::size_t bytes, const char* what);
     // The one character between a length and the bytes it counts.
     void prv_SkipSeparator();
@@ -250,6 +255,8 @@ private:
     std::optional<std::streamoff> _end;
     // The stream's buffer when it holds the whole text in memory.
     MemoryStreamBuf* _memory = nullptr;
+    // The stream's state, reached without the stream's virtual base.
+    std::ios& _state;
     LastPointer _lastPointer;
 };
 

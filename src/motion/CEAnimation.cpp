@@ -6,6 +6,8 @@
 
 STRIDERA_EXPORT_IMPLEMENT(CEAnimation)
 
+CEAnimation::CEAnimation() : CountEvent(CountEventType::animationEvent, 0.0f, true), fadeInTime(0.5f) {}
+
 CEAnimation::CEAnimation(float delay, const wxString& animationName, float fadeInTime, bool propagate)
     : CountEvent(CountEventType::animationEvent, delay, propagate), animationName(animationName), fadeInTime(fadeInTime)
 {

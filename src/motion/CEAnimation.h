@@ -11,7 +11,9 @@
 class CEAnimation : public CountEvent
 {
 public:
-    explicit CEAnimation(float delay = 0.0f, const wxString& animationName = wxString(), float fadeInTime = 0.5f,
+    // Without a copy of an empty name: every set record holds one.
+    CEAnimation();
+    explicit CEAnimation(float delay, const wxString& animationName = wxString(), float fadeInTime = 0.5f,
                          bool propagate = true);
     CEAnimation(const CEAnimation& other) = default;
     CEAnimation& operator=(const CEAnimation& rhs);

@@ -6,6 +6,8 @@
 
 STRIDERA_EXPORT_IMPLEMENT(CEEquipmentTexture)
 
+CEEquipmentTexture::CEEquipmentTexture() : CountEvent(CountEventType::equipmentTexture, 0.0f, true), eqType(0) {}
+
 CEEquipmentTexture::CEEquipmentTexture(const wxString& name, int eqType, float delay)
     : CountEvent(CountEventType::equipmentTexture, delay, true), eqType(eqType), name(name)
 {

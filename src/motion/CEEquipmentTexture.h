@@ -12,7 +12,9 @@
 class CEEquipmentTexture : public CountEvent
 {
 public:
-    explicit CEEquipmentTexture(const wxString& name = wxString(), int eqType = 0, float delay = 0.0f);
+    // Without a copy of an empty name: every set record holds one.
+    CEEquipmentTexture();
+    explicit CEEquipmentTexture(const wxString& name, int eqType = 0, float delay = 0.0f);
     CEEquipmentTexture(const CEEquipmentTexture& other) = default;
     CEEquipmentTexture& operator=(const CEEquipmentTexture& rhs);
 

@@ -6,6 +6,11 @@
 
 STRIDERA_EXPORT_IMPLEMENT(CEInstrumentPose)
 
+CEInstrumentPose::CEInstrumentPose()
+    : CountEvent(CountEventType::equipmentPose, 0.0f, true), poseType(PoseType::attention)
+{
+}
+
 CEInstrumentPose::CEInstrumentPose(int poseType, float delay, const wxString& animationName, bool propagate)
     : CountEvent(CountEventType::equipmentPose, delay, propagate), poseType(poseType), animationName(animationName)
 {

@@ -21,8 +21,10 @@ constexpr int other3 = 1713; // plays the animation named by animationName
 class CEInstrumentPose : public CountEvent
 {
 public:
-    explicit CEInstrumentPose(int poseType = PoseType::attention, float delay = 0.0f,
-                              const wxString& animationName = wxString(), bool propagate = true);
+    // Without a copy of an empty name: every set record holds one.
+    CEInstrumentPose();
+    explicit CEInstrumentPose(int poseType, float delay = 0.0f, const wxString& animationName = wxString(),
+                              bool propagate = true);
     CEInstrumentPose(const CEInstrumentPose& other) = default;
     CEInstrumentPose& operator=(const CEInstrumentPose& rhs);
 

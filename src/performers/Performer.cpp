@@ -105,7 +105,7 @@ Performer::~Performer()
     const int sets = GetNumberOfSets();
     for (int set = 1; set <= sets; ++set)
     {
-        prv_PrefetchSets(set + 1, set + 2);
+        prv_PrefetchSets(set + 2, set + 4);
         _setData[set - 1].reset();
     }
     _setData.clear();
@@ -1271,7 +1271,7 @@ void Performer::DeleteOrphanedSetsAndSubsets()
         }
         else
         {
-            prv_PrefetchSets(k - 1, k - 2);
+            prv_PrefetchSets(k - 2, k - 4);
             DeleteOrphanedSubsets(k);
         }
     }
@@ -1285,8 +1285,9 @@ void Performer::prv_PrefetchSets(int next, int later) const
     // Opening a drill walks every set of every performer once just after
     // reading them, and closing it frees them all: the records are no longer
     // in the cache, and waiting for each in turn costs more than the work on
-    // it. The record of the set after next is asked for ahead, and the motion
-    // of the next one, whose record was asked for a step before.
+    // it. The walk asks for the record of a set four ahead and for the motion
+    // of the one two ahead, whose record it asked for two steps before: one
+    // step's work is shorter than the wait.
     if (const PerformerSetData* data = prv_Data(next))
         if (const MotionControl::PathList& paths = data->GetMotionControl()->GetPathList(); !paths.empty())
             __builtin_prefetch(paths.front().get());

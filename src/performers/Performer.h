@@ -338,20 +338,21 @@ private:
     void prv_ReadBodyAngles(int set, int count);
     void prv_DrawStyle(int style, float upper, float lower, bool crabMoving);
     void prv_ApplyUpTo(const CountControl& counts, int count, EventState& state) const;
-    // Asks the cache ahead for the motion of the next set walked and the
-    // record of the one after it.
+    // Asks the cache ahead for the motion of set `next` and the record of
+    // set `later`, further along the walk.
     void prv_PrefetchSets(int next, int later) const;
 
     std::vector<std::unique_ptr<PerformerSetData>> _setData;
     Gui* _gui;
     std::vector<std::string> _groupNames;
     wxString _instrument;
-    wxString _baseUniform = "Stridera";
+    // Wide literals: no conversion for each performer made.
+    wxString _baseUniform = wxS("Stridera");
     ModelName _model{wxString("James")};
     int _modelInstance = -1;
     std::string _tag;
     wxString _displayName;
-    wxString _chair = "1st";
+    wxString _chair = wxS("1st");
     short _relativeAbility = 5;
     PerformerMarkerName _marker{"X3.png"};
     bool _visible = true;

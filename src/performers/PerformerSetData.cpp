@@ -511,21 +511,22 @@ template <class Archive>
 void PerformerSetData::load(Archive& ar, unsigned int version)
 {
     srd::archive::CheckVersion<PerformerSetData>(version, "PerformerSetData");
+    // The start state's events and the subset records are read where they
+    // stay: a record is read into a new object, whose slots hold the defaults
+    // a copy read aside would have, and is dropped whole when the file fails.
+    EventState& state = _startState;
     int facing = 0;
     float upper = 0.0f;
     float lower = 0.0f;
     int equipment = 0;
-    CEInstrumentPose pose;
-    CEMarchingTechnique technique;
-    CEUniformChange uniform;
     FieldPosition start;
     ar >> boost::serialization::make_nvp("facingType", facing);
     ar >> boost::serialization::make_nvp("upperBodyAngle", upper);
     ar >> boost::serialization::make_nvp("lowerBodyAngle", lower);
     ar >> boost::serialization::make_nvp("equipment", equipment);
-    ar >> boost::serialization::make_nvp("instrumentPose", pose);
-    ar >> boost::serialization::make_nvp("marchingTechnique", technique);
-    ar >> boost::serialization::make_nvp("uniformChange", uniform);
+    ar >> boost::serialization::make_nvp("instrumentPose", state.GetInstrumentPose());
+    ar >> boost::serialization::make_nvp("marchingTechnique", state.GetMarchingTechnique());
+    ar >> boost::serialization::make_nvp("uniformChange", state.GetUniformChange());
     ar >> boost::serialization::make_nvp("startPosition", start);
 
     VECTOR2 oldDirection;
@@ -535,36 +536,26 @@ void PerformerSetData::load(Archive& ar, unsigned int version)
         ar >> boost::serialization::make_nvp("labelDirection", oldDirection);
         ar >> boost::serialization::make_nvp("labelLength", oldLength);
     }
-    SubsetDataList records;
     if (version >= 2)
     {
-        ValueVectorReader<PerformerSubsetData, SubsetDataList> reader(records, "PerformerSetData subsets",
+        ValueVectorReader<PerformerSubsetData, SubsetDataList> reader(_subsetDataList, "PerformerSetData subsets",
                                                                       kMaxSubsetRecords);
         ar >> boost::serialization::make_nvp("subsetDataList", reader);
     }
-    CEEquipmentTexture texture;
     if (version >= 3)
-        ar >> boost::serialization::make_nvp("equipmentTexture", texture);
+        ar >> boost::serialization::make_nvp("equipmentTexture", state.GetEquipmentTexture());
 
     // Old motion objects add their subset records to this object while the
     // motion control is read.
-    if (version >= 2)
-        _subsetDataList.swap(records);
-    else if (_subsetDataList.empty())
+    if (version < 2 && _subsetDataList.empty())
         _subsetDataList.resize(1); // the record old motion objects add theirs after
     s_loading = this;
     // Read in place: this object is dropped whole when the file fails.
     ar >> boost::serialization::make_nvp("motionControl", _motionControl);
 
-    EventState& state = _startState;
-    state.ApplyEvent(CEAngleUpperBody(upper, facing));
-    state.ApplyEvent(CEAngleLowerBody(lower));
-    state.ApplyEvent(CEEquipmentChange(equipment));
-    state.ApplyEvent(pose);
-    state.ApplyEvent(technique);
-    state.ApplyEvent(uniform);
-    if (version >= 3)
-        state.ApplyEvent(texture);
+    state.GetUpperBody() = CEAngleUpperBody(upper, facing);
+    state.GetLowerBody() = CEAngleLowerBody(lower);
+    state.GetEquipmentChange() = CEEquipmentChange(equipment);
     if (HasNaN(start.GetPosition()))
     {
         wxLogWarning("PerformerSetData::Load: NaN detected in loaded performer position, using (0,0,0)");

@@ -5,6 +5,9 @@
 // is allocated: the library's own reader reserves room for any count a file
 // names. Like the vector, the reader carries class information, so it must
 // read every vector of its element type that an archive holds.
+//
+// The list is emptied and each element read where it stays: when the archive
+// fails, the list holds the elements read before, for its owner to drop.
 
 #include "core/ArchiveSupport.h"
 
@@ -36,14 +39,12 @@ public:
             boost::serialization::item_version_type item_version(0);
             ar >> BOOST_SERIALIZATION_NVP(item_version);
         }
-        List read;
+        _items.clear();
         for (std::size_t i = 0; i < size; ++i)
         {
-            T item{};
-            ar >> boost::serialization::make_nvp("item", item);
-            read.push_back(std::move(item));
+            _items.emplace_back();
+            ar >> boost::serialization::make_nvp("item", _items.back());
         }
-        _items.swap(read);
     }
 
 private:
