@@ -25,6 +25,7 @@
 // DrillLoadDamagedWithSnapshot give the ratios of the two ways.
 #include "app/Misc.h"
 #include "LargeProduction.h"
+#include "BenchTempFolder.h"
 #include "PairedFloor.h"
 #include "core/Archives.h"
 #include "core/NumberToken.h"
@@ -74,7 +75,7 @@ Drill MakeDrill(const ProductionShape& shape)
     // The swap reaches the field scene, which needs the toolkit.
     benchsupport::StartToolkit();
     Drill drill;
-    drill.path = wxFileName::CreateTempFileName("stridera-bench") + ".drl";
+    drill.path = wxString::FromUTF8(benchsupport::BenchTempFolder::Path()) + wxString::Format("/%d-%d-%d.drl", shape.performers, shape.sets, shape.counts);
     ProductionSwap swap(Show());
     benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int number) {
         for (int s = 1 + number % 10; s <= shape.sets; s += 10)

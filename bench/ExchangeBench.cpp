@@ -17,6 +17,7 @@
 // Run under a display: xvfb-run build/bench/bench_ExchangeBench
 #include "app/Misc.h"
 #include "LargeProduction.h"
+#include "BenchTempFolder.h"
 #include "PairedFloor.h"
 #include "files/DrlxPackageImport.h"
 #include "files/DrlxPackageReader.h"
@@ -68,12 +69,7 @@ ProductionInfo& Show()
 
 const wxString& Folder()
 {
-    static const wxString folder = [] {
-        wxString made = wxFileName::CreateTempFileName("stridera-bench");
-        wxRemoveFile(made);
-        wxFileName::Mkdir(made, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        return made;
-    }();
+    static const wxString folder = wxString::FromUTF8(benchsupport::BenchTempFolder::Path());
     return folder;
 }
 
