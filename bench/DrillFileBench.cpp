@@ -75,7 +75,8 @@ Drill MakeDrill(const ProductionShape& shape)
     // The swap reaches the field scene, which needs the toolkit.
     benchsupport::StartToolkit();
     Drill drill;
-    drill.path = wxString::FromUTF8(benchsupport::BenchTempFolder::Path()) + wxString::Format("/%d-%d-%d.drl", shape.performers, shape.sets, shape.counts);
+    drill.path =
+        wxString::FromUTF8(benchsupport::BenchTempFolder::Path() + "/" + benchsupport::ShapeName(shape) + ".drl");
     ProductionSwap swap(Show());
     benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int number) {
         for (int s = 1 + number % 10; s <= shape.sets; s += 10)

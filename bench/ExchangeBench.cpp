@@ -73,11 +73,6 @@ const wxString& Folder()
     return folder;
 }
 
-wxString Name(const ProductionShape& shape)
-{
-    return wxString::Format("%d-%d-%d", shape.performers, shape.sets, shape.counts);
-}
-
 // Builds the production into the lists a swap installed.
 void Build(const ProductionShape& shape, ProductionInfo& show)
 {
@@ -115,7 +110,7 @@ struct Package
 Package MakePackage(const ProductionShape& shape)
 {
     Package package;
-    package.path = Folder() + "/" + Name(shape) + ".drlx";
+    package.path = Folder() + "/" + benchsupport::ShapeName(shape) + ".drlx";
     ProductionSwap swap(Show());
     Build(shape, swap.GetShowInfo());
     DrlxPackageWriter writer(swap.GetShowInfo(), Sink());

@@ -32,6 +32,12 @@ struct ProductionShape
     int counts;
 };
 
+// The shape as a file name: "400-60-2478".
+inline std::string ShapeName(const ProductionShape& shape)
+{
+    return std::to_string(shape.performers) + "-" + std::to_string(shape.sets) + "-" + std::to_string(shape.counts);
+}
+
 constexpr ProductionShape kLargeShape{kLargePerformers, kLargeSets, (kLargeSets - 1) * kLargeCountsPerSet};
 // The biggest real show measured: 190 performers, 38 sets, 1,154 counts.
 constexpr ProductionShape kBiggestShowShape{190, 38, 1154};

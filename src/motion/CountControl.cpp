@@ -43,10 +43,15 @@ void CountControl::Clear()
 
 void CountControl::prv_Free(CountObject* object)
 {
-    if (object == &_atZero)
+    prv_Release(object, _atZero);
+}
+
+void CountControl::prv_Release(CountObject* object, CountObject& kept)
+{
+    if (object == &kept)
     {
-        _atZero.Clear();
-        _atZero.SetCount(0);
+        kept.Clear();
+        kept.SetCount(0);
     }
     else
         delete object;

@@ -102,6 +102,8 @@ private:
     void prv_Store(short count, CountObject* object);
     // Deletes an object of the map, or empties the one kept in place.
     void prv_Free(CountObject* object);
+    // The same for any map whose count-0 object may be `kept`.
+    static void prv_Release(CountObject* object, CountObject& kept);
     // A copy of the object for the count, which the map does not hold yet.
     CountObject* prv_CopyAt(short count, const CountObject& source);
     void prv_ImportElement(const rapidjson::Value& element);
@@ -132,7 +134,7 @@ public:
     void Store(short count, std::unique_ptr<CountObject> object)
     {
         CountObject*& slot = _map[count];
-        prv_Drop(slot);
+        CountControl::prv_Release(slot, _atZero);
         slot = object.release();
     }
     // Where the object at count 0 is read in place; StoreAtZero keeps it.
@@ -141,7 +143,7 @@ public:
     {
         CountObject*& slot = _map[0];
         if (slot != &_atZero)
-            prv_Drop(slot);
+            CountControl::prv_Release(slot, _atZero);
         slot = &_atZero;
     }
     // Hands the objects read to an empty control.
@@ -157,14 +159,6 @@ public:
     }
 
 private:
-    void prv_Drop(CountObject* object)
-    {
-        if (object == &_atZero)
-            _atZero.Clear();
-        else
-            delete object;
-    }
-
     CountControl::CountMap _map;
     CountObject _atZero;
 };

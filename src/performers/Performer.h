@@ -348,13 +348,13 @@ private:
     wxString _instrument;
     // Wide literals: no conversion for each performer made.
     wxString _baseUniform = wxS("Stridera");
-    ModelName _model{wxString("James")};
+    ModelName _model{wxS("James")};
     int _modelInstance = -1;
     std::string _tag;
     wxString _displayName;
     wxString _chair = wxS("1st");
     short _relativeAbility = 5;
-    PerformerMarkerName _marker{"X3.png"};
+    PerformerMarkerName _marker{wxS("X3.png")};
     bool _visible = true;
     bool _shown = true;
     wxColour _colour{0, 0, 0, 255};
