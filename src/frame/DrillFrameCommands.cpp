@@ -301,7 +301,8 @@ void DrillFrame::OnSelectionTool(wxCommandEvent& event)
 
 void DrillFrame::OnExit(wxCommandEvent&)
 {
-    Close(true);
+    // As the window's close button: the user may still cancel.
+    Close(false);
 }
 
 void DrillFrame::OnUndo(wxCommandEvent&)
@@ -515,7 +516,9 @@ void DrillFrame::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    if (!CheckForUnsavedChanges() && event.CanVeto())
+    // True when nothing is unsaved or the user answered Yes (and saved) or No.
+    const bool answered = CheckForUnsavedChanges();
+    if (!answered && event.CanVeto())
     {
         event.Veto();
         return;
@@ -524,10 +527,17 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     if (PerformerGroup* selection = PerformerListSingleton::GetInstance()->GetSelectionGroup(true))
         selection->Clear();
     GetDrillSetList().DeSelectAllForms(wxString());
-    GetUndoSingleton()->SetSaved(true);
+    // A close that could not wait for an answer keeps the work in the
+    // autosaved copy, offered at the next start.
     const wxString autoSave = srd::misc::GetAutoSavePath();
-    if (wxFileExists(autoSave))
-        wxRemoveFile(autoSave);
+    if (answered)
+    {
+        if (wxFileExists(autoSave))
+            wxRemoveFile(autoSave);
+    }
+    else if (SaveDrl(autoSave))
+        wxLogStatus("DrillFrame::OnClose the unsaved changes are kept in the autosaved copy");
+    GetUndoSingleton()->SetSaved(true);
     _auiManager.UnInit();
     // The panes' windows go before the shutdown is reported; the toolkit
     // destroys the frame itself afterwards.
