@@ -46,7 +46,7 @@ void RememberOpened(const wxString& path)
 
 void RememberFolder(const wxString& path)
 {
-    GlobalSettings::GetInstance()->SetLastDirectory(wxFileName(path).GetPath());
+    GlobalSettings::GetInstance()->SetLastDirectory(path);
 }
 } // namespace
 
@@ -326,6 +326,8 @@ void ProductionFiles::ExportProduction()
 {
     if (HasUnsavedChanges() && !EnsureSavedForExport())
         return;
-    DialogExport dialog(_host.GetWindow(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(580, 338), 0);
+    // A window of its own: a title bar to move it by and Escape to leave it.
+    DialogExport dialog(_host.GetWindow(), wxID_ANY, _("Export Production"), wxDefaultPosition, wxSize(580, 338),
+                        wxDEFAULT_DIALOG_STYLE);
     dialog.ShowModal();
 }

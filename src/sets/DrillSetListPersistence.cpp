@@ -38,6 +38,18 @@ void DrillSetListSingleton::SwapContents(Contents& contents)
     _setList.swap(contents.sets);
     std::swap(startingSet, contents.startingSet);
     std::swap(drillVersion, contents.drillVersion);
+    prv_KeepCurrentSetInRange();
+}
+
+void DrillSetListSingleton::prv_KeepCurrentSetInRange()
+{
+    // Everything drawn or timed while a production is put in place asks for
+    // the current set: one of fewer sets starts at its first.
+    if (_currentSet > GetNumberOfSets())
+    {
+        _currentSet = 1;
+        _currentCount = 0;
+    }
 }
 
 // ---------------------------------------------------------------- JSON
@@ -139,6 +151,7 @@ void DrillSetListSingleton::load(Archive& ar, const unsigned int version)
         delete set;
     _setList.swap(sets);
     startingSet = storedStartingSet;
+    prv_KeepCurrentSetInRange();
 }
 
 template void DrillSetListSingleton::save(srd::archive::OutputArchive&, const unsigned int) const;

@@ -157,6 +157,9 @@ public:
     float GetHashDistance() const { return _canvas.GetHashDistance(); }
     void SetHashDistance(float distance) { _canvas.SetHashDistance(distance); }
     int GetFieldType() const { return _canvas.GetFieldType(); }
+    // The printed page's scale of a new drill's first set: 0.1 on a custom
+    // canvas, 0.07 on every standard field.
+    double GetNewDrillPrintScale() const { return GetFieldType() == CanvasModel::kFieldCustom ? 0.1 : 0.07; }
     void SetFieldType(int type, bool resetToDefaults) { _canvas.SetFieldType(type, resetToDefaults); }
     wxString GetFieldTypeName() const { return _canvas.GetFieldTypeName(); }
     void SetGridDistanceBetweenMajorLines(float feet, int axis) { _canvas.SetGridDistanceBetweenMajorLines(feet, axis); }

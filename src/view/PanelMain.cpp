@@ -7,6 +7,8 @@
 #include "performers/PerformerList.h"
 #include "performers/PlaybackClock.h"
 #include "print/DrillPanel.h"
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "tools/framework/ToolSingleton.h"
 #include "view/Camera.h"
@@ -48,6 +50,11 @@ void PanelMain::Initialize()
     GetGui()->Initialize();
     wxLogStatus("PanelMain::Initialize SetDisplayMode");
     ApplyDisplayMode(_displayMode);
+    if (DrillSet* first = GetDrillSetList().GetDrillSetAt(1))
+    {
+        const double scale = GetGui()->GetNewDrillPrintScale();
+        first->SetPrintUserScale(scale, scale);
+    }
     _initialized = true;
     wxLogStatus("PanelMain::Initialize Done.");
 }

@@ -6,6 +6,7 @@
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "support/VectorExpect.h"
 #include "undo/UndoSingleton.h"
@@ -197,4 +198,26 @@ TEST_F(MainFrameCommandsTest, OnlineHelpOpensTheHelpCentre)
     EXPECT_TRUE(Command(wxID_HELP));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].StartsWith("https://"));
+}
+
+// Opening a drill of 7 sets while at set 38 of a longer one puts the new
+// drill in place without a single error in the log.
+TEST_F(MainFrameCommandsTest, OpeningAShorterDrillFromALateSetLogsNoError)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    while (sets.GetNumberOfSets() < 7)
+        frame->AddSet();
+    const wxString path = wxString::FromUTF8(testsupport::TempFolder("shorter")) + "/seven.drl";
+    ASSERT_TRUE(frame->SaveDrl(path));
+    while (sets.GetNumberOfSets() < 40)
+        frame->AddSet();
+    sets.SetCurrentSetAndCount(38, 0);
+    ASSERT_EQ(sets.GetCurrentSet(), 38);
+
+    testsupport::LogCapture log;
+    frame->OpenFile(path);
+    testsupport::PumpFor(100);
+    EXPECT_EQ(sets.GetNumberOfSets(), 7);
+    EXPECT_EQ(log.Count(wxLOG_Error), 0);
+    EXPECT_FALSE(log.Contains("out of range"));
 }

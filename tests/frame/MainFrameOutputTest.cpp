@@ -7,9 +7,12 @@
 #include "app/GlobalSettings.h"
 #include "frame/DialogAbout.h"
 #include "frame/DialogCredits.h"
+#include "files/DialogExport.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
+#include "sets/DrillSet.h"
+#include "view/Gui.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/NativeDialogs.h"
 #include "support/PdfInfo.h"
@@ -74,6 +77,8 @@ TEST_F(MainFrameOutputTest, PrintToPdfWritesEveryPageAndKeepsTheView)
     prompts = PromptsDouble::Install(wxNO, path);
     SendCommand(frame, 331);
     EXPECT_EQ(testsupport::PdfPageCount(path), pages);
+    // The next file dialog opens in the folder chosen, not in its parent.
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetLastDirectory(), folder);
     for (int page = 1; page <= pages; ++page)
     {
         const wxString text = testsupport::PdfPageText(path, page);
@@ -187,4 +192,65 @@ TEST_F(MainFramePrintDialogsTest, PrintAndPageSetupOpenAndCancel)
     EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetOrientation(), wxLANDSCAPE);
     EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetPaperId(), wxPAPER_LETTER);
     EXPECT_TRUE(frame->IsShown());
+}
+
+// A new drill's first set is printed at the scale of its field: 0.07 on a
+// football field, 0.1 on a custom canvas.
+TEST_F(MainFrameOutputTest, ANewDrillsFirstSetIsPrintedAtTheScaleOfItsField)
+{
+    ShowTopView();
+    const struct
+    {
+        int fieldType;
+        double scale;
+    } cases[] = {{CanvasModel::kFieldCustom, 0.1}, {GetGui()->GetFieldType(), 0.07}};
+    ASSERT_NE(cases[1].fieldType, CanvasModel::kFieldCustom);
+    for (const auto& c : cases)
+    {
+        GetGui()->SetFieldType(c.fieldType, false);
+        SendCommand(frame, wxID_NEW);
+        DrillSet* first = GetDrillSetList().GetDrillSetAt(1);
+        ASSERT_NE(first, nullptr);
+        EXPECT_DOUBLE_EQ(first->GetPrintUserScaleX(), c.scale) << c.fieldType;
+        EXPECT_DOUBLE_EQ(first->GetPrintUserScaleY(), c.scale) << c.fieldType;
+    }
+}
+
+// File > Export Production opens a dialog with a title bar whose buttons
+// are tall enough to read and press; Escape closes it.
+TEST_F(MainFrameOutputTest, TheExportDialogHasATitleReadableButtonsAndClosesOnEscape)
+{
+    frame->NewDrill();
+    bool seen = false;
+    wxTheApp->CallAfter([&seen] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<DialogExport*>(top); dialog && dialog->IsModal())
+            {
+                seen = true;
+                EXPECT_TRUE(dialog->HasFlag(wxCAPTION));
+                EXPECT_FALSE(dialog->GetTitle().empty());
+                for (const char* label : {"All", "None", "Export!", "Cancel"})
+                {
+                    wxWindow* button = nullptr;
+                    for (wxWindow* child : dialog->GetChildren())
+                        if (child->GetLabel() == label)
+                            button = child;
+                    ASSERT_NE(button, nullptr) << label;
+                    EXPECT_GE(button->GetSize().y, 18) << label;
+                    EXPECT_LE(button->GetRect().GetBottom(), dialog->GetClientSize().y) << label;
+                }
+                wxKeyEvent escape(wxEVT_CHAR_HOOK);
+                escape.m_keyCode = WXK_ESCAPE;
+                escape.SetEventObject(dialog);
+                dialog->GetEventHandler()->ProcessEvent(escape);
+                // A dialog that did not close is closed here, so the test ends.
+                if (dialog->IsModal())
+                {
+                    ADD_FAILURE() << "Escape left the export dialog open";
+                    dialog->EndModal(wxID_CANCEL);
+                }
+            }
+    });
+    SendCommand(frame, 16015);
+    EXPECT_TRUE(seen);
 }

@@ -410,8 +410,8 @@ DrillTextCtrlObj MakeTextBox()
     DrillTextCtrlObj box(true);
     box.SetText("Horns up");
     box.SetRect(wxRect(10, 20, 120, 40));
-    box.GetExpandWidget().SetMinXY(1.0f, 2.0f);
-    box.GetExpandWidget().SetMaxXY(5.0f, 3.0f);
+    box.GetExpandWidget().SetMin(1.0f, 2.0f);
+    box.GetExpandWidget().SetMax(5.0f, 3.0f);
     box.SetFontFieldSize(0.5f);
     return box;
 }
@@ -442,8 +442,8 @@ void RestyleTextBox(UndoSingleton& stack)
 {
     DrillTextCtrlObj& box = PageTextBox();
     stack.AddUndo(new UADrillTextCtrl(box, 1, 1, false, false));
-    box.GetExpandWidget().SetMinXY(3.0f, 4.0f);
-    box.GetExpandWidget().SetMaxXY(9.0f, 6.0f);
+    box.GetExpandWidget().SetMin(3.0f, 4.0f);
+    box.GetExpandWidget().SetMax(9.0f, 6.0f);
     box.SetFont(wxFontInfo(wxSize(0, 20)).Family(wxFONTFAMILY_SWISS).Bold());
     box.SetFontFieldSize(0.75f);
 }
