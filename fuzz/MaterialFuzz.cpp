@@ -5,6 +5,7 @@
 #include "support/FuzzTarget.h"
 
 #include "equipment/Drum.h"
+#include "equipment/EquipmentXml.h"
 #include "equipment/MaterialXml.h"
 #include "equipment/Uniform.h"
 
@@ -17,7 +18,7 @@ namespace
 bool Parse(const std::string& text, wxXmlDocument& document)
 {
     wxMemoryInputStream in(text.data(), text.size());
-    return MaterialXml::Load(in, document);
+    return EquipmentXml::Load(in, document);
 }
 
 std::string Written(const Drum& drum)

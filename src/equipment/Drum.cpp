@@ -1,5 +1,6 @@
 #include "equipment/Drum.h"
 
+#include "equipment/EquipmentXml.h"
 #include "equipment/MaterialXml.h"
 
 #include <GL/gl.h>
@@ -67,7 +68,7 @@ wxXmlDocument Drum::GetXmlDocumentMaterial() const
 
 wxXmlNode* Drum::CreateTextNode(const wxString& name, const wxString& content)
 {
-    return MaterialXml::CreateTextNode(name, content);
+    return EquipmentXml::CreateTextNode(name, content);
 }
 
 wxString Drum::GetColourString(const wxString& label) const
@@ -92,7 +93,7 @@ bool Drum::ParseXmlDocumentMaterial(const wxXmlDocument& document, const CalCore
         if (attribute->GetName() != "NUMMAPS")
             continue;
         long count = 0;
-        if (MaterialXml::ParseInteger(attribute->GetValue(), count))
+        if (EquipmentXml::ParseInteger(attribute->GetValue(), count))
             _numMaps = static_cast<int>(std::clamp(count, 0L, MaterialXml::kMaxMaps));
         else
             wxLogWarning("Drum::ParseXmlDocumentMaterial NUMMAPS '%s' is not a number", attribute->GetValue());
@@ -107,18 +108,18 @@ bool Drum::ParseXmlDocumentMaterial(const wxXmlDocument& document, const CalCore
 void Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& material)
 {
     wxLogStatus("Drum::ReadXmlNodeMaterial starting");
-    MaterialXml::Walk(node, [&](wxXmlNode*& element) {
+    EquipmentXml::Walk(node, [&](wxXmlNode*& element) {
         const wxString name = element->GetName();
         const bool known = name == "AMBIENT" || name == "DIFFUSE" || name == "SPECULAR" || name == "SHININESS" ||
                            name == "MAP";
         wxString text;
-        if (!known || !MaterialXml::GetText(element, text))
+        if (!known || !EquipmentXml::GetText(element, text))
             return known;
         wxLogStatus("Drum::ReadXmlNodeMaterial name: %s, content: %s", name, text);
         double shininess = 0.0;
         if (name == "SHININESS")
         {
-            if (MaterialXml::ParseNumber(text, shininess))
+            if (EquipmentXml::ParseNumber(text, shininess))
                 material->setShininess(static_cast<float>(shininess));
         }
         else if (name == "MAP")

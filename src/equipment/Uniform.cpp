@@ -1,6 +1,7 @@
 #include "equipment/Uniform.h"
 
 #include "core/FileComponent.h"
+#include "equipment/EquipmentXml.h"
 #include "equipment/MaterialXml.h"
 
 #include <wx/log.h>
@@ -87,7 +88,7 @@ bool Uniform::ParseXmlDocumentMaterial(const wxXmlDocument& document, UniformPar
     {
         if (attribute->GetName() != "NUMMAPS")
             continue;
-        if (!MaterialXml::ParseInteger(attribute->GetValue(), mapCount))
+        if (!EquipmentXml::ParseInteger(attribute->GetValue(), mapCount))
         {
             wxLogError("Uniform::ParseXmlDocumentMaterial - NUMMAPS attribute is not a valid number");
             mapCount = 0;
@@ -98,7 +99,7 @@ bool Uniform::ParseXmlDocumentMaterial(const wxXmlDocument& document, UniformPar
     // not followed.
     const auto pathOf = [&folder](const wxXmlNode* map, wxFileName& path) {
         wxString text;
-        if (!MaterialXml::GetText(map, text) || !srd::path::IsSafeComponent(text))
+        if (!EquipmentXml::GetText(map, text) || !srd::path::IsSafeComponent(text))
             return false;
         path = wxFileName(folder, text);
         return true;
@@ -106,7 +107,7 @@ bool Uniform::ParseXmlDocumentMaterial(const wxXmlDocument& document, UniformPar
     // The first MAP names the colour texture and the one after it the alpha
     // texture; a third is no texture of a uniform's part.
     bool mapsRead = false;
-    MaterialXml::Walk(root, [&](wxXmlNode*& element) {
+    EquipmentXml::Walk(root, [&](wxXmlNode*& element) {
         if (element->GetName() != "MAP")
             return false;
         if (std::exchange(mapsRead, true))
@@ -117,7 +118,7 @@ bool Uniform::ParseXmlDocumentMaterial(const wxXmlDocument& document, UniformPar
         // With more maps the next element names the alpha texture; later
         // maps add nothing.
         if (mapCount > 1)
-            if (wxXmlNode* next = MaterialXml::NextElement(element))
+            if (wxXmlNode* next = EquipmentXml::NextElement(element))
             {
                 element = next;
                 if (pathOf(element, path))

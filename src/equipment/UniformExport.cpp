@@ -6,6 +6,7 @@
 #include "app/ContentFolders.h"
 #include "core/FileComponent.h"
 #include "equipment/AddUniqueFileToZip.h"
+#include "equipment/EquipmentXml.h"
 #include "equipment/MaterialXml.h"
 
 #include <wx/log.h>
@@ -82,12 +83,12 @@ void AddMaterial(PackageWriter& writer, const wxString& folder, const wxString& 
     if (!writer.AddFile(folder, materialFile, "Material " + materialFile))
         return;
     wxXmlDocument document;
-    if (!MaterialXml::LoadFile(path, document))
+    if (!EquipmentXml::LoadFile(path, document))
         return;
     for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
     {
         wxString image;
-        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == "MAP" && MaterialXml::GetText(node, image))
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == "MAP" && EquipmentXml::GetText(node, image))
             writer.AddFile(folder, image, "Image " + image);
     }
 }

@@ -4,6 +4,7 @@
 #include "app/Misc.h"
 #include "core/FileComponent.h"
 #include "core/wxStringBoostSerialization.h"
+#include "equipment/EquipmentXml.h"
 #include "equipment/MaterialXml.h"
 
 #include <wx/dir.h>
@@ -98,7 +99,7 @@ std::unique_ptr<Uniform> UniformProfiles::LoadUniformProfile(const wxFileName& f
             UniformPart& part = record->GetPart(PartIdOf(entry.key));
             part.SetMaterial(value, 0, true);
             wxXmlDocument document;
-            if (MaterialXml::LoadFile(material, document))
+            if (EquipmentXml::LoadFile(material, document))
                 record->ParseXmlDocumentMaterial(document, part);
             else
                 wxLogError("ModelGroup::LoadUniformProfile - Error Loading material document: %s", material);

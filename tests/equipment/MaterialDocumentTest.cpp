@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "equipment/Drum.h"
+#include "equipment/EquipmentXml.h"
 #include "equipment/MaterialXml.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
@@ -23,7 +24,7 @@ wxXmlDocument Parse(const std::string& text)
 {
     wxXmlDocument document;
     wxMemoryInputStream in(text.data(), text.size());
-    EXPECT_TRUE(MaterialXml::Load(in, document)) << text;
+    EXPECT_TRUE(EquipmentXml::Load(in, document)) << text;
     return document;
 }
 
@@ -235,10 +236,10 @@ TEST(MaterialDocument, DamagedOrForeignDocumentsChangeNothingTheyCannotRead)
     // nested deeper than any material, are refused or left unsearched.
     wxXmlDocument document;
     wxMemoryInputStream notXml("MATERIAL", 8);
-    EXPECT_FALSE(MaterialXml::Load(notXml, document));
-    const std::string huge = Document(std::string(MaterialXml::kMaxDocumentBytes, ' '));
+    EXPECT_FALSE(EquipmentXml::Load(notXml, document));
+    const std::string huge = Document(std::string(EquipmentXml::kMaxDocumentBytes, ' '));
     wxMemoryInputStream large(huge.data(), huge.size());
-    EXPECT_FALSE(MaterialXml::Load(large, document));
+    EXPECT_FALSE(EquipmentXml::Load(large, document));
     std::string deep;
     for (int i = 0; i < 100; ++i)
         deep += "<A><B>x</B>";

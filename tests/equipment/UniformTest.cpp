@@ -3,6 +3,7 @@
 // document names.
 #include <gtest/gtest.h>
 
+#include "equipment/EquipmentXml.h"
 #include "equipment/MaterialXml.h"
 #include "equipment/Uniform.h"
 #include "support/LogCapture.h"
@@ -91,7 +92,7 @@ wxXmlDocument Material(const std::string& attributes, const std::string& body)
     const std::string text = "<MATERIAL " + attributes + ">" + body + "</MATERIAL>";
     wxXmlDocument document;
     wxMemoryInputStream in(text.data(), text.size());
-    EXPECT_TRUE(MaterialXml::Load(in, document));
+    EXPECT_TRUE(EquipmentXml::Load(in, document));
     return document;
 }
 
@@ -136,7 +137,7 @@ TEST(UniformRecord, MaterialDocumentThatIsNoMaterialOrHasABadCount)
     wxXmlDocument other;
     const std::string text = "<MATERIALS NUMMAPS=\"1\"><MAP>a.png</MAP></MATERIALS>";
     wxMemoryInputStream in(text.data(), text.size());
-    ASSERT_TRUE(MaterialXml::Load(in, other));
+    ASSERT_TRUE(EquipmentXml::Load(in, other));
     UniformPart untouched;
     untouched.SetTextureFilePath(wxFileName("kept.png"));
     EXPECT_FALSE(uniform.ParseXmlDocumentMaterial(other, untouched));
