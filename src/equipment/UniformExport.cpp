@@ -8,13 +8,12 @@
 #include "equipment/AddUniqueFileToZip.h"
 #include "equipment/EquipmentXml.h"
 #include "equipment/MaterialXml.h"
+#include "equipment/PackageZip.h"
 
 #include <wx/log.h>
-#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 #include <wx/zipstrm.h>
 
-#include <memory>
 
 namespace
 {
@@ -115,23 +114,9 @@ bool Uniform::ExportUniform(const wxFileName& target, const wxString& kind) cons
         return false;
     }
 
-    std::unique_ptr<wxTempFileOutputStream> file;
-    {
-        wxLogNull quiet;
-        file = std::make_unique<wxTempFileOutputStream>(targetPath);
-    }
-    if (!file->IsOk())
-    {
-        wxLogError("Uniform::ExportUniform: Couldn't open %s for writing: %d", targetPath,
-                   static_cast<int>(file->GetLastError()));
-        return false;
-    }
     const wxString kindPrefix = "Uniforms/" + kind + "/";
     const wxString prefix = kindPrefix + (directory.empty() ? wxString() : directory + "/");
-    // Until committed the package is a temporary file beside the target,
-    // discarded on failure: an older package there stays whole.
-    wxZipOutputStream zip(*file, -1, wxConvUTF8);
-    {
+    const PackageZip::Written written = PackageZip::WriteAtomically(targetPath, [&](wxZipOutputStream& zip) {
         PackageWriter writer(zip, prefix);
         writer.Add(profile.GetFullPath(), kindPrefix + profile.GetFullName(), ".uni");
         if (wxFileName::FileExists(materialFolder + _logo))
@@ -144,8 +129,15 @@ bool Uniform::ExportUniform(const wxFileName& target, const wxString& kind) cons
             wxLogError("Uniform::ExportUniform: Preview file '%s' doesn't exist", materialFolder + _preview);
         for (const auto& entry : _parts)
             AddMaterial(writer, materialFolder, entry.second.GetMaterialFile());
-        if (!writer.Failed() && zip.Close() && file->Commit())
-            return true;
+        return !writer.Failed();
+    });
+    if (written == PackageZip::Written::kWritten)
+        return true;
+    if (written == PackageZip::Written::kCannotCreate)
+    {
+        wxLogError("Uniform::ExportUniform: Couldn't open %s for writing: %d", targetPath,
+                   static_cast<int>(wxSTREAM_WRITE_ERROR));
+        return false;
     }
     wxLogError("Uniform::ExportUniform: writing %s failed; nothing was written", targetPath);
     return false;
