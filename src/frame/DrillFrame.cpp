@@ -30,7 +30,6 @@
 #include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
-#include "tools/show/ToolShowManager.h"
 
 #include <wx/accel.h>
 #include <wx/cmndata.h>
@@ -88,9 +87,7 @@ public:
         // The show manager opening one of its show's productions stays open
         // with its show; any other open starts from the default tool.
         ToolSingleton* tools = ToolSingleton::GetInstance();
-        const auto* showManager =
-            tools->GetToolId() == ToolShowManager::kToolId ? dynamic_cast<ToolShowManager*>(tools->GetTool()) : nullptr;
-        if (showManager && showManager->IsLoading())
+        if (tools->GetTool() && tools->GetTool()->KeepsShowOnLoad())
             return true;
         tools->SetTool(ToolSingleton::kDefaultTool);
         return false;

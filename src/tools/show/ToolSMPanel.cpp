@@ -254,7 +254,10 @@ void ToolSMPanel::UpdateToolDisplay()
 
 void ToolSMPanel::FillProductionList(const wxArrayString& rows, int selected)
 {
-    _productionList->Set(rows);
+    // Refreshes follow every move of the position: the list is built anew
+    // only when a row changed, so it neither flickers nor scrolls back.
+    if (_productionList->GetStrings() != rows)
+        _productionList->Set(rows);
     _productionList->SetSelection(selected);
 }
 

@@ -19,6 +19,7 @@ public:
 
     bool IsLoading() const { return _loading; }
     void SetLoading(bool loading) { _loading = loading; }
+    bool KeepsShowOnLoad() const override { return _loading; }
     ShowManager& GetManager() { return _manager; }
 
 private:
