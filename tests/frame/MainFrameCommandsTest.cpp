@@ -218,6 +218,6 @@ TEST_F(MainFrameCommandsTest, OpeningAShorterDrillFromALateSetLogsNoError)
     frame->OpenFile(path);
     testsupport::PumpFor(100);
     EXPECT_EQ(sets.GetNumberOfSets(), 7);
-    EXPECT_EQ(log.Count(wxLOG_Error), 0);
+    EXPECT_EQ(log.Count(wxLOG_Error), 0) << log.Messages(wxLOG_Error);
     EXPECT_FALSE(log.Contains("out of range"));
 }
