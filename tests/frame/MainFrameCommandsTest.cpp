@@ -207,8 +207,11 @@ TEST_F(MainFrameCommandsTest, OpeningAShorterDrillFromALateSetLogsNoError)
     DrillSetListSingleton& sets = GetDrillSetList();
     while (sets.GetNumberOfSets() < 7)
         frame->AddSet();
-    const wxString path = wxString::FromUTF8(testsupport::TempFolder("shorter")) + "/seven.drl";
-    ASSERT_TRUE(frame->SaveDrl(path));
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("shorter"));
+    const wxString path = folder + "/seven.drl";
+    // Saved as a user saves, with its show file.
+    prompts->files.push_back(folder + "/seven.Sdr");
+    ASSERT_TRUE(frame->Save(path));
     while (sets.GetNumberOfSets() < 40)
         frame->AddSet();
     sets.SetCurrentSetAndCount(38, 0);
