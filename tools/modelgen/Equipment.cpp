@@ -300,8 +300,7 @@ std::vector<Carried> CarriedInstruments()
                                Vec3 centre;
                                float radius;
                            } drums[] = {{Vec3(-17, -30, 95), 13.5f}, {Vec3(-6, -45, 95), 12.5f},
-                                        {Vec3(7, -45, 95), 11.5f},   {Vec3(17, -30, 95), 10.5f},
-                                        {Vec3(0, -58, 97), 7.0f}};
+                                        {Vec3(7, -45, 95), 11.5f},   {Vec3(17, -30, 95), 10.5f}};
                            for (const auto& d : drums)
                                Drum(m, t, Along(d.centre, Vec3(0, 0, 1)), d.radius, 13.0f, k);
                            CarrierBars(m, t, k);

@@ -110,8 +110,9 @@ Image Jacket(bool front, Rgb tint, Rgb trim)
 Image Sleeve(Rgb tint, Rgb trim)
 {
     Image image = Plain(5u);
-    // The forearm fills v 0.5-1 with the wrist at 0.5: a cuff there.
-    image.FillUv(0.0f, 0.5f, 1.0f, 0.58f, Relative(trim, tint));
+    // The upper arm fills v 0-0.5 from the shoulder, the forearm 0.5-1 down
+    // to the wrist: a cuff there.
+    image.FillUv(0.0f, 0.9f, 1.0f, 0.97f, Relative(trim, tint));
     return image;
 }
 

@@ -199,7 +199,9 @@ void Mesh::Tube(int thread, const Vec3& from, const Vec3& to, float r0, float r1
     const Skin alongAxis = [&](const Vec3& p, float) {
         return skin(p, std::clamp(Dot(p - from, axis) / (length * length), 0.0f, 1.0f));
     };
-    Lathe(thread, frame, rings, segments, alongAxis, uv, 0.0f, 360.0f, !roundStart, !roundEnd);
+    // The image's top (v0) at the start: limbs run down from their joint.
+    const UvRect fromTop{uv.u0, uv.v1, uv.u1, uv.v0};
+    Lathe(thread, frame, rings, segments, alongAxis, fromTop, 0.0f, 360.0f, !roundStart, !roundEnd);
 }
 
 void Mesh::Ellipsoid(int thread, const Frame& frame, const Vec3& radii, int segments, int rings, const Skin& skin,

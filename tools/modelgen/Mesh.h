@@ -77,7 +77,7 @@ public:
                const UvRect& uv = {}, float fromAngle = 0.0f, float toAngle = 360.0f, bool capStart = false,
                bool capEnd = false);
     // A round tube from one point to another, the radius going from r0 to
-    // r1, with rounded (domed) ends where asked.
+    // r1, with rounded (domed) ends where asked; the image's top at `from`.
     void Tube(int thread, const Vec3& from, const Vec3& to, float r0, float r1, int segments, const Skin& skin,
               const UvRect& uv = {}, bool roundStart = true, bool roundEnd = true, float spin = 0.0f);
     // An ellipsoid of the radii about the frame's origin.

@@ -127,7 +127,7 @@ void Sousaphone(Mesh& mesh, int thread, const Skin& skin)
         mesh.Tube(thread, p0, p1, 4.0f, 4.0f, 6, skin, {}, false, false);
     }
     mesh.Tube(thread, centre + u * 33.0f, Vec3(14, -2, 176), 4.5f, 6.0f, 8, skin, {}, false, false);
-    Bell(mesh, thread, Along(Vec3(14, -2, 176), Vec3(0, -1, 0.35f)), skin, 6.0f, 32.0f, 38.0f, 12);
+    Bell(mesh, thread, Along(Vec3(14, -2, 176), Vec3(0, -1, 0.35f)), skin, 6.0f, 32.0f, 38.0f, 10);
     mesh.Box(thread, Frame(Vec3(-12, -20, 124)), Vec3(2.4f, 4.0f, 5.0f), skin);
     mesh.Tube(thread, Vec3(-2, -12, 156), Vec3(-11, -19, 130), 1.0f, 1.0f, 6, skin, {}, false, false);
 }
@@ -153,7 +153,7 @@ void Stick(Mesh& mesh, int thread, const Frame& palm, float length, bool mallet,
     const Vec3 tip = palm.Point(Vec3(0, -length, 0));
     mesh.Tube(thread, butt, tip, 0.8f, 0.6f, 5, skin, {}, false, !mallet);
     if (mallet)
-        mesh.Ellipsoid(thread, palm * Frame(Vec3(0, -length, 0)), Vec3(3.2f, 3.2f, 3.2f), 8, 4, skin);
+        mesh.Ellipsoid(thread, palm * Frame(Vec3(0, -length, 0)), Vec3(3.2f, 3.2f, 3.2f), 6, 3, skin);
 }
 
 void FlagPole(Mesh& mesh, int pole, const Frame& place, const Skin& skin)
