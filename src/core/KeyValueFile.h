@@ -1,48 +1,68 @@
 #pragma once
-// The "key = value" text files of the models and uniforms (model
-// configurations, parts lists, uniform profiles), read line by line as
-// their readers have always read them:
-// - lines end at LF; a CR before it is kept in the line and ends the value,
-//   so files with CR LF and with LF ends read alike; a last line without LF
-//   is not read;
-// - a line of only blanks and tabs, or whose first other character is CR or
-//   NUL, is blank; one whose first other character is "#" is a comment;
-// - otherwise the key runs up to the first blank, "=", tab or CR, the next
-//   character other than blanks and tabs must be "=", and the value runs
-//   from the first character after it that is not a blank or tab up to the
-//   CR or the end of the line: blanks at its end are part of it, and a line
-//   that ends right after "=" has the empty value.
-// Lines are numbered from 1, blank and comment lines included.
+// The "key = value" text files of the character models and their uniforms
+// (model configurations, parts lists, uniform profiles), read as bytes
+// without line-end translation and split at line feeds:
+// - a line of only blanks and tabs, or whose first other character is a
+//   line feed, carriage return or NUL, is blank; one whose first such
+//   character is "#" is a comment; both are skipped but counted;
+// - any other line is an entry: the key runs up to the first blank, "=",
+//   tab or line end; then, after blanks and tabs, an "=" must follow; the
+//   value runs from the first character after it that is not a blank or tab
+//   up to the line end (a carriage return ends it too); blanks at its end
+//   are kept;
+// - a last line without a line feed is not read.
+// Lines are numbered from 1. Files are outside input: their size is capped.
 
-#include <fstream>
+#include <wx/string.h>
+
 #include <string>
+#include <vector>
 
 class KeyValueFile
 {
 public:
-    enum class Result
+    static constexpr size_t kMaxBytes = 1 << 20;
+
+    struct Entry
     {
-        Entry,
-        End,
-        SyntaxError,
-        ReadError,
+        int line = 0;
+        std::string key;
+        std::string value;
     };
 
-    explicit KeyValueFile(const std::string& path);
+    enum class Status
+    {
+        kOk,
+        kCannotOpen,
+        // Unreadable, or larger than kMaxBytes.
+        kReadError,
+        // An entry without "=" after its key, at GetErrorLine().
+        kSyntaxError
+    };
 
-    bool IsOpen() const { return _opened; }
-    // Moves to the next entry. At a syntax error the line number is the
-    // offending line's.
-    Result Next();
-    const std::string& Key() const { return _key; }
-    const std::string& Value() const { return _value; }
-    int Line() const { return _line; }
+    enum class LineKind
+    {
+        kSkipped,
+        kEntry,
+        kInvalid
+    };
+
+    // Reads every entry of the file, or stops at the first invalid one,
+    // keeping the entries before it.
+    Status Read(const wxString& path);
+    // The same for bytes already read.
+    Status Parse(const std::string& bytes);
+
+    const std::vector<Entry>& GetEntries() const { return _entries; }
+    // Drops the entries: the file is wrong at that line (a rule of the file's
+    // own kind). Returns kSyntaxError.
+    Status Refuse(int line);
+    int GetErrorLine() const { return _errorLine; }
+
+    // One line without its line feed.
+    static LineKind ParseLine(const char* begin, const char* end, std::string& key, std::string& value);
 
 private:
-    std::ifstream _in;
-    bool _opened;
-    std::string _text;
-    std::string _key;
-    std::string _value;
-    int _line = 0;
+    std::vector<Entry> _entries;
+    int _errorLine = 0;
 };

@@ -74,30 +74,26 @@ CoreModelPtr CalCoreModelLoader::LoadCalCoreModel(const std::string& fileName)
     // conversions.
     CNumericLocale numbers;
     CoreModelPtr model(new CalCoreModel("dummy"));
-    KeyValueFile file(fileName);
-    if (!file.IsOpen())
+    KeyValueFile file;
+    const KeyValueFile::Status status = file.Read(wxString::FromUTF8(fileName.c_str()));
+    if (status == KeyValueFile::Status::kCannotOpen)
     {
         wxLogWarning("Failed to open model configuration file '%s'", fileName);
+        return nullptr;
+    }
+    if (status == KeyValueFile::Status::kReadError)
+    {
+        wxLogWarning("Error while reading from the model configuration file '%s'", fileName);
         return nullptr;
     }
 
     std::string prefix = _basePath;
     float scale = 1.0f;
-    for (KeyValueFile::Result result = file.Next(); result != KeyValueFile::Result::End; result = file.Next())
+    for (const KeyValueFile::Entry& entry : file.GetEntries())
     {
-        if (result == KeyValueFile::Result::ReadError)
-        {
-            wxLogWarning("Error while reading from the model configuration file '%s'", fileName);
-            return nullptr;
-        }
-        const int lineNumber = file.Line();
-        if (result == KeyValueFile::Result::SyntaxError)
-        {
-            wxLogWarning("%s, (%i): Invalid syntax", fileName, lineNumber);
-            return nullptr;
-        }
-        const std::string& key = file.Key();
-        const std::string& value = file.Value();
+        const int lineNumber = entry.line;
+        const std::string& key = entry.key;
+        const std::string& value = entry.value;
         wxLogStatus("New reading line '%s'...", value);
 
         if (key == "scale")
@@ -155,6 +151,12 @@ CoreModelPtr CalCoreModelLoader::LoadCalCoreModel(const std::string& fileName)
         }
     }
 
+    // The lines before a syntax error were acted on; the error ends the load.
+    if (status == KeyValueFile::Status::kSyntaxError)
+    {
+        wxLogWarning("%s, (%i): Invalid syntax", fileName, file.GetErrorLine());
+        return nullptr;
+    }
     // Scaling and the bounding boxes need a skeleton; a configuration that
     // names none makes no model.
     if (!model->getCoreSkeleton())

@@ -67,30 +67,32 @@ std::string Narrow(const wxString& text)
 bool ModelGroup::LoadUniformParts(const wxString& folderPath)
 {
     const wxString path = folderPath + "/ModelParts.cfg";
-    KeyValueFile file(Narrow(path));
-    if (!file.IsOpen())
+    KeyValueFile file;
+    const KeyValueFile::Status status = file.Read(path);
+    if (status == KeyValueFile::Status::kCannotOpen)
     {
         DebugString() << "Failed to open model configuration file '" << path << "'.";
         return false;
     }
-    for (KeyValueFile::Result result = file.Next(); result != KeyValueFile::Result::End; result = file.Next())
+    if (status == KeyValueFile::Status::kReadError)
     {
-        if (result == KeyValueFile::Result::ReadError)
-        {
-            wxLogError("Error while reading from the model configuration file '%s'.", path);
-            return false;
-        }
-        const wxString key = srd::archive::BytesToText(file.Key());
-        const wxString value = srd::archive::BytesToText(file.Value());
+        wxLogError("Error while reading from the model configuration file '%s'.", path);
+        return false;
+    }
+    auto syntaxError = [&](int line) {
+        std::cerr << path << "(" << line << "): Invalid syntax." << std::endl;
+        wxLogWarning("%s(%d): Invalid syntax.", path, line);
+        return false;
+    };
+    for (const KeyValueFile::Entry& entry : file.GetEntries())
+    {
+        const wxString key = srd::archive::BytesToText(entry.key);
+        const wxString value = srd::archive::BytesToText(entry.value);
         // A part key before the first part's name has no part to go to.
         const bool known = key == "Name" || key == "Id" || key == "Accessory" || key == "Mesh" ||
                            key == "DefaultTexture" || key == "Animations";
-        if (result == KeyValueFile::Result::SyntaxError || !known || (key != "Name" && _parts.empty()))
-        {
-            std::cerr << path << "(" << file.Line() << "): Invalid syntax." << std::endl;
-            wxLogWarning("%s(%d): Invalid syntax.", path, file.Line());
-            return false;
-        }
+        if (!known || (key != "Name" && _parts.empty()))
+            return syntaxError(entry.line);
         if (key == "Name")
         {
             _parts.push_back(std::make_unique<ModelPart>());
@@ -99,7 +101,7 @@ bool ModelGroup::LoadUniformParts(const wxString& folderPath)
         }
         ModelPart& part = *_parts.back();
         if (key == "Id")
-            part.bodyPartId = static_cast<int>(std::atol(file.Value().c_str()));
+            part.bodyPartId = static_cast<int>(std::atol(entry.value.c_str()));
         else if (key == "Accessory")
             part.accessory = value;
         else if (key == "Mesh")
@@ -112,7 +114,8 @@ bool ModelGroup::LoadUniformParts(const wxString& folderPath)
             wxLogError("ModelGroup::LoadUniformParts - Failed to load animations from file=%s",
                        folderPath + "/" + value);
     }
-    return true;
+    // The parts before a syntax error stay.
+    return status == KeyValueFile::Status::kSyntaxError ? syntaxError(file.GetErrorLine()) : true;
 }
 
 std::shared_ptr<std::vector<ModelAnimation>> ModelGroup::LoadAnimationXML(const wxString& path,

@@ -188,15 +188,16 @@ inline int DressKindInDefaultUniform(ModelGroup& group)
 {
     const std::string kind(group.GetName().utf8_str());
     const std::string folder = "Uniforms/" + kind + "/Stridera/";
-    KeyValueFile profile("Uniforms/" + kind + "/Stridera.uni");
+    KeyValueFile profile;
+    profile.Read("Uniforms/" + kind + "/Stridera.uni");
     int dressed = 0;
-    while (profile.Next() == KeyValueFile::Result::Entry)
+    for (const KeyValueFile::Entry& entry : profile.GetEntries())
     {
-        const int thread = std::atoi(profile.Key().c_str());
+        const int thread = std::atoi(entry.key.c_str());
         if (thread <= 0)
             continue;
         CalCoreModel* model = thread > 3999 ? group.GetLowerCoreModel() : group.GetUpperCoreModel();
-        const int material = LoadMaterial(*model, folder, profile.Value());
+        const int material = LoadMaterial(*model, folder, entry.value);
         if (material >= 0 && model->setCoreMaterialId(thread, 1, material))
             ++dressed;
     }

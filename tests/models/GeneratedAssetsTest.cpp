@@ -297,15 +297,15 @@ TEST(GeneratedAssets, DefaultUniformsDressEveryRegion)
         ASSERT_TRUE(group.LoadUniformParts(std::string("data/") + (std::string(kind) == "James" ? "Male01" : "Sally")));
         const std::string folder = std::string("Uniforms/") + kind;
         std::map<int, std::string> materials;
-        KeyValueFile profile(folder + "/Stridera.uni");
-        ASSERT_TRUE(profile.IsOpen());
+        KeyValueFile profile;
+        ASSERT_EQ(KeyValueFile::Status::kOk, profile.Read(folder + "/Stridera.uni"));
         std::vector<std::string> worn;
-        while (profile.Next() == KeyValueFile::Result::Entry)
+        for (const KeyValueFile::Entry& entry : profile.GetEntries())
         {
-            if (profile.Key() == "Accessory")
-                worn.push_back(profile.Value());
-            else if (std::isdigit(static_cast<unsigned char>(profile.Key()[0])))
-                materials[std::stoi(profile.Key())] = profile.Value();
+            if (entry.key == "Accessory")
+                worn.push_back(entry.value);
+            else if (std::isdigit(static_cast<unsigned char>(entry.key[0])))
+                materials[std::stoi(entry.key)] = entry.value;
         }
         for (const auto& part : group.GetParts())
         {
