@@ -629,7 +629,6 @@ void TimelineModel::Reset()
     _loopPlayback = false;
     _spareFlag = false;
     prv_ResetRanges();
-    UnloadMusic();
     ClearPerformanceEvents();
     _musicPath.clear();
     _setFlagPositions.clear();

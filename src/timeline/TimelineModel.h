@@ -216,8 +216,11 @@ public:
     void SetRecordingSetTimes(bool recording) { _recordingSetTimes = recording; }
     int GetDefaultCountLength() const { return _defaultCountLength; }
 
-    // Puts every setting back to a new drill's, unloads the music and
-    // forgets the set times and positions. The range locks stay.
+    // Puts every setting back to a new drill's, music tempo off, and forgets
+    // the set times, positions and the music path. The range locks stay.
+    // The music player is left alone: a file is read into a fresh timeline
+    // while the open drill's music plays on, and the player takes up the
+    // drill's music once the drill is in place (TakeUpMusic).
     virtual void Reset();
     // Exchanges with the other timeline all that Reset forgets: a file is
     // read into the timeline while its own times wait aside in another.
@@ -230,9 +233,19 @@ public:
     int GetMusicStart() const { return _musicStart; }
     void SetMusic(const wxString& path, int startMilliseconds);
     // Finds the music file (beside the path, then by name in the user's
-    // music folder) and loads it into the music player; a file that cannot
-    // be opened is reported and leaves the settings as they are.
+    // music folder, then by asking) and loads it into the music player,
+    // where it becomes the drill's music; a file that cannot be opened is
+    // reported and leaves the settings as they are.
     void LoadMusicFile(const wxString& path);
+    // Loads the file into the music player and makes it the drill's music
+    // (the start stays); false, with no music loaded, when the player cannot
+    // read it. Without a sound output the user is told once that the music
+    // plays silently.
+    bool AttachMusic(const wxString& path);
+    // The music player takes up the drill's music: loads it (as
+    // LoadMusicFile) unless it is loaded already, or, for a drill without
+    // music, lets the player's music go. Run once a drill is in place.
+    void TakeUpMusic();
     // Music tempo off and the music player's file released.
     void UnloadMusic();
 
