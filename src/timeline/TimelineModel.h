@@ -54,7 +54,8 @@ public:
     int PixelWidthToMilliseconds(int width) const;
     int PixelToUnzoomed(int x) const;
     // The time in milliseconds of a count of a set: under music tempo from
-    // the recorded set times, else from the count positions on the strip.
+    // the recorded set times (sets after the last follow at their tempi),
+    // else from the count positions on the strip.
     virtual int GetTimeForSetAndCount(int set, int count) const;
     virtual int GetPlayheadTime() const { return _playheadTime; }
     // The x of the count position nearest to x, with its set, subset and
@@ -213,6 +214,22 @@ public:
     // true, and recalculates in any case.
     void ShiftSetTimes(int fromIndex, int deltaMs, bool apply);
     bool IsRecordingSetTimes() const { return _recordingSetTimes; }
+    // What a run of the set-time recorder may change: the set times, the
+    // music tempo switch, the music start, the length of the count before
+    // set 1 and the tempo of every set (derived from the times).
+    struct MusicTimes
+    {
+        std::vector<int> setTimes;
+        bool useMusicTempo = false;
+        int musicStart = 0;
+        int defaultCountLength = 0;
+        std::vector<float> tempi;
+        bool operator==(const MusicTimes& other) const;
+        bool operator!=(const MusicTimes& other) const { return !(*this == other); }
+    };
+    MusicTimes GetMusicTimes() const;
+    // Puts all of them back and recalculates the strip.
+    void SetMusicTimes(const MusicTimes& times);
     void SetRecordingSetTimes(bool recording) { _recordingSetTimes = recording; }
     int GetDefaultCountLength() const { return _defaultCountLength; }
 
@@ -269,6 +286,10 @@ public:
     void ImportMusicJsonRapid(const rapidjson::Value& parent, const wxString& baseFile);
 
 private:
+    // Under music tempo, the recorded time of a set, or for a set after the
+    // last recorded one the time extrapolated from the tempi of the sets
+    // between; never stored.
+    int prv_SetTime(int set) const;
     // The running count index of a time, within the count positions.
     int prv_CountIndex(const DrillTime& time) const;
     void prv_Repaint(bool erase, bool now) const;
