@@ -150,6 +150,8 @@ float RateConverter::prv_Input(std::int64_t frame, int channel) const
 
 void RateConverter::prv_Emit(std::vector<float>& out, std::int64_t limit)
 {
+    const auto channels = static_cast<std::size_t>(_channels);
+    out.reserve(out.size() + static_cast<std::size_t>(std::max<std::int64_t>(limit - _outputFrames, 0)) * channels);
     std::int64_t j = _outputFrames;
     for (; j < limit; ++j)
     {
@@ -159,12 +161,17 @@ void RateConverter::prv_Emit(std::vector<float>& out, std::int64_t limit)
         if (!_finished && i + 2 >= _inputFrames)
             break;
         const float t = static_cast<float>(position % _to) / static_cast<float>(_to);
-        for (int c = 0; c < _channels; ++c)
+        // The four frames from the one before: straight from the pending
+        // frames, or one by one at the music's ends.
+        const bool inside = i - 1 >= _base && i + 2 < _inputFrames;
+        const float* frames = inside ? _pending.data() + static_cast<std::size_t>(i - 1 - _base) * channels : nullptr;
+        for (std::size_t c = 0; c < channels; ++c)
         {
-            const float before = prv_Input(i - 1, c);
-            const float x0 = prv_Input(i, c);
-            const float x1 = prv_Input(i + 1, c);
-            const float x2 = prv_Input(i + 2, c);
+            const int channel = static_cast<int>(c);
+            const float before = inside ? frames[c] : prv_Input(i - 1, channel);
+            const float x0 = inside ? frames[channels + c] : prv_Input(i, channel);
+            const float x1 = inside ? frames[2 * channels + c] : prv_Input(i + 1, channel);
+            const float x2 = inside ? frames[3 * channels + c] : prv_Input(i + 2, channel);
             out.push_back(x0 + 0.5f * t *
                                    (x1 - before +
                                     t * (2.0f * before - 5.0f * x0 + 4.0f * x1 - x2 +

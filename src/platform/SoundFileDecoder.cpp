@@ -3,6 +3,7 @@
 #include "platform/RateConverter.h"
 
 #include <sndfile.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,15 @@ SoundFileDecoder::Result Refused(int error, std::string message)
 bool IsOgg(const unsigned char* head, std::size_t size)
 {
     return size >= 4 && std::memcmp(head, "OggS", 4) == 0;
+}
+
+void AdviseLargePages(void* data, std::size_t bytes)
+{
+    const std::size_t page = 2 * 1024 * 1024;
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
 // Full scale is 32768, as the mixer reads it back; 1.0 itself clips.
@@ -78,8 +88,14 @@ public:
     }
 
     // Room for the frames the file says it holds, within the bound: it is
-    // only reserved, so a file that holds less costs nothing more.
-    void Expect(std::size_t frames) { _samples.reserve(2 * std::min(frames, _maxFrames)); }
+    // only reserved, so a file that holds less costs nothing more. Music
+    // runs to hundreds of megabytes: large pages spare most of the faults of
+    // its first writing.
+    void Expect(std::size_t frames)
+    {
+        _samples.reserve(2 * std::min(frames, _maxFrames));
+        AdviseLargePages(_samples.data(), _samples.capacity() * sizeof(std::int16_t));
+    }
 
     std::vector<std::int16_t> Take()
     {
