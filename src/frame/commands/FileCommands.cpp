@@ -183,6 +183,11 @@ void LoadMusic(FileContext& context)
         wxLogStatus("DrillFrame::OnLoadMedia User canceled.");
         return;
     }
+    LoadMusicFile(context.files.GetProductionInfo(), path);
+}
+
+bool LoadMusicFile(ProductionInfo& show, const wxString& path)
+{
     wxBusyCursor busy;
     wxLogStatus("DrillFrame::OnLoadMedia Media Path: %s", path);
     // The music becomes the drill's, to be saved and exported with it.
@@ -191,10 +196,11 @@ void LoadMusic(FileContext& context)
     {
         wxLogStatus("DrillFrame::OnLoadMedia Media Not loaded successfully");
         Prompts().Tell(_("The music file could not be loaded:") + "\n" + path, _("Stridera Error"));
-        return;
+        return false;
     }
-    context.files.GetProductionInfo().SetCurrentSegmentMusicPath(path);
+    show.SetCurrentSegmentMusicPath(path);
     wxLogStatus("DrillFrame::OnLoadMedia Media Loaded successfully");
+    return true;
 }
 
 void LogSetData()
