@@ -214,8 +214,9 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
 
 bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwrite)
 {
-    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
-        timeline->SetMusic(wxString(), 0);
+    // The open drill keeps its music until the archive's drill takes its
+    // place (the music is decoded in memory: extracting over its file does
+    // not disturb it).
     ShowArchiveImport import(srd::misc::GetSrdDocumentsDir(), [](const wxString& target) {
         return SeamSlot<UserPrompts>::Get().AskOverwrite(target);
     });

@@ -64,6 +64,11 @@ public:
         if (auto* timeline = dynamic_cast<PanelTimeline*>(_frame.GetTimelinePane()))
             timeline->SetSpeedModeButtons(toggles);
     }
+    void ShowLooping(bool loop) override
+    {
+        if (auto* timeline = dynamic_cast<PanelTimeline*>(_frame.GetTimelinePane()))
+            timeline->SetLoopPlayback(loop);
+    }
     void Zoom(int steps) override
     {
         if (PanelMain* panel = _frame.GetPanelMain())
