@@ -2,6 +2,8 @@
 
 #include <wx/arrstr.h>
 
+#include <initializer_list>
+
 namespace
 {
 bool IsNameChar(wxUniChar c)
@@ -15,59 +17,46 @@ bool IsSpace(wxUniChar c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-// Elements dropped with everything inside them.
-bool IsDroppedWithContent(const wxString& name)
+bool IsOneOf(const wxString& name, std::initializer_list<const char*> names)
 {
-    static const char* const names[] = {"script", "iframe", "frame", "frameset", "object",
-                                        "embed",  "applet", "noscript", "template", "svg", "math"};
     for (const char* n : names)
         if (name == n)
             return true;
     return false;
+}
+
+// Elements dropped with everything inside them.
+bool IsDroppedWithContent(const wxString& name)
+{
+    return IsOneOf(name, {"script", "iframe", "frame", "frameset", "object", "embed", "applet", "noscript",
+                          "template", "svg", "math"});
 }
 
 // Elements dropped alone: they redirect, load or change where links lead.
 bool IsDroppedTag(const wxString& name)
 {
-    static const char* const names[] = {"meta", "base", "link"};
-    for (const char* n : names)
-        if (name == n)
-            return true;
-    return false;
+    return IsOneOf(name, {"meta", "base", "link"});
 }
 
 bool IsUrlAttribute(const wxString& name)
 {
-    static const char* const names[] = {"href",   "src",     "action",   "formaction", "background",
-                                        "poster", "srcset",  "data",     "lowsrc",     "dynsrc",
-                                        "cite",   "longdesc", "usemap",  "ping",       "xlink:href",
-                                        "codebase", "manifest", "icon"};
-    for (const char* n : names)
-        if (name == n)
-            return true;
-    return false;
+    return IsOneOf(name, {"href", "src", "action", "formaction", "background", "poster", "srcset", "data", "lowsrc",
+                          "dynsrc", "cite", "longdesc", "usemap", "ping", "xlink:href", "codebase", "manifest",
+                          "icon"});
 }
 
 // Elements that never hold others and have no end tag.
 bool IsVoidElement(const wxString& name)
 {
-    static const char* const names[] = {"area", "br",    "col",   "embed", "hr",  "img",
-                                        "input", "param", "source", "track", "wbr", "keygen"};
-    for (const char* n : names)
-        if (name == n)
-            return true;
-    return false;
+    return IsOneOf(name, {"area", "br", "col", "embed", "hr", "img", "input", "param", "source", "track", "wbr",
+                          "keygen"});
 }
 
 // Elements whose end tag may be left out: the next one of the same name
 // ends the one before.
 bool EndsItsSibling(const wxString& name)
 {
-    static const char* const names[] = {"p", "li", "dt", "dd", "tr", "td", "th", "option"};
-    for (const char* n : names)
-        if (name == n)
-            return true;
-    return false;
+    return IsOneOf(name, {"p", "li", "dt", "dd", "tr", "td", "th", "option"});
 }
 
 wxString QuoteValue(const wxString& value)
