@@ -177,6 +177,8 @@ void DrillFile::load(Archive& ar, const unsigned int version)
     {
         wxLogStatus("Checking Orphaned Sets for performer: %i, %s", static_cast<int>(i), performers[i]->GetTag());
         performers[i]->DeleteOrphanedSetsAndSubsets();
+        // The file keeps no start animation of a set.
+        performers[i]->RebuildStartAnimations();
     }
     setList.AdjustDrillFormNamesFrom(1);
 }

@@ -1,5 +1,6 @@
 #include "files/ShowArchiveWriter.h"
 
+#include "app/AtomicFileOutputStream.h"
 #include "core/Archives.h"
 #include "equipment/AddUniqueFileToZip.h"
 #include "equipment/Prop.h"
@@ -52,7 +53,7 @@ ShowArchiveWriter::ShowArchiveWriter(const wxString& archivePath) : _path(archiv
     const wxFileName target(archivePath);
     if (!target.GetPath().empty() && !wxFileName::DirExists(target.GetPath()))
         wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    _file = std::make_unique<wxTempFileOutputStream>(archivePath);
+    _file = std::make_unique<AtomicFileOutputStream>(archivePath);
     if (!_file->IsOk())
     {
         wxLogError("ShowArchiveWriter: cannot create '%s'.", archivePath);

@@ -17,7 +17,7 @@
 
 class Performer;
 class ProductionInfo;
-class wxTempFileOutputStream;
+class AtomicFileOutputStream;
 class wxZipOutputStream;
 
 class ShowArchiveWriter
@@ -63,7 +63,7 @@ private:
     void prv_Remember(std::function<void()> restore);
 
     wxString _path;
-    std::unique_ptr<wxTempFileOutputStream> _file;
+    std::unique_ptr<AtomicFileOutputStream> _file;
     std::unique_ptr<wxZipOutputStream> _zip;
     std::set<wxString> _names;
     std::vector<std::function<void()>> _restore;

@@ -13,6 +13,7 @@
 #include <vector>
 
 class MusicClock;
+class wxBitmapButton;
 class MyListBox;
 class Timeline;
 class myStaticText;

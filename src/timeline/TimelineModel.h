@@ -267,8 +267,9 @@ public:
     void UnloadMusic();
 
     // The music part of the drill file: has-music flag, the path when there
-    // is music, the start in milliseconds. Old drill files keep it outside the timeline's own body,
-    // so it is read on its own there.
+    // is music, the start in milliseconds; class versions before 2 keep one
+    // more value ahead of the start. Old drill files keep it outside the
+    // timeline's own body, so it is read on its own there, as version 0.
     template <class Archive>
     void SaveMusic(Archive& ar) const;
     template <class Archive>

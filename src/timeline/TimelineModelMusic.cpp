@@ -113,13 +113,19 @@ void TimelineModel::SaveMusic(Archive& ar) const
 }
 
 template <class Archive>
-void TimelineModel::LoadMusic(Archive& ar, unsigned int)
+void TimelineModel::LoadMusic(Archive& ar, unsigned int version)
 {
     bool hasMusic = false;
     ar >> hasMusic;
     wxString path;
     if (hasMusic)
         ar >> path;
+    // Class versions before 2 keep a value of their own ahead of the start.
+    if (version < 2)
+    {
+        int unused = 0;
+        ar >> unused;
+    }
     int start = 0;
     ar >> start;
     _musicPath = path;

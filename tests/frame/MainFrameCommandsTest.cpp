@@ -6,7 +6,9 @@
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/DocumentSnapshot.h"
 #include "support/LogCapture.h"
+#include "support/SubsetContent.h"
 #include "support/TestFiles.h"
 #include "support/VectorExpect.h"
 #include "undo/UndoSingleton.h"
@@ -155,6 +157,41 @@ TEST_F(MainFrameCommandsTest, AUserEditsAPackageAndSavesItAsADrillFileThatReopen
         ASSERT_EQ(reopened.at(name).size(), places.size());
         for (std::size_t i = 0; i < places.size(); ++i)
             testsupport::ExpectNear(places[i], reopened.at(name)[i]);
+    }
+}
+
+// Delete Set on a set between two others, then Undo and Redo from the Edit
+// menu: every subset keeps its own forms, text boxes, arrows, notes, marks,
+// focus names and groups, the set that followed the deleted one included.
+TEST_F(MainFrameCommandsTest, UndoAndRedoOfDeleteSetKeepEverySubsetsContent)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    sets.InsertSubsetAtCount(2, 4);
+    sets.InsertSubsetAtCount(3, 4);
+    for (const auto& performer : PerformerListSingleton::GetPerformers())
+        for (int set : {2, 3})
+        {
+            performer->InsertSubset(set, 1, 4);
+            performer->SetPositionFromVector(VECTOR3(1.0f, 0.5f + set, 0.0f), set, 1);
+        }
+    testsupport::FillEverySubset({"1", "2"});
+    const std::string before = testsupport::DocumentSnapshot();
+
+    for (int set : {2, 1, 3})
+    {
+        SCOPED_TRACE(set);
+        prompts->numberAnswer = set;
+        ASSERT_TRUE(Command(16028));
+        ASSERT_EQ(sets.GetCurrentSet(), set);
+        EXPECT_TRUE(Command(301));
+        ASSERT_EQ(sets.GetNumberOfSets(), 3);
+        const std::string deleted = testsupport::DocumentSnapshot();
+        EXPECT_TRUE(Command(wxID_UNDO));
+        EXPECT_EQ(testsupport::DocumentSnapshot(), before);
+        EXPECT_TRUE(Command(wxID_REDO));
+        EXPECT_EQ(testsupport::DocumentSnapshot(), deleted);
+        EXPECT_TRUE(Command(wxID_UNDO));
+        EXPECT_EQ(testsupport::DocumentSnapshot(), before);
     }
 }
 

@@ -101,9 +101,9 @@ TEST(PerformerPersistence, JsonRoundTrip)
     EXPECT_TRUE(read->GetSetData(1)->GetMotionControl()->GetCountControl()->HasEventAtCount(
         CountEventType::marchingTechnique, 4));
 
-    // Written again, the read performer gives the same JSON ("name" is not read back).
-    Json again = Emit(*read, 2);
-    again.performer["name"].SetString(json.performer["name"].GetString(), again.performer.GetAllocator());
+    EXPECT_EQ(read->GetDisplayName(), wxString::FromUTF8("Zoë"));
+    // Written again, the read performer gives the same JSON.
+    const Json again = Emit(*read, 2);
     EXPECT_EQ(testsupport::JsonText(again.performer), testsupport::JsonText(json.performer));
     EXPECT_EQ(testsupport::JsonText(again.position), testsupport::JsonText(json.position));
 }

@@ -532,6 +532,37 @@ TEST_F(TimelineModelTest, ArchiveRoundTripAndDamage)
     GetDrillSetList().SetTimelineModel(&timeline);
 }
 
+// Timeline blocks of the older class versions, written by hand from their
+// layout: version 0 (flag, a list read and thrown away, the set times) and
+// version 1 (the same, then the music part with one value of its own ahead
+// of the music start). Every field after the extra value must still be read
+// as what it is.
+TEST_F(TimelineModelTest, OlderClassVersionsReadEveryField)
+{
+    Drill({8, 8, 8});
+    const struct
+    {
+        const char* text;
+        const char* path;
+        int start;
+    } cases[] = {
+        {"22 serialization::archive 18 0 0 1 2 0 7 11 3 0 0 4000 8000\n", "", 0},
+        {"22 serialization::archive 18 0 1 1 2 0 7 11 3 0 0 4000 8000 1 0 0 8 song.mp3 99 1500\n", "song.mp3", 1500},
+        {"22 serialization::archive 18 0 1 1 2 0 7 11 3 0 0 4000 8000 0 99 1500\n", "", 1500},
+    };
+    for (const auto& c : cases)
+    {
+        TimelineModel read;
+        GetDrillSetList().SetTimelineModel(&read);
+        ASSERT_NO_THROW(testsupport::LoadArchive(c.text, read)) << c.text;
+        EXPECT_TRUE(read.IsUsingMusicTempo()) << c.text;
+        EXPECT_EQ(read.GetSetTimes(), (std::vector<int>{0, 4000, 8000})) << c.text;
+        EXPECT_EQ(read.GetMusicPath(), c.path) << c.text;
+        EXPECT_EQ(read.GetMusicStart(), c.start) << c.text;
+    }
+    GetDrillSetList().SetTimelineModel(&timeline);
+}
+
 TEST_F(TimelineModelTest, MusicJsonExportOfARangeAndImport)
 {
     timeline.SetUseMusicTempo(true);

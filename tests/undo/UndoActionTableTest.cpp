@@ -47,6 +47,7 @@
 #include "undo/UASmoothPaths.h"
 #include "undo/UASwitchPerformers.h"
 #include "print/DrillTextCtrlObj.h"
+#include "support/SubsetContent.h"
 
 using namespace undotest;
 
@@ -325,6 +326,13 @@ void AddSetAfter(UndoSingleton& stack)
     GetDrillFrame()->AddSet();
 }
 
+// Content of its own in every subset of every set, with the events.
+void FillEverySubset()
+{
+    AddEvents();
+    testsupport::FillEverySubset({"1", "3"});
+}
+
 void GiveLastSetCounts()
 {
     Sets().SetCountsForSet(3, 4);
@@ -531,7 +539,11 @@ const ActionRow kRows[] = {
     {"DeleteMiddleSet", DeleteMiddleSet, AddEvents},
     {"DeleteLastSet", DeleteLastSet, AddEvents},
     {"DeleteLastSetWithSubsets", DeleteLastSet, SplitLastSet},
+    {"DeleteFirstSetWithContent", DeleteFirstSet, FillEverySubset},
+    {"DeleteMiddleSetWithContent", DeleteMiddleSet, FillEverySubset},
+    {"DeleteLastSetWithContent", DeleteLastSet, FillEverySubset},
     {"AddSetAfter", AddSetAfter},
+    {"AddSetAfterWithContent", AddSetAfter, FillEverySubset},
     {"AddSetAfterLast", AddSetAfterLast, GiveLastSetCounts},
     {"RevertSkipOver", RevertSkipOver, SelectOneAndTwo},
     {"RevertStepThrough", RevertStepThrough, SelectOneAndTwo},
