@@ -6,7 +6,8 @@
 #include "equipment/Drum.h"
 #include "equipment/DrumSet.h"
 #include "equipment/Flag.h"
-#include "support/GlCanvas.h"
+#include "equipment/MaterialXml.h"
+#include "core/TextureSlot.h"
 #include "support/LogCapture.h"
 #include "undo/UADrumSetChange.h"
 #include "undo/UAFlagChange.h"
@@ -49,27 +50,23 @@ TEST(DrumSetDrums, FoundByExactTypeNameOnly)
     EXPECT_TRUE(log.Contains("DrumSet::GetDrum(string) Illegal Drum Type: snare", wxLOG_Warning));
 }
 
-TEST(DrumSetDrums, TextureIsRescaledAndItsGlTextureMadeAgainWhenAskedFor)
+TEST(DrumSetDrums, TextureIsRescaledAndGoesOnTheMaterialsFirstMap)
 {
     Drum drum("Snare");
+    CalCoreMaterialPtr material = MaterialXml::NewMaterial();
+    material->reserve(1);
+    drum.SetCoreMaterial(material);
     drum.SetTexture(Filled(100, 50, 200, 10, 10));
     EXPECT_EQ(drum.GetTexture().GetSize(), wxSize(512, 512));
     EXPECT_EQ(MiddleOf(drum.GetTexture()), 0xC80A0A);
-
-    testsupport::GlCanvas canvas;
-    ASSERT_TRUE(canvas.IsCurrent());
-    const int first = drum.GetGLTexture();
-    EXPECT_GT(first, 0);
-    EXPECT_EQ(drum.GetGLTexture(), first);
-    drum.SetTexture(Filled(8, 8, 0, 0, 255));
-    const int second = drum.GetGLTexture();
-    EXPECT_GT(second, 0);
-    EXPECT_NE(second, first);
-    EXPECT_FALSE(glIsTexture(static_cast<GLuint>(first)));
+    const TextureSlot* first = drum.GetMapTexture(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetPixels().width, 512);
+    EXPECT_EQ(first->GetPixels().format, TexturePixels::Format::Rgb);
 
     drum.SetTexture(wxImage());
     EXPECT_FALSE(drum.GetTexture().IsOk());
-    EXPECT_EQ(drum.GetGLTexture(), -1);
+    EXPECT_EQ(drum.GetMapTexture(0), nullptr);
 }
 
 class DrumSetUndoTest : public ::testing::Test
