@@ -1,6 +1,5 @@
 #include "equipment/Drum.h"
 
-#include "app/ContentFolders.h"
 #include "core/ImageFile.h"
 #include "core/SeamSlot.h"
 #include "core/TextureSlot.h"
@@ -108,7 +107,7 @@ bool Drum::LoadDrum(wxInputStream& in, bool keepImages)
                 return false;
             }
             if (_name == "Tenor" &&
-                !LoadTextureAlpha(wxFileName(srd::misc::GetResourcesDir(true) + "bitmaps/Equipment/" + kTenorAlphaMap)))
+                !LoadTextureAlpha(wxFileName(wxString("bitmaps/Equipment/") + kTenorAlphaMap)))
             {
                 wxLogError("Drum::LoadDrum alpha texture would not load for Tenor");
                 return false;

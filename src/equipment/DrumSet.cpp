@@ -22,7 +22,7 @@ const char* const kDrumSetBannerEntry = "Banner.png";
 // The banner of a package that carries none.
 wxFileName DefaultBanner()
 {
-    return wxFileName(srd::misc::GetResourcesDir(true) + "bitmaps/Equipment/Banner.jpg");
+    return wxFileName("bitmaps/Equipment/Banner.jpg");
 }
 } // namespace
 

@@ -40,7 +40,7 @@ const char* const kFlagBannerEntry = "Banner.png";
 
 wxFileName FlagResource(const wxString& name)
 {
-    return wxFileName(srd::misc::GetResourcesDir(true) + "bitmaps/Equipment/" + name);
+    return wxFileName("bitmaps/Equipment/" + name);
 }
 
 
@@ -199,7 +199,7 @@ bool Flag::LoadPoleMaterial()
     if (_poleMaterial && _poleMaterialId >= 0 && _poleMaterialId < model->getCoreMaterialCount() &&
         model->getCoreMaterial(_poleMaterialId) == _poleMaterial.get())
         return true;
-    _poleMaterialId = LoadedUniforms::LoadCoreMaterial(model, srd::misc::GetResourcesDir(true) + "bitmaps/Equipment/",
+    _poleMaterialId = LoadedUniforms::LoadCoreMaterial(model, "bitmaps/Equipment/",
                                                        "guardFlagPole_material.xrf", nullptr);
     if (_poleMaterialId == -1)
         return false;
