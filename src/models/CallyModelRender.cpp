@@ -5,6 +5,7 @@
 
 #include "app/GlobalSettings.h"
 #include "core/TextureSlot.h"
+#include "platform/GlMultitexture.h"
 
 #include <cal3d/model.h>
 #include <cal3d/renderer.h>
@@ -85,8 +86,8 @@ bool BindMap(CalRenderer& renderer, int map)
 
 void TextureUnit(GLenum unit)
 {
-    glActiveTextureARB(unit);
-    glClientActiveTextureARB(unit);
+    GlMultitexture::ActiveTexture(unit);
+    GlMultitexture::ClientActiveTexture(unit);
 }
 } // namespace
 
@@ -186,9 +187,9 @@ void CallyModel::renderMesh(bool lighting)
             {
                 for (GLenum unit : {GL_TEXTURE1_ARB, GL_TEXTURE0_ARB})
                 {
-                    glActiveTextureARB(unit);
+                    GlMultitexture::ActiveTexture(unit);
                     glDisable(GL_TEXTURE_2D);
-                    glClientActiveTextureARB(unit);
+                    GlMultitexture::ClientActiveTexture(unit);
                     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
                 }
             }

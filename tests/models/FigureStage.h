@@ -223,4 +223,31 @@ inline int EquipmentMaterial(ModelGroup& group, const std::string& file)
 {
     return LoadMaterial(*group.GetUpperCoreModel(), "bitmaps/Equipment/", file);
 }
+
+// Both kinds loaded and dressed in their default uniforms; either is null
+// when it does not load.
+struct DressedKinds
+{
+    std::unique_ptr<ModelGroup> james, sally;
+    int jamesRegions = 0, sallyRegions = 0;
+};
+
+inline DressedKinds LoadDressedKinds()
+{
+    DressedKinds kinds{LoadKind("James", "Male01"), LoadKind("Sally", "Sally")};
+    if (kinds.james)
+        kinds.jamesRegions = DressKindInDefaultUniform(*kinds.james);
+    if (kinds.sally)
+        kinds.sallyRegions = DressKindInDefaultUniform(*kinds.sally);
+    return kinds;
+}
+
+// Poses the model at the time of its animations (a time set before the
+// mixer's first update is lost, so it is updated first).
+inline void PoseAt(CallyModel& model, float time)
+{
+    model.Update(0.0);
+    model.SetAnimationTime(time);
+    model.Update(0.0);
+}
 } // namespace testsupport

@@ -34,11 +34,12 @@ TEST(MarchingFigures, JamesMidStrideWithTrumpetAndSallyWithFlag)
 {
     FigureStage stage(800, 600);
     ASSERT_TRUE(stage.IsCurrent());
-    auto james = testsupport::LoadKind("James", "Male01");
-    auto sally = testsupport::LoadKind("Sally", "Sally");
-    ASSERT_TRUE(james && sally);
-    EXPECT_EQ(10, testsupport::DressKindInDefaultUniform(*james));
-    EXPECT_EQ(9, testsupport::DressKindInDefaultUniform(*sally));
+    testsupport::DressedKinds kinds = testsupport::LoadDressedKinds();
+    ASSERT_TRUE(kinds.james && kinds.sally);
+    EXPECT_EQ(10, kinds.jamesRegions);
+    EXPECT_EQ(9, kinds.sallyRegions);
+    ModelGroup* james = kinds.james.get();
+    ModelGroup* sally = kinds.sally.get();
 
     ModelSet* marcher = james->GetModelSet(james->NewModelSetInstance());
     ModelSet* guard = sally->GetModelSet(sally->NewModelSetInstance());
@@ -65,12 +66,7 @@ TEST(MarchingFigures, JamesMidStrideWithTrumpetAndSallyWithFlag)
     sallyUpper.SetCycleUpper(sallyCore->getCoreAnimationId("flagSpin_animation.xaf"), 0.0f);
     sallyLower.setMotionBlend(1.0f, 0.0f, 0.0f, 0.0f, 1611, 0.0f);
     for (CallyModel* model : {&jamesUpper, &jamesLower, &sallyUpper, &sallyLower})
-    {
-        // A time set before the first update is lost.
-        model->Update(0.0);
-        model->SetAnimationTime(0.02f);
-        model->Update(0.0);
-    }
+        testsupport::PoseAt(*model, 0.02f);
 
     // Legs apart: at the left foot's strike the feet are a stride apart.
     const CalVector leftFoot = BonePoint(jamesLower, 3), rightFoot = BonePoint(jamesLower, 7);
