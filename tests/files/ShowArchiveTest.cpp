@@ -4,8 +4,6 @@
 // entries that lead anywhere else.
 #include "ExchangeTestSupport.h"
 #include "app/ContentFolders.h"
-#include "equipment/UniformProfiles.h"
-#include "models/ModelGroup.h"
 #include "files/ShowArchiveImport.h"
 #include "files/ShowArchiveWriter.h"
 
@@ -225,13 +223,7 @@ TEST_F(ShowArchiveTest, AShowExportOffersToSaveAndNeverLosesChanges)
 TEST_F(ShowArchiveTest, PerformersUniformTravelsAsOneNestedPackageAndImportsAgain)
 {
     // A uniform of the content folder, worn by two of the three performers.
-    const fs::path kind(GetUniformFolderPath("James", false).utf8_string());
-    fs::remove_all(kind);
-    WriteBytes(kind / "Red.uni", "Directory = Red/\nName = Red\n3 = Shirt_material.xrf\n");
-    WriteBytes(kind / "Red" / "Shirt_material.xrf",
-               "<MATERIAL VERSION=\"1000\" NUMMAPS=\"1\">\n  <MAP>Shirt.png</MAP>\n</MATERIAL>\n");
-    WriteBytes(kind / "Red" / "Shirt.png", "shirt");
-    GetGui()->GetModelGroup("James")->LoadUniformProfiles();
+    const fs::path kind = WriteRedUniform();
     MakeProduction();
     PerformerListSingleton::GetPerformers()[0]->SetBaseUniform("Red");
     PerformerListSingleton::GetPerformers()[1]->SetBaseUniform("Red");
