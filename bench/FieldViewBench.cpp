@@ -6,6 +6,7 @@
 // (clearing and finishing). The marker cases also count the heap
 // allocations a frame makes ("allocs"). Run under a display (Xvfb) for the
 // GL context.
+#include "BenchResources.h"
 #include "BenchToolkit.h"
 
 #include "view/Camera.h"
@@ -63,6 +64,7 @@ struct Scene
 
     Scene()
     {
+        benchsupport::UseResourceFolder();
         benchsupport::StartToolkit();
         frame = new wxFrame(nullptr, wxID_ANY, "bench");
         canvas = new wxGLCanvas(frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(kWidth, kHeight));
