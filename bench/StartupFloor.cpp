@@ -85,7 +85,11 @@ private:
     void OnFirstIdle(wxIdleEvent& event)
     {
         Unbind(wxEVT_IDLE, &FloorApp::OnFirstIdle, this);
-        std::printf("first idle event %ld ms after the process started\n", MillisecondsSinceProcessStart());
+        timespec processor{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
+        std::printf("first idle event %ld ms after the process started (%ld ms of processor time)\n",
+                    MillisecondsSinceProcessStart(),
+                    static_cast<long>(processor.tv_sec * 1000 + processor.tv_nsec / 1000000));
         std::fflush(stdout);
         event.Skip();
     }

@@ -351,7 +351,10 @@ void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
 {
     // The start-up time, as the start-up measurement reads it from the log.
     Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
-    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started", MillisecondsSinceProcessStart());
+    timespec processor{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
+    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started (%ld ms of processor time)",
+                MillisecondsSinceProcessStart(), static_cast<long>(processor.tv_sec * 1000 + processor.tv_nsec / 1000000));
     event.Skip();
 }
 

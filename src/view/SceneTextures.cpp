@@ -37,7 +37,7 @@ void UploadRgb(const wxImage& image, int level = 0)
 }
 
 // RGB and alpha interleaved; an image without alpha counts as opaque.
-void UploadRgba(const wxImage& image)
+void UploadRgba(const wxImage& image, int level = 0)
 {
     const int pixels = image.GetWidth() * image.GetHeight();
     std::vector<unsigned char> rgba(static_cast<std::size_t>(pixels) * 4);
@@ -50,7 +50,7 @@ void UploadRgba(const wxImage& image)
         rgba[i * 4 + 2] = rgb[i * 3 + 2];
         rgba[i * 4 + 3] = alpha ? alpha[i] : 255;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.GetWidth(), image.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.GetWidth(), image.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba.data());
 }
 
@@ -185,7 +185,8 @@ bool SceneTextures::IsPlainGround(VECTOR4& colour)
     return _groundChecked && _plainGround;
 }
 
-void SceneTextures::prv_MakeChain(Sized& texture, const char* prefix, const char* extension, int texels)
+void SceneTextures::prv_MakeChain(Sized& texture, const wxString& prefix, const wxString& suffix, int texels,
+                                  bool alpha)
 {
     if (texture.name == 0)
         texture.name = prv_NewName();
@@ -200,19 +201,22 @@ void SceneTextures::prv_MakeChain(Sized& texture, const char* prefix, const char
         wxImage image;
         // A missing level is made from the largest one read, so the chain
         // stays complete.
-        if (!LoadImage(wxString::Format("bitmaps/Grass/%s%d%s", prefix, size, extension), image) ||
+        if (!LoadImage(wxString::Format("bitmaps/%s%d%s", prefix, size, suffix), image) ||
             image.GetWidth() != size || image.GetHeight() != size)
         {
             if (!largest.IsOk())
             {
-                wxLogError("SceneTextures: the grain %s%d%s cannot be read", prefix, size, extension);
+                wxLogError("SceneTextures: the image %s%d%s cannot be read", prefix, size, suffix);
                 return;
             }
             image = largest.Scale(size, size, wxIMAGE_QUALITY_BOX_AVERAGE);
         }
         if (!largest.IsOk())
             largest = image;
-        UploadRgb(image, level);
+        if (alpha)
+            UploadRgba(image, level);
+        else
+            UploadRgb(image, level);
     }
 }
 
@@ -221,7 +225,8 @@ unsigned int SceneTextures::GetSurface(Look look, int texels)
     Sized& texture = _surfaces[look];
     texels = texels > 0 ? std::min(texels, kFullGrain) : kFullGrain;
     if (texture.name == 0 || texture.texels < texels)
-        prv_MakeChain(texture, look == kGrass ? "GrassGreen_" : "Paper_", look == kGrass ? ".bmp" : ".png", texels);
+        prv_MakeChain(texture, look == kGrass ? "Grass/GrassGreen_" : "Grass/Paper_", look == kGrass ? ".bmp" : ".png",
+                      texels, false);
     return texture.name;
 }
 
@@ -230,7 +235,7 @@ unsigned int SceneTextures::GetLineGrain(Look look, int texels)
     Sized& texture = _lineGrains[look];
     texels = texels > 0 ? std::min(texels, kFullGrain) : kFullGrain;
     if (texture.name == 0 || texture.texels < texels)
-        prv_MakeChain(texture, look == kGrass ? "GrassWhite_" : "PaperBlack_", ".bmp", texels);
+        prv_MakeChain(texture, look == kGrass ? "Grass/GrassWhite_" : "Grass/PaperBlack_", ".bmp", texels, false);
     return texture.name;
 }
 
@@ -277,32 +282,13 @@ unsigned int SceneTextures::GetClouds()
     return _clouds;
 }
 
-void SceneTextures::prv_MakeDigit(Sized& texture, Look look, int digit, int texels)
-{
-    wxImage image;
-    const wxString file = wxString::Format("bitmaps/FieldNumbers/%d_1024%s", digit, look == kGrass ? ".png" : "B.png");
-    if (!LoadImage(file, image))
-        return;
-    if (texture.name == 0)
-        texture.name = prv_NewName();
-    texture.texels = texels;
-    // The image scaled down as its own mipmap chain would be.
-    if (image.GetWidth() > texels || image.GetHeight() > texels)
-        image = image.Scale(std::min(texels, image.GetWidth()), std::min(texels, image.GetHeight()),
-                            wxIMAGE_QUALITY_BOX_AVERAGE);
-    glBindTexture(GL_TEXTURE_2D, texture.name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    SetParameters(GL_REPEAT, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
-    UploadRgba(image);
-}
-
 unsigned int SceneTextures::GetDigit(Look look, int digit, int texels)
 {
     Sized& texture = _digits[look].at(static_cast<std::size_t>(digit));
     texels = texels > 0 ? std::min(texels, kFullDigit) : kFullDigit;
     if (texture.name == 0 || texture.texels < texels)
-        prv_MakeDigit(texture, look, digit, texels);
+        prv_MakeChain(texture, wxString::Format("FieldNumbers/%d_", digit), look == kGrass ? ".png" : "B.png", texels,
+                      true);
     return texture.name;
 }
 

@@ -65,7 +65,8 @@ public:
     // The cloud shadows alone: the lines and numbers drawn over the surface
     // take them, as the surface took them with the mottling.
     unsigned int GetClouds();
-    // A field number's digit (0 to 5), mipmapped.
+    // A field number's digit (0 to 5), mipmapped, white with the digit's
+    // coverage as alpha.
     unsigned int GetDigit(Look look, int digit, int texels);
 
     // ---- The marbles of the handles (group 0 to 4, style 0 to 2), and the
@@ -85,10 +86,10 @@ private:
         unsigned int name = 0;
         int texels = 0;
     };
-    // A chain of files "<prefix><N><extension>" for N = size .. 1, each
-    // level from its own file, a missing one scaled from the largest.
-    void prv_MakeChain(Sized& texture, const char* prefix, const char* extension, int texels);
-    void prv_MakeDigit(Sized& texture, Look look, int digit, int texels);
+    // A mipmapped texture from the files "bitmaps/<prefix><N><suffix>" for
+    // N = texels .. 1, each level from its own file (the images' own
+    // levels), a missing one scaled from the largest read.
+    void prv_MakeChain(Sized& texture, const wxString& prefix, const wxString& suffix, int texels, bool alpha);
     static unsigned int prv_NewName();
 
     wxString _skyBox;
