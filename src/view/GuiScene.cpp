@@ -90,7 +90,7 @@ void Gui::Initialize()
     _canvas.SetHooks({[this] { CreateGrid(); }, [this] { CreateField(); }, [this] { CreateSkyboxTextures(); },
                       [this](const wxString& path) { return LoadFloorTexture(path); }});
     prv_MakeFonts();
-    // The model renderer switches texture units through these.
+    // The field surface and the model renderer switch texture units through these.
     GlMultitexture::Load();
     // The lists exist before the canvas defaults rebuild them.
     _hashList = glGenLists(1);
@@ -334,11 +334,11 @@ void Gui::CreateField()
         prv_CompileMarkings(colours, textures, names);
     if (grain)
     {
-        glActiveTexture(GL_TEXTURE1);
+        GlMultitexture::ActiveTexture(GL_TEXTURE1);
         glDisable(GL_TEXTURE_GEN_S);
         glDisable(GL_TEXTURE_GEN_T);
         glDisable(GL_TEXTURE_2D);
-        glActiveTexture(GL_TEXTURE0);
+        GlMultitexture::ActiveTexture(GL_TEXTURE0);
     }
     glPopMatrix();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -348,8 +348,7 @@ void Gui::CreateField()
 // The canvas surface in one pass: the floor image, or the grain with the
 // look's mottling and cloud shadows multiplied in (the overlay, on the
 // second texture unit), or the plain canvas colour. With the grain, the
-// second unit keeps the cloud shadows for what is drawn over the surface,
-// their coordinates made from the field position.
+// second unit keeps the cloud shadows for what is drawn over the surface.
 void Gui::prv_CompileSurface(const CanvasColourSet& colours, bool grain, const FieldTextureNames& names)
 {
     const float s = _canvas.GetCanvasScale();
@@ -374,32 +373,13 @@ void Gui::prv_CompileSurface(const CanvasColourSet& colours, bool grain, const F
         TexturedQuad(surface, {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
         return;
     }
-    glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
-    glBindTexture(GL_TEXTURE_2D, names.surface);
-    glActiveTexture(GL_TEXTURE1);
+    // The overlay and, after the surface, the clouds lie once over the
+    // surface: s from 0 at -W to 1 at W, t from 0 at Y to 1 at -Y, made from
+    // the field position of what is drawn.
+    GlMultitexture::ActiveTexture(GL_TEXTURE1);
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glBindTexture(GL_TEXTURE_2D, names.overlay);
-    glActiveTexture(GL_TEXTURE0);
-    Colour(colours.canvasColor);
-    const float grainUv[4][2] = {{0.0f, 0.0f}, {0.0f, 42.67f}, {96.0f, 42.67f}, {96.0f, 0.0f}};
-    const float overlayUv[4][2] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
-    glBegin(GL_QUADS);
-    for (int i = 0; i < 4; ++i)
-    {
-        glMultiTexCoord2f(GL_TEXTURE1, overlayUv[i][0], overlayUv[i][1]);
-        glTexCoord2f(grainUv[i][0], grainUv[i][1]);
-        glVertex3f(surface[i][0], surface[i][1], 0.0f);
-    }
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-
-    // The clouds from here on, where the overlay had them: s from 0 at -W
-    // to 1 at W, t from 0 at Y to 1 at -Y.
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, names.clouds);
     const GLfloat sPlane[4] = {0.5f / W, 0.0f, 0.0f, 0.5f};
     const GLfloat tPlane[4] = {0.0f, -0.5f / Y, 0.0f, 0.5f};
     glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
@@ -408,7 +388,17 @@ void Gui::prv_CompileSurface(const CanvasColourSet& colours, bool grain, const F
     glTexGenfv(GL_T, GL_OBJECT_PLANE, tPlane);
     glEnable(GL_TEXTURE_GEN_S);
     glEnable(GL_TEXTURE_GEN_T);
-    glActiveTexture(GL_TEXTURE0);
+    GlMultitexture::ActiveTexture(GL_TEXTURE0);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+    glBindTexture(GL_TEXTURE_2D, names.surface);
+    Colour(colours.canvasColor);
+    TexturedQuad(surface, {{0.0f, 0.0f}, {0.0f, 42.67f}, {96.0f, 42.67f}, {96.0f, 0.0f}});
+    glDisable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    GlMultitexture::ActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, names.clouds);
+    GlMultitexture::ActiveTexture(GL_TEXTURE0);
     static const GLfloat kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     glMaterialfv(GL_FRONT, GL_DIFFUSE, kWhite);
     glMaterialfv(GL_FRONT, GL_SPECULAR, kWhite);
