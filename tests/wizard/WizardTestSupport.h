@@ -1,0 +1,82 @@
+#pragma once
+// The new drill built without a window: a host whose production files are
+// real and whose redraws are counted, the field scene's equipment list, and
+// the sections as the performer sections page makes them.
+
+#include "equipment/EquipmentTexture.h"
+#include "files/ProductionFiles.h"
+#include "files/ProductionFilesHost.h"
+#include "sets/DrillSetListSingleton.h"
+#include "support/ScopedSeam.h"
+#include "support/ScriptedPrompts.h"
+#include "timeline/TimelineModel.h"
+#include "view/Gui.h"
+#include "wizard/NewDrillHost.h"
+#include "wizard/NewDrillWizardSelections.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace wizardtest
+{
+class HostDouble : public NewDrillHost, public ProductionFilesHost
+{
+public:
+    ProductionFiles& GetFiles() override { return files; }
+    wxWindow* GetWindow() override { return nullptr; }
+    void UpdateDisplay() override { ++updates; }
+    void WaitForCameraToSettle() override { ++settles; }
+
+    ProductionFiles files{*static_cast<ProductionFilesHost*>(this)};
+    int updates = 0;
+    int settles = 0;
+};
+
+// The field scene's equipment list, read from the program's own file.
+inline void LoadEquipmentList()
+{
+    if (Gui::GetInstance()->GetEquipmentTextureList().empty())
+        Gui::GetInstance()->CreateEquipmentTextures();
+}
+
+inline const EquipmentTexture& Equipment(int code)
+{
+    const EquipmentTexture* entry = Gui::GetInstance()->GetEquipmentTexture(code);
+    EXPECT_NE(entry, nullptr) << code;
+    return *entry;
+}
+
+class SelectionsFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LoadEquipmentList();
+        GetDrillSetList().SetTimelineModel(&timeline);
+        auto made = std::make_unique<HostDouble>();
+        host = made.get();
+        selections.SetHost(std::move(made));
+    }
+    void TearDown() override { GetDrillSetList().SetTimelineModel(nullptr); }
+
+    // A section of count performers of the equipment, in the default uniform.
+    SectionSelection& AddSection(int code, int count)
+    {
+        SectionSelection& section = *selections.AddSection();
+        section.equipment = &Equipment(code);
+        section.count = count;
+        section.modelName = code < 2000 ? "James" : "Sally";
+        section.uniformName = "Stridera";
+        section.uniformFile = "Stridera.uni";
+        return section;
+    }
+
+    // Every question is answered No, every file chooser cancelled.
+    testsupport::ScriptedPrompts::Script script;
+    testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts> prompts{script};
+    TimelineModel timeline;
+    NewDrillWizardSelections selections;
+    HostDouble* host = nullptr;
+};
+} // namespace wizardtest
