@@ -2,24 +2,43 @@
 
 #include "frame/DrillFrame.h"
 
-namespace
+ProductionFiles* NewDrillHost::GetFiles()
 {
-class FrameHost : public NewDrillHost
+    DrillFrame* frame = GetDrillFrame();
+    return frame ? &frame->GetFiles() : nullptr;
+}
+
+wxWindow* NewDrillHost::GetWindow()
 {
-public:
-    explicit FrameHost(DrillFrame& frame) : _frame(frame) {}
+    return GetDrillFrame();
+}
 
-    ProductionFiles& GetFiles() override { return _frame.GetFiles(); }
-    wxWindow* GetWindow() override { return &_frame; }
-    void UpdateDisplay() override { _frame.UpdateDisplay(); }
-    void WaitForCameraToSettle() override { _frame.WaitForCameraToSettle(); }
-
-private:
-    DrillFrame& _frame;
-};
-} // namespace
-
-std::unique_ptr<NewDrillHost> NewDrillHost::ForFrame(DrillFrame& frame)
+bool NewDrillHost::CheckForUnsavedChanges()
 {
-    return std::make_unique<FrameHost>(frame);
+    DrillFrame* frame = GetDrillFrame();
+    return !frame || frame->CheckForUnsavedChanges();
+}
+
+void NewDrillHost::OpenFile(const wxString& path)
+{
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->OpenFile(path);
+}
+
+void NewDrillHost::UpdateDisplay()
+{
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->UpdateDisplay();
+}
+
+void NewDrillHost::WaitForCameraToSettle()
+{
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->WaitForCameraToSettle();
+}
+
+void NewDrillHost::RepaintWindow()
+{
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->Refresh(true);
 }

@@ -17,9 +17,14 @@
 #include "view/Gui.h"
 #include "wizard/NewDrillHost.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace
 {
@@ -40,14 +45,24 @@ NewDrillWizardSelections::NewDrillWizardSelections()
 
 NewDrillWizardSelections::~NewDrillWizardSelections() = default;
 
-void NewDrillWizardSelections::SetDrillFrame(DrillFrame* frame)
+NewDrillWizardSelections::ProductionsCheck NewDrillWizardSelections::StoreProductions(
+    const std::vector<ProductionEntry>& rows)
 {
-    _host = frame ? NewDrillHost::ForFrame(*frame) : nullptr;
-}
-
-void NewDrillWizardSelections::SetHost(std::unique_ptr<NewDrillHost> host)
-{
-    _host = std::move(host);
+    const int count = std::min(static_cast<int>(rows.size()), _productionInfo.GetNumSegments());
+    for (int i = 0; i < count; ++i)
+    {
+        const ProductionEntry& row = rows[static_cast<size_t>(i)];
+        if (row.title.empty())
+            return ProductionsCheck::BlankTitle;
+        for (int j = 0; j < i; ++j)
+            if (_productionInfo.GetSegmentAt(j)->GetTitle() == row.title)
+                return ProductionsCheck::RepeatedTitle;
+        ProductionSegment& segment = *_productionInfo.GetSegmentAt(i);
+        segment.SetTitle(row.title);
+        if (wxFileName::FileExists(row.musicPath))
+            segment.SetMusicPath(row.musicPath);
+    }
+    return ProductionsCheck::Stored;
 }
 
 SectionSelection* NewDrillWizardSelections::AddSection()
@@ -70,9 +85,10 @@ SectionSelection* NewDrillWizardSelections::GetSection(int index) const
 const PerformerMetadataList* NewDrillWizardSelections::LoadEnsemble()
 {
     _ensemble.reset();
-    if (!_host)
+    ProductionFiles* files = SeamSlot<NewDrillHost>::Get().GetFiles();
+    if (!files)
         return nullptr;
-    std::unique_ptr<PerformerMetadataList> loaded = _host->GetFiles().LoadEnsemble();
+    std::unique_ptr<PerformerMetadataList> loaded = files->LoadEnsemble();
     if (loaded && loaded->CountPeople() > PerformerMetadataList::kMaxPeople)
     {
         // A file may name any number of people: building them all would
@@ -117,17 +133,57 @@ void NewDrillWizardSelections::SetGridDivisions(int width, int depth)
     _gridDivisions[1] = depth;
 }
 
+bool NewDrillWizardSelections::ReadDistance(const wxString& text, double& value)
+{
+    return text.ToCDouble(&value) && std::isfinite(value);
+}
+
+bool NewDrillWizardSelections::ReadDivisions(const wxString& text, long& value)
+{
+    return text.ToCLong(&value, 10);
+}
+
+bool NewDrillWizardSelections::StoreField(const FieldEntry& entry)
+{
+    if (wxFileName::FileExists(entry.canvasFile))
+    {
+        SetCanvasFile(entry.canvasFile);
+        SetUseCanvasFile(true);
+        return true;
+    }
+    SetUseCanvasFile(false);
+    double width = 0, depth = 0, majorWidth = 0, majorDepth = 0;
+    long minorWidth = 0, minorDepth = 0;
+    const bool read = ReadDistance(entry.width, width) && ReadDistance(entry.depth, depth) &&
+                      ReadDistance(entry.majorWidth, majorWidth) && ReadDistance(entry.majorDepth, majorDepth) &&
+                      ReadDivisions(entry.minorWidth, minorWidth) && ReadDivisions(entry.minorDepth, minorDepth);
+    if (!read || width <= 0 || depth <= 0 || majorWidth <= 0 || majorDepth <= 0 || minorWidth <= 0 ||
+        minorDepth <= 0 || minorWidth > INT_MAX || minorDepth > INT_MAX)
+        return false;
+    SetCanvasSize(VECTOR2(static_cast<float>(width), static_cast<float>(depth)));
+    SetGridDistance(VECTOR2(static_cast<float>(majorWidth), static_cast<float>(majorDepth)));
+    SetGridDivisions(static_cast<int>(minorWidth), static_cast<int>(minorDepth));
+    SetFieldType(entry.fieldType);
+    SetCanvasColour(entry.colour);
+    const bool floor = wxFileName::FileExists(entry.floorImage);
+    if (floor)
+        SetFloorTexture(entry.floorImage);
+    SetUseFloorTexture(floor);
+    return true;
+}
+
 void NewDrillWizardSelections::Apply()
 {
-    if (!_host)
+    NewDrillHost& host = SeamSlot<NewDrillHost>::Get();
+    ProductionFiles* files = host.GetFiles();
+    if (!files)
     {
         wxLogError("NDWS::Apply: there is no main window to build the drill in");
         return;
     }
     wxBusyCursor busy;
     Gui& gui = *Gui::GetInstance();
-    ProductionFiles& files = _host->GetFiles();
-    files.NewDrill();
+    files->NewDrill();
     prv_ApplyField(gui);
     prv_CreatePerformers();
 
@@ -139,12 +195,12 @@ void NewDrillWizardSelections::Apply()
         for (int i = 1; i < _productionInfo.GetNumSegments(); ++i)
             _productionInfo.GetSegmentAt(i)->SetWriter(first->GetWriter());
 
-    ProductionInfo& show = files.GetProductionInfo();
+    ProductionInfo& show = files->GetProductionInfo();
     show = _productionInfo;
     show.SetCurrentSegment(0);
 
-    _host->UpdateDisplay();
-    _host->WaitForCameraToSettle();
+    host.UpdateDisplay();
+    host.WaitForCameraToSettle();
 }
 
 void NewDrillWizardSelections::prv_ApplyField(Gui& gui)
@@ -152,7 +208,7 @@ void NewDrillWizardSelections::prv_ApplyField(Gui& gui)
     if (_useCanvasFile)
     {
         // The loader reports a file it cannot read; the drill goes on.
-        gui.LoadField(_canvasFile, _host->GetWindow());
+        gui.LoadField(_canvasFile, SeamSlot<NewDrillHost>::Get().GetWindow());
         return;
     }
     gui.SetFieldType(_fieldType, true);

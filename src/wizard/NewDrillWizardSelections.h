@@ -4,7 +4,8 @@
 // and the field. The pages write it as the user moves between them; Apply
 // turns it into a new drill in the main window: an emptied drill, the field,
 // the sections' performers in the bull pen, the first production's music and
-// the show information. It holds no window, so it is tested without one.
+// the show information. It holds no window and reaches the main window only
+// through SeamSlot<NewDrillHost>, so it is tested without one.
 
 #include "core/Vector.h"
 #include "sets/ProductionInfo.h"
@@ -16,11 +17,28 @@
 #include <memory>
 #include <vector>
 
-class DrillFrame;
 class Gui;
-class NewDrillHost;
 class PerformerGroup;
 class PerformerMetadataList;
+
+// One row of the productions page: its title, and the music file typed or
+// chosen for it.
+struct ProductionEntry
+{
+    wxString title;
+    wxString musicPath;
+};
+
+// The field page's entries as typed, with the preset's field type and the
+// colour chosen.
+struct FieldEntry
+{
+    wxString canvasFile;
+    wxString width, depth, majorWidth, majorDepth, minorWidth, minorDepth;
+    wxString floorImage;
+    int fieldType = 417;
+    wxColour colour;
+};
 
 class NewDrillWizardSelections
 {
@@ -36,13 +54,21 @@ public:
     NewDrillWizardSelections(const NewDrillWizardSelections&) = delete;
     NewDrillWizardSelections& operator=(const NewDrillWizardSelections&) = delete;
 
-    // The main window in which Apply builds the drill.
-    void SetDrillFrame(DrillFrame* frame);
-    // The same through any host (tests).
-    void SetHost(std::unique_ptr<NewDrillHost> host);
-
     // The show; the pages edit it in place.
     ProductionInfo& GetProductionInfo() { return _productionInfo; }
+
+    // ---- The productions.
+    enum class ProductionsCheck
+    {
+        Stored,
+        // A row's title is empty, or an earlier row has it (letter case
+        // counts): the rows before it are stored, the rest are not.
+        BlankTitle,
+        RepeatedTitle
+    };
+    // Stores the rows' titles, and their music where a row names an existing
+    // file, into the productions in turn (one row per production).
+    ProductionsCheck StoreProductions(const std::vector<ProductionEntry>& rows);
 
     // ---- Sections.
     // Appends an empty section (no equipment, count 0) for the caller to fill.
@@ -77,6 +103,15 @@ public:
     void SetGridDistance(const VECTOR2& distance) { _gridDistance = distance; }
     // Minor divisions between major lines across the width and the depth.
     void SetGridDivisions(int width, int depth);
+    // Stores the field page's entries: an existing canvas file alone, else
+    // the size, grid, type, colour and flooring image. False, with nothing
+    // of them stored, when a number is unreadable or not above zero.
+    bool StoreField(const FieldEntry& entry);
+    // The field page's numbers, read the same way whatever the language:
+    // a distance in feet with a point for decimals, a whole number of
+    // divisions; the whole text must be the number.
+    static bool ReadDistance(const wxString& text, double& value);
+    static bool ReadDivisions(const wxString& text, long& value);
 
     bool GetUseCanvasFile() const { return _useCanvasFile; }
     const wxString& GetCanvasFile() const { return _canvasFile; }
@@ -99,7 +134,6 @@ private:
     // that already play its equipment; the section's group is filled.
     void prv_CreateSection(const SectionSelection& section, int start, PerformerGroup& group);
 
-    std::unique_ptr<NewDrillHost> _host;
     ProductionInfo _productionInfo;
     int _fieldPreset = 0;
     std::vector<std::unique_ptr<SectionSelection>> _sections;

@@ -17,20 +17,34 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace wizardtest
 {
+// The main window as the wizard sees it: production files of its own, an
+// answer to the unsaved-changes question, and counts of what was asked.
 class HostDouble : public NewDrillHost, public ProductionFilesHost
 {
 public:
-    ProductionFiles& GetFiles() override { return files; }
+    ProductionFiles* GetFiles() override { return &files; }
     wxWindow* GetWindow() override { return nullptr; }
+    bool CheckForUnsavedChanges() override
+    {
+        ++unsavedChecks;
+        return goOn;
+    }
+    void OpenFile(const wxString& path) override { opened.push_back(path); }
     void UpdateDisplay() override { ++updates; }
     void WaitForCameraToSettle() override { ++settles; }
+    void RepaintWindow() override { ++repaints; }
 
     ProductionFiles files{*static_cast<ProductionFilesHost*>(this)};
+    bool goOn = true;
+    int unsavedChecks = 0;
+    std::vector<wxString> opened;
     int updates = 0;
     int settles = 0;
+    int repaints = 0;
 };
 
 // The field scene's equipment list, read from the program's own file.
@@ -54,9 +68,6 @@ protected:
     {
         LoadEquipmentList();
         GetDrillSetList().SetTimelineModel(&timeline);
-        auto made = std::make_unique<HostDouble>();
-        host = made.get();
-        selections.SetHost(std::move(made));
     }
     void TearDown() override { GetDrillSetList().SetTimelineModel(nullptr); }
 
@@ -75,8 +86,8 @@ protected:
     // Every question is answered No, every file chooser cancelled.
     testsupport::ScriptedPrompts::Script script;
     testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts> prompts{script};
+    testsupport::ScopedSeam<NewDrillHost, HostDouble> host;
     TimelineModel timeline;
     NewDrillWizardSelections selections;
-    HostDouble* host = nullptr;
 };
 } // namespace wizardtest
