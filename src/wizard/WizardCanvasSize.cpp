@@ -20,6 +20,12 @@
 #include <wx/timer.h>
 #include <wx/translation.h>
 
+namespace
+{
+// The width of the preset block and of the divider block.
+constexpr int kBlockWidth = 735;
+} // namespace
+
 // clang-format off
 const WizardCanvasSize::Preset WizardCanvasSize::kPresets[8] = {
     {wxTRANSLATE("Marching Band - College"), 417, {"360", "160", "7.5", "7.5", "4", "4"}},
@@ -46,29 +52,33 @@ WizardCanvasSize::WizardCanvasSize(wxWizard* parent) : myWizardPageSimple(parent
     _titleText = CreateTitle(_("Canvas"));
     column->Add(_titleText, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 25);
 
+    // The preset and the canvas file, right-aligned in a block as wide as
+    // the customizing rows below.
     auto* top = new wxFlexGridSizer(2, 0, 0);
-    top->Add(prv_Label(_("Preset"), wxSize(-1, 19)), 0, wxALIGN_RIGHT | wxALL, 5);
+    top->SetMinSize(kBlockWidth, 50);
+    top->AddGrowableCol(0);
+    top->Add(prv_Label(_("Preset"), wxSize(-1, 19)), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     wxArrayString names;
     for (const Preset& preset : kPresets)
         names.Add(wxGetTranslation(preset.name));
-    _presetChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(225, 25), names);
+    // GTK draws a choice taller than 25 pixels; it keeps its own height.
+    _presetChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(225, -1), names);
     _presetChoice->SetSelection(0);
     top->Add(_presetChoice, 0, wxALL, 5);
     auto* orLoad = new wxBoxSizer(wxHORIZONTAL);
-    orLoad->SetMinSize(735, 50);
     orLoad->AddStretchSpacer();
     auto* orWord = new myStaticText(this, wxID_ANY, _("or"));
     orWord->SetFont(LabelFont());
     orLoad->Add(orWord, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     _loadButton = new myPropertiesButtonHalf(this, kLoadButton, _("Load"));
     orLoad->Add(_loadButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    top->Add(orLoad, 0, wxALIGN_RIGHT);
+    top->Add(orLoad, 1, wxEXPAND);
     _canvasFileText = new SrdTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(225, 25));
     top->Add(_canvasFileText, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     column->Add(top, 0, wxALIGN_CENTER_HORIZONTAL);
 
     auto* divider = new wxBoxSizer(wxVERTICAL);
-    divider->SetMinSize(735, 25);
+    divider->SetMinSize(kBlockWidth, 25);
     wxImage dividerImage;
     if (wxFileExists("bitmaps/Wizard/wizDivider.gif"))
     {
@@ -111,7 +121,8 @@ WizardCanvasSize::WizardCanvasSize(wxWizard* parent) : myWizardPageSimple(parent
     _minorDepthText = prv_NumberField(false, wxString());
     row(_("Minor Grid Divisions:"), wxSize(250, -1),
         {_minorWidthText, prv_JoiningWord(_("Wide, by")), _minorDepthText, prv_JoiningWord(_("Deep"))});
-    column->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
+    // The rows take the page's height, so the buttons sit at its foot.
+    column->Add(grid, 1, wxALIGN_CENTER_HORIZONTAL);
 
     _presetFieldType = kPresets[0].fieldType;
     SetSizeValues("360", "160", "7.5", "7.5", "4", "4");

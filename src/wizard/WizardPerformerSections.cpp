@@ -3,6 +3,7 @@
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "equipment/EquipmentTexture.h"
+#include "equipment/UniformProfiles.h"
 #include "models/ModelGroup.h"
 #include "performers/PerformerMetadataList.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
@@ -213,6 +214,7 @@ void WizardPerformerSections::AddGroup(const EquipmentTexture& entry, int count)
     section.equipment = &entry;
     section.count = count;
     section.modelName = model;
+    section.uniformFolder = GetUniformFolderPath(model, false);
     section.uniformFile = "Stridera.uni";
     section.uniformName = "Stridera";
     _sectionList->Append(prv_RowText(count, entry));

@@ -234,7 +234,7 @@ void WizardStart::OnButtonLoadProduction(wxCommandEvent&)
         _("Choose a file to open"), settings->GetLastDirectory(), commands::DrillFileFilter(true));
     if (path.empty())
         return;
-    settings->SetLastDirectory(wxFileName(path).GetPath());
+    settings->SetLastDirectory(path);
     Refresh();
     Update();
     host.OpenFile(path);

@@ -45,6 +45,9 @@ public:
     void OnActivate(wxActivateEvent& event);
     void OnTimer(wxTimerEvent& event);
 
+    myStrideraButton* GetStartButton() const { return _startButton; }
+    myStrideraButton* GetLoadButton() const { return _loadButton; }
+    myStrideraButton* GetOnlineButton() const { return _onlineButton; }
     wxChoice* GetRecentChoice() const { return _recentChoice; }
     myStrideraButton* GetRecentButton() const { return _recentButton; }
     mySkinCheckBox* GetAutoOpenCheck() const { return _autoOpenCheck; }

@@ -19,7 +19,7 @@ wxBEGIN_EVENT_TABLE(myWizardPageSimple, wxWizardPageSimple)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-myWizardPageSimple::myWizardPageSimple(wxWindow* parent, wxWizardPage* prev, wxWizardPage* next,
+myWizardPageSimple::myWizardPageSimple(wxWizard* parent, wxWizardPage* prev, wxWizardPage* next,
                                        const wxBitmap& bitmap, bool instructions)
     : wxWizardPageSimple(parent, prev, next, bitmap)
 {
@@ -84,9 +84,14 @@ void myWizardPageSimple::OnPaint(wxPaintEvent&)
 
 void myWizardPageSimple::DrawBackground(wxDC& dc)
 {
+    PaintBackdrop(dc, wxRect(wxPoint(0, 0), GetClientSize()));
+}
+
+void myWizardPageSimple::PaintBackdrop(wxDC& dc, const wxRect& area)
+{
     const wxSize size = GetClientSize();
     InterfaceBitmaps* images = InterfaceBitmaps::GetInstance();
     images->UpdateWizardBackground(size.x, size.y);
     if (images->_wizardBackground.IsOk())
-        dc.DrawBitmap(images->_wizardBackground, 0, 0, false);
+        dc.DrawBitmap(images->_wizardBackground, -area.x, -area.y, false);
 }

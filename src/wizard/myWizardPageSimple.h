@@ -5,6 +5,8 @@
 // The buttons' clicks reach the wizard (Wizard), which re-sends them as the
 // toolkit's own hidden buttons.
 
+#include "platform/SkinBackdrop.h"
+
 #include <wx/bitmap.h>
 #include <wx/wizard.h>
 
@@ -14,7 +16,7 @@ class wxDC;
 class wxPaintEvent;
 class wxSizer;
 
-class myWizardPageSimple : public wxWizardPageSimple
+class myWizardPageSimple : public wxWizardPageSimple, public SkinBackdrop
 {
 public:
     // The ids of the skinned buttons.
@@ -22,7 +24,7 @@ public:
     static constexpr int kButtonBack = 5121;
     static constexpr int kButtonCancel = 5124;
 
-    myWizardPageSimple(wxWindow* parent, wxWizardPage* prev = nullptr, wxWizardPage* next = nullptr,
+    myWizardPageSimple(wxWizard* parent, wxWizardPage* prev = nullptr, wxWizardPage* next = nullptr,
                        const wxBitmap& bitmap = wxNullBitmap, bool instructions = true);
 
     // Appends the instruction text and the button row to the page's main
@@ -31,6 +33,8 @@ public:
 
     virtual void DrawBackground(wxDC& dc);
     virtual void OnPaint(wxPaintEvent& event);
+    // The labels and skinned buttons show the background behind them.
+    void PaintBackdrop(wxDC& dc, const wxRect& area) override;
 
     myPropertiesButtonHalf* GetBackButton() const { return _buttonBack; }
     myPropertiesButtonHalf* GetNextButton() const { return _buttonNext; }

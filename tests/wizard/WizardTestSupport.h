@@ -11,10 +11,21 @@
 #include "support/ScriptedPrompts.h"
 #include "timeline/TimelineModel.h"
 #include "view/Gui.h"
+#include "support/PumpEvents.h"
+#include "tools/framework/myPropertiesButtonHalf.h"
+#include "tools/framework/myStrideraButton.h"
 #include "wizard/NewDrillHost.h"
 #include "wizard/NewDrillWizardSelections.h"
+#include "wizard/Wizard.h"
+#include "wizard/WizardStart.h"
+#include "wizard/myWizardPageSimple.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/ctrlsub.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/textentry.h>
 
 #include <memory>
 #include <vector>
@@ -89,5 +100,89 @@ protected:
     testsupport::ScopedSeam<NewDrillHost, HostDouble> host;
     TimelineModel timeline;
     NewDrillWizardSelections selections;
+};
+} // namespace wizardtest
+
+// ---- The wizard's window, shown without its modal loop.
+namespace wizardtest
+{
+// Sends the click of a button as the button itself does.
+inline void Click(wxWindow* button)
+{
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+// Types into a text field: a change event, as a keystroke makes.
+inline void Type(wxTextEntry* field, const wxString& text)
+{
+    ASSERT_NE(field, nullptr);
+    field->SetValue(text);
+}
+
+// Chooses an entry of a choice control as the user does.
+inline void Choose(wxControlWithItems* choice, const wxString& text)
+{
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(choice->SetStringSelection(text)) << text;
+    wxCommandEvent chosen(choice->IsKindOf(wxCLASSINFO(wxListBox)) ? wxEVT_LISTBOX : wxEVT_CHOICE, choice->GetId());
+    chosen.SetEventObject(choice);
+    chosen.SetInt(choice->GetSelection());
+    chosen.SetString(text);
+    choice->GetEventHandler()->ProcessEvent(chosen);
+}
+
+class WizardFixture : public SelectionsFixture
+{
+protected:
+    void SetUp() override
+    {
+        SelectionsFixture::SetUp();
+        wxInitAllImageHandlers();
+        parent = new wxFrame(nullptr, wxID_ANY, "wizard test");
+        parent->Show();
+    }
+    void TearDown() override
+    {
+        delete wizard;
+        parent->Destroy();
+        wxTheApp->ProcessIdle();
+        SelectionsFixture::TearDown();
+    }
+
+    // Builds the wizard and shows its first page as running it does, but
+    // without the modal loop, so that the test drives it.
+    void Open(bool startPage = true)
+    {
+        wizard = new Wizard(parent, startPage);
+        wizard->SetBorder(0);
+        wizard->ShowPage(wizard->GetFirstPage(), true);
+        wizard->Show();
+        testsupport::PumpFor(20);
+    }
+
+    myWizardPageSimple* Page() const { return dynamic_cast<myWizardPageSimple*>(wizard->GetCurrentPage()); }
+    template <class P> P* PageAs() const { return dynamic_cast<P*>(wizard->GetCurrentPage()); }
+    void Next() { Click(Page()->GetNextButton()); }
+    void Back() { Click(Page()->GetBackButton()); }
+    void Cancel() { Click(Page()->GetCancelButton()); }
+    // Goes forward until the page of that class shows.
+    template <class P> P* GoTo()
+    {
+        for (int step = 0; step < 6 && !PageAs<P>(); ++step)
+        {
+            if (auto* start = PageAs<WizardStart>())
+                Click(start->GetStartButton());
+            else
+                Next();
+        }
+        return PageAs<P>();
+    }
+    NewDrillWizardSelections& Selections() const { return *wizard->GetSelections(); }
+
+    wxFrame* parent = nullptr;
+    Wizard* wizard = nullptr;
 };
 } // namespace wizardtest
