@@ -3,6 +3,7 @@
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "equipment/EquipmentTexture.h"
+#include "equipment/Uniform.h"
 #include "files/ProductionFiles.h"
 #include "models/ModelGroup.h"
 #include "motion/CountEvent.h"
@@ -11,6 +12,7 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "performers/PerformerMetadataList.h"
+#include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "view/BullPen.h"
@@ -35,6 +37,17 @@ int CountPlaying(const wxString& equipmentName)
 {
     std::unique_ptr<Groups> groups(PerformerListSingleton::GetInstance()->GetInstrumentGroups());
     return groups ? groups->GetGroupSize(equipmentName.ToStdString(wxConvUTF8)) : 0;
+}
+
+// The figure wears only uniforms it has loaded: the section's is loaded from
+// its profile unless one of that name is. One that cannot be loaded is still
+// given to the performers by name, and the figure reports it missing.
+void LoadSectionUniform(ModelGroup& model, const SectionSelection& section)
+{
+    if (model.IsUniformLoaded(section.uniformName))
+        return;
+    if (std::unique_ptr<Uniform> uniform = model.LoadUniform(wxFileName(section.uniformFolder, section.uniformFile)))
+        model.AddUniform(std::move(uniform));
 }
 } // namespace
 
@@ -186,6 +199,9 @@ void NewDrillWizardSelections::Apply()
     files->NewDrill();
     prv_ApplyField(gui);
     prv_CreatePerformers();
+    // The new performers stand where the bull pen put them at set 1, not
+    // where they were created, once the drill shows its first count again.
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
 
     // The productions page keeps at least one production.
     const ProductionSegment* first = _productionInfo.GetSegmentAt(0);
@@ -255,6 +271,7 @@ void NewDrillWizardSelections::prv_CreateSection(const SectionSelection& section
     PerformerListSingleton& performers = *PerformerListSingleton::GetInstance();
     const EquipmentTexture& equipment = *section.equipment;
     ModelGroup* model = gui.GetModelGroup(section.modelName);
+    LoadSectionUniform(*model, section);
 
     int count = section.count;
     wxLogDebug("%sperfGroup equipment=%s, size=%i", kCreateLog, equipment.name, count);

@@ -173,7 +173,13 @@ TEST_F(NewDrillApplyTest, SectionsBecomeBullPenRowsWhoseTagsContinueForTheSameEq
     {
         EXPECT_EQ(performer->GetBaseUniform(), "Stridera");
         EXPECT_NE(performer->GetFormName(1, 0), "") << performer->GetTag();
+        // Shown where their row stands, not where they were made.
+        const VECTOR3 shown = performer->GetPosition();
+        const VECTOR3 placed = performer->GetPositionAtSubset(1, 0);
+        EXPECT_FLOAT_EQ(shown.x, placed.x) << performer->GetTag();
+        EXPECT_FLOAT_EQ(shown.y, placed.y) << performer->GetTag();
     }
+    EXPECT_GT(performers[0]->GetPosition().y, Gui::GetInstance()->GetCanvasDepth() / 20.0f);
     // Each row holds its own section.
     EXPECT_EQ(performers[0]->GetFormName(1, 0), performers[2]->GetFormName(1, 0));
     EXPECT_NE(performers[0]->GetFormName(1, 0), performers[5]->GetFormName(1, 0));

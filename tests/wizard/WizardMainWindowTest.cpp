@@ -9,17 +9,22 @@
 #include "WizardTestSupport.h"
 
 #include "app/AdministrationSettings.h"
+#include "app/ContentMigration.h"
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/SrdTextCtrl.h"
+#include "core/BoundingBox.h"
 #include "equipment/UniformProfiles.h"
 #include "forms/Form.h"
 #include "frame/NewDrillWizardRunner.h"
+#include "models/ModelGroup.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
 #include "view/BullPen.h"
+#include "view/Camera.h"
+#include "view/GL_Window.h"
 #include "view/PanelMain.h"
 #include "wizard/WizardCanvasSize.h"
 #include "wizard/WizardPerformerSections.h"
@@ -30,10 +35,12 @@
 #include <wx/filename.h>
 #include <wx/listbox.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <vector>
 
 namespace
@@ -104,6 +111,25 @@ void KeepShot(wxWindow* window, const wxString& name)
     EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/" + name, wxBITMAP_TYPE_PNG)) << name;
 }
 
+// A uniform of the musicians' figure besides the default: the default's
+// files with its red materials made navy.
+void WriteNavyUniform(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder + "Navy");
+    for (const auto& entry : fs::directory_iterator(folder + "Stridera"))
+    {
+        std::string bytes = testsupport::ReadBytes(entry.path());
+        if (entry.path().extension() == ".xrf")
+            bytes = std::regex_replace(bytes, std::regex(">178 28 40 "), ">24 36 110 ");
+        testsupport::WriteBytes(fs::path(folder + "Navy") / entry.path().filename(), bytes);
+    }
+    std::string profile = testsupport::ReadBytes(fs::path(folder + "Stridera.uni"));
+    profile = std::regex_replace(profile, std::regex("Directory = Stridera/"), "Directory = Navy/");
+    profile = std::regex_replace(profile, std::regex("Name = Stridera"), "Name = Navy");
+    testsupport::WriteBytes(folder + "Navy.uni", profile);
+}
+
 class WizardMainWindowTest : public MainFrameFixture
 {
 protected:
@@ -115,10 +141,12 @@ protected:
         GlobalSettings* settings = GlobalSettings::GetInstance();
         settings->GetAdministrationSettings()->ClearRecentFiles();
         settings->SetAutoOpenLatest(false);
-        // A uniform of the musicians' figure besides the default.
-        const std::string folder = GetUniformFolderPath("James", true).utf8_string();
-        std::filesystem::create_directories(folder + "Navy");
-        testsupport::WriteBytes(folder + "Navy.uni", "Directory = Navy/\nName = Navy\nPreview = Preview.jpg\n");
+        // The shipped content that a start copies into the user's folders,
+        // from the build folder the tests run in.
+        wxArrayString shipped;
+        shipped.Add(wxGetCwd() + "/");
+        ContentMigration::Run(shipped);
+        WriteNavyUniform(GetUniformFolderPath("James", true).utf8_string());
     }
 };
 } // namespace
@@ -201,9 +229,24 @@ TEST_F(WizardMainWindowTest, ANewUsersFirstDrillFromTheWizard)
     EXPECT_EQ(byUniform["Sally/Stridera"], gui.GetEquipmentTexture(2030) ? 16 : 10);
     EXPECT_EQ(byUniform["James/Navy"], expected - byUniform["Sally/Stridera"]);
     EXPECT_EQ(performers.front()->GetTag(), "F1");
+    // The figure has the chosen uniform to wear, read from its profile.
+    EXPECT_TRUE(gui.GetModelGroup("James")->IsUniformLoaded("Navy"));
 
-    // The new drill in 3D.
+    // The new drill in 3D, the camera in front of the bull pen's rows.
     frame->SetViewMode(kPerspectiveView, true);
+    BoundingBox rows(false);
+    for (const auto& performer : performers)
+        rows.AddPoint(performer->GetPosition());
+    const VECTOR3 centre = rows.GetCentre();
+    testsupport::PumpFor(300);
+    const wxImage before = testsupport::CaptureWindow(frame);
+    Camera& camera = frame->GetPanelMain()->GetGLWindow()->GetCamera();
+    camera.SetLocationAndFocus(VECTOR3(centre.x, centre.y - 7.0f, 8.0f), VECTOR3(centre.x, centre.y, 0.0f));
     frame->UpdateDisplay();
-    KeepShot(frame, "WizardNewDrill3D.png");
+    // The server may show the new frame some time after it was drawn.
+    const wxImage shot = testsupport::CaptureWindowWhen(frame, [&](const wxImage& now) {
+        return now.IsOk() && now.GetSize() == before.GetSize() &&
+               !std::equal(now.GetData(), now.GetData() + now.GetWidth() * now.GetHeight() * 3, before.GetData());
+    });
+    EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/WizardNewDrill3D.png", wxBITMAP_TYPE_PNG));
 }
