@@ -27,7 +27,7 @@ void mySkinScrolledWindow::OnPaint(wxPaintEvent&)
 
 void mySkinScrolledWindow::PaintBackdrop(wxDC& dc, const wxRect& area)
 {
-    const wxBitmap& background = InterfaceBitmaps::GetInstance()->_wizardBackground;
+    const wxBitmap& background = InterfaceBitmaps::GetInstance()->GetWizardBackground();
     if (background.IsOk())
     {
         const wxPoint place = GetPosition();
