@@ -24,12 +24,22 @@
 #include <memory>
 #include <tuple>
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(DrillPanel, wxPanel)
     EVT_ERASE_BACKGROUND(DrillPanel::OnEraseBackground)
+    EVT_LEFT_DOWN(DrillPanel::LeftMouseDown)
+    EVT_LEFT_UP(DrillPanel::LeftMouseUp)
+    EVT_MIDDLE_DOWN(DrillPanel::MiddleMouseDown)
+    EVT_RIGHT_DOWN(DrillPanel::RightMouseDown)
+    EVT_RIGHT_UP(DrillPanel::RightMouseUp)
+    EVT_MOTION(DrillPanel::MouseMotion)
+    EVT_MOUSEWHEEL(DrillPanel::MouseWheel)
     EVT_PAINT(DrillPanel::OnPaint)
     EVT_SET_FOCUS(DrillPanel::OnFocus)
+    EVT_TIMER(wxID_ANY, DrillPanel::OnZoomTimer)
     EVT_SIZE(DrillPanel::Reshape)
 wxEND_EVENT_TABLE()
+// clang-format on
 
 namespace
 {
@@ -57,7 +67,7 @@ DrillPanel::DrillPanel(wxWindow* parent)
 {
     Stridera* app = dynamic_cast<Stridera*>(wxTheApp);
     _font = new wxFont(MakePageFont(app && app->IsChineseLocale()));
-    _groups.RemoveGroup("DrillPanel", true);
+    ClearSelectionSquare();
     {
         wxLogNull quiet;
         _deskTexture.LoadFile("bitmaps/Desk_Texture.jpg", wxBITMAP_TYPE_JPEG);
@@ -208,15 +218,8 @@ void DrillPanel::CenterPage()
 
 void DrillPanel::Zoom(int amount)
 {
-    if (_pageViewLocked || !_drillSet)
-        return;
-    const ZoomResult zoomed = ZoomPageView(prv_ShownView(), amount / 15.0f, _fitScale,
-                                           CanvasFrame::Of(*Gui::GetInstance()), _printableWidth, _printableHeight);
-    if (zoomed.refused)
-        return;
-    _drillSet->SetPrintUserScale(zoomed.view.GetPrintUserScale().first, zoomed.view.GetPrintUserScale().second);
-    _drillSet->SetPrintOrigin(zoomed.view.GetPrintOrigin());
-    RequestRedraw();
+    if (!_pageViewLocked)
+        ZoomBy(amount / 15.0f);
 }
 
 void DrillPanel::RequestRedraw()

@@ -11,15 +11,18 @@
 //
 // The view makes itself the one the performer list reports to while it lives.
 
+#include "core/DrillTime.h"
 #include "core/PageCoordinates.h"
 #include "core/Vector.h"
 #include "performers/Groups.h"
+#include "print/DrillTextCtrlObj.h"
 #include "print/PageLayout.h"
 #include "print/PageTransform.h"
 
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 
+#include <optional>
 #include <utility>
 
 class DrillSet;
@@ -31,6 +34,7 @@ class PerformerListSingleton;
 class ToolSingleton;
 class wxDC;
 class wxTimer;
+class wxTimerEvent;
 
 class DrillPanel : public wxPanel, public PageCoordinates
 {
@@ -81,6 +85,38 @@ public:
     // the scale each); a locked page does not zoom.
     void Zoom(int amount);
 
+    // ---- Input (mouse, wheel, size and focus)
+    // The radius within which a press takes a label, an arrow node or a
+    // performer, squared, in field units.
+    static constexpr float kHitRadiusSquared = 0.03515625f;
+    // A wheel-zoom burst ends when no step came for this long.
+    static constexpr int kZoomBurstMs = 200;
+
+    void SetFocus() override;
+    VECTOR3 PageToField(float x, float y) const;
+    VECTOR3 MouseEventToField(const wxMouseEvent& event) const;
+    // One zoom step: the scale times (1 + step) about the printable centre;
+    // the first step of a burst records the page for undo.
+    void ZoomBy(float step);
+    // Ends a wheel-zoom burst (the zoom timer's work).
+    void EndZoomBurst();
+    bool IsZoomInProgress() const { return _zoomInProgress; }
+    std::pair<double, double> GetPrintableCenterCanvasPoint() const;
+    void CenterCanvasPoint(const std::pair<double, double>& point);
+    wxRect GetLockIconRefreshRect() const;
+    wxRect GetSelectionSquareRect() const;
+    void ClearSelectionSquare();
+
+    // The text box copied for pasting (with its text) and the page it was
+    // copied at; the settings new text boxes take.
+    void CopyTextBoxSettings(const DrillTextCtrlObj& box, const DrillTime& page);
+    void SetNewTextBoxStyle(const DrillTextCtrlObj& box);
+    bool HasCopiedTextBox() const { return _copiedTextBox.has_value(); }
+    const DrillTextCtrlObj& GetCopiedTextBox() const { return *_copiedTextBox; }
+    const DrillTime& GetCopiedTextBoxPage() const { return _copiedTextBoxPage; }
+    bool HasNewTextBoxStyle() const { return _newTextBoxStyle.has_value(); }
+    const DrillTextCtrlObj& GetNewTextBoxStyle() const { return *_newTextBoxStyle; }
+
     // ---- Coordinates (see PageTransform), with the shown subset's view
     PageTransform GetTransform() const;
     VECTOR3 FieldToCanvasImage(const VECTOR3& point) const;
@@ -99,6 +135,8 @@ public:
     void DrawGrid(wxDC& dc, bool pdf, const wxRect* update);
     void RebuildCanvasCache(const std::pair<double, double>& scale, float s, const VECTOR2& origin, const wxSize& area);
     bool IsCanvasCacheValid() const { return _canvasCacheValid; }
+    // The canvas is drawn anew at the next repaint (it may have changed).
+    void InvalidateCanvasCache() { _canvasCacheValid = false; }
     const wxBitmap& GetCanvasCache() const { return _canvasCache; }
     void DrawPrintArrows(wxDC& dc);
     void DrawTextBoxes(wxDC& dc, bool pdf);
@@ -124,6 +162,14 @@ protected:
     virtual bool IsChineseInterface() const;
 
 private:
+    void LeftMouseDown(wxMouseEvent& event);
+    void LeftMouseUp(wxMouseEvent& event);
+    void MiddleMouseDown(wxMouseEvent& event);
+    void RightMouseDown(wxMouseEvent& event);
+    void RightMouseUp(wxMouseEvent& event);
+    void MouseMotion(wxMouseEvent& event);
+    void MouseWheel(wxMouseEvent& event);
+    void OnZoomTimer(wxTimerEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnFocus(wxFocusEvent& event);
@@ -136,6 +182,14 @@ private:
     wxString prv_FormatTextBoxString(wxDC& dc, const wxString& text, int width, int* lines) const;
     const DrillSet* prv_ShownSet() const;
     PageView prv_ShownView() const;
+    void prv_RecordPageForUndo();
+    void prv_RepaintLockIcon();
+    bool prv_PressOnLabel(const VECTOR3& p);
+    bool prv_PressOnArrowNode(const VECTOR3& p);
+    bool prv_PressOnTextBox();
+    bool prv_PressOnPerformer(const VECTOR3& p);
+    void prv_DragSelectionSquare(const VECTOR3& p);
+    void prv_HoverTextBoxes(const wxPoint& at);
 
     Groups _groups;
     PerformerListSingleton* _pls;
@@ -173,8 +227,13 @@ private:
     bool _printing = false;
     bool _printingToPdf = false;
     bool _pageDirty = false;
+    std::optional<DrillTextCtrlObj> _copiedTextBox;
+    DrillTime _copiedTextBoxPage{1, 0, 0};
+    std::optional<DrillTextCtrlObj> _newTextBoxStyle;
     wxRect _lastSelectionSquareRect;
     bool _zoomInProgress = false;
+    // A right press records the page for undo when its drag first moves it.
+    bool _panUndoPending = false;
     wxTimer* _zoomTimer = nullptr;
 
     wxDECLARE_EVENT_TABLE();
