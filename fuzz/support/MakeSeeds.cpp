@@ -9,6 +9,8 @@
 #include "core/JsonStream.h"
 #include "core/Vector.h"
 #include "core/wxStringBoostSerialization.h"
+#include "equipment/Drum.h"
+#include "equipment/MaterialXml.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEAnimation.h"
@@ -60,6 +62,7 @@
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/wfstream.h>
+#include <wx/xml/xml.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -603,6 +606,43 @@ void UniformTextures()
     }
 }
 
+// Uniform profiles as the uniform editor writes them: comment lines, the
+// directory first, tab-separated body-part lines; one with Windows line ends.
+void UniformProfiles()
+{
+    const std::string profile = "# Stridera Uniform file\n#\nDirectory = Blue/\nName = Blue\nCreator = Stridera\n"
+                                "Editable = false\nLogo = Banner.jpg\nPreview = Preview.jpg\n"
+                                "Accessory = shako_mesh.xmf\n3\t=\tShirt_material.xrf\n4001\t=\tShirt_material.xrf\n#";
+    Write("UniformProfile", "editor.uni", profile);
+    std::string crlf;
+    for (const char c : profile)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    Write("UniformProfile", "crlf.uni", crlf);
+}
+
+// Material documents as a drum writes them (a tenor's and a painted snare's)
+// and in the uniform editor's form, without a declaration.
+void Materials()
+{
+    const auto saved = [](const wxXmlDocument& document) {
+        wxStringOutputStream out;
+        document.Save(out, 2);
+        return out.GetString().utf8_string();
+    };
+    Drum tenor("Tenor");
+    Write("Material", "tenor.xrf", saved(tenor.GetXmlDocumentMaterial()));
+    Drum snare("Snare");
+    CalCoreMaterialPtr material = MaterialXml::NewMaterial();
+    material->setDiffuseColor({10, 20, 30, 128});
+    material->setShininess(12.5f);
+    snare.SetCoreMaterial(material);
+    Write("Material", "snare.xrf", saved(snare.GetXmlDocumentMaterial()));
+    Write("Material", "uniform.xrf",
+          "<MATERIAL VERSION=\"1000\" NUMMAPS=\"2\">\n<AMBIENT>255 255 255 255</AMBIENT>\n"
+          "<DIFFUSE>200 30 30 255</DIFFUSE>\n<SPECULAR>0 0 0 255</SPECULAR>\n<SHININESS>0.000000</SHININESS>\n"
+          "<MAP>Shirt.png</MAP>\n<MAP>ShirtAlpha.tga</MAP>\n</MATERIAL>\n");
+}
+
 // Tones as the music player loads them, in each format libsndfile writes
 // here, at both usual rates, mono and stereo; and one cut short.
 void MusicFiles()
@@ -658,6 +698,8 @@ int main(int argc, char** argv)
     Strings();
     JsonDocuments();
     UniformTextures();
+    UniformProfiles();
+    Materials();
     MusicFiles();
     CanvasBlocks();
     MakeProduction();

@@ -22,6 +22,8 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <memory>
+
 namespace
 {
 void StoreLoadedFileVersion(int version)
@@ -61,16 +63,19 @@ void ProductionFiles::OpenFile(const wxString& path)
     Load(path, false);
 }
 
-void ProductionFiles::Load(const wxString& path, bool quiet)
+bool ProductionFiles::Load(const wxString& path, bool quiet)
 {
     wxLogStatus("ProductionFiles::Load");
     wxBusyCursor busy;
+    const bool withinShow = _host.PrepareForLoad();
     wxLogStatus("Load file Name: %s", path);
-    if (!prv_OpenDrill(path, true, quiet))
+    if (!(withinShow ? prv_OpenDrillIntoShow(path) : prv_OpenDrill(path, true, quiet)))
     {
         wxLogError("ProductionFiles::Load .drl didn't load properly");
-        return;
+        return false;
     }
+    if (withinShow)
+        prv_BindCurrentSegment(path, _productionInfo);
     _drlxPath.clear();
     _host.SetTitle("Stridera ~ " + wxFileName(path).GetFullName());
     _hasDrillFile = true;
@@ -81,11 +86,26 @@ void ProductionFiles::Load(const wxString& path, bool quiet)
         timeline->ScrollToPlayhead();
     }
     wxLogStatus("ProductionFiles::Load loading completed successfully");
+    return true;
 }
 
 bool ProductionFiles::LoadDrl(const wxString& path)
 {
-    return prv_OpenDrill(path, false, false);
+    return prv_OpenDrillIntoShow(path);
+}
+
+bool ProductionFiles::prv_OpenDrillIntoShow(const wxString& path)
+{
+    ProductionInfo show;
+    show.Swap(_productionInfo);
+    const bool read = prv_OpenDrill(path, false, false);
+    // What was read in place of the show is the drill's own record alone.
+    const ProductionSegment* current = read ? _productionInfo.GetSegment() : nullptr;
+    const std::unique_ptr<ProductionSegment> record(current ? new ProductionSegment(*current) : nullptr);
+    _productionInfo.Swap(show);
+    if (record)
+        _productionInfo.AddSegment(*record);
+    return read;
 }
 
 bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool quiet)
@@ -149,6 +169,12 @@ void ProductionFiles::prv_AttachShowInfo(const wxString& path, ProductionInfo& s
     {
         showInfo.AddSegment(ProductionSegment());
     }
+    prv_BindCurrentSegment(path, showInfo);
+}
+
+void ProductionFiles::prv_BindCurrentSegment(const wxString& path, ProductionInfo& showInfo)
+{
+    const wxFileName name(path);
     if (ProductionSegment* segment = showInfo.GetSegment())
     {
         segment->SetDirectory(name.GetPath(wxPATH_GET_VOLUME));

@@ -42,12 +42,16 @@ public:
 
     // Opens a production file of any kind, chosen by its extension.
     void OpenFile(const wxString& path);
-    // Opens a drill file with its show file. A file that cannot be read
-    // leaves the open production as it was, and the user is told. quiet
-    // gives up a missing show file silently.
-    void Load(const wxString& path, bool quiet);
-    // Opens the drill file alone; false, with the production unchanged and
-    // the user told, when it cannot be read.
+    // Opens a drill file with its show file, or within the open show when
+    // the host says so (ProductionFilesHost::PrepareForLoad); the drill's
+    // production becomes the show's current one and is bound to the file.
+    // A file that cannot be read leaves the open production as it was, and
+    // the user is told (false). quiet gives up a missing show file silently.
+    bool Load(const wxString& path, bool quiet);
+    // Opens the drill file alone: the production record it carries joins
+    // the open show (the production of its name becomes current, or the
+    // record is appended). False, with the production and the show
+    // unchanged and the user told, when it cannot be read.
     bool LoadDrl(const wxString& path);
     // Saves the drill file, its show file and the recent-file entry; false,
     // with the user told and nothing marked saved, when the drill file could
@@ -66,8 +70,9 @@ public:
 
     // ---- The show file.
     // Finds and reads the show file into the show information; both strings
-    // may be changed. A show file that cannot be read changes nothing.
-    void LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet);
+    // may be changed. A show file that cannot be found or read changes
+    // nothing (false).
+    bool LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet);
     bool SaveProductionInfo(const wxString& path);
     void PromptShowFileName();
     // The segment kept in a drill file; false when the file cannot be read
@@ -123,9 +128,15 @@ private:
     // Reads the drill file into the fresh production of a swap; the message
     // for the user when it cannot be read.
     wxString prv_ReadDrill(const wxString& path, ProductionInfo& showInfo);
+    // Reads the drill alone while the open show waits aside, then lets the
+    // record it carries join the show.
+    bool prv_OpenDrillIntoShow(const wxString& path);
     // Gives the segment read from the drill its show file and its place.
     void prv_AttachShowInfo(const wxString& path, ProductionInfo& showInfo, bool quiet);
+    // The current segment's drill file is the path; its starting set is the
+    // set list's.
+    static void prv_BindCurrentSegment(const wxString& path, ProductionInfo& showInfo);
     // Finds and reads the show file a drill names into the show information.
-    void prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showPath, wxString& drillFolder, bool quiet);
+    bool prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showPath, wxString& drillFolder, bool quiet);
     static wxString prv_FindShowFile(const wxString& fileName, const wxString& drillFolder);
 };

@@ -19,4 +19,10 @@ public:
     virtual void UpdateDisplay() {}
     // The parent of progress and export dialogs; null for none.
     virtual wxWindow* GetWindow() { return nullptr; }
+    // A drill file is about to be opened. True when the open is one
+    // production of the open show being opened in its place (the show
+    // manager switches productions): the show information and the window's
+    // tool then stay. Otherwise the host lets its current tool go, and the
+    // drill's own show file is read.
+    virtual bool PrepareForLoad() { return false; }
 };

@@ -38,12 +38,12 @@ wxString ProductionFiles::prv_FindShowFile(const wxString& fileName, const wxStr
     return wxString();
 }
 
-void ProductionFiles::LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet)
+bool ProductionFiles::LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet)
 {
-    prv_ReadShowInfo(_productionInfo, showPath, drillFolder, quiet);
+    return prv_ReadShowInfo(_productionInfo, showPath, drillFolder, quiet);
 }
 
-void ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showPath, wxString& drillFolder,
+bool ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showPath, wxString& drillFolder,
                                        bool quiet)
 {
     if (showPath.StartsWith("Drills"))
@@ -83,12 +83,12 @@ void ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showP
         {
             wxLogError("ProductionFiles::LoadProductionInfo file could not be found, even in expanded directory search");
             if (quiet)
-                return;
+                return false;
             wxString located = showPath;
             if (!srd::misc::LocateMissingFile(located) || located.empty() || located == showPath)
             {
                 wxLogError("ProductionFiles::LoadProductionInfo user did not locate another .Sdr file.");
-                return;
+                return false;
             }
             found = located;
         }
@@ -101,10 +101,14 @@ void ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showP
     ProductionInfo read;
     const auto reader = [&read](srd::archive::InputArchive& archive) { archive >> read; };
     if (!srd::archive::ReadArchiveFile(showPath, reader, "ProductionFiles::LoadProductionInfo"))
-        return;
+        return false;
     showInfo = read;
     showInfo.SetPath(showPath);
     showInfo.SetCurrentSegment(0);
+    // The show file keeps no save date of its own: it was saved when it was
+    // last written.
+    showInfo.SetSaveDate(wxFileName(showPath).GetModificationTime());
+    return true;
 }
 
 bool ProductionFiles::SaveProductionInfo(const wxString& requested)

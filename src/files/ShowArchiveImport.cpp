@@ -1,5 +1,7 @@
 #include "files/ShowArchiveImport.h"
 
+#include "core/FileComponent.h"
+
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -7,8 +9,6 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
-#include <climits>
-#include <cstdlib>
 #include <memory>
 
 namespace
@@ -16,13 +16,6 @@ namespace
 // A uniform package inside an archive is unpacked; one inside that is not.
 constexpr int kMaxNesting = 1;
 
-wxString RealPath(const wxString& path)
-{
-    char resolved[PATH_MAX];
-    if (!::realpath(path.fn_str(), resolved))
-        return wxString();
-    return wxString(resolved, wxConvFile);
-}
 } // namespace
 
 ShowArchiveImport::ShowArchiveImport(const wxString& contentFolder, OverwriteQuestion question)
@@ -201,9 +194,5 @@ bool ShowArchiveImport::prv_Extract(wxZipInputStream& zip, const wxString& targe
 
 bool ShowArchiveImport::prv_InsideContent(const wxString& folder) const
 {
-    const wxString root = RealPath(_contentFolder);
-    const wxString real = RealPath(folder);
-    if (root.empty() || real.empty())
-        return false;
-    return real == root || real.StartsWith(root + "/");
+    return srd::path::IsFolderWithin(folder, _contentFolder);
 }

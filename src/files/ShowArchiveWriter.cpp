@@ -1,6 +1,7 @@
 #include "files/ShowArchiveWriter.h"
 
 #include "core/Archives.h"
+#include "equipment/AddUniqueFileToZip.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
 #include "files/DrillFile.h"
@@ -94,31 +95,12 @@ bool ShowArchiveWriter::AddBytes(const std::string& bytes, const wxString& entry
 
 bool ShowArchiveWriter::AddFile(const wxString& file, const wxString& entryName)
 {
-    if (!_zip || !_names.insert(entryName).second)
+    if (!_zip)
         return false;
-    wxFFileInputStream in(file, "rb");
-    if (!in.IsOk())
-        return false;
-    if (!_zip->PutNextEntry(entryName))
-    {
+    const ZipFileAdded added = AddFileToZipOnce(*_zip, file, entryName, _names);
+    if (added == ZipFileAdded::kFailed)
         _failed = true;
-        return false;
-    }
-    char buffer[65536];
-    while (true)
-    {
-        const size_t count = in.Read(buffer, sizeof buffer).LastRead();
-        if (count == 0)
-            break;
-        if (_zip->Write(buffer, count).LastWrite() != count)
-        {
-            _failed = true;
-            return false;
-        }
-    }
-    if (in.GetLastError() == wxSTREAM_READ_ERROR)
-        _failed = true;
-    return !_failed;
+    return added == ZipFileAdded::kAdded;
 }
 
 void ShowArchiveWriter::prv_Remember(std::function<void()> restore)

@@ -82,6 +82,16 @@ public:
     }
     void UpdateDisplay() override { _frame.UpdateDisplay(); }
     wxWindow* GetWindow() override { return &_frame; }
+    bool PrepareForLoad() override
+    {
+        // The show manager opening one of its show's productions stays open
+        // with its show; any other open starts from the default tool.
+        ToolSingleton* tools = ToolSingleton::GetInstance();
+        if (tools->GetTool() && tools->GetTool()->KeepsShowOnLoad())
+            return true;
+        tools->SetTool(ToolSingleton::kDefaultTool);
+        return false;
+    }
 
 private:
     DrillFrame& _frame;
@@ -387,7 +397,7 @@ bool DrillFrame::HasDrillFile() const { return _files->HasDrillFile(); }
 void DrillFrame::SetHasDrillFile(bool hasFile) { _files->SetHasDrillFile(hasFile); }
 const wxString& DrillFrame::GetDrlxPath() const { return _files->GetDrlxPath(); }
 void DrillFrame::OpenFile(const wxString& path) { _files->OpenFile(path); }
-void DrillFrame::Load(const wxString& path, bool quiet) { _files->Load(path, quiet); }
+bool DrillFrame::Load(const wxString& path, bool quiet) { return _files->Load(path, quiet); }
 bool DrillFrame::LoadDrl(const wxString& path) { return _files->LoadDrl(path); }
 bool DrillFrame::Save(const wxString& path) { return _files->Save(path); }
 bool DrillFrame::SaveDrl(const wxString& path) { return _files->SaveDrl(path); }
@@ -399,9 +409,9 @@ wxString DrillFrame::EnsureExtension(const wxString& fileName, const wxString& e
 }
 wxString DrillFrame::GetDefaultSaveDirectory() const { return _files->GetDefaultSaveDirectory(); }
 wxString DrillFrame::GetAutoSaveFilePath() const { return _files->GetAutoSaveFilePath(); }
-void DrillFrame::LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet)
+bool DrillFrame::LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet)
 {
-    _files->LoadProductionInfo(showPath, drillFolder, quiet);
+    return _files->LoadProductionInfo(showPath, drillFolder, quiet);
 }
 bool DrillFrame::SaveProductionInfo(const wxString& path) { return _files->SaveProductionInfo(path); }
 void DrillFrame::PromptShowFileName() { _files->PromptShowFileName(); }

@@ -130,7 +130,7 @@ public:
     void SetHasDrillFile(bool hasFile);
     const wxString& GetDrlxPath() const;
     void OpenFile(const wxString& path);
-    void Load(const wxString& path, bool quiet);
+    bool Load(const wxString& path, bool quiet);
     bool LoadDrl(const wxString& path);
     bool Save(const wxString& path);
     bool SaveDrl(const wxString& path);
@@ -139,7 +139,7 @@ public:
     static wxString EnsureExtension(const wxString& fileName, const wxString& extension);
     wxString GetDefaultSaveDirectory() const;
     wxString GetAutoSaveFilePath() const;
-    void LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet);
+    bool LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet);
     bool SaveProductionInfo(const wxString& path);
     void PromptShowFileName();
     static bool LoadProduction(const wxString& drillPath, ProductionSegment& segment);

@@ -28,6 +28,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DrillSetListSingleton;
@@ -178,6 +179,18 @@ public:
     void CacheLabelPositions(const PerformerGroup* group, int set, int subset);
     // Positions were copied and can be pasted.
     bool HasCopiedPositions() const { return !_labelCache.empty(); }
+    // A copied position with its label, kept by performer name.
+    struct LabelCacheEntry
+    {
+        VECTOR3 position;
+        VECTOR2 direction;
+        float length = 0.0f;
+    };
+    using CopiedPositions = std::map<wxString, LabelCacheEntry>;
+    // The copied positions belong to this list: opening another drill makes
+    // a new list, so a caller that pastes into another drill carries them.
+    const CopiedPositions& GetCopiedPositions() const { return _labelCache; }
+    void SetCopiedPositions(CopiedPositions positions) { _labelCache = std::move(positions); }
     void MoveSubsetBoundary(int count, int set, int subset);
     void RemoveFromForms(const PerformerGroup* group, int set, int subset);
     void PastePerformerPositions(int set, int subset);
@@ -383,13 +396,6 @@ private:
     PerformerListSingleton(const PerformerListSingleton&) = delete;
     PerformerListSingleton& operator=(const PerformerListSingleton&) = delete;
 
-    struct LabelCacheEntry
-    {
-        VECTOR3 position;
-        VECTOR2 direction;
-        float length = 0.0f;
-    };
-
     void prv_ResolveSetAndSubset(int& set, int& subset) const;
     void prv_SetDrawFunction(const std::string& name);
     // Every performer's character model instance goes back to its model.
@@ -441,7 +447,7 @@ private:
     short _hoverGroup[2] = {-1, -1};
     VECTOR3 _mousePoint;
     VECTOR3 _mouseDownPoint;
-    std::map<wxString, LabelCacheEntry> _labelCache;
+    CopiedPositions _labelCache;
     std::vector<VECTOR3> _expandStartPositions;
     // The expand widget as the drag began: every step scales the start
     // positions from its corners.

@@ -43,6 +43,15 @@ const PerformerMetadataList::Entries* PerformerMetadataList::GetMetadataForInstr
     return nullptr;
 }
 
+size_t PerformerMetadataList::CountPeople() const
+{
+    size_t people = 0;
+    for (const ByInstrument* map : {&_musicians, &_guards})
+        for (const auto& [instrument, entries] : *map)
+            people += entries.size();
+    return people;
+}
+
 void PerformerMetadataList::Log() const
 {
     int number = 0;

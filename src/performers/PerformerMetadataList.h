@@ -26,9 +26,18 @@ public:
     const ByInstrument& GetMusicians() const { return _musicians; }
     const ByInstrument& GetGuards() const { return _guards; }
     bool IsEmpty() const { return _musicians.empty() && _guards.empty(); }
+    // The people of every group, musicians and guard.
+    size_t CountPeople() const;
     void Log() const;
 
 private:
     ByInstrument _musicians;
     ByInstrument _guards;
 };
+
+// The musicians' groups (true) or the guard's (false), by instrument.
+inline const PerformerMetadataList::ByInstrument& GetEnsembleGroupMap(const PerformerMetadataList& list,
+                                                                      bool musicians)
+{
+    return musicians ? list.GetMusicians() : list.GetGuards();
+}

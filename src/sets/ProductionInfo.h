@@ -41,6 +41,7 @@ public:
     void SetCurrentSegment(int loc);
     // The index of the last segment titled exactly name; -1 when none.
     int FindSegment(const wxString& name) const;
+    bool HasSegment(const wxString& name) const { return FindSegment(name) >= 0; }
     bool SegmentFileExists(int loc) const;
     // A default segment before loc, for loc inside the list.
     void InsertSegment(int loc);

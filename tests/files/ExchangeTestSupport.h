@@ -30,6 +30,7 @@
 #include <deque>
 #include "support/SoundFiles.h"
 #include "support/TestFiles.h"
+#include "support/ZipFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -131,38 +132,15 @@ private:
 inline std::map<std::string, std::string> ZipEntries(const wxString& path)
 {
     std::map<std::string, std::string> entries;
-    wxFFileInputStream file(path, "rb");
-    if (!file.IsOk())
-        return entries;
-    wxZipInputStream zip(file, wxConvUTF8);
-    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
-    {
-        std::string bytes;
-        char buffer[4096];
-        while (true)
-        {
-            const size_t n = zip.Read(buffer, sizeof buffer).LastRead();
-            if (n == 0)
-                break;
-            bytes.append(buffer, n);
-        }
-        entries[entry->GetName(wxPATH_UNIX).utf8_string()] = bytes;
-    }
+    for (auto& entry : testsupport::ReadZip(path))
+        entries[entry.first] = std::move(entry.second);
     return entries;
 }
 
 // Writes a zip of the entries, in the order given, as another program would.
 inline void WriteZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries)
 {
-    fs::create_directories(path.parent_path());
-    wxFFileOutputStream file(wxString(path.string()), "wb");
-    wxZipOutputStream zip(file, -1, wxConvUTF8);
-    for (const auto& [name, bytes] : entries)
-    {
-        zip.PutNextEntry(wxString::FromUTF8(name));
-        zip.Write(bytes.data(), bytes.size());
-    }
-    zip.Close();
+    testsupport::WriteZip(path, entries);
 }
 
 // Every test of this folder: a frame with a new drill, a timeline, quiet

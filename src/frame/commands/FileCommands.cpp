@@ -182,16 +182,22 @@ void LoadMusic(FileContext& context)
         wxLogStatus("DrillFrame::OnLoadMedia User canceled.");
         return;
     }
+    LoadMusicFile(context.files.GetProductionInfo(), path);
+}
+
+bool LoadMusicFile(ProductionInfo& show, const wxString& path)
+{
     wxBusyCursor busy;
     wxLogStatus("DrillFrame::OnLoadMedia Media Path: %s", path);
     if (!DrillMediaCtrl::GetInstance()->Load(path))
     {
         wxLogStatus("DrillFrame::OnLoadMedia Media Not loaded successfully");
         Prompts().Tell(_("The music file could not be loaded:") + "\n" + path, _("Stridera Error"));
-        return;
+        return false;
     }
-    context.files.GetProductionInfo().SetCurrentSegmentMusicPath(path);
+    show.SetCurrentSegmentMusicPath(path);
     wxLogStatus("DrillFrame::OnLoadMedia Media Loaded successfully");
+    return true;
 }
 
 void LogSetData()

@@ -10,6 +10,7 @@
 #include <functional>
 
 class ProductionFiles;
+class ProductionInfo;
 class wxMenu;
 
 namespace commands
@@ -47,6 +48,10 @@ void SaveAs(FileContext& context);
 // Stops playback and loads a chosen music file for the current production
 // segment; a file the player cannot load is reported and changes nothing.
 void LoadMusic(FileContext& context);
+// Loads the music file into the music player and makes it the show's current
+// production's music; a file the player cannot load is reported and changes
+// nothing (false).
+bool LoadMusicFile(ProductionInfo& show, const wxString& path);
 // Writes the check of every performer's set data to the log and says so.
 void LogSetData();
 

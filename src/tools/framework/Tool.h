@@ -50,6 +50,9 @@ public:
     virtual bool Redo();
     // Rebuilds the tool's panel from the document.
     virtual void UpdateToolDisplay();
+    // True while the tool opens a production of the open show (the show
+    // manager switching productions): the open keeps the tool and the show.
+    virtual bool KeepsShowOnLoad() const { return false; }
 
     // The tool's panel when it is an editor with its own undo stack.
     virtual ToolPanelEditor* GetEditorPanel() const;

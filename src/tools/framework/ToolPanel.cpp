@@ -237,6 +237,14 @@ int ToolPanel::GetContentHeight() const
     return _mainSizer ? _mainSizer->GetMinSize().y : 0;
 }
 
+void ToolPanel::LayoutKeepingScroll()
+{
+    const int offset = GetScrollOffset();
+    ScrollPanel(-offset);
+    GetMainSizer()->Layout();
+    ScrollPanel(offset);
+}
+
 void ToolPanel::ScrollPanel(int dy)
 {
     const int clientHeight = GetClientSize().y;

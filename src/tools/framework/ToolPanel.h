@@ -74,6 +74,9 @@ public:
 
     // Scrolls the content by dy (positive moves it down, towards its top).
     void ScrollPanel(int dy);
+    // Lays the content out again (which goes back to the top) and scrolls
+    // back to where the user was.
+    void LayoutKeepingScroll();
     int GetScrollOffset() const { return _scrollOffset; }
     // The content height the scrolling works with.
     int GetContentHeight() const;

@@ -369,11 +369,7 @@ void ToolCEPanel::ShowNumberingValues(bool show)
     if (IsNumberingValuesShown() == show)
         return;
     GetSectionSizer(kNumberingSection)->Show(_valuesBlock, show, true);
-    // The relayout goes back to the top; the user's place is kept.
-    const int offset = GetScrollOffset();
-    ScrollPanel(-offset);
-    GetMainSizer()->Layout();
-    ScrollPanel(offset);
+    LayoutKeepingScroll();
 }
 
 bool ToolCEPanel::IsNumberingValuesShown() const

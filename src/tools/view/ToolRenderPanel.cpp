@@ -154,11 +154,7 @@ void ToolRenderPanel::OnChangeLocation(wxCommandEvent&)
         _capture.SetLocation(chosen);
         UpdateToolDisplay();
     }
-    // Laid out again where the user was.
-    const int offset = GetScrollOffset();
-    ScrollPanel(-offset);
-    GetMainSizer()->Layout();
-    ScrollPanel(offset);
+    LayoutKeepingScroll();
     Refresh();
     Update();
 }

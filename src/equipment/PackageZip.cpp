@@ -1,0 +1,94 @@
+#include "equipment/PackageZip.h"
+
+#include "core/ImageFile.h"
+#include "core/SeamSlot.h"
+#include "equipment/PackageClock.h"
+
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+#include <wx/xml/xml.h>
+#include <wx/zipstrm.h>
+
+#include <memory>
+#include <optional>
+
+namespace
+{
+class SystemPackageClock : public PackageClock
+{
+public:
+    wxDateTime Now() const override { return wxDateTime::Now(); }
+};
+} // namespace
+
+std::unique_ptr<PackageClock> PackageClock::MakeDefault()
+{
+    return std::make_unique<SystemPackageClock>();
+}
+
+bool PackageZip::PutEntry(wxZipOutputStream& zip, const wxString& name)
+{
+    return zip.PutNextEntry(name, SeamSlot<PackageClock>::Get().Now());
+}
+
+bool PackageZip::PutXml(wxZipOutputStream& zip, const wxString& name, const wxXmlDocument& document)
+{
+    return PutEntry(zip, name) && document.Save(zip, 2) && zip.IsOk();
+}
+
+bool PackageZip::PutPng(wxZipOutputStream& zip, const wxString& name, const wxImage& image)
+{
+    ImageFile::EnsureHandlers();
+    return image.IsOk() && PutEntry(zip, name) && image.SaveFile(zip, wxBITMAP_TYPE_PNG) && zip.IsOk();
+}
+
+bool PackageZip::PutBytes(wxZipOutputStream& zip, const wxString& name, const std::string& bytes)
+{
+    return PutEntry(zip, name) && zip.Write(bytes.data(), bytes.size()).LastWrite() == bytes.size();
+}
+
+bool PackageZip::ReadEntry(wxInputStream& in, std::string& bytes)
+{
+    bytes.clear();
+    char buffer[65536];
+    while (bytes.size() <= kMaxEntryBytes)
+    {
+        const size_t count = in.Read(buffer, sizeof buffer).LastRead();
+        if (count == 0)
+            break;
+        bytes.append(buffer, count);
+    }
+    return bytes.size() <= kMaxEntryBytes && in.GetLastError() != wxSTREAM_READ_ERROR;
+}
+
+bool PackageZip::DecodePng(const std::string& bytes, wxImage& image)
+{
+    const std::optional<ImageFile::Declared> declared = ImageFile::ReadDeclared(bytes);
+    if (!declared || declared->type != wxBITMAP_TYPE_PNG || declared->size.x < 1 || declared->size.y < 1 ||
+        declared->size.x > kMaxImageSide || declared->size.y > kMaxImageSide)
+        return false;
+    ImageFile::EnsureHandlers();
+    wxLogNull quiet;
+    return ImageFile::Load(bytes, image) && image.IsOk();
+}
+
+PackageZip::Written PackageZip::WriteAtomically(const wxString& path,
+                                                const std::function<bool(wxZipOutputStream&)>& write)
+{
+    std::unique_ptr<wxTempFileOutputStream> file;
+    {
+        wxLogNull quiet;
+        file = std::make_unique<wxTempFileOutputStream>(path);
+    }
+    if (!file->IsOk())
+        return Written::kCannotCreate;
+    bool written = false;
+    {
+        wxZipOutputStream zip(*file, -1, wxConvUTF8);
+        written = write(zip) && zip.Close() && file->IsOk();
+    }
+    // Not committed, the temporary file is removed with the stream.
+    return written && file->Commit() ? Written::kWritten : Written::kFailed;
+}

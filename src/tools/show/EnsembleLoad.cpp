@@ -1,0 +1,70 @@
+#include "tools/show/EnsembleLoad.h"
+
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "tools/framework/ToolSingleton.h"
+#include "view/BullPen.h"
+#include "view/Camera.h"
+#include "view/Gui.h"
+
+#include <wx/log.h>
+
+namespace
+{
+const char* const kLog = "ToolSMPanel::OnButtonEnsembleLoad: ";
+} // namespace
+
+namespace show
+{
+wxString ModelForType(const wxString& type)
+{
+    if (type == "musician")
+        return "James";
+    if (type == "guard")
+        return "Sally";
+    return wxString();
+}
+
+int AddEnsembleGroups(const PerformerMetadataList::ByInstrument& groups)
+{
+    PerformerListSingleton& performers = *PerformerListSingleton::GetInstance();
+    Gui& gui = *GetGui();
+    int made = 0;
+    for (const auto& [instrument, people] : groups)
+    {
+        if (people.empty())
+        {
+            wxLogWarning("%sEnsemble group %s has no members; skipping", kLog, instrument);
+            continue;
+        }
+        const wxString model = ModelForType(people.front().type);
+        PerformerGroup section("section");
+        for (const PerformerMetadata& person : people)
+        {
+            auto performer = performers.AddNewPerformer(0.0f, 0.0f, model);
+            section.Add(performer);
+            performer->SetMetadata(person);
+            ++made;
+        }
+        if (BullPen* pen = gui.GetBullPen())
+            pen->InsertGroup(&section);
+        // Where the form put the first of them (the position is at set 1).
+        gui.GetCamera()->MoveFocusTo(section.GetPerformerAt(0)->GetPositionAtSubset(1, 0));
+    }
+    return made;
+}
+
+int CreateEnsemblePerformers(const PerformerMetadataList& ensemble)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    sets.SetCurrentSetAndCount(1, 0);
+    const int made = AddEnsembleGroups(GetEnsembleGroupMap(ensemble, true)) +
+                     AddEnsembleGroups(GetEnsembleGroupMap(ensemble, false));
+    PerformerListSingleton::GetInstance()->UpdateSelectionWidgets(true, true);
+    sets.SetCurrentSetAndCount(1, 0);
+    ToolSingleton::GetInstance()->SetToolMode(ToolSingleton::kPerformerSelection);
+    return made;
+}
+} // namespace show

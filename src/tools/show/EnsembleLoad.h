@@ -1,0 +1,24 @@
+#pragma once
+// The performers of an ensemble file, made in a drill that has none: one
+// performer per person, and one bull pen form beside the field per group of
+// an instrument, the musicians' groups first.
+
+#include "performers/PerformerMetadataList.h"
+
+#include <wx/string.h>
+
+namespace show
+{
+// The character model of a group's performers, by the type of its first
+// person: "James" for musicians, "Sally" for the guard, none otherwise.
+wxString ModelForType(const wxString& type);
+
+// Makes the performers of each group in turn (an empty group is skipped
+// with a warning), each group a new bull pen form, and moves the camera's
+// focus to the group's first performer. Returns the performers made.
+int AddEnsembleGroups(const PerformerMetadataList::ByInstrument& groups);
+
+// The ensemble's musicians, then its guard, at set 1, count 0; afterwards
+// the performer mode is on. Returns the performers made.
+int CreateEnsemblePerformers(const PerformerMetadataList& ensemble);
+} // namespace show
