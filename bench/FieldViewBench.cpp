@@ -6,15 +6,13 @@
 // (clearing and finishing). The marker cases also count the heap
 // allocations a frame makes ("allocs"). Run under a display (Xvfb) for the
 // GL context.
-#include "BenchToolkit.h"
+#include "BenchCanvas.h"
 
 #include "view/Camera.h"
 #include "performers/PerformerMarker.h"
 #include "view/Gui.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/frame.h>
-#include <wx/glcanvas.h>
 
 #include <GL/gl.h>
 
@@ -56,21 +54,11 @@ constexpr int kHeight = 640;
 
 struct Scene
 {
-    wxFrame* frame = nullptr;
-    wxGLCanvas* canvas = nullptr;
-    wxGLContext* context = nullptr;
+    benchsupport::BenchCanvas window{kWidth, kHeight};
     Camera camera;
 
     Scene()
     {
-        benchsupport::StartToolkit();
-        frame = new wxFrame(nullptr, wxID_ANY, "bench");
-        canvas = new wxGLCanvas(frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(kWidth, kHeight));
-        frame->Show();
-        for (int i = 0; i < 100 && !canvas->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
-        context = new wxGLContext(canvas);
-        canvas->SetCurrent(*context);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         GetGui()->Initialize();

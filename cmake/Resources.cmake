@@ -55,7 +55,9 @@ add_custom_target(resources_interface ALL DEPENDS ${STRIDERA_INTERFACE_STAMP})
 # same bytes on every build.
 find_package(JPEG REQUIRED)
 add_executable(generate_scene ${CMAKE_SOURCE_DIR}/tools/scene/GenerateScene.cpp
-  ${CMAKE_SOURCE_DIR}/tools/common/PngFile.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/common/JpegFile.cpp
+  ${CMAKE_SOURCE_DIR}/tools/common/PngFile.cpp
+  ${CMAKE_SOURCE_DIR}/tools/common/TgaFile.cpp)
 target_link_libraries(generate_scene PRIVATE Freetype::Freetype PNG::PNG JPEG::JPEG)
 set(STRIDERA_SCENE_STAMP ${CMAKE_BINARY_DIR}/bitmaps/Equipment/Equipment.cfg)
 add_custom_command(OUTPUT ${STRIDERA_SCENE_STAMP}
@@ -63,3 +65,22 @@ add_custom_command(OUTPUT ${STRIDERA_SCENE_STAMP}
   DEPENDS generate_scene ${STRIDERA_MARKER_FONT}
   COMMENT "Generating the field scene images")
 add_custom_target(resources_scene ALL DEPENDS ${STRIDERA_SCENE_STAMP})
+
+# Character models (data/: the marker, both kinds' halves, their equipment
+# and parts lists), the equipment materials and the default uniforms
+# (Uniforms/): our own generator writing through Cal3D's saver, the same
+# bytes on every build.
+file(GLOB STRIDERA_MODELGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/modelgen/*.cpp)
+add_executable(generate_models ${STRIDERA_MODELGEN_SOURCES}
+  ${CMAKE_SOURCE_DIR}/tools/common/JpegFile.cpp
+  ${CMAKE_SOURCE_DIR}/tools/common/PngFile.cpp
+  ${CMAKE_SOURCE_DIR}/tools/common/TgaFile.cpp)
+target_link_libraries(generate_models PRIVATE PkgConfig::CAL3D PNG::PNG JPEG::JPEG)
+target_compile_options(generate_models PRIVATE -Wall -Wextra)
+set(STRIDERA_MODELS_STAMP ${CMAKE_BINARY_DIR}/data/models.stamp)
+add_custom_command(OUTPUT ${STRIDERA_MODELS_STAMP}
+  COMMAND generate_models ${CMAKE_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${STRIDERA_MODELS_STAMP}
+  DEPENDS generate_models
+  COMMENT "Generating the character models and default uniforms")
+add_custom_target(resources_models ALL DEPENDS ${STRIDERA_MODELS_STAMP})

@@ -87,7 +87,10 @@ KeyValueFile::Status KeyValueFile::Parse(const std::string& bytes)
         switch (ParseLine(p, lineEnd, entry.key, entry.value))
         {
         case LineKind::kInvalid:
-            return Refuse(line);
+            // The entries before it stay: readers that act line by line
+            // act on them first.
+            _errorLine = line;
+            return Status::kSyntaxError;
         case LineKind::kEntry:
             entry.line = line;
             _entries.push_back(std::move(entry));

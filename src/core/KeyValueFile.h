@@ -47,7 +47,8 @@ public:
         kInvalid
     };
 
-    // Reads every entry of the file, or stops at the first invalid one.
+    // Reads every entry of the file, or stops at the first invalid one,
+    // keeping the entries before it.
     Status Read(const wxString& path);
     // The same for bytes already read.
     Status Parse(const std::string& bytes);

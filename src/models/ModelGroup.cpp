@@ -1,10 +1,22 @@
 #include "models/ModelGroup.h"
 
+#include "models/ModelPart.h"
+#include "models/ModelSet.h"
+
 #include <wx/log.h>
+
+ModelGroup::ModelGroup(const wxString& name) : _name(name) {}
+
+ModelGroup::~ModelGroup()
+{
+    // The model sets go before the core models they are built on.
+    _modelSets.clear();
+}
 
 int ModelGroup::NewModelSetInstance()
 {
     _instances.emplace_back();
+    prv_MakeModelSet();
     return static_cast<int>(_instances.size()) - 1;
 }
 
@@ -19,10 +31,14 @@ void ModelGroup::DeleteModelSetInstances(const std::vector<int>& indices)
         if (next < indices.size() && indices[next] == static_cast<int>(i))
             continue;
         if (kept != i)
+        {
             _instances[kept] = std::move(_instances[i]);
+            _modelSets[kept] = std::move(_modelSets[i]);
+        }
         ++kept;
     }
     _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(kept), _instances.end());
+    _modelSets.erase(_modelSets.begin() + static_cast<std::ptrdiff_t>(kept), _modelSets.end());
     if (_current >= GetNumberOfInstances())
         _current = GetNumberOfInstances() - 1;
 }
@@ -32,6 +48,7 @@ void ModelGroup::DeleteModelSetInstance(int index)
     if (index < 0 || index >= GetNumberOfInstances())
         return;
     _instances.erase(_instances.begin() + index);
+    _modelSets.erase(_modelSets.begin() + index);
     if (_current >= GetNumberOfInstances())
         _current = GetNumberOfInstances() - 1;
 }

@@ -3,16 +3,29 @@
 // one model set instance per performer, each dressed in a uniform, and the
 // animation state the group has set on each instance: the walk blend, the
 // lower- and upper-body animations, equipment, and how each part was last
-// drawn. Until the Cal3D models are loaded, the state is all a model set
-// holds; drawing records the pose it would draw.
+// drawn.
+//
+// The kind's data: its parts list ("ModelParts.cfg"), its two Cal3D core
+// models (upper body from "<folder>Top.cfg", lower body from
+// "<folder>Bottom.cfg"), the lower-body animations every kind shares and the
+// equipment animations of its equipment parts. Once they are loaded, every
+// new instance is also a model set of two character models on them; until
+// then the state above is all an instance holds.
 
 #include "core/Vector.h"
+#include "models/CoreModelPtr.h"
+#include "models/ModelAnimation.h"
 
 #include <wx/string.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+class CalCoreModel;
+class ModelPart;
+class ModelSet;
 
 // What one model set instance shows.
 struct ModelInstanceState
@@ -57,7 +70,10 @@ public:
     static constexpr int kLowerPart = 913;
     static constexpr int kBothParts = 15;
 
-    explicit ModelGroup(const wxString& name) : _name(name) {}
+    explicit ModelGroup(const wxString& name);
+    ~ModelGroup();
+    ModelGroup(const ModelGroup&) = delete;
+    ModelGroup& operator=(const ModelGroup&) = delete;
 
     const wxString& GetName() const { return _name; }
 
@@ -114,8 +130,65 @@ public:
     // Advances every instance's animations.
     void UpdateModels(float seconds);
 
+    // ---- Kind data
+    // Reads the parts list "ModelParts.cfg" of the kind folder (its path,
+    // without a trailing separator); false when it cannot be opened or has a
+    // syntax error (the parts read before it stay).
+    bool LoadUniformParts(const wxString& folderPath);
+    // The animations of an animation file whose root element has the name;
+    // none when it does not read or its root differs.
+    static std::shared_ptr<std::vector<ModelAnimation>> LoadAnimationXML(const wxString& path,
+                                                                         const wxString& rootName);
+    // Loads the animation's file (found in the folder of the path) into the
+    // core model and keeps its Cal3D id; false (logged) when it fails.
+    bool LoadCallyAnimation(ModelAnimation& animation, CalCoreModel* model, const wxString& path);
+    // The lower-body animations of base + folder + "/lowerAnimations.xml".
+    void LoadLowerBody(const wxString& base, const wxString& folder);
+    // The part meshes and equipment animations of the kind's folder.
+    void LoadUpperBody(const wxString& base, const wxString& folder);
+    bool LoadEquipmentAnimations(const wxString& folderPath);
+    // Loads everything of the kind folder below "data/" in order: the parts
+    // list, the lower body and its animations, the upper body and its parts.
+    // A kind whose parts list or core model does not load fails as a whole:
+    // false, and nothing of it is kept.
+    bool LoadModelFiles(const wxString& folder);
+    // Scales both core models; nothing may be loaded into them afterwards.
+    void ScaleCoreModels(float factor);
+    CalCoreModel* GetUpperCoreModel() const { return _upperCoreModel.get(); }
+    CalCoreModel* GetLowerCoreModel() const { return _lowerCoreModel.get(); }
+    const std::map<wxString, ModelAnimation>& GetLowerAnimations() const { return _lowerAnimations; }
+    // The model set of an instance; null for an index the group does not
+    // have, or before the core models are loaded.
+    ModelSet* GetModelSet(int instance) const;
+
+    // ---- Parts, accessory meshes and material threads
+    // Creates the material thread of every core submesh and tells each part
+    // where its submesh is; the number of core meshes.
+    int CreateMaterialThreads(CalCoreModel* model);
+    // The first part of the body-part id gets the mesh and submesh indices;
+    // that part, or null.
+    ModelPart* SetPartMesh(int coreMeshIndex, int submeshIndex, int bodyPartId);
+    // Puts the part's mesh on the current instance's upper body in the
+    // part's material set; nothing for a lower-body part (id above 3999).
+    void AttachAccessory(ModelPart* part);
+    void AttachAccessoryByMesh(const wxString& mesh);
+    // Takes the part's mesh off the current instance (lower body for ids
+    // above 3999); Cal3D's result.
+    bool DetachAccessory(ModelPart* part);
+    // Takes off the instance's upper body every mesh a uniform put on: all
+    // but the first (the body) whose first submesh's thread is outside the
+    // equipment threads 1800-2099.
+    void DetachUniformMeshes(int instance);
+    const std::vector<std::unique_ptr<ModelPart>>& GetParts() const { return _parts; }
+    ModelPart* GetPart(const wxString& name) const;
+    ModelPart* GetPartByMesh(const wxString& mesh) const;
+
 private:
     ModelInstanceState* prv_Current();
+    void prv_MakeModelSet();
+    // The model set of the index, logged when there is none.
+    ModelSet* prv_ModelSet(int instance, const char* caller) const;
+    void prv_ForgetKindData();
 
     wxString _name;
     std::vector<ModelInstanceState> _instances;
@@ -124,4 +197,10 @@ private:
     int _upperPose = 0;
     wxString _upperAnimation;
     int _upperStarts = 0;
+
+    std::vector<std::unique_ptr<ModelPart>> _parts;
+    std::map<wxString, ModelAnimation> _lowerAnimations;
+    CoreModelPtr _upperCoreModel;
+    CoreModelPtr _lowerCoreModel;
+    std::vector<std::unique_ptr<ModelSet>> _modelSets;
 };

@@ -7,6 +7,7 @@
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "core/Archives.h"
+#include "core/ImageFile.h"
 #include "view/BullPen.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -24,7 +25,6 @@ namespace
 // A canvas file holds a few hundred numbers and the bull pen's rows; one far
 // larger than this is not a canvas file.
 constexpr std::streamoff kMaxCanvasFileBytes = 16 * 1024 * 1024;
-constexpr int kLargestTextureSide = 2048;
 
 // The path itself, else a file of that name in the user's Canvases folder,
 // else one the user chooses; empty when none is found.
@@ -39,14 +39,6 @@ wxString LocateCanvasFile(wxString path)
     if (srd::misc::LocateMissingFile(path) && wxFileName::FileExists(path))
         return path;
     return wxString();
-}
-
-int PowerOfTwoAtLeast(int size)
-{
-    int p = 2;
-    while (p < size && p < kLargestTextureSide)
-        p *= 2;
-    return p;
 }
 
 void ReportCanvasError(const wxString& message)
@@ -202,25 +194,7 @@ bool Gui::SaveFieldAs(wxWindow*)
 
 void Gui::SizeImageForGL(wxImage& image, VECTOR2& scale)
 {
-    const int width = image.GetWidth();
-    const int height = image.GetHeight();
-    if (width > kLargestTextureSide || height > kLargestTextureSide)
-    {
-        image.Rescale(kLargestTextureSide, kLargestTextureSide, wxIMAGE_QUALITY_HIGH);
-        scale = VECTOR2(1.0f, 1.0f);
-        return;
-    }
-    if (width <= 0 || height <= 0)
-    {
-        scale = VECTOR2(0.0f, 0.0f);
-        return;
-    }
-    const int newWidth = PowerOfTwoAtLeast(width);
-    const int newHeight = width == height ? newWidth : PowerOfTwoAtLeast(height);
-    if (newWidth != width || newHeight != height)
-        image.Resize(wxSize(newWidth, newHeight), wxPoint(0, 0));
-    scale = VECTOR2(static_cast<float>(width) / static_cast<float>(newWidth),
-                    static_cast<float>(height) / static_cast<float>(newHeight));
+    ImageFile::SizeForGL(image, scale);
 }
 
 bool Gui::LoadAndSizeTextureForGL(const wxString& path, wxImage& image, VECTOR2& scale)

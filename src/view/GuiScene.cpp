@@ -5,6 +5,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "performers/PerformerMarker.h"
+#include "platform/GlMultitexture.h"
 #include "view/BullPen.h"
 
 #include <wx/log.h>
@@ -66,6 +67,8 @@ void Gui::Initialize()
     _canvas.SetHooks({[this] { CreateGrid(); }, [this] { CreateField(); }, [this] { CreateSkyboxTextures(); },
                       [this](const wxString& path) { return LoadFloorTexture(path); }});
     prv_MakeFonts();
+    // The model renderer switches texture units through these.
+    GlMultitexture::Load();
     // The lists exist before the canvas defaults rebuild them.
     _hashList = glGenLists(1);
     _gridList = glGenLists(1);

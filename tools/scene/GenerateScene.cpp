@@ -5,11 +5,12 @@
 // and a seeded noise, so a build writes the same bytes every time.
 //
 //     generate_scene <DejaVuSans-Bold.ttf> <bitmaps folder>
+#include "../common/JpegFile.h"
 #include "../common/PngFile.h"
+#include "../common/TgaFile.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
@@ -61,30 +62,7 @@ bool WritePng(const fs::path& path, const Image& image)
 
 bool WriteJpeg(const fs::path& path, const Image& image)
 {
-    fs::create_directories(path.parent_path());
-    FILE* file = std::fopen(path.string().c_str(), "wb");
-    if (!file)
-        return false;
-    jpeg_compress_struct jpeg;
-    jpeg_error_mgr errors;
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&jpeg);
-    jpeg_stdio_dest(&jpeg, file);
-    jpeg.image_width = static_cast<JDIMENSION>(image.width);
-    jpeg.image_height = static_cast<JDIMENSION>(image.height);
-    jpeg.input_components = 3;
-    jpeg.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&jpeg);
-    jpeg_set_quality(&jpeg, 85, TRUE);
-    jpeg_start_compress(&jpeg, TRUE);
-    while (jpeg.next_scanline < jpeg.image_height)
-    {
-        JSAMPROW row = const_cast<unsigned char*>(&image.pixels[jpeg.next_scanline * image.width * 3u]);
-        jpeg_write_scanlines(&jpeg, &row, 1);
-    }
-    jpeg_finish_compress(&jpeg);
-    jpeg_destroy_compress(&jpeg);
-    return std::fclose(file) == 0;
+    return resources::WriteJpeg(path, image.width, image.height, image.pixels);
 }
 
 void PutLittle(std::ofstream& out, uint32_t value, int bytes)
@@ -133,21 +111,7 @@ bool WriteBmp(const fs::path& path, const Image& image)
 // Uncompressed true-colour TGA (type 2), 24 bits, ID length 0, top row first.
 bool WriteTga(const fs::path& path, const Image& image)
 {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    const unsigned char header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                      static_cast<unsigned char>(image.width & 0xFF),
-                                      static_cast<unsigned char>(image.width >> 8),
-                                      static_cast<unsigned char>(image.height & 0xFF),
-                                      static_cast<unsigned char>(image.height >> 8), 24, 0x20};
-    out.write(reinterpret_cast<const char*>(header), sizeof header);
-    for (size_t i = 0; i < image.pixels.size(); i += 3)
-    {
-        out.put(static_cast<char>(image.pixels[i + 2]));
-        out.put(static_cast<char>(image.pixels[i + 1]));
-        out.put(static_cast<char>(image.pixels[i + 0]));
-    }
-    return static_cast<bool>(out);
+    return resources::WriteTga(path, image.width, image.height, image.pixels);
 }
 
 unsigned char Byte(float value)

@@ -1,0 +1,34 @@
+#include "core/TextureSlot.h"
+
+#include "core/SeamSlot.h"
+#include "core/TextureUploader.h"
+
+#include <wx/log.h>
+
+#include <utility>
+
+TextureSlot::TextureSlot(TexturePixels pixels, int origin) : _pixels(std::move(pixels)), _origin(origin) {}
+
+TextureSlot::~TextureSlot()
+{
+    Release();
+}
+
+unsigned TextureSlot::GetName()
+{
+    if (_name == 0 && HasPixels())
+    {
+        _name = SeamSlot<TextureUploader>::Get().Upload(_pixels);
+        if (_name != 0)
+            wxLogDebug("glGenTextures%d %u", _origin, _name);
+    }
+    return _name;
+}
+
+void TextureSlot::Release()
+{
+    if (_name != 0)
+        SeamSlot<TextureUploader>::Get().Delete(_name);
+    _name = 0;
+    _pixels = TexturePixels();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A texture of a material map, an editor or a prop: the decoded pixels and
+// the GL texture made of them the first time the slot is bound, inside a
+// paint with the field view's context current, through the TextureUploader
+// seam. A slot without pixels binds the texture name 0, which draws that
+// unit untextured. The slot deletes its texture when it goes.
+
+#include "core/TexturePixels.h"
+
+class TextureSlot
+{
+public:
+    // An empty slot.
+    TextureSlot() = default;
+    // A slot of the pixels; the origin numbers the loader that made them in
+    // the debug line logged when the texture is made.
+    TextureSlot(TexturePixels pixels, int origin);
+    ~TextureSlot();
+    TextureSlot(const TextureSlot&) = delete;
+    TextureSlot& operator=(const TextureSlot&) = delete;
+
+    // The GL texture name, made from the pixels at the first call that finds
+    // a context current; 0 while there are no pixels or no texture could be
+    // made.
+    unsigned GetName();
+    bool HasPixels() const { return _pixels.IsComplete(); }
+    bool IsMade() const { return _name != 0; }
+    const TexturePixels& GetPixels() const { return _pixels; }
+
+    // Deletes the texture and drops the pixels: the slot is empty.
+    void Release();
+    // Forgets the texture without deleting it (its context is gone); the
+    // next bind makes it again from the pixels.
+    void ForgetTexture() { _name = 0; }
+
+private:
+    TexturePixels _pixels;
+    unsigned _name = 0;
+    int _origin = 0;
+};

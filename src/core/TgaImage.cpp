@@ -1,0 +1,187 @@
+#include "core/TgaImage.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace
+{
+constexpr std::size_t kTgaHeaderSize = 18;
+
+// The bytes of the file from the header on; a byte past the end reads as
+// 255, as a short file gives.
+class ByteReader
+{
+public:
+    ByteReader(const std::string& bytes, std::size_t at) : _bytes(bytes), _at(at) {}
+    unsigned char Next()
+    {
+        const unsigned char byte = _at < _bytes.size() ? static_cast<unsigned char>(_bytes[_at]) : 255;
+        ++_at;
+        return byte;
+    }
+
+private:
+    const std::string& _bytes;
+    std::size_t _at;
+};
+
+std::int16_t Little16(const std::string& bytes, std::size_t at)
+{
+    auto byte = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 255u; };
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(byte(at) | (byte(at + 1) << 8)));
+}
+
+// Reads one B, G, R (, A) value from the file and stores it R, G, B, A.
+void ReadColour(ByteReader& in, int fileBytes, unsigned char* out)
+{
+    out[2] = in.Next();
+    out[1] = in.Next();
+    out[0] = in.Next();
+    out[3] = fileBytes == 4 ? in.Next() : 255;
+}
+} // namespace
+
+bool TgaImage::LoadTga(const char* path)
+{
+    if (_hasData)
+        return true;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::string bytes(kTgaHeaderSize, '\0');
+    in.read(&bytes[0], static_cast<std::streamsize>(kTgaHeaderSize));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (!prv_ReadHeader(bytes))
+        return false;
+    // Only as much of the file as the pixels can use is read, and never more
+    // than the file holds.
+    in.clear();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    const std::size_t left = size > static_cast<std::streamoff>(kTgaHeaderSize)
+                                 ? static_cast<std::size_t>(size - static_cast<std::streamoff>(kTgaHeaderSize))
+                                 : 0;
+    const std::size_t wanted = std::min(left, prv_MaxPixelBytes());
+    in.seekg(static_cast<std::streamoff>(kTgaHeaderSize));
+    bytes.resize(kTgaHeaderSize + wanted);
+    in.read(&bytes[kTgaHeaderSize], static_cast<std::streamsize>(wanted));
+    bytes.resize(kTgaHeaderSize + static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return prv_Decode(bytes);
+}
+
+bool TgaImage::LoadTgaBytes(const std::string& bytes)
+{
+    if (_hasData)
+        return true;
+    if (!prv_ReadHeader(bytes))
+        return false;
+    return prv_Decode(bytes);
+}
+
+bool TgaImage::Release()
+{
+    const bool had = _hasData;
+    _data.clear();
+    _data.shrink_to_fit();
+    _hasData = false;
+    return had;
+}
+
+bool TgaImage::prv_ReadHeader(const std::string& bytes)
+{
+    auto byte = [&](std::size_t i) {
+        return static_cast<std::uint8_t>(i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 255u);
+    };
+    _idLength = byte(0);
+    _colourMapType = byte(1);
+    _imageType = byte(2);
+    _colourMapFirst = Little16(bytes, 3);
+    _colourMapLength = Little16(bytes, 5);
+    _colourMapEntrySize = byte(7);
+    _xOrigin = Little16(bytes, 8);
+    _yOrigin = Little16(bytes, 10);
+    _headerWidth = Little16(bytes, 12);
+    _headerHeight = Little16(bytes, 14);
+    _headerBitsPerPixel = byte(16);
+    _descriptor = byte(17);
+
+    if (_imageType != 2 && _imageType != 3 && _imageType != 10)
+        return false;
+    if (_headerBitsPerPixel != 8 && _headerBitsPerPixel != 24 && _headerBitsPerPixel != 32)
+        return false;
+    // Run-length grey would store four bytes a pixel into one.
+    if (_imageType == 10 && _headerBitsPerPixel == 8)
+        return false;
+    return _headerWidth > 0 && _headerHeight > 0 && _headerWidth <= kMaxSide && _headerHeight <= kMaxSide;
+}
+
+std::size_t TgaImage::prv_MaxPixelBytes() const
+{
+    const std::size_t pixels = static_cast<std::size_t>(_headerWidth) * static_cast<std::size_t>(_headerHeight);
+    const std::size_t fileBytes = _headerBitsPerPixel / 8u;
+    // A run-length file spends at most one packet header on every pixel.
+    return pixels * (fileBytes + (_imageType == 10 ? 1u : 0u));
+}
+
+bool TgaImage::prv_Decode(const std::string& bytes)
+{
+    const int width = _headerWidth;
+    const int height = _headerHeight;
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const int fileBytes = _headerBitsPerPixel / 8;
+    const std::size_t stored = _headerBitsPerPixel == 8 ? 1 : 4;
+    std::vector<unsigned char> data(pixels * stored);
+    ByteReader in(bytes, kTgaHeaderSize);
+
+    if (_imageType != 10)
+    {
+        for (std::size_t i = 0; i < pixels; ++i)
+        {
+            if (stored == 1)
+                data[i] = in.Next();
+            else
+                ReadColour(in, fileBytes, &data[i * 4]);
+        }
+    }
+    else
+    {
+        std::size_t done = 0;
+        while (done < pixels)
+        {
+            const unsigned char header = in.Next();
+            const std::size_t count = (header & 0x7Fu) + 1u;
+            // A packet running past the last pixel is a damaged file.
+            if (count > pixels - done)
+                return false;
+            if (header & 0x80u)
+            {
+                unsigned char value[4];
+                ReadColour(in, fileBytes, value);
+                for (std::size_t k = 0; k < count; ++k)
+                    std::copy(value, value + 4, &data[(done + k) * 4]);
+            }
+            else
+            {
+                for (std::size_t k = 0; k < count; ++k)
+                    ReadColour(in, fileBytes, &data[(done + k) * 4]);
+            }
+            done += count;
+        }
+    }
+
+    if (!(_descriptor & 0x20u))
+    {
+        // Stored bottom row first: turn the rows over.
+        const std::size_t row = static_cast<std::size_t>(width) * stored;
+        for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(data.begin() + static_cast<std::ptrdiff_t>(top * row),
+                             data.begin() + static_cast<std::ptrdiff_t>((top + 1) * row),
+                             data.begin() + static_cast<std::ptrdiff_t>(bottom * row));
+    }
+    _width = width;
+    _height = height;
+    _bitsPerPixel = _headerBitsPerPixel == 24 ? 32 : _headerBitsPerPixel;
+    _data = std::move(data);
+    _hasData = true;
+    return true;
+}

@@ -1,0 +1,46 @@
+#include "models/MaterialTextures.h"
+
+#include "core/TextureSlot.h"
+#include "models/CoreModelPtr.h"
+
+#include <cal3d/corematerial.h>
+#include <cal3d/coremodel.h>
+
+TextureSlot* MaterialTextures::GetMapTexture(CalCoreMaterial& material, int map)
+{
+    if (map < 0 || map >= material.getMapCount())
+        return nullptr;
+    return static_cast<TextureSlot*>(material.getMapUserData(map));
+}
+
+void MaterialTextures::SetMapTexture(CalCoreMaterial& material, int map, std::unique_ptr<TextureSlot> slot)
+{
+    if (map < 0 || map >= material.getMapCount())
+        return;
+    delete GetMapTexture(material, map);
+    material.setMapUserData(map, slot.release());
+}
+
+void MaterialTextures::ReleaseMaterial(CalCoreMaterial& material)
+{
+    for (int map = 0; map < material.getMapCount(); ++map)
+    {
+        delete GetMapTexture(material, map);
+        material.setMapUserData(map, nullptr);
+    }
+}
+
+void MaterialTextures::ReleaseModel(CalCoreModel& model)
+{
+    for (int id = 0; id < model.getCoreMaterialCount(); ++id)
+        if (CalCoreMaterial* material = model.getCoreMaterial(id))
+            ReleaseMaterial(*material);
+}
+
+void CoreModelDeleter::operator()(CalCoreModel* model) const
+{
+    if (!model)
+        return;
+    MaterialTextures::ReleaseModel(*model);
+    delete model;
+}

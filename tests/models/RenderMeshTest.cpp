@@ -1,0 +1,222 @@
+// Drawing a character model instance: its material colours, its one or two
+// textures, the GL state it leaves, submeshes of no vertices and of more
+// triangles than a fixed buffer would hold.
+#include "app/GlobalSettings.h"
+#include "core/TextureSlot.h"
+#include "models/CalCoreModelLoader.h"
+#include "models/CallyFemale.h"
+#include "models/CallyMale.h"
+#include "models/MaterialTextures.h"
+#include "platform/GlMultitexture.h"
+#include "support/GlCanvas.h"
+#include "support/LogCapture.h"
+#include "support/RecordingTextureUploader.h"
+#include "support/ScopedSeam.h"
+#include "tests/models/FigureKinds.h"
+#include "tests/models/FigureStage.h"
+
+#include <cal3d/corebone.h>
+#include <cal3d/corematerial.h>
+#include <cal3d/coremesh.h>
+#include <cal3d/coremodel.h>
+#include <cal3d/coreskeleton.h>
+#include <cal3d/coresubmesh.h>
+#include <cal3d/model.h>
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+namespace
+{
+using testsupport::GlCanvas;
+using testsupport::LogCapture;
+
+// A one-bone core model of flat squares in the plane z = 0: per submesh a
+// grid of cells (none for an empty submesh) covering -1..1 in x and the
+// given y range, on material thread 0.
+struct GridModel
+{
+    CalCoreModel model{"grid"};
+
+    explicit GridModel(const std::vector<std::pair<int, std::pair<float, float>>>& submeshes)
+    {
+        CalCoreSkeletonPtr skeleton(new CalCoreSkeleton());
+        auto* root = new CalCoreBone("root");
+        root->setCoreSkeleton(skeleton.get());
+        skeleton->addCoreBone(root);
+        model.setCoreSkeleton(skeleton.get());
+        CalCoreMeshPtr mesh(new CalCoreMesh());
+        for (const auto& [cells, range] : submeshes)
+        {
+            auto* submesh = new CalCoreSubmesh();
+            const int side = cells;
+            const int vertices = cells > 0 ? (side + 1) * (side + 1) : 0;
+            submesh->reserve(vertices, 1, cells * cells * 2, 0);
+            submesh->setLodCount(0);
+            for (int i = 0; i < vertices; ++i)
+            {
+                const float x = -1.0f + 2.0f * static_cast<float>(i % (side + 1)) / side;
+                const float y = range.first + (range.second - range.first) * static_cast<float>(i / (side + 1)) / side;
+                CalCoreSubmesh::Vertex v;
+                v.position = CalVector(x, y, 0.0f);
+                v.normal = CalVector(0, 0, 1);
+                v.collapseId = -1;
+                v.faceCollapseCount = 0;
+                v.vectorInfluence.push_back({0, 1.0f});
+                submesh->setVertex(i, v);
+                submesh->setTextureCoordinate(i, 0, {(x + 1.0f) / 2.0f, 0.5f});
+            }
+            int f = 0;
+            for (int r = 0; r < cells; ++r)
+                for (int c = 0; c < cells; ++c)
+                {
+                    const int a = r * (side + 1) + c;
+                    submesh->setFace(f++, {{a, a + 1, a + side + 2}});
+                    submesh->setFace(f++, {{a, a + side + 2, a + side + 1}});
+                }
+            mesh->addCoreSubmesh(submesh);
+        }
+        model.addCoreMesh(mesh.get());
+    }
+    ~GridModel() { MaterialTextures::ReleaseModel(model); }
+
+    // A material of the diffuse colour and the number of maps (each an
+    // empty texture slot) on every submesh.
+    void Material(unsigned char r, unsigned char g, unsigned char b, int maps)
+    {
+        auto* material = new CalCoreMaterial();
+        material->reserve(maps);
+        for (int m = 0; m < maps; ++m)
+        {
+            CalCoreMaterial::Map map;
+            map.strFilename = "map";
+            map.userData = nullptr;
+            material->setMap(m, map);
+        }
+        const CalCoreMaterial::Color colour{r, g, b, 255};
+        material->setAmbientColor(colour);
+        material->setDiffuseColor(colour);
+        material->setSpecularColor(colour);
+        const int id = model.addCoreMaterial(material);
+        model.createCoreMaterialThread(0);
+        model.setCoreMaterialId(0, 0, id);
+    }
+};
+
+std::array<GLubyte, 3> Drawn(CallyModel& model, float x, float y, bool lighting = false)
+{
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    GlCanvas::Project(2.0);
+    model.renderMesh(lighting);
+    return GlCanvas::PixelAt(x, y);
+}
+
+TEST(RenderMesh, DrawsEachSubmeshInItsDiffuseColourUnlit)
+{
+    GlCanvas canvas;
+    ASSERT_TRUE(canvas.IsCurrent());
+    GridModel grid({{2, {-1.0f, 0.0f}}, {2, {0.0f, 1.0f}}});
+    grid.Material(200, 40, 10, 0);
+    CallyMale model(&grid.model, "");
+    model.Update(0.0);
+    const auto pixel = Drawn(model, 0.5f, -0.5f);
+    EXPECT_EQ(200, pixel[0]);
+    EXPECT_EQ(40, pixel[1]);
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_NEAR(200.0f / 255.0f, colour[0], 0.01f);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+}
+
+TEST(RenderMesh, SkipsASubmeshWithoutVerticesAndDrawsOnPastAFixedBuffer)
+{
+    GlCanvas canvas;
+    // An empty submesh, then one of 90 x 90 cells: 16,200 triangles.
+    GridModel grid({{0, {-1.0f, 1.0f}}, {90, {-1.0f, 1.0f}}});
+    grid.Material(0, 250, 0, 0);
+    CallyMale model(&grid.model, "");
+    model.Update(0.0);
+    // Cells near the top are past the first 15,000 triangles.
+    EXPECT_EQ(250, Drawn(model, 0.9f, 0.95f)[1]);
+    EXPECT_EQ(250, Drawn(model, -0.9f, -0.9f)[1]);
+}
+
+void ExpectStateLeftAsFound()
+{
+    EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_NORMAL_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT0));
+    EXPECT_FALSE(glIsEnabled(GL_NORMALIZE));
+    for (GLenum unit : {GL_TEXTURE1_ARB, GL_TEXTURE0_ARB})
+    {
+        GlMultitexture::ActiveTexture(unit);
+        GlMultitexture::ClientActiveTexture(unit);
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+    }
+}
+
+TEST(RenderMesh, LeavesArraysAndTexturingOffAndUnitZeroActive)
+{
+    GlCanvas canvas;
+    // The guard's raised flag: its cloth has a colour and a shape map.
+    ModelGroup& sally = testsupport::LoadedKind(false);
+    CallyFemale upper(sally.GetUpperCoreModel(), "x");
+    upper.SetEquipment("guardFlag_mesh.xmf", -1);
+    const int cloth = testsupport::EquipmentMaterial(sally, "guardFlag_material.xrf");
+    const int drum = testsupport::EquipmentMaterial(sally, "drum_material.xrf");
+    upper.SetSubmeshMaterial(sally.GetUpperCoreModel()->getCoreMeshId("guardFlag_mesh.xmf"), 1, cloth);
+    upper.SetSubmeshMaterial(sally.GetUpperCoreModel()->getCoreMeshId("guardFlag_mesh.xmf"), 0, drum);
+    upper.Update(0.0);
+    for (const bool lighting : {false, true})
+    {
+        SCOPED_TRACE(lighting);
+        LogCapture log;
+        GlCanvas::Project(400.0);
+        upper.renderMesh(lighting);
+        ExpectStateLeftAsFound();
+        GLint active = 0, client = 0;
+        glGetIntegerv(GL_ACTIVE_TEXTURE_ARB, &active);
+        glGetIntegerv(GL_CLIENT_ACTIVE_TEXTURE_ARB, &client);
+        EXPECT_EQ(GL_TEXTURE0_ARB, active);
+        EXPECT_EQ(GL_TEXTURE0_ARB, client);
+        EXPECT_EQ(0, log.Count(wxLOG_Error));
+        EXPECT_EQ(GL_NO_ERROR, glGetError());
+    }
+}
+
+TEST(RenderMesh, BindsTheMapsTexturesUnlessTexturesAreOff)
+{
+    GlCanvas canvas;
+    testsupport::ScopedSeam<TextureUploader, testsupport::RecordingTextureUploader> uploader;
+    GridModel grid({{2, {-1.0f, 1.0f}}});
+    grid.Material(255, 255, 255, 2);
+    CalCoreMaterial& material = *grid.model.getCoreMaterial(0);
+    CallyMale model(&grid.model, "");
+    model.Update(0.0);
+    GlobalSettings& settings = *GlobalSettings::GetInstance();
+    {
+        // Maps without texture slots are reported, the submesh drawn.
+        LogCapture log;
+        Drawn(model, 0.0f, 0.0f);
+        EXPECT_TRUE(log.Contains("CallyModel::renderMesh alpha texture0 does not exist", wxLOG_Error));
+        EXPECT_TRUE(log.Contains("CallyModel::renderMesh alpha texture1 does not exist", wxLOG_Error));
+    }
+    TexturePixels red{TexturePixels::Format::Rgb, 1, 1, {255, 0, 0}};
+    TexturePixels half{TexturePixels::Format::Alpha, 1, 1, {128}};
+    MaterialTextures::SetMapTexture(material, 0, std::make_unique<TextureSlot>(red, 3));
+    MaterialTextures::SetMapTexture(material, 1, std::make_unique<TextureSlot>(half, 5));
+    settings.SetPerformerTexturesEnabled(false);
+    Drawn(model, 0.0f, 0.0f);
+    EXPECT_TRUE(uploader->uploads.empty());
+    settings.SetPerformerTexturesEnabled(true);
+    Drawn(model, 0.0f, 0.0f);
+    ASSERT_EQ(2u, uploader->uploads.size());
+    EXPECT_EQ(TexturePixels::Format::Rgb, uploader->uploads[0].format);
+    EXPECT_EQ(TexturePixels::Format::Alpha, uploader->uploads[1].format);
+    ExpectStateLeftAsFound();
+}
+} // namespace
