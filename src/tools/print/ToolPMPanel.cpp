@@ -19,7 +19,7 @@
 
 namespace
 {
-constexpr int kBorder = 5;
+constexpr int kPrintModeBorder = 5;
 const int kColourIds[4] = {ToolPrintMode::kYardlineColour, ToolPrintMode::kMajorGridColour,
                            ToolPrintMode::kMinorGridColour, ToolPrintMode::kFieldNumbersColour};
 
@@ -46,7 +46,7 @@ ToolPMPanel::ToolPMPanel(wxWindow* parent) : ToolPanel(parent, true, true)
 {
     SetName("ToolPMPanel");
     const auto add = [this](int section, wxWindow* window, int flags = wxALL) {
-        GetSectionSizer(section)->Add(window, 0, flags, kBorder);
+        GetSectionSizer(section)->Add(window, 0, flags, kPrintModeBorder);
         return window;
     };
     const auto centred = [&](int section, wxWindow* window) { return add(section, window, wxALL | wxALIGN_CENTER_HORIZONTAL); };
@@ -61,7 +61,7 @@ ToolPMPanel::ToolPMPanel(wxWindow* parent) : ToolPanel(parent, true, true)
     _setAll = new myPropertiesButton(this, kSetAllPageViews, _("Set All Page Views"));
     add(0, _setAll);
     _lock = new mySkinCheckBox(this, wxID_ANY, _("Lock Page View"));
-    GetSectionSizer(0)->Add(_lock, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+    GetSectionSizer(0)->Add(_lock, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kPrintModeBorder);
     _copyView = new myPropertiesButton(this, wxID_ANY, _("Copy View"));
     centred(0, _copyView);
     _pasteView = new myPropertiesButton(this, wxID_ANY, _("Paste View"));
@@ -107,10 +107,10 @@ ToolPMPanel::ToolPMPanel(wxWindow* parent) : ToolPanel(parent, true, true)
     centred(2, _resetColors);
     add(2, label(_("Make Performers Black:")), wxTOP | wxRIGHT | wxBOTTOM);
     _colorAll = new mySkinCheckBox(this, wxID_ANY, _("Color All"));
-    GetSectionSizer(2)->Add(_colorAll, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+    GetSectionSizer(2)->Add(_colorAll, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kPrintModeBorder);
     add(2, label(_("Outline Thickness:")), wxTOP | wxRIGHT | wxBOTTOM);
     _outline = new mySkinSliderHorz(this, wxID_ANY, 11, 15, wxDefaultPosition, wxSize(132, -1), wxBORDER_NONE);
-    GetSectionSizer(2)->Add(_outline, 0, wxTOP | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, kBorder);
+    GetSectionSizer(2)->Add(_outline, 0, wxTOP | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, kPrintModeBorder);
 
     LayoutSections();
     UpdateToolDisplay();

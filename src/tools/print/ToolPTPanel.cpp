@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr int kBorder = 5;
+constexpr int kTextBoxPanelBorder = 5;
 } // namespace
 
 // clang-format off
@@ -32,11 +32,11 @@ ToolPTPanel::ToolPTPanel(wxWindow* parent) : ToolPanel(parent, true, true)
     SetName("ToolPTPanel");
     const auto button = [this](int section, int id, const wxString& text) {
         auto* made = new myPropertiesButton(this, id, text);
-        GetSectionSizer(section)->Add(made, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+        GetSectionSizer(section)->Add(made, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kTextBoxPanelBorder);
         return made;
     };
     const auto label = [this](const wxString& text, int flags) {
-        GetSectionSizer(1)->Add(new myStaticText(this, wxID_ANY, text), 0, flags, kBorder);
+        GetSectionSizer(1)->Add(new myStaticText(this, wxID_ANY, text), 0, flags, kTextBoxPanelBorder);
     };
     CreateSection0(_("Create + Edit"));
     CreateSection1(_("Settings"));
@@ -53,7 +53,7 @@ ToolPTPanel::ToolPTPanel(wxWindow* parent) : ToolPanel(parent, true, true)
     label(_("in pasted text boxes:"), wxLEFT);
     _withText = new mySkinCheckBox(this, kWithText, _("With Text"));
     _withText->SetValue(true);
-    GetSectionSizer(1)->Add(_withText, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+    GetSectionSizer(1)->Add(_withText, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kTextBoxPanelBorder);
     label(_("Paste New Text Box:"), wxALL);
     _pasteNew = button(1, kPasteNew, _("Paste New"));
     label(_("Paste Text Box to All Pages:"), wxALL);
