@@ -8,6 +8,8 @@
 #include <wx/graphics.h>
 #include <wx/log.h>
 
+#include <set>
+
 namespace
 {
 // A graphics context made from a cairo context has no size of its own, and
@@ -38,6 +40,13 @@ class PageDC : public wxDC
 public:
     PageDC(wxGraphicsContext* context, const wxSize& size) : wxDC(new PageDCImpl(this, context, size)) {}
 };
+
+// The drawing contexts of the documents being drawn.
+std::set<const wxDC*>& LivePages()
+{
+    static std::set<const wxDC*> pages;
+    return pages;
+}
 } // namespace
 
 PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
@@ -66,6 +75,7 @@ PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
         return;
     }
     _dc = std::make_unique<PageDC>(context, wxSize(static_cast<int>(widthPoints + 0.5), static_cast<int>(heightPoints + 0.5)));
+    LivePages().insert(_dc.get());
 }
 
 PdfDC::~PdfDC()
@@ -79,6 +89,11 @@ wxDC& PdfDC::GetDC()
     return *_dc;
 }
 
+bool PdfDC::IsPdfDC(const wxDC& dc)
+{
+    return LivePages().count(&dc) != 0;
+}
+
 void PdfDC::NextPage()
 {
     if (_cairo)
@@ -90,6 +105,7 @@ bool PdfDC::Close()
     if (!IsOk() || _closed)
         return false;
     _closed = true;
+    LivePages().erase(_dc.get());
     _dc.reset();
     cairo_show_page(_cairo);
     cairo_destroy(_cairo);
@@ -110,6 +126,7 @@ bool PdfDC::Close()
 // Drops an unfinished document and its temporary file.
 void PdfDC::prv_Release()
 {
+    LivePages().erase(_dc.get());
     _dc.reset();
     if (_cairo)
         cairo_destroy(_cairo);
