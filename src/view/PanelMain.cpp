@@ -50,8 +50,10 @@ void PanelMain::Initialize()
     GetGui()->Initialize();
     wxLogStatus("PanelMain::Initialize SetDisplayMode");
     ApplyDisplayMode(_displayMode);
-    if (DrillSet* first = GetDrillSetList().GetDrillSetAt(1))
+    // At the start the drill is made after the view; the new drill then sets this scale itself.
+    if (GetDrillSetList().GetNumberOfSets() > 0)
     {
+        DrillSet* first = GetDrillSetList().GetDrillSetAt(1);
         const double scale = GetGui()->GetNewDrillPrintScale();
         first->SetPrintUserScale(scale, scale);
     }
