@@ -1,6 +1,7 @@
 // The field view in the real main window: a production opened from a drill
 // package shows its performers where they stand, read back from the screen
-// in the top view and in 3D, and playback moves them there.
+// in the top view and in 3D, and playback moves them there; a curve form's
+// handles keep their size on screen whatever the zoom.
 #include "MainFrameFixture.h"
 
 #include "app/DisplaySettings.h"
