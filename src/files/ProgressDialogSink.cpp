@@ -6,12 +6,16 @@
 #include <algorithm>
 
 ProgressDialogSink::ProgressDialogSink(wxWindow* parent, const wxString& title)
-    : _dialog(std::make_unique<wxProgressDialog>(title, _("Initializing..."), 1000, parent,
+    : _focus(wxWindow::FindFocus()),
+      _dialog(std::make_unique<wxProgressDialog>(title, _("Initializing..."), 1000, parent,
                                                  wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE))
 {
 }
 
-ProgressDialogSink::~ProgressDialogSink() = default;
+ProgressDialogSink::~ProgressDialogSink()
+{
+    Close();
+}
 
 bool ProgressDialogSink::Update(int value, const wxString& message)
 {
@@ -38,5 +42,9 @@ void ProgressDialogSink::Yield()
 
 void ProgressDialogSink::Close()
 {
+    if (!_dialog)
+        return;
     _dialog.reset();
+    if (_focus)
+        _focus->SetFocus();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The progress display of long file operations: the toolkit's progress dialog
-// with a Cancel button, from 0 to 1000, application-modal.
+// with a Cancel button, from 0 to 1000, application-modal. The window that
+// had the keyboard focus before has it again once the dialog is gone.
 
 #include "files/ProgressSink.h"
+
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 #include <memory>
 
 class wxProgressDialog;
-class wxWindow;
 
 class ProgressDialogSink : public ProgressSink
 {
@@ -21,6 +24,9 @@ public:
     void Close() override;
 
 private:
+    // Made before the dialog: disabling every other window takes the focus
+    // away, and nothing gives it back.
+    wxWeakRef<wxWindow> _focus;
     std::unique_ptr<wxProgressDialog> _dialog;
     bool _cancelled = false;
 };
