@@ -84,3 +84,24 @@ add_custom_command(OUTPUT ${STRIDERA_MODELS_STAMP}
   DEPENDS generate_models
   COMMENT "Generating the character models and default uniforms")
 add_custom_target(resources_models ALL DEPENDS ${STRIDERA_MODELS_STAMP})
+
+# The drum and flag resources (bitmaps/Equipment: the tenor's alpha map, the
+# default banner, the flag shapes, the editors' template packages) and the
+# default drum set and flag (Drums/, Flags/): images drawn here and packages
+# written by the program's own writers at a fixed date, the same bytes on
+# every build.
+add_executable(generate_packages ${CMAKE_SOURCE_DIR}/tools/packages/GeneratePackages.cpp
+  ${CMAKE_SOURCE_DIR}/tools/common/JpegFile.cpp
+  ${CMAKE_SOURCE_DIR}/tools/common/PngFile.cpp
+  ${CMAKE_SOURCE_DIR}/tools/common/TgaFile.cpp)
+target_link_libraries(generate_packages PRIVATE stridera_lib PNG::PNG JPEG::JPEG)
+target_include_directories(generate_packages PRIVATE ${CMAKE_SOURCE_DIR}/src)
+set(STRIDERA_PACKAGES_STAMP ${CMAKE_BINARY_DIR}/bitmaps/Equipment/DefaultDrumSet.drum
+                            ${CMAKE_BINARY_DIR}/bitmaps/Equipment/DefaultFlag.flag
+                            "${CMAKE_BINARY_DIR}/Drums/Brellum Blue.drum"
+                            ${CMAKE_BINARY_DIR}/Flags/Flag1.flag)
+add_custom_command(OUTPUT ${STRIDERA_PACKAGES_STAMP}
+  COMMAND generate_packages ${CMAKE_BINARY_DIR}
+  DEPENDS generate_packages
+  COMMENT "Generating the drum and flag resources")
+add_custom_target(resources_packages ALL DEPENDS ${STRIDERA_PACKAGES_STAMP})

@@ -1,58 +1,253 @@
 #include "equipment/Drum.h"
 
+#include "core/ImageFile.h"
+#include "core/SeamSlot.h"
+#include "core/TextureSlot.h"
+#include "equipment/EquipmentModels.h"
 #include "equipment/EquipmentXml.h"
+#include "equipment/ImageTexture.h"
 #include "equipment/MaterialXml.h"
+#include "equipment/PackageZip.h"
+#include "models/MaterialTextures.h"
 
-#include <GL/gl.h>
+#include <cal3d/coremodel.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
+#include <wx/zipstrm.h>
 
 #include <algorithm>
+#include <utility>
+
+namespace
+{
+// The loader number the texture slots of drums carry in their debug lines.
+constexpr int kDrumTextures = 3;
+
+} // namespace
 
 Drum::Drum(const wxString& name) : _name(name) {}
+
+Drum::~Drum()
+{
+    prv_ReleaseUnheldMaterial();
+}
+
+void Drum::prv_ReleaseUnheldMaterial()
+{
+    // A registered material is the model's to release with it.
+    if (_coreMaterial && _coreMaterial->getRefCount() == 1)
+        MaterialTextures::ReleaseMaterial(*_coreMaterial);
+}
+
+void Drum::TakeFrom(Drum& other)
+{
+    prv_ReleaseUnheldMaterial();
+    _coreMaterialId = std::exchange(other._coreMaterialId, -1);
+    _coreMaterial = other._coreMaterial;
+    other._coreMaterial = CalCoreMaterialPtr();
+    _numMaps = std::exchange(other._numMaps, 0);
+    _texture = std::exchange(other._texture, wxImage());
+}
+
+TextureSlot* Drum::GetMapTexture(int map) const
+{
+    return _coreMaterial ? MaterialTextures::GetMapTexture(*_coreMaterial, map) : nullptr;
+}
+
+bool Drum::LoadDrum(wxInputStream& in, bool keepImages)
+{
+    wxLogStatus("Drum::LoadDrum");
+    std::string bytes;
+    if (!PackageZip::ReadEntry(in, bytes))
+    {
+        wxLogError("Cannot open Drum stream '%s'.", _name);
+        return false;
+    }
+    wxMemoryInputStream memory(bytes.data(), bytes.size());
+    wxZipInputStream zip(memory, wxConvUTF8);
+    wxLogStatus("Drum::LoadDrum archive file opened.  nFiles: %i", zip.GetTotalEntries());
+    int entries = 0;
+    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+    {
+        const wxString name = entry->GetName(wxPATH_UNIX);
+        wxLogStatus("Drum::LoadDrum entry name: %s", name);
+        std::string data;
+        if (++entries > PackageZip::kMaxEntries || !PackageZip::ReadEntry(zip, data))
+        {
+            wxLogError("Cannot read archive entry '%s'.", name);
+            return false;
+        }
+        if (name == kMaterialEntry)
+        {
+            wxLogStatus("Drum::LoadDrum entry Drum.xrf loading Material");
+            // A second material replaces the first, its textures with it.
+            prv_ReleaseUnheldMaterial();
+            wxXmlDocument document;
+            if (!EquipmentXml::Load(data, document))
+            {
+                wxLogError("Drum::LoadDrum the material of %s is not a document", _name);
+                return false;
+            }
+            CalCoreMaterialPtr material = MaterialXml::NewMaterial();
+            ParseXmlDocumentMaterial(document, material);
+            _coreMaterial = material;
+        }
+        else if (name == kTextureEntry)
+        {
+            // Its texture goes on a map of the material.
+            if (!_coreMaterial)
+            {
+                wxLogError("Drum::LoadDrum the texture of %s comes before its material", _name);
+                return false;
+            }
+            if (!LoadTexture(data, keepImages))
+            {
+                wxLogError("Drum::LoadDrum texture for %s would not load", _name);
+                return false;
+            }
+            if (_name == "Tenor" &&
+                !LoadTextureAlpha(wxFileName(wxString("bitmaps/Equipment/") + kTenorAlphaMap)))
+            {
+                wxLogError("Drum::LoadDrum alpha texture would not load for Tenor");
+                return false;
+            }
+        }
+    }
+    if (zip.GetLastError() == wxSTREAM_READ_ERROR)
+    {
+        wxLogError("Cannot read the zip of drum '%s'.", _name);
+        return false;
+    }
+    if (!_coreMaterial)
+    {
+        wxLogError("Drum::LoadDrum %s has no material", _name);
+        return false;
+    }
+    return true;
+}
+
+bool Drum::LoadTexture(const std::string& png, bool keepImages)
+{
+    wxLogStatus("Drum::LoadTexture");
+    wxImage image;
+    if (!PackageZip::DecodePng(png, image))
+    {
+        wxLogError("Drum::LoadTexture texture did not open successfully");
+        return false;
+    }
+    if (keepImages)
+        _texture = image;
+    wxLogStatus("Drum::LoadTexture texture opened sucessfully");
+    if (_coreMaterial)
+        MaterialTextures::SetMapTexture(*_coreMaterial, 0, CreateGLTexture(image));
+    return true;
+}
+
+bool Drum::LoadTexture(const wxFileName& file)
+{
+    wxImage image;
+    if (!file.FileExists() || !ImageFile::Load(file.GetFullPath(), image))
+        return false;
+    SetTexture(image);
+    return true;
+}
+
+bool Drum::LoadTextureAlpha(const wxFileName& file)
+{
+    wxLogStatus("Drum::LoadTextureAlpha %s", file.GetFullPath());
+    wxImage image;
+    if (!file.FileExists() || !ImageFile::Load(file.GetFullPath(), image))
+        return false;
+    if (_coreMaterial)
+        MaterialTextures::SetMapTexture(*_coreMaterial, 1, CreateGLTextureAlpha(image));
+    return true;
+}
 
 void Drum::SetTexture(const wxImage& image)
 {
     // A drum read without keeping its images has none; giving that back
     // must not rescale an empty image.
     _texture = image.IsOk() ? image.Scale(kTextureSize, kTextureSize, wxIMAGE_QUALITY_HIGH) : wxImage();
-    _glTextureStale = true;
+    if (_coreMaterial)
+        MaterialTextures::SetMapTexture(*_coreMaterial, 0, _texture.IsOk() ? CreateGLTexture(_texture) : nullptr);
 }
 
-int Drum::GetGLTexture()
+std::unique_ptr<TextureSlot> Drum::CreateGLTexture(const wxImage& image)
 {
-    if (!_glTextureStale)
-        return _glTexture;
-    _glTextureStale = false;
-    // The new texture is made before the old one is deleted, as the model
-    // renderer may still hold the old name in this frame's display state.
-    const int previous = _glTexture;
-    _glTexture = _texture.IsOk() ? prv_CreateGLTexture(_texture) : -1;
-    if (previous >= 0)
+    wxLogStatus("Drum::CreateGLTexture");
+    return ImageTexture::Colour(image, kDrumTextures);
+}
+
+std::unique_ptr<TextureSlot> Drum::CreateGLTextureAlpha(const wxImage& image)
+{
+    wxLogStatus("Drum::CreateGLTextureAlpha");
+    return ImageTexture::Alpha(image, kDrumTextures);
+}
+
+bool Drum::Register()
+{
+    if (!GetMapTexture(0) || _coreMaterialId >= 0)
+        return true;
+    CalCoreModel* model = SeamSlot<EquipmentModels>::Get().GetCoreModel(kModelKind);
+    if (!model)
     {
-        wxLogDebug("glDeleteTextures2 %d", previous);
-        const GLuint name = static_cast<GLuint>(previous);
-        glDeleteTextures(1, &name);
+        wxLogError("Drum::LoadTexture Model doesn't exist");
+        return false;
     }
-    return _glTexture;
+    _coreMaterialId = model->addCoreMaterial(_coreMaterial.get());
+    return _coreMaterialId >= 0;
 }
 
-int Drum::prv_CreateGLTexture(const wxImage& image)
+bool Drum::Unload()
 {
-    wxLogDebug("Drum::CreateGLTexture");
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    wxLogDebug("glGenTextures %d", static_cast<int>(name));
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, image.GetWidth(), image.GetHeight(), 0, GL_RGB, GL_UNSIGNED_BYTE,
-                 image.GetData());
-    wxLogDebug("Drum::CreateGLTexture Texture created successfully: %i", static_cast<int>(name));
-    return static_cast<int>(name);
+    if (_coreMaterialId >= 0)
+        UnloadCoreMaterial(SeamSlot<EquipmentModels>::Get().GetCoreModel(kModelKind), _coreMaterialId, _coreMaterial);
+    prv_ReleaseUnheldMaterial();
+    _texture = wxImage();
+    Init();
+    return true;
+}
+
+void Drum::UnloadCoreMaterial(CalCoreModel* model, int id, const CalCoreMaterialPtr& material)
+{
+    if (material)
+        MaterialTextures::ReleaseMaterial(*material);
+    // A model loaded again since has its own material under that id.
+    if (model && id >= 0 && id < model->getCoreMaterialCount() && model->getCoreMaterial(id) == material.get())
+        model->unloadCoreMaterial(id);
+}
+
+void Drum::Init()
+{
+    _coreMaterialId = -1;
+    _coreMaterial = CalCoreMaterialPtr();
+    _numMaps = 0;
+    _texture = wxImage();
+}
+
+bool Drum::AddDrumToZip(wxZipOutputStream& zip) const
+{
+    wxMemoryOutputStream memory;
+    {
+        wxZipOutputStream inner(memory, -1, wxConvUTF8);
+        AddMaterialToZip(inner);
+        inner.Close();
+    }
+    std::string bytes(memory.GetLength(), '\0');
+    memory.CopyTo(bytes.data(), bytes.size());
+    return PackageZip::PutBytes(zip, _name + ".zip", bytes);
+}
+
+bool Drum::AddMaterialToZip(wxZipOutputStream& zip) const
+{
+    const bool material = PackageZip::PutXml(zip, kMaterialEntry, GetXmlDocumentMaterial());
+    return AddTextureToZip(zip) && material;
+}
+
+bool Drum::AddTextureToZip(wxZipOutputStream& zip) const
+{
+    return _texture.IsOk() && PackageZip::PutPng(zip, kTextureEntry, _texture);
 }
 
 wxXmlDocument Drum::GetXmlDocumentMaterial() const

@@ -1,11 +1,19 @@
 #include "models/ModelGroup.h"
 
+#include "equipment/LoadedUniforms.h"
+#include "equipment/UniformProfiles.h"
 #include "models/ModelPart.h"
 #include "models/ModelSet.h"
 
 #include <wx/log.h>
 
-ModelGroup::ModelGroup(const wxString& name) : _name(name) {}
+ModelGroup::ModelGroup(const wxString& name)
+    : _name(name), _uniformProfiles(std::make_unique<UniformProfiles>(name)),
+      _loadedUniforms(std::make_unique<LoadedUniforms>(name, *_uniformProfiles))
+{
+    wxLogStatus("ModelGroup::ModelGroup()");
+    LoadUniformProfiles();
+}
 
 ModelGroup::~ModelGroup()
 {
@@ -87,25 +95,6 @@ void ModelGroup::SetAnimationUpperByName(const wxString& name, float)
 {
     _upperAnimation = name;
     ++_upperStarts;
-}
-
-void ModelGroup::AddUniformProfile(const wxString& name, const wxString& path)
-{
-    _uniformPaths[name] = path;
-}
-
-wxString ModelGroup::GetUniformPath(const wxString& name) const
-{
-    const auto it = _uniformPaths.find(name);
-    return it != _uniformPaths.end() ? it->second : wxString();
-}
-
-wxString ModelGroup::GetUniformByPath(const wxString& path) const
-{
-    for (const auto& entry : _uniformPaths)
-        if (entry.second == path)
-            return entry.first;
-    return wxString();
 }
 
 const ModelInstanceState* ModelGroup::GetInstanceState(int instance) const

@@ -24,8 +24,13 @@
 #include <vector>
 
 class CalCoreModel;
+class LoadedUniforms;
 class ModelPart;
 class ModelSet;
+class Uniform;
+class UniformPart;
+class UniformProfiles;
+class wxFileName;
 
 // What one model set instance shows.
 struct ModelInstanceState
@@ -97,12 +102,39 @@ public:
     // drawing of every frame dresses every instance.
     void SetUniformByName(int instance, const std::string& uniform);
     wxString GetUniform(int instance) const;
-    // The uniform profiles the group knows, by name, with their stored paths.
-    void AddUniformProfile(const wxString& name, const wxString& path);
-    // The stored path of the named uniform; empty when the group has none.
-    wxString GetUniformPath(const wxString& name) const;
-    // The name of the uniform stored at the path; empty when the group has none.
-    wxString GetUniformByPath(const wxString& path) const;
+
+    // ---- Uniform profiles: one record per ".uni" file of the kind's folder
+    // in the user's Uniforms folder (UniformProfiles).
+    static std::unique_ptr<Uniform> LoadUniformProfile(const wxFileName& file);
+    // Lists the profiles again; the group's construction does it first.
+    void LoadUniformProfiles();
+    static bool RenameUniformInProfile(const wxString& path, const wxString& oldName, const wxString& newName);
+    Uniform* GetUniformProfileByName(const wxString& name) const;
+    void ClearUniformProfiles();
+    // The profile records, in the folder's name order.
+    const std::vector<std::unique_ptr<Uniform>>& GetUniformList() const;
+    // The profile file name (no folder) of the named uniform, as drills
+    // store it; empty when the group has no such uniform.
+    wxString GetUniformFileName(const wxString& name) const;
+
+    // ---- Uniforms loaded in full onto the core models (LoadedUniforms).
+    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile);
+    static int LoadCoreMaterial(CalCoreModel* model, const wxString& folder, const wxString& file,
+                                UniformPart* part);
+    void LoadDefaultUniform();
+    void AddUniform(std::unique_ptr<Uniform> uniform);
+    int IndexOfUniformId(int id) const;
+    Uniform* GetUniformById(int id) const;
+    int GetUniformIdByName(const wxString& name) const;
+    bool IsUniformLoaded(const wxString& name) const;
+    bool IsUniformFileLoaded(const wxString& fileName) const;
+    Uniform* GetUniformByName(const wxString& name);
+    // The uniform of the first profile whose file name (no folder) it is.
+    Uniform* GetUniformByFileName(const wxString& fileName);
+    bool DeleteUniform(int id);
+    bool ExportUniform(const wxFileName& target, int id) const;
+    // In load order.
+    const std::vector<std::unique_ptr<Uniform>>& GetLoadedUniforms() const;
 
     // The upper-body animation last started on the current instance: a pose
     // code, or a name for a named animation.
@@ -185,6 +217,8 @@ public:
 
 private:
     ModelInstanceState* prv_Current();
+    // The loaded uniforms, told the core models they load onto.
+    LoadedUniforms& prv_Uniforms() const;
     void prv_MakeModelSet();
     // The model set of the index, logged when there is none.
     ModelSet* prv_ModelSet(int instance, const char* caller) const;
@@ -192,7 +226,8 @@ private:
 
     wxString _name;
     std::vector<ModelInstanceState> _instances;
-    std::map<wxString, wxString> _uniformPaths;
+    std::unique_ptr<UniformProfiles> _uniformProfiles;
+    std::unique_ptr<LoadedUniforms> _loadedUniforms;
     int _current = -1;
     int _upperPose = 0;
     wxString _upperAnimation;

@@ -760,7 +760,7 @@ std::vector<UniformRecord> PerformerListSingleton::BuildUniformManifest() const
         const std::string model = performer->GetModel().ToStdString(wxConvUTF8);
         for (const wxString& uniform : names)
         {
-            const wxString file = group->GetUniformPath(uniform);
+            const wxString file = group->GetUniformFileName(uniform);
             if (file.empty())
                 continue;
             const std::string fileName = file.ToStdString(wxConvUTF8);

@@ -290,7 +290,7 @@ void PerformerListSingleton::LoadUniforms(Archive& ar, unsigned int version)
         ModelGroup* group = GetGui()->GetModelGroup(model);
         if (!group)
             wxLogError("PLS::LoadUniforms: modelGroup %s does not exist.", model);
-        else if (group->GetUniformByPath(file).empty())
+        else if (!group->GetUniformByFileName(file))
             wxLogWarning("PLS::LoadUniforms The Uniform \"%s\" Failed to load", file);
     }
 }

@@ -348,10 +348,9 @@ void PerformerListSingleton::ImportUniformManifestRapid(const rapidjson::Value& 
             wxLogWarning("ImportUniformManifestRapid: Model group not found for %s", modelType);
             continue;
         }
-        const wxString uniform = group->GetUniformByPath(fileName);
-        if (uniform.empty())
+        if (!group->GetUniformByFileName(fileName))
             wxLogWarning("ImportUniformManifestRapid: Failed to load uniform %s for %s", fileName, modelType);
         else
-            wxLogMessage("ImportUniformManifestRapid: Successfully loaded uniform %s for %s", uniform, modelType);
+            wxLogMessage("ImportUniformManifestRapid: Successfully loaded uniform %s for %s", fileName, modelType);
     }
 }

@@ -3,10 +3,13 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include "EquipmentTestSupport.h"
+
 #include "equipment/Drum.h"
 #include "equipment/DrumSet.h"
 #include "equipment/Flag.h"
-#include "support/GlCanvas.h"
+#include "equipment/MaterialXml.h"
+#include "core/TextureSlot.h"
 #include "support/LogCapture.h"
 #include "undo/UADrumSetChange.h"
 #include "undo/UAFlagChange.h"
@@ -16,30 +19,20 @@
 
 namespace
 {
-wxImage Filled(int width, int height, unsigned char r, unsigned char g, unsigned char b)
-{
-    wxImage image(width, height);
-    image.SetRGB(wxRect(0, 0, width, height), r, g, b);
-    return image;
-}
+using equipmenttest::Filled;
+using equipmenttest::kDrumTypes;
 
 // The colour of the image's middle pixel as (r << 16 | g << 8 | b); -1 for
 // no image.
 long MiddleOf(const wxImage& image)
 {
-    if (!image.IsOk())
-        return -1;
-    const int x = image.GetWidth() / 2;
-    const int y = image.GetHeight() / 2;
-    return (long(image.GetRed(x, y)) << 16) | (long(image.GetGreen(x, y)) << 8) | image.GetBlue(x, y);
+    return image.IsOk() ? equipmenttest::ColourAt(image, image.GetWidth() / 2, image.GetHeight() / 2) : -1;
 }
-
-const char* const kDrums[] = {"Snare", "Tenor", "Bass", "Cymbals"};
 
 TEST(DrumSetDrums, FoundByExactTypeNameOnly)
 {
     DrumSet set;
-    for (const char* type : kDrums)
+    for (const char* type : kDrumTypes)
     {
         ASSERT_NE(set.GetDrum(type), nullptr) << type;
         EXPECT_EQ(set.GetDrum(type)->GetName(), type);
@@ -49,27 +42,23 @@ TEST(DrumSetDrums, FoundByExactTypeNameOnly)
     EXPECT_TRUE(log.Contains("DrumSet::GetDrum(string) Illegal Drum Type: snare", wxLOG_Warning));
 }
 
-TEST(DrumSetDrums, TextureIsRescaledAndItsGlTextureMadeAgainWhenAskedFor)
+TEST(DrumSetDrums, TextureIsRescaledAndGoesOnTheMaterialsFirstMap)
 {
     Drum drum("Snare");
+    CalCoreMaterialPtr material = MaterialXml::NewMaterial();
+    material->reserve(1);
+    drum.SetCoreMaterial(material);
     drum.SetTexture(Filled(100, 50, 200, 10, 10));
     EXPECT_EQ(drum.GetTexture().GetSize(), wxSize(512, 512));
     EXPECT_EQ(MiddleOf(drum.GetTexture()), 0xC80A0A);
-
-    testsupport::GlCanvas canvas;
-    ASSERT_TRUE(canvas.IsCurrent());
-    const int first = drum.GetGLTexture();
-    EXPECT_GT(first, 0);
-    EXPECT_EQ(drum.GetGLTexture(), first);
-    drum.SetTexture(Filled(8, 8, 0, 0, 255));
-    const int second = drum.GetGLTexture();
-    EXPECT_GT(second, 0);
-    EXPECT_NE(second, first);
-    EXPECT_FALSE(glIsTexture(static_cast<GLuint>(first)));
+    const TextureSlot* first = drum.GetMapTexture(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetPixels().width, 512);
+    EXPECT_EQ(first->GetPixels().format, TexturePixels::Format::Rgb);
 
     drum.SetTexture(wxImage());
     EXPECT_FALSE(drum.GetTexture().IsOk());
-    EXPECT_EQ(drum.GetGLTexture(), -1);
+    EXPECT_EQ(drum.GetMapTexture(0), nullptr);
 }
 
 class DrumSetUndoTest : public ::testing::Test
@@ -79,7 +68,7 @@ protected:
     {
         const unsigned char shades[] = {40, 80, 120, 160};
         for (int i = 0; i < 4; ++i)
-            _set.GetDrum(kDrums[i])->SetTexture(Filled(16, 16, shades[i], 0, 0));
+            _set.GetDrum(kDrumTypes[i])->SetTexture(Filled(16, 16, shades[i], 0, 0));
     }
     long Middle(const char* type) { return MiddleOf(_set.GetDrum(type)->GetTexture()); }
 
@@ -97,8 +86,8 @@ TEST_F(DrumSetUndoTest, UndoRestoresAllFourDrumsAndRedoTheChange)
         _stack.Undo();
         for (int i = 0; i < 4; ++i)
         {
-            EXPECT_EQ(Middle(kDrums[i]), before[i]) << kDrums[i] << ", round " << round;
-            EXPECT_EQ(_set.GetDrum(kDrums[i])->GetTexture().GetSize(), wxSize(512, 512));
+            EXPECT_EQ(Middle(kDrumTypes[i]), before[i]) << kDrumTypes[i] << ", round " << round;
+            EXPECT_EQ(_set.GetDrum(kDrumTypes[i])->GetTexture().GetSize(), wxSize(512, 512));
         }
         _stack.Redo();
         EXPECT_EQ(Middle("Tenor"), 0x00FF00);
@@ -113,7 +102,7 @@ TEST_F(DrumSetUndoTest, DrumsWithoutImagesGetNoneBack)
     _stack.AddUndo(new UADrumSetChange(&bare));
     bare.GetDrum("Bass")->SetTexture(Filled(4, 4, 9, 9, 9));
     _stack.Undo();
-    for (const char* type : kDrums)
+    for (const char* type : kDrumTypes)
         EXPECT_FALSE(bare.GetDrum(type)->GetTexture().IsOk()) << type;
     _stack.Redo();
     EXPECT_EQ(MiddleOf(bare.GetDrum("Bass")->GetTexture()), 0x090909);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
 #include "PerformerListFixture.h"
 #include "PerformerTestSupport.h"
 
+#include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "models/ModelGroup.h"
 #include "motion/CEEquipmentTexture.h"
@@ -182,20 +184,23 @@ TEST_F(PerformerListTest, ReleasingTheModelOfAMissingPerformerIsLogged)
 
 TEST_F(PerformerListTest, UniformManifestIsOrderedBytewiseAndUnique)
 {
-    Gui* gui = GetGui();
-    gui->GetModelGroup("James")->AddUniformProfile("Home", "Red");
-    gui->GetModelGroup("James")->AddUniformProfile("Away", "blue");
-    gui->GetModelGroup("James")->AddUniformProfile("Alt", "Red");
-    gui->GetModelGroup("Sally")->AddUniformProfile("Flag", "a");
+    // The kinds' profiles, read when each kind's group is made.
+    const std::pair<const char*, const char*> profiles[] = {
+        {"James/Red.uni", "Home"}, {"James/blue.uni", "Away"}, {"Sally/a.uni", "Flag"}};
+    for (const auto& [file, name] : profiles)
+        testsupport::WriteBytes(std::string(srd::misc::GetSrdUniformsDir(true).utf8_str()) + file,
+                                std::string("Directory = \nName = ") + name + "\n");
+    for (const char* kind : {"James", "Sally"})
+        GetGui()->GetModelGroup(kind)->LoadUniformProfiles();
     const std::pair<const char*, const char*> wearers[] = {
-        {"Sally", "Flag"}, {"James", "Away"}, {"James", "Home"}, {"James", "Alt"}};
+        {"Sally", "Flag"}, {"James", "Away"}, {"James", "Home"}, {"James", "Home"}, {"James", "None such"}};
     for (const auto& w : wearers)
         list->AddNewPerformer(0, 0, w.first)->SetBaseUniform(w.second);
     const std::vector<UniformRecord> manifest = list->BuildUniformManifest();
     ASSERT_EQ(manifest.size(), 3u);
-    EXPECT_EQ(manifest[0].modelType + "/" + manifest[0].fileName, "James/Red");
-    EXPECT_EQ(manifest[1].modelType + "/" + manifest[1].fileName, "James/blue");
-    EXPECT_EQ(manifest[2].modelType + "/" + manifest[2].fileName, "Sally/a");
+    EXPECT_EQ(manifest[0].modelType + "/" + manifest[0].fileName, "James/Red.uni");
+    EXPECT_EQ(manifest[1].modelType + "/" + manifest[1].fileName, "James/blue.uni");
+    EXPECT_EQ(manifest[2].modelType + "/" + manifest[2].fileName, "Sally/a.uni");
 }
 
 TEST_F(PerformerListTest, EquipmentToPackFollowsTheModelType)
