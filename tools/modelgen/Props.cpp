@@ -337,16 +337,13 @@ StagedModel StadiumSide()
     Mesh& mesh = model.mesh;
     const float half = 24.0f * kUnit;
     const float depth = 10.0f * kUnit;
-    Tiers(mesh, 0, 1, half, depth, 18, 0.3f * kUnit, 8);
-    Block(mesh, 2, Vec3(depth, -half, 0.0f), Vec3(depth + 0.25f * kUnit, half, 7.2f * kUnit));
+    Tiers(mesh, 0, 1, half, depth, 18, 0.24f * kUnit, 8);
+    const float roof = 5.6f * kUnit;
+    Block(mesh, 2, Vec3(depth, -half, 0.0f), Vec3(depth + 0.25f * kUnit, half, roof));
     Block(mesh, 2, Vec3(-0.1f * kUnit, -half, 0.0f), Vec3(0.0f, half, 0.4f * kUnit));
-    // The roof over the upper rows, held by columns at the back.
-    Block(mesh, 2, Vec3(4.0f * kUnit, -half, 7.2f * kUnit), Vec3(depth + 0.25f * kUnit, half, 7.45f * kUnit));
-    for (int i = 0; i <= 8; ++i)
-    {
-        const float y = -half + 2.0f * half * static_cast<float>(i) / 8.0f;
-        Post(mesh, 2, Vec3(depth, y, 0.0f), Vec3(depth, y, 7.2f * kUnit), 0.12f * kUnit);
-    }
+    // The roof over the upper rows, held by the back wall; the light towers
+    // rise above it.
+    Block(mesh, 2, Vec3(5.0f * kUnit, -half, roof), Vec3(depth + 0.25f * kUnit, half, roof + 0.2f * kUnit));
     return model;
 }
 
@@ -385,7 +382,7 @@ StagedModel StadiumLights()
     StagedModel model{"Lights/StadiumLights", {}, {Rgb{120, 122, 130}, Rgb{255, 250, 220}, Rgb{60, 62, 70}}};
     Mesh& mesh = model.mesh;
     const float top = 8.0f * kUnit;
-    Post(mesh, kPole, Vec3(0.0f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, top - 0.6f * kUnit), 0.15f * kUnit);
+    Post(mesh, kPole, Vec3(0.0f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, top - 0.6f * kUnit), 0.2f * kUnit);
     // The lamp bank leans towards the field (-x).
     const Frame bank(AxisAngle(Vec3(0, 1, 0), -20.0f), Vec3(-0.2f * kUnit, 0.0f, top - 0.6f * kUnit));
     mesh.Box(kPanel, bank, Vec3(0.1f * kUnit, 1.2f * kUnit, 0.6f * kUnit), kRigid);
