@@ -3,8 +3,10 @@
 // styles (full model, simple 3D, 2D marker).
 #include "performers/Performer.h"
 
+
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "equipment/PropBase.h"
 #include "models/ModelGroup.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -307,12 +309,12 @@ void Performer::DrawProp(unsigned int renderMode, int set, int subset)
 {
     if (!_hasProp || !_prop || !PerformerListSingleton::GetInstance()->drawProps)
         return;
-    // The prop stands at the performer, turned with its upper body; props
-    // have no GL drawing of their own yet.
+    // The prop stands at the performer, turned with its upper body.
     const VECTOR3 p = _position.GetPosition();
     glPushMatrix();
     glTranslatef(p.x, p.y, p.z);
     glRotatef(_upperBodyAngle, 0.0f, 0.0f, 1.0f);
+    _prop->Draw3D(renderMode, IsSelected(), VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
     glPopMatrix();
 }
 

@@ -158,7 +158,7 @@ TEST_F(GuiPassesTest, PropsFollowTheScenerySetting)
         glScalef(1.0f / 15.0f, 1.0f / 15.0f, 1.0f / 15.0f);
         gui->DrawProps(GL_RENDER);
         glPopMatrix();
-        EXPECT_EQ(Inked(19.0f / 15.0f, 0.0f), scenery);
+        EXPECT_EQ(Inked(9.0f / 15.0f, 0.0f), scenery);
     }
 }
 
