@@ -1,6 +1,7 @@
 #include "equipment/DrumSetSingleton.h"
 
 #include "app/ContentFolders.h"
+#include "core/SingletonRegistry.h"
 
 #include <wx/log.h>
 
@@ -13,7 +14,10 @@ DrumSetSingleton* gInstance = nullptr;
 DrumSetSingleton* DrumSetSingleton::GetInstance()
 {
     if (!gInstance)
+    {
         gInstance = new DrumSetSingleton();
+        SingletonRegistry::Register("DrumSetSingleton", &DrumSetSingleton::DestroyInstance, &DrumSetSingleton::DestroyInstance);
+    }
     return gInstance;
 }
 

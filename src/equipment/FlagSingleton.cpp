@@ -1,6 +1,7 @@
 #include "equipment/FlagSingleton.h"
 
 #include "app/ContentFolders.h"
+#include "core/SingletonRegistry.h"
 
 #include <wx/log.h>
 
@@ -19,7 +20,10 @@ unsigned& EquipmentRegistryGeneration()
 FlagSingleton* FlagSingleton::GetInstance()
 {
     if (!gInstance)
+    {
         gInstance = new FlagSingleton();
+        SingletonRegistry::Register("FlagSingleton", &FlagSingleton::DestroyInstance, &FlagSingleton::DestroyInstance);
+    }
     return gInstance;
 }
 

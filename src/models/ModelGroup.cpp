@@ -186,7 +186,12 @@ void ModelGroup::SetAnimationUpperByName(const wxString& name, float fade)
         return;
     CallyModel& upper = *set->GetUpperModel();
     if (part->name == "Flag")
+    {
         ShowFlag(upper, name == "Set");
+        // The mesh just attached takes its thread's material, not the flag's.
+        if (const Flag* flag = set->GetFlag())
+            prv_SetFlagMaterials(*set, *flag, *part);
+    }
     if (animation->repeat)
     {
         upper.SetCycleUpper(animation->calId, fade);
