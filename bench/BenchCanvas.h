@@ -1,7 +1,9 @@
 #pragma once
 // A shown GL canvas of the benchmark's size with its context current, on
-// the toolkit started for the benchmark program.
+// the toolkit started for the benchmark program, with the program's images
+// found (BenchResources.h).
 
+#include "BenchResources.h"
 #include "BenchToolkit.h"
 
 #include <wx/frame.h>
@@ -17,6 +19,7 @@ struct BenchCanvas
 
     BenchCanvas(int width, int height)
     {
+        UseResourceFolder();
         StartToolkit();
         frame = new wxFrame(nullptr, wxID_ANY, "bench");
         canvas = new wxGLCanvas(frame, wxID_ANY, nullptr, wxDefaultPosition, wxSize(width, height));

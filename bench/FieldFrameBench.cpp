@@ -1,34 +1,35 @@
-// Whole frames of the field view as the main panel draws them (sky box,
-// field, overlays, the performers' draw functions, props, edge strips and the
-// buffer swap, then glFinish for the GL work) in the top view of a 1024 x 640
-// view, by wall time, each beside its floor measured in the same iterations:
-// the same frame drawn with an empty performer list in place (as opening a
-// file installs one), so that what the field itself costs stays apart from
-// what the performers add.
+// Whole frames of the field view as the main panel draws them, in the top
+// view of a 1024 x 640 canvas: everything drawn into the back buffer, the
+// buffer swap, then glFinish for the GL work. The view is the one the
+// independent GL floor program (gl-floor) draws by default, moved by one
+// pixel every other frame as the fitted camera moves during playback, so
+// that a frame drawn here and one drawn there show the same content; the
+// script beside this file (frame-floor-ratio) runs both alternately and
+// prints their ratios.
 //
-// Cases, each on productions of 190 performers (38 sets, 1,154 counts: the
-// shape of the biggest real show), 500 and 1,000 performers (60 sets, 2,478
-// counts), every performer with a count event in every set:
-// - PlaybackStepWithPaths: one playback step (positions, count events and the
-//   walk poses, the camera fitted to the ensemble), the playing frame, and the
-//   paths into and out of the current set drawn over it as the still frame
-//   draws them (a playing frame shows no paths of its own).
-// - StillWithPaths: the still frame with paths and labels, as shown by
-//   default when playback stops.
-// - MarkersOnly: the still frame with the markers alone (no paths, no labels).
-// - MarkersAndLabels: the still frame with markers and labels.
+// Cases, on productions of 190 performers (38 sets, 1,154 counts: the shape
+// of the biggest real show), 500 and 1,000 performers (60 sets, 2,478
+// counts), every performer with a label ("T1".."Tn") and a count event in
+// every set:
+// - PlaybackFrame: one playback step (positions, count events and the walk
+//   poses), the playing frame with the labels, and the paths into and out
+//   of the current set drawn into the same frame before the swap (a playing
+//   frame draws no paths of its own).
+// - StillFrame: the still frame with paths and labels, as shown when
+//   playback stops.
+// - MarkersOnly: the still frame with the markers alone.
+// - EmptyField: the field without performers.
 //
-// Counters, as percentages of one 60 Hz frame (16.7 ms), each the median
-// over the iterations: "frame_pct" the whole frame, "floor_pct" its floor,
-// "performers_pct" what the performers add (frame minus floor, paired per
-// iteration so that a machine's changing load weighs on both alike, and the
-// median so that a frame the scheduler held up does not). The time column is
-// the mean whole frame. "performers_cpu_pct" is what the performers add in
-// processor time of every thread (the software rasteriser's included), a
-// figure that a busy machine disturbs less than wall time;
-// "performers_main_pct" the same in processor time of the main thread alone
-// (what the program does for the frame, and the GL's vertex work, without the
-// rasteriser's threads). Run under a display (Xvfb) for the GL context.
+// Counters, each the median over the iterations, in milliseconds: "frame_ms"
+// the wall time of a frame, "cpu_ms" the processor time of every thread of
+// the process (the software rasteriser's included), "main_ms" that of the
+// main thread alone (what the program does for the frame, and the GL's
+// vertex work). With STRIDERA_BENCH_SHOTS set to a folder, each case also
+// writes its last frame there as <case>-<performers>.png.
+//
+// The program's images are found from the benchmark's own folder (see
+// BenchResources.h). Run under a display (Xvfb) for the GL context.
+#include "BenchResources.h"
 #include "LargeProduction.h"
 
 #include "app/DisplaySettings.h"
@@ -50,13 +51,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace
 {
-constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr int kWidth = 1024;
+constexpr int kHeight = 640;
+// gl-floor's default view: field x from -4.28 to 23.80 across the width,
+// y from -3.92 to 13.63 up the height; here in the camera's whole pixels.
+constexpr float kZoom = 28.08f / kWidth;
+constexpr int kViewLeft = -156;
+constexpr int kViewBottom = -143;
 
 // A clock the benchmark advances by one 60 Hz frame per step.
 class FrameClock : public PlaybackClock
@@ -72,11 +82,6 @@ const benchsupport::ProductionShape kShapes[] = {
     {1000, benchsupport::kLargeSets, benchsupport::kLargeShape.counts},
 };
 
-double Milliseconds(std::chrono::steady_clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
 double ClockMilliseconds(clockid_t clock)
 {
     timespec now{};
@@ -84,35 +89,13 @@ double ClockMilliseconds(clockid_t clock)
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
 
-// One frame's times in milliseconds: wall, the whole process's processor
-// time (every thread) and the calling thread's.
-struct FrameTimes
+double Median(std::vector<double> values)
 {
-    double wall = 0.0;
-    double process = 0.0;
-    double thread = 0.0;
-};
-
-template <class Draw>
-FrameTimes TimeFrame(Draw&& draw)
-{
-    const double process = ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
-    const double thread = ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
-    const auto start = std::chrono::steady_clock::now();
-    draw();
-    const auto end = std::chrono::steady_clock::now();
-    return {Milliseconds(end - start), ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - process,
-            ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID) - thread};
-}
-
-// The median as a percentage of one 60 Hz frame.
-double MedianPercent(std::vector<double> milliseconds)
-{
-    if (milliseconds.empty())
+    if (values.empty())
         return 0.0;
-    const auto middle = milliseconds.begin() + static_cast<std::ptrdiff_t>(milliseconds.size() / 2);
-    std::nth_element(milliseconds.begin(), middle, milliseconds.end());
-    return *middle / kFrameMs * 100.0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 struct Scene
@@ -121,32 +104,42 @@ struct Scene
     FrameClock* clock = nullptr;
     wxFrame* frame = nullptr;
     PanelMain* panel = nullptr;
-    int performers = 0;
-    // The empty list that the floor's frames draw.
-    PerformerListSingleton* empty = nullptr;
+    int performers = -1;
+    int frames = 0;
 
     Scene()
     {
+        benchsupport::UseResourceFolder();
         benchsupport::StartToolkit();
         wxInitAllImageHandlers();
         auto services = std::make_unique<FrameClock>();
         clock = services.get();
         SeamSlot<PlaybackClock>::Set(std::move(services));
-        frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1024, 640));
+        frame = new wxFrame(nullptr, wxID_ANY, "bench");
         panel = new PanelMain(frame);
+        frame->SetClientSize(kWidth, kHeight);
         frame->Show();
-        for (int i = 0; i < 100 && !panel->GetGLWindow()->IsShownOnScreen(); ++i)
+        GL_Window* view = panel->GetGLWindow();
+        for (int i = 0; i < 100 && !view->IsShownOnScreen(); ++i)
             wxTheApp->Yield();
         if (!panel->IsInitialized())
             panel->Initialize();
+        if (view->GetClientSize() != wxSize(kWidth, kHeight))
+        {
+            std::fprintf(stderr, "bench: the field view is %d x %d, not %d x %d\n", view->GetClientSize().x,
+                         view->GetClientSize().y, kWidth, kHeight);
+            std::exit(2);
+        }
+        // The view stays where gl-floor looks (see Aim).
+        GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetAutoFitCamera(false);
     }
 
-    // The production of that shape in place of the one before.
+    // The production of that shape in place of the one before; a shape of
+    // no performers is the field alone.
     void Use(const benchsupport::ProductionShape& shape)
     {
         if (performers == shape.performers)
             return;
-        PerformerListSingleton::Drop(empty);
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
         benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int number) {
@@ -165,27 +158,19 @@ struct Scene
         range.SetEnd(DrillTime(shape.sets, 0, 0));
         timeline.SetPlaybackRange(range);
         timeline.SetLoopPlayback(true);
-        empty = PerformerListSingleton::Exchange(PerformerListSingleton::SetAside());
     }
 
-    // One frame of the field without performers.
-    FrameTimes DrawFloor()
-    {
-        PerformerListSingleton* full = PerformerListSingleton::Exchange(empty);
-        const FrameTimes times = TimeFrame([this] {
-            panel->GetGLWindow()->display();
-            glFinish();
-        });
-        empty = PerformerListSingleton::Exchange(full);
-        return times;
-    }
-
-    // The whole ensemble (20 x 13 units at most) across the view.
-    void AimCamera()
+    // gl-floor's view, one pixel to the right every other frame.
+    void Aim()
     {
         Camera& camera = panel->GetGLWindow()->GetCamera();
-        camera.SetOrthoZoom(30.0f / 1024.0f);
-        camera.MoveFocusTo(VECTOR3(10.0f, 6.0f, 0.0f));
+        camera.SetMode(Camera::kModeTop);
+        camera.SetOrthoZoom(kZoom);
+        const int left = kViewLeft + (frames++ % 2);
+        // The window's corner is the focus less half the window, cut to
+        // whole pixels towards zero: half a pixel over lands on the pixel.
+        camera.MoveFocusTo(VECTOR3((static_cast<float>(left + kWidth / 2) - 0.5f) * kZoom,
+                                   (static_cast<float>(kViewBottom + kHeight / 2) - 0.5f) * kZoom, 0.0f));
     }
 };
 
@@ -197,101 +182,133 @@ Scene& GetScene()
 
 struct Case
 {
+    const char* name = "";
     bool step = false;
     bool paths = false;
     bool labels = false;
 };
 
-void TimeFrames(benchmark::State& state, const Case& what)
+// The frame drawn into the back buffer, the paths of a playing frame
+// included.
+void DrawFrame(Scene& scene, const Case& what)
+{
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    GL_Window* view = scene.panel->GetGLWindow();
+    if (what.step)
+    {
+        scene.clock->now += 17;
+        list->update(scene.clock->now);
+    }
+    scene.Aim();
+    view->DrawFrame();
+    if (what.step && what.paths)
+    {
+        int subset = 0;
+        const int set = GetDrillSetList().GetCurrentSet(&subset);
+        list->DrawPaths(GL_RENDER, set, subset, true);
+    }
+}
+
+// The back buffer as it will be shown, written as a PNG into the folder
+// STRIDERA_BENCH_SHOTS names.
+void KeepShot(const std::string& name)
+{
+    const char* folder = std::getenv("STRIDERA_BENCH_SHOTS");
+    if (!folder || !*folder)
+        return;
+    glFinish();
+    std::vector<unsigned char> rows(static_cast<size_t>(kWidth) * kHeight * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    wxImage image(kWidth, kHeight);
+    unsigned char* out = image.GetData();
+    for (int y = 0; y < kHeight; ++y)
+        std::copy_n(&rows[static_cast<size_t>(kHeight - 1 - y) * kWidth * 3], kWidth * 3,
+                    out + static_cast<size_t>(y) * kWidth * 3);
+    image.SaveFile(std::string(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& shape, const Case& what)
 {
     Scene& scene = GetScene();
-    scene.Use(kShapes[state.range(0)]);
-    scene.AimCamera();
+    scene.Use(shape);
     DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     GL_Window* view = scene.panel->GetGLWindow();
     settings->SetShowPathsTo(what.paths);
     settings->SetShowPathsFrom(what.paths);
     settings->SetShowLabels(what.labels);
-    const auto frame = [&] {
-        if (what.step)
-        {
-            scene.clock->now += 17;
-            list->update(scene.clock->now);
-        }
-        view->display();
-        if (what.step && what.paths)
-        {
-            int subset = 0;
-            const int set = GetDrillSetList().GetCurrentSet(&subset);
-            list->DrawPaths(GL_RENDER, set, subset, true);
-        }
-        glFinish();
-    };
     if (what.step)
         list->StartPlayback();
+    const auto frame = [&] {
+        DrawFrame(scene, what);
+        view->SwapBuffers();
+        glFinish();
+    };
     // The software GL compiles its pipelines for new state over the first
     // frames: those are left out of the timing.
     for (int i = 0; i < 10; ++i)
-    {
-        scene.DrawFloor();
         frame();
-    }
-    std::vector<double> floors;
-    std::vector<double> frames;
-    std::vector<double> added;
-    std::vector<double> addedCpu;
-    std::vector<double> addedMain;
+    std::vector<double> wall;
+    std::vector<double> process;
+    std::vector<double> thread;
     for (auto _ : state)
     {
-        const FrameTimes floor = scene.DrawFloor();
-        const FrameTimes drawn = TimeFrame(frame);
-        addedCpu.push_back(drawn.process - floor.process);
-        addedMain.push_back(drawn.thread - floor.thread);
-        floors.push_back(floor.wall);
-        frames.push_back(drawn.wall);
-        added.push_back(drawn.wall - floor.wall);
-        state.SetIterationTime(drawn.wall / 1000.0);
+        const double processStart = ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double threadStart = ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        process.push_back(ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStart);
+        thread.push_back(ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart);
+        wall.push_back(seconds * 1000.0);
+        state.SetIterationTime(seconds);
     }
+    DrawFrame(scene, what);
+    KeepShot(std::string(what.name) + "-" + std::to_string(shape.performers));
     if (list->IsPlaying())
         list->StopPlayback();
     settings->SetShowPathsTo(true);
     settings->SetShowPathsFrom(true);
     settings->SetShowLabels(true);
-    state.counters["frame_pct"] = MedianPercent(frames);
-    state.counters["floor_pct"] = MedianPercent(floors);
-    state.counters["performers_pct"] = MedianPercent(added);
-    state.counters["performers_cpu_pct"] = MedianPercent(addedCpu);
-    state.counters["performers_main_pct"] = MedianPercent(addedMain);
-    state.counters["performers"] = kShapes[state.range(0)].performers;
+    state.counters["frame_ms"] = Median(wall);
+    state.counters["cpu_ms"] = Median(process);
+    state.counters["main_ms"] = Median(thread);
+    state.counters["performers"] = shape.performers;
 }
 
 void Shapes(benchmark::internal::Benchmark* bench)
 {
-    bench->DenseRange(0, static_cast<int>(std::size(kShapes)) - 1)->MinTime(3.0)->Unit(benchmark::kMicrosecond)->UseManualTime();
+    bench->DenseRange(0, static_cast<int>(std::size(kShapes)) - 1)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
-void BM_PlaybackStepWithPaths(benchmark::State& state)
+void Timed(benchmark::internal::Benchmark* bench)
 {
-    TimeFrames(state, {true, true, true});
+    bench->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseManualTime();
 }
-BENCHMARK(BM_PlaybackStepWithPaths)->Apply(Shapes);
 
-void BM_StillWithPaths(benchmark::State& state)
+void BM_PlaybackFrame(benchmark::State& state)
 {
-    TimeFrames(state, {false, true, true});
+    TimeFrames(state, kShapes[state.range(0)], {"PlaybackFrame", true, true, true});
 }
-BENCHMARK(BM_StillWithPaths)->Apply(Shapes);
+BENCHMARK(BM_PlaybackFrame)->Apply(Shapes);
+
+void BM_StillFrame(benchmark::State& state)
+{
+    TimeFrames(state, kShapes[1], {"StillFrame", false, true, true});
+}
+BENCHMARK(BM_StillFrame)->Apply(Timed);
 
 void BM_MarkersOnly(benchmark::State& state)
 {
-    TimeFrames(state, {false, false, false});
+    TimeFrames(state, kShapes[1], {"MarkersOnly", false, false, false});
 }
-BENCHMARK(BM_MarkersOnly)->Apply(Shapes);
+BENCHMARK(BM_MarkersOnly)->Apply(Timed);
 
-void BM_MarkersAndLabels(benchmark::State& state)
+void BM_EmptyField(benchmark::State& state)
 {
-    TimeFrames(state, {false, false, true});
+    TimeFrames(state, {0, benchsupport::kLargeSets, benchsupport::kLargeShape.counts}, {"EmptyField", false, false, false});
 }
-BENCHMARK(BM_MarkersAndLabels)->Apply(Shapes);
+BENCHMARK(BM_EmptyField)->Apply(Timed);
 } // namespace

@@ -4,6 +4,7 @@
 // its own) as a percentage of one 60 Hz frame (16.7 ms). Run under a display
 // (Xvfb) for the drawing.
 #include "app/DisplaySettings.h"
+#include "BenchResources.h"
 #include "BenchToolkit.h"
 #include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
@@ -47,6 +48,7 @@ struct Scene
 
     Scene()
     {
+        benchsupport::UseResourceFolder();
         benchsupport::StartToolkit();
         wxInitAllImageHandlers();
 

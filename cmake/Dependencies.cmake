@@ -1,6 +1,11 @@
 # The libraries Stridera builds on, gathered into one interface target.
 find_package(PkgConfig REQUIRED)
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview gl aui html adv xml core base)
+# The web view (and the web engine under it, a hundred libraries) is linked
+# only by the module of its own that the program loads when a dialog first
+# shows a web page (src/frame/webview): the start never loads it.
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview core base)
+set(STRIDERA_WEBVIEW_LIBRARIES ${wxWidgets_LIBRARIES})
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS gl aui html adv xml core base)
 find_package(Boost 1.74 REQUIRED COMPONENTS serialization filesystem)
 find_package(OpenGL REQUIRED)
 find_package(CURL REQUIRED)

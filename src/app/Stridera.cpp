@@ -16,6 +16,7 @@
 #include <sstream>
 #include <fstream>
 #include <string>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include "app/AdministrationSettings.h"
@@ -199,12 +200,22 @@ void Stridera::InitLogging()
     wxLogStatus("Starting Stridera Logging...");
     wxLogStatus("Date is %s", wxDateTime::Now().Format("%c"));
     wxLogStatus("Stridera Version: %s", GetVersionString());
-    wxLogStatus("on computer running %s", wxGetOsDescription());
+    wxLogStatus("on computer running %s", prv_SystemDescription());
 
     wxLogWarning("Stridera Warning Test.");
     wxLogError("Stridera Error Test.");
     wxLogDebug("Stridera Log Debug Test.");
     wxLogStatus("Stridera Log Status Test.");
+}
+
+wxString Stridera::prv_SystemDescription()
+{
+    // The toolkit's own description runs "uname" in a shell: a process
+    // started in the middle of the start-up. The system call gives the same.
+    utsname system{};
+    if (uname(&system) != 0)
+        return wxGetOsDescription();
+    return wxString::Format("%s %s %s", system.sysname, system.release, system.machine);
 }
 
 void Stridera::CreateInstanceMutex()
@@ -351,7 +362,10 @@ void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
 {
     // The start-up time, as the start-up measurement reads it from the log.
     Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
-    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started", MillisecondsSinceProcessStart());
+    timespec processor{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
+    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started (%ld ms of processor time)",
+                MillisecondsSinceProcessStart(), static_cast<long>(processor.tv_sec * 1000 + processor.tv_nsec / 1000000));
     event.Skip();
 }
 

@@ -5,6 +5,7 @@
 #include "app/ServiceContentView.h"
 #include "core/SeamSlot.h"
 #include "frame/ProductName.h"
+#include "frame/WebNotesView.h"
 
 #include <wx/button.h>
 #include <wx/log.h>
@@ -14,7 +15,6 @@
 #include <wx/textctrl.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
-#include <wx/webview.h>
 
 namespace
 {
@@ -131,19 +131,15 @@ bool DialogVersionUpdate::IsWebViewWanted()
     wxString setting;
     if (wxGetEnv("STRIDERA_WEB_VIEW", &setting) && setting.Lower() == "off")
         return false;
-    return wxWebView::IsBackendAvailable(wxWebViewBackendDefault);
+    return WebNotesView::IsAvailable();
 }
 
 void DialogVersionUpdate::prv_CreateNotesView()
 {
     if (IsWebViewWanted())
-        _webView = wxWebView::New(this, wxID_ANY, "about:blank", wxDefaultPosition, wxDefaultSize,
-                                  wxWebViewBackendDefault, 0, "wxWebView");
+        _webView = WebNotesView::Create(this, [this](const wxString& url) { return OnWebViewNavigationRequest(url); });
     if (_webView)
-    {
         _webView->SetSize(-1, 500);
-        _webView->Bind(wxEVT_WEBVIEW_NAVIGATING, &DialogVersionUpdate::OnWebViewNavigationRequest, this);
-    }
     else
     {
         wxLogDebug("DialogVersionUpdate: no web view here, the notes show in the program's own view");
@@ -156,7 +152,7 @@ void DialogVersionUpdate::prv_CreateNotesView()
 void DialogVersionUpdate::prv_LoadPage(const wxString& notes)
 {
     if (_webView)
-        _webView->SetPage(srd::misc::MarkdownToHtmlPage(notes), wxString());
+        WebNotesView::SetPage(_webView, srd::misc::MarkdownToHtmlPage(notes));
     else if (_htmlView)
         _htmlView->ShowContent(notes, wxString(), wxString());
 }
@@ -277,20 +273,18 @@ DialogVersionUpdate::Navigation DialogVersionUpdate::ClassifyNavigation(const wx
     return Navigation::Refuse;
 }
 
-void DialogVersionUpdate::OnWebViewNavigationRequest(wxWebViewEvent& event)
+bool DialogVersionUpdate::OnWebViewNavigationRequest(const wxString& url)
 {
-    const wxString url = event.GetURL();
     wxLogDebug("DialogVersionUpdate::OnWebViewNavigationRequest - URL: %s", url);
     switch (ClassifyNavigation(url))
     {
     case Navigation::Browser:
-        event.Veto();
         SeamSlot<BrowserLauncher>::Get().Open(url);
-        break;
+        return false;
     case Navigation::Refuse:
-        event.Veto();
-        break;
+        return false;
     case Navigation::View:
         break;
     }
+    return true;
 }

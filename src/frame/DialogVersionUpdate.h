@@ -13,8 +13,6 @@ class ServiceContentView;
 class wxButton;
 class wxStaticText;
 class wxTextCtrl;
-class wxWebView;
-class wxWebViewEvent;
 
 class DialogVersionUpdate : public wxDialog
 {
@@ -63,7 +61,9 @@ public:
     void OnButtonRemindLater(wxCommandEvent& event);
     void OnButtonLink(wxCommandEvent& event);
     void OnButtonToggleHtml(wxCommandEvent& event);
-    void OnWebViewNavigationRequest(wxWebViewEvent& event);
+    // A navigation the web view is asked to make: true lets it load; a web
+    // address opens in the browser instead.
+    bool OnWebViewNavigationRequest(const wxString& url);
 
 private:
     void prv_Build(const wxString& heading, const wxSize& size);
@@ -76,7 +76,8 @@ private:
     bool prv_HasNotes() const { return !_notesHtml.empty() || !_notesPlain.empty(); }
     bool prv_IsVersionForm() const { return _kind == 0; }
 
-    wxWebView* _webView = nullptr;
+    // The web view (frame/WebNotesView) where one starts.
+    wxWindow* _webView = nullptr;
     // The program's own view where no web view starts.
     ServiceContentView* _htmlView = nullptr;
     wxButton* _buttonOk = nullptr;

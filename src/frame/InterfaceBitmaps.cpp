@@ -102,7 +102,13 @@ InterfaceBitmaps::InterfaceBitmaps()
     _playbackRange = {Marker("bitmaps/Timeline/PlaybackRangeBegin.bmp"),
                       Marker("bitmaps/Timeline/PlaybackRangeEnd.bmp")};
     _multiRange = {Marker("bitmaps/Timeline/MultiRangeBegin.bmp"), Marker("bitmaps/Timeline/MultiRangeEnd.bmp")};
-    UpdateWizardBackground(800, 360);
+}
+
+const wxBitmap& InterfaceBitmaps::GetWizardBackground()
+{
+    if (!_wizardBackground.IsOk())
+        UpdateWizardBackground(800, 360);
+    return _wizardBackground;
 }
 
 void InterfaceBitmaps::UpdateWizardBackground(int width, int height)

@@ -19,6 +19,9 @@ public:
     // Makes _wizardBackground exactly width x height pixels: wizBG.gif
     // stretched; nothing happens when the size is the one built last.
     void UpdateWizardBackground(int width, int height);
+    // The wizard background, made 800 x 360 the first time it is asked for
+    // when no size was asked before (the start needs none).
+    const wxBitmap& GetWizardBackground();
 
     // Check box: off, on, disabled.
     std::array<wxImage, 3> _selector;

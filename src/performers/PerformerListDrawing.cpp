@@ -278,6 +278,7 @@ void PerformerListSingleton::DrawLabels()
     // Every line in one draw, then every label with the markers' batches:
     // one by one, each character cost the GL a draw of its own.
     Gui* gui = GetGui();
+    const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_DEPTH_TEST);
     gui->BeginPerformerMarkers();
     for (const auto& performer : _performers)
@@ -292,7 +293,8 @@ void PerformerListSingleton::DrawLabels()
     _labelLines->Draw();
     gui->EndPerformerMarkers();
     glColor4f(labelColour.r, labelColour.g, labelColour.b, labelColour.a);
-    glEnable(GL_DEPTH_TEST);
+    if (depth)
+        glEnable(GL_DEPTH_TEST);
 }
 
 void PerformerListSingleton::DrawGroups(unsigned int)

@@ -174,8 +174,8 @@ void DialogSyncMusic::OnPaint(wxPaintEvent&)
     const wxSize size = GetClientSize();
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
-    const InterfaceBitmaps* images = InterfaceBitmaps::GetInstance();
-    Timeline::TileRow(dc, images->_wizardBackground, 0, size.x);
+    InterfaceBitmaps* images = InterfaceBitmaps::GetInstance();
+    Timeline::TileRow(dc, images->GetWizardBackground(), 0, size.x);
     if (size.x <= 0)
         return;
     wxBitmap strip(size.x, kStripHeight);

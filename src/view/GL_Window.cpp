@@ -21,11 +21,13 @@
 #include <GL/glu.h>
 
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/translation.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 int GL_Window::s_pendingRefreshes = 0;
@@ -52,6 +54,8 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
+// The performer style of flat markers (DisplaySettings).
+constexpr int kFlatMarkerStyle = 42;
 constexpr int kEditUndo = 5007;
 constexpr int kEditRedo = 5008;
 constexpr int kWelcomeTool = 899;
@@ -69,6 +73,8 @@ GL_Window::GL_Window(wxWindow* parent, const wxGLAttributes& attributes, wxWindo
     _editMenu = std::make_unique<wxMenu>();
     _editMenu->Append(kEditUndo, _("Undo\tCtrl-z"), _("Undo Last Action"));
     _editMenu->Append(kEditRedo, _("Redo\tCtrl-y"), _("Redo Action"));
+    _frameTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &GL_Window::prv_OnFrameTimer, this, _frameTimer.GetId());
 }
 
 GL_Window::~GL_Window()
@@ -153,13 +159,19 @@ bool GL_Window::prv_DrawsOverlays() const
 
 void GL_Window::display()
 {
+    if (DrawFrame())
+        SwapBuffers();
+}
+
+bool GL_Window::DrawFrame()
+{
     s_pendingRefreshes = std::max(0, s_pendingRefreshes - 1);
     if (!_context || !_panelMain || _panelMain->GetDisplayMode() == PanelMain::kPrintedPage)
-        return;
+        return false;
     if (!SetCurrentContext())
     {
         wxLogWarning("GL_Window::display could not set GLContext as current");
-        return;
+        return false;
     }
     glClear(GL_DEPTH_BUFFER_BIT);
 
@@ -191,7 +203,15 @@ void GL_Window::display()
     glEnable(GL_DEPTH_TEST);
     prv_DrawScenePasses(playing);
     DrawEdgeMarkers(GL_RENDER);
-    SwapBuffers();
+    return true;
+}
+
+bool GL_Window::prv_IsFlat() const
+{
+    const int mode = _camera->GetMode();
+    const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
+    return (mode == Camera::kModeTop || mode == Camera::kModeTopFast) && settings &&
+           settings->GetPerformerStyle() == kFlatMarkerStyle;
 }
 
 void GL_Window::prv_DrawScenePasses(bool playing)
@@ -199,11 +219,16 @@ void GL_Window::prv_DrawScenePasses(bool playing)
     PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
     DrillSetListSingleton& sets = GetDrillSetList();
     const bool overlays = prv_DrawsOverlays();
+    // Looking straight down on flat markers, everything but the props lies
+    // in the field's plane and is drawn in order: the depth test could only
+    // pass, at the cost of a test and a write for every pixel drawn.
+    const bool flat = prv_IsFlat();
     if (overlays)
     {
         glDisable(GL_DEPTH_TEST);
         GetGui()->GetSelection()->Draw(GL_RENDER);
-        glEnable(GL_DEPTH_TEST);
+        if (!flat)
+            glEnable(GL_DEPTH_TEST);
         performers->DrawLabels();
         if (!playing)
         {
@@ -220,6 +245,7 @@ void GL_Window::prv_DrawScenePasses(bool playing)
         // The performers themselves: "DrawAllPerformers" while stopped,
         // "update" while playing, and the form rubber band.
         performers->RunDrawFunctions(-1);
+        glEnable(GL_DEPTH_TEST);
         GetGui()->DrawProps(GL_RENDER);
     }
 }
@@ -314,13 +340,34 @@ void GL_Window::SetCameraMode(int mode)
     _camera->SetMode(mode);
 }
 
-void GL_Window::prv_OnIdle(wxIdleEvent& event)
+double GL_Window::prv_Now()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Playback starts the beat of frames: every other event handled in the
+// meantime keeps its turn, and the processor rests between frames.
+void GL_Window::prv_OnIdle(wxIdleEvent&)
+{
+    if (!prv_IsPlaying() || _frameTimer.IsRunning())
+        return;
+    const int display = wxDisplay::GetFromWindow(this);
+    const int refresh = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetCurrentMode().refresh;
+    _pacer = FramePacer(refresh);
+    const double now = prv_Now();
+    _pacer.Start(now);
+    _frameTimer.StartOnce(_pacer.GetDelayAfter(now));
+}
+
+void GL_Window::prv_OnFrameTimer(wxTimerEvent&)
 {
     if (!prv_IsPlaying())
         return;
     if (_panelMain)
         _panelMain->UpdateDisplay();
-    event.RequestMore();
+    // Playback may have ended with that frame.
+    if (prv_IsPlaying())
+        _frameTimer.StartOnce(_pacer.GetDelayAfter(prv_Now()));
 }
 
 void GL_Window::prv_OnCharHook(wxKeyEvent& event)

@@ -8,8 +8,10 @@
 // winning hit to the owner of its category.
 
 #include "core/Vector.h"
+#include "view/FramePacer.h"
 
 #include <wx/glcanvas.h>
+#include <wx/timer.h>
 
 #include <cstddef>
 #include <memory>
@@ -50,9 +52,12 @@ public:
     bool IsInitialized() const { return _context != nullptr; }
     // False, with a warning, while the canvas is not shown on screen.
     bool SetCurrentContext();
-    // Draws one frame; nothing without a context or while the main panel
-    // shows the printed page.
+    // Draws one frame and shows it; nothing without a context or while the
+    // main panel shows the printed page.
     void display();
+    // Draws the frame into the back buffer without showing it; false when
+    // nothing was drawn (as display). SwapBuffers shows it.
+    bool DrawFrame();
     void DrawCurrentTool(unsigned int renderMode);
     // The strip of the edge zone under the pointer.
     void DrawEdgeMarkers(unsigned int renderMode);
@@ -89,9 +94,15 @@ public:
 
     // Frames requested by camera drags and not drawn yet.
     static int GetPendingRefreshes() { return s_pendingRefreshes; }
+    // While the drill plays, a timer asks for one frame per refresh of the
+    // display; stopped, the view does nothing until an event asks.
+    bool IsPacingPlayback() const { return _frameTimer.IsRunning(); }
 
 private:
     void prv_OnIdle(wxIdleEvent& event);
+    void prv_OnFrameTimer(wxTimerEvent& event);
+    // Milliseconds of the steady clock.
+    static double prv_Now();
     void prv_OnMouseEvent(wxMouseEvent& event);
     void prv_OnMouseLeave(wxMouseEvent& event);
     void prv_OnLeftDown(wxMouseEvent& event);
@@ -122,6 +133,8 @@ private:
     void prv_DropOntoForm(DrillSet& set);
     void prv_DrawScenePasses(bool playing);
     bool prv_DrawsOverlays() const;
+    // The top view of flat markers.
+    bool prv_IsFlat() const;
     bool prv_IsPlaying() const;
 
     Camera* _camera = nullptr;
@@ -136,6 +149,8 @@ private:
     int _pressButton = wxMOUSE_BTN_NONE;
     // The last pointer position in the window, for the edge strips.
     wxPoint _pointer{-1, -1};
+    wxTimer _frameTimer;
+    FramePacer _pacer;
 
     static int s_pendingRefreshes;
 

@@ -8,6 +8,7 @@
 #include "models/ModelControl.h"
 #include "view/Camera.h"
 #include "view/CanvasModel.h"
+#include "view/SceneTextures.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -247,19 +248,24 @@ public:
     const wxBitmap& GetFloorBitmap() const { return _floorBitmap; }
 
     // ---- The GL side (the field view's context current)
-    // Sets up the canvas defaults, generates the field's display lists and,
-    // once per scene, creates every texture from the scene images.
+    // Sets up the canvas defaults and generates the field's display lists;
+    // once per scene, registers the equipment and the marker files. Every
+    // texture is made from its image when a frame first draws it.
     void Initialize();
     // Back to a new canvas: new display lists and fonts, no floor image;
     // the textures stay.
     void Reset();
     bool IsInitialized() const { return _glReady; }
     void CreateTextures();
+    // Chooses the sky box of the canvas look (paper, indoor or grass); its
+    // faces are read when a frame first shows them.
     void CreateSkyboxTextures();
     // Recompiles the grid list from the iterators, and the field list (the
-    // surface, the grid and the football markings).
+    // surface in one pass, the grid and the football markings).
     void CreateGrid();
     void CreateField();
+    // The field list, its textures made at the size the camera shows them,
+    // and the bull pen.
     void DrawField();
     void DrawGrid();
     // A row of character markers centred on the current origin.
@@ -269,9 +275,9 @@ public:
     unsigned int GetFieldList() const { return _fieldList; }
     unsigned int GetGridList() const { return _gridList; }
     unsigned int GetHashList() const { return _hashList; }
-    // Every texture name the scene made from its images, for checks.
-    std::vector<unsigned int> GetSceneTextures() const;
-    const unsigned int* GetSkyboxTextures() const { return _skyboxTextures; }
+    // Every texture name the scene made from its images so far, for checks.
+    std::vector<unsigned int> GetSceneTextures() const { return _textures.GetMade(); }
+    SceneTextures& GetTextures() { return _textures; }
     // The lettering of the printed canvas (made by Initialize).
     const wxFont* GetLargeFont() const { return _largeFont.get(); }
     const wxFont* GetSmallFont() const { return _smallFont.get(); }
@@ -437,17 +443,8 @@ private:
     unsigned int _gridList = 0;
     unsigned int _fieldList = 0;
     unsigned int _floorTexture = 0;
-    unsigned int _skyboxTextures[6] = {0, 0, 0, 0, 0, 0};
-    unsigned int _grassTexture = 0, _grassLineTexture = 0, _paperTexture = 0, _paperLineTexture = 0;
-    unsigned int _grassDiffuse = 0, _paperDiffuse = 0, _cloudsTexture = 0;
-    unsigned int _grassNumberTextures[6] = {};
-    unsigned int _paperNumberTextures[6] = {};
-    unsigned int _grassNumberLists[6] = {};
-    unsigned int _paperNumberLists[6] = {};
-    unsigned int _dotTexture = 0, _dotDisplayList = 0;
-    unsigned int _highlighterTextures[3] = {};
+    SceneTextures _textures;
     unsigned int _highlighterLists[3] = {};
-    unsigned int _marbles[5][3] = {};
     std::unique_ptr<wxFont> _largeFont;
     std::unique_ptr<wxFont> _smallFont;
     int _lightingType = 40;
@@ -455,13 +452,24 @@ private:
     void prv_MakeFonts();
     void prv_FreeGlNames();
     void prv_UploadFloorTexture();
-    void prv_CreateGrassTextures();
-    void prv_CreateFieldNumbersTextures();
-    void prv_CreateMarbleTextures();
-    void prv_CreateAlphaTexture(const wxString& file, unsigned int& texture, unsigned int& list, float half);
-    void prv_CompileMarkings(const CanvasColourSet& colours, bool textured, unsigned int lineTexture,
-                             const unsigned int* digitLists) const;
-    void prv_CompileSurface(int pass, const CanvasColourSet& colours, bool textured, int textureCode) const;
+    // The display list of a highlighter (0 circle, 1 square, 2 triangle),
+    // made with its texture when first drawn; 0 without its image.
+    unsigned int prv_HighlighterList(int index);
+    // The texels a field texture needs across one repeat of `units` field
+    // units in the current view (0: the whole image).
+    int prv_TexelsFor(float units, int full) const;
+    // The look whose textures the field draws (grass or paper).
+    static SceneTextures::Look prv_Look(int textureCode);
+    // The textures the field list binds, made (or made larger) for the
+    // current view; 0 for those the canvas does not show.
+    struct FieldTextureNames
+    {
+        unsigned int surface = 0, overlay = 0, clouds = 0, lineGrain = 0;
+        unsigned int digits[6] = {};
+    };
+    FieldTextureNames prv_FieldTextureNames(bool textures);
+    void prv_CompileSurface(const CanvasColourSet& colours, bool grain, const FieldTextureNames& names);
+    void prv_CompileMarkings(const CanvasColourSet& colours, bool textured, const FieldTextureNames& names);
     Camera _camera;
     // Made from the circle highlighter image on first use; tried once.
     wxBitmap _circleHighlighterBitmap;
@@ -478,6 +486,7 @@ private:
     VECTOR2 _fieldHalf;
     bool _fieldOpaque = false;
     void prv_DrawGroundFace() const;
+    void prv_DrawFlatBackdrop();
     bool prv_OpaqueFieldOnScreen(int (&rect)[4]) const;
 
     static Gui* _instance;

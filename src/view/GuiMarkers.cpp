@@ -83,8 +83,8 @@ void Gui::DrawMarble(const VECTOR3& position, unsigned int texture, float size)
 void Gui::prv_DrawMarbleAt(const VECTOR3& point, int group)
 {
     Gui* gui = GetInstance();
-    const unsigned int texture = gui->_marbles[group][gui->_canvas.GetMarbleStyle()];
-    if (!gui->_glReady || texture == 0)
+    const unsigned int texture = gui->_glReady ? gui->_textures.GetMarble(group, gui->_canvas.GetMarbleStyle()) : 0;
+    if (texture == 0)
     {
         glColor3fv(kPlainColours[group]);
         prv_DrawSquare(point, kMarbleSize / 2.0f);
@@ -123,13 +123,13 @@ void Gui::DrawYellowMarble(const VECTOR3& point)
 
 void Gui::DrawTriangleHighlighter()
 {
-    const Gui* gui = _instance;
+    Gui* gui = _instance;
     const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
     glTranslatef(0.0f, -0.05f, 0.0f);
-    if (gui && gui->_highlighterLists[2] != 0)
-        glCallList(gui->_highlighterLists[2]);
+    if (const unsigned int list = gui ? gui->prv_HighlighterList(2) : 0)
+        glCallList(list);
     else
     {
         glBegin(GL_TRIANGLES);
@@ -146,8 +146,8 @@ void Gui::DrawTriangleHighlighter()
 void Gui::DrawCircleHighlighter()
 {
     glDisable(GL_DEPTH_TEST);
-    if (_highlighterLists[0] != 0)
-        glCallList(_highlighterLists[0]);
+    if (const unsigned int list = prv_HighlighterList(0))
+        glCallList(list);
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -156,8 +156,8 @@ void Gui::DrawDiamondHighlighter()
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
     glRotatef(45.0f, 0.0f, 0.0f, 1.0f);
-    if (_highlighterLists[1] != 0)
-        glCallList(_highlighterLists[1]);
+    if (const unsigned int list = prv_HighlighterList(1))
+        glCallList(list);
     glPopMatrix();
     glEnable(GL_DEPTH_TEST);
 }
@@ -220,9 +220,61 @@ void Gui::prv_DrawGroundFace() const
     glEnd();
 }
 
+// The ground face as the background of the flat views. A ground of one
+// colour is cleared to: the same pixels as the face drawn over the window,
+// at the cost of a clear. Otherwise, where the field lies opaque over it,
+// it could not be seen: the face is drawn in the strips around the field
+// only (scissored, so every pixel drawn is the one the whole face gives).
+void Gui::prv_DrawFlatBackdrop()
+{
+    VECTOR4 ground;
+    if (_textures.IsPlainGround(ground))
+    {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(ground.r, ground.g, ground.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    int field[4];
+    const bool around = prv_OpaqueFieldOnScreen(field);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(-1.0, 1.0, -1.0, 1.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glBindTexture(GL_TEXTURE_2D, _textures.GetSkyFace(5));
+    if (!around)
+        prv_DrawGroundFace();
+    else
+    {
+        const int left = viewport[0], bottom = viewport[1];
+        const int right = viewport[0] + viewport[2], top = viewport[1] + viewport[3];
+        const int fieldRight = field[0] + field[2], fieldTop = field[1] + field[3];
+        const int strips[4][4] = {{left, bottom, viewport[2], field[1] - bottom},
+                                  {left, fieldTop, viewport[2], top - fieldTop},
+                                  {left, field[1], field[0] - left, field[3]},
+                                  {fieldRight, field[1], right - fieldRight, field[3]}};
+        glEnable(GL_SCISSOR_TEST);
+        for (const auto& strip : strips)
+            if (strip[2] > 0 && strip[3] > 0)
+            {
+                glScissor(strip[0], strip[1], strip[2], strip[3]);
+                prv_DrawGroundFace();
+            }
+    }
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
 void Gui::DrawSkybox(unsigned int)
 {
-    glPushAttrib(GL_ENABLE_BIT | GL_SCISSOR_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_SCISSOR_BIT | GL_COLOR_BUFFER_BIT);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
@@ -230,45 +282,7 @@ void Gui::DrawSkybox(unsigned int)
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     if (_camera.GetMode() != Camera::kModePerspective)
     {
-        // The ground face as the background of the flat views. Where the
-        // field lies opaque over it, it could not be seen: the face is drawn
-        // in the strips around the field only (scissored, so every pixel
-        // drawn is the one the whole face gives).
-        int field[4];
-        const bool around = prv_OpaqueFieldOnScreen(field);
-        GLint viewport[4];
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
-        glOrtho(-1.0, 1.0, -1.0, 1.0, -1.0, 1.0);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-        glBindTexture(GL_TEXTURE_2D, _skyboxTextures[5]);
-        if (!around)
-            prv_DrawGroundFace();
-        else
-        {
-            const int left = viewport[0], bottom = viewport[1];
-            const int right = viewport[0] + viewport[2], top = viewport[1] + viewport[3];
-            const int fieldRight = field[0] + field[2], fieldTop = field[1] + field[3];
-            const int strips[4][4] = {{left, bottom, viewport[2], field[1] - bottom},
-                                      {left, fieldTop, viewport[2], top - fieldTop},
-                                      {left, field[1], field[0] - left, field[3]},
-                                      {fieldRight, field[1], right - fieldRight, field[3]}};
-            glEnable(GL_SCISSOR_TEST);
-            for (const auto& strip : strips)
-                if (strip[2] > 0 && strip[3] > 0)
-                {
-                    glScissor(strip[0], strip[1], strip[2], strip[3]);
-                    prv_DrawGroundFace();
-                }
-        }
-        glPopMatrix();
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
+        prv_DrawFlatBackdrop();
         glPopAttrib();
         return;
     }
@@ -288,7 +302,7 @@ void Gui::DrawSkybox(unsigned int)
     glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
     for (int face = 0; face < 6; ++face)
     {
-        glBindTexture(GL_TEXTURE_2D, _skyboxTextures[face]);
+        glBindTexture(GL_TEXTURE_2D, _textures.GetSkyFace(face));
         glBegin(GL_QUADS);
         for (const auto& corner : kFaces[face])
         {

@@ -7,12 +7,14 @@
 #include "performers/PerformerMarker.h"
 #include "platform/GlMultitexture.h"
 #include "view/BullPen.h"
+#include "view/FieldMarkings.h"
 
 #include <wx/log.h>
 
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 bool Gui::texturesPending = true;
 
@@ -20,8 +22,14 @@ namespace
 {
 constexpr int kGrassCode = 40;
 constexpr int kPaperCode = 41;
-// Half the width of every painted line: 6 inches.
-constexpr float kHalfLine = 0.025f;
+constexpr float kHalfLine = FieldMarkings::kHalfLine;
+// The field units across one repeat of each field texture: the surface
+// grain repeats 96 times over the width, the line grain once per 0.4
+// units along and across every mark, a number's image 0.8 times over its
+// 0.3 units of width.
+constexpr float kSurfaceRepeats = 96.0f;
+constexpr float kLineGrainRepeat = 0.4f;
+constexpr float kDigitRepeat = 0.3f / 0.8f;
 
 void Colour(const VECTOR4& c)
 {
@@ -40,20 +48,35 @@ void TexturedQuad(const float (&corners)[4][2], const float (&uv)[4][2])
     glEnd();
 }
 
-void BindIf(bool textured, unsigned int texture)
+// Draws the quads' arrays (in a list being compiled, their data is
+// copied into it): one batch, however many quads.
+void DrawQuads(const FieldMarkings::Quads& quads, bool textured)
 {
-    if (!textured)
+    if (quads.GetCorners() == 0)
         return;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, quads.positions.data());
+    glColorPointer(4, GL_FLOAT, 0, quads.colours.data());
+    if (textured)
+    {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, quads.texCoords.data());
+    }
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(quads.GetCorners()));
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-// An end line or yard line at x, across the whole depth.
-void CrossLine(float x, float depth)
+void DrawLines(const std::vector<float>& xy)
 {
-    const float w = kHalfLine;
-    TexturedQuad({{x - w, depth}, {x + w, depth}, {x + w, -depth}, {x - w, -depth}},
-                 {{0.0f, 0.0f}, {0.125f, 0.0f}, {0.125f, 42.67f}, {0.0f, 42.67f}});
+    if (xy.empty())
+        return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, xy.data());
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(xy.size() / 2));
+    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 DisplaySettings* CurrentDisplay()
@@ -67,7 +90,7 @@ void Gui::Initialize()
     _canvas.SetHooks({[this] { CreateGrid(); }, [this] { CreateField(); }, [this] { CreateSkyboxTextures(); },
                       [this](const wxString& path) { return LoadFloorTexture(path); }});
     prv_MakeFonts();
-    // The model renderer switches texture units through these.
+    // The field surface and the model renderer switch texture units through these.
     GlMultitexture::Load();
     // The lists exist before the canvas defaults rebuild them.
     _hashList = glGenLists(1);
@@ -87,20 +110,16 @@ void Gui::Initialize()
 // outlives it, and a later scene makes its own.
 void Gui::prv_FreeGlNames()
 {
-    for (unsigned int* list : {&_fieldList, &_gridList, &_hashList, &_dotDisplayList, &_highlighterLists[0],
-                               &_highlighterLists[1], &_highlighterLists[2]})
+    for (unsigned int* list : {&_fieldList, &_gridList, &_hashList, &_highlighterLists[0], &_highlighterLists[1],
+                               &_highlighterLists[2]})
         if (*list != 0)
         {
             glDeleteLists(*list, 1);
             *list = 0;
         }
-    glDeleteLists(_grassNumberLists[0], 6);
-    glDeleteLists(_paperNumberLists[0], 6);
-    std::vector<unsigned int> textures = GetSceneTextures();
-    textures.push_back(_floorTexture);
-    for (unsigned int name : textures)
-        if (name != 0)
-            glDeleteTextures(1, &name);
+    _textures.Release();
+    if (_floorTexture != 0)
+        glDeleteTextures(1, &_floorTexture);
 }
 
 void Gui::prv_MakeFonts()
@@ -157,6 +176,20 @@ void Gui::prv_UploadFloorTexture()
                  GL_UNSIGNED_BYTE, _floorImage.GetData());
 }
 
+SceneTextures::Look Gui::prv_Look(int textureCode)
+{
+    return textureCode == kPaperCode ? SceneTextures::kPaper : SceneTextures::kGrass;
+}
+
+int Gui::prv_TexelsFor(float units, int full) const
+{
+    // The perspective view comes near enough to need every texel.
+    if (_camera.GetMode() != Camera::kModeTop && _camera.GetMode() != Camera::kModeTopFast)
+        return full;
+    const float zoom = _camera.GetOrthoZoom();
+    return zoom > 0.0f ? SceneTextures::TexelsFor(units / zoom, full) : full;
+}
+
 void Gui::CreateGrid()
 {
     if (!_glReady || _gridList == 0)
@@ -174,56 +207,76 @@ void Gui::CreateGrid()
     const float lw = half.x * scale + mw / 2.0f, ld = half.y * scale + md / 2.0f;
     CanvasGridIterator& depth = _canvas.GetDepthIterator();
     CanvasGridIterator& width = _canvas.GetWidthIterator();
+    _canvas.RecalculateIterators();
+
+    // The lines and labels first: nothing may be made in GL (a label's
+    // character markers) while the list compiles.
+    const bool shown = CurrentDisplay()->GetShowGrid();
+    std::vector<float> minor;
+    while (shown && depth.HasNextSmall())
+    {
+        const float y = depth.GetNextSmall();
+        minor.insert(minor.end(), {ew, y, -ew, y});
+    }
+    while (shown && width.HasNextSmall())
+    {
+        const float x = width.GetNextSmall();
+        minor.insert(minor.end(), {x, ed, x, -ed});
+    }
+    struct Majors
+    {
+        std::vector<float> lines;
+        std::vector<std::pair<VECTOR2, wxString>> labels;
+    };
+    // Major lines, and on a custom canvas their labels at both ends.
+    const auto majorLines = [&](CanvasGridIterator& lines, bool alongDepth) {
+        Majors majors;
+        while (shown && lines.HasNext())
+        {
+            const float at = lines.GetNext();
+            majors.lines.insert(majors.lines.end(), {alongDepth ? ew : at, alongDepth ? at : ed, alongDepth ? -ew : at,
+                                                     alongDepth ? at : -ed});
+            wxString label;
+            if (_canvas.IsCustom())
+                lines.GetGridMarkerPruned(label);
+            if (label.empty())
+                continue;
+            for (const float end : {1.0f, -1.0f})
+                majors.labels.emplace_back(alongDepth ? VECTOR2(end * lw, at) : VECTOR2(at, end * ld), label);
+            for (const wxUniChar character : label)
+                prv_CharacterMarker(character);
+        }
+        return majors;
+    };
+    const Majors across = majorLines(depth, true);
+    const Majors along = majorLines(width, false);
 
     glNewList(_gridList, GL_COMPILE);
     glPushMatrix();
-    _canvas.RecalculateIterators();
-    if (CurrentDisplay()->GetShowGrid())
+    if (shown)
     {
+        // Grid lines lie along the axes, where smoothing has no stairs to
+        // soften: drawn plain, each set of them in one batch.
+        glPushAttrib(GL_ENABLE_BIT);
+        glDisable(GL_LINE_SMOOTH);
         glLineWidth(1.0f);
         glColor3f(colours.stepColor.r, colours.stepColor.g, colours.stepColor.b);
-        glBegin(GL_LINES);
-        while (depth.HasNextSmall())
-        {
-            const float y = depth.GetNextSmall();
-            glVertex3f(ew, y, 0.0f);
-            glVertex3f(-ew, y, 0.0f);
-        }
-        while (width.HasNextSmall())
-        {
-            const float x = width.GetNextSmall();
-            glVertex3f(x, ed, 0.0f);
-            glVertex3f(x, -ed, 0.0f);
-        }
-        glEnd();
+        DrawLines(minor);
         glLineWidth(2.0f);
-        // Major lines, and on a custom canvas their labels at both ends.
-        const auto majorLines = [&](CanvasGridIterator& lines, bool alongDepth) {
-            while (lines.HasNext())
+        for (const Majors* majors : {&across, &along})
+        {
+            glColor3f(colours.minorColor.r, colours.minorColor.g, colours.minorColor.b);
+            DrawLines(majors->lines);
+            glColor3f(1.0f, 1.0f, 1.0f);
+            for (const auto& [at, label] : majors->labels)
             {
-                const float at = lines.GetNext();
-                glColor3f(colours.minorColor.r, colours.minorColor.g, colours.minorColor.b);
-                glBegin(GL_LINES);
-                glVertex3f(alongDepth ? ew : at, alongDepth ? at : ed, 0.0f);
-                glVertex3f(alongDepth ? -ew : at, alongDepth ? at : -ed, 0.0f);
-                glEnd();
-                wxString label;
-                if (_canvas.IsCustom())
-                    lines.GetGridMarkerPruned(label);
-                if (label.empty())
-                    continue;
-                glColor3f(1.0f, 1.0f, 1.0f);
-                for (const float end : {1.0f, -1.0f})
-                {
-                    glPushMatrix();
-                    glTranslatef(alongDepth ? end * lw : at, alongDepth ? at : end * ld, 0.0f);
-                    DrawGLChars(label);
-                    glPopMatrix();
-                }
+                glPushMatrix();
+                glTranslatef(at.x, at.y, 0.0f);
+                DrawGLChars(label);
+                glPopMatrix();
             }
-        };
-        majorLines(depth, true);
-        majorLines(width, false);
+        }
+        glPopAttrib();
     }
     glPopMatrix();
     glEndList();
@@ -242,16 +295,22 @@ void Gui::CreateField()
     }
     const bool textures = CurrentDisplay()->GetShowCanvasTextures();
     const CanvasColourSet& colours = _canvas.GetColoursForTexture(code);
-    // The surface's first pass takes its alpha from the canvas colour, or
-    // from white over a floor image (see prv_CompileSurface).
+    // The surface takes its alpha from the canvas colour, or from white
+    // over a floor image (see prv_CompileSurface).
     const bool floorImage = _canvas.IsUsingTexture() && textures && _floorTexture != 0;
     _fieldOpaque = floorImage || colours.canvasColor.a >= 1.0f;
     _fieldHalf = _canvas.GetCanvasSize() * _canvas.GetCanvasScale();
-    const unsigned int lineTexture = code == kGrassCode ? _grassLineTexture : _paperLineTexture;
+    // Every texture is made before the lists compile: a texture made while
+    // a list compiles would be made anew by every call of the list.
+    const FieldTextureNames names = prv_FieldTextureNames(textures);
 
     glNewList(_hashList, GL_COMPILE);
     glPushMatrix();
-    BindIf(textures, lineTexture);
+    if (textures)
+    {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, names.lineGrain);
+    }
     Colour(colours.hashColor);
     TexturedQuad({{-kHalfLine, 0.0f}, {kHalfLine, 0.0f}, {kHalfLine, -0.2f}, {-kHalfLine, -0.2f}},
                  {{0.0f, 0.0f}, {0.125f, 0.0f}, {0.125f, 0.5f}, {0.0f, 0.5f}});
@@ -260,39 +319,42 @@ void Gui::CreateField()
         glDisable(GL_TEXTURE_2D);
     glEndList();
 
+    // The grain with its mottling and cloud shadows in one pass, then the
+    // grid, the marks and the numbers over it, shaded by the same clouds:
+    // the picture of the surface drawn plain, multiplied by the mottling,
+    // the lines drawn, and all multiplied by the clouds.
+    const bool grain = textures && !_canvas.IsCustom() && !floorImage;
     glNewList(_fieldList, GL_COMPILE);
-    for (int pass = 0; pass < 3; ++pass)
+    glPushMatrix();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    prv_CompileSurface(colours, grain, names);
+    glCallList(_gridList);
+    if (!_canvas.IsCustom())
+        prv_CompileMarkings(colours, textures, names);
+    if (grain)
     {
-        glPushMatrix();
-        glEnable(GL_BLEND);
-        prv_CompileSurface(pass, colours, textures, code);
-        if (pass == 1)
-        {
-            glCallList(_gridList);
-            if (!_canvas.IsCustom())
-                prv_CompileMarkings(colours, textures, lineTexture,
-                                    code == kGrassCode ? _grassNumberLists : _paperNumberLists);
-        }
-        glPopMatrix();
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        GlMultitexture::ActiveTexture(GL_TEXTURE1);
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        glDisable(GL_TEXTURE_2D);
+        GlMultitexture::ActiveTexture(GL_TEXTURE0);
     }
+    glPopMatrix();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEndList();
 }
 
-// One pass of the canvas surface: the floor image, or the base texture and
-// the two overlays that multiply it, or the plain canvas colour.
-void Gui::prv_CompileSurface(int pass, const CanvasColourSet& colours, bool textures, int code) const
+// The canvas surface in one pass: the floor image, or the grain with the
+// look's mottling and cloud shadows multiplied in (the overlay, on the
+// second texture unit), or the plain canvas colour. With the grain, the
+// second unit keeps the cloud shadows for what is drawn over the surface.
+void Gui::prv_CompileSurface(const CanvasColourSet& colours, bool grain, const FieldTextureNames& names)
 {
     const float s = _canvas.GetCanvasScale();
     const float W = _canvas.GetCanvasSize().x * s, Y = _canvas.GetCanvasSize().y * s;
     const float surface[4][2] = {{-W, Y}, {-W, -Y}, {W, -Y}, {W, Y}};
-    const bool textured = textures && !_canvas.IsCustom();
-    const bool floorImage = _canvas.IsUsingTexture() && textures && _floorTexture != 0;
-    // Only the grass and paper looks have overlays to multiply in; a plain
-    // or floor-image surface is drawn once, so the later passes do not
-    // cover the grid and the markings of pass 1.
-    if (pass > 0 && (floorImage || !textured))
-        return;
+    const bool floorImage = _canvas.IsUsingTexture() && CurrentDisplay()->GetShowCanvasTextures() && _floorTexture != 0;
     if (floorImage)
     {
         const VECTOR2 t = _canvas.GetTextureScale();
@@ -305,123 +367,97 @@ void Gui::prv_CompileSurface(int pass, const CanvasColourSet& colours, bool text
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         return;
     }
-    if (!textured)
+    if (!grain)
     {
         Colour(colours.canvasColor);
         TexturedQuad(surface, {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
         return;
     }
-    static const GLfloat kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    // The overlay and, after the surface, the clouds lie once over the
+    // surface: s from 0 at -W to 1 at W, t from 0 at Y to 1 at -Y, made from
+    // the field position of what is drawn.
+    GlMultitexture::ActiveTexture(GL_TEXTURE1);
     glEnable(GL_TEXTURE_2D);
-    if (pass == 0)
-    {
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
-        glBindTexture(GL_TEXTURE_2D, code == kGrassCode ? _grassTexture : _paperTexture);
-        Colour(colours.canvasColor);
-        TexturedQuad(surface, {{0.0f, 0.0f}, {0.0f, 42.67f}, {96.0f, 42.67f}, {96.0f, 0.0f}});
-    }
-    else
-    {
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        const unsigned int overlay = pass == 2 ? _cloudsTexture : code == kGrassCode ? _grassDiffuse : _paperDiffuse;
-        glBindTexture(GL_TEXTURE_2D, overlay);
-        glMaterialfv(GL_FRONT, GL_DIFFUSE, kWhite);
-        glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-        TexturedQuad(surface, {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
-    }
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBindTexture(GL_TEXTURE_2D, names.overlay);
+    const GLfloat sPlane[4] = {0.5f / W, 0.0f, 0.0f, 0.5f};
+    const GLfloat tPlane[4] = {0.0f, -0.5f / Y, 0.0f, 0.5f};
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGenfv(GL_S, GL_OBJECT_PLANE, sPlane);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGenfv(GL_T, GL_OBJECT_PLANE, tPlane);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    GlMultitexture::ActiveTexture(GL_TEXTURE0);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+    glBindTexture(GL_TEXTURE_2D, names.surface);
+    Colour(colours.canvasColor);
+    TexturedQuad(surface, {{0.0f, 0.0f}, {0.0f, 42.67f}, {96.0f, 42.67f}, {96.0f, 0.0f}});
     glDisable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    GlMultitexture::ActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, names.clouds);
+    GlMultitexture::ActiveTexture(GL_TEXTURE0);
+    static const GLfloat kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     glMaterialfv(GL_FRONT, GL_DIFFUSE, kWhite);
     glMaterialfv(GL_FRONT, GL_SPECULAR, kWhite);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// End lines, sidelines, yard lines with hashes and one-yard ticks, the
-// midfield cross and the field numbers of a football field.
-void Gui::prv_CompileMarkings(const CanvasColourSet& colours, bool textured, unsigned int lineTexture,
-                              const unsigned int* digitLists) const
+// End lines, sidelines, yard lines with hashes and one-yard ticks and the
+// midfield cross in one batch, then the field numbers, one batch a digit.
+void Gui::prv_CompileMarkings(const CanvasColourSet& colours, bool textured, const FieldTextureNames& names)
 {
     const float s = _canvas.GetCanvasScale();
-    const float W = _canvas.GetCanvasSize().x * s, Y = _canvas.GetCanvasSize().y * s;
-    const float h = _canvas.GetHashDistance();
-    const float w = kHalfLine;
-
-    BindIf(textured, lineTexture);
-    Colour(colours.majorColor);
-    CrossLine(-18.0f, Y);
-    CrossLine(18.0f, Y);
-    for (const float y : {-Y, Y})
-        TexturedQuad({{-W - w, y - w}, {W + w, y - w}, {W + w, y + w}, {-W - w, y + w}},
-                     {{0.0f, 0.0f}, {96.0f, 0.0f}, {96.0f, 0.125f}, {0.0f, 0.125f}});
+    const FieldMarkings marks(_canvas.GetCanvasSize().x * s, _canvas.GetCanvasSize().y * s, _canvas.GetHashDistance(),
+                              colours.majorColor, colours.hashColor);
     if (textured)
-        glDisable(GL_TEXTURE_2D);
-
-    for (double yard = -15.0; yard <= 15.0 + 1e-9; yard += 1.5)
     {
-        const float x = static_cast<float>(yard);
-        BindIf(textured, lineTexture);
-        Colour(colours.majorColor);
-        CrossLine(x, Y);
-        Colour(colours.hashColor);
-        for (const float row : {h, -h})
-            TexturedQuad({{x - 0.2f, row + 0.05f}, {x + 0.2f, row + 0.05f}, {x + 0.2f, row - 0.05f},
-                          {x - 0.2f, row - 0.05f}},
-                         {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.25f}, {0.0f, 0.25f}});
-        if (textured)
-            glDisable(GL_TEXTURE_2D);
-        if (yard > 15.0 - 1e-9)
-            break;
-        for (int j = 1; j <= 4; ++j)
-        {
-            const float xj = x + 0.3f * static_cast<float>(j);
-            for (const float y : {Y - 0.05f, h + 0.2f - 0.05f, -h + 0.05f, -(Y - 0.25f)})
-            {
-                glPushMatrix();
-                glTranslatef(xj, y, 0.0f);
-                glCallList(_hashList);
-                glPopMatrix();
-            }
-        }
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, names.lineGrain);
     }
-
-    glPushMatrix();
-    BindIf(textured, lineTexture);
+    DrawQuads(marks.GetLines(), textured);
+    glEnable(GL_TEXTURE_2D);
+    for (int digit = 0; digit < 6; ++digit)
+    {
+        glBindTexture(GL_TEXTURE_2D, names.digits[digit]);
+        DrawQuads(marks.GetDigit(digit), true);
+    }
+    glDisable(GL_TEXTURE_2D);
     Colour(colours.majorColor);
-    for (const float turn : {45.0f, -90.0f})
-    {
-        glRotatef(turn, 0.0f, 0.0f, 1.0f);
-        TexturedQuad({{-w, 0.4f}, {w, 0.4f}, {w, -0.4f}, {-w, -0.4f}},
-                     {{0.0f, 0.0f}, {0.125f, 0.0f}, {0.125f, 2.0f}, {0.0f, 2.0f}});
-    }
-    glPopMatrix();
-    if (textured)
-        glDisable(GL_TEXTURE_2D);
+}
 
-    // Numbers every ten yards, read from the front and, turned, from the back.
-    for (const float turn : {0.0f, 180.0f})
+Gui::FieldTextureNames Gui::prv_FieldTextureNames(bool textures)
+{
+    FieldTextureNames names;
+    const SceneTextures::Look look = prv_Look(CurrentDisplay()->GetCanvasTexture());
+    const float W = _canvas.GetCanvasSize().x * _canvas.GetCanvasScale();
+    const bool floorImage = _canvas.IsUsingTexture() && textures && _floorTexture != 0;
+    if (textures)
+        names.lineGrain = _textures.GetLineGrain(look, prv_TexelsFor(kLineGrainRepeat, SceneTextures::kFullGrain));
+    if (textures && !_canvas.IsCustom() && !floorImage)
     {
-        glPushMatrix();
-        glRotatef(turn, 0.0f, 0.0f, 1.0f);
-        for (int step = 0; step <= 10; ++step)
-        {
-            const float x = -15.0f + 3.0f * static_cast<float>(step);
-            const int n = static_cast<int>(std::lround((15.0f - std::fabs(x)) / 3.0f));
-            glPushMatrix();
-            glTranslatef(x + 0.4f, -5.9f, 0.0f);
-            glCallList(digitLists[0]);
-            glTranslatef(-0.48f, 0.0f, 0.0f);
-            glCallList(digitLists[n]);
-            glPopMatrix();
-        }
-        glPopMatrix();
+        names.surface = _textures.GetSurface(look, prv_TexelsFor(2.0f * W / kSurfaceRepeats, SceneTextures::kFullGrain));
+        names.overlay = _textures.GetOverlay(look);
+        names.clouds = _textures.GetClouds();
     }
+    if (!_canvas.IsCustom())
+        for (int digit = 0; digit < 6; ++digit)
+            names.digits[digit] = _textures.GetDigit(look, digit, prv_TexelsFor(kDigitRepeat, SceneTextures::kFullDigit));
+    return names;
 }
 
 void Gui::DrawField()
 {
     if (_fieldList != 0)
+    {
+        // A closer view than the textures were made for makes them again,
+        // larger, under the names the list binds.
+        const int code = CurrentDisplay()->GetCanvasTexture();
+        if (code == kGrassCode || code == kPaperCode)
+            prv_FieldTextureNames(CurrentDisplay()->GetShowCanvasTextures());
         glCallList(_fieldList);
+    }
     _bullPen->Draw(GL_RENDER);
 }
 

@@ -61,7 +61,9 @@ TEST_F(InterfaceBitmapsTest, FirstRequestLoadsEveryImage)
 TEST_F(InterfaceBitmapsTest, WizardBackgroundIsRebuiltOnlyForANewSize)
 {
     InterfaceBitmaps* images = InterfaceBitmaps::GetInstance();
-    ASSERT_TRUE(images->_wizardBackground.IsOk());
+    // Made when first asked for, not with the other images.
+    EXPECT_FALSE(images->_wizardBackground.IsOk());
+    ASSERT_TRUE(images->GetWizardBackground().IsOk());
     EXPECT_EQ(images->_wizardBackground.GetSize(), wxSize(800, 360));
     EXPECT_EQ(images->_wizardBackgroundWidth, 800);
     EXPECT_EQ(images->_wizardBackgroundHeight, 360);
@@ -86,5 +88,5 @@ TEST_F(InterfaceBitmapsTest, DeleteInstanceLetsTheNextRequestLoadAgain)
 {
     InterfaceBitmaps::GetInstance()->UpdateWizardBackground(300, 100);
     InterfaceBitmaps::DeleteInstance();
-    EXPECT_EQ(InterfaceBitmaps::GetInstance()->_wizardBackgroundWidth, 800);
+    EXPECT_EQ(InterfaceBitmaps::GetInstance()->GetWizardBackground().GetWidth(), 800);
 }

@@ -11,6 +11,7 @@
 #include "frame/DialogVersionUpdate.h"
 #include "frame/NotificationHistoryDialog.h"
 #include "frame/ProductName.h"
+#include "frame/WebNotesView.h"
 #include "tools/framework/myPropertiesButton.h"
 #include "tools/framework/myStaticText.h"
 
@@ -22,7 +23,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace
@@ -232,4 +236,31 @@ TEST_F(ServiceDialogsTest, AboutAndCreditsCloseThroughTheirButtons)
                           wxDEFAULT_DIALOG_STYLE);
     EXPECT_TRUE(DialogCredits::LicenceNotices().Contains("Cal3D"));
     EXPECT_EQ(RunModal(credits, [&credits] { Click(credits.GetCloseButton()); }), wxID_OK);
+}
+
+// The web view and its engine live in a module of their own, loaded the
+// first time a dialog asks for a web view, never at the start.
+TEST_F(ServiceDialogsTest, TheWebViewsModuleLoadsOnlyWhenAskedFor)
+{
+    const auto engineMapped = [] {
+        std::ifstream maps("/proc/self/maps");
+        const std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+        return all.find("libwebkit2gtk") != std::string::npos;
+    };
+    EXPECT_FALSE(engineMapped());
+    EXPECT_TRUE(WebNotesView::IsAvailable());
+    EXPECT_TRUE(engineMapped());
+}
+
+// What the web view is let do with an address: the dialog's own page loads,
+// a web address opens in the browser instead, anything else stays refused.
+TEST_F(ServiceDialogsTest, TheWebViewLoadsOnlyTheDialogsOwnPage)
+{
+    auto* dialog = new DialogVersionUpdate(nullptr, "2.3.0", "notes", "", wxID_ANY, "", wxDefaultPosition, kSize,
+                                           kStyle, false, "");
+    EXPECT_TRUE(dialog->OnWebViewNavigationRequest("about:blank"));
+    EXPECT_FALSE(dialog->OnWebViewNavigationRequest("https://example.org/notes"));
+    EXPECT_FALSE(dialog->OnWebViewNavigationRequest("javascript:alert(1)"));
+    EXPECT_EQ(opened, std::vector<wxString>{"https://example.org/notes"});
+    dialog->Destroy();
 }

@@ -221,7 +221,7 @@ TEST_F(PanelControlsTest, ScrolledWindowShowsTheWizardBackgroundBehindIt)
     auto* scrolled = new mySkinScrolledWindow(panel, wxID_ANY, wxPoint(30, 20), wxSize(100, 50));
     scrolled->SetScrollbars(0, 10, 0, 40);
     scrolled->Scroll(0, 5); // scrolling does not move the background
-    const wxImage background = images->_wizardBackground.ConvertToImage();
+    const wxImage background = images->GetWizardBackground().ConvertToImage();
     // The share of sample points where the window shows the background
     // from its own place on the page.
     const auto agreement = [&](const wxImage& shot) {

@@ -1,7 +1,8 @@
 // The field scene under a real GL context: its textures made from the
-// generated scene images, the college field drawn in the top view and read
-// back pixel by pixel, and a reset that keeps the textures and frees the
-// display lists it replaces.
+// generated scene images when first drawn, at the size shown, the college
+// field drawn in the top view and read back pixel by pixel (its surface in
+// one pass against the three passes it replaces), and a reset that keeps the
+// textures and frees the display lists it replaces.
 #include <gtest/gtest.h>
 
 #include "support/GlCanvas.h"
@@ -20,7 +21,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <cstdlib>
 #include <vector>
 
@@ -76,17 +79,135 @@ struct GuiSceneTest : testing::Test
     }
 };
 
-TEST_F(GuiSceneTest, InitializeMakesEveryTextureFromTheSceneImages)
+namespace
 {
-    for (const unsigned int name : gui->GetSceneTextures())
-    {
-        EXPECT_NE(name, 0u);
-        EXPECT_TRUE(glIsTexture(name)) << name;
-    }
+GLint WidthOf(unsigned int texture)
+{
+    GLint width = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    return width;
+}
+} // namespace
+
+// Set-up makes the lists and, for them, the textures of the grass look at
+// the size the view shows them; nothing of the paper look, no sky face.
+// A closer view makes them again, larger, under the same names.
+TEST_F(GuiSceneTest, TexturesAreMadeWhenFirstShownAtTheSizeShown)
+{
     for (const unsigned int list : {gui->GetFieldList(), gui->GetGridList(), gui->GetHashList()})
         EXPECT_TRUE(glIsList(list)) << list;
+    Camera& view = *gui->GetCamera();
+    ASSERT_EQ(view.GetMode(), Camera::kModeTop);
+    // Surface and line grain, mottling with clouds, the clouds, six digits.
+    const std::vector<unsigned int> made = gui->GetSceneTextures();
+    EXPECT_EQ(made.size(), 10u);
+    for (const unsigned int name : made)
+        EXPECT_TRUE(glIsTexture(name)) << name;
+
+    SceneTextures& textures = gui->GetTextures();
+    const unsigned int surface = textures.GetSurface(SceneTextures::kGrass, 1);
+    const unsigned int digit = textures.GetDigit(SceneTextures::kGrass, 5, 1);
+    // One repeat of the grass (a 96th of the width) and a number's image
+    // on screen, and the texels made for them: as many, not the images'.
+    const float grassPixels = 2.0f * gui->GetCanvasSize().x / 96.0f / view.GetOrthoZoom();
+    const float digitPixels = 0.375f / view.GetOrthoZoom();
+    const auto sizedFor = [](unsigned int texture, float pixels) {
+        return WidthOf(texture) >= pixels && WidthOf(texture) < 2.0f * pixels;
+    };
+    EXPECT_TRUE(sizedFor(surface, grassPixels)) << WidthOf(surface) << " for " << grassPixels;
+    EXPECT_TRUE(sizedFor(digit, digitPixels)) << WidthOf(digit) << " for " << digitPixels;
+
+    view.SetOrthoZoom(0.002f);
+    Draw();
+    EXPECT_TRUE(sizedFor(surface, grassPixels * 20.0f)) << WidthOf(surface);
+    EXPECT_TRUE(sizedFor(digit, digitPixels * 20.0f)) << WidthOf(digit);
+    EXPECT_EQ(textures.GetSurface(SceneTextures::kGrass, 1), surface);
+    EXPECT_EQ(gui->GetSceneTextures(), made);
     EXPECT_EQ(gui->GetEquipmentName(1801), "snare");
-    EXPECT_NE(gui->GetPerformerMarker(Gui::GetCharacterMarkerName('q')), nullptr);
+}
+
+// The grass, its mottling and the cloud shadows drawn in one pass give the
+// picture the three passes gave: the grass over the canvas colour, then
+// multiplied by the mottling, then by the clouds.
+TEST_F(GuiSceneTest, TheSurfaceInOnePassIsThePictureOfItsThreePasses)
+{
+    Display().SetShowGrid(false);
+    Display().SetShowCanvasTextures(true);
+    // Left of midfield, above the middle: no line, hash or number there.
+    camera.MoveFocusTo(VECTOR3(-0.9f, 1.0f, 0.0f));
+    gui->GetCamera()->SetOrthoZoom(camera.GetOrthoZoom());
+    const auto readBack = [] {
+        glFinish();
+        std::vector<GLubyte> pixels(64 * 64 * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    Draw();
+    const std::vector<GLubyte> onePass = readBack();
+
+    const float W = gui->GetCanvasSize().x, Y = gui->GetCanvasSize().y;
+    wxImage mottling;
+    ASSERT_TRUE(mottling.LoadFile("bitmaps/Grass/DiffuseFieldGrass.tga", wxBITMAP_TYPE_TGA));
+    GLuint mottlingTexture = 0;
+    glGenTextures(1, &mottlingTexture);
+    glBindTexture(GL_TEXTURE_2D, mottlingTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, mottling.GetWidth(), mottling.GetHeight(), 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 mottling.GetData());
+    const auto quad = [&](float s, float t) {
+        const float corners[4][2] = {{-W, Y}, {-W, -Y}, {W, -Y}, {W, Y}};
+        const float uv[4][2] = {{0.0f, 0.0f}, {0.0f, t}, {s, t}, {s, 0.0f}};
+        glBegin(GL_QUADS);
+        for (int i = 0; i < 4; ++i)
+        {
+            glTexCoord2f(uv[i][0], uv[i][1]);
+            glVertex3f(corners[i][0], corners[i][1], 0.0f);
+        }
+        glEnd();
+    };
+    glClear(GL_COLOR_BUFFER_BIT);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+    glBindTexture(GL_TEXTURE_2D, gui->GetTextures().GetSurface(SceneTextures::kGrass, SceneTextures::kFullGrain));
+    const VECTOR4 canvas = gui->GetCanvas().GetCanvasColours().canvasColor;
+    glColor4f(canvas.r, canvas.g, canvas.b, canvas.a);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    quad(96.0f, 42.67f);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    for (const unsigned int overlay : {static_cast<unsigned int>(mottlingTexture), gui->GetTextures().GetClouds()})
+    {
+        glBindTexture(GL_TEXTURE_2D, overlay);
+        quad(1.0f, 1.0f);
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_TEXTURE_2D);
+    glDeleteTextures(1, &mottlingTexture);
+    const std::vector<GLubyte> threePasses = readBack();
+
+    // Between the yard line at -1.5 and midfield, above the cross and
+    // below the hash bars (the field's marks, not drawn by the three).
+    int worst = 0;
+    std::set<int> greens;
+    for (int row = 12; row < 56; ++row)
+        for (int column = 16; column < 48; ++column)
+            for (int c = 0; c < 3; ++c)
+            {
+                const std::size_t i = static_cast<std::size_t>(row * 64 + column) * 3 + c;
+                worst = std::max(worst, std::abs(onePass[i] - threePasses[i]));
+                if (c == 1)
+                    greens.insert(onePass[i]);
+            }
+    EXPECT_LE(worst, 2);
+    // The picture is grass, not a plain colour.
+    EXPECT_GT(greens.size(), 4u);
 }
 
 // The display toggles rebuild the field and grid lists themselves.
@@ -182,9 +303,11 @@ void SaveMarker(const wxString& path, int width, int height)
 TEST_F(GuiSceneTest, MarkerFilesAreRegisteredAndBuiltOnFirstUse)
 {
     const Gui::PerformerMarkerMap& markers = gui->GetPerformerMarkerMap();
-    // The character markers are built at set-up, the others when asked for.
+    // Every marker, a character's too, is built when first asked for.
     for (const char* name : {"X3.png", "Q.png", "qq.png", "7.png", "ast.png", "Triangle.png"})
         ASSERT_EQ(markers.count(name), 1u) << name;
+    EXPECT_EQ(markers.at("qq.png"), nullptr);
+    EXPECT_NE(gui->GetPerformerMarkerForCharacter('q'), nullptr);
     EXPECT_NE(markers.at("qq.png"), nullptr);
     EXPECT_EQ(markers.at("Triangle.png"), nullptr);
     EXPECT_NE(gui->GetPerformerMarker("Triangle.png"), nullptr);

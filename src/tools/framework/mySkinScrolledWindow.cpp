@@ -22,7 +22,7 @@ void mySkinScrolledWindow::OnPaint(wxPaintEvent&)
     // GTK3 draws only inside the paint handler, so the paint context itself
     // draws the background at minus the window's place on the page.
     wxPaintDC dc(this);
-    const wxBitmap& background = InterfaceBitmaps::GetInstance()->_wizardBackground;
+    const wxBitmap& background = InterfaceBitmaps::GetInstance()->GetWizardBackground();
     if (background.IsOk())
     {
         const wxPoint place = GetPosition();
