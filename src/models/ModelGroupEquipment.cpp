@@ -30,6 +30,12 @@ void ModelGroup::SetEquipment(const wxString& name)
     if (!set)
         return;
     set->SetEquipment(name);
+    if (name == "None")
+    {
+        // No equipment: empty hands.
+        set->GetUpperModel()->SetEquipment(name, -1);
+        return;
+    }
     ModelPart* part = GetPart(name);
     if (!part)
     {
