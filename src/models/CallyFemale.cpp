@@ -32,12 +32,6 @@ void CallyFemale::SetEquipment(const wxString& name, int materialId)
             prv_DetachByName("guardFlag_mesh.xmf");
     }
     _equipmentName = name;
-    if (name.empty() || name == "None")
-    {
-        // Empty hands.
-        _equipmentName.clear();
-        return;
-    }
     const int meshId = GetCoreModel()->getCoreMeshId(std::string(name.utf8_str()));
     if (meshId == -1 || !GetCalModel() || !GetCalModel()->attachMesh(meshId))
     {

@@ -32,8 +32,11 @@ void ModelGroup::SetEquipment(const wxString& name)
     set->SetEquipment(name);
     if (name == "None")
     {
-        // No equipment: empty hands.
-        set->GetUpperModel()->SetEquipment(name, -1);
+        // No equipment, which is no fault: the musician's hands are emptied;
+        // the guard's model names its equipment by mesh and has none to
+        // take off by that name.
+        if (_name == "James")
+            set->GetUpperModel()->SetEquipment(name, -1);
         return;
     }
     ModelPart* part = GetPart(name);
