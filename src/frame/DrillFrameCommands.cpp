@@ -6,6 +6,8 @@
 #include "app/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/FlagSingleton.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/NewDrillWizardRunner.h"
@@ -579,6 +581,8 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     // parts; the document's singletons go with the program's one teardown
     // at exit.
     ToolSingleton::DeleteInstance();
+    FlagSingleton::DestroyInstance();
+    DrumSetSingleton::DestroyInstance();
     Gui::DestroyInstance();
     if (auto* app = dynamic_cast<Stridera*>(wxApp::GetInstance()))
         app->OnMainFrameClosed();

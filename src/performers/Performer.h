@@ -287,9 +287,12 @@ public:
     // style); a prop carrier draws its prop.
     void DrawModel(unsigned int renderMode, int set, int subset, int count, float countFraction);
     void DrawProp(unsigned int renderMode, int set, int subset);
-    static void UpdateModels(float seconds);
     float GetUpperBodyAngle() const { return _upperBodyAngle; }
     float GetLowerBodyAngle() const { return _lowerBodyAngle; }
+    // The headings (degrees) the last 3D drawing turned the figure's halves
+    // to; the simple model shows the upper one.
+    float GetDrawnLowerAngle() const { return _drawnLowerAngle; }
+    float GetDrawnUpperAngle() const { return _drawnUpperAngle; }
 
     // ------------------------------------------------------------ drawing
     // GL drawing of the performer at the set list's current count; a subset
@@ -378,6 +381,8 @@ private:
     int _lastMotionType = 0;
     float _lastBlendRatio = 0.0f;
     float _lastDirection = 0.0f;
+    float _drawnLowerAngle = 0.0f;
+    float _drawnUpperAngle = 0.0f;
     float _upperBodyAngle = 0.0f;
     float _nextUpperBodyAngle = 0.0f;
     float _lowerBodyAngle = 0.0f;

@@ -159,8 +159,8 @@ TEST(PerformerPersistence, ReadingGuardsLeaksNoModelInstance)
         auto guard = Import(R"({"type":"guard"})");
         EXPECT_EQ(guard->GetModel(), "Sally");
     }
-    EXPECT_EQ(james->GetNumberOfInstances(), 0);
-    EXPECT_EQ(sally->GetNumberOfInstances(), 3);
+    EXPECT_EQ(james->GetNumberOfModelSets(), 0);
+    EXPECT_EQ(sally->GetNumberOfModelSets(), 3);
 }
 
 TEST(PerformerPersistence, ArchiveRoundTrip)
