@@ -8,23 +8,23 @@
 namespace
 {
 // Empty until the first use; the main frame's close destroys it.
-DrumSetSingleton* gInstance = nullptr;
+DrumSetSingleton* gDrumSets = nullptr;
 } // namespace
 
 DrumSetSingleton* DrumSetSingleton::GetInstance()
 {
-    if (!gInstance)
+    if (!gDrumSets)
     {
-        gInstance = new DrumSetSingleton();
+        gDrumSets = new DrumSetSingleton();
         SingletonRegistry::Register("DrumSetSingleton", &DrumSetSingleton::DestroyInstance, &DrumSetSingleton::DestroyInstance);
     }
-    return gInstance;
+    return gDrumSets;
 }
 
 void DrumSetSingleton::DestroyInstance()
 {
-    delete gInstance;
-    gInstance = nullptr;
+    delete gDrumSets;
+    gDrumSets = nullptr;
 }
 
 DrumSetSingleton::DrumSetSingleton()

@@ -8,7 +8,7 @@
 namespace
 {
 // Empty until the first use; the main frame's close destroys it.
-FlagSingleton* gInstance = nullptr;
+FlagSingleton* gFlags = nullptr;
 } // namespace
 
 unsigned& EquipmentRegistryGeneration()
@@ -19,18 +19,18 @@ unsigned& EquipmentRegistryGeneration()
 
 FlagSingleton* FlagSingleton::GetInstance()
 {
-    if (!gInstance)
+    if (!gFlags)
     {
-        gInstance = new FlagSingleton();
+        gFlags = new FlagSingleton();
         SingletonRegistry::Register("FlagSingleton", &FlagSingleton::DestroyInstance, &FlagSingleton::DestroyInstance);
     }
-    return gInstance;
+    return gFlags;
 }
 
 void FlagSingleton::DestroyInstance()
 {
-    delete gInstance;
-    gInstance = nullptr;
+    delete gFlags;
+    gFlags = nullptr;
 }
 
 FlagSingleton::FlagSingleton()
