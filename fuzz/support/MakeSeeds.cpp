@@ -10,6 +10,8 @@
 #include "core/Vector.h"
 #include "core/wxStringBoostSerialization.h"
 #include "equipment/Drum.h"
+#include "equipment/DrumSet.h"
+#include "equipment/Flag.h"
 #include "equipment/MaterialXml.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -643,6 +645,76 @@ void Materials()
           "<MAP>Shirt.png</MAP>\n<MAP>ShirtAlpha.tga</MAP>\n</MATERIAL>\n");
 }
 
+// The bytes of a package a writer saved to a scratch file.
+template <class Save> std::string SavedPackage(Save save)
+{
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "stridera-package-seed";
+    if (!save(wxFileName(scratch.string())))
+        return std::string();
+    std::ifstream in(scratch, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(scratch);
+    return bytes;
+}
+
+wxImage Filled(int width, int height, unsigned char r, unsigned char g, unsigned char b)
+{
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), r, g, b);
+    return image;
+}
+
+// Drum set packages as the drum editor saves them: painted drums with small
+// textures, and drums with materials only. Small images keep the seeds
+// small; the readers scale them as they scale any.
+void DrumSetPackages()
+{
+    DrumSet painted;
+    painted.SetName("Brass Line");
+    painted.SetCreator("Stridera");
+    unsigned char shade = 40;
+    for (const char* type : {"Snare", "Tenor", "Bass", "Cymbals"})
+    {
+        CalCoreMaterialPtr material = MaterialXml::NewMaterial();
+        material->setDiffuseColor({shade, 20, 200, 255});
+        material->setShininess(shade / 4.0f);
+        painted.GetDrum(type)->SetCoreMaterial(material);
+        painted.GetDrum(type)->SetTexture(Filled(8, 8, shade, 100, 10));
+        shade = static_cast<unsigned char>(shade + 40);
+    }
+    painted.SetBanner(Filled(16, 8, 1, 2, 3));
+    Write("DrumSetPackage", "painted.drum",
+          SavedPackage([&](const wxFileName& file) { return painted.SaveDrumSet(file); }));
+    DrumSet plain;
+    plain.SetName("Plain");
+    plain.SetBanner(Filled(4, 4, 0, 0, 0));
+    Write("DrumSetPackage", "plain.drum",
+          SavedPackage([&](const wxFileName& file) { return plain.SaveDrumSet(file); }));
+}
+
+// Flag packages as the flag editor saves them, with the colour overlay on
+// and off.
+void FlagPackages()
+{
+    for (const bool overlay : {true, false})
+    {
+        Flag flag;
+        flag.SetName(overlay ? "Sunrise" : "Plain");
+        flag.SetCreator("Stridera");
+        wxImage texture = Filled(16, 8, 255, 0, 0);
+        texture.SetRGB(wxRect(8, 0, 8, 8), 0, 0, 255);
+        flag.SetTexture(texture);
+        flag.SetShape(Filled(8, 4, 255, 0, 0));
+        flag.SetBanner(Filled(16, 8, 1, 2, 3));
+        flag.SetFlagColour(wxColour(10, 20, 30));
+        flag.SetOpacity(128);
+        flag.SetColourOverlay(overlay);
+        flag.SetScale(overlay ? 0.5f : 2.0f, 1.0f);
+        Write("FlagPackage", overlay ? "overlay.flag" : "plain.flag",
+              SavedPackage([&](const wxFileName& file) { return flag.SaveFlag(file); }));
+    }
+}
+
 // Tones as the music player loads them, in each format libsndfile writes
 // here, at both usual rates, mono and stereo; and one cut short.
 void MusicFiles()
@@ -700,6 +772,8 @@ int main(int argc, char** argv)
     UniformTextures();
     UniformProfiles();
     Materials();
+    DrumSetPackages();
+    FlagPackages();
     MusicFiles();
     CanvasBlocks();
     MakeProduction();

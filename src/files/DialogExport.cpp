@@ -2,8 +2,10 @@
 
 #include "app/GlobalSettings.h"
 #include "app/UserPrompts.h"
+#include "equipment/Uniform.h"
 #include "files/ShowArchiveWriter.h"
 #include "frame/DrillFrame.h"
+#include "models/ModelGroup.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
@@ -22,12 +24,18 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+
+#include <utility>
 #include "core/SeamSlot.h"
 
 namespace
 {
 const char* const kBackgroundImage = "bitmaps/Interface/ExportBG.gif";
 const char* const kTitleImage = "bitmaps/Interface/ExportTitle.gif";
+
+// The models whose loaded uniforms are lines, with their lines' kinds.
+const std::pair<int, const char*> kUniformModels[] = {{ExportItem::kUniformJames, "James"},
+                                                      {ExportItem::kUniformSally, "Sally"}};
 
 wxString HelpFor(int kind)
 {
@@ -189,6 +197,11 @@ void DialogExport::PopulateCheckList()
         if (!music.empty() && wxFileName::FileExists(music))
             prv_Add(ExportItem::kMusic, music, "Music: " + wxFileName(music).GetFullName());
     }
+
+    for (const auto& [kind, model] : kUniformModels)
+        if (ModelGroup* group = GetGui()->GetModelGroup(model))
+            for (const auto& uniform : group->GetLoadedUniforms())
+                prv_Add(kind, uniform->GetName(), wxString(model) + " Uniform: " + uniform->GetName());
 }
 
 const wxString& DialogExport::GetDescription() const
@@ -321,6 +334,15 @@ bool DialogExport::Export(ShowArchiveWriter& writer)
         case ExportItem::kMusic:
             writer.AddMusic(item.value, _includeDrill);
             break;
+        case ExportItem::kUniformJames:
+        case ExportItem::kUniformSally:
+        {
+            const char* model = item.kind == ExportItem::kUniformJames ? "James" : "Sally";
+            ModelGroup* group = GetGui()->GetModelGroup(model);
+            if (const Uniform* uniform = group ? group->GetUniformById(group->GetUniformIdByName(item.value)) : nullptr)
+                writer.AddUniform(model, *uniform);
+            break;
+        }
         default:
             break;
         }

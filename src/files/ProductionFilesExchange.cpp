@@ -291,6 +291,8 @@ bool ProductionFiles::ExportShow(const wxString& chosen)
         writer.AddProps();
         if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
             writer.AddMusic(timeline->GetMusicPath(), true);
+        writer.AddUniforms("James");
+        writer.AddUniforms("Sally");
         WriteDrillToArchive(writer);
     }
     writer.AddShow(_productionInfo, showName);

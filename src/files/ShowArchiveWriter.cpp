@@ -4,6 +4,8 @@
 #include "equipment/AddUniqueFileToZip.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
+#include "equipment/Uniform.h"
+#include "models/ModelGroup.h"
 #include "files/DrillFile.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
@@ -182,6 +184,24 @@ void ShowArchiveWriter::AddProps()
     for (int i = 0; i < carriers->GetCount(); ++i)
         if (const auto performer = carriers->GetPerformerAt(i))
             AddProp(*performer);
+}
+
+bool ShowArchiveWriter::AddUniform(const wxString& model, const Uniform& uniform)
+{
+    const wxFileName package(uniform.GetFolder(), wxFileName(uniform.GetProfileFileName()).GetName() + ".uniform");
+    if (!uniform.ExportUniform(package, model))
+        return false;
+    return AddFile(package.GetFullPath(), "Uniforms/" + model + "/" + package.GetFullName());
+}
+
+void ShowArchiveWriter::AddUniforms(const wxString& model)
+{
+    ModelGroup* group = GetGui()->GetModelGroup(model);
+    if (!group)
+        return;
+    for (const wxString& name : PerformerListSingleton::GetInstance()->GetUniformNamesForModel(model))
+        if (const Uniform* uniform = group->GetUniformByName(name))
+            AddUniform(model, *uniform);
 }
 
 void ShowArchiveWriter::AddMusic(const wxString& musicPath, bool rewrite)

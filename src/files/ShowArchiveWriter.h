@@ -17,6 +17,7 @@
 
 class Performer;
 class ProductionInfo;
+class Uniform;
 class wxTempFileOutputStream;
 class wxZipOutputStream;
 
@@ -48,6 +49,13 @@ public:
     void AddProps();
     // The music file; the timeline is pointed at it with rewrite.
     void AddMusic(const wxString& musicPath, bool rewrite);
+    // The uniform's package, written beside its profile (where it stays) and
+    // added as "Uniforms/<model>/<profile name>.uniform"; false when it
+    // cannot be written or the name is taken.
+    bool AddUniform(const wxString& model, const Uniform& uniform);
+    // The package of every uniform the model's performers wear, loaded when
+    // it is not yet.
+    void AddUniforms(const wxString& model);
     // The current drill as "Drills/<its file name>".
     bool AddDrill(ProductionInfo& show);
     // The show information as "Drills/<showFileName>".

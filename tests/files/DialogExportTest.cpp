@@ -123,3 +123,21 @@ TEST_F(DialogExportTest, UnsavedChangesAreNotLostByAProductionExport)
     EXPECT_FALSE(fs::exists(_folder / "unsaved.Stridera"));
     EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
 }
+
+TEST_F(DialogExportTest, EveryLoadedUniformIsALineAndExportsAsItsPackage)
+{
+    const fs::path kind = WriteRedUniform();
+    ASSERT_TRUE(GetGui()->GetModelGroup("James")->GetUniformByName("Red"));
+    auto dialog = Dialog();
+    ASSERT_EQ(dialog->GetItems().size(), 5u);
+    const ExportItem& line = dialog->GetItems().back();
+    EXPECT_EQ(line.label, "James Uniform: Red");
+    EXPECT_EQ(line.kind, ExportItem::kUniformJames);
+    Check(*dialog, {4});
+    ASSERT_TRUE(dialog->ExportTo(Path("uniform.Stridera")));
+    const auto entries = ZipEntries(Path("uniform.Stridera"));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.begin()->first, "Uniforms/James/Red.uniform");
+    EXPECT_EQ(entries.begin()->second, ReadBytes(kind / "Red.uniform"));
+    fs::remove_all(kind);
+}

@@ -8,9 +8,11 @@
 #include "app/GlobalSettings.h"
 #include "app/UserPrompts.h"
 #include "core/SingletonRegistry.h"
+#include "equipment/UniformProfiles.h"
 #include "files/ProgressSink.h"
 #include "files/ShowArchiveImport.h"
 #include "frame/DrillFrame.h"
+#include "models/ModelGroup.h"
 #include "motion/CEAnimation.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
@@ -215,6 +217,20 @@ protected:
             segment->SetTitle("Opener");
             segment->SetWriter("A. Writer");
         }
+    }
+
+    // A uniform "Red" of the kind "James" in the content folder (one
+    // material and its image), listed by the kind's group; its folder.
+    static fs::path WriteRedUniform()
+    {
+        const fs::path kind(GetUniformFolderPath("James", false).utf8_string());
+        fs::remove_all(kind);
+        WriteBytes(kind / "Red.uni", "Directory = Red/\nName = Red\n3 = Shirt_material.xrf\n");
+        WriteBytes(kind / "Red" / "Shirt_material.xrf",
+                   "<MATERIAL VERSION=\"1000\" NUMMAPS=\"1\">\n  <MAP>Shirt.png</MAP>\n</MATERIAL>\n");
+        WriteBytes(kind / "Red" / "Shirt.png", "shirt");
+        GetGui()->GetModelGroup("James")->LoadUniformProfiles();
+        return kind;
     }
 
     fs::path _folder;

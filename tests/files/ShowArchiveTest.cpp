@@ -219,3 +219,29 @@ TEST_F(ShowArchiveTest, AShowExportOffersToSaveAndNeverLosesChanges)
     EXPECT_TRUE(_frame->EnsureSavedForExport());
     EXPECT_FALSE(_frame->HasUnsavedChanges());
 }
+
+TEST_F(ShowArchiveTest, PerformersUniformTravelsAsOneNestedPackageAndImportsAgain)
+{
+    // A uniform of the content folder, worn by two of the three performers.
+    const fs::path kind = WriteRedUniform();
+    MakeProduction();
+    PerformerListSingleton::GetPerformers()[0]->SetBaseUniform("Red");
+    PerformerListSingleton::GetPerformers()[1]->SetBaseUniform("Red");
+    SaveAs("first");
+
+    ASSERT_TRUE(_frame->ExportShow(Path("show.Stridera")));
+    const auto entries = ZipEntries(Path("show.Stridera"));
+    ASSERT_EQ(entries.count("Uniforms/James/Red.uniform"), 1u);
+    // The package also stays beside the profile.
+    EXPECT_EQ(entries.at("Uniforms/James/Red.uniform"), ReadBytes(kind / "Red.uniform"));
+    EXPECT_EQ(testsupport::ZipEntryNames((kind / "Red.uniform").string()),
+              (std::vector<std::string>{"Uniforms/James/Red.uni", "Uniforms/James/Red/Shirt_material.xrf",
+                                        "Uniforms/James/Red/Shirt.png"}));
+
+    ShowArchiveImport import = Importer();
+    ASSERT_TRUE(import.Import(Path("show.Stridera"), false));
+    EXPECT_EQ(Content("Uniforms/James/Red.uni"), ReadBytes(kind / "Red.uni"));
+    EXPECT_EQ(Content("Uniforms/James/Red/Shirt.png"), "shirt");
+    EXPECT_FALSE(fs::exists(fs::path(_content.utf8_string()) / "Uniforms/James/Red.uniform"));
+    fs::remove_all(kind);
+}
