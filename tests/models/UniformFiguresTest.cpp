@@ -129,7 +129,13 @@ TEST(UniformFigures, TwoFiguresWearTheirOwnUniforms)
         return count;
     };
     const int before = materials(james->GetUpperCoreModel()) + materials(james->GetLowerCoreModel());
+    // The coat's texture, made when the figure was drawn, goes with it.
+    CalCoreMaterial* coat = james->GetUpperCoreModel()->getCoreMaterial(gold->GetMaterialIndex(1001));
+    ASSERT_TRUE(coat && MaterialTextures::GetMapTexture(*coat, 0));
+    const unsigned texture = MaterialTextures::GetMapTexture(*coat, 0)->GetName();
+    EXPECT_TRUE(glIsTexture(texture));
     ASSERT_TRUE(james->DeleteUniform(2));
+    EXPECT_FALSE(glIsTexture(texture));
     EXPECT_EQ(materials(james->GetUpperCoreModel()) + materials(james->GetLowerCoreModel()), before - goldMaterials);
     EXPECT_EQ(james->GetUniformByName("Gold")->GetId(), 3);
     fs::remove_all(kind);
