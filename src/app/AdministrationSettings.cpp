@@ -107,6 +107,14 @@ wxDateTime AdministrationSettings::GetRecentFileTime(size_t n) const
     return entry ? entry->time : wxDateTime();
 }
 
+wxDateTime AdministrationSettings::GetRecentFileTime(const wxString& path) const
+{
+    for (auto entry = _recentFiles.rbegin(); entry != _recentFiles.rend(); ++entry)
+        if (entry->path == path)
+            return entry->time;
+    return wxDateTime();
+}
+
 wxFileName AdministrationSettings::GetRecentFileName(size_t n) const
 {
     return wxFileName(GetRecentFile(n));

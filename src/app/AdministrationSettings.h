@@ -52,6 +52,9 @@ public:
     // The n-th most recent entry, 0 the newest; empty or invalid past the end.
     wxString GetRecentFile(size_t n) const;
     wxDateTime GetRecentFileTime(size_t n) const;
+    // When the production at the path was last opened; invalid when the
+    // list has no such entry or no time for it.
+    wxDateTime GetRecentFileTime(const wxString& path) const;
     wxFileName GetRecentFileName(size_t n) const;
     // The newest entry that names an existing file; empty when none does.
     wxString GetMostRecentExistingFile() const;

@@ -8,6 +8,11 @@ wxString RecentFileEntry::TimeToText(const wxDateTime& time)
     return time.IsValid() ? time.FormatISOCombined('T') : wxString();
 }
 
+wxString RecentFileEntry::Label(const wxString& text, const wxDateTime& time)
+{
+    return time.IsValid() ? text + " (" + time.Format("%Y-%m-%d %H:%M:%S") + ")" : text;
+}
+
 wxDateTime RecentFileEntry::TextToTime(const wxString& text)
 {
     wxDateTime time;

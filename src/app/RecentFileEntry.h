@@ -22,6 +22,9 @@ struct RecentFileEntry
     static wxString TimeToText(const wxDateTime& time);
     // The time of a stored text; invalid for an empty or unreadable text.
     static wxDateTime TextToTime(const wxString& text);
+    // How the recent lists show an entry: the text, then the time in local
+    // time in parentheses when it is known.
+    static wxString Label(const wxString& text, const wxDateTime& time);
 
 private:
     friend class boost::serialization::access;

@@ -165,6 +165,12 @@ int Stridera::OnExit()
     return wxApp::OnExit();
 }
 
+wxString Stridera::GetRunningVersionString()
+{
+    const auto* app = dynamic_cast<const Stridera*>(wxApp::GetInstance());
+    return app ? app->GetVersionString() : wxString();
+}
+
 void Stridera::InitVersionInfo()
 {
     _majorVersion = 2;

@@ -62,6 +62,9 @@ public:
     void ParseCommandLineArgs();
 
     const wxString& GetVersionString() const { return _versionString; }
+    // The version of the running program; empty when the application
+    // object is not Stridera's (tests run in an application of their own).
+    static wxString GetRunningVersionString();
     int GetMajor() const { return _majorVersion; }
     int GetMinor() const { return _minorVersion; }
     int GetRevision() const { return _revisionVersion; }

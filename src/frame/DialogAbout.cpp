@@ -11,16 +11,6 @@
 #include <wx/log.h>
 #include <wx/sizer.h>
 
-namespace
-{
-wxString VersionString()
-{
-    if (auto* app = dynamic_cast<Stridera*>(wxTheApp))
-        return app->GetVersionString();
-    return wxString();
-}
-} // namespace
-
 DialogAbout::DialogAbout(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                          const wxSize& size, long style)
     : wxDialog(parent, id, title, position, size, style, "dialog")
@@ -33,7 +23,7 @@ DialogAbout::DialogAbout(wxWindow* parent, wxWindowID id, const wxString& title,
     _presentedText = new myStaticText(this, wxID_ANY, _("Presented by Brellum Software"));
     sizer->Add(_presentedText, 0, centred, 2);
     sizer->Add(0, 0, 1, wxEXPAND, 2);
-    _versionText = new myStaticText(this, wxID_ANY, _("Version ") + VersionString());
+    _versionText = new myStaticText(this, wxID_ANY, _("Version ") + Stridera::GetRunningVersionString());
     sizer->Add(_versionText, 0, centred, 2);
     sizer->Add(0, 0, 1, wxEXPAND, 2);
     _visitText = new myStaticText(this, wxID_ANY, _("Visit us online at:"));

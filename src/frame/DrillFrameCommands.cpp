@@ -8,6 +8,7 @@
 #include "core/SeamSlot.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
+#include "frame/NewDrillWizardRunner.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/commands/CommandContext.h"
 #include "frame/commands/CommandRules.h"
@@ -38,6 +39,7 @@
 #include <wx/timer.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
+#include <wx/wizard.h>
 #include <wx/wupdlock.h>
 
 namespace
@@ -444,10 +446,28 @@ void DrillFrame::OnSyncMusic(wxCommandEvent&)
 void DrillFrame::OnWizard(wxCommandEvent&)
 {
     wxLogStatus("DrillFrame::OnWizard");
-    // Until the wizard's pages exist, it makes the drill they would end in:
-    // a new drill of one set, after asking about unsaved changes.
-    if (CheckForUnsavedChanges())
-        NewDrill();
+    // One wizard at a time: the one running stays (the command can arrive
+    // queued while it runs), one left over goes.
+    if (_wizard && _wizard->IsModal())
+    {
+        _wizard->Raise();
+        return;
+    }
+    delete _wizard;
+    _wizard = nullptr;
+    NewDrillWizardRunner& runner = SeamSlot<NewDrillWizardRunner>::Get();
+    wxWizard* wizard = runner.Create(this);
+    if (!wizard)
+        return;
+    _wizard = wizard;
+    wizard->GetSizer()->Layout();
+    runner.Run(*wizard);
+    // Closing the main window may have destroyed it meanwhile.
+    if (_wizard == wizard)
+    {
+        _wizard = nullptr;
+        delete wizard;
+    }
 }
 
 void DrillFrame::OnNotBuilt(wxCommandEvent& event)

@@ -43,10 +43,15 @@ int AutosaveMilliseconds()
     return lifecycle::kAutoSaveMilliseconds;
 }
 
-void MakeTestEdit(DrillFrame& frame)
+bool TestEditRequested()
 {
     wxString edit;
-    if (!wxGetEnv("STRIDERA_TEST_EDIT", &edit) || edit != "add-set")
+    return wxGetEnv("STRIDERA_TEST_EDIT", &edit) && edit == "add-set";
+}
+
+void MakeTestEdit(DrillFrame& frame)
+{
+    if (!TestEditRequested())
         return;
     // The window in use, as a user's would be: autosave writes only then.
     // It takes the focus once the display has mapped it.
@@ -103,7 +108,9 @@ void Start(DrillFrame& frame)
     CheckPreviousRunAndAskService();
     frame.StartAutosave(srd::misc::GetAutoSavePath(), AutosaveMilliseconds());
     frame.HoldPowerRequest();
-    if (!frame.OfferAutosaveRecovery() && !OpenMostRecentAtStart(frame))
+    // The test run's edit takes the place of the wizard, which would hold
+    // the focus that its autosave needs.
+    if (!frame.OfferAutosaveRecovery() && !OpenMostRecentAtStart(frame) && !TestEditRequested())
         wxQueueEvent(&frame, new wxCommandEvent(wxEVT_MENU, kWizardCommand));
     ShowStartState(frame);
     MakeTestEdit(frame);

@@ -17,6 +17,10 @@ public:
     using Entries = std::vector<PerformerMetadata>;
     using ByInstrument = std::map<wxString, Entries>;
 
+    // Ensembles larger than this are refused where performers are made from
+    // them: a file may name any number, no band has so many members.
+    static constexpr size_t kMaxPeople = 10000;
+
     // Takes the entries of the document's "performers" array; false, with a
     // message to the user, when there is no such array (the list is kept).
     bool ParseRapid(const rapidjson::Value& document);

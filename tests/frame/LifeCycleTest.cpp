@@ -76,7 +76,7 @@ TEST_F(LifeCycleTest, AFirstStartAsksNothingStartsTheTimerAndOpensTheWizard)
     EXPECT_EQ(frame->GetAutosave()->GetPath(), autoSavePath);
     // The wizard's command comes after the start has returned.
     EXPECT_FALSE(log.Contains("DrillFrame::OnWizard"));
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return log.Contains("DrillFrame::OnWizard"); }, 2000));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wizardOpenings == 1; }, 2000));
 }
 
 TEST_F(LifeCycleTest, TheAutosavedProductionIsOfferedAndOpensAsARecoveredFile)
@@ -111,7 +111,7 @@ TEST_F(LifeCycleTest, ACopyThatCannotBeReadLeavesTheStartToGoOn)
     StartAnswering(wxYES);
     EXPECT_TRUE(AskedAboutRecovery(*prompts));
     EXPECT_NE(frame->GetTitle(), "Stridera ~ Recovered File");
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return log.Contains("DrillFrame::OnWizard"); }, 2000));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wizardOpenings == 1; }, 2000));
 }
 
 TEST_F(LifeCycleTest, ACompletedCloseDeletesTheAutosavedCopy)

@@ -6,6 +6,7 @@
 #include "support/BrowserDouble.h"
 #include "support/PromptsDouble.h"
 #include "support/ScopedSeam.h"
+#include "support/WizardRunnerDouble.h"
 #include "frame/DrillFrame.h"
 #include "support/PumpEvents.h"
 #include "view/Camera.h"
@@ -72,4 +73,8 @@ protected:
     DrillFrame* frame = nullptr;
     std::vector<wxString> opened;
     testsupport::ScopedSeam<BrowserLauncher, testsupport::BrowserDouble> browser{opened};
+    // The times the window opened the New Drill Wizard (which the double
+    // does not run).
+    int wizardOpenings = 0;
+    testsupport::ScopedSeam<NewDrillWizardRunner, testsupport::WizardRunnerDouble> wizardRunner{wizardOpenings};
 };

@@ -41,9 +41,7 @@ wxString RecentLabel(const wxString& path, const wxDateTime& time)
     // A "&" in a path is a character, not the item's mnemonic.
     wxString label = path;
     label.Replace("&", "&&");
-    if (time.IsValid())
-        label += " (" + time.Format("%Y-%m-%d %H:%M:%S") + ")";
-    return label;
+    return RecentFileEntry::Label(label, time);
 }
 
 // Makes the item with this id carry the label, appending it when missing.

@@ -22,10 +22,15 @@ void mySkinScrolledWindow::OnPaint(wxPaintEvent&)
     // GTK3 draws only inside the paint handler, so the paint context itself
     // draws the background at minus the window's place on the page.
     wxPaintDC dc(this);
+    PaintBackdrop(dc, wxRect(wxPoint(0, 0), GetClientSize()));
+}
+
+void mySkinScrolledWindow::PaintBackdrop(wxDC& dc, const wxRect& area)
+{
     const wxBitmap& background = InterfaceBitmaps::GetInstance()->GetWizardBackground();
     if (background.IsOk())
     {
         const wxPoint place = GetPosition();
-        dc.DrawBitmap(background, -place.x, -place.y, false);
+        dc.DrawBitmap(background, -place.x - area.x, -place.y - area.y, false);
     }
 }

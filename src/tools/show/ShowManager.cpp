@@ -530,11 +530,11 @@ void ShowManager::LoadEnsemble()
         return;
     }
     const size_t people = ensemble->CountPeople();
-    if (people > static_cast<size_t>(kMaxEnsemble))
+    if (people > PerformerMetadataList::kMaxPeople)
     {
         wxLogError("%sensemble of %zu performers refused", log, people);
-        Prompts().Ask(wxString::Format(_("The ensemble lists %zu performers; at most %d can be loaded."), people,
-                                       kMaxEnsemble),
+        Prompts().Ask(wxString::Format(_("The ensemble lists %zu performers; at most %zu can be loaded."), people,
+                                       PerformerMetadataList::kMaxPeople),
                       Caption(), wxOK | wxICON_ERROR);
         return;
     }

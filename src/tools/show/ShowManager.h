@@ -53,9 +53,6 @@ struct ShowManagerDisplay
 class ShowManager
 {
 public:
-    // Ensembles larger than this are refused: no band has so many members.
-    static constexpr int kMaxEnsemble = 10000;
-
     // Starts with the show's current production selected.
     explicit ShowManager(ToolShowManager& tool);
 

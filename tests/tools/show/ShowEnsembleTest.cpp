@@ -119,7 +119,7 @@ TEST_F(ShowEnsembleTest, NothingIsMadeWhenTheEnsembleCannotBeLoaded)
     EXPECT_TRUE(log.Contains("Unable to load ensemble file.", wxLOG_Error));
 
     // More people than any ensemble has.
-    std::vector<std::array<const char*, 3>> crowd(ShowManager::kMaxEnsemble + 1, {"musician", "Tuba", "T"});
+    std::vector<std::array<const char*, 3>> crowd(PerformerMetadataList::kMaxPeople + 1, {"musician", "Tuba", "T"});
     script.files = {WriteEnsemble(crowd)};
     script.asked.clear();
     Manager().LoadEnsemble();

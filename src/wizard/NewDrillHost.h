@@ -1,0 +1,38 @@
+#pragma once
+// What the New Drill Wizard needs of the main window: the production's files
+// (to empty the drill, to hold the show information, to read an ensemble),
+// a parent for the field scene's dialogs, the unsaved-changes question,
+// opening a production, and the redraws. The default answers through the
+// main window (nothing, or "go on", without one); tests install their own
+// (SeamSlot<NewDrillHost>), so the new drill is built without a window.
+
+#include <wx/string.h>
+
+#include <memory>
+
+class ProductionFiles;
+class wxWindow;
+
+class NewDrillHost
+{
+public:
+    virtual ~NewDrillHost() = default;
+
+    // The open production's files; null without a main window.
+    virtual ProductionFiles* GetFiles();
+    // The parent of the dialogs the field scene may show; null for none.
+    virtual wxWindow* GetWindow();
+    // Offers to save unsaved changes; false when the caller must stop.
+    virtual bool CheckForUnsavedChanges();
+    // Opens a production file of any kind, as the main window does.
+    virtual void OpenFile(const wxString& path);
+    // The common redraw after the production changed.
+    virtual void UpdateDisplay();
+    // Redraws until the camera has come to rest on the new drill.
+    virtual void WaitForCameraToSettle();
+    // Repaints the whole main window, background included, once the wizard
+    // has gone from over it.
+    virtual void RepaintWindow();
+
+    static std::unique_ptr<NewDrillHost> MakeDefault() { return std::make_unique<NewDrillHost>(); }
+};

@@ -1,0 +1,142 @@
+#include "wizard/Wizard.h"
+
+#include "core/SeamSlot.h"
+#include "frame/NewDrillWizardRunner.h"
+#include "wizard/NewDrillHost.h"
+#include "wizard/NewDrillWizardSelections.h"
+#include "wizard/WizardCanvasSize.h"
+#include "wizard/WizardPerformerSections.h"
+#include "wizard/WizardProductionInfo.h"
+#include "wizard/WizardProductionSegments.h"
+#include "wizard/WizardStart.h"
+#include "wizard/WizardWardrobe.h"
+
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/translation.h>
+
+namespace
+{
+// The toolkit's main column: the page row, a spacer, the separator line,
+// a spacer, the button row.
+constexpr size_t kButtonRowItem = 4;
+
+class Runner : public NewDrillWizardRunner
+{
+public:
+    wxWizard* Create(wxWindow* parent) override { return new Wizard(parent, true); }
+    void Run(wxWizard& wizard) override
+    {
+        auto& ours = static_cast<Wizard&>(wizard);
+        ours.RunWizard(ours.GetFirstPage());
+    }
+};
+} // namespace
+
+std::unique_ptr<NewDrillWizardRunner> NewDrillWizardRunner::MakeDefault()
+{
+    return std::make_unique<Runner>();
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Wizard, wxWizard)
+    EVT_WIZARD_FINISHED(wxID_ANY, Wizard::OnWizardFinished)
+    EVT_BUTTON(myWizardPageSimple::kButtonNext, Wizard::OnPageBackNext)
+    EVT_BUTTON(myWizardPageSimple::kButtonBack, Wizard::OnPageBackNext)
+    EVT_BUTTON(myWizardPageSimple::kButtonCancel, Wizard::OnPageCancel)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+Wizard::Wizard(wxWindow* parent, bool startPage)
+    : wxWizard(parent, wxID_ANY, _("New Drill Wizard"), wxNullBitmap, wxDefaultPosition, 0)
+{
+    CreateSelections();
+    wxSizerItem* columnItem = GetSizer()->GetItem(size_t(0));
+    columnItem->SetBorder(0);
+    _mainSizer = columnItem->GetSizer();
+    _buttonSizer = _mainSizer->GetItem(kButtonRowItem)->GetSizer();
+    for (wxSizerItem* item : _buttonSizer->GetChildren())
+        item->Show(false);
+    // The spacer, the separator line and the spacer between the pages and
+    // the buttons go; the line is no use without its place.
+    for (size_t item : {size_t(3), size_t(2), size_t(1)})
+    {
+        wxWindow* line = _mainSizer->GetItem(item)->GetWindow();
+        _mainSizer->Remove(static_cast<int>(item));
+        if (line)
+            line->Destroy();
+    }
+    _mainSizer->SetMinSize(kMinWidth, kMinHeight);
+    CreatePages(startPage);
+    SetMinSize(wxSize(kMinWidth, kMinHeight));
+    GetPageAreaSizer()->FitInside(this);
+    Layout();
+}
+
+Wizard::~Wizard() = default;
+
+void Wizard::CreateSelections()
+{
+    if (!_selections)
+        _selections = std::make_unique<NewDrillWizardSelections>();
+}
+
+NewDrillWizardSelections* Wizard::SelectionsOf(const wxWindow* page)
+{
+    const auto* wizard = page ? dynamic_cast<const Wizard*>(page->GetParent()) : nullptr;
+    return wizard ? wizard->GetSelections() : nullptr;
+}
+
+void Wizard::CreatePages(bool startPage)
+{
+    auto* info = new WizardProductionInfo(this);
+    auto* productions = new WizardProductionSegments(this);
+    auto* sections = new WizardPerformerSections(this);
+    auto* wardrobe = new WizardWardrobe(this);
+    auto* field = new WizardCanvasSize(this);
+    _firstPage = info;
+    if (startPage)
+    {
+        auto* start = new WizardStart(this);
+        wxWizardPageSimple::Chain(start, info);
+        _firstPage = start;
+    }
+    wxWizardPageSimple::Chain(info, productions);
+    wxWizardPageSimple::Chain(productions, sections);
+    wxWizardPageSimple::Chain(sections, wardrobe);
+    wxWizardPageSimple::Chain(wardrobe, field);
+    // The toolkit's page area takes the size of the largest page.
+    for (wxWizardPage* page = _firstPage; page; page = page->GetNext())
+        GetPageAreaSizer()->Add(page);
+}
+
+bool Wizard::RunWizard(wxWizardPage* firstPage)
+{
+    SetBorder(0);
+    return wxWizard::RunWizard(firstPage);
+}
+
+void Wizard::prv_ClickToolkitButton(int id)
+{
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(FindWindow(id));
+    GetEventHandler()->ProcessEvent(click);
+}
+
+void Wizard::OnPageBackNext(wxCommandEvent& event)
+{
+    prv_ClickToolkitButton(event.GetId() == myWizardPageSimple::kButtonNext ? wxID_FORWARD : wxID_BACKWARD);
+}
+
+void Wizard::OnPageCancel(wxCommandEvent&)
+{
+    prv_ClickToolkitButton(wxID_CANCEL);
+    SeamSlot<NewDrillHost>::Get().RepaintWindow();
+}
+
+void Wizard::OnWizardFinished(wxWizardEvent&)
+{
+    if (_selections)
+        _selections->Apply();
+    SeamSlot<NewDrillHost>::Get().RepaintWindow();
+}

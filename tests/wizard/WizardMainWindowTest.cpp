@@ -1,0 +1,252 @@
+// A new user's first minute on the real main window: with no recent
+// production the start opens the wizard; the user names the show, chooses
+// the "Band Medium" preset, a uniform and a 360 x 160 field, and finishes.
+// The drill then holds the preset's performers in the bull pen, each
+// section in its figure and uniform. The wizard runs modally, as for the
+// user; the test acts from inside its loop.
+#include "tests/frame/MainFrameFixture.h"
+
+#include "WizardTestSupport.h"
+
+#include "app/AdministrationSettings.h"
+#include "app/ContentMigration.h"
+#include "app/ContentFolders.h"
+#include "app/GlobalSettings.h"
+#include "app/SrdTextCtrl.h"
+#include "core/BoundingBox.h"
+#include "equipment/UniformProfiles.h"
+#include "forms/Form.h"
+#include "frame/NewDrillWizardRunner.h"
+#include "models/ModelGroup.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "support/ScreenPixels.h"
+#include "support/TestFiles.h"
+#include "view/BullPen.h"
+#include "view/Camera.h"
+#include "view/GL_Window.h"
+#include "view/PanelMain.h"
+#include "wizard/WizardCanvasSize.h"
+#include "wizard/WizardPerformerSections.h"
+#include "wizard/WizardProductionInfo.h"
+#include "wizard/WizardWardrobe.h"
+
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/listbox.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <regex>
+#include <vector>
+
+namespace
+{
+using wizardtest::Choose;
+using wizardtest::Click;
+using wizardtest::Type;
+using Step = std::function<void(Wizard&)>;
+
+constexpr int kInitCommand = 337;
+constexpr int kWizardCommand = 335;
+constexpr int kPerspectiveView = 701;
+
+// The wizard windows that exist, shown or not.
+std::vector<Wizard*> Wizards()
+{
+    std::vector<Wizard*> found;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* wizard = dynamic_cast<Wizard*>(window))
+            found.push_back(wizard);
+    return found;
+}
+
+// Runs the steps from inside the wizard's modal loop, one per pass of it,
+// each on the page the previous one led to.
+void DriveWizard(std::vector<Step> steps)
+{
+    auto remaining = std::make_shared<std::vector<Step>>(std::move(steps));
+    auto run = std::make_shared<std::function<void()>>();
+    *run = [remaining, run] {
+        Wizard* modal = nullptr;
+        for (Wizard* wizard : Wizards())
+            if (wizard->IsModal() && wizard->IsShown())
+                modal = wizard;
+        if (!modal)
+        {
+            wxTheApp->CallAfter(*run);
+            return;
+        }
+        const Step step = remaining->front();
+        remaining->erase(remaining->begin());
+        step(*modal);
+        if (!remaining->empty())
+            wxTheApp->CallAfter(*run);
+    };
+    wxTheApp->CallAfter(*run);
+}
+
+template <class P> P* On(Wizard& wizard)
+{
+    auto* page = dynamic_cast<P*>(wizard.GetCurrentPage());
+    EXPECT_NE(page, nullptr) << typeid(P).name();
+    return page;
+}
+
+void Next(Wizard& wizard)
+{
+    Click(dynamic_cast<myWizardPageSimple*>(wizard.GetCurrentPage())->GetNextButton());
+}
+
+void KeepShot(wxWindow* window, const wxString& name)
+{
+    testsupport::PumpFor(300);
+    window->Refresh();
+    window->Update();
+    const wxImage shot = testsupport::CaptureWindow(window);
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/" + name, wxBITMAP_TYPE_PNG)) << name;
+}
+
+// A uniform of the musicians' figure besides the default: the default's
+// files with its red materials made navy.
+void WriteNavyUniform(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder + "Navy");
+    for (const auto& entry : fs::directory_iterator(folder + "Stridera"))
+    {
+        std::string bytes = testsupport::ReadBytes(entry.path());
+        if (entry.path().extension() == ".xrf")
+            bytes = std::regex_replace(bytes, std::regex(">178 28 40 "), ">24 36 110 ");
+        testsupport::WriteBytes(fs::path(folder + "Navy") / entry.path().filename(), bytes);
+    }
+    std::string profile = testsupport::ReadBytes(fs::path(folder + "Stridera.uni"));
+    profile = std::regex_replace(profile, std::regex("Directory = Stridera/"), "Directory = Navy/");
+    profile = std::regex_replace(profile, std::regex("Name = Stridera"), "Name = Navy");
+    testsupport::WriteBytes(folder + "Navy.uni", profile);
+}
+
+class WizardMainWindowTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        // The wizard the program runs, not the fixture's stand-in.
+        SeamSlot<NewDrillWizardRunner>::Set(nullptr);
+        GlobalSettings* settings = GlobalSettings::GetInstance();
+        settings->GetAdministrationSettings()->ClearRecentFiles();
+        settings->SetAutoOpenLatest(false);
+        // The shipped content that a start copies into the user's folders,
+        // from the build folder the tests run in.
+        wxArrayString shipped;
+        shipped.Add(wxGetCwd() + "/");
+        ContentMigration::Run(shipped);
+        WriteNavyUniform(GetUniformFolderPath("James", true).utf8_string());
+    }
+};
+} // namespace
+
+TEST_F(WizardMainWindowTest, ANewUsersFirstDrillFromTheWizard)
+{
+    const wxString showName = "Autumn Show";
+    bool finished = false;
+    DriveWizard({
+        [](Wizard& wizard) {
+            ASSERT_NE(On<WizardStart>(wizard), nullptr);
+            KeepShot(&wizard, "WizardStart.png");
+            // The wizard command while it runs opens no second one.
+            wxCommandEvent again(wxEVT_MENU, kWizardCommand);
+            GetDrillFrame()->ProcessWindowEvent(again);
+            EXPECT_EQ(Wizards().size(), 1u);
+            Click(On<WizardStart>(wizard)->GetStartButton());
+        },
+        [showName](Wizard& wizard) {
+            Type(On<WizardProductionInfo>(wizard)->GetShowTitleText(), showName);
+            Next(wizard);
+            Next(wizard);
+        },
+        [](Wizard& wizard) {
+            auto* sections = On<WizardPerformerSections>(wizard);
+            Choose(sections->GetPresetChoice(), "Band Medium (94)");
+            KeepShot(&wizard, "WizardSections.png");
+            Next(wizard);
+        },
+        [](Wizard& wizard) {
+            auto* wardrobe = On<WizardWardrobe>(wizard);
+            wxTheApp->ProcessPendingEvents();
+            Choose(wardrobe->GetUniformList(), "Navy");
+            Click(wardrobe->FindWindow(WizardWardrobe::kApplyToAllButton));
+            Next(wizard);
+        },
+        [&finished](Wizard& wizard) {
+            auto* field = On<WizardCanvasSize>(wizard);
+            Choose(field->GetPresetChoice(), "Custom");
+            Type(field->GetNumberField(0), "360");
+            Type(field->GetNumberField(1), "160");
+            Next(wizard);
+            finished = true;
+        },
+    });
+    wxCommandEvent init(wxEVT_MENU, kInitCommand);
+    frame->ProcessWindowEvent(init);
+    // The pump runs the wizard's modal loop, and returns once it has ended
+    // and the wizard is gone.
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return finished && Wizards().empty(); }, 60000));
+
+    EXPECT_EQ(frame->GetProductionInfo().GetName(), showName);
+    Gui& gui = *Gui::GetInstance();
+    EXPECT_EQ(gui.GetFieldType(), 419);
+    EXPECT_FLOAT_EQ(gui.GetCanvasWidth(), 360.0f);
+    EXPECT_FLOAT_EQ(gui.GetCanvasDepth(), 160.0f);
+
+    // The preset's sections whose kind the equipment list has, each a row of
+    // the bull pen, its performers in its figure and uniform.
+    int expected = 0;
+    int sections = 0;
+    for (const auto& [count, code] : std::vector<std::pair<int, int>>{
+             {10, 1940}, {12, 1930}, {10, 1961}, {10, 1901}, {6, 1902}, {10, 1905}, {6, 1906}, {4, 1801},
+             {2, 1802}, {1, 1812}, {1, 1813}, {1, 1814}, {1, 1815}, {10, 2005}, {6, 2030}})
+        if (gui.GetEquipmentTexture(code))
+        {
+            expected += count;
+            ++sections;
+        }
+    const auto& performers = PerformerListSingleton::GetPerformers();
+    ASSERT_EQ(static_cast<int>(performers.size()), expected);
+    EXPECT_EQ(static_cast<int>(gui.GetBullPen()->GetForms().size()), sections);
+    std::map<wxString, int> byUniform;
+    for (const auto& performer : performers)
+    {
+        EXPECT_TRUE(performer->GetFormName(1, 0).StartsWith("BullPen")) << performer->GetTag();
+        EXPECT_EQ(performer->GetModel(), gui.GetEquipmentId(performer->GetInstrument()) < 2000 ? "James" : "Sally");
+        ++byUniform[performer->GetModel() + "/" + performer->GetBaseUniform()];
+    }
+    EXPECT_EQ(byUniform["Sally/Stridera"], gui.GetEquipmentTexture(2030) ? 16 : 10);
+    EXPECT_EQ(byUniform["James/Navy"], expected - byUniform["Sally/Stridera"]);
+    EXPECT_EQ(performers.front()->GetTag(), "F1");
+    // The figure has the chosen uniform to wear, read from its profile.
+    EXPECT_TRUE(gui.GetModelGroup("James")->IsUniformLoaded("Navy"));
+
+    // The new drill in 3D, the camera in front of the bull pen's rows.
+    frame->SetViewMode(kPerspectiveView, true);
+    BoundingBox rows(false);
+    for (const auto& performer : performers)
+        rows.AddPoint(performer->GetPosition());
+    const VECTOR3 centre = rows.GetCentre();
+    testsupport::PumpFor(300);
+    const wxImage before = testsupport::CaptureWindow(frame);
+    Camera& camera = frame->GetPanelMain()->GetGLWindow()->GetCamera();
+    camera.SetLocationAndFocus(VECTOR3(centre.x, centre.y - 7.0f, 8.0f), VECTOR3(centre.x, centre.y, 0.0f));
+    frame->UpdateDisplay();
+    // The server may show the new frame some time after it was drawn.
+    const wxImage shot = testsupport::CaptureWindowWhen(frame, [&](const wxImage& now) {
+        return now.IsOk() && now.GetSize() == before.GetSize() &&
+               !std::equal(now.GetData(), now.GetData() + now.GetWidth() * now.GetHeight() * 3, before.GetData());
+    });
+    EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/WizardNewDrill3D.png", wxBITMAP_TYPE_PNG));
+}
