@@ -241,7 +241,7 @@ TEST_F(WizardMainWindowTest, ANewUsersFirstDrillFromTheWizard)
     testsupport::PumpFor(300);
     const wxImage before = testsupport::CaptureWindow(frame);
     Camera& camera = frame->GetPanelMain()->GetGLWindow()->GetCamera();
-    camera.SetLocationAndFocus(VECTOR3(centre.x, centre.y - 7.0f, 8.0f), VECTOR3(centre.x, centre.y, 0.0f));
+    camera.SetLocationAndFocus(VECTOR3(centre.x, centre.y - 9.0f, 16.0f), VECTOR3(centre.x, centre.y - 2.0f, 0.0f));
     frame->UpdateDisplay();
     // The server may show the new frame some time after it was drawn.
     const wxImage shot = testsupport::CaptureWindowWhen(frame, [&](const wxImage& now) {
