@@ -11,6 +11,10 @@
 
 #include <vector>
 
+class PageCoordinates;
+class wxDC;
+class wxPoint;
+
 class WidgetExpand
 {
 public:
@@ -52,6 +56,14 @@ public:
     bool Overlaps(const WidgetExpand& other) const;
     void Reset();
     void Draw(unsigned int renderMode) const;
+    // The size of a handle on the printed page, in field units.
+    static constexpr float kPageHandleSize = 0.4f;
+    // The four corner handles as squares on a printed page, in its
+    // canvas-image pixels.
+    void DrawOnPage(wxDC& dc, const PageCoordinates* page) const;
+    // The first handle (905 to 908) whose square holds the page pixel; 0
+    // and false when none does.
+    bool HitTestPage(const wxPoint& point, int& code, const PageCoordinates* page) const;
 
 private:
     VECTOR2 _first{1.0f, 1.0f};

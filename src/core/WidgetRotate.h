@@ -12,6 +12,10 @@
 
 #include <vector>
 
+class PageCoordinates;
+class wxDC;
+class wxPoint;
+
 class WidgetRotate
 {
 public:
@@ -46,6 +50,12 @@ public:
     wxString GetAngleText() const;
     void Reset();
     void Draw(unsigned int renderMode, bool showHandle) const;
+    // The centre (and with showHandle the handle) as squares on a printed
+    // page, in its canvas-image pixels.
+    void DrawOnPage(wxDC& dc, const PageCoordinates* page, bool showHandle) const;
+    // The centre (903) or, with withHandle, the handle (904) under the page
+    // pixel; 0 and false when neither is.
+    bool HitTestPage(const wxPoint& point, int& code, const PageCoordinates* page, bool withHandle) const;
 
 private:
     double _angle = 0.0;

@@ -372,8 +372,13 @@ bool DrillFrame::DeleteSet(int set, int subset, bool adjustTimes, bool refresh)
 
 void DrillFrame::UpdateDisplay()
 {
+    // A change may have touched the canvas: the page draws it anew.
     if (DrillPanel* page = GetDrillPanel())
+    {
+        page->SetPageDirty(true);
+        page->InvalidateCanvasCache();
         page->Refresh(false);
+    }
     if (_panelMain)
         _panelMain->UpdateDisplay();
 }

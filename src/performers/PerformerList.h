@@ -319,7 +319,10 @@ public:
     void DrawSelectionGroup(unsigned int renderMode);
     void DrawEventHighlights(unsigned int renderMode);
     void DrawSelectionSquare();
-    void DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set, int subset, const wxRect* clip, wxGraphicsContext* gc);
+    // Every shown performer of the subset in canvas-image pixels; a
+    // printed page (printing) leaves the selection out.
+    void DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set, int subset, const wxRect* clip, wxGraphicsContext* gc,
+                               bool printing = false);
     // The selection line colour of the i-th of n selected performers.
     static VECTOR4 GetSelectionColour(int index, int count);
     // The path colour of a step size s (path colours on).
@@ -340,6 +343,11 @@ public:
         _selectionSquareStart = start;
         _selectionSquareEnd = end;
     }
+    // The two corners of the selection square, field points.
+    const VECTOR3& GetSelectionSquareStart() const { return _selectionSquareStart; }
+    const VECTOR3& GetSelectionSquareEnd() const { return _selectionSquareEnd; }
+    void SetSelectionSquareStart(const VECTOR3& start) { _selectionSquareStart = start; }
+    void SetSelectionSquareEnd(const VECTOR3& end) { _selectionSquareEnd = end; }
 
     // --- forms, slant and label font of the selection ---
     // Highlights the first form of the current subset whose nearest dot is

@@ -413,7 +413,7 @@ void PerformerListSingleton::DrawSelectionSquare()
 }
 
 void PerformerListSingleton::DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set, int subset, const wxRect* clip,
-                                                   wxGraphicsContext* gc)
+                                                   wxGraphicsContext* gc, bool printing)
 {
     if (!_isPlaying)
         _beatInterval = 0;
@@ -435,8 +435,6 @@ void PerformerListSingleton::DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set
         for (const auto& performer : _performers)
             if (performer->IsShown() && performer->HasSubset(set, subset) && performer->HasProp() == props)
                 order.push_back(performer.get());
-    // The page panel keeps no printing state: its drawing is the screen's.
-    const bool printing = false;
     wxMemoryDC scratch;
     for (Performer* performer : order)
     {

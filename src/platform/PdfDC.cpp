@@ -8,6 +8,18 @@
 #include <wx/graphics.h>
 #include <wx/log.h>
 
+#include <set>
+
+namespace
+{
+// The drawing contexts of the documents being drawn.
+std::set<const wxDC*>& LivePages()
+{
+    static std::set<const wxDC*> pages;
+    return pages;
+}
+} // namespace
+
 PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
     : _path(path)
 {
@@ -34,6 +46,7 @@ PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
         return;
     }
     _dc = std::make_unique<wxGCDC>(context);
+    LivePages().insert(_dc.get());
 }
 
 PdfDC::~PdfDC()
@@ -47,6 +60,11 @@ wxDC& PdfDC::GetDC()
     return *_dc;
 }
 
+bool PdfDC::IsPdfDC(const wxDC& dc)
+{
+    return LivePages().count(&dc) != 0;
+}
+
 void PdfDC::NextPage()
 {
     if (_cairo)
@@ -58,6 +76,7 @@ bool PdfDC::Close()
     if (!IsOk() || _closed)
         return false;
     _closed = true;
+    LivePages().erase(_dc.get());
     _dc.reset();
     cairo_show_page(_cairo);
     cairo_destroy(_cairo);
@@ -78,6 +97,7 @@ bool PdfDC::Close()
 // Drops an unfinished document and its temporary file.
 void PdfDC::prv_Release()
 {
+    LivePages().erase(_dc.get());
     _dc.reset();
     if (_cairo)
         cairo_destroy(_cairo);

@@ -30,6 +30,8 @@ public:
     // Ends the last page and writes the file; false (the target untouched)
     // when anything failed.
     bool Close();
+    // Whether the drawing context is a page of a PDF document being drawn.
+    static bool IsPdfDC(const wxDC& dc);
 
 private:
     void prv_Release();

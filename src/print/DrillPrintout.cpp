@@ -1,41 +1,76 @@
 #include "print/DrillPrintout.h"
 
-#include "core/DrillTime.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
 
-DrillPrintout::DrillPrintout(const wxString& title) : wxPrintout(title)
+#include <wx/dcmemory.h>
+#include <wx/log.h>
+
+DrillPrintout::DrillPrintout(const wxString& title)
+    : wxPrintout(title)
+    , _drillSetList(&DrillSetListSingleton::GetInstance())
+    , _font(new wxFont(1500, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxEmptyString,
+                       wxFONTENCODING_DEFAULT))
 {
+}
+
+DrillPrintout::~DrillPrintout()
+{
+    delete _font;
+}
+
+bool DrillPrintout::OnBeginDocument(int startPage, int endPage)
+{
+    return wxPrintout::OnBeginDocument(startPage, endPage);
 }
 
 bool DrillPrintout::HasPage(int page)
 {
-    return page >= 1 && page <= GetDrillSetList().GetNumberOfPages();
+    return page >= 1 && page <= _drillSetList->GetNumberOfPages();
 }
 
 void DrillPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
 {
-    const int pages = GetDrillSetList().GetNumberOfPages();
-    *minPage = pages > 0 ? 1 : 0;
-    *maxPage = pages;
-    *pageFrom = *minPage;
-    *pageTo = pages;
+    *minPage = 1;
+    *maxPage = _drillSetList->GetNumberOfPages();
+    *pageFrom = 1;
+    *pageTo = _drillSetList->GetNumberOfPages();
+}
+
+wxSize DrillPrintout::BitmapSize(const wxSize& paper)
+{
+    wxSize size = paper;
+    while (size.x > kMaxBitmapWidth)
+        size = wxSize(size.x / 2, size.y / 2);
+    return size;
 }
 
 bool DrillPrintout::OnPrintPage(int page)
 {
-    wxDC* dc = GetDC();
-    if (!dc || !_drillPanel || !HasPage(page))
+    wxDC* target = GetDC();
+    if (!target || !_drillPanel)
         return false;
-    DrillSetListSingleton& sets = GetDrillSetList();
-    const DrillTime before = sets.GetCurrentDrillTime();
     int set = 1, subset = 0;
-    sets.GetSetAndSubsetFromPage(page - 1, &set, &subset);
-    sets.SetCurrentSetSubsetAndCount(set, subset, 0);
-    const bool printing = _drillPanel->IsPrinting();
+    _drillSetList->GetSetAndSubsetFromPage(page - 1, &set, &subset);
+    const wxRect paper = GetLogicalPaperRect();
+    wxLogDebug("DrillPrintout::OnPrintPage: pageSize (%d, %d)", paper.width, paper.height);
+    const wxSize size = BitmapSize(paper.GetSize());
+    if (size.x <= 0 || size.y <= 0)
+        return false;
+    wxBitmap bitmap(size.x, size.y);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.SetFont(*_font);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.SetMapMode(wxMM_TEXT);
+    dc.Clear();
+    _drillSetList->SetCurrentSetSubsetAndCount(set, subset, 0);
     _drillPanel->SetPrinting(true);
-    _drillPanel->DrawDrillPage(*dc);
-    _drillPanel->SetPrinting(printing);
-    sets.SetCurrentSetAndCount(before.GetSet(), before.GetCount());
+    _drillPanel->DrawDrillPage(dc, nullptr);
+    _drillPanel->SetPrinting(false);
+    const wxSize targetSize = target->GetSize();
+    target->StretchBlit(0, 0, targetSize.x, targetSize.y, &dc, 0, 0, size.x, size.y, wxCOPY, false, -1, -1);
+    dc.SelectObject(wxNullBitmap);
     return true;
 }

@@ -92,7 +92,11 @@ void DrillTextCtrlObj::RecalculateRotateCenter()
 void DrillTextCtrlObj::CreateControl()
 {
     DrillFrame* frame = GetDrillFrame();
-    DrillPanel* page = frame ? frame->GetDrillPanel() : nullptr;
+    CreateControl(frame ? frame->GetDrillPanel() : nullptr);
+}
+
+void DrillTextCtrlObj::CreateControl(wxWindow* page)
+{
     if (!page)
         return;
     wxTextCtrl* control = new wxTextCtrl(page, kControlId, wxEmptyString, rect.GetPosition(), rect.GetSize(),
@@ -147,8 +151,17 @@ void DrillTextCtrlObj::ImportJsonRapid(const rapidjson::Value& object)
         if (std::isfinite(size))
             fontFieldSize = static_cast<float>(size);
     }
+    prv_TakeIdIfNone();
     CreateControl();
     prv_SetControlValue(text);
+}
+
+void DrillTextCtrlObj::prv_TakeIdIfNone()
+{
+    // Files keep no ids: a box read from one takes the next, so that every
+    // box of the drill has its own and new boxes come after them.
+    if (id == 0)
+        id = NextId();
 }
 
 namespace
@@ -232,6 +245,7 @@ void DrillTextCtrlObj::load(Archive& ar, const unsigned int version)
         expandWidget.SetMinXY(p[0], q[1]);
     }
     RecalculateRotateCenter();
+    prv_TakeIdIfNone();
     CreateControl();
     text = srd::text::FromStored(srd::text::LoadNarrow(ar));
     prv_SetControlValue(text);

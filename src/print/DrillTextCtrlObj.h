@@ -46,6 +46,8 @@ public:
     void RecalculateRotateCenter();
     // A hidden text control on the printed-page view; none without a view.
     void CreateControl();
+    // The same on the given page view.
+    void CreateControl(wxWindow* page);
 
     int GetId() const { return id; }
     void SetId(int newId) { id = newId; }
@@ -86,6 +88,7 @@ private:
 
     // Sets the control's value with its change notification.
     void prv_SetControlValue(const wxString& value);
+    void prv_TakeIdIfNone();
 
     friend class boost::serialization::access;
     template <class Archive>

@@ -81,7 +81,7 @@ void UADrillTextCtrl::prv_SwapSettings()
     if (DrillPanel* view = GetPerformerList()->GetDrillPanel())
     {
         view->RequestRedraw();
-        view->LayoutTextControls();
+        view->PlaceTextBoxControls();
         wxLogStatus("UADrillTextCtrl::HandleUndo SetFocus()");
         view->SetFocus();
     }

@@ -56,8 +56,8 @@ void UASubsetChange::HandleUndo()
     _groups = std::move(heldGroups);
     if (DrillPanel* page = PerformerListSingleton::GetInstance()->GetDrillPanel())
     {
-        page->Redraw();
-        page->LayoutTextBoxes();
+        page->RequestRedraw();
+        page->PlaceTextBoxControls();
         wxLogStatus("UASubsetChange::HandleUndo SetFocus()");
         page->SetFocus();
     }

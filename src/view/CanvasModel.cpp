@@ -87,7 +87,6 @@ CanvasModel& CanvasModel::operator=(const CanvasModel& other)
     _usingTexture = other._usingTexture;
     std::copy(other._textureScale, other._textureScale + 2, _textureScale);
     _canvasScale = other._canvasScale;
-    std::copy(other._canvasImageCentre, other._canvasImageCentre + 2, _canvasImageCentre);
     RecalculateIterators();
     return *this;
 }
@@ -577,10 +576,10 @@ void CanvasModel::SetTextureScale(const VECTOR2& scale)
     _textureScale[1] = scale.y;
 }
 
-void CanvasModel::SetCanvasImageCenter(int x, int y)
+std::pair<int, int> CanvasModel::GetCanvasImageCenter() const
 {
-    _canvasImageCentre[0] = x;
-    _canvasImageCentre[1] = y;
+    return {static_cast<int>(_canvasHalfSize[0] * 200.0 / 2.0),
+            static_cast<int>(_canvasHalfSize[1] * 200.0 / 2.0 + _majorDistance[1] * 10.0)};
 }
 
 void CanvasModel::CheckLoadedValues() const

@@ -180,9 +180,9 @@ public:
     int GetOutlineThickness() const { return _canvasImagePenWidth; }
     void SetOutlineThickness(int width) { _canvasImagePenWidth = width; }
     short GetMarbleStyle() const { return _marbleStyle; }
-    // Pixels; set by the canvas image of the printed page.
-    std::pair<int, int> GetCanvasImageCenter() const { return {_canvasImageCentre[0], _canvasImageCentre[1]}; }
-    void SetCanvasImageCenter(int x, int y);
+    // The pixel of the field origin in the canvas image (100 pixels per
+    // field unit, the depth major distance as room above the field).
+    std::pair<int, int> GetCanvasImageCenter() const;
 
     // ---- Position read-out
     // The width text of the point; the depth text is appended to depthText.
@@ -248,7 +248,6 @@ private:
     bool _usingTexture = false;
     float _textureScale[2] = {1.0f, 1.0f};
     float _canvasScale = 1.0f;
-    int _canvasImageCentre[2] = {0, 0};
     std::unique_ptr<CanvasGridIterator> _depthIterator;
     std::unique_ptr<CanvasGridIterator> _widthIterator;
 };

@@ -55,7 +55,6 @@ void Gui::CreateCanvasImage(wxDC& dc, bool pdf)
     const double ch = canvas.GetCanvasSize().y * 200.0;
     const int cx = static_cast<int>(cw / 2.0);
     const int cy = static_cast<int>(ch / 2.0 + md);
-    _canvas.SetCanvasImageCenter(cx, cy);
     wxPen pen(colours.majorColor.GetWxColour(), 12, wxPENSTYLE_SOLID);
     pen.SetCap(wxCAP_BUTT);
     dc.SetPen(pen);

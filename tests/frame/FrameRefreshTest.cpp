@@ -68,14 +68,14 @@ TEST_F(FrameRefreshTest, APositionShowsItsSetOnThePageAndSparesTheToolDuringPlay
 {
     refresh.PositionChanged(2, false);
     EXPECT_EQ(calls, (Calls{"tool display"}));
-    EXPECT_EQ(frame->GetDrillPanel()->GetDrillSet(), 2);
+    EXPECT_EQ(frame->GetDrillPanel()->GetDrillSet(), GetDrillSetList().GetDrillSetAt(2));
     EXPECT_TRUE(frame->GetDrillPanel()->IsPageDirty());
 
     calls.clear();
     frame->GetDrillPanel()->SetPageDirty(false);
     refresh.PositionChanged(1, true);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(frame->GetDrillPanel()->GetDrillSet(), 1);
+    EXPECT_EQ(frame->GetDrillPanel()->GetDrillSet(), GetDrillSetList().GetDrillSetAt(1));
     EXPECT_TRUE(frame->GetDrillPanel()->IsPageDirty());
 }
 

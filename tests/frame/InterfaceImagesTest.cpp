@@ -103,6 +103,8 @@ std::vector<Contract> AllImages()
     c.Add("Wizard/wizBG.gif", 800, 360);
     c.Add("Wizard/", {"wizVbut_static", "wizVbut_over", "wizVbut_disabled"}, {".png"}, 32, 32, true);
     c.Add("Wizard/", {"wizWelcome", "logoSmall", "wizDivider"}, {".gif"}, 0, 0);
+
+    c.Add("Stridera.png", 512, 128);
     return c.rows;
 }
 
@@ -232,5 +234,6 @@ TEST_F(InterfaceImagesTest, GeneratorMakesTheSameBytesEveryTime)
         const std::string b((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>());
         EXPECT_TRUE(!a.empty() && a == b) << relative.string();
     }
-    EXPECT_EQ(files, static_cast<int>(AllImages().size()));
+    // Besides the images, the printed page's two lock icons (SVG).
+    EXPECT_EQ(files, static_cast<int>(AllImages().size()) + 2);
 }

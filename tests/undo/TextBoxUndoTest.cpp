@@ -27,10 +27,8 @@ class RecordingPage : public DrillPanel
 public:
     explicit RecordingPage(wxWindow* parent) : DrillPanel(parent) {}
 
-    void Redraw() override { calls.push_back("Redraw"); }
     void RequestRedraw() override { calls.push_back("RequestRedraw"); }
-    void LayoutTextControls() override { calls.push_back("LayoutTextControls"); }
-    void LayoutTextBoxes() override { calls.push_back("LayoutTextBoxes"); }
+    void PlaceTextBoxControls() override { calls.push_back("PlaceTextBoxControls"); }
     void SetFocus() override { calls.push_back("SetFocus"); }
 
     std::vector<std::string> calls;
@@ -116,14 +114,16 @@ TEST_F(TextBoxUndoTest, SettingsUndoLeavesTheCurrentText)
     Box().SetFont(bold);
     Box().SetText("Written after the move");
 
+    // The page view lays the restored box out again: its rectangle follows
+    // the corners.
     GetUndoSingleton()->Undo();
     EXPECT_EQ(Box().GetExpandWidget().GetMin(), VECTOR3(1.0f, 2.0f, 0.0f));
-    EXPECT_EQ(Box().GetRect(), wxRect(10, 20, 120, 40));
+    EXPECT_EQ(Box().GetRect(), _frame->GetDrillPanel()->FieldRectToPage(1.0f, 3.0f, 5.0f, 2.0f));
     EXPECT_EQ(Box().GetFont(), font);
     EXPECT_EQ(Box().GetText(), "Written after the move");
 
     GetUndoSingleton()->Redo();
-    EXPECT_EQ(Box().GetRect(), wxRect(30, 40, 200, 60));
+    EXPECT_EQ(Box().GetRect(), _frame->GetDrillPanel()->FieldRectToPage(3.0f, 3.0f, 5.0f, 4.0f));
     EXPECT_EQ(Box().GetFont(), bold);
     EXPECT_EQ(Box().GetText(), "Written after the move");
 }
@@ -149,10 +149,10 @@ TEST_F(TextBoxUndoTest, UndoRefreshesThePageView)
 
     GetUndoSingleton()->AddUndo(new UASubsetChange(Page(), 1, 1));
     GetUndoSingleton()->Undo();
-    EXPECT_EQ(page->calls, (std::vector<std::string>{"Redraw", "LayoutTextBoxes", "SetFocus"}));
+    EXPECT_EQ(page->calls, (std::vector<std::string>{"RequestRedraw", "PlaceTextBoxControls", "SetFocus"}));
 
     page->calls.clear();
     GetUndoSingleton()->AddUndo(new UADrillTextCtrl(Box(), 1, 1, false, false));
     GetUndoSingleton()->Undo();
-    EXPECT_EQ(page->calls, (std::vector<std::string>{"RequestRedraw", "LayoutTextControls", "SetFocus"}));
+    EXPECT_EQ(page->calls, (std::vector<std::string>{"RequestRedraw", "PlaceTextBoxControls", "SetFocus"}));
 }

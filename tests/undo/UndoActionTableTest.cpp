@@ -11,6 +11,7 @@
 #include "UndoTestSupport.h"
 #include "equipment/Prop.h"
 #include "frame/DrillFrame.h"
+#include "print/DrillPanel.h"
 #include "timeline/TimelineModel.h"
 #include "undo/PerformerNames.h"
 #include "undo/UAConvertSetToSubset.h"
@@ -404,6 +405,14 @@ void MoveSetFlag(UndoSingleton& stack)
     Sets().SetCountsForSet(2, 12);
 }
 
+// A text box's font height in field units as the page view lays it out
+// (it does so again whenever its boxes' controls are placed).
+float PageFontSize(const DrillTextCtrlObj& box)
+{
+    DrillPanel* page = GetDrillFrame() ? GetDrillFrame()->GetDrillPanel() : nullptr;
+    return page ? page->PageDistanceToField(static_cast<float>(box.GetFont().GetPixelSize().y)) : 0.5f;
+}
+
 // A text box on the page of subset 1 of set 1.
 DrillTextCtrlObj MakeTextBox()
 {
@@ -412,7 +421,7 @@ DrillTextCtrlObj MakeTextBox()
     box.SetRect(wxRect(10, 20, 120, 40));
     box.GetExpandWidget().SetMinXY(1.0f, 2.0f);
     box.GetExpandWidget().SetMaxXY(5.0f, 3.0f);
-    box.SetFontFieldSize(0.5f);
+    box.SetFontFieldSize(PageFontSize(box));
     return box;
 }
 
@@ -445,7 +454,7 @@ void RestyleTextBox(UndoSingleton& stack)
     box.GetExpandWidget().SetMinXY(3.0f, 4.0f);
     box.GetExpandWidget().SetMaxXY(9.0f, 6.0f);
     box.SetFont(wxFontInfo(wxSize(0, 20)).Family(wxFONTFAMILY_SWISS).Bold());
-    box.SetFontFieldSize(0.75f);
+    box.SetFontFieldSize(PageFontSize(box));
 }
 
 // Subset 1 of set 1 and set 2 smoothed: their paths and start positions change.

@@ -7,6 +7,8 @@
 #include "app/GlobalSettings.h"
 #include "performers/Performer.h"
 #include "print/DrillPanel.h"
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
 #include "core/DrillTimeRange.h"
 #include "timeline/TimelineModel.h"
 #include "view/GLBitmapFont.h"
@@ -204,18 +206,24 @@ TEST_F(FieldViewFrame, ZoomActsInTheFieldModesOnly)
         panel->Zoom(3);
         EXPECT_EQ(view->GetCamera().GetZoomFactor() != before, c.zooms);
     }
-    // The printed page zooms in its own view, by a fifteenth a unit and
-    // within its bounds.
+    // The printed page zooms its page view by a fifteenth a unit, within
+    // its bounds, once its lock is open.
     DrillPanel* page = panel->GetDrillPanel();
-    EXPECT_DOUBLE_EQ(page->GetZoom(), 1.2);
+    DrillSet* set = GetDrillSetList().GetDrillSetAt(-1);
+    const double start = set->GetPrintUserScaleX();
+    panel->Zoom(3);
+    EXPECT_DOUBLE_EQ(set->GetPrintUserScaleX(), start);
+    page->ToggleLockPageView();
+    panel->Zoom(3);
+    EXPECT_NEAR(set->GetPrintUserScaleX(), start * 1.2, 1e-6);
     panel->Zoom(-3);
-    EXPECT_DOUBLE_EQ(page->GetZoom(), 1.2 * 0.8);
+    EXPECT_NEAR(set->GetPrintUserScaleX(), start * 1.2 * 0.8, 1e-6);
     for (int i = 0; i < 40; ++i)
         panel->Zoom(5);
-    EXPECT_DOUBLE_EQ(page->GetZoom(), DrillPanel::kMaxZoom);
-    for (int i = 0; i < 40; ++i)
+    EXPECT_DOUBLE_EQ(set->GetPrintUserScaleX(), PageTransform::kMaxScale);
+    for (int i = 0; i < 80; ++i)
         panel->Zoom(-5);
-    EXPECT_DOUBLE_EQ(page->GetZoom(), DrillPanel::kMinZoom);
+    EXPECT_DOUBLE_EQ(set->GetPrintUserScaleY(), PageTransform::kMinScale);
 }
 
 TEST_F(FieldViewFrame, ThePlaybackViewStepsTheClockBy33Milliseconds)

@@ -577,6 +577,39 @@ void Wizard(Generator& g)
 }
 } // namespace
 
+// The printed page's logo (opaque, 4:1) and its page-view lock icons, whose
+// shapes are exact black so that the view can tint them.
+void PrintedPage(Generator& g, const fs::path& root)
+{
+    Canvas logo(512, 128, kWhite);
+    logo.Fill(shape::RoundRect(6, 14, 106, 114, 18), Vertical(Rgb(0x4d8fd4), Rgb(0x2a5f9c), 14, 114));
+    for (int i = 0; i < 3; ++i)
+        logo.Fill(shape::Disc(34 + i * 22, 88 - i * 20, 9), kWhite);
+    logo.Fill(shape::Segment(34, 88, 78, 48, 5), kWhite);
+    g.Text().Draw(logo, U"Stridera", 310, 64, 84, Rgb(0x253241), 380);
+    g.Png("Stridera.png", logo);
+
+    const char* const body = "<rect x=\"4\" y=\"10\" width=\"16\" height=\"12\" rx=\"2\" fill=\"#000000\"/>";
+    const char* const closed = "<path d=\"M7 10 V7 a5 5 0 0 1 10 0 V10\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2.5\"/>";
+    const char* const open = "<path d=\"M7 10 V7 a5 5 0 0 1 10 0 V5\" transform=\"translate(8 0)\" fill=\"none\" "
+                             "stroke=\"#000000\" stroke-width=\"2.5\"/>";
+    const auto svg = [&](const std::string& name, const char* shackle) {
+        const fs::path path = root / name;
+        fs::create_directories(path.parent_path());
+        std::FILE* file = std::fopen(path.string().c_str(), "wb");
+        if (!file)
+            return;
+        std::fprintf(file,
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\">\n"
+                     "%s\n%s\n<circle cx=\"12\" cy=\"16\" r=\"1.8\" fill=\"#ffffff\"/>\n</svg>\n",
+                     shackle, body);
+        std::fclose(file);
+    };
+    svg("lock.svg", closed);
+    svg("lock-unlock.svg", open);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3)
@@ -602,6 +635,7 @@ int main(int argc, char** argv)
         Bars(g);
         Timeline(g);
         Wizard(g);
+        PrintedPage(g, argv[2]);
         failures = g.Failures();
     }
     FT_Done_Face(face);

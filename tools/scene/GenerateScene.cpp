@@ -194,6 +194,37 @@ Image Mottle(int size, float low, uint32_t seed, int blobs, float radius)
     return image;
 }
 
+// A desk's wood: long grain lines that wander a little, in warm browns,
+// repeating across the 512-pixel square.
+Image Desk(int size, uint32_t seed)
+{
+    Image image(size, size, 3);
+    Noise noise(seed);
+    std::vector<float> wander(static_cast<size_t>(size));
+    float drift = 0.0f;
+    for (int x = 0; x < size; ++x)
+    {
+        drift += (noise.Next() - 0.5f) * 0.6f;
+        drift *= 0.97f;
+        wander[static_cast<size_t>(x)] = drift;
+    }
+    const float pi = 3.14159265f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            const float v = y + wander[static_cast<size_t>(x)] * 6.0f +
+                            4.0f * std::sin(2.0f * pi * x / static_cast<float>(size));
+            const float rings = 0.5f + 0.5f * std::sin(2.0f * pi * v / 23.0f) * std::sin(2.0f * pi * v / 97.0f);
+            const float fleck = noise.Next() * 0.08f;
+            const float shade = 0.78f + 0.22f * rings - fleck;
+            unsigned char* p = image.At(x, y);
+            p[0] = static_cast<unsigned char>(std::clamp(168.0f * shade, 0.0f, 255.0f));
+            p[1] = static_cast<unsigned char>(std::clamp(116.0f * shade, 0.0f, 255.0f));
+            p[2] = static_cast<unsigned char>(std::clamp(70.0f * shade, 0.0f, 255.0f));
+        }
+    return image;
+}
+
 void SkyBox(const fs::path& folder, const float (&sky)[3], const float (&ground)[3], const float (&wall)[3])
 {
     const char* const sides[4] = {"posz.jpg", "negx.jpg", "negz.jpg", "posx.jpg"};
@@ -351,6 +382,9 @@ int main(int argc, char** argv)
         for (int style = 0; style < 3; ++style)
             WritePng(root / "Marbles" / ("M" + std::string(marble.name) + "_" + styles[style] + ".png"),
                      Ball(64, marble.colour, style));
+
+    // The desk the printed page lies on.
+    WriteJpeg(root / "Desk_Texture.jpg", Desk(512, 31u));
 
     const fs::path grass = root / "Grass";
     WriteTga(grass / "DiffuseFieldGrass.tga", Mottle(512, 190.0f, 11u, 40, 90.0f));

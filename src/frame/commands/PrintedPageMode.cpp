@@ -18,7 +18,7 @@ PrintedPageMode::~PrintedPageMode()
     // The count of a drill time is counted from the start of its set.
     GetDrillSetList().SetCurrentSetAndCount(_position.GetSet(), _position.GetCount());
     if (DrillPanel* panel = _host.GetDrillPanel())
-        panel->SetNeedsRepaint(true);
+        panel->SetPageDirty(true);
     _host.UpdateDisplay();
     if (_mode != kPrintedPage)
         _host.ApplyDisplayMode(_mode);

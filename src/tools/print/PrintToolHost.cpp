@@ -1,0 +1,77 @@
+#include "tools/print/PrintToolHost.h"
+
+#include "core/SeamSlot.h"
+#include "frame/DrillFrame.h"
+#include "sets/DrillSetListSingleton.h"
+#include "timeline/TimelineModel.h"
+
+#include <wx/event.h>
+
+DrillPanel* PrintToolHost::GetDrillPanel()
+{
+    DrillFrame* frame = GetDrillFrame();
+    return frame ? frame->GetDrillPanel() : nullptr;
+}
+
+wxWindow* PrintToolHost::GetWindow()
+{
+    return GetDrillFrame();
+}
+
+void PrintToolHost::UpdateDisplay()
+{
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->UpdateDisplay();
+}
+
+DrillTimeRange* PrintToolHost::GetMultiRange()
+{
+    TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
+    return timeline ? &timeline->GetToolRange() : nullptr;
+}
+
+void PrintToolHost::RefreshTimeline()
+{
+    GetDrillSetList().RefreshTimeline();
+}
+
+wxPrintDialogData* PrintToolHost::GetPrintDialogData()
+{
+    DrillFrame* frame = GetDrillFrame();
+    return frame ? &frame->GetPrintDialogData() : nullptr;
+}
+
+void PrintToolHost::Print()
+{
+    if (DrillFrame* frame = GetDrillFrame())
+    {
+        wxCommandEvent event;
+        frame->OnPrint(event);
+    }
+}
+
+void PrintToolHost::PrintPreview()
+{
+    if (DrillFrame* frame = GetDrillFrame())
+    {
+        wxCommandEvent event;
+        frame->OnPrintPreview(event);
+    }
+}
+
+bool PrintToolHost::PrintToPdf(int firstPage, int lastPage)
+{
+    DrillFrame* frame = GetDrillFrame();
+    return frame && frame->PrintToPdf(firstPage, lastPage);
+}
+
+void PrintToolHost::PreviewDotSheets(const DrillTime& begin, const DrillTime& end)
+{
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->PreviewDotSheets(begin, end);
+}
+
+PrintToolHost& GetPrintToolHost()
+{
+    return SeamSlot<PrintToolHost>::Get();
+}

@@ -1,0 +1,222 @@
+#include "tools/print/ToolPrintMode.h"
+
+#include "app/GlobalSettings.h"
+#include "app/UserPrompts.h"
+#include "core/DrillTimeRange.h"
+#include "core/SeamSlot.h"
+#include "print/DrillPanel.h"
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/Subset.h"
+#include "tools/framework/ToolFactory.h"
+#include "tools/print/PrintToolHost.h"
+#include "tools/print/ToolPMPanel.h"
+#include "view/Gui.h"
+
+#include <wx/app.h>
+#include <wx/cmndata.h>
+#include <wx/log.h>
+
+namespace
+{
+ToolRegistration printModeRegistration(ToolPrintMode::kToolId, [](const ToolCreation& creation) {
+    return std::make_unique<ToolPrintMode>(creation.reachedAsDefault);
+});
+
+constexpr int kCustomField = 419;
+
+DrillSet* CurrentSet()
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    return sets.GetNumberOfSets() > 0 ? sets.GetDrillSetAt(-1) : nullptr;
+}
+} // namespace
+
+ToolPrintMode::ToolPrintMode(bool keepRange) : Tool(false)
+{
+    PrintToolHost& host = GetPrintToolHost();
+    if (DrillTimeRange* range = host.GetMultiRange())
+    {
+        range->SetSnapToSubsets(true);
+        if (!keepRange)
+        {
+            range->SetStart(DrillTime(1, 0, 0));
+            range->SetEnd(DrillTime(std::max(GetDrillSetList().GetNumberOfSets(), 1), 0, 0));
+        }
+        range->SetUnordered(false);
+    }
+    host.RefreshTimeline();
+}
+
+ToolPrintMode::~ToolPrintMode()
+{
+    if (DrillTimeRange* range = GetPrintToolHost().GetMultiRange())
+    {
+        range->SetSnapToSubsets(true);
+        range->SetUnordered(true);
+    }
+}
+
+ToolPanel* ToolPrintMode::CreateToolPanel(wxWindow* parent)
+{
+    auto* panel = new ToolPMPanel(parent);
+    _panel = panel;
+    panel->SetTool(this);
+    UpdateToolDisplay();
+    return panel;
+}
+
+ToolPrintMode::PageRange ToolPrintMode::GetPageRange() const
+{
+    PageRange pages;
+    const DrillTimeRange* range = GetPrintToolHost().GetMultiRange();
+    DrillSetListSingleton& sets = GetDrillSetList();
+    if (!range || sets.GetNumberOfSets() == 0)
+        return pages;
+    const DrillTime& begin = range->GetStart();
+    const DrillTime& end = range->GetEnd();
+    pages.first = sets.GetPageIndex(begin.set, begin.subset) + 1;
+    pages.last = sets.GetPageIndex(end.set, end.subset) + 1;
+    pages.beginText = wxString(_("Set ")) + sets.GetSetLabel(begin.set, begin.subset);
+    pages.endText = wxString(_("Set ")) + sets.GetSetLabel(end.set, end.subset);
+    return pages;
+}
+
+void ToolPrintMode::FitToPage()
+{
+    DrillSet* set = CurrentSet();
+    if (!set)
+        return;
+    const double scale = Gui::GetInstance()->GetFieldType() == kCustomField ? 0.1 : 0.07;
+    set->SetPrintUserScale(scale, scale);
+    if (DrillPanel* page = GetPrintToolHost().GetDrillPanel())
+        page->CenterPage();
+}
+
+void ToolPrintMode::SetAllPageViews()
+{
+    const PageView view = CopyView();
+    DrillSetListSingleton& sets = GetDrillSetList();
+    for (int set = 1; set <= sets.GetNumberOfSets(); ++set)
+    {
+        DrillSet* drillSet = sets.GetDrillSetAt(set);
+        for (int subset = 0; subset < drillSet->GetNumberOfSubsets(); ++subset)
+        {
+            Subset* page = drillSet->GetSubset(subset);
+            page->SetPrintOrigin(view.GetPrintOrigin());
+            page->SetPrintUserScale(view.GetPrintUserScale().first, view.GetPrintUserScale().second);
+        }
+    }
+}
+
+PageView ToolPrintMode::CopyView() const
+{
+    DrillSet* set = CurrentSet();
+    if (!set)
+        return PageView();
+    return PageView(set->GetPrintOrigin(), set->GetPrintUserScaleX(), set->GetPrintUserScaleY());
+}
+
+void ToolPrintMode::PasteView(const PageView& view)
+{
+    if (DrillSet* set = CurrentSet())
+    {
+        set->SetPrintOrigin(view.GetPrintOrigin());
+        set->SetPrintUserScale(view.GetPrintUserScale().first, view.GetPrintUserScale().second);
+    }
+    GetPrintToolHost().UpdateDisplay();
+}
+
+bool ToolPrintMode::ToggleLockPageView()
+{
+    DrillPanel* page = GetPrintToolHost().GetDrillPanel();
+    if (!page)
+        return false;
+    page->ToggleLockPageView();
+    return page->IsPageViewLocked();
+}
+
+bool ToolPrintMode::IsPageViewLocked() const
+{
+    DrillPanel* page = GetPrintToolHost().GetDrillPanel();
+    return page && page->IsPageViewLocked();
+}
+
+void ToolPrintMode::UpdateHalts()
+{
+    GetDrillSetList().UpdateHaltFlags();
+}
+
+void ToolPrintMode::Print(const PageRange& range)
+{
+    PrintToolHost& host = GetPrintToolHost();
+    if (wxPrintDialogData* data = host.GetPrintDialogData())
+    {
+        data->SetFromPage(range.first);
+        data->SetToPage(range.last);
+    }
+    host.Print();
+}
+
+void ToolPrintMode::Preview(const PageRange& range)
+{
+    PrintToolHost& host = GetPrintToolHost();
+    if (wxPrintDialogData* data = host.GetPrintDialogData())
+    {
+        data->SetFromPage(range.first);
+        data->SetToPage(range.last);
+    }
+    host.PrintPreview();
+}
+
+void ToolPrintMode::SavePdf(const PageRange& range)
+{
+    wxLogStatus("ToolPMPanel::OnButtonPrintPdf");
+    const int pages = range.last - range.first + 1;
+    const wxString message = wxString(_("You are about to save a PDF document with ")) + wxString::Format("%d", pages) +
+                             _(" pages.  You are saving between ") + range.beginText + _(" and ") + range.endText +
+                             _(".  Press OK to continue or Cancel to stop.");
+    const int answer =
+        SeamSlot<UserPrompts>::Get().Ask(message, wxTheApp->GetAppDisplayName(), wxOK | wxCANCEL | wxICON_INFORMATION);
+    if (answer != wxOK)
+    {
+        wxLogStatus("ToolPMPanel::OnButtonPrintPdf User canceled printing PDF");
+        return;
+    }
+    GetPrintToolHost().PrintToPdf(range.first - 1, range.last);
+}
+
+void ToolPrintMode::SetPrintColour(int id, const wxColour& colour)
+{
+    Gui::GetInstance()->SetColour(id, colour);
+    GetPrintToolHost().UpdateDisplay();
+}
+
+wxColour ToolPrintMode::GetPrintColour(int id) const
+{
+    return Gui::GetInstance()->GetColour(id);
+}
+
+void ToolPrintMode::ResetColours()
+{
+    Gui::GetInstance()->ResetPrintColours();
+    UpdateToolDisplay();
+    GetPrintToolHost().UpdateDisplay();
+}
+
+void ToolPrintMode::SetColorAll(bool colorAll)
+{
+    GlobalSettings::GetInstance()->SetColorAllPerformers(colorAll);
+    GetPrintToolHost().UpdateDisplay();
+}
+
+void ToolPrintMode::SetOutlineThickness(int sliderValue)
+{
+    Gui::GetInstance()->SetOutlineThickness(sliderValue + 1);
+    GetPrintToolHost().UpdateDisplay();
+}
+
+int ToolPrintMode::GetOutlineSliderValue() const
+{
+    return Gui::GetInstance()->GetOutlineThickness() - 1;
+}
