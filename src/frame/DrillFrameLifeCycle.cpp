@@ -23,10 +23,8 @@ commands::FileContext FileContext(DrillFrame& frame)
     return commands::FileContext{
         frame.GetFiles(),
         [&frame] { return frame.CheckForUnsavedChanges(); },
-        [&frame] {
-            frame.Refresh(false);
-            frame.Update();
-        },
+        // What the dialog uncovered alone; the production's redraw follows.
+        [&frame] { frame.Update(); },
         [&frame] { frame.UpdateDisplay(); },
         [&frame](const wxString& title) { frame.SetTitle(title); },
     };
