@@ -11,6 +11,7 @@
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
+#include "support/PageFontSize.h"
 
 #include <boost/shared_ptr.hpp>
 #include <wx/string.h>
@@ -33,6 +34,7 @@ inline void FillSubset(Subset& subset, int set, int index, const std::vector<std
     DrillTextCtrlObj box(true);
     box.SetText("box " + mark);
     box.SetRect(wxRect(10 * set, 20 * index, 120, 40));
+    box.SetFontFieldSize(PageFontSize(box));
     subset.AddTextCtrl(box);
 
     boost::shared_ptr<Bezier> arrow(new Bezier(true));

@@ -12,6 +12,7 @@
 #include "equipment/Prop.h"
 #include "frame/DrillFrame.h"
 #include "print/DrillPanel.h"
+#include "support/PageFontSize.h"
 #include "timeline/TimelineModel.h"
 #include "undo/PerformerNames.h"
 #include "undo/UAConvertSetToSubset.h"
@@ -413,13 +414,7 @@ void MoveSetFlag(UndoSingleton& stack)
     Sets().SetCountsForSet(2, 12);
 }
 
-// A text box's font height in field units as the page view lays it out
-// (it does so again whenever its boxes' controls are placed).
-float PageFontSize(const DrillTextCtrlObj& box)
-{
-    DrillPanel* page = GetDrillFrame() ? GetDrillFrame()->GetDrillPanel() : nullptr;
-    return page ? page->PageDistanceToField(static_cast<float>(box.GetFont().GetPixelSize().y)) : 0.5f;
-}
+using testsupport::PageFontSize;
 
 // A text box on the page of subset 1 of set 1.
 DrillTextCtrlObj MakeTextBox()
