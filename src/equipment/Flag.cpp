@@ -391,40 +391,20 @@ bool Flag::LoadFlag()
 
 bool Flag::LoadProfile(const wxFileName& file)
 {
-    std::unique_ptr<wxFFileInputStream> in;
-    {
-        wxLogNull quiet;
-        in = std::make_unique<wxFFileInputStream>(file.GetFullPath(), "rb");
-    }
-    if (!in->IsOk())
-    {
-        wxLogError("Cannot open file '%s'.", file.GetFullPath());
+    std::string bytes;
+    const PackageZip::Entry read = PackageZip::ReadNamedEntry(file.GetFullPath(), kFlagProfileEntry, bytes);
+    if (read == PackageZip::Entry::kFailed)
         return false;
-    }
-    wxZipInputStream zip(*in, wxConvUTF8);
-    int entries = 0;
-    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+    if (read == PackageZip::Entry::kRead)
     {
-        const wxString name = entry->GetName(wxPATH_UNIX);
-        std::string bytes;
-        if (++entries > PackageZip::kMaxEntries || !PackageZip::ReadEntry(zip, bytes))
-        {
-            wxLogError("Cannot read archive entry '%s'.", name);
-            return false;
-        }
-        if (name != kFlagProfileEntry)
-            continue;
         wxXmlDocument profile;
         if (!EquipmentXml::Load(bytes, profile))
         {
-            wxLogError("LoadFlag: %s is not an XML document", name);
+            wxLogError("LoadFlag: %s is not an XML document", kFlagProfileEntry);
             return false;
         }
         ReadXmlDocumentFlag(profile);
-        break;
     }
-    if (zip.GetLastError() == wxSTREAM_READ_ERROR)
-        return false;
     _fileName = file;
     return true;
 }
