@@ -31,6 +31,12 @@ namespace
 // The loader number the texture slots of flags carry in their debug lines.
 constexpr int kFlagTextures = 4;
 
+// An image file the user names; false when it is missing or unreadable.
+bool ReadImageFile(const wxFileName& file, wxImage& image)
+{
+    return file.FileExists() && ImageFile::Load(file.GetFullPath(), image);
+}
+
 const char* const kFlagProfileEntry = "Flag.flg";
 const char* const kFlagClothEntry = "Flag.xrf";
 const char* const kFlagPoleEntry = "Pole.xrf";
@@ -156,7 +162,7 @@ void Flag::SetShape(const wxImage& image)
 bool Flag::LoadTexture(const wxFileName& file)
 {
     wxImage image;
-    if (!file.FileExists() || !ImageFile::Load(file.GetFullPath(), image))
+    if (!ReadImageFile(file, image))
         return false;
     SetTexture(image);
     return true;
@@ -165,7 +171,7 @@ bool Flag::LoadTexture(const wxFileName& file)
 bool Flag::LoadShape(const wxFileName& file)
 {
     wxImage image;
-    if (!file.FileExists() || !ImageFile::Load(file.GetFullPath(), image))
+    if (!ReadImageFile(file, image))
         return false;
     SetShape(image);
     return true;
@@ -174,7 +180,7 @@ bool Flag::LoadShape(const wxFileName& file)
 bool Flag::LoadBanner(const wxFileName& file)
 {
     wxImage image;
-    if (!file.FileExists() || !ImageFile::Load(file.GetFullPath(), image))
+    if (!ReadImageFile(file, image))
         return false;
     _banner = image.Scale(kBannerWidth, kBannerHeight, wxIMAGE_QUALITY_HIGH);
     return true;
