@@ -2,8 +2,15 @@
 // metronome clicks. Each result carries "buffers": its time as a share of
 // the block's own duration (1024 frames at 48 kHz, 21.3 ms), the time the
 // callback has before the device runs dry.
+//
+// Loading music: five minutes of 44.1 kHz stereo FLAC decoded to 16-bit at
+// 48 kHz, against the floor of the same file only read by the sound library
+// ("floor_ratio", paired iteration by iteration; PairedFloor.h).
 #include "platform/RecordingAudioOutput.h"
+#include "platform/SoundFileDecoder.h"
 #include "timeline/AudioEngine.h"
+
+#include "PairedFloor.h"
 
 #include "../tests/support/SoundFiles.h"
 
@@ -11,6 +18,8 @@
 #include <wx/log.h>
 
 #include <cstdio>
+#include <string>
+#include <unistd.h>
 #include <filesystem>
 #include <vector>
 
@@ -73,4 +82,42 @@ void BM_AudioBlockCopy(benchmark::State& state)
         benchmark::Counter(kBlockSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AudioBlockCopy);
+
+// A music file of a show's length, removed when the program ends.
+struct ShowMusic
+{
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("stridera-bench-show-" + std::to_string(::getpid()) + ".flac"))
+                           .string();
+    ShowMusic() { testsupport::WriteTone(path, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2, 5L * 60 * 44100); }
+    ~ShowMusic() { std::filesystem::remove(path); }
+};
+
+// What the sound library alone takes to read the file.
+long ReadOnly(const std::string& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    std::vector<float> block(16384 * 2);
+    long frames = 0;
+    for (sf_count_t got; (got = sf_readf_float(file, block.data(), 16384)) > 0;)
+        frames += static_cast<long>(got);
+    sf_close(file);
+    return frames;
+}
+
+void BM_MusicLoadFiveMinutes(benchmark::State& state)
+{
+    static const ShowMusic music;
+    benchsupport::PairedFloor paired(state);
+    for (auto _ : state)
+    {
+        paired.Floor([] { benchmark::DoNotOptimize(ReadOnly(music.path)); });
+        paired.Work([] {
+            SoundFileDecoder::Result decoded = SoundFileDecoder::DecodeFile(music.path, kRate);
+            benchmark::DoNotOptimize(decoded.frames.data());
+        });
+    }
+}
+BENCHMARK(BM_MusicLoadFiveMinutes)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace

@@ -24,14 +24,11 @@
 // one. DrillLoad / DrillLoadWithSnapshot and DrillLoadDamaged /
 // DrillLoadDamagedWithSnapshot give the ratios of the two ways.
 #include "app/Misc.h"
-#include "LargeProduction.h"
-#include "BenchTempFolder.h"
+#include "DrillFloor.h"
 #include "PairedFloor.h"
 #include "core/Archives.h"
-#include "core/NumberToken.h"
 #include "files/DrillFile.h"
 #include "files/ProductionSwap.h"
-#include "motion/CEMarchingTechnique.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -42,12 +39,9 @@
 #include <wx/filename.h>
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
-#include <limits>
 #include <map>
 #include <sstream>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -62,160 +56,18 @@ ProductionInfo& Show()
     return show;
 }
 
-struct Drill
-{
-    wxString path;
-    std::string bytes;
-};
-
-// The drill of a generated production, built beside the open one and
-// dropped once written.
-Drill MakeDrill(const ProductionShape& shape)
-{
-    // The swap reaches the field scene, which needs the toolkit.
-    benchsupport::StartToolkit();
-    Drill drill;
-    drill.path =
-        wxString::FromUTF8(benchsupport::BenchTempFolder::Path() + "/" + benchsupport::ShapeName(shape) + ".drl");
-    ProductionSwap swap(Show());
-    benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int number) {
-        for (int s = 1 + number % 10; s <= shape.sets; s += 10)
-            performer->AddCountEvent(s, 4, new CEMarchingTechnique(MarchingStyle::crab));
-    });
-    PerformerListSingleton::GetInstance()->AddNamesToGroup({"1", "2", "3", "4"}, "Front");
-    swap.GetShowInfo().AddSegment(ProductionSegment());
-    std::ostringstream out;
-    DrillFile::Write(out, swap.GetShowInfo(), drill.path);
-    drill.bytes = out.str();
-    return drill;
-}
-
-const Drill& DrillOf(const ProductionShape& shape)
-{
-    return benchsupport::MadeOncePerShape(shape, &MakeDrill);
-}
-
-std::string ReadAll(const wxString& path)
-{
-    std::ifstream in(path.utf8_string(), std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
-// ------------------------------------------------------------------ floors
-
-using srd::archive::IsSpace;
-
-// One whitespace-delimited token of a drill and the character after it.
-struct Token
-{
-    enum Kind
-    {
-        kInteger,
-        kReal,
-        kText
-    } kind;
-    long long integer = 0;
-    double real = 0.0;
-    // Written with a double's digits, not a float's.
-    bool wide = false;
-    std::string_view text;
-    char separator = ' ';
-};
-
-// A number token read where it lies, in one pass, with the archive's own
-// conversions (so that the floor parses numbers as fast as the load can):
-// whole numbers first, then reals, read as a float unless written with a
-// double's digits (a float has 9 digits after the point, a double 17).
-// False for text.
-bool ReadNumberToken(const char* first, const char* last, Token& token, const char*& end)
-{
-    if (srd::archive::ConvertWhole(first, last, token.integer, end))
-    {
-        token.kind = Token::kInteger;
-        return true;
-    }
-    float single = 0.0f;
-    const bool read = srd::archive::ConvertWhole(first, last, single, end);
-    token.wide = !read || std::string_view(first, static_cast<std::size_t>(end - first)).find('e') > 12;
-    if (token.wide && !srd::archive::ConvertWhole(first, last, token.real, end))
-        return false;
-    if (!token.wide)
-        token.real = single;
-    token.kind = Token::kReal;
-    return true;
-}
-
-// Calls visit(token) for every token of the text, its number parsed.
-template <class Visit>
-void Tokenise(std::string_view text, Visit visit)
-{
-    const char* at = text.data();
-    const char* const last = text.data() + text.size();
-    while (at != last)
-    {
-        while (at != last && IsSpace(*at))
-            ++at;
-        if (at == last)
-            break;
-        const char* const begin = at;
-        Token token{Token::kText};
-        if (!ReadNumberToken(begin, last, token, at))
-        {
-            token.kind = Token::kText;
-            at = std::find_if(begin, last, [](char c) { return IsSpace(c); });
-        }
-        token.text = std::string_view(begin, static_cast<std::size_t>(at - begin));
-        token.separator = at != last ? *at : '\0';
-        visit(token);
-    }
-}
-
-std::vector<Token> TokensOf(const Drill& drill)
-{
-    std::vector<Token> tokens;
-    Tokenise(drill.bytes, [&tokens](const Token& token) { tokens.push_back(token); });
-    return tokens;
-}
-
-// Formats the numbers as the text archive lays them out.
-std::string Format(const std::vector<Token>& tokens)
-{
-    std::string out;
-    char number[64];
-    for (const Token& token : tokens)
-    {
-        std::to_chars_result end{number};
-        if (token.kind == Token::kReal && token.wide)
-            end = std::to_chars(number, number + sizeof number, token.real, std::chars_format::scientific,
-                                std::numeric_limits<double>::max_digits10);
-        else if (token.kind == Token::kReal)
-            end = std::to_chars(number, number + sizeof number, static_cast<float>(token.real),
-                                std::chars_format::scientific, std::numeric_limits<float>::max_digits10);
-        else if (token.kind == Token::kInteger)
-            end = std::to_chars(number, number + sizeof number, token.integer);
-        if (token.kind == Token::kText)
-            out.append(token.text);
-        else
-            out.append(number, end.ptr);
-        if (token.separator)
-            out.push_back(token.separator);
-    }
-    return out;
-}
+using benchsupport::Drill;
+using benchsupport::DrillOf;
+using benchsupport::Format;
+using benchsupport::ReadAll;
+using benchsupport::Token;
+using benchsupport::TokensOf;
 
 // ------------------------------------------------------------- benchmarks
 
-// The load's floor: the file read, split into tokens and every number parsed.
 void ParseTokens(const Drill& drill)
 {
-    double sum = 0.0;
-    Tokenise(ReadAll(drill.path), [&sum](const Token& token) {
-        sum += token.kind == Token::kReal ? token.real : static_cast<double>(token.integer);
-    });
-    benchmark::DoNotOptimize(sum);
+    benchsupport::ParseTokens(drill.path);
 }
 
 void DrillLoad(benchmark::State& state, ProductionShape shape)
@@ -257,7 +109,7 @@ void DrillSave(benchmark::State& state, ProductionShape shape)
         DrillFile::Write(out, Show(), drill.path);
         return true;
     };
-    const std::vector<Token> tokens = TokensOf(drill);
+    const std::vector<Token> tokens = TokensOf(drill.bytes);
     {
         benchsupport::PairedFloor paired(state);
         for (auto _ : state)
@@ -272,7 +124,7 @@ void DrillSave(benchmark::State& state, ProductionShape shape)
 void FormatWrite(benchmark::State& state, ProductionShape shape)
 {
     const Drill& drill = DrillOf(shape);
-    const std::vector<Token> tokens = TokensOf(drill);
+    const std::vector<Token> tokens = TokensOf(drill.bytes);
     for (auto _ : state)
         benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, Format(tokens)));
     // The drill's size less the second space of each empty string.

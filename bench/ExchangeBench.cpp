@@ -16,8 +16,7 @@
 // 38 sets, 1,154 counts).
 // Run under a display: xvfb-run build/bench/bench_ExchangeBench
 #include "app/Misc.h"
-#include "LargeProduction.h"
-#include "BenchTempFolder.h"
+#include "PackageFloor.h"
 #include "PairedFloor.h"
 #include "files/DrlxPackageImport.h"
 #include "files/DrlxPackageReader.h"
@@ -48,18 +47,6 @@ namespace
 {
 using benchsupport::ProductionShape;
 
-class SilentProgress : public ProgressSink
-{
-public:
-    bool Update(int, const wxString&) override { return true; }
-};
-
-SilentProgress& Sink()
-{
-    static SilentProgress sink;
-    return sink;
-}
-
 // The open production every benchmark imports into.
 ProductionInfo& Show()
 {
@@ -67,93 +54,13 @@ ProductionInfo& Show()
     return show;
 }
 
-const wxString& Folder()
-{
-    static const wxString folder = wxString::FromUTF8(benchsupport::BenchTempFolder::Path());
-    return folder;
-}
-
-// Builds the production into the lists a swap installed.
-void Build(const ProductionShape& shape, ProductionInfo& show)
-{
-    benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int number) {
-        performer->AddCountEvent(1 + number % shape.sets, 2, new CEAnimation(0.0f, "Horn Up"));
-    });
-    ProductionSegment segment;
-    segment.SetTitle("Large");
-    show.AddSegment(segment);
-}
-
-std::string ReadProduction(const wxString& package)
-{
-    wxFFileInputStream file(package, "rb");
-    wxZipInputStream zip(file);
-    std::string bytes;
-    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
-    {
-        if (entry->GetName(wxPATH_UNIX) != "productions/Large.json")
-            continue;
-        char buffer[65536];
-        while (size_t n = zip.Read(buffer, sizeof buffer).LastRead())
-            bytes.append(buffer, n);
-    }
-    return bytes;
-}
-
-struct Package
-{
-    wxString path;
-    std::string production;
-};
-
-// Written from a production built beside the open one and dropped after.
-Package MakePackage(const ProductionShape& shape)
-{
-    Package package;
-    package.path = Folder() + "/" + benchsupport::ShapeName(shape) + ".drlx";
-    ProductionSwap swap(Show());
-    Build(shape, swap.GetShowInfo());
-    DrlxPackageWriter writer(swap.GetShowInfo(), Sink());
-    writer.Write(package.path, 1, shape.sets);
-    package.production = ReadProduction(package.path);
-    return package;
-}
-
-const Package& PackageOf(const ProductionShape& shape)
-{
-    // The swap reaches the field scene, which needs the toolkit.
-    benchsupport::StartToolkit();
-    return benchsupport::MadeOncePerShape(shape, &MakePackage);
-}
-
-// RapidJSON's own parse of the package's document in memory.
-class ParseFloor
-{
-public:
-    explicit ParseFloor(const Package& package)
-        : _package(package), _block(3 * package.production.size() + (1 << 20), 1),
-          _values(_block.data(), _block.size())
-    {
-    }
-
-    void Parse()
-    {
-        {
-            rapidjson::Document document(&_values);
-            document.Parse(_package.production.c_str(), _package.production.size());
-            benchmark::DoNotOptimize(document.IsObject());
-        }
-        _values.Clear();
-    }
-
-private:
-    const Package& _package;
-    // The values go into one block touched beforehand: the floor pays no page
-    // faults, whatever the heap did before (a parse into fresh memory costs up
-    // to twice as much on some machines).
-    std::vector<char> _block;
-    rapidjson::MemoryPoolAllocator<> _values;
-};
+using benchsupport::Build;
+using benchsupport::Folder;
+using benchsupport::Package;
+using benchsupport::PackageOf;
+using benchsupport::ParseFloor;
+using benchsupport::ReadProduction;
+using benchsupport::Sink;
 
 // Writing the package's document, parsed once, to a file as text.
 class WriteFloor

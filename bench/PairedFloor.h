@@ -8,6 +8,9 @@
 // own benchmark rather than replacing it: a floor run right after the work
 // finds colder caches and a busier heap than one run in a loop of its own,
 // so where the work disturbs those the paired ratio reads lower.
+//
+// With a budget set (SetBudget), "budget_ratio" is the median of work over
+// the budget made of each floor: at most 1 where the work kept within it.
 
 #include <benchmark/benchmark.h>
 
@@ -26,11 +29,17 @@ public:
 
     ~PairedFloor()
     {
-        if (_ratios.empty())
-            return;
-        const auto middle = _ratios.begin() + static_cast<std::ptrdiff_t>(_ratios.size() / 2);
-        std::nth_element(_ratios.begin(), middle, _ratios.end());
-        _state.counters["floor_ratio"] = *middle;
+        if (!_ratios.empty())
+            _state.counters["floor_ratio"] = Median(_ratios);
+        if (!_budgets.empty())
+            _state.counters["budget_ratio"] = Median(_budgets);
+    }
+
+    // The work's budget: `times` its floor and `extraSeconds` more.
+    void SetBudget(double times, double extraSeconds)
+    {
+        _budgetTimes = times;
+        _budgetExtra = extraSeconds;
     }
 
     // Runs the floor with the iteration's timing paused; call it inside the
@@ -48,12 +57,28 @@ public:
     template <class Run>
     void Work(Run&& work)
     {
-        const double seconds = Seconds(work);
-        if (_floor > 0.0)
-            _ratios.push_back(seconds / _floor);
+        Record(Seconds(work));
+    }
+
+    // Keeps the ratio to the floor run just before of work timed by the
+    // caller (a benchmark with manual timing).
+    void Record(double seconds)
+    {
+        if (_floor <= 0.0)
+            return;
+        _ratios.push_back(seconds / _floor);
+        if (_budgetTimes > 0.0)
+            _budgets.push_back(seconds / (_budgetTimes * _floor + _budgetExtra));
     }
 
 private:
+    static double Median(std::vector<double>& values)
+    {
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    }
+
     template <class Run>
     static double Seconds(Run&& run)
     {
@@ -65,5 +90,8 @@ private:
     benchmark::State& _state;
     double _floor = 0.0;
     std::vector<double> _ratios;
+    double _budgetTimes = 0.0;
+    double _budgetExtra = 0.0;
+    std::vector<double> _budgets;
 };
 } // namespace benchsupport

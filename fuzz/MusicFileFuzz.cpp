@@ -1,6 +1,6 @@
 // Music files as the music player loads them: the whole file through
 // libsndfile and the audio engine (decoding, rate conversion to the
-// output's rate), then a block of it played. A file that does not decode is
+// output's rate, 16-bit samples), then a block of it played. A file that does not decode is
 // refused and leaves no music loaded.
 #include "platform/RecordingAudioOutput.h"
 #include "support/FuzzTarget.h"
@@ -30,8 +30,11 @@ struct MusicFuzz
 
 MusicFuzz& Fuzz()
 {
-    // The seeds are written at 48 kHz and 44.1 kHz: one of them is converted.
-    static MusicFuzz fuzz(std::make_unique<RecordingAudioOutput>(44100));
+    // The seeds are written at 48 kHz and 44.1 kHz; at a quarter of 44.1 kHz
+    // one is brought down by averaging alone, the other also filtered and
+    // interpolated. A low rate keeps long inputs (the bound counts frames
+    // at this rate) quick to replay.
+    static MusicFuzz fuzz(std::make_unique<RecordingAudioOutput>(11025));
     return fuzz;
 }
 } // namespace

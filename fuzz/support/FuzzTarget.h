@@ -18,6 +18,7 @@
 #include <exception>
 #include <fstream>
 #include <istream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -84,16 +85,18 @@ template <class Write> std::string Saved(Write write)
 }
 
 // Two saved forms that should be the same bytes: where they part, and stop.
-[[noreturn]] inline void FailMismatch(const std::string& saved, const std::string& again)
+[[noreturn]] inline void FailMismatch(const std::string& saved, const std::string& again,
+                                      const char* what = "saving again gives other bytes")
 {
     std::size_t at = 0;
     while (at < saved.size() && at < again.size() && saved[at] == again[at])
         ++at;
     const std::size_t from = at > 60 ? at - 60 : 0;
-    std::fprintf(stderr,
-                 "fuzz: saving again gives other bytes (%zu and %zu bytes, first difference at %zu):\n"
-                 "%.200s\n---\n%.200s\n",
+    std::fprintf(stderr, "fuzz: %s (%zu and %zu bytes, first difference at %zu):\n%.200s\n---\n%.200s\n", what,
                  saved.size(), again.size(), at, saved.c_str() + from, again.c_str() + from);
+    // STRIDERA_FUZZ_LOG shows both whole, to compare them at leisure.
+    if (std::getenv("STRIDERA_FUZZ_LOG"))
+        std::fprintf(stderr, "fuzz: first:\n%s\n---\nsecond:\n%s\n", saved.c_str(), again.c_str());
     std::abort();
 }
 
@@ -144,6 +147,24 @@ void CheckFileResave(const wxString& path, Save save, Load load, Content content
         FailMismatch(saved, again);
 }
 
+// What was read from the input must come back when its first save is read:
+// content() gives what the program holds in a form other than the file's
+// own, so that what the file's writer leaves out shows. It is taken as the
+// input was read, and again once the first save has been read back.
+// (CheckFileResave then holds the saves to each other.)
+template <class Save, class Load, class Content>
+void CheckFirstSaveKeeps(const wxString& path, Save save, Load load, Content content)
+{
+    const std::string read = content();
+    if (!save(path))
+        Fail("what was read cannot be saved", read);
+    if (!load(path))
+        Fail("what was saved does not load again", read);
+    const std::string reread = content();
+    if (reread != read)
+        FailMismatch(read, reread, "the first save does not keep what was read");
+}
+
 // Writes the input over one temporary file of the reader's extension and
 // returns its path (one such file per target).
 inline const wxString& InputFile(const char* prefix, const char* extension, const uint8_t* data, size_t size)
@@ -154,10 +175,14 @@ inline const wxString& InputFile(const char* prefix, const char* extension, cons
     return path;
 }
 
-// A temporary file for what the program saves from an input (one per target).
+// A temporary file for what the program saves from an input: one for each
+// prefix and extension, the same for every input.
 inline const wxString& SavedFile(const char* prefix, const char* extension)
 {
-    static const wxString path = wxFileName::CreateTempFileName(prefix) + extension;
+    static std::map<std::string, wxString> paths;
+    wxString& path = paths[std::string(prefix) + extension];
+    if (path.empty())
+        path = wxFileName::CreateTempFileName(prefix) + extension;
     return path;
 }
 } // namespace fuzzsupport

@@ -62,6 +62,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/quantize.h>
 #include <wx/sstream.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
@@ -608,6 +609,32 @@ void UniformTextures()
     }
 }
 
+// Pictures a drill or a canvas names (markers, floor images), in every
+// format they are read in, and a GIF cut inside its frame.
+void ImageFiles()
+{
+    wxInitAllImageHandlers();
+    wxImage image(8, 5);
+    image.SetRGB(wxRect(0, 0, 4, 5), 40, 160, 60);
+    image.SetRGB(wxRect(4, 0, 4, 5), 250, 250, 250);
+    const std::pair<const char*, wxBitmapType> formats[] = {{"png", wxBITMAP_TYPE_PNG}, {"jpg", wxBITMAP_TYPE_JPEG},
+                                                            {"gif", wxBITMAP_TYPE_GIF}, {"bmp", wxBITMAP_TYPE_BMP},
+                                                            {"tga", wxBITMAP_TYPE_TGA}};
+    // A GIF holds a picture of at most 256 colours, in a palette.
+    wxImage paletted;
+    wxQuantize::Quantize(image, paletted);
+    for (const auto& [extension, type] : formats)
+    {
+        wxMemoryOutputStream out;
+        (type == wxBITMAP_TYPE_GIF ? paletted : image).SaveFile(out, type);
+        std::string bytes(out.GetLength(), '\0');
+        out.CopyTo(bytes.data(), bytes.size());
+        Write("ImageFile", std::string("picture.") + extension, bytes);
+        if (type == wxBITMAP_TYPE_GIF)
+            Write("ImageFile", "truncated.gif", bytes.substr(0, bytes.size() - 4));
+    }
+}
+
 // Uniform profiles as the uniform editor writes them: comment lines, the
 // directory first, tab-separated body-part lines; one with Windows line ends.
 void UniformProfiles()
@@ -770,6 +797,7 @@ int main(int argc, char** argv)
     Strings();
     JsonDocuments();
     UniformTextures();
+    ImageFiles();
     UniformProfiles();
     Materials();
     DrumSetPackages();

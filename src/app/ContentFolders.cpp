@@ -99,9 +99,24 @@ wxString GetSrdPerformerMarkersDir(bool withSeparator)
 wxString GetSrdPropsDir(bool withSeparator) { return GetSrdDocumentsSubDir("Props", withSeparator); }
 wxString GetSrdUniformsDir(bool withSeparator) { return GetSrdDocumentsSubDir("Uniforms", withSeparator); }
 
+namespace
+{
+// Empty for the first run; "-<process id>" for a run beside it.
+wxString& AutoSaveSuffix()
+{
+    static wxString suffix;
+    return suffix;
+}
+} // namespace
+
 wxString GetAutoSavePath()
 {
-    return GetSrdDrillsDir(true) + "__autoSave.tmp";
+    return GetSrdDrillsDir(true) + "__autoSave" + AutoSaveSuffix() + ".tmp";
+}
+
+void UseOwnAutoSaveFile(unsigned long processId)
+{
+    AutoSaveSuffix() = wxString::Format("-%lu", processId);
 }
 
 wxString GetUserDataDir(bool withSeparator)

@@ -31,8 +31,12 @@ wxString GetSrdPerformerMarkersDir(bool withSeparator = false);
 wxString GetSrdPropsDir(bool withSeparator = false);
 wxString GetSrdUniformsDir(bool withSeparator = false);
 
-// "__autoSave.tmp" in the Drills folder.
+// This run's autosaved copy in the Drills folder: "__autoSave.tmp", or
+// "__autoSave-<process id>.tmp" once UseOwnAutoSaveFile has been called.
 wxString GetAutoSavePath();
+// A run started beside another keeps its autosaved copy in a file of its
+// own, so that it never overwrites or deletes the other run's copy.
+void UseOwnAutoSaveFile(unsigned long processId);
 
 // The program's per-user data folder, which holds the settings file; not
 // created here. The XDG data folder ($XDG_DATA_HOME/Stridera), or

@@ -309,9 +309,29 @@ void GlobalSettings::ImportGridNamesJsonRapid(const rapidjson::Value& object)
 
 void GlobalSettings::SetDefaultPrintData()
 {
-    _printData.SetOrientation(wxLANDSCAPE);
-    _printData.SetPaperId(wxPAPER_LETTER);
-    _printData.SetPaperSize(wxSize(216, 279));
+    prv_SetPaper(wxLANDSCAPE, wxPAPER_LETTER, wxSize(216, 279));
+}
+
+void GlobalSettings::prv_SetPaper(wxPrintOrientation orientation, wxPaperSize paperId, const wxSize& size)
+{
+    _printOrientation = orientation;
+    _paperId = paperId;
+    _paperSize = size;
+    if (!_printData)
+        return;
+    _printData->SetOrientation(orientation);
+    _printData->SetPaperId(paperId);
+    _printData->SetPaperSize(size);
+}
+
+wxPrintData& GlobalSettings::GetPrintData()
+{
+    if (!_printData)
+    {
+        _printData = std::make_unique<wxPrintData>();
+        prv_SetPaper(_printOrientation, _paperId, _paperSize);
+    }
+    return *_printData;
 }
 
 void GlobalSettings::SetSceneryType(int type)
@@ -331,19 +351,20 @@ void GlobalSettings::SetLastDirectory(const wxString& path)
     _lastDirectory = folder.empty() ? srd::misc::GetSrdDrillsDir(true) : folder;
 }
 
-wxPrintData GlobalSettings::GetPortraitPrintData() const
+wxPrintData GlobalSettings::GetPortraitPrintData()
 {
-    wxPrintData portrait(_printData);
+    wxPrintData portrait(GetPrintData());
     portrait.SetOrientation(wxPORTRAIT);
     return portrait;
 }
 
 void GlobalSettings::SetPrintData(const wxPrintData& printData, bool keepOrientation)
 {
-    const wxPrintOrientation orientation = _printData.GetOrientation();
-    _printData = printData;
+    wxPrintData& stored = GetPrintData();
+    const wxPrintOrientation orientation = stored.GetOrientation();
+    stored = printData;
     if (keepOrientation)
-        _printData.SetOrientation(orientation);
+        stored.SetOrientation(orientation);
 }
 
 CameraView GlobalSettings::GetCameraView(int index) const
@@ -383,10 +404,11 @@ template <class Archive>
 void GlobalSettings::save(Archive& ar, const unsigned int) const
 {
     const std::string colour = _colorAllColour.GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX).utf8_string();
-    const int orientation = _printData.GetOrientation();
-    const int paperId = _printData.GetPaperId();
-    const int paperWidth = _printData.GetPaperSize().GetWidth();
-    const int paperHeight = _printData.GetPaperSize().GetHeight();
+    const int orientation = _printData ? _printData->GetOrientation() : _printOrientation;
+    const int paperId = _printData ? _printData->GetPaperId() : _paperId;
+    const wxSize paperSize = _printData ? _printData->GetPaperSize() : _paperSize;
+    const int paperWidth = paperSize.GetWidth();
+    const int paperHeight = paperSize.GetHeight();
 
     ar << _cameraViews;
     ar << _animationEnabled << _performerTexturesEnabled << _flagTexturesEnabled << _propTexturesEnabled;
@@ -479,9 +501,8 @@ void GlobalSettings::load(Archive& ar, const unsigned int version)
             paperId > wxPAPER_A6_ROTATED || paperWidth < 0 || paperWidth > kMaxPaperSide || paperHeight < 0 ||
             paperHeight > kMaxPaperSide)
             throw srd::archive::Error("GlobalSettings: print set-up out of range");
-        _printData.SetOrientation(static_cast<wxPrintOrientation>(orientation));
-        _printData.SetPaperId(static_cast<wxPaperSize>(paperId));
-        _printData.SetPaperSize(wxSize(paperWidth, paperHeight));
+        prv_SetPaper(static_cast<wxPrintOrientation>(orientation), static_cast<wxPaperSize>(paperId),
+                     wxSize(paperWidth, paperHeight));
     }
     if (version >= 13)
         ar >> _allTextBlack >> _showRealNames;

@@ -179,9 +179,12 @@ public:
     const wxString& GetLogNotifyUrl() const { return _logNotifyUrl; }
     void SetLogNotifyUrl(const wxString& url) { _logNotifyUrl = url; }
 
-    wxPrintData& GetPrintData() { return _printData; }
+    // Made on first use: the settings are read before the toolkit starts,
+    // and a print data made then holds the native data of the wrong kind
+    // for the toolkit's print dialogs.
+    wxPrintData& GetPrintData();
     // A copy of the print data in portrait orientation, for dot sheets.
-    wxPrintData GetPortraitPrintData() const;
+    wxPrintData GetPortraitPrintData();
     // Copies the print data; with `keepOrientation` the stored orientation stays.
     void SetPrintData(const wxPrintData& printData, bool keepOrientation);
 
@@ -209,6 +212,8 @@ private:
     GlobalSettings& operator=(const GlobalSettings&) = delete;
 
     void prv_SetDefaults();
+    // Stores the paper, in the print data too once it is made.
+    void prv_SetPaper(wxPrintOrientation orientation, wxPaperSize paperId, const wxSize& size);
     void prv_ReadSettingsFile();
     static bool prv_WriteOwnerOnly(const wxString& path, const std::string& text);
 
@@ -248,7 +253,11 @@ private:
     std::unique_ptr<AdministrationSettings> _administrationSettings;
     bool _shortGridNames = false;
     bool _dotfolioFormat = false;
-    wxPrintData _printData;
+    // The stored paper until the print data is first asked for.
+    wxPrintOrientation _printOrientation = wxLANDSCAPE;
+    wxPaperSize _paperId = wxPAPER_LETTER;
+    wxSize _paperSize;
+    std::unique_ptr<wxPrintData> _printData;
     bool _adjustLabelsOnForms = true;
     VECTOR4 _labelColour;
     wxString _serviceUrl;

@@ -2,6 +2,8 @@
 
 #include <wx/arrstr.h>
 
+#include <initializer_list>
+
 namespace
 {
 bool IsNameChar(wxUniChar c)
@@ -15,37 +17,46 @@ bool IsSpace(wxUniChar c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-// Elements dropped with everything inside them.
-bool IsDroppedWithContent(const wxString& name)
+bool IsOneOf(const wxString& name, std::initializer_list<const char*> names)
 {
-    static const char* const names[] = {"script", "iframe", "frame", "frameset", "object",
-                                        "embed",  "applet", "noscript", "template", "svg", "math"};
     for (const char* n : names)
         if (name == n)
             return true;
     return false;
+}
+
+// Elements dropped with everything inside them.
+bool IsDroppedWithContent(const wxString& name)
+{
+    return IsOneOf(name, {"script", "iframe", "frame", "frameset", "object", "embed", "applet", "noscript",
+                          "template", "svg", "math"});
 }
 
 // Elements dropped alone: they redirect, load or change where links lead.
 bool IsDroppedTag(const wxString& name)
 {
-    static const char* const names[] = {"meta", "base", "link"};
-    for (const char* n : names)
-        if (name == n)
-            return true;
-    return false;
+    return IsOneOf(name, {"meta", "base", "link"});
 }
 
 bool IsUrlAttribute(const wxString& name)
 {
-    static const char* const names[] = {"href",   "src",     "action",   "formaction", "background",
-                                        "poster", "srcset",  "data",     "lowsrc",     "dynsrc",
-                                        "cite",   "longdesc", "usemap",  "ping",       "xlink:href",
-                                        "codebase", "manifest", "icon"};
-    for (const char* n : names)
-        if (name == n)
-            return true;
-    return false;
+    return IsOneOf(name, {"href", "src", "action", "formaction", "background", "poster", "srcset", "data", "lowsrc",
+                          "dynsrc", "cite", "longdesc", "usemap", "ping", "xlink:href", "codebase", "manifest",
+                          "icon"});
+}
+
+// Elements that never hold others and have no end tag.
+bool IsVoidElement(const wxString& name)
+{
+    return IsOneOf(name, {"area", "br", "col", "embed", "hr", "img", "input", "param", "source", "track", "wbr",
+                          "keygen"});
+}
+
+// Elements whose end tag may be left out: the next one of the same name
+// ends the one before.
+bool EndsItsSibling(const wxString& name)
+{
+    return IsOneOf(name, {"p", "li", "dt", "dd", "tr", "td", "th", "option"});
 }
 
 wxString QuoteValue(const wxString& value)
@@ -93,7 +104,40 @@ void HtmlSanitizer::prv_SkipElement(const wxString& lower, size_t& pos, const wx
 
 // Reads the tag that starts at `pos` (at its "<") and appends its safe form;
 // false when the text there is no tag (the "<" is then written as text).
-bool HtmlSanitizer::prv_ReadTag(const wxString& html, const wxString& lower, size_t& pos,
+bool HtmlSanitizer::prv_Nest(const wxString& name, bool closing, bool selfClosing, Nesting& nesting)
+{
+    if (IsVoidElement(name) || (selfClosing && !closing))
+        return true;
+    if (!closing)
+    {
+        if (!nesting.open.empty() && nesting.open.back() == name && EndsItsSibling(name))
+            nesting.open.pop_back();
+        if (nesting.open.size() >= kMaxNesting)
+        {
+            ++nesting.dropped[name];
+            return false;
+        }
+        nesting.open.push_back(name);
+        return true;
+    }
+    // The innermost elements of the name were the ones left out.
+    const auto dropped = nesting.dropped.find(name);
+    if (dropped != nesting.dropped.end() && dropped->second > 0)
+    {
+        --dropped->second;
+        return false;
+    }
+    // An end tag closes its element and whatever was left open inside it.
+    for (std::size_t i = nesting.open.size(); i > 0; --i)
+        if (nesting.open[i - 1] == name)
+        {
+            nesting.open.resize(i - 1);
+            break;
+        }
+    return true;
+}
+
+bool HtmlSanitizer::prv_ReadTag(const wxString& html, const wxString& lower, size_t& pos, Nesting& nesting,
                                 wxString& out)
 {
     const size_t length = html.length();
@@ -173,7 +217,7 @@ bool HtmlSanitizer::prv_ReadTag(const wxString& html, const wxString& lower, siz
             prv_SkipElement(lower, pos, name);
         return true;
     }
-    if (IsDroppedTag(name))
+    if (IsDroppedTag(name) || !prv_Nest(name, closing, selfClosing, nesting))
         return true;
     out += closing ? "</" + name + ">" : "<" + name + attributes + (selfClosing ? " />" : ">");
     return true;
@@ -186,6 +230,7 @@ wxString HtmlSanitizer::Sanitize(const wxString& html)
     out.reserve(html.length());
     size_t pos = 0;
     const size_t length = html.length();
+    Nesting nesting;
     while (pos < length)
     {
         const size_t next = html.find('<', pos);
@@ -212,7 +257,7 @@ wxString HtmlSanitizer::Sanitize(const wxString& html)
             pos = end == wxString::npos ? length : end + 1;
             continue;
         }
-        if (!prv_ReadTag(html, lower, pos, out))
+        if (!prv_ReadTag(html, lower, pos, nesting, out))
         {
             out += "&lt;";
             ++pos;

@@ -26,7 +26,6 @@ enum Pattern
     kClosingTag,
     kListItem,
     kCodeSpan,
-    kLink,
     kBold,
     kItalic,
     kPatternCount
@@ -39,7 +38,6 @@ const wxRegEx& Expression(Pattern pattern)
         "</(html|body|head|div|p|span|h[1-6]|ul|ol|li|table|tr|td|th|a|strong|em|b|i|code|pre)>",
         "^([\\s]*)([-*+]|\\d+\\.)\\s+(.*)$",
         "`([^`]+)`",
-        "\\[([^\\]]+)\\]\\(([^\\)]+)\\)",
         "\\*\\*([^\\*]+)\\*\\*",
         "\\*([^\\*]+)\\*",
     };
@@ -54,27 +52,47 @@ void ReplaceAll(wxString& text, Pattern pattern, const wxString& replacement)
     Expression(pattern).ReplaceAll(&text, replacement);
 }
 
-// Links become anchors only when they lead to a web address; any other
-// target (script, file, relative) leaves the link's text alone.
+// Links, "[label](target)" with a label without "]" and a target without
+// ")", become anchors only when they lead to a web address; any other target
+// (script, file, relative) leaves the link's text alone. One pass over the
+// line: a long line of links takes time in proportion to its length.
 void ReplaceLinks(wxString& text)
 {
-    const wxRegEx& link = Expression(kLink);
+    const size_t length = text.length();
     wxString result;
-    wxString rest = text;
-    size_t start = 0;
-    size_t length = 0;
-    while (link.Matches(rest) && link.GetMatch(&start, &length, 0) && length > 0)
+    result.reserve(length);
+    size_t copied = 0;
+    size_t open = text.find('[');
+    while (open != wxString::npos)
     {
-        const wxString label = link.GetMatch(rest, 1);
-        const wxString target = link.GetMatch(rest, 2);
-        result += rest.Left(start);
-        if (HtmlSanitizer::IsAllowedLink(target))
-            result += "<a href=\"" + target + "\">" + label + "</a>";
-        else
-            result += label;
-        rest = rest.Mid(start + length);
+        // Every "[" before the first "]" after this one ends its label
+        // there too: when this one is no link, neither is any of them.
+        const size_t close = text.find(']', open + 1);
+        if (close == wxString::npos)
+            break;
+        size_t next = close + 1;
+        if (close > open + 1 && next < length && text[next] == '(')
+        {
+            const size_t end = text.find(')', next + 1);
+            if (end == wxString::npos)
+                break;
+            if (end > next + 1)
+            {
+                const wxString label = text.substr(open + 1, close - open - 1);
+                const wxString target = text.substr(next + 1, end - next - 1);
+                result.append(text, copied, open - copied);
+                if (HtmlSanitizer::IsAllowedLink(target))
+                    result << "<a href=\"" << target << "\">" << label << "</a>";
+                else
+                    result << label;
+                copied = end + 1;
+                next = end + 1;
+            }
+        }
+        open = text.find('[', next);
     }
-    text = result + rest;
+    result.append(text, copied, wxString::npos);
+    text.swap(result);
 }
 
 bool IsListItem(const wxString& text, wxString& marker, wxString& itemText)

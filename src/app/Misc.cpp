@@ -1,6 +1,7 @@
 #include "app/Misc.h"
 
 #include <wx/app.h>
+#include <wx/convauto.h>
 #include <wx/dc.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -12,6 +13,8 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <streambuf>
@@ -19,6 +22,7 @@
 
 #include "app/ContentFolders.h"
 #include "app/UserPrompts.h"
+#include "core/ArchiveFile.h"
 #include "core/SeamSlot.h"
 
 namespace
@@ -82,9 +86,41 @@ bool ExpandEntry(wxZipInputStream& zip, const wxString& path)
     return true;
 }
 // The store of that name kept in the file.
+// Stores are read and written in UTF-8 (see StoreInUtf8).
 std::unique_ptr<wxFileConfig> MakeStore(const wxString& appName, const wxString& path)
 {
-    return std::make_unique<wxFileConfig>(appName, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    return std::make_unique<wxFileConfig>(appName, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE,
+                                          wxConvUTF8);
+}
+
+bool StartsWith(const std::string& bytes, std::initializer_list<unsigned char> mark)
+{
+    return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin(),
+                                                     [](unsigned char m, char b) { return m == static_cast<unsigned char>(b); });
+}
+
+// A store in another encoding (one with a byte-order mark, or bytes that are
+// not UTF-8) is read as the toolkit detects it and written again in UTF-8
+// before the store opens it: the toolkit would otherwise write it back in
+// the encoding it found but without the mark, which the next start cannot
+// read. A store that cannot be read in any encoding starts afresh.
+void StoreInUtf8(const wxString& path)
+{
+    std::string bytes;
+    if (!srd::archive::ReadFileBytes(path, bytes) || bytes.empty())
+        return;
+    const bool marked = StartsWith(bytes, {0xEF, 0xBB, 0xBF}) || StartsWith(bytes, {0xFE, 0xFF}) ||
+                        StartsWith(bytes, {0xFF, 0xFE}) || StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF});
+    if (!marked && wxConvUTF8.ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED)
+        return;
+    const wxString text(bytes.data(), wxConvAuto(), bytes.size());
+    if (text.empty() || !srd::misc::WriteFileAtomically(path, text.utf8_string()))
+    {
+        wxLogWarning("The configuration store %s cannot be read and starts afresh.", path);
+        wxRemoveFile(path);
+        return;
+    }
+    wxLogStatus("The configuration store %s is kept in UTF-8 from now on.", path);
 }
 
 // Whether the toolkit reads the store without an assertion: its reader
@@ -388,6 +424,8 @@ std::unique_ptr<wxConfigBase> OpenConfigStore(const wxString& appName)
     const wxFileName file(path);
     if (!wxDirExists(file.GetPath()))
         wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    if (file.FileExists())
+        StoreInUtf8(path);
     if (file.FileExists() && !ToolkitReadsStore(appName, path))
     {
         // A damaged store (a line naming no entry) would stop the program

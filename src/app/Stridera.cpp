@@ -34,6 +34,7 @@
 #include "core/SeamSlot.h"
 #include "app/WebServiceUi.h"
 #include "frame/DrillFrame.h"
+#include "frame/LifeCycle.h"
 
 namespace
 {
@@ -117,8 +118,10 @@ bool Stridera::OnInit()
     if (!wxApp::OnInit())
         return false;
 
-    // Created now; its answer is asked only by the main frame's start-up.
-    IsAnotherInstanceRunning();
+    // Created now; its answer is asked by the main frame's start-up, and a
+    // run beside another autosaves into a file of its own.
+    if (IsAnotherInstanceRunning())
+        srd::misc::UseOwnAutoSaveFile(wxGetProcessId());
     InitVersionInfo();
     InitLogging();
     CreateInstanceMutex();
@@ -148,7 +151,7 @@ bool Stridera::OnInit()
     wxLogStatus("Stridera::OnInit delete splash screen.");
     if (_splashScreen)
         _splashScreen->Destroy();
-    SetSignalHandler(SIGTERM, &Stridera::prv_OnTerminateSignal);
+    SetSignalHandler(SIGTERM, &lifecycle::OnTerminateSignal);
     Bind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
 
     wxLogStatus("Stridera::OnInit Done");
@@ -530,16 +533,3 @@ void Stridera::OnMainFrameClosed()
     }
 }
 
-void Stridera::prv_OnTerminateSignal(int)
-{
-    // A terminate request (session end, service manager) closes the program
-    // the same way as the window's close button.
-    wxLogStatus("Stridera::prv_OnTerminateSignal closing the main window");
-    if (wxWindow* top = wxTheApp->GetTopWindow())
-        top->Close(true);
-    else
-        wxTheApp->ExitMainLoop();
-    // The closed window is deleted, and the loop left, in idle processing;
-    // with no other activity on the display nothing would start it.
-    wxWakeUpIdle();
-}

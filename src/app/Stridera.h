@@ -135,7 +135,6 @@ private:
     void prv_ShowSplashScreen();
     void prv_OnInitDrillFrame(wxCommandEvent& event);
     void prv_OnFirstIdle(wxIdleEvent& event);
-    static void prv_OnTerminateSignal(int signal);
 
     void prv_OfferLogUpload();
     void prv_ShowInstalledReleaseNotes(const wxString& version, const wxString& html, const wxString& plain);

@@ -15,10 +15,6 @@
 
 namespace
 {
-// A reply may not put more dialogs in front of the user than this; the rest
-// come again with the next request, since their dates are not stored.
-constexpr std::size_t kMaxNotificationsShown = 20;
-
 const char* const kTimestampKey = "lastNotificationTimestamp";
 
 // A whole decimal number of at most nine digits (so it fits an int).
@@ -139,7 +135,7 @@ wxString WebServiceClient::GetNotificationHistoryUrl(const wxDateTime& now) cons
     return GetBaseUrl() + "/notifications?" +
            wxString::Format("major=%d&minor=%d&revision=%d&os=%s&since=", _settings.major, _settings.minor,
                             _settings.revision, GetOsName()) +
-           GetSinceTime(now) + "&limit=50";
+           GetSinceTime(now) + wxString::Format("&limit=%d", kHistoryEntries);
 }
 
 bool WebServiceClient::prv_Start(int id, const wxString& url)
@@ -321,10 +317,10 @@ void WebServiceClient::prv_ShowNotifications(const rapidjson::Value& notificatio
     std::size_t shown = 0;
     for (const rapidjson::Value& element : notifications.GetArray())
     {
-        if (shown == kMaxNotificationsShown)
+        if (shown == kNotificationsShown)
         {
             wxLogWarning("WebServiceClient::prv_ShowNotifications - only the first %zu notifications were shown",
-                         kMaxNotificationsShown);
+                         kNotificationsShown);
             break;
         }
         ++shown;

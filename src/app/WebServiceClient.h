@@ -8,6 +8,7 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -53,6 +54,12 @@ public:
         kNotifications = 9,
         kNotificationHistory = 10
     };
+    // The most notifications the history asks for, and shows.
+    static constexpr int kHistoryEntries = 50;
+    // The most notifications of one reply shown one after the other, so that
+    // a reply cannot put more dialogs in front of the user; the rest come
+    // again with the next request, since their dates are not stored.
+    static constexpr std::size_t kNotificationsShown = 20;
 
     using ReleaseNotesDone = std::function<void(const wxString& html, const wxString& plain)>;
 

@@ -5,6 +5,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -32,10 +33,33 @@ bool StartsWith(const std::string& bytes, const char* prefix, std::size_t length
     return bytes.size() >= length && bytes.compare(0, length, prefix, length) == 0;
 }
 
-bool WithinBounds(const wxSize& size)
+bool WithinBounds(const ImageFile::Declared& declared)
 {
+    const wxSize& size = declared.size;
+    const long long pixels = declared.pixels >= 0 ? declared.pixels : static_cast<long long>(size.x) * size.y;
     return size.x > 0 && size.y > 0 && size.x <= ImageFile::kMaxSide && size.y <= ImageFile::kMaxSide &&
-           static_cast<long long>(size.x) * size.y <= ImageFile::kMaxPixels;
+           pixels <= ImageFile::kMaxPixels;
+}
+
+// Moves past a run of GIF data sub-blocks and the empty block that ends it;
+// false when the bytes end first.
+bool SkipSubBlocks(const std::string& bytes, std::size_t& at)
+{
+    while (at < bytes.size())
+    {
+        const std::size_t length = static_cast<unsigned char>(bytes[at]);
+        ++at;
+        if (length == 0)
+            return true;
+        at += length;
+    }
+    return false;
+}
+
+// The bytes of a GIF colour table that the flags announce, if any.
+std::size_t ColourTableBytes(unsigned char flags)
+{
+    return (flags & 0x80) ? 3u * (2u << (flags & 0x07)) : 0u;
 }
 
 // Sides read from a header as unsigned numbers; a value past the bound stays
@@ -76,6 +100,40 @@ std::optional<wxSize> ImageFile::prv_JpegSize(const std::string& bytes)
     return std::nullopt;
 }
 
+std::optional<ImageFile::Declared> ImageFile::prv_GifDeclared(const std::string& bytes)
+{
+    if (bytes.size() < 13)
+        return std::nullopt;
+    Declared declared{wxBITMAP_TYPE_GIF, wxSize(Side(LittleEndian(bytes, 6, 2)), Side(LittleEndian(bytes, 8, 2))), 0};
+    std::size_t at = 13 + ColourTableBytes(static_cast<unsigned char>(bytes[10]));
+    // Blocks up to the trailer, or up to whatever the decoder stops at.
+    while (at < bytes.size())
+    {
+        const unsigned char block = static_cast<unsigned char>(bytes[at]);
+        if (block == 0x21) // an extension: its label, then its data
+        {
+            at += 2;
+            if (!SkipSubBlocks(bytes, at))
+                return std::nullopt;
+            continue;
+        }
+        if (block != 0x2C) // the trailer, or anything the decoder stops at
+            break;
+        if (at + 11 > bytes.size())
+            return std::nullopt;
+        const int width = Side(LittleEndian(bytes, at + 5, 2));
+        const int height = Side(LittleEndian(bytes, at + 7, 2));
+        declared.size.x = std::max(declared.size.x, width);
+        declared.size.y = std::max(declared.size.y, height);
+        declared.pixels += static_cast<long long>(width) * height;
+        at += 10 + ColourTableBytes(static_cast<unsigned char>(bytes[at + 9]));
+        ++at; // the code size of the frame's data
+        if (!SkipSubBlocks(bytes, at))
+            return std::nullopt;
+    }
+    return declared;
+}
+
 std::optional<ImageFile::Declared> ImageFile::ReadDeclared(const std::string& bytes)
 {
     if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8))
@@ -92,11 +150,7 @@ std::optional<ImageFile::Declared> ImageFile::ReadDeclared(const std::string& by
         return Declared{wxBITMAP_TYPE_JPEG, *size};
     }
     if (StartsWith(bytes, "GIF87a", 6) || StartsWith(bytes, "GIF89a", 6))
-    {
-        if (bytes.size() < 10)
-            return std::nullopt;
-        return Declared{wxBITMAP_TYPE_GIF, wxSize(Side(LittleEndian(bytes, 6, 2)), Side(LittleEndian(bytes, 8, 2)))};
-    }
+        return prv_GifDeclared(bytes);
     if (StartsWith(bytes, "BM", 2))
     {
         if (bytes.size() < 26)
@@ -127,7 +181,7 @@ bool ImageFile::Load(const std::string& bytes, wxImage& image)
         wxLogError("The image is not a PNG, JPEG, GIF, BMP or TGA file.");
         return false;
     }
-    if (!WithinBounds(declared->size))
+    if (!WithinBounds(*declared))
     {
         wxLogError("The image declares a size of %d x %d pixels; at most %d pixels a side and %lld pixels in all are read.",
                    declared->size.x, declared->size.y, kMaxSide, kMaxPixels);
@@ -155,6 +209,11 @@ bool ImageFile::Load(const wxString& path, wxImage& image)
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Load(bytes, image);
+}
+
+wxString ImageFile::Wildcard()
+{
+    return "(*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga";
 }
 
 void ImageFile::EnsureHandlers()

@@ -27,6 +27,9 @@ public:
     // The same from the file's bytes.
     static bool Load(const std::string& bytes, wxImage& image);
 
+    // The file dialog's filter of the formats read here.
+    static wxString Wildcard();
+
     // Largest side of a GL texture made from an image.
     static constexpr int kLargestTextureSide = 2048;
     // Brings the image to sides that are powers of two for GL: an image
@@ -41,14 +44,21 @@ public:
     static void EnsureHandlers();
 
     // The format and size the bytes declare, when they are of a format read
-    // here; nothing else is decoded.
+    // here; nothing else is decoded. A GIF declares a size for the whole
+    // picture and one for each of its frames, and its decoder makes each
+    // frame as large as the frame declares: its size is the largest of them,
+    // and its pixels those of all its frames.
     struct Declared
     {
         wxBitmapType type;
         wxSize size;
+        long long pixels = -1; // -1: those of the size
     };
     static std::optional<Declared> ReadDeclared(const std::string& bytes);
 
 private:
     static std::optional<wxSize> prv_JpegSize(const std::string& bytes);
+    // The GIF's picture and frames; nothing when a frame's data ends early
+    // (the decoder would keep what it made for it).
+    static std::optional<Declared> prv_GifDeclared(const std::string& bytes);
 };

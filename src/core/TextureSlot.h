@@ -29,6 +29,13 @@ public:
 
     // Deletes the texture and drops the pixels: the slot is empty.
     void Release();
+    // Takes over a texture made elsewhere, releasing what the slot held; it
+    // is deleted with the slot.
+    void Adopt(unsigned name)
+    {
+        Release();
+        _name = name;
+    }
     // Forgets the texture without deleting it (its context is gone); the
     // next bind makes it again from the pixels.
     void ForgetTexture() { _name = 0; }

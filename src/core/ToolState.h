@@ -3,7 +3,11 @@
 // it holds the mouse, and opening a tool by id. The default asks the tool
 // registry; tests set the registry's state or install a double.
 
+#include <boost/shared_ptr.hpp>
+
 #include <memory>
+
+class Performer;
 
 class ToolState
 {
@@ -23,6 +27,9 @@ public:
     virtual bool IsMouseExclusive() const = 0;
     // Makes the tool of the id current; true when it then is.
     virtual bool OpenTool(int id) = 0;
+    // Hands a path picked on the field to the current paths tool: the
+    // performer and the (set, subset) the path leads out of.
+    virtual void ShowPathInTool(const boost::shared_ptr<Performer>& performer, int set, int subset) {}
 
     // The tool registry (SeamSlot<ToolState>).
     static std::unique_ptr<ToolState> MakeDefault();

@@ -37,7 +37,7 @@ WidgetExpand& WidgetExpand::operator=(const WidgetExpand& other)
     return *this;
 }
 
-void WidgetExpand::DragHandle(const VECTOR3& point, int corner, const std::vector<VECTOR3*>* points,
+void WidgetExpand::Drag(const VECTOR3& point, int corner, const std::vector<VECTOR3*>* points,
                               bool relativeToSaved)
 {
     const VECTOR2 max = relativeToSaved ? _savedFirst : _first;
@@ -101,7 +101,7 @@ wxString WidgetExpand::GetScaleText() const
            PercentText(ScalePercent(GetHeight(), GetSavedHeight()));
 }
 
-bool WidgetExpand::Overlaps(const WidgetExpand& other) const
+bool WidgetExpand::Intersects(const WidgetExpand& other) const
 {
     const float ax0 = std::min(_first.x, _second.x), ax1 = std::max(_first.x, _second.x);
     const float ay0 = std::min(_first.y, _second.y), ay1 = std::max(_first.y, _second.y);

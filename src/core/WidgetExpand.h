@@ -27,6 +27,7 @@ public:
     static constexpr int kNameMinXMaxY = 908;
 
     WidgetExpand() = default;
+    virtual ~WidgetExpand() = default;
     WidgetExpand(const WidgetExpand& other) = default;
     // Copies the corners only: the saved corners belong to the drag under way.
     WidgetExpand& operator=(const WidgetExpand& other);
@@ -34,8 +35,8 @@ public:
     // Moves the corner to the point; with a list, keeps the listed points at
     // their share of the box, measured in the saved box when relativeToSaved
     // is set (the points are then those of the moment SaveState was called).
-    void DragHandle(const VECTOR3& point, int corner, const std::vector<VECTOR3*>* points,
-                    bool relativeToSaved = false);
+    virtual void Drag(const VECTOR3& point, int corner, const std::vector<VECTOR3*>* points,
+                      bool relativeToSaved = false);
     void SaveState();
     void Offset(const VECTOR3& delta);
     // Per axis, the larger value to max and the smaller to min.
@@ -48,12 +49,13 @@ public:
     wxString GetScaleText() const;
     VECTOR3 GetMin() const { return VECTOR3(_second); }
     VECTOR3 GetMax() const { return VECTOR3(_first); }
-    VECTOR2 GetCentre() const { return (_first + _second) * 0.5f; }
+    VECTOR3 GetCenter() const { return VECTOR3((_first + _second) * 0.5f); }
+    void SetMax(const VECTOR2& corner) { _first = corner; }
     void SetMin(const VECTOR2& corner) { _second = corner; }
-    void SetMaxXY(float x, float y) { _first.Set(x, y); }
-    void SetMinXY(float x, float y) { _second.Set(x, y); }
+    void SetMax(float x, float y) { _first.Set(x, y); }
+    void SetMin(float x, float y) { _second.Set(x, y); }
     // Touching edges overlap; both boxes are normalised first.
-    bool Overlaps(const WidgetExpand& other) const;
+    bool Intersects(const WidgetExpand& other) const;
     void Reset();
     void Draw(unsigned int renderMode) const;
     // The size of a handle on the printed page, in field units.

@@ -52,7 +52,7 @@ void WidgetRotate::prv_RotateAboutCentre(double degrees, const std::vector<VECTO
     }
 }
 
-double WidgetRotate::DragHandle(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points, int modifiers)
+double WidgetRotate::Drag(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points, int modifiers)
 {
     const bool ctrlAlone = modifiers == wxMOD_CONTROL;
     if (handle == kNameCentre)
@@ -81,9 +81,10 @@ double WidgetRotate::DragHandle(const VECTOR3& point, int handle, const std::vec
     return change;
 }
 
-void WidgetRotate::RotatePoints(double degrees, const std::vector<VECTOR3*>& points)
+void WidgetRotate::RotatePoints(double degrees, const std::vector<VECTOR3*>* points)
 {
-    prv_RotateAboutCentre(degrees, points);
+    if (points)
+        prv_RotateAboutCentre(degrees, *points);
     SetAngle(_angle + degrees);
 }
 

@@ -44,8 +44,9 @@ public:
     // about the centre, to a multiple of 45 degrees when the modifiers
     // (wxMOD_ flags) are exactly Ctrl. A turn towards the centre itself has
     // no direction and changes nothing. Returns the change of angle.
-    double DragHandle(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points, int modifiers = 0);
-    void RotatePoints(double degrees, const std::vector<VECTOR3*>& points);
+    virtual double Drag(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points, int modifiers = 0);
+    // Turns the listed points (none: only the widget) about the centre.
+    void RotatePoints(double degrees, const std::vector<VECTOR3*>* points);
     void Mirror(int axis, const VECTOR3* centre);
     wxString GetAngleText() const;
     void Reset();

@@ -1,16 +1,97 @@
 #include "equipment/Prop.h"
 
+#include "app/GlobalSettings.h"
 #include "core/Archives.h"
+#include "core/ImageFile.h"
+#include "equipment/PropTextureLookup.h"
+#include "models/CalCoreModelLoader.h"
+#include "models/CallyMale.h"
 
+#include <GL/gl.h>
+#include <cal3d/coremesh.h>
+#include <cal3d/coremodel.h>
+#include <cal3d/coresubmesh.h>
+#include <cal3d/corematerial.h>
+#include <cal3d/mesh.h>
+#include <cal3d/model.h>
+#include <cal3d/submesh.h>
+#include <wx/dc.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
+#include <algorithm>
 #include <cmath>
 
 STRIDERA_EXPORT_IMPLEMENT(Prop)
 
+// The loaded model of a model prop: the drawable instance goes before the
+// core model it is built on.
+class PropModel
+{
+public:
+    CoreModelPtr core;
+    std::unique_ptr<CallyMale> model;
+
+    ~PropModel() { model.reset(); }
+};
+
 namespace
 {
 const char* const kFaceNames[Prop::kFaces] = {"front", "back", "top", "left", "right", "bottom"};
+
+enum Face
+{
+    kFront = 0,
+    kBack = 1,
+    kTop = 2,
+    kLeft = 3,
+    kRight = 4,
+    kBottom = 5
+};
+
+// The box corners P0-P7 of the half sizes, and each face's corners by slot.
+VECTOR3 Corner(const VECTOR3& s, int index)
+{
+    static const float kSigns[8][3] = {{-1, -1, 0}, {-1, -1, 2}, {1, -1, 2}, {1, -1, 0},
+                                       {1, 1, 0},   {1, 1, 2},   {-1, 1, 2}, {-1, 1, 0}};
+    const float* k = kSigns[index];
+    return VECTOR3(k[0] * s.x, k[1] * s.y, k[2] * s.z);
+}
+
+const int kFaceCorners[Prop::kFaces][4] = {{1, 0, 3, 2}, {5, 4, 7, 6}, {6, 1, 2, 5},
+                                           {2, 3, 4, 5}, {6, 7, 0, 1}, {7, 0, 3, 4}};
+const int kEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6},
+                           {6, 7}, {0, 3}, {0, 7}, {1, 6}, {2, 5}, {4, 7}};
+
+// The pixels of a face's texture: with alpha only for a cut-out whose image
+// has it.
+TexturePixels FacePixels(const wxImage& image, bool withAlpha)
+{
+    TexturePixels pixels;
+    pixels.width = image.GetWidth();
+    pixels.height = image.GetHeight();
+    const std::size_t count = static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height);
+    const unsigned char* rgb = image.GetData();
+    if (withAlpha)
+    {
+        const unsigned char* alpha = image.GetAlpha();
+        pixels.format = TexturePixels::Format::Rgba;
+        pixels.bytes.resize(count * 4);
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            pixels.bytes[i * 4] = rgb[i * 3];
+            pixels.bytes[i * 4 + 1] = rgb[i * 3 + 1];
+            pixels.bytes[i * 4 + 2] = rgb[i * 3 + 2];
+            pixels.bytes[i * 4 + 3] = alpha[i];
+        }
+    }
+    else
+    {
+        pixels.format = TexturePixels::Format::Rgb;
+        pixels.bytes.assign(rgb, rgb + count * 3);
+    }
+    return pixels;
+}
 
 VECTOR2 Turned(float x, float y, float degrees)
 {
@@ -29,14 +110,21 @@ Prop::Prop(const VECTOR3& size, const VECTOR3& colour) : _size(size), _colour(co
 
 Prop::Prop(const Prop& other)
     : PropBase(other), _size(other._size), _colour(other._colour), _type(other._type), _modelName(other._modelName),
-      _textures(other._textures), _isStandable(other._isStandable), _angle(other._angle), _position(other._position)
+      _textures(other._textures), _isStandable(other._isStandable), _angle(other._angle), _position(other._position),
+      _model(other._model)
 {
+}
+
+Prop::~Prop()
+{
+    UnloadModel();
 }
 
 Prop& Prop::operator=(const Prop& other)
 {
-    // The faces are copied with their shared textures and kept: the undo of a
-    // prop change restores the previous prop through this assignment.
+    // The faces are copied with their shared textures and kept, and so is the
+    // model: the undo of a prop change restores the previous prop through
+    // this assignment, pictures and model included.
     if (&other == this)
         return *this;
     _textures = other._textures;
@@ -44,6 +132,9 @@ Prop& Prop::operator=(const Prop& other)
     _colour = other._colour;
     _type = other._type;
     _modelName = other._modelName;
+    _model = other._model;
+    if (_type == kPropModel && !_model)
+        LoadModel(_modelName);
     _isStandable = other._isStandable;
     _angle = other._angle;
     _position = other._position;
@@ -54,10 +145,304 @@ void Prop::SetType(int type, bool force)
 {
     if (type == _type && !force)
         return;
+    if (_type == kPropModel)
+        UnloadModel();
     _type = type;
-    if (type != kPropModel)
-        for (PropTexture& face : _textures)
-            face.Reset();
+    if (type == kPropModel)
+        LoadModel(_modelName);
+    else
+        ResetTextures();
+}
+
+// ---------------------------------------------------------------- model
+
+bool Prop::LoadModel(const wxString& name)
+{
+    UnloadModel();
+    wxString path = name;
+    if (!name.Contains("/") && !name.Contains("\\"))
+        path = "data/Pit/" + name + ".cfg";
+    if (name.empty() || !wxFileName::FileExists(path))
+        return false;
+    auto loaded = std::make_shared<PropModel>();
+    loaded->core = CalCoreModelLoader().LoadCalCoreModel(std::string(path.utf8_str()));
+    if (!loaded->core || loaded->core->getCoreMeshCount() == 0)
+        return false;
+    loaded->model = std::make_unique<CallyMale>(loaded->core.get(), wxString());
+    // Each submesh of mesh 0 shows the material its thread names.
+    CalMesh* mesh = loaded->model->GetCalModel()->getMesh(0);
+    CalCoreMesh* coreMesh = loaded->core->getCoreMesh(0);
+    if (mesh && coreMesh)
+        for (int i = 0; i < mesh->getSubmeshCount() && i < coreMesh->getCoreSubmeshCount(); ++i)
+            mesh->getSubmesh(i)->setCoreMaterialId(coreMesh->getCoreSubmesh(i)->getCoreMaterialThreadId());
+    _model = std::move(loaded);
+    return true;
+}
+
+CalCoreModel* Prop::GetCoreModel() const
+{
+    return _model ? _model->core.get() : nullptr;
+}
+
+void Prop::UnloadModel()
+{
+    _model.reset();
+}
+
+void Prop::SetModelTransparency(float alpha)
+{
+    if (_type != kPropModel || !_model)
+        return;
+    CalCoreMaterial::Color colour;
+    colour.red = colour.green = colour.blue = 255;
+    colour.alpha = static_cast<unsigned char>(static_cast<int>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+    CalCoreModel& core = *_model->core;
+    for (int i = 0; i < core.getCoreMaterialCount(); ++i)
+        if (CalCoreMaterial* material = core.getCoreMaterial(i))
+        {
+            material->setDiffuseColor(colour);
+            material->setAmbientColor(colour);
+            material->setSpecularColor(colour);
+        }
+}
+
+// ---------------------------------------------------------------- textures
+
+bool Prop::prv_LoadImage(const wxString& path, wxImage& image)
+{
+    if (!wxFileName::FileExists(path))
+    {
+        wxLogError("Prop::prv_LoadImage: image %s Does Not Exist!", path);
+        return false;
+    }
+    wxLogNull quiet;
+    if (image.LoadFile(path, wxBITMAP_TYPE_ANY) && image.IsOk())
+        return true;
+    wxLogError("Prop::prv_LoadImage: image %s exists but will not load.", path);
+    return false;
+}
+
+bool Prop::LoadTexture(const wxString& path, int slot, bool mirror)
+{
+    return prv_LoadTexture(path, slot, mirror, true);
+}
+
+bool Prop::prv_LoadTexture(const wxString& path, int slot, bool mirror, bool ask)
+{
+    if (slot < 0 || slot >= kFaces || path.empty())
+        return false;
+    wxImage image;
+    wxString loaded;
+    for (const wxString& place : PropTextureLookup::Candidates(path))
+        if (prv_LoadImage(place, image))
+        {
+            loaded = place;
+            break;
+        }
+    if (loaded.empty())
+    {
+        if (!ask)
+            return false;
+        const wxString located = PropTextureLookup::AskForMissing(path);
+        if (located.empty() || !prv_LoadImage(located, image))
+            return false;
+        loaded = located;
+    }
+    PropTexture& face = _textures[slot];
+    VECTOR2 extent;
+    wxImage sized = image;
+    ImageFile::SizeForGL(sized, extent);
+    face.SetImage(sized);
+    face.SetPath(loaded);
+    face.SetScale(extent);
+    GenerateGLTexture(slot);
+    if (mirror && _type == kPropCutout && slot == kFront)
+    {
+        PropTexture& back = _textures[kBack];
+        wxImage mirrored = image.Mirror(true);
+        VECTOR2 backExtent;
+        ImageFile::SizeForGL(mirrored, backExtent);
+        back.SetImage(mirrored);
+        back.SetPath(wxString());
+        back.SetScale(backExtent);
+        GenerateGLTexture(kBack);
+    }
+    return true;
+}
+
+void Prop::SetTexture(const wxImage& image, int slot)
+{
+    if (slot < 0 || slot >= kFaces)
+        return;
+    PropTexture& face = _textures[slot];
+    face.SetImage(image);
+    face.SetPath(wxString());
+    face.SetScale(VECTOR2(1.0f, 1.0f));
+    GenerateGLTexture(slot);
+}
+
+void Prop::GenerateGLTexture(int slot)
+{
+    if (slot < 0 || slot >= kFaces)
+        return;
+    PropTexture& face = _textures[slot];
+    const wxImage& image = face.GetImage();
+    if (!image.IsOk())
+    {
+        face.SetTextureId(0);
+        return;
+    }
+    face.SetTexturePixels(FacePixels(image, image.HasAlpha() && _type == kPropCutout));
+}
+
+void Prop::ResetTextures()
+{
+    for (PropTexture& face : _textures)
+        face.Reset();
+}
+
+void Prop::ReloadTextures()
+{
+    // Only a document being read asks the user to find a missing picture
+    // (once for the whole document); copies and undo steps never ask.
+    const bool ask = PropTextureLookup::IsReadingDocument();
+    const bool mirror = _textures[kBack].GetPath().empty();
+    for (int slot = 0; slot < kFaces; ++slot)
+    {
+        PropTexture& face = _textures[slot];
+        if (prv_LoadTexture(face.GetPath(), slot, mirror, ask))
+            continue;
+        if (slot == kBack && mirror && _type == kPropCutout)
+            continue;
+        // A face whose picture cannot be had keeps its path and whether it
+        // is shown, so that saving the document drops neither; it shows no
+        // picture.
+        face.SetImage(wxImage());
+        face.SetTextureId(0);
+    }
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Prop::prv_DrawFace(int slot) const
+{
+    const PropTexture& face = _textures[slot];
+    const bool textured =
+        GlobalSettings::GetInstance()->GetPropTexturesEnabled() && face.IsEnabled() && face.HasTexture();
+    const GLuint texture = textured ? face.GetTextureId() : 0;
+    if (texture != 0)
+    {
+        glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TEXTURE_BIT);
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    const VECTOR2& st = face.GetScale();
+    const float coordinates[4][2] = {{0.0f, 0.0f}, {0.0f, st.y}, {st.x, st.y}, {st.x, 0.0f}};
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4; ++i)
+    {
+        const VECTOR3 p = Corner(_size, kFaceCorners[slot][i]);
+        glTexCoord2f(coordinates[i][0], coordinates[i][1]);
+        glVertex3f(p.x, p.y, p.z);
+    }
+    glEnd();
+    if (texture != 0)
+        glPopAttrib();
+}
+
+void Prop::Draw3D(unsigned int, bool selected, const VECTOR3& highlight, float lineWidth)
+{
+    glPushMatrix();
+    glTranslatef(_position.x, _position.y, _position.z);
+    glRotatef(_angle, 0.0f, 0.0f, 1.0f);
+    if (_type == kPropModel && _model)
+    {
+        _model->model->renderMesh(true);
+        if (selected)
+            DrawEdges(true, highlight, lineWidth);
+        glPopMatrix();
+        return;
+    }
+    const bool cutout = _type == kPropCutout;
+    if (cutout)
+    {
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GEQUAL, 0.7f);
+    }
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glColor3f(_colour.x, _colour.y, _colour.z);
+    // A cut-out's faces without a picture fail the alpha test.
+    if (cutout)
+        glColor4f(0.0f, 0.0f, 0.0f, 0.0f);
+    glLineWidth(1.0f);
+    if (cutout)
+        prv_DrawFace(kBottom);
+    if (!cutout || _textures[kBack].IsEnabled())
+        prv_DrawFace(kBack);
+    for (int slot : {kLeft, kRight, kFront, kTop})
+        prv_DrawFace(slot);
+    DrawEdges(selected, highlight, lineWidth);
+    glPopMatrix();
+    if (cutout)
+        glDisable(GL_ALPHA_TEST);
+}
+
+void Prop::DrawEdges(bool selected, const VECTOR3& colour, float lineWidth) const
+{
+    if (_type != kPropRectangularPrism && !selected)
+        return;
+    if (selected)
+        glColor4f(colour.x, colour.y, colour.z, 1.0f);
+    else
+        glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
+    glLineWidth(lineWidth);
+    glBegin(GL_LINES);
+    for (const auto& edge : kEdges)
+        for (int end : edge)
+        {
+            const VECTOR3 p = Corner(_size, end);
+            glVertex3f(p.x, p.y, p.z);
+        }
+    glEnd();
+    glLineWidth(1.0f);
+}
+
+wxColour Prop::GetPageColour() const
+{
+    auto channel = [](float value) { return static_cast<unsigned char>(static_cast<int>(value * 255.0f)); };
+    return wxColour(channel(_colour.x), channel(_colour.y), channel(_colour.z), 255);
+}
+
+void Prop::Draw2D(wxDC& dc, bool noHighlight, bool selected, float facing, const wxPoint& origin) const
+{
+    const float turn = facing + _angle;
+    const VECTOR2 offset = Turned(_position.x, _position.y, facing);
+    const float cx = offset.x * 100.0f + static_cast<float>(origin.x);
+    const float cy = offset.y * -100.0f + static_cast<float>(origin.y);
+    const float hx = _size.x * 100.0f;
+    const float hy = _size.y * 100.0f;
+    if (!selected || noHighlight)
+    {
+        const GlobalSettings* settings = GlobalSettings::GetInstance();
+        const wxColour colour = settings->GetColorAllPerformers() ? settings->GetColorAllColour() : GetPageColour();
+        dc.SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
+        dc.SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+    }
+    else
+    {
+        dc.SetPen(*wxRED_PEN);
+        dc.SetBrush(*wxRED_BRUSH);
+    }
+    // The page's y points down, so the corners turn the other way.
+    const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+    wxPoint points[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        const VECTOR2 p = Turned(corners[i][0], corners[i][1], -turn);
+        points[i] = wxPoint(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    dc.DrawPolygon(4, points, static_cast<wxCoord>(cx), static_cast<wxCoord>(cy), wxODDEVEN_RULE);
 }
 
 wxString Prop::GetTypeName() const
@@ -164,6 +549,8 @@ void Prop::ImportJsonRapid(const rapidjson::Value& value)
 
     if (type != kPropModel)
     {
+        if (_type == kPropModel)
+            UnloadModel();
         _type = type;
         it = value.FindMember("images");
         if (it != value.MemberEnd() && it->value.IsObject())
@@ -173,6 +560,7 @@ void Prop::ImportJsonRapid(const rapidjson::Value& value)
                 if (face != it->value.MemberEnd() && face->value.IsObject())
                     _textures[i].ImportJsonRapid(face->value);
             }
+        ReloadTextures();
     }
     else
     {
@@ -285,6 +673,7 @@ void Prop::load(Archive& ar, unsigned int version)
         for (int i = 0; i < faces; ++i)
             ar >> boost::serialization::make_nvp("face", _textures[i]);
     }
+    ReloadTextures();
 
     if (version < 4)
     {

@@ -1,7 +1,10 @@
 #pragma once
 // A single prop: a box, a model or a flat cut-out picture, with six picture
 // faces, an offset and a turn relative to its carrier. Sizes are half extents
-// in field units: the prop spans -x..x, -y..y and 0..2z.
+// in field units: the prop spans -x..x, -y..y and 0..2z. A model prop draws
+// the Cal3D model named by its model name (a bare name is a pit model of
+// data/Pit; a name with a folder is a configuration path, as the venues use);
+// without a model it draws as its box.
 
 #include "core/wxStringBoostSerialization.h"
 #include "equipment/PropBase.h"
@@ -11,6 +14,12 @@
 #include <wx/string.h>
 
 #include <array>
+#include <memory>
+
+class CalCoreModel;
+class PropModel;
+class wxColour;
+class wxImage;
 
 enum PropType
 {
@@ -26,12 +35,18 @@ public:
 
     Prop();
     Prop(const VECTOR3& size, const VECTOR3& colour);
-    // Copies every value and face; the faces share their textures.
+    // Copies every value and face; the faces share their textures and a
+    // model prop shares the loaded model.
     Prop(const Prop& other);
     Prop& operator=(const Prop& other);
-    ~Prop() override = default;
+    ~Prop() override;
 
     void ImportJsonRapid(const rapidjson::Value& value) override;
+    void Draw2D(wxDC& dc, bool noHighlight, bool selected, float facing, const wxPoint& origin) const override;
+    void Draw3D(unsigned int renderMode, bool selected, const VECTOR3& highlight, float lineWidth) override;
+    // The twelve edges of the box: black for a box, nothing for other types,
+    // the colour and width when selected.
+    void DrawEdges(bool selected, const VECTOR3& colour, float lineWidth) const;
     void EmitJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAllocator<>& allocator) const override;
     int GetKind() const override { return 0; }
     float GetStandHeight(const VECTOR3& point, const VECTOR3& base, float rotation) const override;
@@ -47,9 +62,38 @@ public:
     const VECTOR3& GetColour() const { return _colour; }
     void SetColour(const VECTOR3& colour) { _colour = colour; }
     int GetType() const { return _type; }
-    // For a box or a cut-out every face is emptied; stores the type. With
-    // force the faces are emptied also when the type stays.
+    // Stores the type: a box or a cut-out has every face emptied, a model
+    // prop loads its model. With force this happens also when the type stays.
     void SetType(int type, bool force);
+
+    // Loads the model of the name (see above); false, with no model, when
+    // the file is missing or does not load.
+    bool LoadModel(const wxString& name);
+    void UnloadModel();
+    bool HasModel() const { return static_cast<bool>(_model); }
+    // The loaded model's core model; null without one.
+    CalCoreModel* GetCoreModel() const;
+    // Every material of the loaded model becomes white with the alpha
+    // (0..1); nothing without a model.
+    void SetModelTransparency(float alpha);
+
+    // Loads the picture of the path into the face (0-5), looking at the path,
+    // then in the Props folder, then asking the user (PropTextureLookup).
+    // With mirror, a cut-out's front picture also goes mirrored onto its
+    // back. Does not change whether the face is shown.
+    bool LoadTexture(const wxString& path, int slot, bool mirror);
+    // Puts the image on the face as it is, with no path.
+    void SetTexture(const wxImage& image, int slot);
+    // Makes the face's texture from its image: with alpha for a cut-out whose
+    // image has it, opaque otherwise.
+    void GenerateGLTexture(int slot);
+    void ResetTextures();
+    // Loads every face again from its path. A face whose picture cannot be
+    // had shows none but keeps its path and flag; a cut-out keeps the
+    // mirrored front on a back without a path.
+    void ReloadTextures();
+    // The colour as the page draws it.
+    wxColour GetPageColour() const;
     wxString GetTypeName() const;
     const wxString& GetModelName() const { return _modelName; }
     void SetModelName(const wxString& name) { _modelName = name; }
@@ -72,6 +116,10 @@ private:
     void load(Archive& ar, unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
+    static bool prv_LoadImage(const wxString& path, wxImage& image);
+    bool prv_LoadTexture(const wxString& path, int slot, bool mirror, bool ask);
+    void prv_DrawFace(int slot) const;
+
     VECTOR3 _size{0.375f, 0.025f, 0.5f};
     VECTOR3 _colour{1.0f, 1.0f, 0.0f};
     int _type = kPropRectangularPrism;
@@ -80,6 +128,8 @@ private:
     bool _isStandable = true;
     float _angle = 0.0f;
     VECTOR3 _position;
+    // Shared with copies; released with the last of them.
+    std::shared_ptr<PropModel> _model;
 };
 
 STRIDERA_ARCHIVE_CLASS(Prop, 4)

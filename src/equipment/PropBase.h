@@ -9,12 +9,22 @@
 #include <boost/serialization/assume_abstract.hpp>
 #include <rapidjson/document.h>
 
+class wxDC;
+class wxPoint;
+
 class PropBase
 {
 public:
     virtual ~PropBase() = default;
 
     virtual void ImportJsonRapid(const rapidjson::Value& value) = 0;
+    // Draws the footprint on a page at 100 pixels a field unit: origin is the
+    // owner's place on the page, facing its turn in degrees. A selected prop
+    // is red unless noHighlight asks for its own colour.
+    virtual void Draw2D(wxDC& dc, bool noHighlight, bool selected, float facing, const wxPoint& origin) const = 0;
+    // Draws the prop with OpenGL; the owner's place and turn are applied.
+    // Selected, its edges take the highlight colour and line width.
+    virtual void Draw3D(unsigned int renderMode, bool selected, const VECTOR3& highlight, float lineWidth) = 0;
     // Adds "props" to the owner's object: an array of prop objects.
     virtual void EmitJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAllocator<>& allocator) const = 0;
     // 0 for a single prop, 1 for several.

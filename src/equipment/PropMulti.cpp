@@ -53,6 +53,18 @@ void PropMulti::EmitJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAll
     object.AddMember("props", props, allocator);
 }
 
+void PropMulti::Draw2D(wxDC& dc, bool noHighlight, bool selected, float facing, const wxPoint& origin) const
+{
+    for (const Prop* prop : _props)
+        prop->Draw2D(dc, noHighlight, selected, facing, origin);
+}
+
+void PropMulti::Draw3D(unsigned int renderMode, bool selected, const VECTOR3& highlight, float lineWidth)
+{
+    for (Prop* prop : _props)
+        prop->Draw3D(renderMode, selected, highlight, lineWidth);
+}
+
 float PropMulti::GetStandHeight(const VECTOR3& point, const VECTOR3& base, float rotation) const
 {
     float height = 0.0f;

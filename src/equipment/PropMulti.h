@@ -22,6 +22,9 @@ public:
     // multi prop held stays.
     void ImportJsonRapid(const rapidjson::Value& value) override;
     void EmitJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAllocator<>& allocator) const override;
+    // Each prop in turn, with the same arguments.
+    void Draw2D(wxDC& dc, bool noHighlight, bool selected, float facing, const wxPoint& origin) const override;
+    void Draw3D(unsigned int renderMode, bool selected, const VECTOR3& highlight, float lineWidth) override;
     int GetKind() const override { return 1; }
     float GetStandHeight(const VECTOR3& point, const VECTOR3& base, float rotation) const override;
     bool IsMulti() const override { return true; }

@@ -1,24 +1,20 @@
 #include "equipment/PropSet.h"
 
-#include "view/Gui.h"
+#include "equipment/Prop.h"
 
 #include <GL/gl.h>
 
-void PropSet::prv_DrawBank(const VECTOR3& a, const VECTOR3& b, const VECTOR3& outwards, float height)
+void PropSet::prv_LoadVenueModel(Prop& prop, const char* configuration)
 {
-    const VECTOR3 rise(outwards.x, outwards.y, height);
-    const VECTOR3 c = b + rise;
-    const VECTOR3 d = a + rise;
-    glBegin(GL_QUADS);
-    glVertex3f(a.x, a.y, a.z);
-    glVertex3f(b.x, b.y, b.z);
-    glVertex3f(c.x, c.y, c.z);
-    glVertex3f(d.x, d.y, d.z);
-    glEnd();
+    prop.SetModelName(configuration);
+    prop.SetType(kPropModel, false);
 }
 
-VECTOR2 PropSet::prv_CanvasHalfSize()
+void PropSet::prv_DrawAt(Prop& prop, float x, float y, float angle, unsigned int renderMode)
 {
-    // The canvas sizes are in feet; a field unit is ten.
-    return VECTOR2(GetGui()->GetCanvasWidth() / 20.0f, GetGui()->GetCanvasDepth() / 20.0f);
+    glPushMatrix();
+    glTranslatef(x, y, 0.0f);
+    glRotatef(angle, 0.0f, 0.0f, 1.0f);
+    prop.Draw3D(renderMode, false, VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
+    glPopMatrix();
 }

@@ -1,8 +1,11 @@
 #pragma once
-// A set of surroundings drawn around the field in the 3D view. Until the
-// venue models exist, each set draws the plain banks of its shape.
+// A set of model props drawn around the field in the 3D view, each at fixed
+// places: stands, a stadium, an indoor arena. A venue model that cannot be
+// loaded draws as its prop's default box at each of its places.
 
 #include "core/Vector.h"
+
+class Prop;
 
 class PropSet
 {
@@ -15,9 +18,9 @@ public:
     virtual void Draw(unsigned int renderMode) = 0;
 
 protected:
-    // A bank of seats along the edge from a to b, rising over the given
-    // depth outwards (a field-plane direction) to the height.
-    static void prv_DrawBank(const VECTOR3& a, const VECTOR3& b, const VECTOR3& outwards, float height);
-    // Half the canvas's width and depth in field units.
-    static VECTOR2 prv_CanvasHalfSize();
+    // Makes the prop a model prop of the configuration path.
+    static void prv_LoadVenueModel(Prop& prop, const char* configuration);
+    // Draws the prop at (x, y) field units turned by the angle (degrees
+    // about z), not selected.
+    static void prv_DrawAt(Prop& prop, float x, float y, float angle, unsigned int renderMode);
 };

@@ -2,23 +2,24 @@
 
 #include <GL/gl.h>
 
-namespace
+PropStadium::PropStadium()
 {
-constexpr float kStadiumGap = 3.0f;
-constexpr float kStadiumDepth = 5.0f;
-constexpr float kStadiumHeight = 3.0f;
-} // namespace
+    prv_LoadVenueModel(_side, "data/Extras/StadiumSide.cfg");
+    prv_LoadVenueModel(_end, "data/Extras/StadiumEnd.cfg");
+    prv_LoadVenueModel(_lights, "data/Extras/Lights/StadiumLights.cfg");
+}
 
 void PropStadium::Draw(unsigned int)
 {
-    const VECTOR2 half = prv_CanvasHalfSize();
-    const VECTOR2 inner(half.x + kStadiumGap, half.y + kStadiumGap);
-    glColor4f(0.75f, 0.72f, 0.65f, 1.0f);
-    for (float side : {1.0f, -1.0f})
+    glEnable(GL_DEPTH_TEST);
+    prv_DrawAt(_side, 0.0f, -19.0f, -90.0f, GL_RENDER);
+    prv_DrawAt(_side, 0.0f, 19.0f, 90.0f, GL_RENDER);
+    prv_DrawAt(_end, 30.0f, 0.0f, -90.0f, GL_RENDER);
+    prv_DrawAt(_end, -30.0f, 0.0f, 90.0f, GL_RENDER);
+    for (float x : {-20.0f, 0.0f, 20.0f})
     {
-        prv_DrawBank(VECTOR3(-inner.x, side * inner.y, 0.0f), VECTOR3(inner.x, side * inner.y, 0.0f),
-                     VECTOR3(0.0f, side * kStadiumDepth, 0.0f), kStadiumHeight);
-        prv_DrawBank(VECTOR3(side * inner.x, -inner.y, 0.0f), VECTOR3(side * inner.x, inner.y, 0.0f),
-                     VECTOR3(side * kStadiumDepth, 0.0f, 0.0f), kStadiumHeight);
+        prv_DrawAt(_lights, x, 28.0f, 90.0f, GL_RENDER);
+        prv_DrawAt(_lights, x, -28.0f, -90.0f, GL_RENDER);
     }
+    glDisable(GL_DEPTH_TEST);
 }

@@ -1,7 +1,21 @@
 #include "equipment/PropTexture.h"
 
-#include <GL/gl.h>
+#include "core/TextureSlot.h"
+
 #include <wx/log.h>
+
+#include <utility>
+
+namespace
+{
+// Textures made for prop faces are numbered 10 in the debug log.
+constexpr int kPropTextureOrigin = 10;
+} // namespace
+
+unsigned int PropTexture::GetTextureId() const
+{
+    return _texture ? _texture->GetName() : 0u;
+}
 
 void PropTexture::SetTextureId(unsigned int name)
 {
@@ -10,18 +24,19 @@ void PropTexture::SetTextureId(unsigned int name)
         _texture.reset();
         return;
     }
-    _texture = std::shared_ptr<const unsigned int>(new unsigned int(name),
-                                                   [](const unsigned int* held)
-                                                   {
-                                                       const GLuint texture = *held;
-                                                       glDeleteTextures(1, &texture);
-                                                       delete held;
-                                                   });
+    auto slot = std::make_shared<TextureSlot>();
+    slot->Adopt(name);
+    _texture = std::move(slot);
+}
+
+void PropTexture::SetTexturePixels(TexturePixels pixels)
+{
+    _texture = std::make_shared<TextureSlot>(std::move(pixels), kPropTextureOrigin);
 }
 
 void PropTexture::Reset()
 {
-    wxLogDebug("PropTexture::Reset: deleting texture %u (%s)", GetTextureId(), _path);
+    wxLogDebug("glDeleteTextures%d, filename: %s", kPropTextureOrigin, _path);
     _path.clear();
     _image = wxImage();
     _scale = VECTOR2(1.0f, 1.0f);

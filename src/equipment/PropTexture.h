@@ -2,9 +2,11 @@
 // One face of a prop: the picture shown on it, how far the picture reaches
 // across the face, and whether it is shown. The OpenGL texture made from the
 // picture is held by a counted handle, so copies of a prop share it and it
-// is deleted only when the last face holding it lets go.
+// is deleted only when the last face holding it lets go. The texture itself
+// is made at its first bind, inside a paint (TextureSlot).
 
 #include "core/ArchiveSupport.h"
+#include "core/TexturePixels.h"
 #include "core/Vector.h"
 #include "core/wxStringBoostSerialization.h"
 
@@ -13,6 +15,8 @@
 #include <wx/string.h>
 
 #include <memory>
+
+class TextureSlot;
 
 class PropTexture
 {
@@ -27,11 +31,15 @@ public:
     void SetScale(const VECTOR2& scale) { _scale = scale; }
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
-    // The OpenGL texture name; 0 for none.
-    unsigned int GetTextureId() const { return _texture ? *_texture : 0u; }
+    // The OpenGL texture name, made at the first call with a context
+    // current; 0 for none.
+    unsigned int GetTextureId() const;
+    bool HasTexture() const { return static_cast<bool>(_texture); }
     // Takes over a texture name made from the image; it is deleted when no
     // face holds it any longer.
     void SetTextureId(unsigned int name);
+    // Holds a new texture of the pixels, letting go of the one it held.
+    void SetTexturePixels(TexturePixels pixels);
 
     // Empties the face: no path, no picture, scale (1, 1), not shown, and
     // this face's hold on its texture released.
@@ -70,7 +78,7 @@ private:
     wxImage _image;
     VECTOR2 _scale{1.0f, 1.0f};
     bool _enabled = false;
-    std::shared_ptr<const unsigned int> _texture;
+    std::shared_ptr<TextureSlot> _texture;
 };
 
 STRIDERA_ARCHIVE_CLASS(PropTexture, 0)

@@ -1,32 +1,54 @@
 #include "equipment/PropUDArena.h"
 
+#include "view/Camera.h"
+#include "view/Gui.h"
+
 #include <GL/gl.h>
+
+#include <algorithm>
 
 namespace
 {
-constexpr float kArenaMargin = 2.0f;
-constexpr float kArenaWallHeight = 4.0f;
+// The ceiling would hide the hall from a camera above it.
+constexpr float kCeilingHeight = 6.0f;
 } // namespace
 
-void PropUDArena::Draw(unsigned int)
+PropUDArena::PropUDArena() : _gui(GetGui())
 {
-    const VECTOR2 half = prv_CanvasHalfSize();
-    const VECTOR2 wall(half.x + kArenaMargin, half.y + kArenaMargin);
-    glColor4f(0.35f, 0.3f, 0.3f, 1.0f);
-    // The floor between the canvas and the walls, lying flat.
-    for (float side : {1.0f, -1.0f})
+    prv_LoadVenueModel(_arena, "data/Extras/BasketballArena.cfg");
+    prv_LoadVenueModel(_ceiling, "data/Extras/BasketballArenaCeiling.cfg");
+    prv_LoadVenueModel(_outside, "data/Extras/BasketballArenaOutside.cfg");
+}
+
+float PropUDArena::OutsideAlpha(float zoomFraction)
+{
+    return std::clamp(5.0f * zoomFraction - 0.2f, 0.0f, 1.0f);
+}
+
+void PropUDArena::Draw(unsigned int renderMode)
+{
+    const VECTOR3 highlight(1.0f, 0.0f, 0.0f);
+    glEnable(GL_DEPTH_TEST);
+    glPushMatrix();
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+    glTranslatef(0.0f, -0.65f, 0.0f);
+    glRotatef(180.0f, 0.0f, 0.0f, 1.0f);
+    _arena.Draw3D(renderMode, false, highlight, 1.0f);
+    const Camera* camera = _gui ? _gui->GetCamera() : nullptr;
+    if (camera && camera->GetLocation().z < kCeilingHeight && camera->GetMode() == Camera::kModePerspective)
+        _ceiling.Draw3D(renderMode, false, highlight, 1.0f);
+    const float zoom = camera ? camera->GetZoomFraction() : 0.0f;
+    if (zoom != _lastZoomFraction)
     {
-        prv_DrawBank(VECTOR3(-wall.x, side * half.y, 0.0f), VECTOR3(wall.x, side * half.y, 0.0f),
-                     VECTOR3(0.0f, side * kArenaMargin, 0.0f), 0.0f);
-        prv_DrawBank(VECTOR3(side * half.x, -half.y, 0.0f), VECTOR3(side * half.x, half.y, 0.0f),
-                     VECTOR3(side * kArenaMargin, 0.0f, 0.0f), 0.0f);
+        _lastZoomFraction = zoom;
+        _outside.SetModelTransparency(OutsideAlpha(zoom));
     }
-    // The walls, standing upright at the floor's edge.
-    for (float side : {1.0f, -1.0f})
-    {
-        prv_DrawBank(VECTOR3(-wall.x, side * wall.y, 0.0f), VECTOR3(wall.x, side * wall.y, 0.0f),
-                     VECTOR3(0.0f, 0.0f, 0.0f), kArenaWallHeight);
-        prv_DrawBank(VECTOR3(side * wall.x, -wall.y, 0.0f), VECTOR3(side * wall.x, wall.y, 0.0f),
-                     VECTOR3(0.0f, 0.0f, 0.0f), kArenaWallHeight);
-    }
+    _outside.Draw3D(renderMode, false, highlight, 1.0f);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_NORMALIZE);
+    glPopMatrix();
+    glDisable(GL_DEPTH_TEST);
 }

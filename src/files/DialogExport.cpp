@@ -117,13 +117,20 @@ DialogExport::DialogExport(wxWindow* parent, wxWindowID id, const wxString& titl
     auto* finish = new wxBoxSizer(wxHORIZONTAL);
     auto* exportButton = new wxButton(this, wxID_ANY, _("Export!"));
     exportButton->SetDefault();
-    auto* cancel = new wxButton(this, wxID_ANY, _("Cancel"));
+    // The Cancel id makes Escape press it.
+    auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     finish->Add(exportButton, 0, wxALL, 5);
     finish->Add(cancel, 0, wxALL, 5);
     sizer->Add(finish, 0, wxALIGN_RIGHT);
 
-    SetMaxSize(wxSize(580, 409));
     SetSizer(sizer);
+    // Never smaller than the controls need: a fixed size that is smaller
+    // squeezes the last row of buttons to a few pixels.
+    const wxSize needed = ClientToWindowSize(sizer->GetMinSize());
+    SetMinSize(needed);
+    wxSize grown = GetSize();
+    grown.IncTo(needed);
+    SetSize(grown);
     Layout();
     Centre(wxBOTH);
     PopulateCheckList();
@@ -264,7 +271,7 @@ void DialogExport::OnExport(wxCommandEvent&)
         _("Stridera Files(*.Stridera)|*.Stridera|All Files (*.*)|*.*"));
     if (chosen.empty())
         return;
-    GlobalSettings::GetInstance()->SetLastDirectory(wxFileName(chosen).GetPath());
+    GlobalSettings::GetInstance()->SetLastDirectory(chosen);
     const wxString path = ShowArchiveWriter::ArchivePathFor(chosen);
     if (ExportTo(path))
         SeamSlot<UserPrompts>::Get().Ask(_("Exporting to file ") + wxFileName(path).GetFullName() +

@@ -3,6 +3,7 @@
 #include "core/ArchiveFile.h"
 #include "core/Archives.h"
 #include "core/wxStringBoostSerialization.h"
+#include "equipment/PropTextureLookup.h"
 #include "files/ProductionSwap.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
@@ -74,6 +75,8 @@ int DrillFile::Read(const std::string& bytes, ProductionInfo& showInfo, const wx
     ProductionSwap swap(showInfo);
     DrillFile file(swap.GetShowInfo(), drillPath);
     int version = 0;
+    // Prop pictures named relative to the drill are found beside it.
+    const PropTextureLookup::Scope pictures(wxFileName(drillPath).GetPath());
     srd::archive::ReadFromBytes(bytes, file.Reader(version));
     if (!file.IsNewerVersion())
         swap.Commit();
@@ -177,6 +180,8 @@ void DrillFile::load(Archive& ar, const unsigned int version)
     {
         wxLogStatus("Checking Orphaned Sets for performer: %i, %s", static_cast<int>(i), performers[i]->GetTag());
         performers[i]->DeleteOrphanedSetsAndSubsets();
+        // The file keeps no start animation of a set.
+        performers[i]->RebuildStartAnimations();
     }
     setList.AdjustDrillFormNamesFrom(1);
 }

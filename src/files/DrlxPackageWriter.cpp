@@ -2,6 +2,7 @@
 
 #include "core/SteadyClock.h"
 
+#include "app/AtomicFileOutputStream.h"
 #include "app/GlobalSettings.h"
 #include "app/Stridera.h"
 #include "files/ProductionFiles.h"
@@ -19,7 +20,6 @@
 #include <wx/datetime.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include <chrono>
@@ -215,8 +215,9 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
         !wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         throw WriteError{"Failed to create archive"};
 
-    // Written beside the target and renamed over it once complete.
-    wxTempFileOutputStream file(path);
+    // Written beside the target, flushed to the disk and renamed over it
+    // once complete.
+    AtomicFileOutputStream file(path);
     if (!file.IsOk())
         throw WriteError{"Failed to create archive"};
     bool complete = false;

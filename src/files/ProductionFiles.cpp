@@ -13,10 +13,12 @@
 #include "files/DrillFile.h"
 #include "files/ProductionFilesHost.h"
 #include "files/ProductionSwap.h"
+#include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
 #include "timeline/TimelineModel.h"
 #include "undo/UndoSingleton.h"
+#include "view/Gui.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -200,6 +202,12 @@ void ProductionFiles::NewDrill()
         swap.Commit();
     }
     GetDrillSetList().SetCurrentSetAndCount(1, 0);
+    if (DrillSet* first = GetDrillSetList().GetDrillSetAt(1))
+        if (const Gui* gui = Gui::GetInstance())
+        {
+            const double scale = gui->GetNewDrillPrintScale();
+            first->SetPrintUserScale(scale, scale);
+        }
     _hasDrillFile = false;
     _drlxPath.clear();
     _host.SetTitle("Stridera ~ New Drill");

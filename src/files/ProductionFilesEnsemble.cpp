@@ -26,7 +26,7 @@ void ProductionFiles::SaveEnsemble()
     _host.RepaintNow();
     if (path.empty())
         return;
-    settings->SetLastDirectory(wxFileName(path).GetPath());
+    settings->SetLastDirectory(path);
     SaveEnsembleTo(path);
 }
 
@@ -74,7 +74,7 @@ std::unique_ptr<PerformerMetadataList> ProductionFiles::LoadEnsemble()
                                             _("json Ensemble files (*.json)|*.json|All Files (*.*)|*.*"));
     if (path.empty())
         return nullptr;
-    settings->SetLastDirectory(wxFileName(path).GetPath());
+    settings->SetLastDirectory(path);
     _host.RepaintNow();
     return LoadEnsembleFrom(path);
 }

@@ -46,7 +46,7 @@ void RememberOpened(const wxString& path)
 
 void RememberFolder(const wxString& path)
 {
-    GlobalSettings::GetInstance()->SetLastDirectory(wxFileName(path).GetPath());
+    GlobalSettings::GetInstance()->SetLastDirectory(path);
 }
 } // namespace
 
@@ -214,8 +214,9 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
 
 bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwrite)
 {
-    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
-        timeline->SetMusic(wxString(), 0);
+    // The open drill keeps its music until the archive's drill takes its
+    // place (the music is decoded in memory: extracting over its file does
+    // not disturb it).
     ShowArchiveImport import(srd::misc::GetSrdDocumentsDir(), [](const wxString& target) {
         return SeamSlot<UserPrompts>::Get().AskOverwrite(target);
     });
@@ -328,6 +329,8 @@ void ProductionFiles::ExportProduction()
 {
     if (HasUnsavedChanges() && !EnsureSavedForExport())
         return;
-    DialogExport dialog(_host.GetWindow(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(580, 338), 0);
+    // A window of its own: a title bar to move it by and Escape to leave it.
+    DialogExport dialog(_host.GetWindow(), wxID_ANY, _("Export Production"), wxDefaultPosition, wxSize(580, 338),
+                        wxDEFAULT_DIALOG_STYLE);
     dialog.ShowModal();
 }

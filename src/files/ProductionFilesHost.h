@@ -13,7 +13,7 @@ public:
     virtual ~ProductionFilesHost() = default;
 
     virtual void SetTitle(const wxString&) {}
-    // Paints at once, after a dialog closed over the window.
+    // Paints at once what a dialog that closed over the window uncovered.
     virtual void RepaintNow() {}
     // The common redraw after the production changed.
     virtual void UpdateDisplay() {}

@@ -52,9 +52,10 @@ void ProductionSwap::Commit()
     GetDrillSetList().ClearFormSelection();
     _openShowInfo.Swap(_showInfo);
     _committed = true;
-    // The music is found (or asked for) once the production is in place.
-    if (_timelineSlot && _timelineSlot->HasMusic())
-        _timelineSlot->LoadMusicFile(_timelineSlot->GetMusicPath());
+    // The music is found (or asked for) once the production is in place; a
+    // production without music plays none of the one before.
+    if (_timelineSlot)
+        _timelineSlot->TakeUpMusic();
 }
 
 void ProductionSwap::prv_Restore()

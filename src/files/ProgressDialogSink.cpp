@@ -4,19 +4,34 @@
 #include <wx/progdlg.h>
 
 #include <algorithm>
+#include <utility>
 
-ProgressDialogSink::ProgressDialogSink(wxWindow* parent, const wxString& title)
-    : _dialog(std::make_unique<wxProgressDialog>(title, _("Initializing..."), 1000, parent,
-                                                 wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE))
+ProgressDialogSink::ProgressDialogSink(wxWindow* parent, const wxString& title,
+                                       std::function<Clock::time_point()> now)
+    : _focus(wxWindow::FindFocus()), _parent(parent), _title(title), _now(std::move(now)), _started(_now())
 {
 }
 
-ProgressDialogSink::~ProgressDialogSink() = default;
+ProgressDialogSink::~ProgressDialogSink()
+{
+    Close();
+}
 
 bool ProgressDialogSink::Update(int value, const wxString& message)
 {
-    if (!_dialog)
+    if (_closed || _cancelled)
         return !_cancelled;
+    const Clock::time_point now = _now();
+    if (!_dialog)
+    {
+        if (now - _started < kShowAfter)
+            return true;
+        _dialog = std::make_unique<wxProgressDialog>(_title, _("Initializing..."), 1000, _parent,
+                                                     wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    }
+    else if (now - _updated < kUpdateEvery)
+        return true;
+    _updated = now;
     // The dialog hides itself at its maximum; the last steps stay below it.
     if (!_dialog->Update(std::min(value, 999), message))
         _cancelled = true;
@@ -38,5 +53,10 @@ void ProgressDialogSink::Yield()
 
 void ProgressDialogSink::Close()
 {
+    _closed = true;
+    if (!_dialog)
+        return;
     _dialog.reset();
+    if (_focus)
+        _focus->SetFocus();
 }

@@ -1,5 +1,6 @@
 #include "files/ShowArchiveImport.h"
 
+#include "app/AtomicFileOutputStream.h"
 #include "core/FileComponent.h"
 
 #include <wx/app.h>
@@ -150,9 +151,9 @@ bool ShowArchiveImport::prv_MayWrite(const wxString& target, bool& askOverwrite)
 
 bool ShowArchiveImport::prv_Extract(wxZipInputStream& zip, const wxString& target, bool& written)
 {
-    // Written beside the target and renamed over it once complete, so an
-    // entry cut short never replaces a good file.
-    wxTempFileOutputStream out(target);
+    // Written beside the target and renamed over it once complete and on
+    // the disk, so an entry cut short never replaces a good file.
+    AtomicFileOutputStream out(target);
     if (!out.IsOk())
     {
         wxLogError("Cannot create file '%s'.", target);

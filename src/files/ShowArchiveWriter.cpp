@@ -1,9 +1,11 @@
 #include "files/ShowArchiveWriter.h"
 
+#include "app/AtomicFileOutputStream.h"
 #include "core/Archives.h"
 #include "equipment/AddUniqueFileToZip.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
+#include "equipment/PropTextureExport.h"
 #include "equipment/Uniform.h"
 #include "models/ModelGroup.h"
 #include "files/DrillFile.h"
@@ -54,7 +56,7 @@ ShowArchiveWriter::ShowArchiveWriter(const wxString& archivePath) : _path(archiv
     const wxFileName target(archivePath);
     if (!target.GetPath().empty() && !wxFileName::DirExists(target.GetPath()))
         wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    _file = std::make_unique<wxTempFileOutputStream>(archivePath);
+    _file = std::make_unique<AtomicFileOutputStream>(archivePath);
     if (!_file->IsOk())
     {
         wxLogError("ShowArchiveWriter: cannot create '%s'.", archivePath);
@@ -146,33 +148,31 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
 
 void ShowArchiveWriter::AddProp(const Performer& performer)
 {
+    PropBase* base = performer.GetProp();
+    if (!base || !_zip)
+        return;
     std::vector<Prop*> props;
-    if (PropBase* base = performer.GetProp())
+    if (!base->IsMulti())
+        props.push_back(static_cast<Prop*>(base));
+    else
     {
-        if (!base->IsMulti())
-            props.push_back(static_cast<Prop*>(base));
-        else
-        {
-            auto* multi = static_cast<PropMulti*>(base);
-            for (int i = 0; i < multi->GetCount(); ++i)
-                if (Prop* prop = multi->GetProp(i))
-                    props.push_back(prop);
-        }
+        auto* multi = static_cast<PropMulti*>(base);
+        for (int i = 0; i < multi->GetCount(); ++i)
+            props.push_back(multi->GetProp(i));
     }
+    // The faces are pointed at the archive's entries while the drill is
+    // written, and put back afterwards.
     for (Prop* prop : props)
-    {
         for (int face = 0; face < Prop::kFaces; ++face)
         {
             PropTexture& texture = prop->GetFace(face);
-            const wxString path = texture.GetPath();
-            if (path.empty() || !wxFileName::FileExists(path))
-                continue;
-            const wxString entry = EntryName("Props", path);
-            AddFile(path, entry);
-            texture.SetPath(entry);
-            prv_Remember([&texture, path] { texture.SetPath(path); });
+            prv_Remember([&texture, path = texture.GetPath()] { texture.SetPath(path); });
         }
-    }
+    const bool written = base->IsMulti()
+                             ? ExportPropMultiTexturesToZip(*static_cast<PropMulti*>(base), *_zip, _names, _pictures)
+                             : ExportPropTexturesToZip(*static_cast<Prop*>(base), *_zip, _names, _pictures);
+    if (!written)
+        _failed = true;
 }
 
 void ShowArchiveWriter::AddProps()

@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,8 +18,8 @@
 
 class Performer;
 class ProductionInfo;
+class AtomicFileOutputStream;
 class Uniform;
-class wxTempFileOutputStream;
 class wxZipOutputStream;
 
 class ShowArchiveWriter
@@ -43,7 +44,8 @@ public:
     // The canvas texture and the canvas file. The field path is pointed at
     // the canvas entry only with rewriteFieldPath (a drill goes along).
     void AddCanvas(const wxString& texturePath, bool rewriteFieldPath);
-    // The texture images of the prop the performer carries.
+    // The texture images of the prop the performer carries; a picture whose
+    // file name another picture took is stored under a name of its own.
     void AddProp(const Performer& performer);
     // Every performer's prop.
     void AddProps();
@@ -71,9 +73,12 @@ private:
     void prv_Remember(std::function<void()> restore);
 
     wxString _path;
-    std::unique_ptr<wxTempFileOutputStream> _file;
+    std::unique_ptr<AtomicFileOutputStream> _file;
     std::unique_ptr<wxZipOutputStream> _zip;
     std::set<wxString> _names;
+    // The prop pictures stored, by entry name: a second picture of the same
+    // file name gets an entry of its own.
+    std::map<wxString, wxString> _pictures;
     std::vector<std::function<void()>> _restore;
     bool _failed = false;
     bool _committed = false;

@@ -623,9 +623,9 @@ void Form::UpdateLabelsIfFollowing()
 void Form::PlaceWidgetsOnBox(const BoundingBox& box, bool recentreRotate)
 {
     if (recentreRotate)
-        _rotateWidget.DragHandle(box.GetCentre(), WidgetRotate::kNameCentre, nullptr);
-    _expandWidget.DragHandle(VECTOR3(box.GetRightmost().x, box.GetTopmost().y, 0.0f), WidgetExpand::kNameMax, nullptr);
-    _expandWidget.DragHandle(VECTOR3(box.GetLeftmost().x, box.GetBottommost().y, 0.0f), WidgetExpand::kNameMin,
+        _rotateWidget.Drag(box.GetCentre(), WidgetRotate::kNameCentre, nullptr);
+    _expandWidget.Drag(VECTOR3(box.GetRightmost().x, box.GetTopmost().y, 0.0f), WidgetExpand::kNameMax, nullptr);
+    _expandWidget.Drag(VECTOR3(box.GetLeftmost().x, box.GetBottommost().y, 0.0f), WidgetExpand::kNameMin,
                              nullptr);
 }
 
@@ -663,19 +663,19 @@ const VECTOR3& Form::HandleDrag::RotateTarget() const
 void Form::ExpandPoints(VECTOR2* points, int count, const VECTOR3& handlePosition, int handle)
 {
     WithFieldPoints(points, count, [&](const std::vector<VECTOR3*>& list) {
-        _expandWidget.DragHandle(handlePosition, handle, &list);
+        _expandWidget.Drag(handlePosition, handle, &list);
     });
 }
 
 void Form::RotatePointsBy(VECTOR2* points, int count, double degrees)
 {
-    WithFieldPoints(points, count, [&](const std::vector<VECTOR3*>& list) { _rotateWidget.RotatePoints(degrees, list); });
+    WithFieldPoints(points, count, [&](const std::vector<VECTOR3*>& list) { _rotateWidget.RotatePoints(degrees, &list); });
 }
 
 void Form::RotatePointsByHandle(VECTOR2* points, int count, const VECTOR3& handlePosition, int handle)
 {
     WithFieldPoints(points, count, [&](const std::vector<VECTOR3*>& list) {
-        _rotateWidget.DragHandle(handlePosition, handle, &list);
+        _rotateWidget.Drag(handlePosition, handle, &list);
     });
 }
 

@@ -234,7 +234,7 @@ void FormBezier::ClickPathHandle(Bezier& path, int nameCount, const unsigned int
 void FormBezier::Expand(const VECTOR3& handlePosition, int handle)
 {
     const std::vector<VECTOR3*> points = ShapePoints(*_bezier);
-    ExpandWidget().DragHandle(handlePosition, handle, &points);
+    ExpandWidget().Drag(handlePosition, handle, &points);
     _bezier->Recalculate();
     FindDots();
     MoveAllPerformers();
@@ -242,7 +242,8 @@ void FormBezier::Expand(const VECTOR3& handlePosition, int handle)
 
 void FormBezier::RotateByAngle(double degrees)
 {
-    RotateWidget().RotatePoints(degrees, ShapePoints(*_bezier));
+    const std::vector<VECTOR3*> points = ShapePoints(*_bezier);
+    RotateWidget().RotatePoints(degrees, &points);
     _bezier->Recalculate();
     FindDots();
     MoveAllPerformers();
@@ -251,7 +252,7 @@ void FormBezier::RotateByAngle(double degrees)
 void FormBezier::RotateByHandle(const VECTOR3& handlePosition, int handle)
 {
     const std::vector<VECTOR3*> points = ShapePoints(*_bezier);
-    RotateWidget().DragHandle(handlePosition, handle, &points);
+    RotateWidget().Drag(handlePosition, handle, &points);
     _bezier->Recalculate();
     FindDots();
     MoveAllPerformers();

@@ -412,7 +412,7 @@ void FormBlock::Expand(const VECTOR3& handlePosition, int handle)
     std::vector<VECTOR3*> list;
     for (VECTOR3& p : points)
         list.push_back(&p);
-    ExpandWidget().DragHandle(handlePosition, handle, &list);
+    ExpandWidget().Drag(handlePosition, handle, &list);
     for (int j = 0; j < nodes; ++j)
     {
         VECTOR3* node = _bezier->GetNodePoint(j);
@@ -443,13 +443,14 @@ std::vector<VECTOR3*> FormBlock::prv_TurningPoints()
 
 void FormBlock::RotateByAngle(double degrees)
 {
-    RotateWidget().RotatePoints(degrees, prv_TurningPoints());
+    const std::vector<VECTOR3*> points = prv_TurningPoints();
+    RotateWidget().RotatePoints(degrees, &points);
 }
 
 void FormBlock::RotateByHandle(const VECTOR3& handlePosition, int handle)
 {
     const std::vector<VECTOR3*> points = prv_TurningPoints();
-    RotateWidget().DragHandle(handlePosition, handle, &points);
+    RotateWidget().Drag(handlePosition, handle, &points);
     _bezier->Recalculate();
 }
 

@@ -245,7 +245,7 @@ void FormCircle::UpdateWidgets(bool recentreRotate)
     box.AddPoint(VECTOR3(_points[kCentre]));
     box.AddPoint(VECTOR3(_points[kRim]));
     if (recentreRotate)
-        RotateWidget().DragHandle(VECTOR3(_points[kCentre]), WidgetRotate::kNameCentre, nullptr);
+        RotateWidget().Drag(VECTOR3(_points[kCentre]), WidgetRotate::kNameCentre, nullptr);
     PlaceWidgetsOnBox(box, false);
 }
 

@@ -224,14 +224,15 @@ void FormClone::Expand(const VECTOR3& handlePosition, int handle)
         points.push_back(_sourcePath->GetNodePoint(i));
     for (VECTOR3* p : FormBezier::ShapePoints(*_clonePath))
         points.push_back(p);
-    ExpandWidget().DragHandle(handlePosition, handle, &points);
+    ExpandWidget().Drag(handlePosition, handle, &points);
     FindDots();
     MoveAllPerformers();
 }
 
 void FormClone::RotateByAngle(double degrees)
 {
-    RotateWidget().RotatePoints(degrees, FormBezier::ShapePoints(*_sourcePath));
+    const std::vector<VECTOR3*> points = FormBezier::ShapePoints(*_sourcePath);
+    RotateWidget().RotatePoints(degrees, &points);
     _clonePath->Recalculate();
     FindDots();
     MoveAllPerformers();
@@ -244,7 +245,7 @@ void FormClone::RotateByHandle(const VECTOR3& handlePosition, int handle)
         points.push_back(_sourcePath->GetNodePoint(i));
     VECTOR3 centre(_centre);
     points.push_back(&centre);
-    RotateWidget().DragHandle(handlePosition, handle, &points);
+    RotateWidget().Drag(handlePosition, handle, &points);
     _centre = VECTOR2(centre);
     FindDots();
     MoveAllPerformers();

@@ -75,11 +75,10 @@ public:
     explicit FrameFilesHost(DrillFrame& frame) : _frame(frame) {}
 
     void SetTitle(const wxString& title) override { _frame.SetTitle(title); }
-    void RepaintNow() override
-    {
-        _frame.Refresh(false);
-        _frame.Update();
-    }
+    // Only what a closed dialog uncovered: the rest shows what it showed,
+    // and a full repaint here (every panel and a frame of the field view)
+    // would only show the old state once more before the work.
+    void RepaintNow() override { _frame.Update(); }
     void UpdateDisplay() override { _frame.UpdateDisplay(); }
     wxWindow* GetWindow() override { return &_frame; }
     bool PrepareForLoad() override

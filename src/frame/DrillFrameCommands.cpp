@@ -6,6 +6,8 @@
 #include "app/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/FlagSingleton.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/NewDrillWizardRunner.h"
@@ -65,6 +67,11 @@ public:
     {
         if (auto* timeline = dynamic_cast<PanelTimeline*>(_frame.GetTimelinePane()))
             timeline->SetSpeedModeButtons(toggles);
+    }
+    void ShowLooping(bool loop) override
+    {
+        if (auto* timeline = dynamic_cast<PanelTimeline*>(_frame.GetTimelinePane()))
+            timeline->SetLoopPlayback(loop);
     }
     void Zoom(int steps) override
     {
@@ -303,7 +310,8 @@ void DrillFrame::OnSelectionTool(wxCommandEvent& event)
 
 void DrillFrame::OnExit(wxCommandEvent&)
 {
-    Close(true);
+    // As the window's close button: the user may still cancel.
+    Close(false);
 }
 
 void DrillFrame::OnUndo(wxCommandEvent&)
@@ -535,7 +543,9 @@ void DrillFrame::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    if (!CheckForUnsavedChanges() && event.CanVeto())
+    // True when nothing is unsaved or the user answered Yes (and saved) or No.
+    const bool answered = CheckForUnsavedChanges();
+    if (!answered && event.CanVeto())
     {
         event.Veto();
         return;
@@ -544,10 +554,17 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     if (PerformerGroup* selection = PerformerListSingleton::GetInstance()->GetSelectionGroup(true))
         selection->Clear();
     GetDrillSetList().DeSelectAllForms(wxString());
-    GetUndoSingleton()->SetSaved(true);
+    // A close that could not wait for an answer keeps the work in the
+    // autosaved copy, offered at the next start.
     const wxString autoSave = srd::misc::GetAutoSavePath();
-    if (wxFileExists(autoSave))
-        wxRemoveFile(autoSave);
+    if (answered)
+    {
+        if (wxFileExists(autoSave))
+            wxRemoveFile(autoSave);
+    }
+    else if (SaveDrl(autoSave))
+        wxLogStatus("DrillFrame::OnClose the unsaved changes are kept in the autosaved copy");
+    GetUndoSingleton()->SetSaved(true);
     _auiManager.UnInit();
     // The panes' windows go before the shutdown is reported; the toolkit
     // destroys the frame itself afterwards.
@@ -564,6 +581,8 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     // parts; the document's singletons go with the program's one teardown
     // at exit.
     ToolSingleton::DeleteInstance();
+    FlagSingleton::DestroyInstance();
+    DrumSetSingleton::DestroyInstance();
     Gui::DestroyInstance();
     if (auto* app = dynamic_cast<Stridera*>(wxApp::GetInstance()))
         app->OnMainFrameClosed();

@@ -6,6 +6,9 @@
 #include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
 #include "frame/commands/FileCommands.h"
+#include "print/DrillPanel.h"
+#include "view/GL_Window.h"
+#include "view/PanelMain.h"
 
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -20,13 +23,26 @@ commands::FileContext FileContext(DrillFrame& frame)
     return commands::FileContext{
         frame.GetFiles(),
         [&frame] { return frame.CheckForUnsavedChanges(); },
-        [&frame] {
-            frame.Refresh(false);
-            frame.Update();
-        },
+        // What the dialog uncovered alone; the production's redraw follows.
+        [&frame] { frame.Update(); },
         [&frame] { frame.UpdateDisplay(); },
         [&frame](const wxString& title) { frame.SetTitle(title); },
     };
+}
+
+// The keys go to the field once a production is open: the playback keys
+// need no click on it first (the progress and message dialogs of the open
+// may have left the focus nowhere, or in a tool panel that went).
+void FocusFieldView(DrillFrame& frame)
+{
+    PanelMain* panel = frame.GetPanelMain();
+    if (!panel)
+        return;
+    wxWindow* view = panel->GetGLWindow();
+    if (!view || !view->IsShown())
+        view = panel->GetDrillPanel();
+    if (view && view->IsShown())
+        view->SetFocus();
 }
 } // namespace
 
@@ -96,12 +112,14 @@ void DrillFrame::OnOpen(wxCommandEvent&)
 {
     commands::FileContext context = FileContext(*this);
     commands::Open(context);
+    FocusFieldView(*this);
 }
 
 void DrillFrame::OnOpenRecent(wxCommandEvent& event)
 {
     commands::FileContext context = FileContext(*this);
     commands::OpenRecent(context, event.GetId());
+    FocusFieldView(*this);
 }
 
 void DrillFrame::OnClearRecentProductions(wxCommandEvent&)

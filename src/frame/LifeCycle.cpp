@@ -192,6 +192,18 @@ bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave)
     return false;
 }
 
+void OnTerminateSignal(int)
+{
+    wxLogStatus("Stridera::OnTerminateSignal closing the main window");
+    if (wxWindow* top = wxTheApp->GetTopWindow())
+        top->Close(false);
+    else
+        wxTheApp->ExitMainLoop();
+    // The closed window is deleted, and the loop left, in idle processing;
+    // with no other activity on the display nothing would start it.
+    wxWakeUpIdle();
+}
+
 void PowerResumed()
 {
     wxLogStatus("System resume detected - checking audio device");

@@ -40,4 +40,9 @@ bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave);
 
 // After a suspend: the audio output is started again when it stopped.
 void PowerResumed();
+
+// A terminate request (session end, service manager): the main window is
+// closed as its close button does, asking about unsaved changes; Cancel
+// keeps the program running.
+void OnTerminateSignal(int signal);
 } // namespace lifecycle

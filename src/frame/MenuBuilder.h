@@ -3,6 +3,10 @@
 
 #include "frame/commands/CommandTable.h"
 
+#include <wx/string.h>
+
+#include <vector>
+
 class wxMenu;
 
 class MenuBuilder

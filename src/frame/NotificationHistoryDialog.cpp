@@ -1,23 +1,29 @@
 #include "frame/NotificationHistoryDialog.h"
 
 #include "app/ServiceReply.h"
+#include "app/WebServiceClient.h"
 #include "frame/DialogVersionUpdate.h"
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
+#include <wx/log.h>
 #include <wx/translation.h>
+
+#include <algorithm>
 
 NotificationHistoryDialog::NotificationHistoryDialog(wxWindow* parent, const rapidjson::Value& notifications)
     : wxDialog(parent, wxID_ANY, _("Notification History"), wxDefaultPosition, wxSize(600, 500),
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "dialog")
 {
-    for (const rapidjson::Value& entry : notifications.GetArray())
-    {
-        auto copy = std::make_unique<rapidjson::Document>();
-        copy->CopyFrom(entry, copy->GetAllocator());
-        _entries.push_back(std::move(copy));
-    }
+    _entries.SetArray();
+    const rapidjson::SizeType shown =
+        std::min(notifications.Size(), static_cast<rapidjson::SizeType>(WebServiceClient::kHistoryEntries));
+    if (shown < notifications.Size())
+        wxLogWarning("NotificationHistoryDialog: the service sent %u notifications; the first %u are shown",
+                     notifications.Size(), shown);
+    for (rapidjson::SizeType i = 0; i < shown; ++i)
+        _entries.PushBack(rapidjson::Value(notifications[i], _entries.GetAllocator()), _entries.GetAllocator());
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     _list = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL,
                            wxDefaultValidator, "listCtrl");
@@ -52,9 +58,9 @@ wxString NotificationHistoryDialog::Capitalise(const wxString& action)
 
 void NotificationHistoryDialog::prv_Fill()
 {
-    for (std::size_t i = 0; i < _entries.size(); ++i)
+    for (rapidjson::SizeType i = 0; i < _entries.Size(); ++i)
     {
-        const rapidjson::Value& entry = *_entries[i];
+        const rapidjson::Value& entry = _entries[i];
         const rapidjson::Value* title = ServiceReply::Member(entry, "title");
         const rapidjson::Value* date = ServiceReply::Member(entry, "publishDateUtc");
         const rapidjson::Value* action = ServiceReply::Member(entry, "action");
@@ -68,9 +74,9 @@ void NotificationHistoryDialog::prv_Fill()
 
 bool NotificationHistoryDialog::ViewRow(long row)
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= _entries.size())
+    if (row < 0 || row >= static_cast<long>(_entries.Size()))
         return false;
-    const rapidjson::Value& entry = *_entries[static_cast<std::size_t>(row)];
+    const rapidjson::Value& entry = _entries[static_cast<rapidjson::SizeType>(row)];
     const rapidjson::Value* id = ServiceReply::Member(entry, "id");
     DialogVersionUpdate dialog(this, srd::misc::GetNotificationTitle(entry),
                                srd::misc::GetNotificationContentHtml(entry),

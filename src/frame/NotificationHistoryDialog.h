@@ -1,15 +1,14 @@
 #pragma once
 // The notifications of the last 30 days in a list (Title, Date, Status);
 // View, a double click or Enter on a row opens that notification again with
-// only its Dismiss button. The dialog keeps a copy of every entry, row i
-// showing entry i (the list is never sorted).
+// only its Dismiss button. The dialog keeps a copy of every entry it shows,
+// row i showing entry i (the list is never sorted): the first as many as the
+// history asks the service for, whatever the service sends.
 
 #include <rapidjson/document.h>
 
 #include <wx/dialog.h>
 
-#include <memory>
-#include <vector>
 
 class wxButton;
 class wxListCtrl;
@@ -34,7 +33,8 @@ private:
     void prv_OnView(wxCommandEvent& event);
     void prv_OnActivated(wxListEvent& event);
 
-    std::vector<std::unique_ptr<rapidjson::Document>> _entries;
+    // An array of the entries shown.
+    rapidjson::Document _entries;
     wxListCtrl* _list = nullptr;
     wxButton* _viewButton = nullptr;
 };

@@ -1,18 +1,16 @@
 #pragma once
-// The character models of one model name ("James" musicians, "Sally" guard):
-// one model set instance per performer, each dressed in a uniform, and the
-// animation state the group has set on each instance: the walk blend, the
-// lower- and upper-body animations, equipment, and how each part was last
-// drawn.
+// The character models of one model kind ("James" musicians, "Sally"
+// guard): the kind's data and one model set per performer, each an
+// upper-body and a lower-body character model with what the figure wears.
+// The kind remembers which of its sets is current; the pose, animation,
+// equipment and drawing operations act on that set, and an index the kind
+// does not have is logged and does nothing.
 //
 // The kind's data: its parts list ("ModelParts.cfg"), its two Cal3D core
 // models (upper body from "<folder>Top.cfg", lower body from
-// "<folder>Bottom.cfg"), the lower-body animations every kind shares and the
-// equipment animations of its equipment parts. Once they are loaded, every
-// new instance is also a model set of two character models on them; until
-// then the state above is all an instance holds.
+// "<folder>Bottom.cfg"), the lower-body animations every kind shares, the
+// equipment animations of its equipment parts and its uniforms.
 
-#include "core/Vector.h"
 #include "models/CoreModelPtr.h"
 #include "models/ModelAnimation.h"
 
@@ -20,10 +18,13 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 class CalCoreModel;
+class DrumSet;
+class Flag;
 class LoadedUniforms;
 class ModelPart;
 class ModelSet;
@@ -31,41 +32,6 @@ class Uniform;
 class UniformPart;
 class UniformProfiles;
 class wxFileName;
-
-// What one model set instance shows.
-struct ModelInstanceState
-{
-    wxString uniform;
-    // The uniform's name as UTF-8 bytes, as count events hold it.
-    std::string uniformBytes;
-    // Walk blend: motion code, blend ratio, fade time and the direction of
-    // travel relative to the body; blendChanges counts the changes.
-    int motionCode = 0;
-    float blendRatio = 0.0f;
-    float blendFade = 0.0f;
-    float direction = 0.0f;
-    int blendChanges = 0;
-    wxString lowerAnimation;
-    float lowerFade = 0.0f;
-    int equipment = 0;
-    wxString equipmentTexture;
-    // Seconds the animations of each part have advanced, scaled by the
-    // time factor of the instance's animation mixers.
-    float animationTime = 0.0f;
-    float timeFactor = 1.0f;
-    // The last drawing: its angle about the vertical per part (913 lower,
-    // 912 upper, 0 the whole simple model), the number of draws, the material
-    // colour of the simple model and the upper part's offset.
-    std::map<int, float> drawnAngles;
-    int draws = 0;
-    VECTOR4 materialColour;
-    VECTOR3 upperOffset;
-    // Renders of the upper-body and lower-body models, and whether the last
-    // one was lit.
-    int topRenders = 0;
-    int bottomRenders = 0;
-    bool lit = true;
-};
 
 class ModelGroup
 {
@@ -82,26 +48,64 @@ public:
 
     const wxString& GetName() const { return _name; }
 
-    // A new instance; its index.
+    // ---- Model sets
+    // A new model set dressed in the kind's first equipment ("trumpet" for
+    // James, "Sally" the sabre and the default flag), standing, made
+    // current; its index, or -1 (logged) before the core models are loaded.
     int NewModelSetInstance();
-    // Deletes the instance; later instances move down by one.
+    // Deletes the set; later sets move down by one. An index the kind does
+    // not have does nothing.
     void DeleteModelSetInstance(int index);
-    // Deletes the instances at the indices (as they stand before any goes,
-    // in ascending order) in one pass; the rest
-    // keep their order.
+    // Deletes the sets at the indices (ascending, as they stand before any
+    // goes) in one pass; the rest keep their order.
     void DeleteModelSetInstances(const std::vector<int>& indices);
-    int GetNumberOfInstances() const { return static_cast<int>(_instances.size()); }
-    void SetCurrentInstance(int index) { _current = index; }
-    int GetCurrentInstance() const { return _current; }
-    // The state of an instance; null for an index the group does not have.
-    const ModelInstanceState* GetInstanceState(int instance) const;
+    int GetNumberOfModelSets() const { return static_cast<int>(_modelSets.size()); }
+    // The index is not checked here; the operations on the current set do.
+    void SetCurrentModelSet(int index) { _current = index; }
+    int GetCurrentModelSetIndex() const { return _current; }
+    // The current set; null (logged) when the index is out of range.
+    ModelSet* GetCurrentModelSet() const;
+    // The set of an index; null for an index the kind does not have.
+    ModelSet* GetModelSet(int index) const;
 
-    // Dresses the instance in the named uniform.
-    void SetUniformByName(int instance, const wxString& uniform);
-    // The same for a name in UTF-8; converted only when it changes, as the
-    // drawing of every frame dresses every instance.
-    void SetUniformByName(int instance, const std::string& uniform);
-    wxString GetUniform(int instance) const;
+    // ---- Pose and animation of the current set
+    // The lower body's cycles of the motion type with the four weights.
+    void SetMotionBlend(float w0, float w1, float w2, float w3, int motionType, float fade);
+    // A lower-body animation of the kind; "None" or empty stands. True when
+    // something changed.
+    bool SetAnimationLower(const wxString& name, float fade);
+    // An instrument pose (1710 attention, 1711 playing, 1712 pop); the
+    // guard's attention plays its equipment's "Set".
+    void SetAnimationUpper(int pose, float fade);
+    // An equipment animation of the set's equipment part, repeating or once.
+    void SetAnimationUpperByName(const wxString& name, float fade);
+    // The upper body's mixer time; the lower body's is one second on.
+    void SetAnimationTime(float time);
+    // Advances the lower body (913), the upper body (912) or both (15).
+    void UpdateAnimation(double seconds, int part);
+    // The time factor of both halves' mixers.
+    void SetTimeFactor(float factor);
+    void RenderCurrentModelBottom(bool lighting);
+    // The guard's upper half sits a little back and down on her lower half.
+    void RenderCurrentModelTop(bool lighting);
+
+    // ---- Equipment and uniforms of a set
+    // Puts the equipment part of that name on the current set with its own
+    // material.
+    void SetEquipment(const wxString& name);
+    // The drum set's drum for the worn drum's code (James only); -1 is the
+    // current set.
+    void SetDrumSet(DrumSet* drumSet, int index);
+    // The flag's cloth and pole on the flag meshes (Sally only).
+    void SetFlag(Flag* flag, int index);
+    // The loaded uniform of that name on the set, which becomes current. A
+    // uniform that is not loaded is logged once per name.
+    void SetUniformByName(int index, const wxString& name);
+    // The same for a name in UTF-8, as count events hold it: converted and
+    // looked up only when it differs from the set's last.
+    void SetUniformByName(int index, const std::string& name);
+    void ApplyUniformById(int index, int id);
+    void ApplyUniform(int index, const Uniform& uniform);
 
     // ---- Uniform profiles: one record per ".uni" file of the kind's folder
     // in the user's Uniforms folder (UniformProfiles).
@@ -136,32 +140,6 @@ public:
     // In load order.
     const std::vector<std::unique_ptr<Uniform>>& GetLoadedUniforms() const;
 
-    // The upper-body animation last started on the current instance: a pose
-    // code, or a name for a named animation.
-    void SetAnimationUpper(int poseCode, float fade);
-    void SetAnimationUpperByName(const wxString& name, float fade);
-    int GetUpperPose() const { return _upperPose; }
-    const wxString& GetUpperAnimationName() const { return _upperAnimation; }
-    int GetUpperAnimationStarts() const { return _upperStarts; }
-
-    // Animation and drawing of the current instance; nothing without one.
-    void SetMotionBlend(int code, float ratio, float fade, float direction);
-    void SetAnimationLower(const wxString& name, float fade);
-    void SetEquipment(int equipment);
-    void SetEquipmentTexture(const wxString& texture);
-    void AdvanceAnimation(int part, float seconds);
-    // The time factor of the current instance's animation mixers.
-    void SetTimeFactor(float factor);
-    void RenderPart(int part, float angle);
-    // Renders the current instance's upper-body or lower-body model, lit or
-    // not; an index out of range is logged and nothing is drawn.
-    void RenderCurrentModelTop(bool lighting);
-    void RenderCurrentModelBottom(bool lighting);
-    void SetMaterialColour(const VECTOR4& colour);
-    void SetUpperOffset(const VECTOR3& offset);
-    // Advances every instance's animations.
-    void UpdateModels(float seconds);
-
     // ---- Kind data
     // Reads the parts list "ModelParts.cfg" of the kind folder (its path,
     // without a trailing separator); false when it cannot be opened or has a
@@ -189,9 +167,6 @@ public:
     CalCoreModel* GetUpperCoreModel() const { return _upperCoreModel.get(); }
     CalCoreModel* GetLowerCoreModel() const { return _lowerCoreModel.get(); }
     const std::map<wxString, ModelAnimation>& GetLowerAnimations() const { return _lowerAnimations; }
-    // The model set of an instance; null for an index the group does not
-    // have, or before the core models are loaded.
-    ModelSet* GetModelSet(int instance) const;
 
     // ---- Parts, accessory meshes and material threads
     // Creates the material thread of every core submesh and tells each part
@@ -216,22 +191,19 @@ public:
     ModelPart* GetPartByMesh(const wxString& mesh) const;
 
 private:
-    ModelInstanceState* prv_Current();
     // The loaded uniforms, told the core models they load onto.
     LoadedUniforms& prv_Uniforms() const;
-    void prv_MakeModelSet();
+    void prv_SetFlagMaterials(ModelSet& set, const Flag& flag, const ModelPart& part);
     // The model set of the index, logged when there is none.
     ModelSet* prv_ModelSet(int instance, const char* caller) const;
     void prv_ForgetKindData();
 
     wxString _name;
-    std::vector<ModelInstanceState> _instances;
     std::unique_ptr<UniformProfiles> _uniformProfiles;
     std::unique_ptr<LoadedUniforms> _loadedUniforms;
     int _current = -1;
-    int _upperPose = 0;
-    wxString _upperAnimation;
-    int _upperStarts = 0;
+    // Uniform names already reported as not loaded.
+    std::set<wxString> _missingUniforms;
 
     std::vector<std::unique_ptr<ModelPart>> _parts;
     std::map<wxString, ModelAnimation> _lowerAnimations;

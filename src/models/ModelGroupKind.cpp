@@ -242,37 +242,3 @@ void ModelGroup::prv_ForgetKindData()
     _upperCoreModel.reset();
     _lowerCoreModel.reset();
 }
-
-ModelSet* ModelGroup::GetModelSet(int instance) const
-{
-    if (instance < 0 || instance >= static_cast<int>(_modelSets.size()))
-        return nullptr;
-    return _modelSets[static_cast<std::size_t>(instance)].get();
-}
-
-ModelSet* ModelGroup::prv_ModelSet(int instance, const char* caller) const
-{
-    ModelSet* set = GetModelSet(instance);
-    if (!set)
-        wxLogError("ModelGroup::%s model set %d doesn't exist", caller, instance);
-    return set;
-}
-
-void ModelGroup::prv_MakeModelSet()
-{
-    if (!_upperCoreModel || !_lowerCoreModel)
-    {
-        _modelSets.push_back(nullptr);
-        return;
-    }
-    // Musicians start with a trumpet, the guard with a sabre.
-    const bool james = _name == "James";
-    std::unique_ptr<CallyModel> upper;
-    if (james)
-        upper = std::make_unique<CallyMale>(_upperCoreModel.get(), "trumpet");
-    else
-        upper = std::make_unique<CallyFemale>(_upperCoreModel.get(), "Saber");
-    auto set = std::make_unique<ModelSet>(std::move(upper), std::make_unique<CallyFemale>(_lowerCoreModel.get(), ""));
-    set->SetEquipment(james ? "trumpet" : "Saber");
-    _modelSets.push_back(std::move(set));
-}

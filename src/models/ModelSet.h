@@ -1,14 +1,19 @@
 #pragma once
 // One performer's figure in a model kind: an upper-body and a lower-body
 // character model drawn together, and the names of what the figure wears
-// and plays.
+// and plays. The drum set and the flag are held by name and looked up in
+// their registries on use, so a registry rescan never leaves a set pointing
+// at an item that went.
 
 #include <wx/string.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CallyModel;
+class DrumSet;
+class Flag;
 
 class ModelSet
 {
@@ -27,16 +32,42 @@ public:
     const wxString& GetUpperAnimation() const { return _upperAnimation; }
     void SetUpperAnimation(const wxString& animation) { _upperAnimation = animation; }
 
+    // The flag of the set's flag name in the flag registry; null when it
+    // has none of that name or it does not load.
+    Flag* GetFlag() const;
+    const wxString& GetFlagName() const { return _flag; }
+    void SetFlag(const Flag& flag);
+    const wxString& GetDrumSetName() const { return _drumSet; }
+    void SetDrumSet(const DrumSet& drumSet);
+
+    // Forgets the one-shot equipment animations whose mixer action has
+    // ended or is fading out.
+    void PurgeFinishedActions();
+
     int uniformId = -1;
-    wxString flag = "Flag1";
-    wxString drumSet = "Brellum Blue";
+    // The uniform name last asked for in UTF-8, as count events hold it,
+    // and how many uniforms the kind had loaded then.
+    std::string uniformRequest;
+    bool uniformRequested = false;
+    std::size_t uniformsLoadedAtRequest = 0;
     // File names of one-shot equipment animations started and not yet seen
     // to end.
     std::vector<wxString> activeActions;
     wxString lowerAnimation;
+    // What the field scene last dressed the set in: the equipment id, and
+    // the drum set or flag name with the uniform and the registries'
+    // generation it was put on under (a uniform or a rescan undoes it).
+    bool equipmentDressed = false;
+    int dressedEquipment = 0;
+    bool textureDressed = false;
+    wxString dressedTexture;
+    int dressedTextureUniform = -1;
+    unsigned dressedGeneration = 0;
 
 private:
     wxString _equipment = "None";
+    wxString _flag = "Flag1";
+    wxString _drumSet = "Brellum Blue";
     wxString _upperAnimation = "Set";
     std::unique_ptr<CallyModel> _upper;
     std::unique_ptr<CallyModel> _lower;

@@ -1,6 +1,7 @@
 #include "motion/CountControl.h"
 
 #include "core/ImportNotes.h"
+#include "core/JsonNumber.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -269,13 +270,12 @@ void CountControl::prv_ImportElement(const rapidjson::Value& element)
     auto countMember = element.FindMember("count");
     // Counts are kept in 16 bits; a count that does not fit is not wrapped
     // onto another count.
-    if (countMember == element.MemberEnd() || !countMember->value.IsInt() || countMember->value.GetInt() < 0 ||
-        countMember->value.GetInt() > 32767)
+    int count = 0;
+    if (countMember == element.MemberEnd() || !srd::json::WholeNumberIn(countMember->value, 0, 32767, count))
     {
         ImportNotes::Add(_("count events without a whole count from 0 to 32767 were left out"));
         return;
     }
-    const int count = countMember->value.GetInt();
     auto events = element.FindMember("events");
     if (events == element.MemberEnd() || !events->value.IsArray())
         return;

@@ -7,9 +7,8 @@
 #include "core/Archives.h"
 #include "core/ImportNotes.h"
 #include "core/JsonMembers.h"
+#include "core/JsonNumber.h"
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 #include <wx/intl.h>
 #include <wx/debug.h>
 #include <wx/log.h>
@@ -17,6 +16,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 #include <cmath>
 #include <cstring>
@@ -28,19 +28,13 @@ namespace
 bool HasIntegerMember(const rapidjson::Value& object, const char* key, int& value)
 {
     auto it = object.FindMember(key);
-    if (it == object.MemberEnd() || !it->value.IsInt())
-        return false;
-    value = it->value.GetInt();
-    return true;
+    return it != object.MemberEnd() && srd::json::WholeNumberIn(it->value, INT_MIN, INT_MAX, value);
 }
 
 // The counts of a move from its "counts" member (may be null) when usable.
 bool UsableCounts(const rapidjson::Value* member, int& counts)
 {
-    if (!member || !member->IsInt() || member->GetInt() < 0 || member->GetInt() > MotionObject::kMaxCounts)
-        return false;
-    counts = member->GetInt();
-    return true;
+    return member && srd::json::WholeNumberIn(*member, 0, MotionObject::kMaxCounts, counts);
 }
 
 // The counts of a move when it carries a usable "counts" member.
@@ -61,14 +55,6 @@ int TypeOfPath(const rapidjson::Value* path)
 }
 
 // A value as the file wrote it, for a message.
-wxString WrittenJson(const rapidjson::Value& value)
-{
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    value.Accept(writer);
-    return wxString::FromUTF8(text.GetString(), text.GetSize());
-}
-
 float Fraction(int part, int whole)
 {
     return whole == 0 ? 1.0f : static_cast<float>(part) / static_cast<float>(whole);
@@ -732,7 +718,7 @@ void MotionControl::prv_CountsFromStarts(const rapidjson::Value& moves, int tota
         if (move.IsObject() && written != move.MemberEnd())
             ImportNotes::Add(wxString::Format(_("move %d: counts %s is not a whole number of counts from 0 to %d; "
                                                 "it takes %d, up to where the next move starts"),
-                                              i + 1, WrittenJson(written->value), MotionObject::kMaxCounts, next - start));
+                                              i + 1, srd::json::Written(written->value), MotionObject::kMaxCounts, next - start));
         next = start;
     }
 }

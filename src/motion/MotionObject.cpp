@@ -9,10 +9,13 @@
 #include "core/Archives.h"
 #include "core/ImportNotes.h"
 #include "core/JsonMembers.h"
+#include "core/JsonNumber.h"
 #include <boost/make_shared.hpp>
 #include <boost/serialization/base_object.hpp>
 #include <rapidjson/document.h>
 #include <wx/log.h>
+
+#include <climits>
 
 namespace
 {
@@ -33,7 +36,8 @@ void AddPosition(rapidjson::Value& object, const char* key, const VECTOR3& point
 
 bool IsIntegerNumber(const rapidjson::Value& value)
 {
-    return value.IsInt() || value.IsUint() || value.IsInt64() || value.IsUint64();
+    long long whole = 0;
+    return value.IsUint64() || srd::json::WholeNumber(value, whole);
 }
 
 const rapidjson::Value* AsArray(const rapidjson::Value* value)
@@ -116,20 +120,15 @@ MotionObject::JsonEnds MotionObject::prv_ImportFields(const rapidjson::Value& va
     if (subset && IsIntegerNumber(*subset))
     {
         // A subset number outside int range or below 0 cannot name a subset.
-        if (subset->IsInt() && subset->GetInt() >= 0)
-            _subset = subset->GetInt();
-        else
+        if (!srd::json::WholeNumberIn(*subset, 0, INT_MAX, _subset))
             ImportNotes::Add(wxString::Format(_("a move's subset %s is out of range; it keeps subset %d"),
-                                              wxString(subset->IsInt64() ? std::to_string(subset->GetInt64())
-                                                                         : std::to_string(subset->GetUint64())),
-                                              _subset));
+                                              srd::json::Written(*subset), _subset));
     }
 
     const rapidjson::Value* counts = members[kCounts];
     if (counts && IsIntegerNumber(*counts))
     {
-        if (counts->IsInt() && counts->GetInt() >= -1 && counts->GetInt() <= kMaxCounts)
-            _counts = counts->GetInt();
+        srd::json::WholeNumberIn(*counts, -1, kMaxCounts, _counts);
         // Out of range: the motion control gives the move its counts and
         // tells the user.
     }

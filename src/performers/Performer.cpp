@@ -144,6 +144,19 @@ bool Performer::FindGroupName(const std::string& name, int* position) const
     return true;
 }
 
+void Performer::OrderGroupNames(const std::vector<std::string>& order)
+{
+    std::vector<std::string> ordered;
+    ordered.reserve(_groupNames.size());
+    for (const std::string& name : order)
+        if (FindGroupName(name) && std::find(ordered.begin(), ordered.end(), name) == ordered.end())
+            ordered.push_back(name);
+    for (const std::string& name : _groupNames)
+        if (std::find(ordered.begin(), ordered.end(), name) == ordered.end())
+            ordered.push_back(name);
+    _groupNames.swap(ordered);
+}
+
 void Performer::JoinGroups(Groups& groups)
 {
     const boost::shared_ptr<Performer> self = shared_from_this();
@@ -325,6 +338,22 @@ void AskAheadForRecords(const rapidjson::Value& records, rapidjson::SizeType ind
                              reinterpret_cast<std::uintptr_t>(last->name.GetString()) + kLastMemberBytes);
     }
 }
+// The counts of each move of a set, in order.
+std::vector<int> MoveCountsOf(const PerformerSetData& data)
+{
+    std::vector<int> counts;
+    for (const auto& motion : data.GetMotionControl()->GetPathList())
+        counts.push_back(motion->GetCounts());
+    return counts;
+}
+
+wxString JoinCounts(const std::vector<int>& counts)
+{
+    wxString text;
+    for (int c : counts)
+        text << (text.empty() ? "" : ", ") << c;
+    return text;
+}
 } // namespace
 
 void Performer::EmitJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAllocator<>& allocator) const
@@ -409,12 +438,31 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
             }
         }
     }
+    // What opening a drill does to each set's moves (subsets the set does
+    // not have, moves that do not fill its counts) is done now: the
+    // production must not change when it is saved and opened again.
+    for (int set = 1; set <= GetNumberOfSets(); ++set)
+    {
+        const std::vector<int> before = MoveCountsOf(*_setData[set - 1]);
+        DeleteOrphanedSubsets(set);
+        const std::vector<int> after = MoveCountsOf(*_setData[set - 1]);
+        if (after != before)
+            ImportNotes::Add(wxString::Format(_("set %d: its moves are fitted to its subsets and its %d counts: %s"),
+                                              set, prv_CountsOfSet(set), JoinCounts(after)));
+    }
+    // A drill file keeps no start animation but rebuilds it from the events:
+    // one the package states otherwise would not last.
+    for (int set : RebuildStartAnimations())
+        ImportNotes::Add(wxString::Format(_("set %d starts with the animation \"%s\" that the events before it give"),
+                                          set, _setData[set - 1]->GetStartState().GetAnimation().animationName));
     if (!performer.IsObject())
         return;
 
     wxString text;
     if (StringMember(performer, "id", text))
         SetName(std::string(text.utf8_str()));
+    if (StringMember(performer, "name", text))
+        SetDisplayName(text);
     if (StringMember(performer, "tag", text))
         SetTag(Bytes(text));
     if (StringMember(performer, "instrument", text))
@@ -1620,6 +1668,12 @@ void Performer::AddCountEvent(int set, int count, CountEvent* event)
 
 void Performer::prv_ApplyToStartStates(int set, int count, const CountEvent& event)
 {
+    prv_PropagateToStartStates(set, count, event);
+    SetCurrentSetAndCount(-1, -1, false);
+}
+
+void Performer::prv_PropagateToStartStates(int set, int count, const CountEvent& event)
+{
     if (count == 0 && event.GetDelay() == 0.0f)
         _setData[set - 1]->SetStartEvent(event);
     if (event.GetPropagate())
@@ -1641,7 +1695,28 @@ void Performer::prv_ApplyToStartStates(int set, int count, const CountEvent& eve
             c = 0;
         }
     }
-    SetCurrentSetAndCount(-1, -1, false);
+}
+
+std::vector<int> Performer::RebuildStartAnimations()
+{
+    std::vector<CEAnimation> before;
+    before.reserve(_setData.size());
+    for (const auto& data : _setData)
+    {
+        before.push_back(data->GetStartState().GetAnimation());
+        data->GetStartState().GetAnimation() = CEAnimation();
+    }
+    for (int set = 1; set <= GetNumberOfSets(); ++set)
+        for (const auto& [count, object] : prv_Counts(set)->GetCountObjects())
+            if (const CountEvent* event = object->GetEvent(CountEventType::animationEvent))
+                prv_PropagateToStartStates(set, count, *event);
+    std::vector<int> changed;
+    for (std::size_t i = 0; i < _setData.size(); ++i)
+        if (_setData[i]->GetStartState().GetAnimation() != before[i])
+            changed.push_back(static_cast<int>(i) + 1);
+    if (!changed.empty())
+        SetCurrentSetAndCount(-1, -1, false);
+    return changed;
 }
 
 void Performer::AddEquipmentChangeEvent(int set, int count, int equipment)

@@ -64,6 +64,9 @@ public:
     void AddGroupName(const std::string& name) override;
     void RemoveGroupName(const std::string& name) override;
     bool FindGroupName(const std::string& name, int* position = nullptr) const;
+    // Puts the names the performer records in the order given; names not
+    // given follow them in their present order.
+    void OrderGroupNames(const std::vector<std::string>& order);
     const std::vector<std::string>& GetGroupNames() const { return _groupNames; }
     // Adds the performer to the performer group of every recorded name.
     void JoinGroups(Groups& groups);
@@ -263,6 +266,10 @@ public:
     void SetDefaultEventValue(int type);
     void SetAllDefaultEvents();
     void RebuildSetStartStates(int fromSet, int toSet);
+    // Gives every set's start the animation the animation events before it
+    // give, as adding them did: drill files do not keep it. The sets whose
+    // start animation changed, in order.
+    std::vector<int> RebuildStartAnimations();
     bool GetPerformanceEventTally(int set, int count, PerformanceEventTally& tally);
     void GetDrumSetNames(std::set<wxString>& names) const;
     void GetFlagNames(std::set<wxString>& names) const;
@@ -280,9 +287,12 @@ public:
     // style); a prop carrier draws its prop.
     void DrawModel(unsigned int renderMode, int set, int subset, int count, float countFraction);
     void DrawProp(unsigned int renderMode, int set, int subset);
-    static void UpdateModels(float seconds);
     float GetUpperBodyAngle() const { return _upperBodyAngle; }
     float GetLowerBodyAngle() const { return _lowerBodyAngle; }
+    // The headings (degrees) the last 3D drawing turned the figure's halves
+    // to; the simple model shows the upper one.
+    float GetDrawnLowerAngle() const { return _drawnLowerAngle; }
+    float GetDrawnUpperAngle() const { return _drawnUpperAngle; }
 
     // ------------------------------------------------------------ drawing
     // GL drawing of the performer at the set list's current count; a subset
@@ -325,6 +335,7 @@ private:
     // it starts the set, and of the sets after, up to the next event of its
     // type, when it propagates.
     void prv_ApplyToStartStates(int set, int count, const CountEvent& event);
+    void prv_PropagateToStartStates(int set, int count, const CountEvent& event);
     int prv_CountsOfSet(int set) const;
     void prv_Recalculate(int set, int counts);
     PerformerSetData* prv_NewSetData() const;
@@ -370,6 +381,8 @@ private:
     int _lastMotionType = 0;
     float _lastBlendRatio = 0.0f;
     float _lastDirection = 0.0f;
+    float _drawnLowerAngle = 0.0f;
+    float _drawnUpperAngle = 0.0f;
     float _upperBodyAngle = 0.0f;
     float _nextUpperBodyAngle = 0.0f;
     float _lowerBodyAngle = 0.0f;

@@ -549,8 +549,8 @@ void PerformerListSingleton::UpdateSelectionWidgets(bool recentreRotate, bool up
         _rotateWidget.Reset();
         _rotateWidget.SetCenter(VECTOR2(centre.x, centre.y));
     }
-    _expandWidget.SetMaxXY(max.x, max.y);
-    _expandWidget.SetMinXY(min.x, min.y);
+    _expandWidget.SetMax(max.x, max.y);
+    _expandWidget.SetMin(min.x, min.y);
     if (updateSlant)
         _slantWidget.FitToBox(VECTOR2(max.x, max.y), VECTOR2(min.x, min.y));
 }
@@ -912,7 +912,7 @@ void PerformerListSingleton::DragExpandWidget(const VECTOR3& point, int handleNa
     // mapped from the widget as it was then, not as the last step left it.
     if (!copies.empty())
         _expandWidget = _expandStartWidget;
-    _expandWidget.DragHandle(point, handleName, &points, true);
+    _expandWidget.Drag(point, handleName, &points, true);
     GetDrillSetList().SetRotateAndExpandText(_expandWidget.GetScaleText());
     size_t j = 0;
     for (const PerformerGroupMember& member : *_selection)

@@ -85,6 +85,7 @@ void PerformerListSingleton::prv_ProcessPathHit(int category, const std::vector<
                                  ? "PLS::ProcessMouseHits:Next_Path - Opening PathMode tool failed."
                                  : "PLS::ProcessMouseHits:Previous_Path - Opening PathMode tool failed."))
         return;
+    SeamSlot<ToolState>::Get().ShowPathInTool(performer, pathSet, pathSubset);
     PerformerGroup changed("tempUAChangeGroup");
     changed.Add(performer);
     UndoSingleton::GetInstance()->AddUndo(new UAChangePath(pathSet, pathSubset, changed));
@@ -288,13 +289,13 @@ void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
             const VECTOR2 centre = _rotateWidget.GetCenter();
             MoveSelection(VECTOR3(p.x - centre.x, p.y - centre.y, 0.0f));
         }
-        _rotateWidget.DragHandle(p, handle, nullptr);
+        _rotateWidget.Drag(p, handle, nullptr);
         return;
     }
     prv_DragSelectionPoints("PLS::RotateWidget performer doesn't exist: %i",
                             [&](std::vector<VECTOR3*>* points) {
                                 const int modifiers = SeamSlot<InputState>::Get().GetKeyModifiers();
-                                _rotateWidget.DragHandle(point, handle, points, modifiers);
+                                _rotateWidget.Drag(point, handle, points, modifiers);
                             });
 }
 
@@ -352,8 +353,8 @@ void PerformerListSingleton::MoveSelection(const VECTOR3& delta)
     _rotateWidget.OffsetCenter(VECTOR2(delta.x, delta.y));
     const VECTOR3 max = _expandWidget.GetMax();
     const VECTOR3 min = _expandWidget.GetMin();
-    _expandWidget.SetMaxXY(max.x + delta.x, max.y + delta.y);
-    _expandWidget.SetMinXY(min.x + delta.x, min.y + delta.y);
+    _expandWidget.SetMax(max.x + delta.x, max.y + delta.y);
+    _expandWidget.SetMin(min.x + delta.x, min.y + delta.y);
     _slantWidget.Offset(delta);
     if (leftBullPen)
         prv_TidyBullPen();

@@ -264,7 +264,7 @@ void PerformerListSingleton::prv_AnimateModel(Performer& performer, int set, int
     if (started)
     {
         gui->SetAnimationSpeed(1.0f);
-        gui->UpdateModel(ModelGroup::kBothParts, _firstUpdate ? 0.0f : 0.5f);
+        gui->UpdateAnimation(_firstUpdate ? 0.0 : 0.5, ModelGroup::kBothParts);
         gui->SetAnimationSpeed(static_cast<float>(_walkSpeed) * performer.GetSubsetSpeedFactor(set, subset));
     }
     gui->UpdateModelAnimation(seconds, ModelGroup::kBothParts);

@@ -3,8 +3,10 @@
 // styles (full model, simple 3D, 2D marker).
 #include "performers/Performer.h"
 
+
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "equipment/PropBase.h"
 #include "models/ModelGroup.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -279,46 +281,27 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
 void Performer::prv_DrawStyle(int style, float upper, float lower, bool crabMoving)
 {
     const VECTOR3 p = _position.GetPosition();
+    _drawnLowerAngle = crabMoving ? upper : lower;
+    _drawnUpperAngle = upper;
     if (style == kMarkerStyle)
-    {
         _gui->DrawPerformerMarker(_marker, p, _colourF);
-        return;
-    }
-    if (style == kModelStyle)
-        _gui->RenderModel(ModelGroup::kLowerPart, crabMoving ? upper : lower);
-
-    ModelGroup* group = _gui->GetCurrentModelGroup();
-    if (style == kSimpleStyle && group)
-    {
-        group->SetMaterialColour(_colourF);
-        _gui->RenderModel(0, upper);
-    }
-    else if (style == kModelStyle && group)
-    {
-        // The halves' root bones coincide, so turning their offset by the
-        // difference of the headings leaves only Sally's lift.
-        const float lift = IsSallyModel() ? kModelSallyUpperLift : 0.0f;
-        group->SetUpperOffset(VECTOR3(0.0f, 0.0f, lift));
-        _gui->RenderModel(ModelGroup::kUpperPart, upper);
-    }
+    else if (style == kSimpleStyle)
+        _gui->DrawMarkerFigure(p, upper, _colourF);
+    else if (_gui->GetCurrentModelGroup())
+        _gui->DrawFigure(p, _drawnLowerAngle, upper, IsSallyModel() ? kModelSallyUpperLift : 0.0f);
 }
 
 void Performer::DrawProp(unsigned int renderMode, int set, int subset)
 {
     if (!_hasProp || !_prop || !PerformerListSingleton::GetInstance()->drawProps)
         return;
-    // The prop stands at the performer, turned with its upper body; props
-    // have no GL drawing of their own yet.
+    // The prop stands at the performer, turned with its upper body.
     const VECTOR3 p = _position.GetPosition();
     glPushMatrix();
     glTranslatef(p.x, p.y, p.z);
     glRotatef(_upperBodyAngle, 0.0f, 0.0f, 1.0f);
+    _prop->Draw3D(renderMode, IsSelected(), VECTOR3(1.0f, 0.0f, 0.0f), 1.0f);
     glPopMatrix();
-}
-
-void Performer::UpdateModels(float seconds)
-{
-    GetGui()->UpdateModels(seconds);
 }
 
 void Performer::Draw(unsigned int renderMode, int set, int subset)
@@ -343,7 +326,7 @@ void Performer::Draw(unsigned int renderMode, int set, int subset)
         _gui->SetModelEquipment(_model, _modelInstance, _eventState->GetEquipmentChange().equipment);
         _gui->SetModelEquipmentTexture(_model, _modelInstance, _eventState->GetEquipmentTexture().name);
         _gui->SetAnimationLower(_eventState->GetAnimation().animationName, 0.0f);
-        _gui->UpdateModel(ModelGroup::kBothParts, 0.0f);
+        _gui->UpdateAnimation(0.0, ModelGroup::kBothParts);
     }
     DrawModel(renderMode, set, subset, count, 0.0f);
 }

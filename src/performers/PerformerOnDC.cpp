@@ -3,8 +3,10 @@
 // for printed pages, PDF and the page view.
 #include "performers/Performer.h"
 
+
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
+#include "equipment/PropBase.h"
 #include "performers/PerformerList.h"
 #include "performers/PerformerMarker.h"
 #include "view/Gui.h"
@@ -105,12 +107,11 @@ void Performer::DrawLabelOnDC(wxDC& dc, int set, int subset, int x, int y, bool 
     dc.DrawLine(x, y, static_cast<int>(x - 0.85f * o.x), static_cast<int>(y + 0.85f * o.y));
 }
 
-void Performer::DrawPropOnDC(wxDC& dc, int set, int subset, bool)
+void Performer::DrawPropOnDC(wxDC& dc, int set, int subset, bool printing)
 {
     if (!_prop)
         return;
-    // Props have no picture of their own on paper yet; their label shows
-    // where they stand.
     const wxPoint at = GetPixelPosition();
+    _prop->Draw2D(dc, printing, IsSelected(), _upperBodyAngle, at);
     DrawLabelOnDC(dc, set, subset, at.x, at.y, dc.GetMapMode() == wxMM_POINTS);
 }

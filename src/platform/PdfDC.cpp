@@ -12,6 +12,35 @@
 
 namespace
 {
+// A graphics context made from a cairo context has no size of its own, and
+// the toolkit's DC over it reports a page of 0 x 0, on which every page
+// drawing fitted to the page draws nothing: the page's size is given here.
+class PageDCImpl : public wxGCDCImpl
+{
+public:
+    PageDCImpl(wxDC* owner, wxGraphicsContext* context, const wxSize& size)
+        : wxGCDCImpl(owner, context), _size(size)
+    {
+    }
+
+    void DoGetSize(int* width, int* height) const override
+    {
+        if (width)
+            *width = _size.x;
+        if (height)
+            *height = _size.y;
+    }
+
+private:
+    wxSize _size;
+};
+
+class PageDC : public wxDC
+{
+public:
+    PageDC(wxGraphicsContext* context, const wxSize& size) : wxDC(new PageDCImpl(this, context, size)) {}
+};
+
 // The drawing contexts of the documents being drawn.
 std::set<const wxDC*>& LivePages()
 {
@@ -45,7 +74,7 @@ PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
         prv_Release();
         return;
     }
-    _dc = std::make_unique<wxGCDC>(context);
+    _dc = std::make_unique<PageDC>(context, wxSize(static_cast<int>(widthPoints + 0.5), static_cast<int>(heightPoints + 0.5)));
     LivePages().insert(_dc.get());
 }
 

@@ -9,7 +9,6 @@
 #include <memory>
 
 class wxDC;
-class wxGCDC;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
 
@@ -42,6 +41,6 @@ private:
     wxString _temporary;
     cairo_surface_t* _surface = nullptr;
     cairo_t* _cairo = nullptr;
-    std::unique_ptr<wxGCDC> _dc;
+    std::unique_ptr<wxDC> _dc;
     bool _closed = false;
 };

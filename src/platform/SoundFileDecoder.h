@@ -1,20 +1,23 @@
 #pragma once
-// Decodes a whole sound file (WAV, FLAC, MP3 and what else libsndfile reads)
-// into interleaved stereo float frames at a given rate: mono is doubled,
-// channels past the second are dropped, and another rate is converted.
-// Sound files come from outside: rates, channel counts and lengths are
-// bounded, and a damaged file is refused rather than half read.
+// Decodes a whole sound file (WAV, FLAC, MP3 and the other files libsndfile
+// reads) into interleaved stereo 16-bit frames at a given rate: mono is
+// doubled, channels past the second are dropped, and another rate is
+// converted block by block as the file is read. Sound files come from
+// outside: rates, channel counts and the length at the output's rate are
+// bounded, and a damaged file is refused rather than half read. Ogg files
+// are refused unread: the library keeps memory it set up for a damaged one.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class SoundFileDecoder
 {
 public:
-    // The longest music taken, in seconds (a show runs about ten minutes; a
-    // quarter of an hour of stereo float at 48 kHz is about 350 MB).
-    static constexpr unsigned kMaxSeconds = 15 * 60;
+    // The longest music taken, in seconds. A concert programme runs past
+    // half an hour; 45 minutes of stereo 16-bit at 48 kHz is about 520 MB.
+    static constexpr unsigned kMaxSeconds = 45 * 60;
 
     struct Result
     {
@@ -23,7 +26,7 @@ public:
         // read; -1 for a file refused by our own bounds.
         int error = 0;
         std::string message;
-        std::vector<float> frames; // interleaved stereo
+        std::vector<std::int16_t> frames; // interleaved stereo
     };
 
     // path is UTF-8.

@@ -86,7 +86,7 @@ void DrillTextCtrlObj::prv_SetControlValue(const wxString& value)
 
 void DrillTextCtrlObj::RecalculateRotateCenter()
 {
-    rotateWidget.SetCenter(expandWidget.GetCentre());
+    rotateWidget.SetCenter(VECTOR2(expandWidget.GetCenter()));
 }
 
 void DrillTextCtrlObj::CreateControl()
@@ -197,8 +197,8 @@ void DrillTextCtrlObj::ImportTextRectFromJsonRapid(DrillTextCtrlObj& box, const 
                                  "ImportTextRectFromJsonRapid - Set width: ");
     const float height = NumberOf(textRect, "height", "ImportTextRectFromJsonRapid - Missing height property",
                                   "ImportTextRectFromJsonRapid - Set height: ");
-    box.expandWidget.SetMinXY(position.x, position.y);
-    box.expandWidget.SetMaxXY(position.x + width, position.y + height);
+    box.expandWidget.SetMin(position.x, position.y);
+    box.expandWidget.SetMax(position.x + width, position.y + height);
     box.RecalculateRotateCenter();
     wxLogDebug("ImportTextRectFromJsonRapid - Recalculated widgetRotate center");
 }
@@ -241,8 +241,8 @@ void DrillTextCtrlObj::load(Archive& ar, const unsigned int version)
         ar & expandWidget;
     else
     {
-        expandWidget.SetMaxXY(q[0], p[1]);
-        expandWidget.SetMinXY(p[0], q[1]);
+        expandWidget.SetMax(q[0], p[1]);
+        expandWidget.SetMin(p[0], q[1]);
     }
     RecalculateRotateCenter();
     prv_TakeIdIfNone();

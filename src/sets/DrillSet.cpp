@@ -1,12 +1,15 @@
 #include "sets/DrillSet.h"
 
 #include "core/Archives.h"
+#include "core/ImportNotes.h"
+#include "core/JsonNumber.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/StoredText.h"
 #include "sets/Subset.h"
 #include "timeline/TimelineModel.h"
 
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -18,6 +21,8 @@ namespace
 {
 // Subsets of one set read from a file; real sets have a few.
 constexpr std::size_t kMaxSubsets = 10000;
+// What a subset whose counts cannot be read takes.
+constexpr int kDefaultSubsetCounts = 8;
 int s_loadedSets = 0;
 } // namespace
 
@@ -350,21 +355,23 @@ bool DrillSet::ReadSubsetCounts(const rapidjson::Value& object, std::vector<int>
     const auto member = object.FindMember("subsets");
     if (member == object.MemberEnd() || !member->value.IsArray())
         return false;
+    int index = 0;
     for (const rapidjson::Value& element : member->value.GetArray())
     {
-        int c = 8;
-        if (element.IsObject())
-        {
-            const auto found = element.FindMember("counts");
-            if (found != element.MemberEnd() && found->value.IsInt())
-                c = found->value.GetInt();
-        }
-        if (c < 0 || c > srd::text::kMaxCounts)
-        {
-            wxLogWarning("DrillSet::ReadSubsetCounts counts %i out of range; 8 used", c);
-            c = 8;
-        }
+        int c = kDefaultSubsetCounts;
+        const auto found = element.IsObject() ? element.FindMember("counts") : element.MemberEnd();
+        if (!element.IsObject())
+            ImportNotes::Add(wxString::Format(_("subset %d is not an object; it takes %d counts"), index,
+                                              kDefaultSubsetCounts));
+        else if (found == element.MemberEnd())
+            ImportNotes::Add(wxString::Format(_("subset %d has no counts; it takes %d"), index, kDefaultSubsetCounts));
+        else if (!srd::json::WholeNumberIn(found->value, 0, srd::text::kMaxCounts, c))
+            ImportNotes::Add(wxString::Format(_("subset %d: counts %s is not a whole number of counts from 0 to %d; "
+                                                "it takes %d"),
+                                              index, srd::json::Written(found->value), srd::text::kMaxCounts,
+                                              kDefaultSubsetCounts));
         counts.push_back(c);
+        ++index;
     }
     return true;
 }
@@ -385,7 +392,12 @@ void DrillSet::ImportJsonRapid(const rapidjson::Value& object)
             total += counts[i];
         }
         // A set cannot outgrow the bound on counts either.
-        total = std::min<long long>(total, srd::text::kMaxCounts);
+        if (total > srd::text::kMaxCounts)
+        {
+            ImportNotes::Add(wxString::Format(_("its subsets add up to %lld counts; it takes %d"), total,
+                                              srd::text::kMaxCounts));
+            total = srd::text::kMaxCounts;
+        }
         SetTotalCounts(static_cast<int>(total));
         for (int start : starts)
             InsertSubsetAtCount(start);

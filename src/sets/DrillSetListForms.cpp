@@ -350,7 +350,7 @@ void DrillSetListSingleton::DragSelection(double x, double y)
         if (handle == WidgetRotate::kNameCentre)
             point = GetGui()->SnapToGrid(point);
         const WidgetRotate before = _rotateWidget;
-        const double angle = _rotateWidget.DragHandle(point, static_cast<int>(handle), nullptr);
+        const double angle = _rotateWidget.Drag(point, static_cast<int>(handle), nullptr);
         _selection.Rotate(before, point, static_cast<int>(handle), angle);
         break;
     }
@@ -358,7 +358,7 @@ void DrillSetListSingleton::DragSelection(double x, double y)
     {
         const VECTOR3 point(static_cast<float>(x), static_cast<float>(y), 0.0f);
         _selection.Expand(_expandWidget, point, static_cast<int>(handle));
-        _expandWidget.DragHandle(point, static_cast<int>(handle), nullptr);
+        _expandWidget.Drag(point, static_cast<int>(handle), nullptr);
         _selection.Expand(_expandWidget, point, static_cast<int>(handle));
         break;
     }

@@ -2,15 +2,19 @@
 #include "sets/DrillSetListSingleton.h"
 
 #include "core/Archives.h"
+#include "core/ImportNotes.h"
+#include "core/JsonNumber.h"
 #include "forms/Form.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSet.h"
 #include "sets/Subset.h"
 #include "timeline/TimelineModel.h"
 
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace
@@ -38,6 +42,18 @@ void DrillSetListSingleton::SwapContents(Contents& contents)
     _setList.swap(contents.sets);
     std::swap(startingSet, contents.startingSet);
     std::swap(drillVersion, contents.drillVersion);
+    prv_KeepCurrentSetInRange();
+}
+
+void DrillSetListSingleton::prv_KeepCurrentSetInRange()
+{
+    // Everything drawn or timed while a production is put in place asks for
+    // the current set: one of fewer sets starts at its first.
+    if (_currentSet > GetNumberOfSets())
+    {
+        _currentSet = 1;
+        _currentCount = 0;
+    }
 }
 
 // ---------------------------------------------------------------- JSON
@@ -71,6 +87,7 @@ int DrillSetListSingleton::ImportJsonRapid(const rapidjson::Value& array, int fi
             continue;
         }
         AddNewSet(16, -1, false, true);
+        const ImportNotes::Place place(wxTRANSLATE("Set %d"), GetNumberOfSets());
         _setList.back()->ImportJsonRapid(element);
         _importedSets.push_back(GetNumberOfSets());
     }
@@ -84,7 +101,8 @@ int DrillSetListSingleton::ImportJsonRapid(const rapidjson::Value& array, int fi
         if (set == 0 || !element.HasMember("setTime"))
             continue;
         const rapidjson::Value& stored = element["setTime"];
-        int time = stored.IsInt() ? stored.GetInt() : 0;
+        int time = 0;
+        srd::json::WholeNumberIn(stored, INT_MIN, INT_MAX, time);
         if (fileVersion < 4)
         {
             // Older packages stored the time one beat of the previous set early.
@@ -139,6 +157,7 @@ void DrillSetListSingleton::load(Archive& ar, const unsigned int version)
         delete set;
     _setList.swap(sets);
     startingSet = storedStartingSet;
+    prv_KeepCurrentSetInRange();
 }
 
 template void DrillSetListSingleton::save(srd::archive::OutputArchive&, const unsigned int) const;

@@ -8,6 +8,7 @@
 #include "app/GlobalSettings.h"
 #include "app/UserPrompts.h"
 #include "core/SingletonRegistry.h"
+#include "forms/Form.h"
 #include "performers/ObjectGroup.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSet.h"
@@ -71,6 +72,13 @@ DrillSetListSingleton::DrillSetListSingleton()
 
 DrillSetListSingleton::~DrillSetListSingleton()
 {
+    // The whole drill goes, its performers with it: at exit the performer
+    // list goes first, and forms that told their performers looked up, one
+    // by one, names that were no longer there.
+    for (DrillSet* set : _setList)
+        for (int i = 0; i < set->GetNumberOfSubsets(); ++i)
+            for (const FormPtr& form : set->GetSubset(i)->GetForms())
+                form->SetNotifyPerformerOnDelete(false);
     for (DrillSet* set : _setList)
         delete set;
     _setList.clear();

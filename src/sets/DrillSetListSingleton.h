@@ -331,6 +331,8 @@ private:
     wxString prv_FormsFolder() const;
     void prv_ResolveCurrent(int& set, int& subset);
     DrillSet* prv_SetAt(int set) const; // null when the number is outside 1..N
+    // A current set beyond the sets now held goes back to set 1, count 0.
+    void prv_KeepCurrentSetInRange();
     void prv_UpdateLabels();
     static void prv_SetLabel(wxWindow* label, const wxString& text);
     // The form of the current subset at that index; empty when none.

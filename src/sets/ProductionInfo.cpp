@@ -1,6 +1,7 @@
 #include "sets/ProductionInfo.h"
 
 #include "core/Archives.h"
+#include "core/JsonNumber.h"
 #include "core/StoredPath.h"
 #include "sets/StoredText.h"
 #include "sets/ArchiveCollections.h"
@@ -11,6 +12,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace
@@ -288,7 +290,8 @@ void ProductionInfo::ImportJsonRapid(const rapidjson::Value& json, const wxStrin
     segment.ImportJsonRapid(json, baseFile);
     AddSegment(segment);
     member = json.FindMember("startingSet");
-    if (member != json.MemberEnd() && member->value.IsInt())
+    int startingSet = 0;
+    if (member != json.MemberEnd() && srd::json::WholeNumberIn(member->value, INT_MIN, INT_MAX, startingSet))
         DrillSetListSingleton::GetInstance().SetStartingSet(segment.GetStartingSet());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ContentFolders.h"
 #include "core/Archives.h"
+#include "core/JsonNumber.h"
 #include "core/StoredPath.h"
 #include "sets/StoredText.h"
 #include "sets/DrillSetListSingleton.h"
@@ -9,6 +10,8 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+
+#include <climits>
 
 namespace
 {
@@ -121,8 +124,8 @@ void ProductionSegment::ImportJsonRapid(const rapidjson::Value& json, const wxSt
     if (member != json.MemberEnd() && member->value.IsString())
         _writer = srd::text::JsonText(member->value);
     member = json.FindMember("startingSet");
-    if (member != json.MemberEnd() && member->value.IsInt())
-        startingSet = member->value.GetInt();
+    if (member != json.MemberEnd())
+        srd::json::WholeNumberIn(member->value, INT_MIN, INT_MAX, startingSet);
 
     startingRehearsalMarkLetter = 'A';
     member = json.FindMember("startingRehearsalMarkLetter");

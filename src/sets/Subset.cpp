@@ -220,7 +220,7 @@ FormPtr Subset::GetFormByName(const wxString& name) const
 void Subset::SelectFormsInRect(const WidgetExpand& box, FormPod& pod) const
 {
     for (const FormPtr& form : forms)
-        if (form && form->GetExpandWidget().Overlaps(box))
+        if (form && form->GetExpandWidget().Intersects(box))
             pod.AddForm(form);
 }
 

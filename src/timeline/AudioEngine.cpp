@@ -2,12 +2,14 @@
 
 #include "core/SingletonRegistry.h"
 #include "platform/SdlAudioOutput.h"
+#include "platform/SilentAudioOutput.h"
 #include "platform/SoundFileDecoder.h"
 
 #include <wx/log.h>
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
@@ -80,8 +82,17 @@ AudioEngine::~AudioEngine()
 
 bool AudioEngine::InitEngine()
 {
-    if (!_output->Open([this](float* out, int frames) { Mix(out, frames); }))
-        return false;
+    const AudioOutput::Fill fill = [this](float* out, int frames) { Mix(out, frames); };
+    if (!_output->Open(fill))
+    {
+        // The music is still loaded and played, silently, at the pace of
+        // the system clock: the drill keeps its music and its time.
+        wxLogError("AudioEngine::InitEngine: No sound output could be opened; the music plays silently");
+        _output = std::make_unique<SilentAudioOutput>();
+        _outputMissing = true;
+        if (!_output->Open(fill))
+            return false;
+    }
     _sampleRate = _output->GetSampleRate();
     return true;
 }
@@ -97,7 +108,7 @@ void AudioEngine::Shutdown()
 
 void AudioEngine::prv_UnloadMusic()
 {
-    std::vector<float> released;
+    std::vector<std::int16_t> released;
     {
         std::lock_guard<std::mutex> mix(_mixMutex);
         released.swap(_music.samples);
@@ -393,24 +404,27 @@ bool AudioEngine::PlayAccentClick()
 
 // ---------------------------------------------------------------- mixing
 
-void AudioEngine::prv_MixVoice(Voice& voice, float* out, int frameCount)
+template <class Sample>
+void AudioEngine::prv_MixVoice(Voice<Sample>& voice, float* out, int frameCount)
 {
     if (!voice.sounding)
         return;
+    // 16-bit samples are read as the fraction of full scale they stand for.
+    const float volume = std::is_same_v<Sample, std::int16_t> ? voice.volume / 32768.0f : voice.volume;
     const std::uint64_t total = voice.Frames();
     const std::uint64_t available = voice.cursor < total ? total - voice.cursor : 0;
     const auto frames = static_cast<std::uint64_t>(std::min<std::uint64_t>(available, static_cast<std::uint64_t>(frameCount)));
-    const float* in = voice.samples.data() + voice.cursor * static_cast<std::uint64_t>(voice.channels);
+    const Sample* in = voice.samples.data() + voice.cursor * static_cast<std::uint64_t>(voice.channels);
     if (voice.channels == 2)
     {
         for (std::uint64_t i = 0; i < 2 * frames; ++i)
-            out[i] += in[i] * voice.volume;
+            out[i] += static_cast<float>(in[i]) * volume;
     }
     else
     {
         for (std::uint64_t i = 0; i < frames; ++i)
         {
-            const float sample = in[i] * voice.volume;
+            const float sample = static_cast<float>(in[i]) * volume;
             out[2 * i] += sample;
             out[2 * i + 1] += sample;
         }

@@ -1,7 +1,9 @@
 #pragma once
 // The program's sound output: the music (one file, decoded whole into memory
-// at the output's rate) and two synthesised metronome clicks, mixed in the
-// output's callback. The music player drives the music in milliseconds, the
+// at the output's rate as 16-bit samples, so that a programme of half an hour
+// stays compact) and two synthesised metronome clicks, mixed in the output's
+// callback. Without a sound output the engine plays to a silent one that
+// keeps the system clock's pace, so music and clicks keep their time. The music player drives the music in milliseconds, the
 // metronome thread asks for clicks. Positions are frames of the output's
 // rate, so milliseconds and frames convert with one rate.
 //
@@ -66,6 +68,8 @@ public:
     bool EnsureDeviceRunning();
     bool RestartDeviceIfNeeded();
     unsigned GetSampleRate() const { return _sampleRate; }
+    // No sound output could be opened: everything plays silently.
+    bool IsOutputMissing() const { return _outputMissing; }
 
     // Mixes frameCount stereo frames into out (the output's thread).
     void Mix(float* out, int frameCount);
@@ -88,9 +92,11 @@ public:
 
 private:
     // One sound in the mix: its frames, where it reads and whether it sounds.
+    // The music keeps 16-bit samples, the clicks float ones.
+    template <class Sample>
     struct Voice
     {
-        std::vector<float> samples;
+        std::vector<Sample> samples;
         int channels = 1;
         std::uint64_t cursor = 0;
         bool sounding = false;
@@ -100,7 +106,7 @@ private:
     };
     struct Click
     {
-        Voice voice;
+        Voice<float> voice;
         bool ready = false;
     };
 
@@ -117,11 +123,13 @@ private:
     void prv_FreeClick(Click& click);
     bool prv_PlayClick(Click& click, bool (AudioEngine::*init)());
     void prv_UnloadMusic();
-    static void prv_MixVoice(Voice& voice, float* out, int frameCount);
+    template <class Sample>
+    static void prv_MixVoice(Voice<Sample>& voice, float* out, int frameCount);
 
     std::unique_ptr<AudioOutput> _output;
     unsigned _sampleRate = 0;
-    Voice _music;
+    bool _outputMissing = false;
+    Voice<std::int16_t> _music;
     bool _musicLoaded = false;
     bool _musicPlaying = false;
     bool _musicPaused = false;

@@ -53,13 +53,26 @@ DrillMediaCtrl::~DrillMediaCtrl()
     AudioEngine::DestroyInstance();
 }
 
-bool DrillMediaCtrl::Load(const wxString& path)
+wxString DrillMediaCtrl::FullPath(const wxString& path)
 {
     // Only the dots and the folder: a path read from a file never has its
     // environment variables or "~" expanded.
     wxFileName name(path);
     name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    _path = name.GetFullPath();
+    return name.GetFullPath();
+}
+
+bool DrillMediaCtrl::TakeOutputMissingNotice()
+{
+    if (_outputMissingTold || !_audioEngine->IsOutputMissing())
+        return false;
+    _outputMissingTold = true;
+    return true;
+}
+
+bool DrillMediaCtrl::Load(const wxString& path)
+{
+    _path = FullPath(path);
     wxLogStatus("DrillMediaCtrl::Load: Filename=%s", _path);
     _loaded = _audioEngine->LoadFile(_path);
     return _loaded;

@@ -33,9 +33,17 @@ public:
     DrillMediaCtrl(const DrillMediaCtrl&) = delete;
     DrillMediaCtrl& operator=(const DrillMediaCtrl&) = delete;
 
+    // The path as Load stores it: absolute, without "." and "..".
+    static wxString FullPath(const wxString& path);
     // Loads the file at the path made absolute; false leaves nothing loaded
     // and the path naming the file tried.
     bool Load(const wxString& path);
+    // The music of that file is loaded.
+    bool Holds(const wxString& path) const { return _loaded && _path == FullPath(path); }
+    // No sound output could be opened: music plays silently. True once per
+    // player, the first time it is asked while that is so, for the user to
+    // be told once.
+    bool TakeOutputMissingNotice();
     bool Play();
     bool Pause();
     // Stops and rewinds the music; a delayed start still waiting is dropped.
@@ -66,6 +74,7 @@ private:
     void OnDelayedPlay(wxCommandEvent& event);
 
     bool _loaded = false;
+    bool _outputMissingTold = false;
     wxString _path;
     AudioEngine* _audioEngine = nullptr;
     std::unique_ptr<MediaThread> _mediaThread;

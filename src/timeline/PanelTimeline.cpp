@@ -18,6 +18,7 @@
 #include "tools/framework/myStaticText.h"
 #include "tools/framework/myToggleButton.h"
 #include "tools/framework/myToggleButton2State.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UAAddSetTime.h"
 #include "undo/UndoSingleton.h"
 
@@ -346,14 +347,32 @@ void PanelTimeline::OnMetronome(wxCommandEvent&)
 
 void PanelTimeline::OnPrimaryFocus(wxCommandEvent& event)
 {
-    _model.SetFocusShown(0, !_model.IsFocusShown(0));
-    prv_ReleaseToggleFocus(FindWindow(event.GetId()));
+    prv_ToggleFocus(0, event.GetId());
 }
 
 void PanelTimeline::OnSecondaryFocus(wxCommandEvent& event)
 {
-    _model.SetFocusShown(1, !_model.IsFocusShown(1));
-    prv_ReleaseToggleFocus(FindWindow(event.GetId()));
+    prv_ToggleFocus(1, event.GetId());
+}
+
+// The field shows or hides that focus of the current subset at once.
+void PanelTimeline::prv_ToggleFocus(int index, int toggleId)
+{
+    _model.SetFocusShown(index, !_model.IsFocusShown(index));
+    prv_ReleaseToggleFocus(FindWindow(toggleId));
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->UpdateDisplay();
+}
+
+void PanelTimeline::ToolRangeChanged()
+{
+    // The open tool's panel shows the range it works on. A tool that sets
+    // the range while its panel refreshes is already showing it.
+    if (_refreshingTool)
+        return;
+    _refreshingTool = true;
+    ToolSingleton::GetInstance()->UpdateToolDisplay();
+    _refreshingTool = false;
 }
 
 // The click has already flipped the toggle's own value: true is collapsed.
@@ -491,13 +510,15 @@ void PanelTimeline::RecordSetLocations()
 
 void PanelTimeline::RecordSetLocations(MusicClock& music)
 {
-    const std::vector<int> before = _model.GetSetTimes();
+    const TimelineModel::MusicTimes before = _model.GetMusicTimes();
     {
         DialogSyncMusic dialog(this, _model, music, wxID_ANY, _("Record Set Locations"), wxDefaultPosition,
                                wxSize(1200, 250), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
         dialog.CentreOnParent(wxBOTH);
         dialog.ShowModal();
     }
-    if (_model.GetSetTimes() != before)
-        UndoSingleton::GetInstance()->AddUndo(new UAAddSetTime(&_model, before, _model.GetSetTimes()));
+    // One undo step gives back all the run changed: times and tempi.
+    const TimelineModel::MusicTimes after = _model.GetMusicTimes();
+    if (after != before)
+        UndoSingleton::GetInstance()->AddUndo(new UAAddSetTime(&_model, before, after));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class MusicClock;
+class wxBitmapButton;
 class MyListBox;
 class Timeline;
 class myStaticText;
@@ -61,7 +62,7 @@ public:
     bool IsPanning() const override;
     void Repaint(bool erase, bool now) override;
     void RepaintBand(const wxRect& band) override;
-    void ToolRangeChanged() override {}
+    void ToolRangeChanged() override;
     // Playback shows on the play button; the timeline locks and the
     // navigation and editing controls are disabled until it stops.
     void PlaybackStarted() override;
@@ -92,6 +93,8 @@ private:
     wxBitmapButton* prv_MakeButton(int id, const wxString& base, const wxString& hover, const wxString& tooltip);
     // A clicked toggle gives the keyboard focus back to the frame.
     void prv_ReleaseToggleFocus(wxWindow* toggle);
+    // Flips the primary (0) or secondary (1) focus shown on the field.
+    void prv_ToggleFocus(int index, int toggleId);
 
     void OnTortoiseSpeed(wxCommandEvent& event);
     void OnHareSpeed(wxCommandEvent& event);
@@ -128,6 +131,7 @@ private:
     std::vector<wxWindow*> _editingControls;
     // The next set whose event rows the idle pass rebuilds.
     int _nextTallySet = 1;
+    bool _refreshingTool = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -81,10 +81,10 @@ int TimelineModel::GetTimeForSetAndCount(int set, int count) const
                                 25.0);
     }
     const int n = GetNumberOfSetTimes();
-    if (set < 1 || set > n)
+    if (set < 1)
         return _setTimes.back();
     if (count == 1)
-        return _setTimes[set - 1];
+        return prv_SetTime(set);
     if (set == 1 && count == 0)
     {
         const int counts = setList.GetCountsForSet(1);
@@ -97,10 +97,25 @@ int TimelineModel::GetTimeForSetAndCount(int set, int count) const
         count = setList.GetCountsForSet(set);
     }
     const int counts = setList.GetCountsForSet(set);
-    // A set without a following time has nothing to interpolate towards.
-    if (counts <= 0 || set >= n)
-        return _setTimes[set - 1];
-    return _setTimes[set - 1] + static_cast<int>(float(_setTimes[set] - _setTimes[set - 1]) * float(count - 1) / float(counts));
+    const int start = prv_SetTime(set);
+    if (counts <= 0)
+        return start;
+    return start + static_cast<int>(float(prv_SetTime(set + 1) - start) * float(count - 1) / float(counts));
+}
+
+int TimelineModel::prv_SetTime(int set) const
+{
+    const int n = GetNumberOfSetTimes();
+    if (set <= n)
+        return _setTimes[static_cast<std::size_t>(set - 1)];
+    // A set without a recorded time follows the set before at that set's
+    // tempo, as its flag does (also the set after the last, where the last
+    // set's counts run towards).
+    DrillSetListSingleton& setList = GetDrillSetList();
+    int time = _setTimes.back();
+    for (int s = n; s < set; ++s)
+        time += static_cast<int>(static_cast<float>(setList.GetCountsForSet(s)) * MsPerCount(setList.GetTempo(s)));
+    return time;
 }
 
 int TimelineModel::FindClosestCountPos(int x, int& set, int& subset, int& count) const
@@ -601,6 +616,34 @@ void TimelineModel::ApplySetTimes()
     CalculateTempoForAllSets();
 }
 
+bool TimelineModel::MusicTimes::operator==(const MusicTimes& other) const
+{
+    return setTimes == other.setTimes && useMusicTempo == other.useMusicTempo && musicStart == other.musicStart &&
+           defaultCountLength == other.defaultCountLength && tempi == other.tempi;
+}
+
+TimelineModel::MusicTimes TimelineModel::GetMusicTimes() const
+{
+    MusicTimes times{_setTimes, _useMusicTempo, _musicStart, _defaultCountLength, {}};
+    DrillSetListSingleton& setList = GetDrillSetList();
+    for (int set = 1; set <= setList.GetNumberOfSets(); ++set)
+        times.tempi.push_back(setList.GetTempo(set));
+    return times;
+}
+
+void TimelineModel::SetMusicTimes(const MusicTimes& times)
+{
+    _setTimes = times.setTimes;
+    _useMusicTempo = times.useMusicTempo;
+    _musicStart = times.musicStart;
+    _defaultCountLength = times.defaultCountLength;
+    DrillSetListSingleton& setList = GetDrillSetList();
+    const int sets = std::min(setList.GetNumberOfSets(), static_cast<int>(times.tempi.size()));
+    for (int set = 1; set <= sets; ++set)
+        setList.SetTempo(times.tempi[static_cast<std::size_t>(set - 1)], set);
+    CalculateSetAndCount();
+}
+
 void TimelineModel::ShiftSetTimes(int fromIndex, int deltaMs, bool apply)
 {
     if (apply)
@@ -629,7 +672,6 @@ void TimelineModel::Reset()
     _loopPlayback = false;
     _spareFlag = false;
     prv_ResetRanges();
-    UnloadMusic();
     ClearPerformanceEvents();
     _musicPath.clear();
     _setFlagPositions.clear();

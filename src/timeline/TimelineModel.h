@@ -54,7 +54,8 @@ public:
     int PixelWidthToMilliseconds(int width) const;
     int PixelToUnzoomed(int x) const;
     // The time in milliseconds of a count of a set: under music tempo from
-    // the recorded set times, else from the count positions on the strip.
+    // the recorded set times (sets after the last follow at their tempi),
+    // else from the count positions on the strip.
     virtual int GetTimeForSetAndCount(int set, int count) const;
     virtual int GetPlayheadTime() const { return _playheadTime; }
     // The x of the count position nearest to x, with its set, subset and
@@ -213,11 +214,30 @@ public:
     // true, and recalculates in any case.
     void ShiftSetTimes(int fromIndex, int deltaMs, bool apply);
     bool IsRecordingSetTimes() const { return _recordingSetTimes; }
+    // What a run of the set-time recorder may change: the set times, the
+    // music tempo switch, the music start, the length of the count before
+    // set 1 and the tempo of every set (derived from the times).
+    struct MusicTimes
+    {
+        std::vector<int> setTimes;
+        bool useMusicTempo = false;
+        int musicStart = 0;
+        int defaultCountLength = 0;
+        std::vector<float> tempi;
+        bool operator==(const MusicTimes& other) const;
+        bool operator!=(const MusicTimes& other) const { return !(*this == other); }
+    };
+    MusicTimes GetMusicTimes() const;
+    // Puts all of them back and recalculates the strip.
+    void SetMusicTimes(const MusicTimes& times);
     void SetRecordingSetTimes(bool recording) { _recordingSetTimes = recording; }
     int GetDefaultCountLength() const { return _defaultCountLength; }
 
-    // Puts every setting back to a new drill's, unloads the music and
-    // forgets the set times and positions. The range locks stay.
+    // Puts every setting back to a new drill's, music tempo off, and forgets
+    // the set times, positions and the music path. The range locks stay.
+    // The music player is left alone: a file is read into a fresh timeline
+    // while the open drill's music plays on, and the player takes up the
+    // drill's music once the drill is in place (TakeUpMusic).
     virtual void Reset();
     // Exchanges with the other timeline all that Reset forgets: a file is
     // read into the timeline while its own times wait aside in another.
@@ -230,15 +250,26 @@ public:
     int GetMusicStart() const { return _musicStart; }
     void SetMusic(const wxString& path, int startMilliseconds);
     // Finds the music file (beside the path, then by name in the user's
-    // music folder) and loads it into the music player; a file that cannot
-    // be opened is reported and leaves the settings as they are.
+    // music folder, then by asking) and loads it into the music player,
+    // where it becomes the drill's music; a file that cannot be opened is
+    // reported and leaves the settings as they are.
     void LoadMusicFile(const wxString& path);
+    // Loads the file into the music player and makes it the drill's music
+    // (the start stays); false, with no music loaded, when the player cannot
+    // read it. Without a sound output the user is told once that the music
+    // plays silently.
+    bool AttachMusic(const wxString& path);
+    // The music player takes up the drill's music: loads it (as
+    // LoadMusicFile) unless it is loaded already, or, for a drill without
+    // music, lets the player's music go. Run once a drill is in place.
+    void TakeUpMusic();
     // Music tempo off and the music player's file released.
     void UnloadMusic();
 
     // The music part of the drill file: has-music flag, the path when there
-    // is music, the start in milliseconds. Old drill files keep it outside the timeline's own body,
-    // so it is read on its own there.
+    // is music, the start in milliseconds; class versions before 2 keep one
+    // more value ahead of the start. Old drill files keep it outside the
+    // timeline's own body, so it is read on its own there, as version 0.
     template <class Archive>
     void SaveMusic(Archive& ar) const;
     template <class Archive>
@@ -256,6 +287,10 @@ public:
     void ImportMusicJsonRapid(const rapidjson::Value& parent, const wxString& baseFile);
 
 private:
+    // Under music tempo, the recorded time of a set, or for a set after the
+    // last recorded one the time extrapolated from the tempi of the sets
+    // between; never stored.
+    int prv_SetTime(int set) const;
     // The running count index of a time, within the count positions.
     int prv_CountIndex(const DrillTime& time) const;
     void prv_Repaint(bool erase, bool now) const;

@@ -16,6 +16,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace
@@ -33,6 +34,33 @@ constexpr EventRow kEventRows[] = {
     {"angleLowerBody", 1701, 182},   {"animationEvent", 1704, 200},
 };
 constexpr int kMarkerHeight = 10;
+
+// The performer's event of the type at that very count of the set, or null.
+const CountEvent* EventAt(const Performer& performer, int set, int count, int type)
+{
+    const PerformerSetData* data = performer.GetSetData(set);
+    const CountControl* counts = data ? data->GetMotionControl()->GetCountControl() : nullptr;
+    const auto at = static_cast<short>(count);
+    return counts && counts->HasEventAtCount(type, at) ? counts->GetEventAt(at, type) : nullptr;
+}
+
+// Moves the performer's event of the type, recording on the step what it
+// takes away (the event, and one of its type where it lands) and what it
+// adds, in that order.
+void MoveEventRecorded(UAMultipleUndos& step, const boost::shared_ptr<Performer>& performer, int type, int toSet,
+                       int toCount, int fromSet, int fromCount)
+{
+    if (toSet == fromSet && toCount == fromCount)
+        return;
+    const CountEvent* moving = EventAt(*performer, fromSet, fromCount, type);
+    if (!moving)
+        return;
+    if (const CountEvent* replaced = EventAt(*performer, toSet, toCount, type))
+        step.AddUndo(new UACreatePerformerEvent(toSet, toCount, performer, *replaced, false));
+    step.AddUndo(new UACreatePerformerEvent(fromSet, fromCount, performer, *moving, false));
+    step.AddUndo(new UACreatePerformerEvent(toSet, toCount, performer, *moving, true));
+    performer->MoveEvent(type, toSet, toCount, fromSet, fromCount);
+}
 
 const EventRow* FindEventRow(const std::string& key)
 {
@@ -163,9 +191,7 @@ void TimelineModel::DeleteSelectedEvents()
                 wxLogError("Timeline::prv_DeleteSelectedEvents - performer doesn't exist at %i", i);
                 continue;
             }
-            const PerformerSetData* data = performer->GetSetData(set);
-            const CountControl* counts = data ? data->GetMotionControl()->GetCountControl() : nullptr;
-            if (const CountEvent* event = counts ? counts->GetEventAt(static_cast<short>(count), marker->type) : nullptr)
+            if (const CountEvent* event = EventAt(*performer, set, count, marker->type))
                 step->AddUndo(new UACreatePerformerEvent(set, count, performer, *event, false));
             performer->RemoveCountEvent(set, count, marker->type);
         }
@@ -244,6 +270,8 @@ void TimelineModel::DropDraggedEvents()
 {
     DrillSetListSingleton& setList = GetDrillSetList();
     std::set<int> affected;
+    // The whole drop is one undo step.
+    auto step = std::make_unique<UAMultipleUndos>();
     for (const auto& copy : _draggedEvents)
     {
         PerformanceEventTally* tally = copy->tally;
@@ -258,9 +286,11 @@ void TimelineModel::DropDraggedEvents()
             affected.insert(newSet);
             affected.insert(tally->set);
             if (auto performer = group->GetPerformerAt(i))
-                performer->MoveEvent(copy->type, newSet, newCount, tally->set, tally->countInSet);
+                MoveEventRecorded(*step, performer, copy->type, newSet, newCount, tally->set, tally->countInSet);
         }
     }
+    if (step->GetCount() > 0)
+        UndoSingleton::GetInstance()->AddUndo(step.release());
     ClearDraggedEvents();
     for (int set : affected)
         BuildTalliesForSet(set, true);

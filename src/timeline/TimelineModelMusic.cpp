@@ -42,11 +42,35 @@ void TimelineModel::LoadMusicFile(const wxString& path)
         if (!wxFileName::FileExists(file) && !srd::misc::LocateMissingFile(file))
             return;
     }
-    if (DrillMediaCtrl::GetInstance()->Load(file))
+    if (AttachMusic(file))
         return;
     const wxString text = _("Warning: the file \"") + wxFileName(file).GetFullName() + "\"\n" + _("Cannot be opened.");
     wxLogError("PanelTimeline::LoadMusicFile: %s", text);
     SeamSlot<UserPrompts>::Get().Tell(text, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Stridera"));
+}
+
+bool TimelineModel::AttachMusic(const wxString& path)
+{
+    DrillMediaCtrl* player = DrillMediaCtrl::GetInstance();
+    if (!player->Load(path))
+        return false;
+    _musicPath = player->GetPath();
+    if (player->TakeOutputMissingNotice())
+        SeamSlot<UserPrompts>::Get().Tell(
+            _("No sound output could be opened: the music is loaded and plays silently, in time with the drill."),
+            wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Stridera"));
+    return true;
+}
+
+void TimelineModel::TakeUpMusic()
+{
+    if (!HasMusic())
+    {
+        DrillMediaCtrl::UnloadMusic();
+        return;
+    }
+    if (!DrillMediaCtrl::GetInstance()->Holds(_musicPath))
+        LoadMusicFile(_musicPath);
 }
 
 void TimelineModel::UnloadMusic()
@@ -89,13 +113,19 @@ void TimelineModel::SaveMusic(Archive& ar) const
 }
 
 template <class Archive>
-void TimelineModel::LoadMusic(Archive& ar, unsigned int)
+void TimelineModel::LoadMusic(Archive& ar, unsigned int version)
 {
     bool hasMusic = false;
     ar >> hasMusic;
     wxString path;
     if (hasMusic)
         ar >> path;
+    // Class versions before 2 keep a value of their own ahead of the start.
+    if (version < 2)
+    {
+        int unused = 0;
+        ar >> unused;
+    }
     int start = 0;
     ar >> start;
     _musicPath = path;

@@ -7,8 +7,23 @@ UAAddSetTime::UAAddSetTime(TimelineModel* timeline, const std::vector<int>& befo
 {
 }
 
+UAAddSetTime::UAAddSetTime(TimelineModel* timeline, const TimelineModel::MusicTimes& before,
+                           const TimelineModel::MusicTimes& after)
+    : SetTimesChange(timeline, before.setTimes, after.setTimes), _runBefore(before), _runAfter(after)
+{
+}
+
 void UAAddSetTime::HandleUndo()
 {
+    if (_runBefore && _timeline)
+    {
+        // The same choice as for the set times alone, made on all of it.
+        const TimelineModel::MusicTimes live = _timeline->GetMusicTimes();
+        const bool toAfter = live == *_runBefore && live != *_runAfter;
+        _timeline->SetMusicTimes(toAfter ? *_runAfter : *_runBefore);
+        _timeline->UpdatePlaybackRange();
+        return;
+    }
     if (!prv_Toggle())
         return;
     _timeline->CalculateSetAndCount();

@@ -43,6 +43,23 @@ void UADeleteSet::CaptureAll()
     CaptureMoveAndPaths();
     CaptureSubsets();
     CaptureFirstSubset();
+    prv_CaptureGroupNameOrder();
+}
+
+void UADeleteSet::prv_CaptureGroupNameOrder()
+{
+    _groupNameOrder.clear();
+    for (const auto& performer : PerformerListSingleton::GetInstance()->GetPerformers())
+        if (!performer->GetGroupNames().empty())
+            _groupNameOrder.emplace_back(performer->GetName(), performer->GetGroupNames());
+}
+
+void UADeleteSet::prv_RestoreGroupNameOrder() const
+{
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    for (const auto& [name, order] : _groupNameOrder)
+        if (const boost::shared_ptr<Performer> performer = performers->GetPerformerByName(name))
+            performer->OrderGroupNames(order);
 }
 
 void UADeleteSet::CaptureEvents()
@@ -120,8 +137,13 @@ bool UADeleteSet::prv_Delete()
         return false;
     }
     CaptureAll();
-    if (!_drillSetList->SwapFirstSubsets(_set, _set + 1))
-        wxLogError("UADeleteSet::HandleUndo Swaping first subsets failed");
+    // Adding a set left the set before it its first subset and gave the
+    // added one a blank first subset: taking it out again gives that first
+    // subset back to the set that follows. A set that was deleted and put
+    // back holds its own first subset and goes with it.
+    const bool swap = _added && _drillSetList->IsValidSubset(_set + 1, 0);
+    if (swap)
+        _drillSetList->SwapFirstSubsets(_set, _set + 1);
     // A set added at the drill's start took the events that opened it; they
     // go back to the set that opened it before.
     const bool handBack = _added && _set == 1;
@@ -132,7 +154,8 @@ bool UADeleteSet::prv_Delete()
     // Nothing was deleted: the first subsets and events go back.
     if (handBack)
         prv_MoveOpeningEvents(2, 1);
-    _drillSetList->SwapFirstSubsets(_set, _set + 1);
+    if (swap)
+        _drillSetList->SwapFirstSubsets(_set, _set + 1);
     return false;
 }
 
@@ -166,7 +189,15 @@ bool UADeleteSet::prv_AddBack()
     if (_wasLast)
         commands::AddSetAfterLast();
     else
+    {
         commands::AddSetAfterCurrent();
+        // The set added at s keeps the first subset of the set it was added
+        // at, which is the set that followed the deleted one: that set takes
+        // it back, and the set put back in gets the blank one, which its own
+        // first subset then fills.
+        if (!_added && _drillSetList->SwapFirstSubsets(_set, _set + 1))
+            _drillSetList->AdjustDrillFormNamesFrom(_set);
+    }
     if (c != -1)
         _drillSetList->SetCountsForSet(s, c);
     for (const auto& subset : _subsets)
@@ -189,6 +220,7 @@ bool UADeleteSet::prv_AddBack()
     }
     if (_events)
         _events->HandleUndo();
+    prv_RestoreGroupNameOrder();
     _drillSetList->SetCurrentSetAndCount(_set, 0);
     return true;
 }

@@ -5,6 +5,8 @@
 // until the first call deletes it). Each call deletes or re-creates the set.
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "undo/UndoAction.h"
@@ -36,6 +38,10 @@ public:
     void CaptureFirstSubset();
 
 private:
+    // Each performer's group names in their order: putting the set's groups
+    // back adds their names after the others.
+    void prv_CaptureGroupNameOrder();
+    void prv_RestoreGroupNameOrder() const;
     bool prv_Delete();
     bool prv_AddBack();
     void prv_MoveOpeningEvents(int fromSet, int toSet);
@@ -58,4 +64,5 @@ private:
     // set before it, which the deletion trims).
     std::vector<std::unique_ptr<UACreateSubset>> _ownSubsets;
     std::unique_ptr<UAPerformanceEvents> _events;
+    std::vector<std::pair<std::string, std::vector<std::string>>> _groupNameOrder;
 };

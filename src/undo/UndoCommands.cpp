@@ -18,12 +18,15 @@ Tool* UndoCommandsLocalTool()
 }
 } // namespace
 
+// A step the tool undid on its own stack is the tool's: it refreshed what it
+// shows, and the drill stays at its count.
 void UndoCommands::Undo()
 {
     wxBusyCursor busy;
     Tool* tool = ToolSingleton::GetInstance()->GetTool();
-    if (!tool || !tool->Undo())
-        GetUndoSingleton()->Undo();
+    if (tool && tool->Undo())
+        return;
+    GetUndoSingleton()->Undo();
     prv_Refresh();
 }
 
@@ -31,8 +34,9 @@ void UndoCommands::Redo()
 {
     wxBusyCursor busy;
     Tool* tool = ToolSingleton::GetInstance()->GetTool();
-    if (!tool || !tool->Redo())
-        GetUndoSingleton()->Redo();
+    if (tool && tool->Redo())
+        return;
+    GetUndoSingleton()->Redo();
     prv_Refresh();
 }
 

@@ -191,23 +191,10 @@ void BullPen::Draw(unsigned int) const
     glPopMatrix();
 }
 
-void BullPen::prv_DrawHandle()
-{
-    const float h = kHandleHalfSize;
-    glBegin(GL_QUADS);
-    glVertex3f(-h, -h, 0.001f);
-    glVertex3f(h, -h, 0.001f);
-    glVertex3f(h, h, 0.001f);
-    glVertex3f(-h, h, 0.001f);
-    glEnd();
-}
-
 void BullPen::DrawBezierControlPoints(const Bezier& path, bool showHandles, unsigned int renderMode)
 {
     glLoadName(1);
     glPushName(0);
-    glPointSize(6.0f);
-    glColor3f(0.7f, 0.7f, 0.0f);
     glLineWidth(1.0f);
     if (showHandles)
     {
@@ -221,7 +208,6 @@ void BullPen::DrawBezierControlPoints(const Bezier& path, bool showHandles, unsi
             for (int j = 0; j < 2; ++j)
             {
                 const VECTOR3& p = *segment->GetControlPoint(j);
-                glPushMatrix();
                 if (renderMode == GL_RENDER)
                 {
                     const VECTOR3& node = *path.GetNodePoint(i + j);
@@ -230,15 +216,12 @@ void BullPen::DrawBezierControlPoints(const Bezier& path, bool showHandles, unsi
                     glVertex3f(node.x, node.y, node.z);
                     glVertex3f(p.x, p.y, p.z);
                     glEnd();
-                    glColor3f(0.7f, 0.7f, 0.0f);
                 }
                 else if (renderMode == GL_SELECT)
                 {
                     glLoadName(static_cast<GLuint>(j));
                 }
-                glTranslatef(p.x, p.y, p.z);
-                prv_DrawHandle();
-                glPopMatrix();
+                Gui::DrawRedMarble(p);
             }
             glPopName();
         }
@@ -251,7 +234,6 @@ void BullPen::DrawBezierControlPoints(const Bezier& path, bool showHandles, unsi
 
 void BullPen::DrawBezierNodes(const Bezier& path, unsigned int renderMode, bool includeEnds)
 {
-    glColor3f(1.0f, 0.75f, 0.4f);
     glPushName(0);
     const int n = path.GetNumNodes();
     for (int i = 0; i < n; ++i)
@@ -260,11 +242,7 @@ void BullPen::DrawBezierNodes(const Bezier& path, unsigned int renderMode, bool 
             glLoadName(static_cast<GLuint>(i));
         if ((i == 0 || i == n - 1) && !includeEnds)
             continue;
-        const VECTOR3& p = *path.GetNodePoint(i);
-        glPushMatrix();
-        glTranslatef(p.x, p.y, p.z);
-        prv_DrawHandle();
-        glPopMatrix();
+        Gui::DrawYellowMarble(*path.GetNodePoint(i));
     }
     glPopName();
 }

@@ -56,9 +56,8 @@ public:
     const std::vector<FormPtr>& GetForms() const { return _forms; }
     const BoundingBox& GetBounds() const { return _bounds; }
 
-    // Half size of a handle marble before the camera scaling.
-    static constexpr float kHandleHalfSize = 0.09375f;
-
+    // Handles are marbles that keep their size on screen: red for the
+    // control points, yellow for the nodes.
     // Picking names read (caller's names, 1, segment, control point) for a
     // control point and (caller's names, 3, segment) for a segment.
     static void DrawBezierControlPoints(const Bezier& path, bool showHandles, unsigned int renderMode);
@@ -84,8 +83,6 @@ private:
 
     // The rows just read: the empty ones go, the rest are laid out.
     void prv_SettleReadRows();
-    // A handle square centred on the current origin.
-    static void prv_DrawHandle();
 };
 
 STRIDERA_ARCHIVE_CLASS(BullPen, 1)

@@ -291,22 +291,43 @@ void CanvasModel::SetGridType(int type)
 
 // ---- Alignment
 
-void CanvasModel::prv_CalculateGridAlignX()
+float CanvasModel::prv_WidthOrigin(int type) const
 {
-    switch (_gridAlignWidthType)
+    switch (type)
     {
     case kAlignLeft:
-        _gridAlign[0] = -_canvasHalfSize[0];
-        break;
+        return -_canvasHalfSize[0];
     case kAlignWidthCenter:
-        _gridAlign[0] = 0.0f;
-        break;
+        return 0.0f;
     case kAlignRight:
-        _gridAlign[0] = _canvasHalfSize[0];
-        break;
+        return _canvasHalfSize[0];
     default:
-        break;
+        return _gridAlign[0];
     }
+}
+
+float CanvasModel::prv_DepthOrigin(int type) const
+{
+    switch (type)
+    {
+    case kAlignFront:
+        return -_canvasHalfSize[1];
+    case kAlignFrontHash:
+        return -_hashDistance;
+    case kAlignDepthCenter:
+        return 0.0f;
+    case kAlignBackHash:
+        return _hashDistance;
+    case kAlignBack:
+        return _canvasHalfSize[1];
+    default:
+        return _gridAlign[1];
+    }
+}
+
+void CanvasModel::prv_CalculateGridAlignX()
+{
+    _gridAlign[0] = prv_WidthOrigin(_gridAlignWidthType);
 }
 
 void CanvasModel::prv_CalculateGridAlignY()
@@ -316,26 +337,34 @@ void CanvasModel::prv_CalculateGridAlignY()
         wxLogWarning("Gui::prv_CalculateGridAlignY: Custom canvas cannot have depth grid alignment on a hash.");
         _gridAlignDepthType = kAlignFront;
     }
-    switch (_gridAlignDepthType)
+    _gridAlign[1] = prv_DepthOrigin(_gridAlignDepthType);
+}
+
+void CanvasModel::prv_AlignGridOn(const float (&origin)[2])
+{
+    const auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(b)); };
+    _gridAlign[0] = origin[0];
+    _gridAlign[1] = origin[1];
+    _gridAlignWidthType = kAlignWidthCustom;
+    for (int type : {kAlignLeft, kAlignWidthCenter, kAlignRight})
+        if (near(origin[0], prv_WidthOrigin(type)))
+        {
+            _gridAlignWidthType = type;
+            break;
+        }
+    _gridAlignDepthType = kAlignDepthCustom;
+    for (int type : {kAlignFront, kAlignFrontHash, kAlignDepthCenter, kAlignBackHash, kAlignBack})
     {
-    case kAlignFront:
-        _gridAlign[1] = -_canvasHalfSize[1];
-        break;
-    case kAlignFrontHash:
-        _gridAlign[1] = -_hashDistance;
-        break;
-    case kAlignDepthCenter:
-        _gridAlign[1] = 0.0f;
-        break;
-    case kAlignBackHash:
-        _gridAlign[1] = _hashDistance;
-        break;
-    case kAlignBack:
-        _gridAlign[1] = _canvasHalfSize[1];
-        break;
-    default:
-        break;
+        // A custom canvas has no hashes to align to.
+        const bool hash = type == kAlignFrontHash || type == kAlignBackHash;
+        if (!(hash && _fieldType == kFieldCustom) && near(origin[1], prv_DepthOrigin(type)))
+        {
+            _gridAlignDepthType = type;
+            break;
+        }
     }
+    prv_CalculateGridAlignX();
+    prv_CalculateGridAlignY();
 }
 
 void CanvasModel::SetGridAlignWidthType(int type, bool rebuild)

@@ -218,6 +218,13 @@ private:
     void prv_RebuildField() const;
     void prv_CalculateGridAlignX();
     void prv_CalculateGridAlignY();
+    // The origin an alignment type gives the axis; its present origin for a
+    // custom type.
+    float prv_WidthOrigin(int type) const;
+    float prv_DepthOrigin(int type) const;
+    // Puts the grid origin there, each axis with the alignment type that
+    // gives it (custom when none does).
+    void prv_AlignGridOn(const float (&origin)[2]);
     // Index 0 for axis 16 (width), 1 for 17 (depth), -1 for other ids.
     static int prv_AxisIndex(int axis);
     // The numbering is read only for a custom canvas.

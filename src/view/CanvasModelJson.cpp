@@ -1,9 +1,12 @@
 // The "canvas" block of a production package.
 #include "view/CanvasModel.h"
 
+#include "core/ImportNotes.h"
+#include "core/JsonNumber.h"
 #include "core/StoredPath.h"
 #include "sets/ProductionSegment.h"
 
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include <cmath>
@@ -25,10 +28,6 @@ double Number(const rapidjson::Value& value)
     return value.IsDouble() ? value.GetDouble() : static_cast<double>(value.GetInt64());
 }
 
-bool IsWholeNumber(const rapidjson::Value& value)
-{
-    return value.IsInt() || (value.IsInt64() && !value.IsDouble());
-}
 } // namespace
 
 void CanvasModel::EmitCanvasJsonRapid(rapidjson::Value& object, const wxString& productionPath,
@@ -104,6 +103,8 @@ void CanvasModel::ImportCanvasJsonRapid(const rapidjson::Value& object, const wx
     }
     else
         prv_ApplyImportedGrid(*grid, type);
+    // The package gives where the grid lies, not how it is aligned.
+    const float origin[2] = {_gridAlign[0], _gridAlign[1]};
 
     const rapidjson::Value* texture = Member(object, "texturePath");
     if (!productionPath.empty() && texture && texture->IsString())
@@ -114,7 +115,9 @@ void CanvasModel::ImportCanvasJsonRapid(const rapidjson::Value& object, const wx
             _texturePath = stored;
         else if (!ProductionSegment::ResolveConfinedPath(stored, productionPath, true, resolved))
         {
-            wxLogWarning("Canvas: texture '%s' is not beside the package; not loaded", stored);
+            ImportNotes::Add(wxString::Format(_("the canvas image \"%s\" is not in the package's folder; the canvas "
+                                                "has no image"),
+                                              stored));
             _texturePath.clear();
         }
         else if (!_hooks.loadFloorTexture || !_hooks.loadFloorTexture(resolved))
@@ -130,6 +133,7 @@ void CanvasModel::ImportCanvasJsonRapid(const rapidjson::Value& object, const wx
             set.second->ImportJsonRapid(*colours);
 
     SetFieldType(type, false);
+    prv_AlignGridOn(origin);
     prv_Rebuild();
 }
 
@@ -150,13 +154,18 @@ void CanvasModel::prv_ApplyImportedGrid(const rapidjson::Value& grid, int type)
             const double feet = Number(*major);
             const bool usable = std::isfinite(feet) && feet >= kMinMajorDistance && feet <= kMaxMajorDistance;
             if (!usable)
-                wxLogWarning("Canvas: grid distance %g refused", feet);
+                ImportNotes::Add(wxString::Format(_("the grid's distance between major lines %s is not one from "
+                                                    "%g to %g feet; it is %g feet"),
+                                                  srd::json::Written(*major), kMinMajorDistance,
+                                                  kMaxMajorDistance, kDefaultMajorDistance));
             _majorDistance[axis] = usable ? static_cast<float>(feet) : kDefaultMajorDistance;
         }
         const rapidjson::Value* minor = Member(division, "minorDivisions");
-        const bool usable = minor && IsWholeNumber(*minor) && minor->GetInt64() >= 0 &&
-                            minor->GetInt64() <= kMaxDivisions;
-        _minorDivisions[axis] = usable ? static_cast<int>(minor->GetInt64()) : kDefaultDivisions;
+        _minorDivisions[axis] = kDefaultDivisions;
+        if (minor && !srd::json::WholeNumberIn(*minor, 0, kMaxDivisions, _minorDivisions[axis]))
+            ImportNotes::Add(wxString::Format(_("the grid's minor divisions %s are not a whole number from 0 to "
+                                                "%d; there are %d"),
+                                              srd::json::Written(*minor), kMaxDivisions, kDefaultDivisions));
         const rapidjson::Value* alignment = Member(division, "alignment");
         double offset = alignment && alignment->IsNumber() ? Number(*alignment) / 10.0 : 0.0;
         if (!std::isfinite(offset) || std::fabs(offset) > 2.0 * kMaxHalfSize)

@@ -130,7 +130,8 @@ private:
     // True when a frame should show the change.
     bool prv_HoverDispatch(int count, const unsigned int* buffer, std::size_t bufferSize);
     void prv_LeftDrag(const VECTOR3& point, const VECTOR3& previous);
-    void prv_DropOntoForm(DrillSet& set);
+    // True when the selection joined the highlighted form.
+    bool prv_DropOntoForm(DrillSet& set);
     void prv_DrawScenePasses(bool playing);
     bool prv_DrawsOverlays() const;
     // The top view of flat markers.

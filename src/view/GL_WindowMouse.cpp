@@ -425,8 +425,8 @@ void GL_Window::prv_LeftDrag(const VECTOR3& point, const VECTOR3& previous)
             const VECTOR3& start = performers.GetMouseDownPoint();
             performers.SetSelectionSquare(start, point);
             WidgetExpand box;
-            box.SetMinXY(start.x, start.y);
-            box.SetMaxXY(point.x, point.y);
+            box.SetMin(start.x, start.y);
+            box.SetMax(point.x, point.y);
             GetDrillSetList().SelectFormsInRect(box);
         }
         break;
@@ -472,9 +472,17 @@ void GL_Window::prv_OnMouseUp(wxMouseEvent& event)
         return;
     }
     if (endsGesture && _hitType == kHitPerformer)
-        prv_DropOntoForm(*set);
-    if (endsGesture && _hitType == kHitPerformer)
+    {
+        const bool joinedForm = prv_DropOntoForm(*set);
         performers.MouseUp();
+        // The performers stand on the form's dots now: they are drawn there
+        // at once, not where they were let go.
+        if (joinedForm)
+        {
+            performers.SetAllPositionsToCurrentCount();
+            performers.UpdateSelectionWidgets(true, true);
+        }
+    }
     else if (endsGesture && _hitType == kHitTool)
     {
         if (Tool* tool = ToolSingleton::GetInstance()->GetTool())
@@ -487,12 +495,12 @@ void GL_Window::prv_OnMouseUp(wxMouseEvent& event)
     display();
 }
 
-void GL_Window::prv_DropOntoForm(DrillSet& set)
+bool GL_Window::prv_DropOntoForm(DrillSet& set)
 {
     const FormPtr form = set.GetHighlightedForm();
     PerformerGroup* selection = Performers().GetSelectionGroup(false);
     if (!form || !selection)
-        return;
+        return false;
     // The drag recorded its move at the press; dropping into the form joins
     // that step, so one undo puts the form back too.
     UndoSingleton* undo = UndoSingleton::GetInstance();
@@ -511,6 +519,7 @@ void GL_Window::prv_DropOntoForm(DrillSet& set)
         form->Select(true);
     if (move)
         move->SetNewDotData(*selection);
+    return true;
 }
 
 void GL_Window::prv_OnWheel(wxMouseEvent& event)

@@ -82,6 +82,7 @@ Gui* GetGui()
 Gui::Gui() : _markerGeneration(PerformerMarkerName::NewGeneration())
 {
     wxLogStatus("Gui::Gui()");
+    SetEquipmentList(&_equipmentTextures);
     _bullPen = std::make_unique<BullPen>();
     _venueProps = std::make_unique<VenueProps>();
     // The canvas of a new drill is there before any GL exists; the GL side
@@ -243,17 +244,6 @@ bool Gui::prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std:
     return true;
 }
 
-void Gui::SetModelEquipmentTexture(const wxString& model, int instance, const wxString&)
-{
-    // No drum sets or flags are loaded yet, so no name is found.
-    SetCurrentModel(model, instance);
-}
-
-void Gui::SetModelEquipmentTexture(const ModelName& model, int instance, const wxString&)
-{
-    SetCurrentModel(model, instance);
-}
-
 void Gui::SetAnimationSpeed(float factor)
 {
     if (ModelGroup* group = GetCurrentModelGroup())
@@ -263,7 +253,7 @@ void Gui::SetAnimationSpeed(float factor)
 void Gui::UpdateModelAnimation(double seconds, int part)
 {
     if (GlobalSettings::GetInstance()->GetAnimationEnabled())
-        UpdateModel(part, static_cast<float>(seconds));
+        UpdateAnimation(seconds, part);
 }
 
 // The small drawing primitives.

@@ -46,7 +46,7 @@ public:
     // The scene has been made (GetInstance makes it on first use).
     static bool Exists() { return _instance != nullptr; }
 
-    ~Gui() override;
+    ~Gui();
 
     // Reads "bitmaps/Equipment/Equipment.cfg" into the equipment list.
     void CreateEquipmentTextures();
@@ -111,7 +111,13 @@ public:
     // its lower body, lit while the lighting type is 40, with the texels
     // under alpha 0.1 left out.
     void RenderModel(int part);
-    using ModelControl::RenderModel;
+    // Draws the current model set standing at the point: its lower half
+    // turned to the lower heading, its upper half, lifted by the lift, to
+    // the upper heading (degrees counter-clockwise from facing -y).
+    void DrawFigure(const VECTOR3& point, float lowerHeading, float upperHeading, float lift);
+    // The simple model: the low-poly marker in the colour at the point,
+    // turned to the heading.
+    void DrawMarkerFigure(const VECTOR3& point, float heading, const VECTOR4& colour);
     // 40 lights the models, 0 draws them unlit.
     static constexpr int kLightingLit = 40;
     void SetLightingType(int type) { _lightingType = type; }
@@ -124,8 +130,12 @@ public:
     // The gradient room behind the equipment editors' model previews,
     // whatever the camera (the render mode is not used).
     void DrawEditorBackdrop(unsigned int renderMode);
-    // Makes the model instance current and gives it the drum set ("James")
-    // or flag ("Sally") of that name; nothing changes for a name not found.
+    // Makes the model set current and puts on it the equipment of that id
+    // (none for an id the equipment list lacks).
+    void SetModelEquipment(const wxString& model, int instance, int equipment);
+    void SetModelEquipment(const ModelName& model, int instance, int equipment);
+    // Makes the model set current and gives it the drum set ("James") or
+    // flag ("Sally") of that name; nothing changes for a name not found.
     void SetModelEquipmentTexture(const wxString& model, int instance, const wxString& texture);
     void SetModelEquipmentTexture(const ModelName& model, int instance, const wxString& texture);
     // The time factor of the current model's animations (both body parts).
@@ -158,6 +168,9 @@ public:
     float GetHashDistance() const { return _canvas.GetHashDistance(); }
     void SetHashDistance(float distance) { _canvas.SetHashDistance(distance); }
     int GetFieldType() const { return _canvas.GetFieldType(); }
+    // The printed page's scale of a new drill's first set: 0.1 on a custom
+    // canvas, 0.07 on every standard field.
+    double GetNewDrillPrintScale() const { return GetFieldType() == CanvasModel::kFieldCustom ? 0.1 : 0.07; }
     void SetFieldType(int type, bool resetToDefaults) { _canvas.SetFieldType(type, resetToDefaults); }
     wxString GetFieldTypeName() const { return _canvas.GetFieldTypeName(); }
     void SetGridDistanceBetweenMajorLines(float feet, int axis) { _canvas.SetGridDistanceBetweenMajorLines(feet, axis); }
@@ -361,6 +374,10 @@ private:
     // Puts a canvas and bull pen read from an archive in place.
     void prv_TakeLoadedCanvas(const CanvasModel& canvas, std::unique_ptr<BullPen> bullPen);
 
+    // What the current model set was last dressed in; the dressing is
+    // done again only when it changes (drawing dresses every set each frame).
+    void prv_DressEquipment(const wxString& kind, int equipment);
+    void prv_DressEquipmentTexture(const wxString& kind, const wxString& texture);
     std::vector<std::unique_ptr<EquipmentTexture>> _equipmentTextures;
     PerformerMarkerMap mapPerformerMarkers;
     // Names found in no marker folder, so that drawing every frame does not

@@ -204,8 +204,14 @@ bool Gui::LoadAndSizeTextureForGL(const wxString& path, wxImage& image, VECTOR2&
         wxLogError("IMAGE %s Does Not Exist!!!", path);
         return false;
     }
-    wxLogNull quiet;
-    if (!image.LoadFile(path, wxBITMAP_TYPE_ANY) || !image.IsOk())
+    // The size the file declares is checked before it is decoded: a floor
+    // image comes with canvases and packages from other people.
+    bool loaded = false;
+    {
+        wxLogNull quiet;
+        loaded = ImageFile::Load(path, image) && image.IsOk();
+    }
+    if (!loaded)
     {
         wxLogError("IMAGE %s exists but will not load.", path);
         return false;
@@ -223,10 +229,12 @@ bool Gui::LoadFloorTexture(const wxString& path)
     VECTOR2 scale;
     if (!LoadAndSizeTextureForGL(located, fitted, scale))
         return false;
+    // The printed page draws the image as the file has it, before it was
+    // fitted to the texture.
     wxImage full;
     {
         wxLogNull quiet;
-        full.LoadFile(located, wxBITMAP_TYPE_ANY);
+        ImageFile::Load(located, full);
     }
     _floorBitmap = full.IsOk() ? wxBitmap(full) : wxBitmap();
     _floorImage = fitted;

@@ -7,6 +7,8 @@
 #include "performers/PerformerList.h"
 #include "performers/PlaybackClock.h"
 #include "print/DrillPanel.h"
+#include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "tools/framework/ToolSingleton.h"
 #include "view/Camera.h"
@@ -48,6 +50,13 @@ void PanelMain::Initialize()
     GetGui()->Initialize();
     wxLogStatus("PanelMain::Initialize SetDisplayMode");
     ApplyDisplayMode(_displayMode);
+    // At the start the drill is made after the view; the new drill then sets this scale itself.
+    if (GetDrillSetList().GetNumberOfSets() > 0)
+    {
+        DrillSet* first = GetDrillSetList().GetDrillSetAt(1);
+        const double scale = GetGui()->GetNewDrillPrintScale();
+        first->SetPrintUserScale(scale, scale);
+    }
     _initialized = true;
     wxLogStatus("PanelMain::Initialize Done.");
 }

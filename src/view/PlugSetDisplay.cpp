@@ -11,7 +11,7 @@
 
 namespace
 {
-const char* const kPlaceholder = "Set: x  Subet: y";
+const char* const kPlaceholder = "Set: x  Subset: y";
 constexpr int kSetTextWidth = 145;
 constexpr int kBorder = 5;
 } // namespace

@@ -37,6 +37,10 @@ const MarkdownCase kCases[] = {
     {"escaping comes before links", "[site](https://x.org/?a=1&b=2)",
      "<p><a href=\"https://x.org/?a=1&amp;b=2\">site</a></p>\n"},
     {"relative link keeps its text only", "[site](x?a=1&b=2)", "<p>site</p>\n"},
+    {"links side by side", "[a](http://b)[c](http://d) e",
+     "<p><a href=\"http://b\">a</a><a href=\"http://d\">c</a> e</p>\n"},
+    {"a bracket inside the label", "[x[a](http://b)", "<p><a href=\"http://b\">x[a</a></p>\n"},
+    {"no link without its parts", "[] [a] (b) [c]() [d](http://e", "<p>[] [a] (b) [c]() [d](http://e</p>\n"},
     {"script link neutralised", "[click](javascript:alert(1))", "<p>click)</p>\n"},
     {"file link neutralised", "[f](file:///etc/passwd)", "<p>f</p>\n"},
     {"quote cannot leave the attribute", "[x](https://a.org/\"onmouseover=\"alert(1))",
@@ -162,6 +166,40 @@ TEST(MarkdownToHtml, ServiceHtmlPageIsSanitized)
 {
     EXPECT_EQ(srd::misc::MarkdownToHtmlPage("<div onclick=\"x()\">Hi</div><script>x()</script>"),
               kStart + "<div>Hi</div>" + kEnd);
+}
+
+// Elements nested deeper than the viewer can take lose their tags, the
+// innermost first, with the end tags that close them; the text stays.
+// Elements that end their sibling (paragraphs, list items) do not nest.
+TEST(MarkdownToHtml, NestingIsBounded)
+{
+    const auto repeated = [](const wxString& part, std::size_t times) {
+        wxString text;
+        for (std::size_t i = 0; i < times; ++i)
+            text += part;
+        return text;
+    };
+    const std::size_t kept = HtmlSanitizer::kMaxNesting;
+    EXPECT_EQ(HtmlSanitizer::Sanitize(repeated("<b>", 150) + "x" + repeated("</b>", 150)),
+              repeated("<b>", kept) + "x" + repeated("</b>", kept));
+    EXPECT_EQ(HtmlSanitizer::Sanitize(repeated("<i>", 20000) + "deep"), repeated("<i>", kept) + "deep");
+    EXPECT_EQ(HtmlSanitizer::Sanitize(repeated("<p>a", 300)), repeated("<p>a", 300));
+    EXPECT_EQ(HtmlSanitizer::Sanitize("<div>" + repeated("<br>", 300) + "</div>"),
+              "<div>" + repeated("<br>", 300) + "</div>");
+}
+
+// A reply may hold one line of many links: it is converted in one pass.
+TEST(MarkdownToHtml, ALongLineOfLinksIsConvertedWhole)
+{
+    const std::size_t links = 75000;
+    wxString line;
+    for (std::size_t i = 0; i < links; ++i)
+        line += "[a](http://b)";
+    const wxString page = srd::misc::MarkdownToHtml(line);
+    std::size_t anchors = 0;
+    for (size_t at = page.find("<a href"); at != wxString::npos; at = page.find("<a href", at + 1))
+        ++anchors;
+    EXPECT_EQ(anchors, links);
 }
 
 TEST(MarkdownToHtml, AllowedLinks)

@@ -187,6 +187,46 @@ TEST_F(MiscFilesTest, ConfigurationValuesPersistAcrossStores)
     EXPECT_TRUE(srd::misc::GetConfigFilePath("StrideraV2").StartsWith(_home));
 }
 
+// A store another program wrote in UTF-16 or with a byte-order mark, or in
+// Windows-1252, keeps its value and is written back in plain UTF-8, which
+// every later start reads again.
+TEST_F(MiscFilesTest, StoresInOtherEncodingsKeepTheirValuesAndAreKeptInUtf8)
+{
+    const std::string line = "lastNotificationTimestamp=2024-03-05T14:07:09Z\nlanguage=Fran\xE7" "ais\n";
+    const auto utf16 = [&line](bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (char c : line)
+        {
+            const char high = 0;
+            bytes += bigEndian ? std::string{high, c} : std::string{c, high};
+        }
+        return bytes;
+    };
+    const struct
+    {
+        const char* encoding;
+        std::string bytes;
+    } stores[] = {
+        {"UTF-16, little end first", utf16(false)},
+        {"UTF-16, big end first", utf16(true)},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + wxString(line.c_str(), wxConvISO8859_1).utf8_string()},
+        {"Windows-1252", line},
+    };
+    const wxString path = srd::misc::GetConfigFilePath("StrideraV2");
+    for (const auto& store : stores)
+    {
+        SCOPED_TRACE(store.encoding);
+        WriteFile(path.Mid(_home.length() + 1), store.bytes);
+        EXPECT_EQ(srd::misc::ReadConfigValue("lastNotificationTimestamp"), "2024-03-05T14:07:09Z");
+        srd::misc::WriteConfigValue("lastNotificationTimestamp", "2024-04-01T00:00:00Z");
+        EXPECT_EQ(srd::misc::ReadConfigValue("lastNotificationTimestamp"), "2024-04-01T00:00:00Z");
+        EXPECT_EQ(srd::misc::ReadConfigValue("language"), wxString::FromUTF8("Fran\xC3\xA7" "ais"));
+        const std::string saved = Read(path);
+        EXPECT_EQ(saved.rfind("lastNotificationTimestamp=2024-04-01T00:00:00Z\n", 0), 0u) << saved;
+        EXPECT_EQ(saved.find("lastNotificationTimestamp", 1), std::string::npos) << saved;
+    }
+}
+
 TEST_F(MiscFilesTest, AtomicWritesReplaceTheFileWhole)
 {
     const wxString path = WriteFile("settings.cfg", "old");

@@ -49,6 +49,17 @@ TEST_F(ServiceContentViewTest, PageFetchesNothing)
     EXPECT_EQ(view->OnOpeningURL(wxHTML_URL_IMAGE, "https://tracker.example.org/pixel.png", &redirect), wxHTML_BLOCK);
 }
 
+// A page nested 20000 elements deep is shown: the viewer's parser goes one
+// call deeper for each level.
+TEST_F(ServiceContentViewTest, ADeeplyNestedPageIsShown)
+{
+    wxString page;
+    for (int i = 0; i < 20000; ++i)
+        page += "<b>";
+    view->ShowContent(page + "deep", "", "none");
+    EXPECT_EQ(view->ToText().Trim(false).Trim(true), "deep");
+}
+
 TEST_F(ServiceContentViewTest, ShowsHtmlThenPlainThenTheEmptyText)
 {
     view->ShowContent("<p>Rich <b>notes</b></p>", "plain", "none");

@@ -5,8 +5,11 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/quantize.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -16,6 +19,13 @@ std::string Written(int width, int height, wxBitmapType type)
     wxInitAllImageHandlers();
     wxImage image(width, height);
     image.SetRGB(wxRect(0, 0, width, height), 10, 120, 200);
+    // A GIF holds a picture of at most 256 colours, in a palette.
+    if (type == wxBITMAP_TYPE_GIF)
+    {
+        wxImage paletted;
+        EXPECT_TRUE(wxQuantize::Quantize(image, paletted));
+        image = paletted;
+    }
     wxMemoryOutputStream out;
     EXPECT_TRUE(image.SaveFile(out, type));
     std::string bytes(out.GetSize(), '\0');
@@ -35,11 +45,24 @@ std::string TgaHeader(int width, int height)
     header[16] = 32;
     return header;
 }
+// A GIF whose picture is 1 x 1 with frames of the given sizes, each with a
+// little data; `cut` bytes are taken off its end.
+std::string Gif(const std::vector<std::pair<int, int>>& frames, std::size_t cut = 0)
+{
+    const auto le = [](int value) { return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; };
+    std::string bytes = "GIF89a" + le(1) + le(1) + std::string(3, '\0');
+    for (const auto& [width, height] : frames)
+        bytes += "\x2C" + le(0) + le(0) + le(width) + le(height) + std::string(1, '\0') + "\x02\x02\x4C\x01" +
+                 std::string(1, '\0');
+    bytes += "\x3B";
+    return bytes.substr(0, bytes.size() - cut);
+}
 } // namespace
 
 TEST(ImageFile, ReadsTheDeclaredSizeOfEachFormatAndLoadsIt)
 {
-    for (wxBitmapType type : {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_TGA})
+    for (wxBitmapType type :
+         {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_GIF, wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_TGA})
     {
         SCOPED_TRACE(static_cast<int>(type));
         const std::string bytes = Written(37, 21, type);
@@ -66,6 +89,10 @@ TEST(ImageFile, RefusesDeclaredSizesPastTheBoundsBeforeDecoding)
         {"too many pixels", TgaHeader(ImageFile::kMaxSide, ImageFile::kMaxSide)},
         {"no size", TgaHeader(0, 5)},
         {"PNG cut inside its header", Written(4, 4, wxBITMAP_TYPE_PNG).substr(0, 20)},
+        // The picture is 1 x 1; the decoder makes each frame as it declares.
+        {"a GIF frame of 20000 x 20000", Gif({{20000, 20000}})},
+        {"GIF frames that add up past the bound", Gif({{4096, 4096}, {4096, 4096}, {4096, 4096}})},
+        {"a GIF frame whose data ends early", Gif({{2, 2}}, 3)},
         {"not an image", "hello, world, this is text"},
     };
     for (const auto& c : cases)

@@ -67,9 +67,11 @@ struct OldDrill
                 form->SaveThisForm(ar);
         }
         ar << *GetDrillSetList().GetTimelineModel();
+        // The music part as class versions below 2 keep it.
         const bool hasMusic = false;
+        const int ownValue = 77;
         const int musicStart = 0;
-        ar << hasMusic << musicStart;
+        ar << hasMusic << ownValue << musicStart;
     }
     template <class Archive>
     void load(Archive&, const unsigned int)

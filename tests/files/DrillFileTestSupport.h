@@ -156,6 +156,8 @@ struct LegacyTimeline
             ar << value;
     }
 
+    // The music part as class versions below 2 keep it: a value of their
+    // own between the path and the music start.
     template <class Archive>
     static void WriteMusic(Archive& ar, const LegacyPaths& paths)
     {
@@ -163,6 +165,8 @@ struct LegacyTimeline
         ar << hasMusic;
         if (hasMusic)
             ar << paths.music;
+        const int ownValue = 77;
+        ar << ownValue;
         ar << paths.musicStart;
     }
 };

@@ -127,6 +127,9 @@ TEST_F(DrlxPackageDamageTest, WhatTheImportLeavesOutOrChangesIsNamedInOneMessage
          {"Performer \"1\", set 1: move 1: counts 7.5 is not a whole number of counts",
           "it takes 8, up to where the next move starts"},
          3},
+        {"subset counts not a whole number",
+         [](rapidjson::Document& d) { d["setData"][2]["subsets"][0]["counts"].SetDouble(12.5); },
+         {"Set 3: subset 0: counts 12.5 is not a whole number of counts from 0 to 100000; it takes 8"}, 3},
         {"counts below zero", [](rapidjson::Document& d) { FirstMove(d, 2, 3)["counts"].SetInt(-6); },
          {"Performer \"3\", set 4: move 1: counts -6 is not a whole number of counts from 0 to 100000; it takes 6"},
          3},
@@ -163,6 +166,40 @@ TEST_F(DrlxPackageDamageTest, WhatTheImportLeavesOutOrChangesIsNamedInOneMessage
             EXPECT_NE(message.Find(note), wxNOT_FOUND) << c.name << ": " << message;
         EXPECT_EQ(PerformerListSingleton::GetPerformers().size(), c.performers) << c.name;
     }
+}
+
+// Another program writes whole numbers as decimals ("16.0"): the counts of
+// subsets, moves and count events read as the whole numbers they are, and
+// the production comes in as written, with no change to report.
+TEST_F(DrlxPackageDamageTest, WholeNumbersWrittenAsDecimalsAreReadAsThoseNumbers)
+{
+    const std::function<void(rapidjson::Value&)> asDecimals = [&asDecimals](rapidjson::Value& value) {
+        if (value.IsObject())
+            for (auto& member : value.GetObject())
+            {
+                const std::string key = member.name.GetString();
+                if ((key == "counts" || key == "count") && member.value.IsInt())
+                    member.value.SetDouble(member.value.GetInt());
+                else
+                    asDecimals(member.value);
+            }
+        else if (value.IsArray())
+            for (auto& element : value.GetArray())
+                asDecimals(element);
+    };
+    const std::string written = [this] {
+        _frame->LoadDrlxRapid(Path("show.drlx"));
+        rapidjson::Document document = testsupport::ParseJson(ZipEntries(Path("show.drlx"))[kEntry]);
+        return testsupport::JsonText(document["setData"]) + testsupport::JsonText(document["positionData"]);
+    }();
+    LoadDamaged("whole numbers as decimals", [&asDecimals](rapidjson::Document& d) { asDecimals(d); });
+    EXPECT_NE(ZipEntries(Path("damaged.drlx"))[kEntry].find("\"counts\":16.0"), std::string::npos);
+    ASSERT_EQ(_prompts->asked.size(), 1u);
+    EXPECT_EQ(_prompts->asked[0], "drlx file imported successfully!");
+    EXPECT_EQ(GetDrillSetList().GetCountsForSet(3), 16);
+    ASSERT_TRUE(_frame->SaveDrlxRapid(Path("again.drlx"), 1, 5));
+    rapidjson::Document again = testsupport::ParseJson(ZipEntries(Path("again.drlx"))[kEntry]);
+    EXPECT_EQ(testsupport::JsonText(again["setData"]) + testsupport::JsonText(again["positionData"]), written);
 }
 
 TEST_F(DrlxPackageDamageTest, APositionThatJumpsBetweenSetsIsKeptAsWritten)

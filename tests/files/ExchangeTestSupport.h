@@ -177,8 +177,8 @@ protected:
 
     wxString Path(const std::string& name) const { return wxString((_folder / name).string()); }
 
-    // Four sets (the second split into subsets), three performers with a
-    // dot in every set and count events, music with set times, a canvas
+    // Four sets (the second split into subsets), three named performers
+    // with a dot in every set and count events, music with set times, a canvas
     // texture and grid, changed direction labels and show information.
     void MakeProduction()
     {
@@ -190,6 +190,7 @@ protected:
         {
             auto performer = boost::make_shared<Performer>();
             performer->SetName(std::to_string(n));
+            performer->SetDisplayName(wxString::Format("Player %d", n));
             PerformerListSingleton::GetInstance()->AppendPerformer(performer);
             for (int set = 1; set <= sets; ++set)
                 performer->SetPositionFromVector(VECTOR3(0.5f * n + set, 0.25f * set - n, 0.0f), set, 0);

@@ -1,6 +1,7 @@
 // The field view in the real main window: a production opened from a drill
 // package shows its performers where they stand, read back from the screen
-// in the top view and in 3D, and playback moves them there.
+// in the top view and in 3D, and playback moves them there; a curve form's
+// handles keep their size on screen whatever the zoom.
 #include "MainFrameFixture.h"
 
 #include "app/DisplaySettings.h"
@@ -8,9 +9,11 @@
 #include "core/DrillTimeRange.h"
 #include "core/SeamSlot.h"
 #include "files/ProductionFiles.h"
+#include "forms/FormBezier.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "performers/PlaybackClock.h"
+#include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/ScopedSeam.h"
 #include "support/ScreenPixels.h"
@@ -20,7 +23,12 @@
 #include "view/GL_Window.h"
 #include "view/PanelMain.h"
 
+#include <boost/make_shared.hpp>
+
+#include <wx/filefn.h>
 #include <wx/filename.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -236,4 +244,60 @@ TEST_F(FieldViewWindowTest, BackspaceAsksToDeleteTheSelectedPerformersDeletePass
     ASSERT_EQ(prompts->asked.size(), 1u);
     // The prompt double cancels: nobody is deleted.
     EXPECT_EQ(list->GetNumberOfPerformers(), 1);
+}
+
+namespace
+{
+// The width in pixels of the widest run of the yellow node marble's pixels
+// in the rows near the point.
+int YellowWidthNear(const wxImage& shot, const wxPoint& at)
+{
+    int widest = 0;
+    for (int y = std::max(0, at.y - 12); y <= std::min(shot.GetHeight() - 1, at.y + 12); ++y)
+    {
+        int run = 0;
+        for (int x = std::max(0, at.x - 20); x <= std::min(shot.GetWidth() - 1, at.x + 20); ++x)
+        {
+            const int r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
+            // Yellow, not the orange of the dots nor the grass.
+            run = (r > 120 && g * 10 >= r * 7 && b * 2 < g) ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+    }
+    return widest;
+}
+} // namespace
+
+// The handles of a selected curve form are marbles of one size on screen,
+// whether the view is zoomed in or out.
+TEST_F(FieldViewWindowTest, CurveHandlesKeepTheirSizeOnScreenAtEveryZoom)
+{
+    auto curve = boost::make_shared<FormBezier>(3.0f);
+    curve->AddNode(VECTOR3(-6.0f, 0.0f, 0.0f));
+    curve->AddNode(VECTOR3(0.0f, 3.0f, 0.0f));
+    curve->AddNode(VECTOR3(6.0f, 0.0f, 0.0f));
+    curve->SetNumDots(2);
+    GetDrillSetList().GetDrillSetAt(-1)->AddForm(curve, false);
+    curve->Select(false);
+    ToolSingleton::GetInstance()->SetToolMode(ToolSingleton::kFormSelection);
+    frame->SetViewMode(PanelMain::kTopView, false);
+    Camera& camera = view->GetCamera();
+    wxMkdir("artefacts");
+    int widths[2] = {0, 0};
+    const float zooms[2] = {0.05f, 0.2f};
+    for (int i = 0; i < 2; ++i)
+    {
+        camera.SetOrthoZoom(zooms[i]);
+        camera.MoveFocusTo(VECTOR3(0.0f, 0.0f, 0.0f));
+        // The middle node: the two dots stand at the ends.
+        const wxPoint node = Project(camera, view->GetClientSize(), VECTOR3(0.0f, 3.0f, 0.0f));
+        view->Refresh(false);
+        const wxImage shot = testsupport::CaptureWindowWhen(
+            view, [&](const wxImage& image) { return image.IsOk() && YellowWidthNear(image, node) >= 6; });
+        ASSERT_TRUE(shot.IsOk());
+        shot.SaveFile(wxString::Format("artefacts/CurveHandles%d.png", i), wxBITMAP_TYPE_PNG);
+        widths[i] = YellowWidthNear(shot, node);
+    }
+    EXPECT_GE(widths[0], 6) << "zoomed in";
+    EXPECT_NEAR(widths[1], widths[0], 2) << "zoomed out four times";
 }

@@ -7,15 +7,20 @@
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
+#include "frame/LifeCycle.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/ChildProgram.h"
 #include "support/LogCapture.h"
 #include "undo/UndoSingleton.h"
 
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/timer.h>
+
+#include <csignal>
+#include <functional>
 
 namespace
 {
@@ -122,6 +127,100 @@ TEST_F(LifeCycleTest, ACompletedCloseDeletesTheAutosavedCopy)
     EXPECT_FALSE(wxFileExists(autoSavePath));
     wxTheApp->ProcessIdle();
     frame = nullptr;
+}
+
+// Exit and a terminate request ask about unsaved changes as the close button
+// does: Cancel, or Yes with the Save As dialog cancelled, keeps the program
+// and its autosaved copy; No closes and deletes the copy.
+TEST_F(LifeCycleTest, ExitAndTerminateAskFirstAndCancelKeepsTheProgram)
+{
+    Start();
+    // The start's New Drill command runs first, over a production unchanged.
+    testsupport::PumpFor(200);
+    wxCommandEvent addSet(wxEVT_MENU, 300);
+    frame->ProcessWindowEvent(addSet);
+    ASSERT_FALSE(GetUndoSingleton()->IsSaved());
+    ASSERT_TRUE(frame->SaveDrl(autoSavePath));
+    wxTheApp->SetTopWindow(frame);
+    wxTheApp->SetSignalHandler(SIGTERM, &lifecycle::OnTerminateSignal);
+    struct Restore
+    {
+        ~Restore()
+        {
+            wxTheApp->SetSignalHandler(SIGTERM, SIG_DFL);
+            wxTheApp->SetTopWindow(nullptr);
+        }
+    } restore;
+    const auto exitCommand = [this] {
+        wxCommandEvent exit(wxEVT_MENU, wxID_EXIT);
+        frame->ProcessWindowEvent(exit);
+    };
+    // The toolkit's event loop hands the signal to the handler.
+    const auto terminateSignal = [] {
+        std::raise(SIGTERM);
+        for (int pass = 0; pass < 20; ++pass)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+    };
+    const std::function<void()> requests[] = {exitCommand, terminateSignal};
+    for (const int answer : {wxCANCEL, wxYES})
+        for (const auto& request : requests)
+        {
+            prompts = PromptsDouble::Install(answer);
+            request();
+            wxTheApp->ProcessIdle();
+            ASSERT_EQ(prompts->asked.size(), 1u) << answer;
+            EXPECT_TRUE(prompts->asked[0].Contains("have not been saved"));
+            EXPECT_FALSE(frame->IsBeingDeleted()) << answer;
+            EXPECT_TRUE(wxFileExists(autoSavePath)) << answer;
+        }
+
+    prompts = PromptsDouble::Install(wxNO);
+    terminateSignal();
+    EXPECT_TRUE(frame->IsBeingDeleted());
+    EXPECT_FALSE(wxFileExists(autoSavePath));
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+}
+
+// A second run beside the first autosaves into a file of its own, and its
+// clean close leaves the first run's copy in place.
+TEST_F(LifeCycleTest, ASecondRunNeverTouchesTheFirstRunsAutosave)
+{
+    const wxString home = testsupport::MakeHome();
+    const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
+    const wxString drills = home + "/Documents/Stridera/Drills";
+    const wxString firstCopy = drills + "/__autoSave.tmp";
+    const std::vector<std::string> editing = {"STRIDERA_TEST_AUTOSAVE_MS=200", "STRIDERA_TEST_EDIT=add-set"};
+    testsupport::ChildProgram first;
+    ASSERT_TRUE(first.Start(testsupport::Executable(), home, {}, editing));
+    ASSERT_TRUE(testsupport::WaitForLog(first, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
+    ASSERT_TRUE(wxFileExists(firstCopy));
+    {
+        // Each run writes a log of its own from its start.
+        wxRemoveFile(logPath);
+        testsupport::ChildProgram second;
+        ASSERT_TRUE(second.Start(testsupport::Executable(), home, {}, editing));
+        ASSERT_TRUE(testsupport::WaitForLog(second, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
+        wxArrayString copies;
+        wxDir::GetAllFiles(drills, &copies, "__autoSave*.tmp", wxDIR_FILES);
+        EXPECT_EQ(copies.size(), 2u);
+        second.Kill();
+    }
+    {
+        wxRemoveFile(logPath);
+        testsupport::ChildProgram third;
+        ASSERT_TRUE(third.Start(testsupport::Executable(), home));
+        ASSERT_TRUE(testsupport::WaitForLog(third, logPath, "the run is marked as open"))
+            << testsupport::ReadText(logPath);
+        third.Terminate();
+        ASSERT_TRUE(third.WaitForExit(std::chrono::seconds(30)));
+        EXPECT_TRUE(testsupport::ReadText(logPath).Contains("Shutdown completed successfully"));
+    }
+    EXPECT_TRUE(wxFileExists(firstCopy));
+    first.Kill();
 }
 
 TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)

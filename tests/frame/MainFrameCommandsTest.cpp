@@ -6,6 +6,9 @@
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/DocumentSnapshot.h"
+#include "support/LogCapture.h"
+#include "support/SubsetContent.h"
 #include "support/TestFiles.h"
 #include "support/VectorExpect.h"
 #include "undo/UndoSingleton.h"
@@ -157,6 +160,41 @@ TEST_F(MainFrameCommandsTest, AUserEditsAPackageAndSavesItAsADrillFileThatReopen
     }
 }
 
+// Delete Set on a set between two others, then Undo and Redo from the Edit
+// menu: every subset keeps its own forms, text boxes, arrows, notes, marks,
+// focus names and groups, the set that followed the deleted one included.
+TEST_F(MainFrameCommandsTest, UndoAndRedoOfDeleteSetKeepEverySubsetsContent)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    sets.InsertSubsetAtCount(2, 4);
+    sets.InsertSubsetAtCount(3, 4);
+    for (const auto& performer : PerformerListSingleton::GetPerformers())
+        for (int set : {2, 3})
+        {
+            performer->InsertSubset(set, 1, 4);
+            performer->SetPositionFromVector(VECTOR3(1.0f, 0.5f + set, 0.0f), set, 1);
+        }
+    testsupport::FillEverySubset({"1", "2"});
+    const std::string before = testsupport::DocumentSnapshot();
+
+    for (int set : {2, 1, 3})
+    {
+        SCOPED_TRACE(set);
+        prompts->numberAnswer = set;
+        ASSERT_TRUE(Command(16028));
+        ASSERT_EQ(sets.GetCurrentSet(), set);
+        EXPECT_TRUE(Command(301));
+        ASSERT_EQ(sets.GetNumberOfSets(), 3);
+        const std::string deleted = testsupport::DocumentSnapshot();
+        EXPECT_TRUE(Command(wxID_UNDO));
+        EXPECT_EQ(testsupport::DocumentSnapshot(), before);
+        EXPECT_TRUE(Command(wxID_REDO));
+        EXPECT_EQ(testsupport::DocumentSnapshot(), deleted);
+        EXPECT_TRUE(Command(wxID_UNDO));
+        EXPECT_EQ(testsupport::DocumentSnapshot(), before);
+    }
+}
+
 // The speed items of the menu and the timeline's speed toggles show the same
 // speed, whichever of them the user clicks.
 TEST_F(MainFrameCommandsTest, SpeedItemsAndTheTimelinesTogglesStayInStep)
@@ -197,4 +235,29 @@ TEST_F(MainFrameCommandsTest, OnlineHelpOpensTheHelpCentre)
     EXPECT_TRUE(Command(wxID_HELP));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].StartsWith("https://"));
+}
+
+// Opening a drill of 7 sets while at set 38 of a longer one puts the new
+// drill in place without a single error in the log.
+TEST_F(MainFrameCommandsTest, OpeningAShorterDrillFromALateSetLogsNoError)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    while (sets.GetNumberOfSets() < 7)
+        frame->AddSet();
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("shorter"));
+    const wxString path = folder + "/seven.drl";
+    // Saved as a user saves, with its show file.
+    prompts->files.push_back(folder + "/seven.Sdr");
+    ASSERT_TRUE(frame->Save(path));
+    while (sets.GetNumberOfSets() < 40)
+        frame->AddSet();
+    sets.SetCurrentSetAndCount(38, 0);
+    ASSERT_EQ(sets.GetCurrentSet(), 38);
+
+    testsupport::LogCapture log;
+    frame->OpenFile(path);
+    testsupport::PumpFor(100);
+    EXPECT_EQ(sets.GetNumberOfSets(), 7);
+    EXPECT_EQ(log.Count(wxLOG_Error), 0) << log.Messages(wxLOG_Error);
+    EXPECT_FALSE(log.Contains("out of range"));
 }

@@ -7,8 +7,14 @@
 #include "app/GlobalSettings.h"
 #include "frame/DialogAbout.h"
 #include "frame/DialogCredits.h"
+#include "files/DialogExport.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
+#include "sets/DrillSet.h"
+#include "view/Gui.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/NativeDialogs.h"
 #include "support/PdfInfo.h"
 #include "support/TestFiles.h"
 #include "tools/framework/myPropertiesButton.h"
@@ -16,6 +22,7 @@
 
 #include <wx/cmndata.h>
 #include <wx/filefn.h>
+#include <wx/module.h>
 #include <wx/print.h>
 
 #include <cstdio>
@@ -51,20 +58,35 @@ template <class T> std::shared_ptr<bool> CloseWhenShown()
 
 using MainFrameOutputTest = MainFrameFixture;
 
+// Each page carries the drill as the printed page draws it: its performers'
+// labels in text a reader can find, and ink on the paper.
 TEST_F(MainFrameOutputTest, PrintToPdfWritesEveryPageAndKeepsTheView)
 {
     frame->AddSet();
     frame->AddSet();
+    PerformerListSingleton::GetInstance()->AddNewPerformer(0.0f, 0.0f, "James")->SetTag("Q7");
+    PerformerListSingleton::GetInstance()->AddNewPerformer(2.0f, 1.0f, "James")->SetTag("Z42");
     DrillSetListSingleton& sets = GetDrillSetList();
     const int pages = sets.GetNumberOfPages();
     ASSERT_GE(pages, 2);
     sets.SetCurrentSetAndCount(2, 0);
     const int mode = frame->GetPanelMain()->GetDisplayMode();
 
-    const wxString path = wxString::FromUTF8(testsupport::TempFolder("output")) + "/show.pdf";
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("output"));
+    const wxString path = folder + "/show.pdf";
     prompts = PromptsDouble::Install(wxNO, path);
     SendCommand(frame, 331);
     EXPECT_EQ(testsupport::PdfPageCount(path), pages);
+    // The next file dialog opens in the folder chosen, not in its parent.
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetLastDirectory(), folder);
+    for (int page = 1; page <= pages; ++page)
+    {
+        const wxString text = testsupport::PdfPageText(path, page);
+        EXPECT_TRUE(text.Contains("Q7") && text.Contains("Z42")) << "page " << page << ": " << text;
+        EXPECT_GT(testsupport::PdfPageInk(path, page, folder + "/page.png"), 0.01) << "page " << page;
+    }
+    wxMkdir("artefacts");
+    wxCopyFile(folder + "/page.png", "artefacts/PrintToPdf.png");
     EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), mode);
     EXPECT_EQ(sets.GetCurrentSet(), 2);
     EXPECT_FALSE(frame->GetDrillPanel()->IsPrinting());
@@ -129,4 +151,106 @@ TEST_F(MainFrameOutputTest, PageSetupShowsTheStoredPaperAndStoresTheChoice)
     EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetPaperId(), wxPAPER_A4);
     EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetOrientation(), wxPORTRAIT);
     EXPECT_EQ(frame->GetPageSetupData().GetMarginTopLeft(), wxPoint(15, 20));
+}
+
+// The settings are read in the application object's constructor, before the
+// toolkit has started and set up its native printing. The print and page
+// setup dialogs then open on the real window, and Cancel leaves the program
+// running with the stored paper unchanged.
+struct MainFramePrintDialogsTest : MainFrameFixture
+{
+    // What the toolkit's start does for its printing module.
+    static void StartNativePrinting()
+    {
+        wxClassInfo* info = wxClassInfo::FindClass("wxGtkPrintModule");
+        ASSERT_NE(info, nullptr);
+        std::unique_ptr<wxModule> module(static_cast<wxModule*>(info->CreateObject()));
+        module->Init();
+    }
+
+    void SetUp() override
+    {
+        GlobalSettings::DeleteInstance();
+        wxPrintFactory::SetPrintFactory(new wxNativePrintFactory);
+        GlobalSettings::GetInstance();
+        StartNativePrinting();
+        MainFrameFixture::SetUp();
+    }
+};
+
+TEST_F(MainFramePrintDialogsTest, PrintAndPageSetupOpenAndCancel)
+{
+    testsupport::NativeDialogCanceller canceller;
+    SendCommand(frame, wxID_PRINT);
+    // The page setup is the toolkit's own dialog, reached through the prompts.
+    prompts->setUpPage = [](wxPageSetupDialogData& data) { UserPrompts::MakeDefault()->SetUpPage(data); };
+    SendCommand(frame, wxID_PAGE_SETUP);
+
+    EXPECT_EQ(canceller.Cancelled(), (std::vector<std::string>{"GtkPrintUnixDialog", "GtkPageSetupUnixDialog"}));
+    // A cancelled print is no printing problem to tell the user about.
+    EXPECT_TRUE(prompts->asked.empty());
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetPaperId(), wxPAPER_LETTER);
+    EXPECT_TRUE(frame->IsShown());
+}
+
+// A new drill's first set is printed at the scale of its field: 0.07 on a
+// football field, 0.1 on a custom canvas.
+TEST_F(MainFrameOutputTest, ANewDrillsFirstSetIsPrintedAtTheScaleOfItsField)
+{
+    ShowTopView();
+    const struct
+    {
+        int fieldType;
+        double scale;
+    } cases[] = {{CanvasModel::kFieldCustom, 0.1}, {GetGui()->GetFieldType(), 0.07}};
+    ASSERT_NE(cases[1].fieldType, CanvasModel::kFieldCustom);
+    for (const auto& c : cases)
+    {
+        GetGui()->SetFieldType(c.fieldType, false);
+        SendCommand(frame, wxID_NEW);
+        DrillSet* first = GetDrillSetList().GetDrillSetAt(1);
+        ASSERT_NE(first, nullptr);
+        EXPECT_DOUBLE_EQ(first->GetPrintUserScaleX(), c.scale) << c.fieldType;
+        EXPECT_DOUBLE_EQ(first->GetPrintUserScaleY(), c.scale) << c.fieldType;
+    }
+}
+
+// File > Export Production opens a dialog with a title bar whose buttons
+// are tall enough to read and press; Escape closes it.
+TEST_F(MainFrameOutputTest, TheExportDialogHasATitleReadableButtonsAndClosesOnEscape)
+{
+    frame->NewDrill();
+    bool seen = false;
+    wxTheApp->CallAfter([&seen] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<DialogExport*>(top); dialog && dialog->IsModal())
+            {
+                seen = true;
+                EXPECT_TRUE(dialog->HasFlag(wxCAPTION));
+                EXPECT_FALSE(dialog->GetTitle().empty());
+                for (const char* label : {"All", "None", "Export!", "Cancel"})
+                {
+                    wxWindow* button = nullptr;
+                    for (wxWindow* child : dialog->GetChildren())
+                        if (child->GetLabel() == label)
+                            button = child;
+                    ASSERT_NE(button, nullptr) << label;
+                    EXPECT_GE(button->GetSize().y, 18) << label;
+                    EXPECT_LE(button->GetRect().GetBottom(), dialog->GetClientSize().y) << label;
+                }
+                wxKeyEvent escape(wxEVT_CHAR_HOOK);
+                escape.m_keyCode = WXK_ESCAPE;
+                escape.SetEventObject(dialog);
+                dialog->GetEventHandler()->ProcessEvent(escape);
+                // A dialog that did not close is closed here, so the test ends.
+                if (dialog->IsModal())
+                {
+                    ADD_FAILURE() << "Escape left the export dialog open";
+                    dialog->EndModal(wxID_CANCEL);
+                }
+            }
+    });
+    SendCommand(frame, 16015);
+    EXPECT_TRUE(seen);
 }

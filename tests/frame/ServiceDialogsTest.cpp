@@ -9,6 +9,7 @@
 #include "frame/DialogAbout.h"
 #include "frame/DialogCredits.h"
 #include "frame/DialogVersionUpdate.h"
+#include "app/WebServiceClient.h"
 #include "frame/NotificationHistoryDialog.h"
 #include "frame/ProductName.h"
 #include "frame/WebNotesView.h"
@@ -221,6 +222,25 @@ TEST_F(ServiceDialogsTest, HistoryListsEntriesInOrderAndViewFollowsTheSelection)
     EXPECT_TRUE(dialog->ViewRow(1));
     EXPECT_EQ(shown, std::vector<wxString>{"Dismiss"});
     EXPECT_FALSE(dialog->ViewRow(3));
+    dialog->Destroy();
+}
+
+// A reply of far more entries than the history asks for shows the first
+// ones asked for, in order.
+TEST_F(ServiceDialogsTest, HistoryShowsNoMoreEntriesThanItAskedFor)
+{
+    rapidjson::Document reply(rapidjson::kArrayType);
+    for (int i = 0; i < 140000; ++i)
+    {
+        rapidjson::Value entry(rapidjson::kObjectType);
+        entry.AddMember("id", i, reply.GetAllocator());
+        reply.PushBack(entry, reply.GetAllocator());
+    }
+    auto* dialog = new NotificationHistoryDialog(nullptr, reply);
+    ASSERT_EQ(dialog->GetList()->GetItemCount(), WebServiceClient::kHistoryEntries);
+    EXPECT_EQ(dialog->GetList()->GetItemData(WebServiceClient::kHistoryEntries - 1),
+              WebServiceClient::kHistoryEntries - 1);
+    EXPECT_FALSE(dialog->ViewRow(WebServiceClient::kHistoryEntries));
     dialog->Destroy();
 }
 

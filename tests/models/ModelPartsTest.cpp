@@ -35,7 +35,7 @@ protected:
     {
         ASSERT_TRUE(james.LoadModelFiles("Male01"));
         james.NewModelSetInstance();
-        james.SetCurrentInstance(0);
+        james.SetCurrentModelSet(0);
         set = james.GetModelSet(0);
         ASSERT_NE(nullptr, set);
     }
@@ -46,9 +46,8 @@ protected:
 
 TEST_F(KindParts, UniformMeshesComeOffAndTheBodyAndEquipmentStay)
 {
-    // A new model set shows the body alone until its equipment is put on.
-    EXPECT_EQ((std::set<std::string>{"upperBody_mesh.xmf"}), MeshesOn(*set->GetUpperModel()));
-    set->GetUpperModel()->SetEquipment("trumpet", -1);
+    // A new model set shows the body and its first equipment.
+    EXPECT_EQ((std::set<std::string>{"upperBody_mesh.xmf", "trumpet_mesh.xmf"}), MeshesOn(*set->GetUpperModel()));
     for (const char* accessory : {"shako_mesh.xmf", "collar_mesh.xmf", "sashRight_mesh.xmf"})
         james.AttachAccessoryByMesh(accessory);
     james.AttachAccessory(james.GetPart("Gauntlets Winds"));
@@ -97,11 +96,11 @@ TEST_F(KindParts, AnInstanceTheKindDoesNotHaveIsLoggedAndLeftAlone)
     LogCapture log;
     james.DetachUniformMeshes(3);
     james.DetachUniformMeshes(-1);
-    james.SetCurrentInstance(4);
+    james.SetCurrentModelSet(4);
     james.AttachAccessoryByMesh("shako_mesh.xmf");
     EXPECT_FALSE(james.DetachAccessory(james.GetPart("Shako")));
     EXPECT_EQ(4, log.Count(wxLOG_Error));
-    EXPECT_EQ((std::set<std::string>{"upperBody_mesh.xmf"}), MeshesOn(*set->GetUpperModel()));
+    EXPECT_EQ((std::set<std::string>{"upperBody_mesh.xmf", "trumpet_mesh.xmf"}), MeshesOn(*set->GetUpperModel()));
 }
 
 TEST_F(KindParts, ModelSetsFollowTheirInstances)

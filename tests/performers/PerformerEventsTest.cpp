@@ -11,6 +11,7 @@
 #include "motion/CountControl.h"
 #include "motion/EventState.h"
 #include "models/ModelGroup.h"
+#include "models/ModelSet.h"
 #include "motion/EventTestSupport.h"
 #include "view/Gui.h"
 #include "performers/Group.h"
@@ -127,7 +128,7 @@ TEST(PerformerEvents, DefaultsPerType)
 
     performer->SetBaseUniform("Marching Blue");
     EXPECT_EQ(performer->GetSetData(2)->GetStartState().GetUniformChange().uniform, "Marching Blue");
-    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetUniform(performer->GetModelInstance()), "Marching Blue");
+    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetModelSet(performer->GetModelInstance())->uniformRequest, "Marching Blue");
 
     const int errorsBefore = log.Count(wxLOG_Error);
     performer->SetDefaultEventValue(1703);

@@ -218,7 +218,7 @@ TEST_F(PerformerListEditingTest, ModelInstancesStayDense)
     P(2)->SetModel("Sally");
     EXPECT_EQ(P(3)->GetModelInstance(), 0);
     EXPECT_EQ(P(2)->GetModelInstance(), 1);
-    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 1);
+    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfModelSets(), 1);
 }
 
 TEST_F(PerformerListEditingTest, SlantHandleShearsTheSelection)
@@ -317,9 +317,9 @@ TEST_F(PerformerListEditingTest, MovingAPerformerOutOfTheBullPen)
 
 TEST_F(PerformerListEditingTest, DeletingAPerformerReleasesItsModel)
 {
-    ASSERT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 3);
+    ASSERT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfModelSets(), 3);
     list->DeletePerformerByName("1");
-    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 2);
+    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfModelSets(), 2);
     EXPECT_EQ(P(2)->GetModelInstance(), 0);
     EXPECT_EQ(P(3)->GetModelInstance(), 1);
     EXPECT_FALSE(list->GetPerformerByName("1"));
@@ -328,9 +328,9 @@ TEST_F(PerformerListEditingTest, DeletingAPerformerReleasesItsModel)
 
 TEST_F(PerformerListEditingTest, ClearingTheListReleasesEveryModel)
 {
-    ASSERT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 3);
+    ASSERT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfModelSets(), 3);
     list->Reset();
-    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 0);
+    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfModelSets(), 0);
     // A production opened after it numbers its models from 0 again.
     EXPECT_EQ(list->AddNewPerformer(0, 0, "James")->GetModelInstance(), 0);
 }
@@ -351,7 +351,7 @@ TEST_F(PerformerListEditingTest, DroppingTheListSetAsideRenumbersTheNewListsMode
     const int sallyInstance = sally->GetModelInstance();
 
     PerformerListSingleton::Drop(aside);
-    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfInstances(), 2);
+    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfModelSets(), 2);
     EXPECT_EQ(first->GetModelInstance(), 0);
     EXPECT_EQ(second->GetModelInstance(), 1);
     EXPECT_EQ(sally->GetModelInstance(), sallyInstance);

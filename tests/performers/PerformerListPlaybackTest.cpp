@@ -11,7 +11,9 @@
 #include "app/SettingsViews.h"
 #include "core/SeamSlot.h"
 #include "core/SingletonRegistry.h"
+#include "models/CallyModel.h"
 #include "models/ModelGroup.h"
+#include "models/ModelSet.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/DelayedEventQueue.h"
 #include "motion/EventState.h"
@@ -26,6 +28,10 @@
 
 #include "support/GlCanvas.h"
 
+
+#include <cal3d/mixer.h>
+
+#include <cmath>
 
 #include <wx/dcmemory.h>
 #include <wx/stattext.h>
@@ -144,9 +150,29 @@ protected:
     static int Set() { return DrillSetListSingleton::GetInstance().GetCurrentSet(); }
 
     // The model of the fixture's performer.
-    const ModelInstanceState& Model() const
+    // Its lower half's mixer: time factor and animation time.
+    struct ModelTime
     {
-        return *GetGui()->GetModelGroup("James")->GetInstanceState(performer->GetModelInstance());
+        float timeFactor;
+        float animationTime;
+    };
+    ModelTime Model() const
+    {
+        CalMixer* mixer = prv_Mixer();
+        return {mixer->getTimeFactor(), mixer->getAnimationTime()};
+    }
+    // The seconds the animation moved on since the time, its cycles
+    // wrapping at their common duration.
+    float AdvancedSince(float before) const
+    {
+        const float duration = prv_Mixer()->getAnimationDuration();
+        const float moved = Model().animationTime - before;
+        return duration > 0.0f ? std::fmod(moved + duration, duration) : moved;
+    }
+    CalMixer* prv_Mixer() const
+    {
+        const ModelSet* set = GetGui()->GetModelGroup("James")->GetModelSet(performer->GetModelInstance());
+        return set->GetLowerModel()->GetMixer();
     }
 
     TestTimeline timeline;
@@ -254,7 +280,7 @@ TEST_F(PerformerListPlaybackTest, ModelsWalkAtTheTempoAndStepOfTheSubset)
     EXPECT_FLOAT_EQ(Model().timeFactor, 1.5f);
     float before = Model().animationTime;
     Step(200);
-    EXPECT_NEAR(Model().animationTime - before, 0.2f * 1.5f, 1e-5f);
+    EXPECT_NEAR(AdvancedSince(before), 0.2f * 1.5f, 1e-5f);
 
     GlobalSettings::GetInstance()->SetAnimationEnabled(false);
     before = Model().animationTime;
@@ -287,7 +313,7 @@ TEST_F(PerformerListPlaybackTest, SwitchingFromClockToMusicTimeDoesNotJump)
     recorded.now += 100;
     list->update(-250); // a music position: 100 ms of clock passed, not 10^12
     EXPECT_EQ(Count(), 0);
-    EXPECT_NEAR(Model().animationTime - before, 0.1f, 1e-5f);
+    EXPECT_NEAR(AdvancedSince(before), 0.1f, 1e-5f);
     list->update(0); // music time is timeline time from now on
     EXPECT_EQ(Count(), 1);
     list->update(500);

@@ -340,7 +340,7 @@ TEST_F(PerformerListTest, InitializeRegistersTheDrawFunction)
 {
     testsupport::LogCapture log;
     list->GetSlantWidget().FitToBox(VECTOR2(5.0f, 5.0f), VECTOR2(3.0f, 3.0f));
-    list->GetExpandWidget().SetMaxXY(5.0f, 5.0f);
+    list->GetExpandWidget().SetMax(5.0f, 5.0f);
     list->Reset();
     EXPECT_EQ(list->GetDrawFunctionNames(), (std::vector<std::string>{"DrawAllPerformers"}));
     EXPECT_TRUE(log.Contains("PerformerListSingleton::Initialize _functionList size: 1"));

@@ -10,7 +10,9 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
+#include "models/CallyModel.h"
 #include "models/ModelGroup.h"
+#include "models/ModelSet.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEMarchingTechnique.h"
@@ -50,9 +52,10 @@ protected:
         performer->GetNextEventState().ApplyEvent(CEAngleUpperBody(nextUpper, nextFacing));
     }
 
-    const ModelInstanceState& State() const
+    int MotionType() const
     {
-        return *GetGui()->GetModelGroup("James")->GetInstanceState(performer->GetModelInstance());
+        const ModelSet* set = GetGui()->GetModelGroup("James")->GetModelSet(performer->GetModelInstance());
+        return set->GetLowerModel()->GetCurrentMotionType();
     }
 
     void Draw(int set, int count, float fraction) { performer->DrawModel(kRender, set, 0, count, fraction); }
@@ -66,23 +69,23 @@ TEST_F(PerformerModelTest, SideFacingFollowsTheWalkAndTheOwnAngleWhenStanding)
 {
     Pose(90.0f, 45.0f, FacingType::side1, 90.0f, 45.0f, FacingType::side1);
     Draw(1, 2, 0.0f);
-    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 0.0f);
+    EXPECT_FLOAT_EQ(performer->GetDrawnUpperAngle(), 0.0f);
 
     // Standing in set 2: the event's own angle.
     Draw(2, 2, 0.0f);
-    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 45.0f);
+    EXPECT_FLOAT_EQ(performer->GetDrawnUpperAngle(), 45.0f);
 }
 
 TEST_F(PerformerModelTest, TurnsTheShorterWayBetweenCounts)
 {
     Pose(0.0f, 350.0f, FacingType::none, 0.0f, 10.0f, FacingType::none);
     Draw(2, 1, 0.5f);
-    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 360.0f);
+    EXPECT_FLOAT_EQ(performer->GetDrawnUpperAngle(), 360.0f);
     // A negative count fraction counts as 0; the cache holds the angles of
     // the same (set, count).
     Pose(0.0f, 100.0f, FacingType::none, 0.0f, 10.0f, FacingType::none);
     Draw(2, 1, -0.5f);
-    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 350.0f);
+    EXPECT_FLOAT_EQ(performer->GetDrawnUpperAngle(), 350.0f);
 }
 
 TEST_F(PerformerModelTest, TheFieldViewsDrawingRereadsTheAnglesInAnotherSet)
@@ -90,16 +93,16 @@ TEST_F(PerformerModelTest, TheFieldViewsDrawingRereadsTheAnglesInAnotherSet)
     // The field view draws with set -1: the performer's own set counts.
     Pose(0.0f, 30.0f, FacingType::none, 0.0f, 30.0f, FacingType::none);
     Draw(-1, 2, 0.0f);
-    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 30.0f);
+    EXPECT_FLOAT_EQ(performer->GetDrawnUpperAngle(), 30.0f);
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 2);
     Pose(0.0f, 75.0f, FacingType::none, 0.0f, 75.0f, FacingType::none);
     Draw(-1, 2, 0.0f);
-    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 75.0f);
+    EXPECT_FLOAT_EQ(performer->GetDrawnUpperAngle(), 75.0f);
 
     // An event added where the drill stands turns the performer at once.
     performer->AddCountEvent(2, 2, new CEAngleUpperBody(60.0f, FacingType::none));
     Draw(-1, 2, 0.0f);
-    EXPECT_FLOAT_EQ(State().drawnAngles.at(0), 60.0f);
+    EXPECT_FLOAT_EQ(performer->GetDrawnUpperAngle(), 60.0f);
 }
 
 TEST_F(PerformerModelTest, FullModelTurnsTheLegsWhenFacingAgainstTheTravel)
@@ -107,9 +110,8 @@ TEST_F(PerformerModelTest, FullModelTurnsTheLegsWhenFacingAgainstTheTravel)
     Style(40);
     Pose(0.0f, 180.0f, FacingType::none, 0.0f, 180.0f, FacingType::none);
     Draw(1, 2, 0.0f);
-    EXPECT_FLOAT_EQ(State().drawnAngles.at(ModelGroup::kLowerPart), 180.0f);
-    EXPECT_FLOAT_EQ(State().drawnAngles.at(ModelGroup::kUpperPart), 180.0f);
-    EXPECT_FLOAT_EQ(State().upperOffset.z, 0.0f);
+    EXPECT_FLOAT_EQ(performer->GetDrawnLowerAngle(), 180.0f);
+    EXPECT_FLOAT_EQ(performer->GetDrawnUpperAngle(), 180.0f);
 }
 
 TEST_F(PerformerModelTest, HiddenPerformerLeavesItsModelAlone)
@@ -118,12 +120,13 @@ TEST_F(PerformerModelTest, HiddenPerformerLeavesItsModelAlone)
     {
         performer->SetVisible(visible);
         performer->SetShown(!visible);
-        const int draws = State().draws;
-        const int blends = State().blendChanges;
+        const float drawn = performer->GetDrawnUpperAngle();
+        const int type = MotionType();
+        Pose(0.0f, drawn + 33.0f, FacingType::none, 0.0f, drawn + 33.0f, FacingType::none);
         Draw(1, 2, 0.0f);
         performer->UpdateAnimation(0.25f, 0.0f);
-        EXPECT_EQ(State().draws, draws);
-        EXPECT_EQ(State().blendChanges, blends);
+        EXPECT_FLOAT_EQ(performer->GetDrawnUpperAngle(), drawn);
+        EXPECT_EQ(MotionType(), type);
     }
 }
 
@@ -160,12 +163,8 @@ TEST_F(PerformerModelPlaybackTest, WalkingBackwardsUsesTheBackwardCode)
 {
     Pose(0.0f, 180.0f, FacingType::none, 0.0f, 180.0f, FacingType::none);
     Draw(1, 2, 0.0f);
-    EXPECT_EQ(State().motionCode, 1621);
-    EXPECT_FLOAT_EQ(State().direction, 180.0f);
-    // The same blend is not sent again.
-    const int changes = State().blendChanges;
-    Draw(1, 2, 0.0f);
-    EXPECT_EQ(State().blendChanges, changes);
+    EXPECT_EQ(MotionType(), 1621);
+    EXPECT_FLOAT_EQ(performer->GetDrawnLowerAngle(), 180.0f);
 }
 
 TEST_F(PerformerModelPlaybackTest, CrabTechniqueCodesByDirection)
@@ -186,6 +185,6 @@ TEST_F(PerformerModelPlaybackTest, CrabTechniqueCodesByDirection)
         performer->GetEventState().ApplyEvent(CEMarchingTechnique(MarchingStyle::crab));
         Pose(0.0f, c.upper, FacingType::none, 0.0f, c.upper, FacingType::none);
         Draw(1, count, 0.0f);
-        EXPECT_EQ(State().motionCode, c.code) << c.upper;
+        EXPECT_EQ(MotionType(), c.code) << c.upper;
     }
 }

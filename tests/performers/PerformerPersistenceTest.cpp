@@ -101,9 +101,9 @@ TEST(PerformerPersistence, JsonRoundTrip)
     EXPECT_TRUE(read->GetSetData(1)->GetMotionControl()->GetCountControl()->HasEventAtCount(
         CountEventType::marchingTechnique, 4));
 
-    // Written again, the read performer gives the same JSON ("name" is not read back).
-    Json again = Emit(*read, 2);
-    again.performer["name"].SetString(json.performer["name"].GetString(), again.performer.GetAllocator());
+    EXPECT_EQ(read->GetDisplayName(), wxString::FromUTF8("Zoë"));
+    // Written again, the read performer gives the same JSON.
+    const Json again = Emit(*read, 2);
     EXPECT_EQ(testsupport::JsonText(again.performer), testsupport::JsonText(json.performer));
     EXPECT_EQ(testsupport::JsonText(again.position), testsupport::JsonText(json.position));
 }
@@ -159,8 +159,8 @@ TEST(PerformerPersistence, ReadingGuardsLeaksNoModelInstance)
         auto guard = Import(R"({"type":"guard"})");
         EXPECT_EQ(guard->GetModel(), "Sally");
     }
-    EXPECT_EQ(james->GetNumberOfInstances(), 0);
-    EXPECT_EQ(sally->GetNumberOfInstances(), 3);
+    EXPECT_EQ(james->GetNumberOfModelSets(), 0);
+    EXPECT_EQ(sally->GetNumberOfModelSets(), 3);
 }
 
 TEST(PerformerPersistence, ArchiveRoundTrip)

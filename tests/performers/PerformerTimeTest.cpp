@@ -6,7 +6,11 @@
 #include "PerformerTestSupport.h"
 #include "core/DrillTime.h"
 #include "core/SingletonRegistry.h"
+#include "models/CallyModel.h"
 #include "models/ModelGroup.h"
+#include "models/ModelSet.h"
+
+#include <cal3d/mixer.h>
 #include "motion/CEInstrumentPose.h"
 #include "motion/CEMarchingTechnique.h"
 #include "motion/CEAngleLowerBody.h"
@@ -134,12 +138,13 @@ TEST(PerformerTime, ANonPropagatingPosePlaysOnce)
     auto performer = testsupport::MakeDrillPerformer({8, 8}, {VECTOR3(0, 0, 0), VECTOR3(2, 0, 0)});
     performer->AddCountEvent(1, 3, new CEInstrumentPose(PoseType::playing, 0.0f, wxString(), false));
     ModelGroup* group = GetGui()->GetModelGroup("James");
-    const int startsBefore = group->GetUpperAnimationStarts();
+    const CallyModel& upper = *group->GetModelSet(performer->GetModelInstance())->GetUpperModel();
+    auto playing = [&upper] { return upper.GetMixer()->getAnimationVector()[upper.GetSlot(1)] != nullptr; };
+    ASSERT_FALSE(playing());
 
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 3);
     performer->SetCurrentSetAndCount(1, 3, false);
-    EXPECT_EQ(group->GetUpperPose(), PoseType::playing);
-    EXPECT_EQ(group->GetUpperAnimationStarts(), startsBefore + 1);
+    EXPECT_TRUE(playing());
     EXPECT_EQ(performer->GetEventState().GetInstrumentPose().poseType, PoseType::attention)
         << "the state keeps the previous pose";
 

@@ -27,8 +27,8 @@ DrillTextCtrlObj MakeBox(const wxString& text)
     DrillTextCtrlObj box(true);
     box.SetRect(wxRect(10, 20, 200, 50));
     box.SetFontFieldSize(1.5f);
-    box.GetExpandWidget().SetMaxXY(6.0f, 4.0f);
-    box.GetExpandWidget().SetMinXY(2.0f, 3.0f);
+    box.GetExpandWidget().SetMax(6.0f, 4.0f);
+    box.GetExpandWidget().SetMin(2.0f, 3.0f);
     box.RecalculateRotateCenter();
     box.SetText(text);
     return box;
@@ -62,8 +62,8 @@ std::string OldBoxArchive(int version, bool widePoints = false)
         if (version >= 1)
         {
             WidgetExpand widget;
-            widget.SetMaxXY(9.0f, 8.0f);
-            widget.SetMinXY(7.0f, 6.0f);
+            widget.SetMax(9.0f, 8.0f);
+            widget.SetMin(7.0f, 6.0f);
             archive << widget;
         }
         archive << std::string("old\x0Ftext");

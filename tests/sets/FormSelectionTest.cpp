@@ -362,8 +362,8 @@ TEST(FormSelectionTest, SubsetsKeepFormsAndTextBoxesThroughArchiveAndJson)
     ASSERT_TRUE(lines[1]->SetPerformerOnEmptyDot("2", 2));
     DrillTextCtrlObj box(true);
     box.SetText("first\nsecond");
-    box.GetExpandWidget().SetMaxXY(5.0f, 2.0f);
-    box.GetExpandWidget().SetMinXY(1.0f, 1.0f);
+    box.GetExpandWidget().SetMax(5.0f, 2.0f);
+    box.GetExpandWidget().SetMin(1.0f, 1.0f);
     setList.GetSubset(1, 1)->AddTextCtrl(box);
 
     auto expectKept = [&](const char* how) {

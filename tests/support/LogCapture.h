@@ -40,6 +40,16 @@ public:
         return false;
     }
 
+    // The messages of the level, one a line, for a failure message.
+    std::string Messages(wxLogLevel level) const
+    {
+        std::string text;
+        for (const auto& record : _records)
+            if (record.first == level)
+                text += record.second + "\n";
+        return text;
+    }
+
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
     {

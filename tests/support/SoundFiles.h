@@ -6,6 +6,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -38,6 +39,31 @@ inline bool WriteTone(const std::string& path, int format, int rate, int channel
         return false;
     const std::vector<float> samples = ToneSamples(rate, channels, frames);
     const sf_count_t written = sf_writef_float(file, samples.data(), frames);
+    return sf_close(file) == 0 && written == frames;
+}
+
+// A file of silence, written a block at a time (long music without a long
+// buffer); true when the whole file was written.
+inline bool WriteSilence(const std::string& path, int format, int rate, int channels, long frames)
+{
+    SF_INFO info;
+    std::memset(&info, 0, sizeof(info));
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    const long block = 65536;
+    const std::vector<float> zeros(static_cast<std::size_t>(block) * static_cast<std::size_t>(channels), 0.0f);
+    long written = 0;
+    while (written < frames)
+    {
+        const long n = std::min(block, frames - written);
+        if (sf_writef_float(file, zeros.data(), n) != n)
+            break;
+        written += n;
+    }
     return sf_close(file) == 0 && written == frames;
 }
 

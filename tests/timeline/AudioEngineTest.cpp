@@ -19,6 +19,9 @@
 
 namespace
 {
+// Half a step of a 16-bit sample, and a little for the float sums.
+constexpr float kHalfStep = 0.5f / 32768.0f + 1e-6f;
+
 // An engine on a recording output, and tone files written for it.
 struct RecordedEngine
 {
@@ -169,8 +172,9 @@ TEST(AudioEngineTransportTest, VolumeBeforeLoadAppliesToTheMusic)
     const std::vector<float> expected = testsupport::ToneSamples(48000, 2, 4800);
     const std::vector<float>& heard = recorded.output->GetRecorded();
     ASSERT_EQ(heard.size(), expected.size());
+    // The music is kept as 16-bit samples: within half a step of full scale.
     for (std::size_t i = 0; i < heard.size(); i += 97)
-        EXPECT_FLOAT_EQ(heard[i], expected[i] * 0.3f) << i;
+        EXPECT_NEAR(heard[i], expected[i] * 0.3f, 0.3f * kHalfStep) << i;
 }
 
 TEST(AudioEngineLoadTest, FailedLoadAfterAGoodOneLeavesNothingLoaded)
@@ -207,6 +211,49 @@ TEST(AudioEngineLoadTest, DecodesGeneratedFilesAtTheOutputsRate)
                 peak = std::max(peak, std::fabs(sample));
             EXPECT_NEAR(peak, 0.5f, 0.05f) << format.extension << " " << channels;
         }
+}
+
+// Music converted to the output's rate keeps its whole length: the end of
+// the file sounds as the rest does.
+TEST(AudioEngineLoadTest, ConvertedMusicKeepsItsEnd)
+{
+    RecordedEngine recorded(48000);
+    AudioEngine& engine = recorded.engine;
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 2 * 44100);
+    ASSERT_TRUE(engine.LoadFile(tone.path));
+    EXPECT_EQ(engine.GetLength(), 2000u);
+    ASSERT_TRUE(engine.Seek(1980));
+    ASSERT_TRUE(engine.Play());
+    recorded.output->Pull(960);
+    float peak = 0.0f;
+    for (float sample : recorded.output->GetRecorded())
+        peak = std::max(peak, std::fabs(sample));
+    EXPECT_NEAR(peak, 0.5f, 0.05f) << "the last 20 ms";
+}
+
+// A concert programme of half an hour plays; music past the longest taken
+// is refused, whatever its own rate. At a low output rate the test stays
+// small: the bound counts the output's frames.
+TEST(AudioEngineLoadTest, LongProgrammesLoadUpToTheBound)
+{
+    const struct
+    {
+        int fileRate;
+        int minutes;
+        bool loads;
+    } cases[] = {{2000, 30, true}, {4000, 30, true}, {2000, 46, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.fileRate << " Hz, " << c.minutes << " min");
+        RecordedEngine recorded(2000);
+        const wxString path = TonePath("long") + ".flac";
+        ASSERT_TRUE(testsupport::WriteSilence(path.utf8_string(), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, c.fileRate, 1,
+                                              static_cast<long>(c.minutes) * 60 * c.fileRate));
+        testsupport::LogCapture log;
+        EXPECT_EQ(recorded.engine.LoadFile(path), c.loads);
+        EXPECT_EQ(recorded.engine.GetLength(), c.loads ? c.minutes * 60000u : 0u);
+        wxRemoveFile(path);
+    }
 }
 
 TEST(AudioEngineLoadTest, DamagedFilesAreRefused)
@@ -252,8 +299,8 @@ TEST(AudioEngineClickMixTest, MusicAndClicksAreMixed)
     {
         const std::size_t c = frame < 1200 ? frame : frame - 1200;
         const float expected = music[2 * frame] + click[c] * 0.5f;
-        EXPECT_NEAR(heard[2 * frame], expected, 1e-6f) << frame;
-        EXPECT_NEAR(heard[2 * frame + 1], expected, 1e-6f) << frame;
+        EXPECT_NEAR(heard[2 * frame], expected, kHalfStep) << frame;
+        EXPECT_NEAR(heard[2 * frame + 1], expected, kHalfStep) << frame;
     }
     // The accent has a voice of its own, louder and shorter.
     recorded.output->ClearRecorded();
@@ -265,17 +312,8 @@ TEST(AudioEngineClickMixTest, MusicAndClicksAreMixed)
     EXPECT_EQ(recorded.output->GetRecorded()[2 * 1950], 0.0f);
 }
 
-TEST(AudioEngineDeviceTest, MissingStoppedAndFailingDevices)
+TEST(AudioEngineDeviceTest, StoppedAndFailingDevices)
 {
-    auto noDevice = std::make_unique<RecordingAudioOutput>();
-    noDevice->SetHasDevice(false);
-    RecordedEngine without(std::move(noDevice));
-    {
-        testsupport::LogCapture log;
-        EXPECT_FALSE(without.engine.PlayClick());
-        EXPECT_TRUE(log.Contains("Failed to create metronome audio buffer", wxLOG_Error));
-    }
-
     RecordedEngine recorded;
     ASSERT_TRUE(recorded.engine.PlayClick());
     recorded.output->StopDevice();
@@ -292,6 +330,38 @@ TEST(AudioEngineDeviceTest, MissingStoppedAndFailingDevices)
         EXPECT_FALSE(recorded.engine.PlayAccentClick());
         EXPECT_TRUE(log.Contains("Failed to restart audio device: -7", wxLOG_Error));
     }
+}
+
+// Without a sound output the music is still loaded and plays, silently, at
+// the pace of the system clock; the clicks still answer.
+TEST(AudioEngineDeviceTest, WithoutASoundOutputMusicPlaysSilentlyInTime)
+{
+    auto noDevice = std::make_unique<RecordingAudioOutput>();
+    noDevice->SetHasDevice(false);
+    std::unique_ptr<AudioEngine> engine;
+    {
+        testsupport::LogCapture log;
+        engine = std::make_unique<AudioEngine>(std::move(noDevice));
+        EXPECT_TRUE(log.Contains("No sound output could be opened", wxLOG_Error));
+    }
+    EXPECT_TRUE(engine->IsOutputMissing());
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 5 * 44100);
+    ASSERT_TRUE(engine->LoadFile(tone.path));
+    EXPECT_EQ(engine->GetLength(), 5000u);
+    ASSERT_TRUE(engine->Play());
+    EXPECT_TRUE(engine->PlayClick());
+    const auto start = std::chrono::steady_clock::now();
+    while (engine->GetPosition() < 200 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(engine->GetPosition(), 200u);
+    EXPECT_GE(elapsed, 150) << "the position keeps the clock's pace";
+    EXPECT_TRUE(engine->IsPlaying());
+    EXPECT_TRUE(engine->Pause());
+    const unsigned long long paused = engine->GetPosition();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(engine->GetPosition(), paused);
 }
 
 TEST(AudioEngineDeviceTest, DummyDriverAdvancesThePositionWithTheAudioClock)

@@ -382,6 +382,44 @@ TEST_F(PanelTimelineTest, RecordingSetLocationsIsOneUndoStepWhenTimesChanged)
     EXPECT_TRUE(model.GetSetTimes().empty());
 }
 
+// Undo of a recording run gives back the tempi the run derived for the sets
+// with the set times and the music tempo; redo gives the run back.
+TEST_F(PanelTimelineTest, UndoOfARecordingRunGivesBackTheTempiToo)
+{
+    UndoSingleton* undo = UndoSingleton::GetInstance();
+    undo->ClearAll();
+    TimelineModel& model = panel->GetModel();
+    DrillSetListSingleton& sets = GetDrillSetList();
+    for (int set = 1; set <= 3; ++set)
+        sets.SetTempo(100.0f, set);
+    HandClock music;
+    // Set 2 at 4 s: 8 counts of 500 ms, 120 a minute.
+    DriveRecorder(panel, {[](DialogSyncMusic& dialog) { Press(dialog, DialogSyncMusic::kPlay); },
+                          [&music](DialogSyncMusic& dialog) {
+                              music.position = 4000;
+                              Key(dialog, WXK_SPACE);
+                              Key(dialog, WXK_ESCAPE);
+                          },
+                          [](DialogSyncMusic& dialog) { Key(dialog, WXK_ESCAPE); }});
+    panel->RecordSetLocations(music);
+    ASSERT_EQ(model.GetSetTimes(), (std::vector<int>{0, 4000}));
+    const auto tempi = [&sets] {
+        return std::vector<float>{sets.GetTempo(1), sets.GetTempo(2), sets.GetTempo(3)};
+    };
+    const std::vector<float> recorded = tempi();
+    EXPECT_FLOAT_EQ(recorded[0], 120.0f);
+    ASSERT_EQ(undo->GetUndoCount(), 1);
+
+    undo->Undo();
+    EXPECT_TRUE(model.GetSetTimes().empty());
+    EXPECT_FALSE(model.IsUsingMusicTempo());
+    EXPECT_EQ(tempi(), (std::vector<float>{100.0f, 100.0f, 100.0f}));
+    undo->Redo();
+    EXPECT_EQ(model.GetSetTimes(), (std::vector<int>{0, 4000}));
+    EXPECT_TRUE(model.IsUsingMusicTempo());
+    EXPECT_EQ(tempi(), recorded);
+}
+
 // The recorder's strip: flags of the set times at x = ms x 0.5 / 25 + 25,
 // red, the selected one inverted, all grey while the sets are locked.
 TEST_F(PanelTimelineTest, RecorderStripShowsItsFlags)

@@ -17,6 +17,10 @@
 #include "tests/sets/SetsTestSupport.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/TimelineView.h"
+#include "undo/UndoSingleton.h"
+#include "motion/CountControl.h"
+#include "motion/MotionControl.h"
+#include "performers/PerformerSetData.h"
 
 #include <wx/filename.h>
 
@@ -120,17 +124,36 @@ TEST_F(TimelineModelTest, OneSetDrill)
     EXPECT_EQ(timeline.GetTimeForSetAndCount(1, 0), 2000) << "one set time: nothing before it to measure";
 }
 
+// Sets after the last recorded time follow at the tempo of the set before,
+// as their flags do, and every count of theirs has a time of its own. The
+// times are worked out, never stored: a recalculation leaves the drill as
+// it was, and undoing a change of the sets gives it back exactly.
 TEST_F(TimelineModelTest, SetsWithoutATimeFollowUnderMusicTempo)
 {
-    Drill({8, 8, 8});
+    DrillSetListSingleton& setList = Drill({8, 8, 8, 8});
+    setList.SetTempo(160.0f, 3); // 375 ms a count
     timeline.SetUseMusicTempo(true);
     timeline.SetSetTimes({0, 4000});
     timeline.CalculateSetAndCount();
-    // Set 3 follows set 2 at set 2's tempo (8 counts of 500 ms = 80 px).
-    EXPECT_EQ(timeline.GetSetFlagPositions(), (std::vector<int>{25, 105, 185}));
+    // Set 3 follows set 2 at 500 ms a count, set 4 set 3 at 375.
+    EXPECT_EQ(timeline.GetSetFlagPositions(), (std::vector<int>{25, 105, 185, 245}));
     EXPECT_EQ(timeline.GetSetTimes(), (std::vector<int>{0, 4000})) << "a recalculation stores nothing";
-    // No time after set 2 to count towards: its counts keep the set's time.
-    EXPECT_EQ(timeline.GetTimeForSetAndCount(2, 3), 4000);
+    struct Case
+    {
+        int set, count, ms;
+    };
+    const Case cases[] = {
+        {2, 3, 5000},  {2, 8, 7500},  {3, 0, 7500},  {3, 1, 8000},  {3, 5, 9500},
+        {4, 0, 10625}, {4, 1, 11000}, {4, 3, 12000}, // the last set counts on at its own tempo
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(timeline.GetTimeForSetAndCount(c.set, c.count), c.ms) << c.set << "," << c.count;
+    // Each count of the extrapolated sets lies on its count position.
+    const std::vector<int>& positions = timeline.GetCountPositions();
+    for (int count = 0; count < 8; ++count)
+        EXPECT_NEAR(timeline.MillisecondsToPixel(timeline.GetTimeForSetAndCount(3, count)),
+                    positions[static_cast<std::size_t>(setList.GetCountsBeforeSet(3) + count)], 1)
+            << count;
 }
 
 TEST_F(TimelineModelTest, TempoFromSetTimes)
@@ -403,6 +426,70 @@ TEST_F(TimelineModelTest, EventMarkersAreTalliedPlacedAndDragged)
     EXPECT_TRUE(timeline.GetEventTallies().empty());
 }
 
+// Dropping dragged markers is one undo step: undo puts each event back where
+// it was, with the event it replaced at the count it was dropped on; redo
+// moves them again.
+TEST_F(TimelineModelTest, DroppedEventMarkersAreOneUndoStep)
+{
+    Drill({8, 8, 8});
+    timeline.CalculateSetAndCount();
+    boost::shared_ptr<Performer> performer = PerformerListSingleton::GetInstance()->AddNewPerformer(0, 0, "James");
+    for (int set = 1; set <= 3; ++set)
+        performer->SetPositionFromVector(VECTOR3(set, 0, 0), set, 0);
+    performer->AddCountEvent(1, 2, new CEMarchingTechnique(MarchingStyle::crab));
+    performer->AddCountEvent(1, 2, new CEUniformChange("Red"));
+    performer->AddCountEvent(1, 6, new CEUniformChange("Blue"));
+    timeline.SetEventsDirty(true);
+    timeline.RefreshEventTalliesIfDirty();
+    timeline.CalculatePerformanceEventPositions();
+    for (const auto& tally : timeline.GetEventTallies())
+        if (tally->countInSet == 2)
+            for (const auto& marker : tally->GetMarkers())
+                timeline.SelectEvent(marker.get());
+    ASSERT_EQ(timeline.GetSelectedEvents().size(), 2u);
+
+    // Where the performer's uniform changes and its technique, in set 1.
+    const auto events = [&performer] {
+        const CountControl* counts = performer->GetSetData(1)->GetMotionControl()->GetCountControl();
+        std::vector<std::string> found;
+        for (short count = 0; count < 8; ++count)
+        {
+            if (counts->HasEventAtCount(1707, count))
+                found.push_back(std::to_string(count) + " " +
+                                dynamic_cast<const CEUniformChange*>(counts->GetEventAt(count, 1707))->uniform);
+            if (counts->HasEventAtCount(1706, count))
+                found.push_back(std::to_string(count) + " crab");
+        }
+        return found;
+    };
+    const std::vector<std::string> before = events();
+    UndoSingleton* undo = UndoSingleton::GetInstance();
+    undo->ClearAll();
+    timeline.BeginEventDrag(35);
+    timeline.MoveDraggedEvents(75);
+    timeline.DropDraggedEvents();
+    const std::vector<std::string> dropped = events();
+    EXPECT_EQ(dropped, (std::vector<std::string>{"6 Red", "6 crab"}));
+    ASSERT_EQ(undo->GetUndoCount(), 1);
+
+    undo->Undo();
+    EXPECT_EQ(events(), before);
+    undo->Redo();
+    EXPECT_EQ(events(), dropped);
+
+    // A drop where the markers were records nothing.
+    timeline.SetEventsDirty(true);
+    timeline.RefreshEventTalliesIfDirty();
+    timeline.CalculatePerformanceEventPositions();
+    for (const auto& tally : timeline.GetEventTallies())
+        if (tally->countInSet == 6)
+            for (const auto& marker : tally->GetMarkers())
+                timeline.SelectEvent(marker.get());
+    timeline.BeginEventDrag(75);
+    timeline.DropDraggedEvents();
+    EXPECT_EQ(undo->GetUndoCount(), 1);
+}
+
 // ------------------------------------------------------------ music settings
 
 TEST_F(TimelineModelTest, ArchiveRoundTripAndDamage)
@@ -441,6 +528,37 @@ TEST_F(TimelineModelTest, ArchiveRoundTripAndDamage)
         GetDrillSetList().SetTimelineModel(&fresh);
         EXPECT_ANY_THROW(testsupport::LoadArchive(bytes, fresh)) << bytes;
         EXPECT_TRUE(fresh.GetSetTimes().empty()) << bytes;
+    }
+    GetDrillSetList().SetTimelineModel(&timeline);
+}
+
+// Timeline blocks of the older class versions, written by hand from their
+// layout: version 0 (flag, a list read and thrown away, the set times) and
+// version 1 (the same, then the music part with one value of its own ahead
+// of the music start). Every field after the extra value must still be read
+// as what it is.
+TEST_F(TimelineModelTest, OlderClassVersionsReadEveryField)
+{
+    Drill({8, 8, 8});
+    const struct
+    {
+        const char* text;
+        const char* path;
+        int start;
+    } cases[] = {
+        {"22 serialization::archive 18 0 0 1 2 0 7 11 3 0 0 4000 8000\n", "", 0},
+        {"22 serialization::archive 18 0 1 1 2 0 7 11 3 0 0 4000 8000 1 0 0 8 song.mp3 99 1500\n", "song.mp3", 1500},
+        {"22 serialization::archive 18 0 1 1 2 0 7 11 3 0 0 4000 8000 0 99 1500\n", "", 1500},
+    };
+    for (const auto& c : cases)
+    {
+        TimelineModel read;
+        GetDrillSetList().SetTimelineModel(&read);
+        ASSERT_NO_THROW(testsupport::LoadArchive(c.text, read)) << c.text;
+        EXPECT_TRUE(read.IsUsingMusicTempo()) << c.text;
+        EXPECT_EQ(read.GetSetTimes(), (std::vector<int>{0, 4000, 8000})) << c.text;
+        EXPECT_EQ(read.GetMusicPath(), c.path) << c.text;
+        EXPECT_EQ(read.GetMusicStart(), c.start) << c.text;
     }
     GetDrillSetList().SetTimelineModel(&timeline);
 }

@@ -42,8 +42,8 @@ protected:
         _frame = new DrillFrame;
         BuildDrill();
         DrillTextCtrlObj box(true);
-        box.GetExpandWidget().SetMinXY(1.0f, 2.0f);
-        box.GetExpandWidget().SetMaxXY(5.0f, 3.0f);
+        box.GetExpandWidget().SetMin(1.0f, 2.0f);
+        box.GetExpandWidget().SetMax(5.0f, 3.0f);
         box.SetRect(wxRect(10, 20, 120, 40));
         Page().AddTextCtrl(box).CreateControl();
         Box().SetText("Horns up");
@@ -108,7 +108,7 @@ TEST_F(TextBoxUndoTest, SettingsUndoLeavesTheCurrentText)
 {
     const wxFont font = Box().GetFont();
     GetUndoSingleton()->AddUndo(new UADrillTextCtrl(Box(), DrillTime(1, 4, 1), false, false));
-    Box().GetExpandWidget().SetMinXY(3.0f, 4.0f);
+    Box().GetExpandWidget().SetMin(3.0f, 4.0f);
     Box().SetRect(wxRect(30, 40, 200, 60));
     const wxFont bold = wxFontInfo(wxSize(0, 20)).Family(wxFONTFAMILY_SWISS).Bold();
     Box().SetFont(bold);

@@ -12,6 +12,7 @@
 #include "equipment/Prop.h"
 #include "frame/DrillFrame.h"
 #include "print/DrillPanel.h"
+#include "support/PageFontSize.h"
 #include "timeline/TimelineModel.h"
 #include "undo/PerformerNames.h"
 #include "undo/UAConvertSetToSubset.h"
@@ -48,6 +49,7 @@
 #include "undo/UASmoothPaths.h"
 #include "undo/UASwitchPerformers.h"
 #include "print/DrillTextCtrlObj.h"
+#include "support/SubsetContent.h"
 
 using namespace undotest;
 
@@ -326,6 +328,13 @@ void AddSetAfter(UndoSingleton& stack)
     GetDrillFrame()->AddSet();
 }
 
+// Content of its own in every subset of every set, with the events.
+void FillEverySubset()
+{
+    AddEvents();
+    testsupport::FillEverySubset({"1", "3"});
+}
+
 void GiveLastSetCounts()
 {
     Sets().SetCountsForSet(3, 4);
@@ -405,13 +414,7 @@ void MoveSetFlag(UndoSingleton& stack)
     Sets().SetCountsForSet(2, 12);
 }
 
-// A text box's font height in field units as the page view lays it out
-// (it does so again whenever its boxes' controls are placed).
-float PageFontSize(const DrillTextCtrlObj& box)
-{
-    DrillPanel* page = GetDrillFrame() ? GetDrillFrame()->GetDrillPanel() : nullptr;
-    return page ? page->PageDistanceToField(static_cast<float>(box.GetFont().GetPixelSize().y)) : 0.5f;
-}
+using testsupport::PageFontSize;
 
 // A text box on the page of subset 1 of set 1.
 DrillTextCtrlObj MakeTextBox()
@@ -419,8 +422,8 @@ DrillTextCtrlObj MakeTextBox()
     DrillTextCtrlObj box(true);
     box.SetText("Horns up");
     box.SetRect(wxRect(10, 20, 120, 40));
-    box.GetExpandWidget().SetMinXY(1.0f, 2.0f);
-    box.GetExpandWidget().SetMaxXY(5.0f, 3.0f);
+    box.GetExpandWidget().SetMin(1.0f, 2.0f);
+    box.GetExpandWidget().SetMax(5.0f, 3.0f);
     box.SetFontFieldSize(PageFontSize(box));
     return box;
 }
@@ -451,8 +454,8 @@ void RestyleTextBox(UndoSingleton& stack)
 {
     DrillTextCtrlObj& box = PageTextBox();
     stack.AddUndo(new UADrillTextCtrl(box, 1, 1, false, false));
-    box.GetExpandWidget().SetMinXY(3.0f, 4.0f);
-    box.GetExpandWidget().SetMaxXY(9.0f, 6.0f);
+    box.GetExpandWidget().SetMin(3.0f, 4.0f);
+    box.GetExpandWidget().SetMax(9.0f, 6.0f);
     box.SetFont(wxFontInfo(wxSize(0, 20)).Family(wxFONTFAMILY_SWISS).Bold());
     box.SetFontFieldSize(PageFontSize(box));
 }
@@ -540,7 +543,11 @@ const ActionRow kRows[] = {
     {"DeleteMiddleSet", DeleteMiddleSet, AddEvents},
     {"DeleteLastSet", DeleteLastSet, AddEvents},
     {"DeleteLastSetWithSubsets", DeleteLastSet, SplitLastSet},
+    {"DeleteFirstSetWithContent", DeleteFirstSet, FillEverySubset},
+    {"DeleteMiddleSetWithContent", DeleteMiddleSet, FillEverySubset},
+    {"DeleteLastSetWithContent", DeleteLastSet, FillEverySubset},
     {"AddSetAfter", AddSetAfter},
+    {"AddSetAfterWithContent", AddSetAfter, FillEverySubset},
     {"AddSetAfterLast", AddSetAfterLast, GiveLastSetCounts},
     {"RevertSkipOver", RevertSkipOver, SelectOneAndTwo},
     {"RevertStepThrough", RevertStepThrough, SelectOneAndTwo},

@@ -68,11 +68,16 @@ TEST_F(UndoCommandsTest, EditorToolTakesTheCommandsFromTheGlobalStack)
     panel.GetUndoStack().AddUndo(new CountingAction(editorCalls));
     EXPECT_TRUE(UndoCommands::CanUndo());
     EXPECT_FALSE(UndoCommands::CanRedo());
+    // A step of the editor's own leaves the drill where it is.
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.SetCurrentSetAndCount(2, 5);
     UndoCommands::Undo();
     EXPECT_EQ(editorCalls, 1);
+    EXPECT_EQ(sets.GetCurrentCount(), 5);
     EXPECT_TRUE(UndoCommands::CanRedo());
     UndoCommands::Redo();
     EXPECT_EQ(editorCalls, 2);
+    EXPECT_EQ(sets.GetCurrentCount(), 5);
     EXPECT_EQ(globalCalls, 0);
     EXPECT_GE(panel.updates, 2);
     ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);
@@ -83,8 +88,12 @@ TEST_F(UndoCommandsTest, OtherToolsLeaveTheCommandsToTheGlobalStack)
     ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<Tool>(), 820);
     EXPECT_TRUE(UndoCommands::CanUndo());
     EXPECT_FALSE(UndoCommands::CanRedo());
+    // A step of the drill shows the drill at the start of the subset.
+    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    sets.SetCurrentSetAndCount(2, 5);
     UndoCommands::Undo();
     EXPECT_EQ(globalCalls, 1);
+    EXPECT_EQ(sets.GetCurrentCount(), 0);
     EXPECT_TRUE(UndoCommands::CanRedo());
     UndoCommands::Redo();
     EXPECT_EQ(globalCalls, 2);

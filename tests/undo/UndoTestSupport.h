@@ -1,12 +1,9 @@
 #pragma once
 // A small drill for the undo tests: two sets of 8 counts and a last set, the
 // first split into subsets at count 4, and three performers (1, 2, 3) with
-// their own positions; and the document's JSON form as one text.
+// their own positions; and the document as one text.
 
 #include <boost/make_shared.hpp>
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <string>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/DocumentSnapshot.h"
 #include "timeline/TimelineModel.h"
 
 namespace undotest
@@ -56,36 +54,10 @@ inline PerformerGroup GroupOf(std::initializer_list<int> numbers)
     return group;
 }
 
+// The whole document as one text.
 inline std::string Snapshot()
 {
-    rapidjson::Document document(rapidjson::kObjectType);
-    auto& allocator = document.GetAllocator();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-    rapidjson::Value setData(rapidjson::kArrayType);
-    sets.EmitJsonRapid(setData, allocator, 1, sets.GetNumberOfSets());
-    document.AddMember("setData", setData, allocator);
-    rapidjson::Value performers(rapidjson::kArrayType);
-    for (const auto& performer : PerformerListSingleton::GetInstance()->GetPerformers())
-    {
-        rapidjson::Value entry(rapidjson::kObjectType);
-        performer->EmitJsonRapid(entry, allocator);
-        rapidjson::Value positions(rapidjson::kObjectType);
-        performer->EmitPositionDataJsonRapid(positions, allocator, 1, sets.GetNumberOfSets());
-        entry.AddMember("positionData", positions, allocator);
-        performers.PushBack(entry, allocator);
-    }
-    document.AddMember("performers", performers, allocator);
-    if (const TimelineModel* timeline = sets.GetTimelineModel())
-    {
-        rapidjson::Value times(rapidjson::kArrayType);
-        for (int time : timeline->GetSetTimes())
-            times.PushBack(time, allocator);
-        document.AddMember("setTimes", times, allocator);
-    }
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    document.Accept(writer);
-    return buffer.GetString();
+    return testsupport::DocumentSnapshot();
 }
 } // namespace undotest
 

@@ -13,6 +13,7 @@
 
 #include "app/ContentFolders.h"
 #include "core/Archives.h"
+#include "core/ImageFile.h"
 #include "core/wxStringBoostSerialization.h"
 #include "performers/PerformerGroup.h"
 #include "core/SeamSlot.h"
@@ -297,6 +298,63 @@ TEST_F(CanvasFileTest, DamagedFilesAreRefusedAndTheCanvasStays)
     // A file nobody can find: no canvas file, nothing else changes.
     EXPECT_FALSE(gui->LoadField(Path("missing.cnv"), nullptr));
     EXPECT_EQ(gui->GetCanvasPath(), "NONE");
+}
+
+// A package gives where the grid lies, not how it is aligned: the grid
+// takes the alignment that puts it there (custom when none does), so that a
+// drill or canvas file, which keeps the alignment and works the origin out
+// again, puts the grid where the package did.
+TEST_F(CanvasFileTest, AGridOriginFromAPackageStaysWhereItIsInTheCanvasFile)
+{
+    const struct
+    {
+        const char* type;
+        float width, depth; // feet from the centre, as the package gives them
+        int widthType, depthType;
+    } cases[] = {
+        {"custom", 0.0f, 0.0f, CanvasModel::kAlignWidthCenter, CanvasModel::kAlignDepthCenter},
+        {"custom", -180.0f, -80.0f, CanvasModel::kAlignLeft, CanvasModel::kAlignFront},
+        {"custom", 5.0f, 12.5f, CanvasModel::kAlignWidthCustom, CanvasModel::kAlignDepthCustom},
+        {"collegeFootball", 0.0f, 0.0f, CanvasModel::kAlignWidthCenter, CanvasModel::kAlignDepthCenter},
+        {"collegeFootball", 180.0f, -80.0f, CanvasModel::kAlignRight, CanvasModel::kAlignFront},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string json = wxString::Format(
+            R"({"size":[360,160],"type":"%s","grid":{"widthDivision":{"alignment":%g},"depthDivision":{"alignment":%g}}})",
+            c.type, c.width, c.depth).utf8_string();
+        SCOPED_TRACE(json);
+        gui->Reset();
+        gui->GetCanvas().ImportCanvasJsonRapid(testsupport::ParseJson(json), wxString());
+        EXPECT_EQ(gui->GetCanvas().GetGridAlignWidthType(), c.widthType);
+        EXPECT_EQ(gui->GetCanvas().GetGridAlignDepthType(), c.depthType);
+        ASSERT_TRUE(gui->SaveField(Path("field.cnv")));
+        gui->Reset();
+        ASSERT_TRUE(gui->LoadField(Path("field.cnv"), nullptr));
+        EXPECT_FLOAT_EQ(gui->GetCanvas().GetGridAlignWidthOffset(), c.width);
+        EXPECT_FLOAT_EQ(gui->GetCanvas().GetGridAlignDepthOffset(), c.depth);
+    }
+}
+
+// A floor image comes with canvases and packages from other people: one
+// whose header declares a picture of 20000 x 20000 is refused from its
+// header, never decoded, and the floor keeps the image it had.
+TEST_F(CanvasFileTest, AFloorImageDeclaringAHugeSizeIsRefusedBeforeItIsDecoded)
+{
+    ImageFile::EnsureHandlers();
+    wxImage small(4, 2);
+    ASSERT_TRUE(small.SaveFile(Path("turf.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(gui->LoadFloorTexture(Path("turf.png")));
+    EXPECT_EQ(gui->GetTexturePath(), Path("turf.png"));
+
+    std::string huge(18, '\0');
+    huge[2] = 2;                          // true colour
+    huge[12] = huge[14] = '\x20';         // 20000 = 0x4E20, little end first
+    huge[13] = huge[15] = '\x4E';
+    huge[16] = 32;
+    Write("huge.tga", huge);
+    EXPECT_FALSE(gui->LoadFloorTexture(Path("huge.tga")));
+    EXPECT_EQ(gui->GetTexturePath(), Path("turf.png"));
 }
 
 TEST_F(CanvasFileTest, AFailedSaveIsReportedAndKeepsTheOldFile)

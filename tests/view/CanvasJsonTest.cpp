@@ -103,7 +103,9 @@ TEST(CanvasJson, ReadingRules)
     } divisions[] = {
         {"{\"majorDistance\":10,\"minorDivisions\":2,\"alignment\":15}", 10.0f, 2, 15.0f},
         {"{\"minorDivisions\":4.0}", 5.0f, 4, 0.0f},
-        {"{\"minorDivisions\":6.0,\"alignment\":\"x\"}", 5.0f, 4, 0.0f},
+        // A whole number written as a decimal is that number.
+        {"{\"minorDivisions\":6.0,\"alignment\":\"x\"}", 5.0f, 6, 0.0f},
+        {"{\"minorDivisions\":6.5}", 5.0f, 4, 0.0f},
         {"{\"majorDistance\":\"far\"}", 7.5f, 4, 0.0f},
         // Values that would hang or flood the grid fall back.
         {"{\"majorDistance\":0,\"minorDivisions\":-3}", 5.0f, 4, 0.0f},

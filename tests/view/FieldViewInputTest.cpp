@@ -351,7 +351,7 @@ int Occupied(const Form& form)
 }
 } // namespace
 
-TEST_F(FieldViewInput, APerformerDroppedOntoAFormJoinsItInTheDragsUndoStep)
+TEST_F(FieldViewInput, APerformerDroppedOntoAFormStandsOnItsDotInTheDragsUndoStep)
 {
     FormPtr form = Form::NewLineForm();
     auto* line = dynamic_cast<FormLine*>(form.get());
@@ -363,11 +363,16 @@ TEST_F(FieldViewInput, APerformerDroppedOntoAFormJoinsItInTheDragsUndoStep)
     UndoSingleton* undo = UndoSingleton::GetInstance();
     const int before = undo->GetUndoCount();
 
+    // Let go a little off the form's dot at (3, 5), near enough to light it.
     Send(view, wxEVT_LEFT_DOWN, At(2.0f, 0.0f), true);
-    Send(view, wxEVT_MOTION, At(3.0f, 5.0f), true);
+    Send(view, wxEVT_MOTION, At(3.1f, 5.1f), true);
     ASSERT_TRUE(form->IsHighlighted());
-    Send(view, wxEVT_LEFT_UP, At(3.0f, 5.0f));
+    ASSERT_GT(list->GetPerformerByName("1")->GetPosition().y, 5.01f);
+    Send(view, wxEVT_LEFT_UP, At(3.1f, 5.1f));
     EXPECT_EQ(Occupied(*form), 1);
+    // It stands, and is drawn, on the dot at once.
+    EXPECT_NEAR(list->GetPerformerByName("1")->GetPosition().x, 3.0f, 1e-3f);
+    EXPECT_NEAR(list->GetPerformerByName("1")->GetPosition().y, 5.0f, 1e-3f);
     EXPECT_EQ(undo->GetUndoCount(), before + 1);
     undo->Undo();
     EXPECT_EQ(Occupied(*form), 0);

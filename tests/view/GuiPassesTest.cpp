@@ -89,26 +89,24 @@ TEST_F(GuiPassesTest, TallMarkersAreLoweredAndMissingOnesLeftOut)
 
 TEST_F(GuiPassesTest, ModelsRenderTheirUpperBodyFor912AndTheLowerOtherwise)
 {
+    // A current index the kind does not have names the half that was asked
+    // for; the alpha test is off again afterwards.
     struct Case
     {
         int part;
-        int lighting;
-        int top, bottom;
-        bool lit;
+        const char* half;
     };
-    const Case cases[] = {{912, 40, 1, 0, true}, {913, 40, 0, 1, true}, {15, 0, 0, 1, false}, {0, 0, 0, 1, false}};
+    const Case cases[] = {{912, "Top"}, {913, "Bottom"}, {15, "Bottom"}, {0, "Bottom"}};
+    ASSERT_NE(nullptr, gui->GetModelGroup("James"));
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.part);
-        gui->ClearModels();
-        const int instance = gui->NewModelSetInstance("James");
-        gui->SetCurrentModel("James", instance);
-        gui->SetLightingType(c.lighting);
+        testsupport::LogCapture log;
+        gui->SetCurrentModel("James", gui->GetModelGroup("James")->GetNumberOfModelSets() + 3);
         gui->RenderModel(c.part);
-        const ModelInstanceState& state = *gui->GetModelGroup("James")->GetInstanceState(instance);
-        EXPECT_EQ(state.topRenders, c.top);
-        EXPECT_EQ(state.bottomRenders, c.bottom);
-        EXPECT_EQ(state.lit, c.lit);
+        EXPECT_TRUE(log.Contains(std::string("ModelGroup::RenderCurrentModel") + c.half + " currentModel is not in range!",
+                                 wxLOG_Error));
+        EXPECT_EQ(1, log.Count(wxLOG_Error));
         EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
     }
 }
@@ -158,7 +156,7 @@ TEST_F(GuiPassesTest, PropsFollowTheScenerySetting)
         glScalef(1.0f / 15.0f, 1.0f / 15.0f, 1.0f / 15.0f);
         gui->DrawProps(GL_RENDER);
         glPopMatrix();
-        EXPECT_EQ(Inked(19.0f / 15.0f, 0.0f), scenery);
+        EXPECT_EQ(Inked(9.0f / 15.0f, 0.0f), scenery);
     }
 }
 

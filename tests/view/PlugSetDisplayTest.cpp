@@ -49,8 +49,8 @@ TEST_F(PlugSetDisplayTest, RowsShowTheToolRange)
     PlugSetDisplay rows(panel, sizer, true, true, false);
     // Built without arrows: two captions and two set texts.
     EXPECT_EQ(sizer->GetItemCount(), 4u);
-    EXPECT_EQ(rows.GetFromSetText()->GetLabel(), "Set: x  Subet: y");
-    EXPECT_EQ(rows.GetUntilSetText()->GetLabel(), "Set: x  Subet: y");
+    EXPECT_EQ(rows.GetFromSetText()->GetLabel(), "Set: x  Subset: y");
+    EXPECT_EQ(rows.GetUntilSetText()->GetLabel(), "Set: x  Subset: y");
 
     timeline.GetToolRange().SetStart(DrillTime(3, 0, 0));
     timeline.GetToolRange().SetEnd(DrillTime(5, 4, 2));
@@ -74,5 +74,5 @@ TEST_F(PlugSetDisplayTest, ArrowsMakeAThirdRow)
     EXPECT_NE(panel->FindWindow(PlugSetDisplay::kNextButtonId), nullptr);
     // Without a "From:" row there is nothing to refresh.
     rows.UpdateDisplay();
-    EXPECT_EQ(rows.GetUntilSetText()->GetLabel(), "Set: x  Subet: y");
+    EXPECT_EQ(rows.GetUntilSetText()->GetLabel(), "Set: x  Subset: y");
 }

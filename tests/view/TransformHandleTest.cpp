@@ -30,8 +30,8 @@ std::vector<VECTOR3*> Pointers(std::vector<VECTOR3>& points)
 WidgetExpand Box(float minX, float minY, float maxX, float maxY)
 {
     WidgetExpand box;
-    box.SetMinXY(minX, minY);
-    box.SetMaxXY(maxX, maxY);
+    box.SetMin(minX, minY);
+    box.SetMax(maxX, maxY);
     box.SaveState();
     return box;
 }
@@ -63,7 +63,7 @@ TEST(TransformHandleTest, ExpandKeepsPointsAtTheirShareOfTheBox)
         WidgetExpand box = c.box;
         std::vector<VECTOR3> points{c.point};
         const std::vector<VECTOR3*> list = Pointers(points);
-        box.DragHandle(c.to, c.handle, &list);
+        box.Drag(c.to, c.handle, &list);
         SCOPED_TRACE(c.what);
         ExpectNear(c.expected, points[0]);
     }
@@ -79,11 +79,11 @@ TEST(TransformHandleTest, ExpandFromTheSavedBoxAndItsReadout)
     {
         std::vector<VECTOR3> points = start;
         const std::vector<VECTOR3*> list = Pointers(points);
-        box.DragHandle(VECTOR3(x, 1, 0), WidgetExpand::kNameMax, &list, true);
+        box.Drag(VECTOR3(x, 1, 0), WidgetExpand::kNameMax, &list, true);
         ExpectNear(VECTOR3(x / 2, 0.5f, 0), points[0]);
     }
     EXPECT_EQ(box.GetScaleText(), "x: 150.00%  y:  25.00%");
-    box.DragHandle(VECTOR3(0.1f, 0.2f, 0), WidgetExpand::kNameMax, nullptr);
+    box.Drag(VECTOR3(0.1f, 0.2f, 0), WidgetExpand::kNameMax, nullptr);
     EXPECT_EQ(box.GetScaleText(), "x:   5.00%  y:   5.00%");
     EXPECT_EQ(Box(0, 0, 0, 2).GetScaleText(), "x:   0.00%  y: 100.00%");
 
@@ -97,14 +97,14 @@ TEST(TransformHandleTest, ExpandFromTheSavedBoxAndItsReadout)
 TEST(TransformHandleTest, InvertedBoxesNormaliseAndTouchingBoxesOverlap)
 {
     WidgetExpand box = Box(0, 0, 2, 2);
-    box.DragHandle(VECTOR3(-1, -3, 0), WidgetExpand::kNameMax, nullptr);
+    box.Drag(VECTOR3(-1, -3, 0), WidgetExpand::kNameMax, nullptr);
     EXPECT_LT(box.GetWidth(), 0.0f);
-    EXPECT_TRUE(box.Overlaps(Box(-1, -3, -0.5f, -2)));
+    EXPECT_TRUE(box.Intersects(Box(-1, -3, -0.5f, -2)));
     box.Normalize();
     ExpectNear(VECTOR3(0, 0, 0), box.GetMax());
     ExpectNear(VECTOR3(-1, -3, 0), box.GetMin());
-    EXPECT_TRUE(Box(0, 0, 1, 1).Overlaps(Box(1, 0, 2, 1)));
-    EXPECT_FALSE(Box(0, 0, 1, 1).Overlaps(Box(1.01f, 0, 2, 1)));
+    EXPECT_TRUE(Box(0, 0, 1, 1).Intersects(Box(1, 0, 2, 1)));
+    EXPECT_FALSE(Box(0, 0, 1, 1).Intersects(Box(1.01f, 0, 2, 1)));
     box.Offset(VECTOR3(1, 1, 5));
     ExpectNear(VECTOR3(1, 1, 0), box.GetMax());
 }
@@ -143,7 +143,7 @@ TEST(TransformHandleTest, RotateTurnsTowardsThePointerAndSnapsWithCtrlAlone)
         WidgetRotate widget(0.0);
         std::vector<VECTOR3> points{{0, -1, 3}};
         const std::vector<VECTOR3*> list = Pointers(points);
-        const double delta = widget.DragHandle(c.pointer, WidgetRotate::kNameHandle, &list, c.modifiers);
+        const double delta = widget.Drag(c.pointer, WidgetRotate::kNameHandle, &list, c.modifiers);
         SCOPED_TRACE(c.what);
         EXPECT_NEAR(widget.GetAngle(), c.angle, 1e-3);
         EXPECT_NEAR(delta, c.angle, 1e-3);
@@ -159,15 +159,15 @@ TEST(TransformHandleTest, RotateAtTheCentreChangesNothingAndCentreDragsMove)
     WidgetRotate widget(45.0);
     std::vector<VECTOR3> points{{1, 1, 0}};
     const std::vector<VECTOR3*> list = Pointers(points);
-    EXPECT_EQ(widget.DragHandle(VECTOR3(0, 0, 0), WidgetRotate::kNameHandle, &list), 0.0);
+    EXPECT_EQ(widget.Drag(VECTOR3(0, 0, 0), WidgetRotate::kNameHandle, &list), 0.0);
     EXPECT_EQ(widget.GetAngle(), 45.0);
     EXPECT_FALSE(std::isnan(widget.GetHandlePoint().x) || std::isnan(widget.GetHandlePoint().y));
     ExpectNear(VECTOR3(1, 1, 0), points[0]);
 
     // The centre carries the points, but with Ctrl alone only the pivot moves.
-    EXPECT_EQ(widget.DragHandle(VECTOR3(2, 0, 0), WidgetRotate::kNameCentre, &list), 0.0);
+    EXPECT_EQ(widget.Drag(VECTOR3(2, 0, 0), WidgetRotate::kNameCentre, &list), 0.0);
     ExpectNear(VECTOR3(3, 1, 0), points[0]);
-    widget.DragHandle(VECTOR3(5, 5, 0), WidgetRotate::kNameCentre, &list, wxMOD_CONTROL);
+    widget.Drag(VECTOR3(5, 5, 0), WidgetRotate::kNameCentre, &list, wxMOD_CONTROL);
     ExpectNear(VECTOR3(3, 1, 0), points[0]);
     EXPECT_EQ(widget.GetCenter(), VECTOR2(5, 5));
     EXPECT_EQ(widget.GetAngle(), 45.0);
@@ -217,3 +217,20 @@ TEST(TransformHandleTest, HandleLengthFollowsTheCamera)
     SingletonRegistry::ResetAll();
 }
 } // namespace
+
+// Without points a rotation turns the widget alone; the box's centre has z 0.
+TEST(TransformHandleTest, RotatePointsWithNoneTurnsOnlyTheWidget)
+{
+    WidgetRotate widget(30.0);
+    widget.RotatePoints(60.0, nullptr);
+    EXPECT_DOUBLE_EQ(widget.GetAngle(), 90.0);
+    std::vector<VECTOR3> points{{1, 0, 2}};
+    const std::vector<VECTOR3*> list = Pointers(points);
+    widget.RotatePoints(90.0, &list);
+    ExpectNear(VECTOR3(0, 1, 0), points[0]);
+
+    WidgetExpand box;
+    box.SetMax(4.0f, 2.0f);
+    box.SetMin(VECTOR2(0.0f, -2.0f));
+    EXPECT_EQ(box.GetCenter(), VECTOR3(2, 0, 0));
+}

@@ -1,30 +1,55 @@
 // The venue around the field, seen from above: the stands beside the
-// sidelines, the stadium on all four sides, the arena around a custom canvas.
+// sidelines, the stadium on all four sides with its light towers, the arena
+// around a custom canvas; a venue whose model is missing shows a box at each
+// of its places; the arena's shell fades in as the camera zooms out and its
+// ceiling shows only from a low perspective camera.
 #include <gtest/gtest.h>
 
 #include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
+#include "equipment/PropStadium.h"
+#include "equipment/PropStands.h"
+#include "equipment/PropUDArena.h"
+#include "support/TestFiles.h"
+#include "view/Camera.h"
 #include "view/Gui.h"
 #include "view/VenueProps.h"
 
 #include "../support/GlCanvas.h"
 
+#include <cal3d/corematerial.h>
+#include <cal3d/coremodel.h>
+
+#include <wx/filefn.h>
+
 #include <array>
+#include <functional>
 
 namespace
 {
-// The canvas maps -2..2; the venue is drawn at 1/15 so that -30..30 fits.
-constexpr float kScale = 1.0f / 15.0f;
-
-std::array<GLubyte, 3> At(float x, float y)
+// Looks straight down on the square of half side `extent` about (x, y);
+// the colour at its centre after the drawing, on a white ground.
+std::array<GLubyte, 3> CentreSeen(float x, float y, float extent, const std::function<void()>& draw)
 {
-    return testsupport::GlCanvas::PixelAt(x * kScale, y * kScale);
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(x - extent, x + extent, y - extent, y + extent, -20, 20);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw();
+    glFinish();
+    std::array<GLubyte, 3> rgb{};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(32, 32, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
 }
 
-bool Drawn(float x, float y)
+bool Drawn(const std::array<GLubyte, 3>& rgb)
 {
-    const auto p = At(x, y);
-    return p[0] != 0 || p[1] != 0 || p[2] != 0;
+    return rgb[0] != 255 || rgb[1] != 255 || rgb[2] != 255;
 }
 
 struct VenueCase
@@ -32,9 +57,10 @@ struct VenueCase
     const char* what;
     int scenery;
     bool custom;
-    bool besideSideline; // (0, 13): beyond the default field's sideline y = 8
-    bool beyondEnd;      // (23, 0): beyond its end line x = 18
-    bool nearEnd;        // (19, 0): just beyond the end line
+    bool besideSideline; // (0, 22): the stands and the stadium's sides
+    bool beyondEnd;      // (34, 0): the stadium's ends
+    bool lightTower;     // (20, -28): a light tower of the stadium
+    bool aroundCanvas;   // (9, 0): the arena's seats
 };
 
 TEST(VenuePropsTest, TheSettingsChooseTheVenue)
@@ -43,31 +69,111 @@ TEST(VenuePropsTest, TheSettingsChooseTheVenue)
     testsupport::GlCanvas canvas;
     ASSERT_TRUE(canvas.IsCurrent());
     const VenueCase cases[] = {
-        {"stands", 1, false, true, false, false},
-        {"stadium", 2, false, true, true, false},
-        {"arena whatever the scenery", 1, true, false, false, true},
+        {"stands", 1, false, true, false, false, false},
+        {"stadium", 2, false, true, true, true, false},
+        {"arena whatever the scenery", 1, true, false, false, false, true},
     };
     VenueProps venue;
     EXPECT_FALSE(venue.IsCreated());
     for (const VenueCase& c : cases)
     {
-        GlobalSettings::GetInstance()->SetSceneryType(c.scenery);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glPushMatrix();
-        glScalef(kScale, kScale, kScale);
-        venue.Draw(GL_RENDER, c.custom);
-        glPopMatrix();
-        glFinish();
         SCOPED_TRACE(c.what);
+        GlobalSettings::GetInstance()->SetSceneryType(c.scenery);
+        auto seen = [&](float x, float y) {
+            return Drawn(CentreSeen(x, y, 0.25f, [&] { venue.Draw(GL_RENDER, c.custom); }));
+        };
+        EXPECT_EQ(seen(0, 22), c.besideSideline);
+        EXPECT_EQ(seen(34, 0), c.beyondEnd);
+        EXPECT_EQ(seen(20, -28), c.lightTower);
+        EXPECT_EQ(seen(9, 0), c.aroundCanvas);
+        if (!c.custom)
+            EXPECT_FALSE(seen(0, 0)) << "the field itself stays clear";
         // The first draw makes all three sets.
         EXPECT_TRUE(venue.IsCreated());
         EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
-        EXPECT_EQ(Drawn(0, 13), c.besideSideline);
-        EXPECT_EQ(Drawn(23, 0), c.beyondEnd);
-        EXPECT_EQ(Drawn(19, 0), c.nearEnd);
-        EXPECT_FALSE(Drawn(0, 0)); // the field itself stays clear
+        EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+        EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
     }
+    SingletonRegistry::ResetAll();
+}
+
+TEST(VenuePropsTest, AMissingVenueModelShowsTheDefaultBoxAtEachPlace)
+{
+    SingletonRegistry::ResetAll();
+    testsupport::GlCanvas canvas;
+    ASSERT_TRUE(canvas.IsCurrent());
+    const wxString working = wxGetCwd();
+    // A working folder without the venue models.
+    ASSERT_TRUE(wxSetWorkingDirectory(testsupport::TempFolder("no-venues")));
+    auto stands = std::make_unique<PropStands>();
+    auto stadium = std::make_unique<PropStadium>();
+    wxSetWorkingDirectory(working);
+    EXPECT_FALSE(stands->GetStands().HasModel());
+
+    const VECTOR2 standsPlaces[] = {{0, -16}, {0, 16}};
+    for (const VECTOR2& p : standsPlaces)
+        EXPECT_TRUE(Drawn(CentreSeen(p.x, p.y, 1.0f, [&] { stands->Draw(GL_RENDER); }))) << p.x << ", " << p.y;
+    const VECTOR2 stadiumPlaces[] = {{0, -19}, {0, 19}, {30, 0}, {-30, 0}, {-20, 28}, {0, -28}, {20, 28}};
+    for (const VECTOR2& p : stadiumPlaces)
+        EXPECT_TRUE(Drawn(CentreSeen(p.x, p.y, 1.0f, [&] { stadium->Draw(GL_RENDER); }))) << p.x << ", " << p.y;
+    // Nothing but the boxes: beside a place there is nothing.
+    EXPECT_FALSE(Drawn(CentreSeen(0, 22, 1.0f, [&] { stadium->Draw(GL_RENDER); })));
+    SingletonRegistry::ResetAll();
+}
+
+TEST(VenuePropsTest, TheArenaShellFadesInAsTheCameraZoomsOutAndTheCeilingShowsOnlyFromBelow)
+{
+    SingletonRegistry::ResetAll();
+    testsupport::GlCanvas canvas;
+    ASSERT_TRUE(canvas.IsCurrent());
+    const std::pair<float, float> fades[] = {{0.0f, 0.0f}, {0.04f, 0.0f}, {0.1f, 0.3f}, {0.24f, 1.0f}, {0.9f, 1.0f}};
+    for (const auto& [zoom, alpha] : fades)
+        EXPECT_NEAR(PropUDArena::OutsideAlpha(zoom), alpha, 1e-5f) << zoom;
+
+    Camera& camera = *GetGui()->GetCamera();
+    camera.SetMode(Camera::kModePerspective);
+    camera.SetLocationAndFocus(VECTOR3(0, -3, 2), VECTOR3(0, 0, 0));
+    ASSERT_LT(camera.GetZoomFraction(), 0.04f);
+    ASSERT_GT(camera.GetZoomFraction(), 0.0f);
+    PropUDArena arena;
+    CalCoreModel* shell = arena.GetOutside().GetCoreModel();
+    ASSERT_TRUE(shell);
+    const CalCoreMaterial::Color loaded = shell->getCoreMaterial(0)->getDiffuseColor();
+    auto shellAlpha = [&] { return shell->getCoreMaterial(0)->getDiffuseColor().alpha; };
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Low in perspective, near: the shell is clear and the ceiling hides
+    // the middle of the hall.
+    EXPECT_TRUE(Drawn(CentreSeen(0, 0, 0.5f, [&] { arena.Draw(GL_RENDER); }))) << "the ceiling";
+    EXPECT_EQ(shellAlpha(), 0);
+
+    // The top view draws no ceiling; zoomed right in, the shell is clear.
+    camera.SetMode(Camera::kModeTop);
+    camera.SetOrthoZoom(camera.GetState()._orthoZoomMin);
+    EXPECT_FALSE(Drawn(CentreSeen(0, 0, 0.5f, [&] { arena.Draw(GL_RENDER); })));
+    // Zoomed out, the shell closes over the hall.
+    camera.SetOrthoZoom(camera.GetState()._orthoZoomMax);
+    EXPECT_TRUE(Drawn(CentreSeen(0, 0, 0.5f, [&] { arena.Draw(GL_RENDER); }))) << "the roof";
+    EXPECT_EQ(shellAlpha(), 255);
+    // High in perspective: no ceiling either.
+    camera.SetMode(Camera::kModePerspective);
+    camera.SetLocationAndFocus(VECTOR3(0, -3, 7), VECTOR3(0, 0, 0));
+    camera.SetMaxZoom(1000.0f, Camera::kModePerspective);
+    ASSERT_LT(camera.GetZoomFraction(), 0.04f);
+    EXPECT_FALSE(Drawn(CentreSeen(0, 0, 0.5f, [&] { arena.Draw(GL_RENDER); })));
+    glDisable(GL_BLEND);
+
+    // Until the zoom first changes, the shell keeps its own colours.
+    camera.SetMode(Camera::kModeTop);
+    camera.SetOrthoZoom(camera.GetState()._orthoZoomMin);
+    ASSERT_EQ(camera.GetZoomFraction(), 0.0f);
+    PropUDArena fresh;
+    fresh.Draw(GL_RENDER);
+    const CalCoreMaterial::Color kept = fresh.GetOutside().GetCoreModel()->getCoreMaterial(0)->getDiffuseColor();
+    EXPECT_EQ(kept.red, loaded.red);
+    EXPECT_EQ(kept.alpha, loaded.alpha);
+    EXPECT_NE(kept.red, 255) << "the shell's own colour is not white";
     SingletonRegistry::ResetAll();
 }
 } // namespace

@@ -15,6 +15,9 @@
 //   bitmaps/Equipment/*_material.xrf                  equipment materials
 //   Uniforms/James/, Uniforms/Sally/                  default uniforms, Basics,
 //                                                     Shapes
+//   data/Pit/<Name>.cfg, data/Pit/<Name>/             the pit instruments props
+//                                                     show
+//   data/Extras/                                      the venues around the field
 //
 // Every figure is built from a few shapes in code and every motion is
 // computed, so a build writes the same bytes every time.
@@ -24,6 +27,7 @@
 #include "Equipment.h"
 #include "Looks.h"
 #include "LowerMotions.h"
+#include "Props.h"
 #include "Rigs.h"
 
 #include <cstdio>
@@ -251,5 +255,9 @@ int main(int argc, char** argv)
     WriteKind(root, {"James", "Male01", Kind::James, kJamesBuild}, slotFiles);
     WriteKind(root, {"Sally", "Sally", Kind::Sally, kSallyBuild}, slotFiles);
     Check(WriteEquipmentMaterials(root / "bitmaps" / "Equipment"), root / "bitmaps" / "Equipment");
+    for (const StagedModel& model : PitModels())
+        Check(WriteStagedModel(data / "Pit", "data/Pit/", model), data / "Pit" / model.name);
+    for (const StagedModel& model : VenueModels())
+        Check(WriteStagedModel(data / "Extras", "data/Extras/", model), data / "Extras" / model.name);
     return failed ? 1 : 0;
 }

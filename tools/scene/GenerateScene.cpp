@@ -333,6 +333,8 @@ const EquipmentEntry kEquipmentEntries[] = {
     {1962, "tenorSax", "Winds", "Woodwinds", "brass"},
     {1963, "baritoneSax", "Winds", "Woodwinds", "brass"},
     {2005, "Flag", "Guard", "Flags", "guardFlag"},
+    {2030, "Rifle", "Guard", "Equipment", "rifle"},
+    {2040, "Saber", "Guard", "Equipment", "saber"},
 };
 
 bool WriteEquipment(const fs::path& path)

@@ -2,6 +2,7 @@
 
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "timeline/DrillMediaCtrl.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
@@ -178,10 +179,9 @@ DocumentState CurrentDocumentState()
     s.globalUndo = undo->HasUndo();
     s.globalRedo = undo->HasRedo();
     if (const TimelineModel* timeline = sets.GetTimelineModel())
-    {
         s.looping = timeline->IsLooping();
-        s.musicLoaded = timeline->HasMusic();
-    }
+    // Sync Music needs music to play: the player's, whatever the drill names.
+    s.musicLoaded = DrillMediaCtrl::HasInstance() && DrillMediaCtrl::GetInstance()->IsLoaded();
     // The snap commands carry the scene's snap type ids.
     s.snapType = Gui::GetInstance()->GetSnapType();
     s.displayMode = tools->GetViewMode();

@@ -26,6 +26,8 @@ public:
     // Shows the playback speed on the timeline's speed toggles: 0 the slow
     // one on, 1 the fast one on, 2 both off.
     virtual void ShowSpeedToggles(int) {}
+    // Shows loop playback on the timeline's loop toggle.
+    virtual void ShowLooping(bool) {}
     // Zooms the view shown by steps (> 0 in): the printed page, or the
     // field view's camera about the view's centre.
     virtual void Zoom(int steps);

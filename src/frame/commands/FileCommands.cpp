@@ -11,6 +11,7 @@
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
 #include "timeline/DrillMediaCtrl.h"
+#include "timeline/TimelineModel.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/datetime.h>
@@ -187,7 +188,9 @@ bool LoadMusicFile(ProductionInfo& show, const wxString& path)
 {
     wxBusyCursor busy;
     wxLogStatus("DrillFrame::OnLoadMedia Media Path: %s", path);
-    if (!DrillMediaCtrl::GetInstance()->Load(path))
+    // The music becomes the drill's, to be saved and exported with it.
+    TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
+    if (timeline ? !timeline->AttachMusic(path) : !DrillMediaCtrl::GetInstance()->Load(path))
     {
         wxLogStatus("DrillFrame::OnLoadMedia Media Not loaded successfully");
         Prompts().Tell(_("The music file could not be loaded:") + "\n" + path, _("Stridera Error"));

@@ -24,7 +24,7 @@ struct FileContext
     ProductionFiles& files;
     // The unsaved-changes question; false when the command must stop.
     std::function<bool()> checkUnsavedChanges;
-    // Paints the window at once, after a dialog closed over it.
+    // Paints at once what a dialog that closed over the window uncovered.
     std::function<void()> repaintNow;
     // The common redraw after the production changed.
     std::function<void()> redraw;

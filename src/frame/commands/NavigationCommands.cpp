@@ -119,6 +119,8 @@ void SetLooping(CommandContext& context, bool loop)
 {
     if (TimelineModel* timeline = context.sets.GetTimelineModel())
         timeline->SetLoopPlayback(loop);
+    // The timeline's loop toggle shows what the menu item set.
+    context.windows->ShowLooping(loop);
 }
 
 bool PrependSet(CommandContext& context)

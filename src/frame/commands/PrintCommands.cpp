@@ -51,7 +51,7 @@ wxString ChoosePdfPath(PrintHost& host)
     if (path.empty())
         return path;
     wxFileName name(path);
-    settings->SetLastDirectory(name.GetPath());
+    settings->SetLastDirectory(path);
     if (name.GetExt() != "pdf")
         return path + ".pdf";
     return path;

@@ -20,6 +20,11 @@ ToolRegistration arcRegistration(ToolFormArc::kId, [](const ToolCreation&) { ret
 const unsigned int kArcEndPointNames[3] = {0, 0, FormArc::kEnd};
 } // namespace
 
+boost::shared_ptr<FormArc> ToolFormArc::GetArc() const
+{
+    return CurrentAs<FormArc>();
+}
+
 ToolFormArc::ToolFormArc() : ToolForm(false)
 {
     StartNewForm();

@@ -24,7 +24,7 @@ public:
     void OnMouseMotion(const VECTOR3& fieldPosition) override;
     void OnMouseUp(const VECTOR3& fieldPosition) override;
 
-    boost::shared_ptr<FormArc> GetArc() const { return CurrentAs<FormArc>(); }
+    boost::shared_ptr<FormArc> GetArc() const;
 
     // The panel's edits; false without a valid form.
     bool SetNumDots(int numDots);

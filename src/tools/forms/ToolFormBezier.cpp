@@ -15,6 +15,11 @@ ToolRegistration curveRegistration(ToolFormBezier::kId,
                                    [](const ToolCreation&) { return std::make_unique<ToolFormBezier>(); });
 } // namespace
 
+boost::shared_ptr<FormBezier> ToolFormBezier::GetCurve() const
+{
+    return CurrentAs<FormBezier>();
+}
+
 ToolFormBezier::ToolFormBezier() : ToolForm(false) {}
 
 ToolPanel* ToolFormBezier::CreateToolPanel(wxWindow* parent)

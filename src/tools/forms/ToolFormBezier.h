@@ -41,7 +41,7 @@ public:
     // The first button reads "Finish Setting Points".
     bool IsFinishing() const;
 
-    boost::shared_ptr<FormBezier> GetCurve() const { return CurrentAs<FormBezier>(); }
+    boost::shared_ptr<FormBezier> GetCurve() const;
     int GetNumNodes() const;
 
     // The panel's edits; false without a valid form. Segments count from 0.

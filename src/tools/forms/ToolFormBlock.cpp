@@ -17,6 +17,11 @@ ToolRegistration blockRegistration(ToolFormBlock::kId,
 constexpr int kBlockLineSegment = 2;
 } // namespace
 
+boost::shared_ptr<FormBlock> ToolFormBlock::GetBlock() const
+{
+    return CurrentAs<FormBlock>();
+}
+
 ToolFormBlock::ToolFormBlock() : ToolForm(false) {}
 
 ToolPanel* ToolFormBlock::CreateToolPanel(wxWindow* parent)

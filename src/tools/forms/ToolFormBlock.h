@@ -27,7 +27,7 @@ public:
     // A block whose drag was never released is dropped first.
     void StartNewForm() override;
 
-    boost::shared_ptr<FormBlock> GetBlock() const { return CurrentAs<FormBlock>(); }
+    boost::shared_ptr<FormBlock> GetBlock() const;
 
     // The panel's edits; false without a valid form. The settings place the
     // dots again and move the performers onto them.

@@ -16,6 +16,11 @@ ToolRegistration circleRegistration(ToolFormCircle::kId,
 
 } // namespace
 
+boost::shared_ptr<FormCircle> ToolFormCircle::GetCircle() const
+{
+    return CurrentAs<FormCircle>();
+}
+
 ToolFormCircle::ToolFormCircle() : ToolForm(false)
 {
     StartNewForm();

@@ -22,7 +22,7 @@ public:
     ToolPanel* CreateToolPanel(wxWindow* parent) override;
     bool OnMouseDown(const VECTOR3& fieldPosition) override;
 
-    boost::shared_ptr<FormCircle> GetCircle() const { return CurrentAs<FormCircle>(); }
+    boost::shared_ptr<FormCircle> GetCircle() const;
 
     // The panel's edits; false without a valid form. As the line tool's.
     bool SetNumDots(int numDots, float interval);

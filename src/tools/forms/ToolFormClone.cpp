@@ -18,6 +18,11 @@ ToolRegistration cloneRegistration(ToolFormClone::kId,
 constexpr int kCloneFewestAfterDelete = 2;
 } // namespace
 
+boost::shared_ptr<FormClone> ToolFormClone::GetClone() const
+{
+    return CurrentAs<FormClone>();
+}
+
 ToolFormClone::ToolFormClone() : ToolForm(false) {}
 
 ToolPanel* ToolFormClone::CreateToolPanel(wxWindow* parent)

@@ -31,7 +31,7 @@ public:
     // The next clicks add points to the current form.
     bool AddNewDots();
 
-    boost::shared_ptr<FormClone> GetClone() const { return CurrentAs<FormClone>(); }
+    boost::shared_ptr<FormClone> GetClone() const;
     int GetNumPoints() const;
 
     // The panel's edits; false without a valid form. Each is recorded for

@@ -15,6 +15,11 @@ ToolRegistration lineRegistration(ToolFormLine::kId,
 
 } // namespace
 
+boost::shared_ptr<FormLine> ToolFormLine::GetLine() const
+{
+    return CurrentAs<FormLine>();
+}
+
 ToolFormLine::ToolFormLine() : ToolForm(false)
 {
     StartNewForm();

@@ -21,7 +21,7 @@ public:
     ToolPanel* CreateToolPanel(wxWindow* parent) override;
     bool OnMouseDown(const VECTOR3& fieldPosition) override;
 
-    boost::shared_ptr<FormLine> GetLine() const { return CurrentAs<FormLine>(); }
+    boost::shared_ptr<FormLine> GetLine() const;
 
     // The panel's edits; false without a valid form. With the interval and
     // the dot count both locked, the dots and the interval are set together

@@ -1,6 +1,7 @@
 #include "tools/framework/RegistryToolState.h"
 
 #include "tools/framework/ToolSingleton.h"
+#include "tools/paths/ToolPaths.h"
 
 std::unique_ptr<ToolState> ToolState::MakeDefault()
 {
@@ -26,4 +27,13 @@ bool RegistryToolState::OpenTool(int id)
 {
     ToolSingleton* tools = ToolSingleton::GetInstance();
     return tools->SetTool(id) && tools->GetToolId() == id;
+}
+
+void RegistryToolState::ShowPathInTool(const boost::shared_ptr<Performer>& performer, int set, int subset)
+{
+    if (auto* paths = dynamic_cast<ToolPaths*>(ToolSingleton::GetInstance()->GetTool()))
+    {
+        paths->SetPerformer(performer);
+        paths->SetSetAndSubset(set, subset);
+    }
 }

@@ -10,4 +10,5 @@ public:
     int GetToolId() const override;
     bool IsMouseExclusive() const override;
     bool OpenTool(int id) override;
+    void ShowPathInTool(const boost::shared_ptr<Performer>& performer, int set, int subset) override;
 };

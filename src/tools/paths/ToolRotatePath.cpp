@@ -114,7 +114,7 @@ void ToolRotatePath::OnMouseMotion(const VECTOR3& fieldPosition)
         return;
     const int name = _hits.front();
     const VECTOR3 point = name == WidgetRotate::kNameCentre ? Gui::GetInstance()->SnapToGrid(fieldPosition) : fieldPosition;
-    _widget.DragHandle(point, name, nullptr, SeamSlot<InputState>::Get().GetKeyModifiers());
+    _widget.Drag(point, name, nullptr, SeamSlot<InputState>::Get().GetKeyModifiers());
     ApplyRotation(static_cast<float>(_widget.GetAngle()));
     prv_RefreshPanel();
 }

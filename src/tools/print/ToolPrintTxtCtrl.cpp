@@ -166,13 +166,13 @@ void ToolPrintTxtCtrl::OnMouseMotion(const VECTOR3& page)
         VECTOR3 second = corners.GetMin();
         VECTOR3 first = corners.GetMax();
         const std::vector<VECTOR3*> points = {&second, &first};
-        box.GetRotateWidget().DragHandle(page, handle, &points);
-        corners.SetMinXY(second.x, second.y);
-        corners.SetMaxXY(first.x, first.y);
+        box.GetRotateWidget().Drag(page, handle, &points);
+        corners.SetMin(second.x, second.y);
+        corners.SetMax(first.x, first.y);
     }
     else
     {
-        corners.DragHandle(page, handle, nullptr, false);
+        corners.Drag(page, handle, nullptr, false);
         box.RecalculateRotateCenter();
     }
 }
@@ -198,8 +198,8 @@ void ToolPrintTxtCtrl::OnMouseUp(const wxPoint& window, const VECTOR3& page)
                            std::max(_pressPoint.y, window.y) - top + 1));
         const float x1 = std::min(page.x, _pressPagePos.x), x2 = std::max(page.x, _pressPagePos.x);
         const float y1 = std::min(page.y, _pressPagePos.y), y2 = std::max(page.y, _pressPagePos.y);
-        box.GetExpandWidget().SetMaxXY(x1, y2);
-        box.GetExpandWidget().SetMinXY(x2, y1);
+        box.GetExpandWidget().SetMax(x1, y2);
+        box.GetExpandWidget().SetMin(x2, y1);
         box.RecalculateRotateCenter();
         AddTextBox(box, false, std::nullopt, true);
     }

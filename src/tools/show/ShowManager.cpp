@@ -260,11 +260,19 @@ void ShowManager::PrepareNewProduction()
     show.SetCurrentSegment(_selectedProduction);
     DrillSetListSingleton& sets = GetDrillSetList();
     sets.SetStartingSet(startingSet);
-    if (TimelineModel* timeline = sets.GetTimelineModel())
+    TimelineModel* timeline = sets.GetTimelineModel();
+    if (timeline)
         timeline->Reset();
+    // The new production plays the music its record names, as its own, or
+    // none of the one before.
     const ProductionSegment* segment = show.GetSegment();
-    if (wxFileName::FileExists(segment->GetMusicPath()))
-        DrillMediaCtrl::GetInstance()->Load(segment->GetMusicPath());
+    const wxString& music = segment->GetMusicPath();
+    if (!wxFileName::FileExists(music))
+        DrillMediaCtrl::UnloadMusic();
+    else if (timeline)
+        timeline->AttachMusic(music);
+    else
+        DrillMediaCtrl::GetInstance()->Load(music);
     // The history spoke of the sets that are gone.
     if (UndoSingleton* undo = UndoSingleton::GetInstance())
         undo->ClearAll();

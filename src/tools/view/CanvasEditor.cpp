@@ -2,6 +2,7 @@
 
 #include "app/ContentFolders.h"
 #include "app/UserPrompts.h"
+#include "core/ImageFile.h"
 #include "core/SeamSlot.h"
 #include "tools/view/ViewToolHost.h"
 #include "undo/UAChangeColour.h"
@@ -199,7 +200,7 @@ bool CanvasEditor::LoadImage()
 {
     const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
         _("Choose an Image to Open"), srd::misc::GetSrdCanvasesDir(true),
-        _("Image Files") + " " + wxImage::GetImageExtWildcard());
+        _("Image Files") + " " + ImageFile::Wildcard());
     bool loaded = false;
     if (!path.empty())
         _host.MakeFieldContextCurrent();

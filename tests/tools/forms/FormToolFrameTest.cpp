@@ -1,7 +1,8 @@
 // The line tool on the real main window: eight performers selected by a
 // rectangle on the field view, a line drawn there with the mouse, the
 // selection dropped into it; the performers stand on its dots, and undo
-// takes them off and the line away.
+// takes them off and the line away; and closing after such an edit logs no
+// error.
 #include "tests/frame/MainFrameFixture.h"
 
 #include "forms/Form.h"
@@ -11,7 +12,9 @@
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
+#include "support/LogCapture.h"
 #include "support/PumpEvents.h"
+#include "support/TestFiles.h"
 #include "support/SyntheticMouse.h"
 #include "tools/forms/ToolFormLine.h"
 #include "tools/framework/ToolSingleton.h"
@@ -73,6 +76,20 @@ protected:
     }
     static std::vector<FormPtr>& Forms() { return GetDrillSetList().GetDrillSetAt(-1)->GetSubset()->GetForms(); }
 
+    // The selection dropped into the form as the field view's release over
+    // a highlighted form drops it: one step that moves the performers and
+    // changes the form.
+    static void DropSelectionInto(const FormPtr& form)
+    {
+        PerformerGroup* selection = PerformerListSingleton::GetInstance()->GetSelectionGroup(false);
+        ASSERT_NE(selection, nullptr);
+        auto* drop = new UAMovePerformer(1, 0, *selection);
+        GetUndoSingleton()->AddUndo(drop);
+        drop->SetChangeForm(form);
+        form->InsertGroup(selection);
+        drop->SetNewDotData(*selection);
+    }
+
     GL_Window* view = nullptr;
 };
 } // namespace
@@ -95,18 +112,9 @@ TEST_F(FormToolFrameTest, EightPerformersDroppedIntoADrawnLineStandOnItsDots)
     EXPECT_EQ(line->GetNumDots(), static_cast<int>(length / (3.0f * 0.1875f) + 1.0f));
     EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
 
-    // The selection drops into the line as the field view's release over a
-    // highlighted form drops it: one step that moves the performers and
-    // changes the form.
-    PerformerGroup* selection = PerformerListSingleton::GetInstance()->GetSelectionGroup(false);
-    ASSERT_NE(selection, nullptr);
     UndoSingleton* undo = GetUndoSingleton();
     const int beforeDrop = undo->GetUndoCount();
-    auto* drop = new UAMovePerformer(1, 0, *selection);
-    undo->AddUndo(drop);
-    drop->SetChangeForm(line);
-    line->InsertGroup(selection);
-    drop->SetNewDotData(*selection);
+    DropSelectionInto(line);
     ASSERT_EQ(line->CountPerformers(), kPerformers);
     for (int i = 0; i < kPerformers; ++i)
     {
@@ -131,4 +139,34 @@ TEST_F(FormToolFrameTest, EightPerformersDroppedIntoADrawnLineStandOnItsDots)
         EXPECT_FLOAT_EQ(PositionOf(i).x, StartX(i)) << i;
         EXPECT_FLOAT_EQ(PositionOf(i).y, kRow) << i;
     }
+}
+
+// A drill opened from its package, a line drawn and filled, then the window
+// closed and the drill's lists torn down as at the program's exit, where the
+// performers go before the sets: no error is logged on the way.
+TEST_F(FormToolFrameTest, ClosingAfterAFormEditLogsNoError)
+{
+    const wxString package = wxString::FromUTF8(testsupport::TempFolder("close")) + "/Parade.drlx";
+    ASSERT_TRUE(frame->SaveDrlxRapid(package, 1, 3));
+    testsupport::LogCapture log;
+    prompts->files = {package};
+    Command(wxID_OPEN);
+    ASSERT_EQ(PerformerListSingleton::GetInstance()->GetNumberOfPerformers(), kPerformers);
+
+    Drag({{-16.0f, 5.0f}, {-5.0f, 2.0f}, {2.0f, 1.0f}});
+    Command(ToolFormLine::kId);
+    Drag({{kLineStart, kRow}, {kLineStart + 5.0f, kRow}, {kLineStart + 10.0f, kRow}});
+    ASSERT_EQ(Forms().size(), 1u);
+    DropSelectionInto(Forms()[0]);
+    ASSERT_EQ(Forms()[0]->CountPerformers(), kPerformers);
+
+    // Don't save the changes.
+    prompts = PromptsDouble::Install(wxNO);
+    ASSERT_TRUE(frame->Close());
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+    PerformerListSingleton::DestroyInstance();
+    UndoSingleton::DeleteInstance();
+    DrillSetListSingleton::DestroyInstance();
+    EXPECT_EQ(log.Count(wxLOG_Error), 0) << log.Messages(wxLOG_Error);
 }

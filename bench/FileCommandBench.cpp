@@ -1,0 +1,303 @@
+// File > Open and File > Save of the real main window, as a user meets
+// them: from the command sent to the frame, its file dialog answered at
+// once, to the end of the last paint it caused (the toolkit paints in its
+// event loop, which runs until no paint comes; the GL's work finished).
+// Each runs its floor beside every iteration, untimed (see PairedFloor.h),
+// and gives "floor_ratio", the median of command over floor:
+//
+// * OpenDrill: opening a drill file over an open one of its size, against
+//   the drill's bare parse (the file read, split into tokens, every number
+//   parsed);
+// * OpenPackage: opening a drill package, against RapidJSON's own parse of
+//   its production document in memory;
+// * SaveDrill: saving the open drill file (with its show file and the
+//   settings, as the save writes them), against formatting the same numbers
+//   and writing them.
+//
+// With GL_FLOOR_FRAME_MS set to the time of one frame of the GL floor
+// program (gl-floor) drawing the show, "budget_ratio" is the median of
+// command over twice the floor plus that frame: at most 1 where a command
+// costs no more than twice its floor and one frame. The script beside this
+// file (file-command-ratio) runs gl-floor and then this program.
+//
+// ShowMemory gives the resident size with the largest real show's number of
+// performers (358, in the biggest show's sets and counts) opened through
+// File > Open, over the same program idle with a new drill: "rss_ratio".
+// Run it alone, in a process of its own (--benchmark_filter=ShowMemory), or
+// the other cases' fixtures count too.
+//
+// Fixtures: the large production (400 performers, 60 sets, 2,478 counts) and
+// one shaped like the biggest real show (190 performers, 38 sets, 1,154
+// counts). Run under a display (xvfb-run).
+#include "DrillFloor.h"
+#include "PackageFloor.h"
+#include "PairedFloor.h"
+#include "app/Misc.h"
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
+#include "frame/DrillFrame.h"
+#include "sets/DrillSetListSingleton.h"
+#include "undo/UndoSingleton.h"
+#include "view/GL_Window.h"
+#include "view/PanelMain.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/eventfilter.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+
+#include <GL/gl.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using benchsupport::ProductionShape;
+
+// Answers every file dialog with the file the case chose and every question
+// with the case's answer, as a user clicking through at once would.
+class AnsweringPrompts : public UserPrompts
+{
+public:
+    wxString file;
+    // The show file asked for at a drill's first save.
+    wxString showFile;
+    int answer = wxNO;
+
+    int Ask(const wxString&, const wxString&, long) override { return answer; }
+    void Tell(const wxString&, const wxString&) override {}
+    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return file; }
+    wxString ChooseFileToSave(const wxString&, const wxString&, const wxString& wildcard) override
+    {
+        return wildcard.Contains("*.Sdr") ? showFile : file;
+    }
+    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return 0; }
+    OverwriteAnswer AskOverwrite(const wxString&) override { return OverwriteAnswer::Yes; }
+};
+
+AnsweringPrompts& Prompts()
+{
+    static AnsweringPrompts* const prompts = [] {
+        auto made = std::make_unique<AnsweringPrompts>();
+        AnsweringPrompts* const kept = made.get();
+        SeamSlot<UserPrompts>::Set(std::move(made));
+        return kept;
+    }();
+    return *prompts;
+}
+
+// The main window, shown, its field view set up, with a new drill; made
+// after the fixtures, which are built beside an empty production.
+DrillFrame& Frame()
+{
+    static DrillFrame* const frame = [] {
+        benchsupport::StartToolkit();
+        wxInitAllImageHandlers();
+        Prompts();
+        auto* made = new DrillFrame;
+        made->Show();
+        PanelMain* panel = made->GetPanelMain();
+        for (int i = 0; i < 100 && !panel->GetGLWindow()->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+        if (!panel->IsInitialized())
+            panel->Initialize();
+        if (GetDrillSetList().GetNumberOfSets() == 0)
+            made->NewDrill();
+        return made;
+    }();
+    return *frame;
+}
+
+// Counts the paint events the toolkit sends to any window.
+class PaintCounter : public wxEventFilter
+{
+public:
+    PaintCounter() { wxEvtHandler::AddFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT)
+            ++paints;
+        return Event_Skip;
+    }
+    unsigned paints = 0;
+};
+
+unsigned Paints()
+{
+    static PaintCounter* const counter = new PaintCounter;
+    return counter->paints;
+}
+
+// Runs the toolkit's event loop, where its frame clock sends the paints,
+// until no paint came for a while (at most a few seconds: nothing here
+// paints on its own); the moment the last paint ended (its GL work
+// finished), or `since` when none came.
+std::chrono::steady_clock::time_point DrawPending(std::chrono::steady_clock::time_point since)
+{
+    using Clock = std::chrono::steady_clock;
+    auto end = since;
+    auto quiet = Clock::now();
+    const auto limit = quiet + std::chrono::seconds(3);
+    while (Clock::now() - quiet < std::chrono::milliseconds(60) && Clock::now() < limit)
+    {
+        const unsigned before = Paints();
+        wxTheApp->Yield(true);
+        if (Paints() == before)
+        {
+            wxMilliSleep(1);
+            continue;
+        }
+        glFinish();
+        end = quiet = Clock::now();
+    }
+    return end;
+}
+
+// Sends a menu command to the main window; the seconds from the command to
+// the end of the last paint it caused.
+double Command(int id)
+{
+    const auto start = std::chrono::steady_clock::now();
+    wxCommandEvent event(wxEVT_MENU, id);
+    Frame().ProcessWindowEvent(event);
+    const auto end = DrawPending(std::chrono::steady_clock::now());
+    return std::chrono::duration<double>(end - start).count();
+}
+
+// One frame of the GL floor drawing the show, in seconds; 0 when not given.
+double FloorFrameSeconds()
+{
+    const char* ms = std::getenv("GL_FLOOR_FRAME_MS");
+    return ms ? std::atof(ms) / 1000.0 : 0.0;
+}
+
+// Runs the case's command against its floor; false (and the case stopped
+// with an error) when the command did not leave the show it should.
+template <class Floor, class Done>
+void Run(benchmark::State& state, Floor floor, int command, Done done)
+{
+    // Twice first, untimed: every timed command then replaces a production
+    // of its own size, and the heap has grown to what that needs.
+    for (int warm = 0; warm < 2; ++warm)
+        Command(command);
+    if (!done())
+    {
+        state.SkipWithError("the command did not leave the expected show");
+        return;
+    }
+    benchsupport::PairedFloor paired(state);
+    if (const double frame = FloorFrameSeconds(); frame > 0.0)
+        paired.SetBudget(2.0, frame);
+    for (auto _ : state)
+    {
+        paired.Floor(floor);
+        const double seconds = Command(command);
+        state.SetIterationTime(seconds);
+        paired.Record(seconds);
+    }
+}
+
+bool ShowsSets(const ProductionShape& shape)
+{
+    return GetDrillSetList().GetNumberOfSets() == shape.sets;
+}
+
+void OpenDrill(benchmark::State& state, ProductionShape shape)
+{
+    const benchsupport::Drill& drill = benchsupport::DrillOf(shape);
+    srd::misc::WriteFileAtomically(drill.path, drill.bytes);
+    Frame();
+    Prompts().file = drill.path;
+    Prompts().answer = wxNO;
+    Run(state, [&drill] { benchsupport::ParseTokens(drill.path); }, wxID_OPEN, [&shape] { return ShowsSets(shape); });
+}
+
+void OpenPackage(benchmark::State& state, ProductionShape shape)
+{
+    const benchsupport::Package& package = benchsupport::PackageOf(shape);
+    benchsupport::ParseFloor floor(package);
+    Frame();
+    Prompts().file = package.path;
+    Prompts().answer = wxNO;
+    Run(state, [&floor] { floor.Parse(); }, wxID_OPEN, [&shape] { return ShowsSets(shape); });
+}
+
+void SaveDrill(benchmark::State& state, ProductionShape shape)
+{
+    const benchsupport::Drill& drill = benchsupport::DrillOf(shape);
+    srd::misc::WriteFileAtomically(drill.path, drill.bytes);
+    Frame();
+    Prompts().file = drill.path;
+    Prompts().showFile = drill.path + ".Sdr";
+    Prompts().answer = wxNO;
+    Command(wxID_OPEN);
+    // The save writes the drill where it was opened; replacing it is agreed.
+    Prompts().answer = wxYES;
+    const std::vector<benchsupport::Token> tokens = benchsupport::TokensOf(drill.bytes);
+    const wxString floorPath = drill.path + ".floor";
+    Run(
+        state, [&] { srd::misc::WriteFileAtomically(floorPath, benchsupport::Format(tokens)); }, wxID_SAVE,
+        [&drill] { return wxFileExists(drill.path) && GetUndoSingleton()->IsSaved(); });
+}
+
+// The process's resident size in bytes.
+double ResidentBytes()
+{
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
+    {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+void ShowMemory(benchmark::State& state)
+{
+    Frame();
+    DrawPending(std::chrono::steady_clock::now());
+    const double idle = ResidentBytes();
+    const ProductionShape largestShow{358, benchsupport::kBiggestShowShape.sets, benchsupport::kBiggestShowShape.counts};
+    {
+        // Built, written and dropped; the heap the building took given back,
+        // as the program never had it.
+        const benchsupport::Drill drill = benchsupport::MakeDrill(largestShow);
+        srd::misc::WriteFileAtomically(drill.path, drill.bytes);
+        Prompts().file = drill.path;
+    }
+    malloc_trim(0);
+    Prompts().answer = wxNO;
+    for (auto _ : state)
+        Command(wxID_OPEN);
+    if (!ShowsSets(largestShow))
+        state.SkipWithError("the show did not open");
+    const double open = ResidentBytes();
+    state.counters["idle_mb"] = idle / 1e6;
+    state.counters["show_mb"] = open / 1e6;
+    state.counters["rss_ratio"] = open / idle;
+}
+
+constexpr ProductionShape kLarge = benchsupport::kLargeShape;
+constexpr ProductionShape kShow = benchsupport::kBiggestShowShape;
+} // namespace
+
+#define STRIDERA_COMMAND_BENCH(func, name, shape) \
+    BENCHMARK_CAPTURE(func, name, shape)->Unit(benchmark::kMillisecond)->UseManualTime()
+
+STRIDERA_COMMAND_BENCH(OpenDrill, large, kLarge);
+STRIDERA_COMMAND_BENCH(OpenDrill, show190, kShow);
+STRIDERA_COMMAND_BENCH(OpenPackage, large, kLarge);
+STRIDERA_COMMAND_BENCH(OpenPackage, show190, kShow);
+STRIDERA_COMMAND_BENCH(SaveDrill, large, kLarge);
+STRIDERA_COMMAND_BENCH(SaveDrill, show190, kShow);
+BENCHMARK(ShowMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,36 @@
+#pragma once
+// A stream onto a file that is written whole or not at all: it writes to a
+// temporary file beside the target, and Commit flushes that to the disk
+// before renaming it over the target, so that a crash after a save reported
+// as done never leaves a file whose content is still only in memory. A
+// stream destroyed without Commit leaves the target as it was.
+
+#include <wx/file.h>
+#include <wx/stream.h>
+
+class AtomicFileOutputStream : public wxOutputStream
+{
+public:
+    explicit AtomicFileOutputStream(const wxString& path);
+    AtomicFileOutputStream(const AtomicFileOutputStream&) = delete;
+    AtomicFileOutputStream& operator=(const AtomicFileOutputStream&) = delete;
+
+    bool IsOk() const override;
+    // Flushes the temporary file to the disk, then renames it over the
+    // target; false (the target as it was) when either fails.
+    bool Commit();
+    // Drops what was written; the target stays as it was.
+    void Discard();
+    bool Close() override { return Commit(); }
+
+    wxFileOffset GetLength() const override { return _file.Length(); }
+    bool IsSeekable() const override { return true; }
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override;
+    wxFileOffset OnSysSeek(wxFileOffset position, wxSeekMode mode) override { return _file.Seek(position, mode); }
+    wxFileOffset OnSysTell() const override { return _file.Tell(); }
+
+private:
+    wxTempFile _file;
+};

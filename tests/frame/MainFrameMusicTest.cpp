@@ -1,0 +1,181 @@
+// Music through the real main window: File > Load Music attaches the music to
+// the drill (Sync Music follows), a saved drill, its package and a reopened
+// drill keep it, and a new drill or a drill without music plays none.
+#include "MainFrameFixture.h"
+
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "platform/RecordingAudioOutput.h"
+#include "sets/DrillSetListSingleton.h"
+#include "support/SoundFiles.h"
+#include "support/TestFiles.h"
+#include "timeline/AudioEngine.h"
+#include "timeline/DrillMediaCtrl.h"
+#include "timeline/TimelineModel.h"
+
+#include <boost/make_shared.hpp>
+
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+
+namespace
+{
+constexpr int kLoadMusic = 1011;
+constexpr int kSyncMusic = 1202;
+
+class MainFrameMusicTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        // As the application does once the window is made.
+        frame->UseOwnTimelineModel();
+        DrillSetListSingleton& sets = GetDrillSetList();
+        for (int set = 1; set <= 3; ++set)
+            sets.AddNewSet(8, -1, false, true);
+        auto performer = boost::make_shared<Performer>();
+        performer->SetName("1");
+        for (int set = 1; set <= 3; ++set)
+            performer->SetPositionFromVector(VECTOR3(1.0f, 1.0f * set, 0.0f), set, 0);
+        PerformerListSingleton::GetInstance()->AppendPerformer(performer);
+        sets.SetCurrentSetAndCount(1, 0);
+        folder = wxString::FromUTF8(testsupport::TempFolder("music-show"));
+    }
+
+    bool Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        return frame->ProcessWindowEvent(event);
+    }
+
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        frame->ProcessWindowEvent(update);
+        return update.GetEnabled();
+    }
+
+    wxString WriteTone(const wxString& name)
+    {
+        const wxString path = folder + "/" + name;
+        EXPECT_TRUE(testsupport::WriteTone(path.utf8_string(), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 44100));
+        return path;
+    }
+
+    static TimelineModel& Timeline() { return *GetDrillSetList().GetTimelineModel(); }
+    static bool PlayerHolds(const wxString& path)
+    {
+        DrillMediaCtrl* player = DrillMediaCtrl::GetInstance();
+        return player->IsLoaded() && player->GetPath() == path && player->Length() > 0;
+    }
+
+    wxString folder;
+};
+} // namespace
+
+TEST_F(MainFrameMusicTest, LoadedMusicBelongsToTheDrillThroughSaveReopenAndExport)
+{
+    EXPECT_FALSE(Enabled(kSyncMusic));
+    const wxString tone = WriteTone("Opener.wav");
+    prompts->files = {tone};
+    EXPECT_TRUE(Command(kLoadMusic));
+    EXPECT_TRUE(PlayerHolds(tone));
+    EXPECT_EQ(Timeline().GetMusicPath(), tone);
+    EXPECT_TRUE(Enabled(kSyncMusic));
+    EXPECT_TRUE(prompts->told.empty());
+
+    // Save As, no show file; a new drill lets the music go.
+    const wxString drill = folder + "/Show.drl";
+    prompts->files = {drill, wxString()};
+    EXPECT_TRUE(Command(wxID_SAVEAS));
+    ASSERT_TRUE(wxFileExists(drill));
+    const wxString package = folder + "/Show.drlx";
+    ASSERT_TRUE(frame->SaveDrlxRapid(package, 1, 3));
+    EXPECT_TRUE(Command(wxID_NEW));
+    EXPECT_FALSE(DrillMediaCtrl::GetInstance()->IsLoaded());
+    EXPECT_TRUE(Timeline().GetMusicPath().empty());
+    EXPECT_FALSE(Enabled(kSyncMusic));
+
+    // The drill file opens with its music.
+    prompts->files = {drill};
+    EXPECT_TRUE(Command(wxID_OPEN));
+    ASSERT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
+    EXPECT_TRUE(PlayerHolds(tone));
+    EXPECT_EQ(Timeline().GetMusicPath(), tone);
+    EXPECT_TRUE(Enabled(kSyncMusic));
+
+    // So does the package exported from it.
+    EXPECT_TRUE(Command(wxID_NEW));
+    prompts->files = {package};
+    EXPECT_TRUE(Command(wxID_OPEN));
+    ASSERT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
+    EXPECT_TRUE(PlayerHolds(tone));
+    EXPECT_EQ(Timeline().GetMusicPath(), tone);
+}
+
+// Opening a drill or a package saved without music, after a drill with
+// music, leaves no music to play.
+TEST_F(MainFrameMusicTest, AProductionWithoutMusicPlaysNoneOfThePreviousOne)
+{
+    const wxString silentDrill = folder + "/Silent.drl";
+    prompts->files = {silentDrill, wxString()};
+    EXPECT_TRUE(Command(wxID_SAVEAS));
+    const wxString silentPackage = folder + "/Silent.drlx";
+    ASSERT_TRUE(frame->SaveDrlxRapid(silentPackage, 1, 3));
+    const wxString withMusic = folder + "/WithMusic.drl";
+    for (const wxString& silent : {silentDrill, silentPackage})
+    {
+        SCOPED_TRACE(silent);
+        prompts->files = {WriteTone("Closer.wav")};
+        EXPECT_TRUE(Command(kLoadMusic));
+        ASSERT_TRUE(DrillMediaCtrl::GetInstance()->IsLoaded());
+        prompts->files = {withMusic, wxString()};
+        EXPECT_TRUE(Command(wxID_SAVEAS));
+
+        prompts->files = {silent};
+        EXPECT_TRUE(Command(wxID_OPEN));
+        ASSERT_TRUE(frame->GetTitle().Contains(wxFileName(silent).GetFullName()));
+        EXPECT_FALSE(DrillMediaCtrl::GetInstance()->IsLoaded());
+        EXPECT_TRUE(Timeline().GetMusicPath().empty());
+        EXPECT_FALSE(Enabled(kSyncMusic));
+    }
+}
+
+// A show archive that cannot be read leaves the open drill as it was, its
+// music too.
+TEST_F(MainFrameMusicTest, ARefusedShowArchiveLeavesTheDrillItsMusic)
+{
+    const wxString tone = WriteTone("Finale.wav");
+    prompts->files = {tone};
+    EXPECT_TRUE(Command(kLoadMusic));
+    const wxString archive = folder + "/Broken.stridera";
+    wxFFile(archive, "w").Write("not an archive");
+    prompts->files = {archive};
+    EXPECT_TRUE(Command(wxID_OPEN));
+    EXPECT_EQ(Timeline().GetMusicPath(), tone);
+    EXPECT_TRUE(PlayerHolds(tone));
+    EXPECT_TRUE(Enabled(kSyncMusic));
+}
+
+// On a machine whose sound output does not open, music is still attached;
+// the user is told that it will not be heard.
+TEST_F(MainFrameMusicTest, WithoutASoundOutputMusicIsAttachedAndTheUserTold)
+{
+    const AudioEngine::OutputMaker previous = AudioEngine::SetOutputMaker([] {
+        auto output = std::make_unique<RecordingAudioOutput>();
+        output->SetHasDevice(false);
+        return std::unique_ptr<AudioOutput>(std::move(output));
+    });
+    DrillMediaCtrl::DestroyInstance();
+    const wxString tone = WriteTone("Ballad.wav");
+    prompts->files = {tone};
+    EXPECT_TRUE(Command(kLoadMusic));
+    EXPECT_TRUE(PlayerHolds(tone));
+    EXPECT_EQ(Timeline().GetMusicPath(), tone);
+    EXPECT_TRUE(Enabled(kSyncMusic));
+    ASSERT_EQ(prompts->told.size(), 1u);
+    EXPECT_TRUE(prompts->told[0].Contains("sound output")) << prompts->told[0];
+    DrillMediaCtrl::DestroyInstance();
+    AudioEngine::SetOutputMaker(previous);
+}

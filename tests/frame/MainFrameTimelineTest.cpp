@@ -1,0 +1,180 @@
+// The timeline pane in the real main window: the Loop menu item and the
+// pane's loop toggle show one state, the focus toggles show and hide the
+// focus on the field at once (read back from the screen), and dragging the
+// tool range on the strip refreshes the open tool's panel.
+#include "MainFrameFixture.h"
+
+
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/PerformerFocus.h"
+#include "sets/Subset.h"
+#include "support/ScreenPixels.h"
+#include "timeline/PanelTimeline.h"
+#include "timeline/Timeline.h"
+#include "timeline/TimelineModel.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolPanel.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/paths/ToolCascade.h"
+
+#include <boost/make_shared.hpp>
+
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+
+namespace
+{
+constexpr int kLoop = 1221;
+constexpr int kCascadeTool = 832;
+
+class MainFrameTimelineTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        frame->UseOwnTimelineModel();
+        DrillSetListSingleton& sets = GetDrillSetList();
+        for (int set = 1; set <= 3; ++set)
+            sets.AddNewSet(8, -1, false, true);
+        for (int number = 1; number <= 2; ++number)
+        {
+            auto performer = boost::make_shared<Performer>();
+            performer->SetName(std::to_string(number));
+            performer->SetInstrument("Trumpet");
+            for (int set = 1; set <= 3; ++set)
+                performer->SetPositionFromVector(VECTOR3(3.0f * number - 4.5f, 0.0f, 0.0f), set, 0);
+            PerformerListSingleton::GetInstance()->AppendPerformer(performer);
+        }
+        sets.SetCurrentSetAndCount(1, 0);
+        Timeline().CalculateSetAndCount();
+    }
+
+    PanelTimeline* Pane() { return dynamic_cast<PanelTimeline*>(frame->GetTimelinePane()); }
+    static TimelineModel& Timeline() { return *GetDrillSetList().GetTimelineModel(); }
+
+    bool Command(int id, bool checked = false)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetInt(checked);
+        return frame->ProcessWindowEvent(event);
+    }
+
+    bool MenuChecks(int id)
+    {
+        wxUpdateUIEvent update(id);
+        frame->ProcessWindowEvent(update);
+        return update.GetChecked();
+    }
+
+    wxToggleButton* Toggle(int id) { return wxDynamicCast(Pane()->FindWindow(id), wxToggleButton); }
+
+    // A user's click on a toggle of the pane: it flips, then its command.
+    void Click(int id)
+    {
+        wxToggleButton* toggle = Toggle(id);
+        toggle->SetValue(!toggle->GetValue());
+        wxCommandEvent event(wxEVT_TOGGLEBUTTON, id);
+        event.SetEventObject(toggle);
+        toggle->ProcessWindowEvent(event);
+    }
+
+    // A left press, a drag and a release on the strip.
+    void DragOnStrip(const wxPoint& from, const wxPoint& to)
+    {
+        wxWindow* strip = Pane()->GetStrip();
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetPosition(from);
+        press.SetLeftDown(true);
+        strip->ProcessWindowEvent(press);
+        wxMouseEvent drag(wxEVT_MOTION);
+        drag.SetPosition(to);
+        drag.SetLeftDown(true);
+        strip->ProcessWindowEvent(drag);
+        wxMouseEvent release(wxEVT_LEFT_UP);
+        release.SetPosition(to);
+        strip->ProcessWindowEvent(release);
+    }
+};
+
+// Pixels of the primary focus's colour (magenta) within the radius.
+int FocusPixelsNear(const wxImage& shot, const wxPoint& at, int radius)
+{
+    int found = 0;
+    for (int y = at.y - radius; y <= at.y + radius; ++y)
+        for (int x = at.x - radius; x <= at.x + radius; ++x)
+            if (x >= 0 && y >= 0 && x < shot.GetWidth() && y < shot.GetHeight() && shot.GetRed(x, y) > 170 &&
+                shot.GetGreen(x, y) < 80 && shot.GetBlue(x, y) > 140)
+                ++found;
+    return found;
+}
+} // namespace
+
+TEST_F(MainFrameTimelineTest, LoopItemAndTheLoopToggleShowOneState)
+{
+    ASSERT_NE(Toggle(kLoop), nullptr);
+    for (bool loop : {true, false})
+    {
+        SCOPED_TRACE(loop);
+        EXPECT_TRUE(Command(kLoop, loop));
+        EXPECT_EQ(Timeline().IsLooping(), loop);
+        EXPECT_EQ(Toggle(kLoop)->GetValue(), loop);
+        EXPECT_EQ(MenuChecks(kLoop), loop);
+    }
+    Click(kLoop);
+    EXPECT_TRUE(Timeline().IsLooping());
+    EXPECT_TRUE(MenuChecks(kLoop));
+}
+
+TEST_F(MainFrameTimelineTest, FocusTogglesShowAndHideTheFocusOnTheFieldAtOnce)
+{
+    // Clear of the other windows that tests read back from the screen.
+    frame->SetSize(wxRect(0, 700, 590, 480));
+    frame->Raise();
+    GL_Window* view = ShowTopView();
+    GetDrillSetList().GetSubset(1, 0)->GetPerformerFocus().SetFocusPerformer(1208, "Trumpet");
+    frame->UpdateDisplay();
+    const wxPoint at = TopViewPoint(*view, -1.5f, 0.0f);
+    const wxImage shown =
+        testsupport::CaptureWindowWhen(view, [&](const wxImage& shot) { return FocusPixelsNear(shot, at, 8) > 0; });
+    ASSERT_GT(FocusPixelsNear(shown, at, 8), 0) << "the primary focus is drawn at the performer";
+
+    Click(PanelTimeline::kPrimaryFocus);
+    EXPECT_FALSE(Timeline().IsFocusShown(0));
+    const wxImage hidden =
+        testsupport::CaptureWindowWhen(view, [&](const wxImage& shot) { return FocusPixelsNear(shot, at, 8) == 0; });
+    EXPECT_EQ(FocusPixelsNear(hidden, at, 8), 0) << "hidden without another redraw";
+
+    Click(PanelTimeline::kPrimaryFocus);
+    const wxImage again =
+        testsupport::CaptureWindowWhen(view, [&](const wxImage& shot) { return FocusPixelsNear(shot, at, 8) > 0; });
+    EXPECT_GT(FocusPixelsNear(again, at, 8), 0);
+}
+
+TEST_F(MainFrameTimelineTest, DraggingTheToolRangeRefreshesTheOpenToolsPanel)
+{
+    EXPECT_TRUE(Command(wxID_SELECTALL));
+    EXPECT_TRUE(Command(kCascadeTool));
+    ToolPanel* panel = ToolSingleton::GetInstance()->GetTool()->GetPanel();
+    ASSERT_NE(panel, nullptr);
+    // The text field of the panel's "first count of the step-off" spin.
+    wxWindow* spin = panel->FindWindow(ToolCascade::kChangedStepoffFirstCount);
+    ASSERT_NE(spin, nullptr);
+    wxTextCtrl* firstStep = nullptr;
+    for (wxWindow* child : spin->GetChildren())
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+            firstStep = text;
+    ASSERT_NE(firstStep, nullptr);
+    const wxString before = firstStep->GetValue();
+
+    // The range's start marker, moved to count 4 of set 1.
+    const DrillTimeRange& range = Timeline().GetToolRange();
+    const wxRect marker = range.GetStart().markerRect;
+    const int target = Timeline().GetCountPositions().at(4);
+    DragOnStrip(wxPoint(marker.x + marker.width / 2, marker.y + marker.height / 2), wxPoint(target, 12));
+    EXPECT_EQ(range.GetStart().count, 4);
+    EXPECT_EQ(firstStep->GetValue(), "4");
+    EXPECT_NE(firstStep->GetValue(), before);
+}

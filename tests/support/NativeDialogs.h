@@ -1,0 +1,29 @@
+#pragma once
+// Answers the toolkit's native modal dialogs (the print and page setup
+// dialogs of GTK), which are no windows of the toolkit's own: while one is
+// alive, any such dialog shown is cancelled as a user's Cancel button would,
+// from inside its modal loop.
+
+#include <string>
+#include <vector>
+
+namespace testsupport
+{
+class NativeDialogCanceller
+{
+public:
+    NativeDialogCanceller();
+    ~NativeDialogCanceller();
+    NativeDialogCanceller(const NativeDialogCanceller&) = delete;
+    NativeDialogCanceller& operator=(const NativeDialogCanceller&) = delete;
+
+    // The type names of the dialogs cancelled, in turn ("GtkPrintUnixDialog").
+    const std::vector<std::string>& Cancelled() const { return _cancelled; }
+
+private:
+    static int prv_Poll(void* self);
+
+    std::vector<std::string> _cancelled;
+    unsigned _source = 0;
+};
+} // namespace testsupport
