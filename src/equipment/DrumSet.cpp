@@ -196,31 +196,11 @@ bool DrumSet::LoadDrumSet()
 
 bool DrumSet::LoadProfile(const wxFileName& file)
 {
-    std::unique_ptr<wxFFileInputStream> in;
+    std::string bytes;
+    const PackageZip::Entry read = PackageZip::ReadNamedEntry(file.GetFullPath(), kDrumSetProfileEntry, bytes);
+    bool result = read != PackageZip::Entry::kFailed;
+    if (read == PackageZip::Entry::kRead)
     {
-        wxLogNull quiet;
-        in = std::make_unique<wxFFileInputStream>(file.GetFullPath(), "rb");
-    }
-    if (!in->IsOk())
-    {
-        wxLogError("Cannot open file '%s'.", file.GetFullName());
-        return false;
-    }
-    bool result = true;
-    int entries = 0;
-    wxZipInputStream zip(*in, wxConvUTF8);
-    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
-    {
-        const wxString name = entry->GetName(wxPATH_UNIX);
-        std::string bytes;
-        if (++entries > PackageZip::kMaxEntries || !PackageZip::ReadEntry(zip, bytes))
-        {
-            wxLogError("Cannot read archive entry '%s'.", name);
-            result = false;
-            break;
-        }
-        if (name != kDrumSetProfileEntry)
-            continue;
         wxXmlDocument profile;
         if (EquipmentXml::Load(bytes, profile))
             ParseXmlDocumentDrumSet(profile);
@@ -229,10 +209,7 @@ bool DrumSet::LoadProfile(const wxFileName& file)
             wxLogError("Drumset XML format is bad.");
             result = false;
         }
-        break;
     }
-    if (result && zip.GetLastError() == wxSTREAM_READ_ERROR)
-        result = false;
     if (result)
         _fileName = file;
     else

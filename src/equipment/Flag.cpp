@@ -31,6 +31,12 @@ namespace
 // The loader number the texture slots of flags carry in their debug lines.
 constexpr int kFlagTextures = 4;
 
+// An image file the user names; false when it is missing or unreadable.
+bool ReadImageFile(const wxFileName& file, wxImage& image)
+{
+    return file.FileExists() && ImageFile::Load(file.GetFullPath(), image);
+}
+
 const char* const kFlagProfileEntry = "Flag.flg";
 const char* const kFlagClothEntry = "Flag.xrf";
 const char* const kFlagPoleEntry = "Pole.xrf";
@@ -156,7 +162,7 @@ void Flag::SetShape(const wxImage& image)
 bool Flag::LoadTexture(const wxFileName& file)
 {
     wxImage image;
-    if (!file.FileExists() || !ImageFile::Load(file.GetFullPath(), image))
+    if (!ReadImageFile(file, image))
         return false;
     SetTexture(image);
     return true;
@@ -165,7 +171,7 @@ bool Flag::LoadTexture(const wxFileName& file)
 bool Flag::LoadShape(const wxFileName& file)
 {
     wxImage image;
-    if (!file.FileExists() || !ImageFile::Load(file.GetFullPath(), image))
+    if (!ReadImageFile(file, image))
         return false;
     SetShape(image);
     return true;
@@ -174,7 +180,7 @@ bool Flag::LoadShape(const wxFileName& file)
 bool Flag::LoadBanner(const wxFileName& file)
 {
     wxImage image;
-    if (!file.FileExists() || !ImageFile::Load(file.GetFullPath(), image))
+    if (!ReadImageFile(file, image))
         return false;
     _banner = image.Scale(kBannerWidth, kBannerHeight, wxIMAGE_QUALITY_HIGH);
     return true;
@@ -391,40 +397,20 @@ bool Flag::LoadFlag()
 
 bool Flag::LoadProfile(const wxFileName& file)
 {
-    std::unique_ptr<wxFFileInputStream> in;
-    {
-        wxLogNull quiet;
-        in = std::make_unique<wxFFileInputStream>(file.GetFullPath(), "rb");
-    }
-    if (!in->IsOk())
-    {
-        wxLogError("Cannot open file '%s'.", file.GetFullPath());
+    std::string bytes;
+    const PackageZip::Entry read = PackageZip::ReadNamedEntry(file.GetFullPath(), kFlagProfileEntry, bytes);
+    if (read == PackageZip::Entry::kFailed)
         return false;
-    }
-    wxZipInputStream zip(*in, wxConvUTF8);
-    int entries = 0;
-    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+    if (read == PackageZip::Entry::kRead)
     {
-        const wxString name = entry->GetName(wxPATH_UNIX);
-        std::string bytes;
-        if (++entries > PackageZip::kMaxEntries || !PackageZip::ReadEntry(zip, bytes))
-        {
-            wxLogError("Cannot read archive entry '%s'.", name);
-            return false;
-        }
-        if (name != kFlagProfileEntry)
-            continue;
         wxXmlDocument profile;
         if (!EquipmentXml::Load(bytes, profile))
         {
-            wxLogError("LoadFlag: %s is not an XML document", name);
+            wxLogError("LoadFlag: %s is not an XML document", kFlagProfileEntry);
             return false;
         }
         ReadXmlDocumentFlag(profile);
-        break;
     }
-    if (zip.GetLastError() == wxSTREAM_READ_ERROR)
-        return false;
     _fileName = file;
     return true;
 }

@@ -63,6 +63,35 @@ bool PackageZip::ReadEntry(wxInputStream& in, std::string& bytes)
     return bytes.size() <= kMaxEntryBytes && in.GetLastError() != wxSTREAM_READ_ERROR;
 }
 
+PackageZip::Entry PackageZip::ReadNamedEntry(const wxString& path, const wxString& name, std::string& bytes)
+{
+    std::unique_ptr<wxFFileInputStream> in;
+    {
+        wxLogNull quiet;
+        in = std::make_unique<wxFFileInputStream>(path, "rb");
+    }
+    if (!in->IsOk())
+    {
+        wxLogError("Cannot open file '%s'.", path);
+        return Entry::kFailed;
+    }
+    wxZipInputStream zip(*in, wxConvUTF8);
+    int entries = 0;
+    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+    {
+        const wxString entryName = entry->GetName(wxPATH_UNIX);
+        if (++entries > kMaxEntries || !ReadEntry(zip, bytes))
+        {
+            wxLogError("Cannot read archive entry '%s'.", entryName);
+            return Entry::kFailed;
+        }
+        if (entryName == name)
+            return Entry::kRead;
+    }
+    bytes.clear();
+    return zip.GetLastError() == wxSTREAM_READ_ERROR ? Entry::kFailed : Entry::kAbsent;
+}
+
 bool PackageZip::DecodePng(const std::string& bytes, wxImage& image)
 {
     const std::optional<ImageFile::Declared> declared = ImageFile::ReadDeclared(bytes);

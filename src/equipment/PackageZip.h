@@ -33,6 +33,16 @@ public:
     // Reads the rest of the stream (an open entry) whole. False when it
     // cannot be read or holds more than kMaxEntryBytes.
     static bool ReadEntry(wxInputStream& in, std::string& bytes);
+    // Reads the entry of that name from the package file, reading each
+    // entry before it within the bounds above. kAbsent when the package has
+    // no such entry; kFailed (logged) when the file cannot be opened or read.
+    enum class Entry
+    {
+        kRead,
+        kAbsent,
+        kFailed
+    };
+    static Entry ReadNamedEntry(const wxString& path, const wxString& name, std::string& bytes);
     // Decodes PNG bytes whose sides are 1 to kMaxImageSide; false (nothing
     // logged) for anything else.
     static bool DecodePng(const std::string& bytes, wxImage& image);

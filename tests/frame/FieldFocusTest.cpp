@@ -5,6 +5,7 @@
 
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/PumpEvents.h"
 #include "support/TestFiles.h"
 #include "undo/UndoSingleton.h"
 
@@ -45,6 +46,9 @@ protected:
     }
 
     // Lets the toolkit deliver what was typed.
+    // Pumps events for a while and, when a progress dialog has closed, until
+    // the display has made the main window active again: the focus shows
+    // only in an active window, and a busy display gives it back late.
     static void LetTheToolkitRun()
     {
         for (int i = 0; i < 30; ++i)
@@ -52,6 +56,7 @@ protected:
             wxTheApp->Yield(true);
             wxMilliSleep(10);
         }
+        testsupport::PumpUntil([] { return wxWindow::FindFocus() != nullptr; }, 3000);
     }
 
     // Space typed on the display, wherever the focus is.
