@@ -129,6 +129,9 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
     auto* printMode = dynamic_cast<ToolPMPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
     ASSERT_NE(printMode, nullptr);
     Click(printMode->FindWindow(ToolPMPanel::kDotSheetTool));
+    // The button queues the switch: the tool changes once the loop runs.
+    testsupport::PumpUntil([] { return ToolSingleton::GetInstance()->GetToolId() == ToolPrintDotSheet::kToolId; },
+                           3000);
     ASSERT_EQ(ToolSingleton::GetInstance()->GetToolId(), ToolPrintDotSheet::kToolId);
     auto* panel = dynamic_cast<ToolPDSPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
     ASSERT_NE(panel, nullptr);

@@ -119,7 +119,7 @@ protected:
     static bool KeepFirstPage(const wxString& path, const std::string& name)
     {
         wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        const std::string command = "pdftoppm -f 1 -l 1 -r 72 -png -singlefile '" + std::string(path.utf8_str()) +
+        const std::string command = "pdftoppm -f 1 -l 1 -r 110 -png -singlefile '" + std::string(path.utf8_str()) +
                                     "' artefacts/" + name + " 2>&1";
         return std::system(command.c_str()) == 0 && wxFileExists("artefacts/" + name + ".png");
     }
@@ -132,13 +132,26 @@ protected:
     void SetUp() override
     {
         MainFrameFixture::SetUp();
+        frame->UseOwnTimelineModel();
+        // The views set up as at start (the performers' markers with
+        // them), then a new drill, whose first page fits its sheet; the
+        // sets added after it take its page view.
+        ShowTopView();
+        SendCommand(frame, wxID_NEW);
         WriteShow(*frame);
         GetUndoSingleton()->ClearAll();
         SendCommand(frame, PanelMain::kPrintedPage);
         testsupport::PumpFor(100);
         page = frame->GetDrillPanel();
         // The page has been painted once: its lock icon has its place.
-        testsupport::PumpUntil([this] { return page && !page->GetLockIconRect().IsEmpty(); }, 5000);
+        testsupport::PumpUntil(
+            [this] {
+                wxYield();
+                if (page)
+                    page->Update();
+                return page && !page->GetLockIconRect().IsEmpty();
+            },
+            5000);
     }
 
     DrillPanel* page = nullptr;
@@ -207,10 +220,13 @@ TEST_F(PrintedPageTest, InPrintModeTheWriterZoomsAddsATextBoxAndAnArrowAndSavesA
     EXPECT_GT(first.GetPrintUserScaleX(), scale);
     EXPECT_EQ(undo->GetUndoCount(), 1);
 
-    // A text box dragged out on the field and typed into.
+    // A text box dragged out on the field behind the performers and typed into.
     Click(panel->FindWindow(ToolPMPanel::kTextBoxTool));
+    // The button queues the switch: the tool changes once the loop runs.
+    testsupport::PumpUntil([] { return ToolSingleton::GetInstance()->GetToolId() == ToolPrintTxtCtrl::kToolId; },
+                           3000);
     ASSERT_EQ(ToolSingleton::GetInstance()->GetToolId(), ToolPrintTxtCtrl::kToolId);
-    Drag(page, page->FieldToPagePoint(-20.0f, 12.0f), page->FieldToPagePoint(4.0f, 6.0f));
+    Drag(page, page->FieldToPagePoint(-12.0f, 7.0f), page->FieldToPagePoint(4.0f, 3.0f));
     ASSERT_EQ(first.GetTextCtrls().size(), 1u);
     wxTextCtrl* typing = first.GetTextCtrls().front().GetTextControl();
     ASSERT_NE(typing, nullptr);
@@ -220,7 +236,7 @@ TEST_F(PrintedPageTest, InPrintModeTheWriterZoomsAddsATextBoxAndAnArrowAndSavesA
     // An arrow pointing at performer 3.
     ToolSingleton::GetInstance()->SetTool(ToolPrintArrow::kToolId);
     ASSERT_EQ(ToolSingleton::GetInstance()->GetToolId(), ToolPrintArrow::kToolId);
-    Drag(page, page->FieldToPagePoint(-10.0f, 8.0f), page->FieldToPagePoint(-2.0f, -3.0f));
+    Drag(page, page->FieldToPagePoint(-8.0f, 2.0f), page->FieldToPagePoint(-2.0f, -3.0f));
     ASSERT_EQ(first.GetPrintArrows().size(), 1u);
 
     SendCommand(frame, wxID_UNDO);

@@ -161,6 +161,9 @@ ToolPDSPanel::ToolPDSPanel(wxWindow* parent, DrillPanel* page) : ToolPanel(paren
         _eventHandler = new DotSheetEventHandler(_page, _printout);
         _eventHandler->SetPage(_currentPage);
         _page->PushEventHandler(_eventHandler);
+        // When the main window closes, its page view may go before this
+        // panel: the handler is taken off it while it can still be.
+        _page->Bind(wxEVT_DESTROY, &ToolPDSPanel::prv_OnPageDestroyed, this);
         _page->ShowNotesCtrl(false);
         _page->Refresh();
         _page->Update();
@@ -282,13 +285,24 @@ ToolPDSPanel::~ToolPDSPanel()
     _dotfolio->Unbind(wxEVT_CHECKBOX, &ToolPDSPanel::OnCheckDotfolioFormat, this);
     if (_page && _eventHandler)
     {
+        _page->Unbind(wxEVT_DESTROY, &ToolPDSPanel::prv_OnPageDestroyed, this);
         _page->RemoveEventHandler(_eventHandler);
-        delete _eventHandler;
-        _eventHandler = nullptr;
         _page->Refresh();
         _page->Update();
     }
+    delete _eventHandler;
+    _eventHandler = nullptr;
     delete _printout;
+}
+
+void ToolPDSPanel::prv_OnPageDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != _page)
+        return;
+    // The handler is deleted with this panel, not while it passes the event on.
+    _page->RemoveEventHandler(_eventHandler);
+    _page = nullptr;
 }
 
 void ToolPDSPanel::SetTool(ToolPrintDotSheet* tool)

@@ -128,6 +128,7 @@ private:
     void prv_SaveSettings();
     void prv_OnSaveTimer(wxTimerEvent& event);
     void prv_OnGridNameFocusLost(wxFocusEvent& event);
+    void prv_OnPageDestroyed(wxWindowDestroyEvent& event);
 
     PrintoutDotSheet* _printout = nullptr;
     DotSheetEventHandler* _eventHandler = nullptr;
