@@ -64,9 +64,9 @@ void PrintoutDotSheet::CountPeopleAndProps(int& people, int& props) const
             ++(performer->HasProp() ? props : people);
 }
 
-void PrintoutDotSheet::SetFontHeight(int size, float scale, bool pdf)
+void PrintoutDotSheet::SetFontHeight(int size, float scale)
 {
-    _font->SetPixelSize(wxSize(0, static_cast<int>((pdf ? size + 5 : size) * scale)));
+    _font->SetPixelSize(wxSize(0, static_cast<int>(size * scale)));
 }
 
 bool PrintoutDotSheet::OnBeginDocument(int startPage, int endPage)
@@ -93,7 +93,7 @@ bool PrintoutDotSheet::OnPrintPage(int page)
 
 void PrintoutDotSheet::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
 {
-    SetFontHeight(_fontSize, 1.0f, false);
+    SetFontHeight(_fontSize, 1.0f);
     GlobalSettings* settings = GlobalSettings::GetInstance();
     DotSheetRequest request;
     request.fontSize = _fontSize;

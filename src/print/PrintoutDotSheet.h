@@ -39,8 +39,8 @@ public:
     PerformerGroup* GetPerformersToPrint() const;
     void CountPeopleAndProps(int& people, int& props) const;
     static int GetRowsPerPage(int fontSize) { return DotSheetRequest::RowsPerPage(fontSize); }
-    // The sheet font's pixel height: size x scale, plus 5 into a PDF.
-    void SetFontHeight(int size, float scale, bool pdf);
+    // The sheet font's pixel height: size x scale.
+    void SetFontHeight(int size, float scale);
     const wxFont& GetFont() const { return *_font; }
 
     // Draws a page (from 1) of the table; a width below 1 means the DC's.

@@ -3,8 +3,7 @@
 // subset with its label, the performer's position, the rehearsal mark, the
 // measures, the counts in and out and the step size. A row where the
 // performer stands where the row before left him is grey, every other row
-// is shaded. Into a PDF the font is 5 units higher and every line lies one
-// font size lower.
+// is shaded.
 #include "print/PrintoutDotSheet.h"
 
 #include "app/GlobalSettings.h"
@@ -12,7 +11,6 @@
 #include "core/SeamSlot.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
-#include "platform/PdfDC.h"
 #include "print/DotSheetColumns.h"
 #include "print/DotSheetRows.h"
 #include "print/PageSetupSource.h"
@@ -79,9 +77,10 @@ void PrintoutDotSheet::DrawStepSizeText(wxDC& dc, const wxString& text, int x, i
 
 void PrintoutDotSheet::DrawDotSheet(wxDC& dc, int page, int width)
 {
-    const bool pdf = PdfDC::IsPdfDC(dc);
+    // A PDF page places and measures text as the screen and the printer do
+    // (by its top, at its pixel height), so the sheet draws alike on all.
     const int f = _fontSize;
-    SetFontHeight(f, 1.0f, pdf);
+    SetFontHeight(f, 1.0f);
     dc.SetTextBackground(wxColour(0, 0, 0, 0));
     GlobalSettings& settings = *GlobalSettings::GetInstance();
     const int format = settings.GetDotSheetFormat();
@@ -104,7 +103,7 @@ void PrintoutDotSheet::DrawDotSheet(wxDC& dc, int page, int width)
 
     if (_pages.empty() || page < 1 || page > static_cast<int>(_pages.size()))
     {
-        SetFontHeight(f, 2.0f, pdf);
+        SetFontHeight(f, 2.0f);
         dc.SetFont(*_font);
         DrawCentredText(dc, _("No dots to display"), static_cast<int>(pageWidth / 2), target.y / 2);
         return;
@@ -115,7 +114,6 @@ void PrintoutDotSheet::DrawDotSheet(wxDC& dc, int page, int width)
     int quadrant = 0;
     VECTOR3 previous(0.0f, 0.0f, 0.0f);
     int y = 0;
-    const int lowered = pdf ? f : 0;
     dc.SetFont(*_font);
     dc.SetBrush(wxBrush(wxColour(220, 220, 220)));
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -142,39 +140,40 @@ void PrintoutDotSheet::DrawDotSheet(wxDC& dc, int page, int width)
         if (!performer)
             continue;
         const auto rightAligned = [&](const wxString& text) {
-            dc.DrawText(text, static_cast<int>(sheetWidth - dc.GetTextExtent(text).x + x), lowered + y);
+            dc.DrawText(text, static_cast<int>(sheetWidth - dc.GetTextExtent(text).x + x), y);
         };
         rightAligned(ProductionTitle());
         const wxString tag = wxString::FromUTF8(performer->GetTag());
         dc.DrawText(settings.GetShowRealNames()
                         ? wxString(_("Name: ")) + performer->GetDisplayName() + _("  Label: ") + tag
                         : wxString(_("Label: ")) + tag,
-                    x, lowered + y);
+                    x, y);
         y += h;
         rightAligned("Stridera");
-        dc.DrawText(wxString(_("Printed on: ")) + wxDateTime::Now().Format("%Y.%m.%d"), x, lowered + y);
+        dc.DrawText(wxString(_("Printed on: ")) + wxDateTime::Now().Format("%Y.%m.%d"), x, y);
         y += h;
-        dc.DrawText(_("Set"), x, lowered + y);
+        dc.DrawText(_("Set"), x, y);
         if (columns.Has(DotSheetColumns::kRehearsalMark))
-            dc.DrawText(_("RM"), x + at(DotSheetColumns::kRehearsalMark, true), lowered + y);
+            dc.DrawText(_("RM"), x + at(DotSheetColumns::kRehearsalMark, true), y);
         if (columns.Has(DotSheetColumns::kMeasures))
-            dc.DrawText(_("Measures"), x + at(DotSheetColumns::kMeasures, true), lowered + y);
-        DrawCentredText(dc, _("Cts In"), x + at(DotSheetColumns::kCountsIn, false), lowered + y);
-        dc.DrawText(positionHeaders.first, x + at(DotSheetColumns::kLeftRight, true), lowered + y);
-        dc.DrawText(positionHeaders.second, x + at(DotSheetColumns::kFrontBack, true), lowered + y);
+            dc.DrawText(_("Measures"), x + at(DotSheetColumns::kMeasures, true), y);
+        DrawCentredText(dc, _("Cts In"), x + at(DotSheetColumns::kCountsIn, false), y);
+        dc.DrawText(positionHeaders.first, x + at(DotSheetColumns::kLeftRight, true), y);
+        dc.DrawText(positionHeaders.second, x + at(DotSheetColumns::kFrontBack, true), y);
         if (columns.Has(DotSheetColumns::kCountsOut))
-            DrawCentredText(dc, _("Cts Out"), x + at(DotSheetColumns::kCountsOut, false), lowered + y);
+            DrawCentredText(dc, _("Cts Out"), x + at(DotSheetColumns::kCountsOut, false), y);
         if (columns.Has(DotSheetColumns::kStepSize))
-            DrawCentredText(dc, _("Stepsize"), x + at(DotSheetColumns::kStepSize, false), lowered + y);
+            DrawCentredText(dc, _("Stepsize"), x + at(DotSheetColumns::kStepSize, false), y);
         _font->SetWeight(wxFONTWEIGHT_NORMAL);
         dc.SetFont(*_font);
 
         for (const DotSheetRow& row : MakeDotSheetRows(*performer, entry, previous, rowOptions))
         {
             y += h;
-            const int line = lowered + y;
+            const int line = y;
+            // The shading starts a little above the text's top.
             if (row.shaded)
-                dc.DrawRectangle(x, static_cast<int>(y - (pdf ? 2 : 3)), static_cast<int>(sheetWidth), h);
+                dc.DrawRectangle(x, y - 3, static_cast<int>(sheetWidth), h);
             dc.DrawText(row.label, x + at(DotSheetColumns::kSet, true), line);
             if (row.stops)
             {

@@ -6,6 +6,7 @@
 
 #include "platform/PdfDC.h"
 #include "print/DotSheetRows.h"
+#include "print/PageSetupSource.h"
 #include "print/PrintoutDotSheet.h"
 #include "support/TestFiles.h"
 
@@ -110,6 +111,42 @@ TEST_F(DotSheetRowsTest, APdfPageOfHalvesHoldsBothSheetsSideBySide)
     const std::size_t second = words.find(">Label:<", words.find(">Label:<") + 1);
     ASSERT_NE(second, std::string::npos);
     EXPECT_GT(std::stod(words.substr(words.rfind("xMin=\"", second) + 6)), 306.0);
+}
+
+// A PDF page places text by its top as the screen does: the sheet starts at
+// the top margin and every line of text fits the height of its row, so no
+// text runs into the shading of the row below.
+TEST_F(DotSheetRowsTest, APdfSheetPutsItsTextInsideItsRows)
+{
+    GlobalSettings::GetInstance()->SetDotSheetFormat(DotSheetRequest::kSingle);
+    const int fontSize = 12;
+    PrintoutDotSheet printout(nullptr, fontSize, "Dot Sheet");
+    int a = 0, b = 0, c = 0, d = 0;
+    printout.GetPageInfo(&a, &b, &c, &d);
+    const wxString path = wxString::FromUTF8(testsupport::TempFolder("dots")) + "/single.pdf";
+    {
+        PdfDC pdf(path, 612, 792);
+        ASSERT_TRUE(pdf.IsOk());
+        printout.DrawDotSheet(pdf.GetDC(), 1, 0);
+        ASSERT_TRUE(pdf.Close());
+    }
+    const std::string words = PdfWords(path);
+    const PaperSetup paper = CurrentPortraitPaper();
+    const double perMM = 612.0 / paper.width;
+    const double rowPitch = (792.0 - paper.bottom * perMM) / PrintoutDotSheet::GetRowsPerPage(fontSize);
+    const auto box = [&](const std::string& word, double& top, double& bottom) {
+        const std::size_t at = words.find(">" + word + "<");
+        ASSERT_NE(at, std::string::npos) << word << "\n" << words;
+        const std::size_t line = words.rfind("<word", at);
+        top = std::stod(words.substr(words.find("yMin=\"", line) + 6));
+        bottom = std::stod(words.substr(words.find("yMax=\"", line) + 6));
+    };
+    double top = 0.0, bottom = 0.0;
+    box("Label:", top, bottom);
+    EXPECT_LT(top, paper.top * perMM + rowPitch / 2.0);
+    EXPECT_LE(bottom - top, rowPitch);
+    box("Printed", top, bottom);
+    EXPECT_LE(bottom - top, rowPitch);
 }
 
 TEST_F(DotSheetRowsTest, NoPerformersDrawOnlyTheNote)

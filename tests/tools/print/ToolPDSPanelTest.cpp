@@ -194,6 +194,23 @@ TEST_F(ToolPDSPanelTest, AGridNameIsKeptAtEveryKeystrokeSavedWhenTheFieldIsLeftA
     EXPECT_EQ(stageLeftAbbr->GetValue(), "St.L");
 }
 
+// Every grid name field's id reaches the handler with its own index: the
+// twelve long forms in the order of the labels, then their short forms.
+TEST_F(ToolPDSPanelTest, EachGridNameFieldStoresItsOwnLabel)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    for (int k = 0; k < ToolPDSPanel::kGridNames; ++k)
+    {
+        SrdTextCtrl* field = panel->GetGridNameText(k);
+        ASSERT_EQ(field->GetId(), ToolPDSPanel::kFirstGridName + k);
+        const wxString typed = wxString::Format("name %d", k);
+        field->SetValue(typed);
+        EXPECT_EQ(settings->GetDirectionLabel(k % 12, k >= 12), typed) << "field " << k;
+    }
+    wxCommandEvent reset(wxEVT_BUTTON);
+    panel->OnButtonResetGridNames(reset);
+}
+
 TEST_F(ToolPDSPanelTest, TheRangeTextsAndThePageViewsInputWhileThePanelLives)
 {
     EXPECT_EQ(panel->GetBeginText()->GetLabel(), "Set 1");
