@@ -13,6 +13,8 @@
 #include "equipment/DrumSet.h"
 #include "equipment/Flag.h"
 #include "equipment/MaterialXml.h"
+#include "equipment/Prop.h"
+#include "equipment/PropMulti.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEAnimation.h"
@@ -34,6 +36,7 @@
 #include "app/wxTranslationHelper.h"
 #include "core/ArchiveFile.h"
 #include "files/DrillFile.h"
+#include "tools/equipment/PropFile.h"
 #include "files/ProductionFiles.h"
 #include "files/ProductionFilesHost.h"
 #include "files/ShowArchiveWriter.h"
@@ -538,6 +541,23 @@ std::vector<FormPtr> MakeForms()
 
 // Forms files as the save-forms command writes the selection: a line, an
 // arc and a circle; and a line alone.
+// Prop files as Save writes them: a box, a cut-out and a combined prop.
+void PropFiles()
+{
+    Prop box;
+    Write("PropFile", "seed-box.prp", PropFile::ToText(box));
+    Prop cutout(VECTOR3(0.2f, 0.01f, 0.3f), VECTOR3(0, 0, 1));
+    cutout.SetType(kPropCutout, true);
+    cutout.GetFace(0).SetPath("front.png");
+    cutout.SetTextureEnabled(0, true);
+    Write("PropFile", "seed-cutout.prp", PropFile::ToText(cutout));
+    PropMulti combined;
+    combined.AddProp(new Prop(), 0.0f, VECTOR3());
+    combined.AddProp(new Prop(VECTOR3(0.1f, 0.1f, 0.1f), VECTOR3(0, 1, 0)), 90.0f, VECTOR3(1, 0, 0));
+    combined.AddProp(new Prop(), -45.0f, VECTOR3(0, -1.5f, 0));
+    Write("PropFile", "seed-combined.prp", PropFile::ToText(combined));
+}
+
 void FormsFiles()
 {
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
@@ -812,6 +832,7 @@ int main(int argc, char** argv)
     BullPens();
     Timelines();
     FormsFiles();
+    PropFiles();
     ConfigStores();
     EquipmentLists(equipment);
     std::filesystem::remove_all(home);

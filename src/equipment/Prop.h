@@ -101,6 +101,12 @@ public:
     void SetAngle(float angle) { _angle = angle; }
     const VECTOR3& GetPosition() const { return _position; }
     void SetPosition(const VECTOR3& position) { _position = position; }
+    // Whether the face (0-5) shows its picture.
+    void SetTextureEnabled(int slot, bool enabled)
+    {
+        if (slot >= 0 && slot < kFaces)
+            _textures[slot].SetEnabled(enabled);
+    }
     PropTexture& GetFace(int index) { return _textures[index]; }
     const PropTexture& GetFace(int index) const { return _textures[index]; }
 

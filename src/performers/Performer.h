@@ -100,6 +100,10 @@ public:
     void SetVisible(bool visible) { _visible = visible; }
     void SetShown(bool shown) { _shown = shown; }
     bool IsShown() const { return _visible && _shown; }
+    // Whether the ensemble's field drawing draws the performer; the props
+    // tool clears it for the carriers it draws itself.
+    bool IsDrawnInEnsemble() const { return _drawnInEnsemble; }
+    void SetDrawnInEnsemble(bool drawn) { _drawnInEnsemble = drawn; }
     const wxColour& GetColour() const { return _colour; }
     const VECTOR4& GetColourF() const { return _colourF; }
     void SetColour(const wxColour& colour);
@@ -372,6 +376,7 @@ private:
     VECTOR4 _colourF{0.0f, 0.0f, 0.0f, 1.0f};
     wxBitmap _markerBitmap;
     bool _hasProp = false;
+    bool _drawnInEnsemble = true;
     PropBase* _prop = nullptr;
     FieldPosition _position;
     int _currentSet = 1;

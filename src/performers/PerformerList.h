@@ -138,7 +138,7 @@ public:
     bool IsFollowingPerformer() const { return _followFlag; }
     const wxString& GetFollowedPerformerName() const { return _followedName; }
     // The performer the camera follows once following is on.
-    void SetFollowedPerformer(const wxString& name) { _followedName = name; }
+    void SetFollowedName(const wxString& name) { _followedName = name; }
     void UpdateSelectionWidgets(bool recentreRotate, bool updateSlant);
 
     // --- groups ---

@@ -97,7 +97,7 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
             wxLogError("PLS::DrawAllPerformers performer doesn't exist!: %i", static_cast<int>(i));
             continue;
         }
-        if (_performers[i]->IsShown())
+        if (_performers[i]->IsShown() && _performers[i]->IsDrawnInEnsemble())
             _performers[i]->Draw(pass, -1, -1);
     }
     if (pass == kRender)

@@ -14,6 +14,11 @@ UAChangeProp::UAChangeProp(const std::string& performerName, const PropBase& pro
         _prop = std::make_unique<Prop>(static_cast<const Prop&>(prop));
 }
 
+UAChangeProp::UAChangeProp(const std::string& performerName, std::unique_ptr<PropBase> replaced)
+    : UndoAction("UAChangeProp"), _performerName(performerName), _replaced(std::move(replaced))
+{
+}
+
 UAChangeProp::~UAChangeProp() = default;
 
 void UAChangeProp::HandleUndo()
@@ -23,6 +28,13 @@ void UAChangeProp::HandleUndo()
     PropBase* live = performer ? performer->GetProp() : nullptr;
     if (!live)
         return;
+    if (_replaced)
+    {
+        std::unique_ptr<PropBase> taken(performer->DetachProp());
+        performer->SetProp(_replaced.release());
+        _replaced = std::move(taken);
+        return;
+    }
     // A prop whose kind changed since is left alone.
     if (live->IsMulti() && _multiProp)
     {

@@ -4,6 +4,7 @@
 #include "equipment/PropMulti.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "tools/equipment/ToolProps.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 
@@ -30,8 +31,11 @@ void UANewProp::prv_Delete()
     PerformerListSingleton* list = GetPerformerList();
     // The props tool shows the selected prop; it must not keep showing a
     // performer that is gone.
-    if (ToolSingleton::GetInstance()->IsCurrentTool(kPropsToolId))
-        list->DeselectPerformerByName(_performerName);
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    if (tools->IsCurrentTool(kPropsToolId))
+        if (const auto* props = dynamic_cast<const ToolProps*>(tools->GetTool()))
+            if (props->IsCurrentPropPerformer(_performerName))
+                list->DeselectPerformerByName(_performerName);
     list->DeletePerformerByName(_performerName);
     _present = false;
 }

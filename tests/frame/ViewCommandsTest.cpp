@@ -199,7 +199,7 @@ TEST_F(ViewCommandsTest, TheFollowCameraFollowsTheFirstSelectedPerformer)
 {
     PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
     commands::CommandContext context = Context();
-    performers->SetFollowedPerformer("2");
+    performers->SetFollowedName("2");
     // Without a selection the stored name stays.
     commands::ToggleFollowCamera(context);
     EXPECT_TRUE(performers->IsFollowingPerformer());

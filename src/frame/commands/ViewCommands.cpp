@@ -177,7 +177,7 @@ void ToggleFollowCamera(CommandContext& context)
     const bool wanted = !context.performers.IsFollowingPerformer();
     if (wanted)
         if (const PerformerGroup* selection = context.performers.GetSelectionGroup(false))
-            context.performers.SetFollowedPerformer(selection->begin()->GetName());
+            context.performers.SetFollowedName(selection->begin()->GetName());
     const bool following = context.performers.SetFollowingPerformer(wanted);
     context.windows->ShowToggle(kFollowCameraToggle, following);
     Camera& camera = FieldCamera();

@@ -95,7 +95,7 @@ void CameraControl::ChoosePerformer(const wxString& name)
 {
     if (name.empty())
         return;
-    Performers().SetFollowedPerformer(name);
+    Performers().SetFollowedName(name);
     _host.UpdateDisplay();
 }
 

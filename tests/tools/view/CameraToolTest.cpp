@@ -132,7 +132,7 @@ TEST_F(CameraToolTest, TheChoiceListsTheSelectionOrElseTheEnsemble)
 
     for (const char* name : {"4", "2", "5"})
         performers.SelectPerformerByName(name, false);
-    performers.SetFollowedPerformer("2");
+    performers.SetFollowedName("2");
     ToolCPanel panel(host->frame);
     wxChoice* choice = panel.GetPerformerChoice();
     ASSERT_EQ(choice->GetCount(), 3u);

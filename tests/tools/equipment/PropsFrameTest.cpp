@@ -1,0 +1,163 @@
+// The props tool on the program's window: a box prop made from the panel,
+// made wider, saved as a prop file and loaded into a new drill; and the
+// selected props drawn with their outlines, kept as a screenshot.
+#include "frame/MainFrameFixture.h"
+
+#include "equipment/Prop.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "support/LogCapture.h"
+#include "support/PumpEvents.h"
+#include "support/ScreenPixels.h"
+#include "support/TestFiles.h"
+#include "tools/equipment/PropFile.h"
+#include "tools/equipment/ToolPrPanel.h"
+#include "tools/equipment/ToolProps.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/framework/mySpinCtrlFloat.h"
+#include "undo/UndoSingleton.h"
+
+#include <wx/clrpicker.h>
+#include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/spinctrl.h>
+
+namespace
+{
+class PropsFrameTest : public MainFrameFixture
+{
+protected:
+    ToolPrPanel* OpenPropsTool()
+    {
+        wxCommandEvent open(wxEVT_MENU, ToolProps::kToolId);
+        frame->GetEventHandler()->ProcessEvent(open);
+        testsupport::PumpFor(50);
+        auto* tool = dynamic_cast<ToolProps*>(ToolSingleton::GetInstance()->GetTool());
+        return tool ? dynamic_cast<ToolPrPanel*>(tool->GetPanel()) : nullptr;
+    }
+    static void Click(ToolPrPanel* panel, int id)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(panel);
+        panel->GetEventHandler()->ProcessEvent(click);
+    }
+    static void Spin(ToolPrPanel* panel, int id, float value)
+    {
+        mySpinCtrlFloat* spin = panel->GetSpin(id);
+        spin->SetValue(value);
+        wxSpinEvent changed(wxEVT_SPINCTRL, id);
+        changed.SetEventObject(spin);
+        panel->GetEventHandler()->ProcessEvent(changed);
+    }
+    static ToolProps* Tool() { return dynamic_cast<ToolProps*>(ToolSingleton::GetInstance()->GetTool()); }
+};
+
+bool SaveShot(const wxImage& image, const wxString& name)
+{
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return image.IsOk() && image.SaveFile("artefacts/" + name, wxBITMAP_TYPE_PNG);
+}
+
+// Pixels of the current prop's outline colour (0.3, 0.3, 1) and of the
+// other selected props' (1, 0, 0).
+int OutlinePixels(const wxImage& image, bool current)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+        {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            if (current ? (b > 230 && r > 60 && r < 100 && g > 60 && g < 100) : (r > 230 && g < 30 && b < 30))
+                ++count;
+        }
+    return count;
+}
+} // namespace
+
+TEST_F(PropsFrameTest, ABoxPropMadeWiderTravelsToAnotherDrillInAPropFile)
+{
+    testsupport::LogCapture log;
+    frame->AddSet();
+    frame->AddSet();
+    ShowTopView();
+    ToolPrPanel* panel = OpenPropsTool();
+    ASSERT_TRUE(panel);
+    // Nothing selected: only New and the Manage section but Replace are usable.
+    EXPECT_FLOAT_EQ(panel->GetSpin(ToolPrPanel::kWidth)->GetValue(), 0.0f);
+    EXPECT_EQ(panel->GetColourPicker()->GetColour(), wxColour(145, 127, 127));
+    EXPECT_FALSE(panel->FindWindow(ToolPrPanel::kReplace)->IsEnabled());
+    EXPECT_TRUE(panel->FindWindow(ToolPrPanel::kNew)->IsEnabled());
+    EXPECT_FALSE(panel->FindWindow(ToolPrPanel::kCombine)->IsEnabled());
+    EXPECT_TRUE(panel->FindWindow(ToolPrPanel::kDuplicate)->IsEnabled());
+
+    Click(panel, ToolPrPanel::kNew);
+    ASSERT_EQ(PerformerListSingleton::GetInstance()->GetNumberOfPerformers(), 1);
+    EXPECT_FLOAT_EQ(panel->GetSpin(ToolPrPanel::kWidth)->GetValue(), 7.5f);
+    EXPECT_EQ(panel->GetPropList()->GetCount(), 1u);
+    EXPECT_TRUE(panel->FindWindow(ToolPrPanel::kReplace)->IsEnabled());
+    for (float feet : {9.0f, 10.5f, 12.0f})
+        Spin(panel, ToolPrPanel::kWidth, feet);
+    const auto* box = dynamic_cast<const Prop*>(Tool()->GetCurrentPropBase(true));
+    ASSERT_TRUE(box);
+    EXPECT_FLOAT_EQ(box->GetSize().x, 0.6f);
+
+    const wxString path = testsupport::TempFolder("frame props") + "/wide box.prp";
+    prompts->files.push_back(path);
+    Click(panel, ToolPrPanel::kSave);
+    ASSERT_TRUE(wxFileName::FileExists(path));
+
+    // A new drill, then the file loaded into it.
+    prompts = PromptsDouble::Install(wxNO);
+    frame->NewDrill();
+    testsupport::PumpFor(50);
+    ASSERT_EQ(PerformerListSingleton::GetInstance()->GetNumberOfPerformers(), 0);
+    panel = OpenPropsTool();
+    ASSERT_TRUE(panel);
+    prompts->files.push_back(path);
+    Click(panel, ToolPrPanel::kLoad);
+    ASSERT_EQ(PerformerListSingleton::GetInstance()->GetNumberOfPerformers(), 1);
+    const auto* loaded = dynamic_cast<const Prop*>(Tool()->GetCurrentPropBase(true));
+    ASSERT_TRUE(loaded);
+    EXPECT_FLOAT_EQ(loaded->GetSize().x, 0.6f);
+    EXPECT_FLOAT_EQ(panel->GetSpin(ToolPrPanel::kWidth)->GetValue(), 12.0f);
+    EXPECT_EQ(PerformerListSingleton::GetInstance()->GetPerformers()[0]->GetPosition(), VECTOR3(0, 0, 0));
+    EXPECT_FALSE(log.Contains("ToolPrPanel", wxLOG_Error)) << log.Messages(wxLOG_Error);
+}
+
+TEST_F(PropsFrameTest, SelectedPropsAreDrawnWithTheirOutlines)
+{
+    frame->AddSet();
+    frame->AddSet();
+    GL_Window* view = ShowTopView();
+    ToolPrPanel* panel = OpenPropsTool();
+    ASSERT_TRUE(panel);
+    Click(panel, ToolPrPanel::kNew);
+    Click(panel, ToolPrPanel::kNew);
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    ASSERT_EQ(list->GetNumberOfPerformers(), 2);
+    // Side by side, both selected; the second made current.
+    list->GetPerformers()[0]->SetPositionFromVector(VECTOR3(-0.6f, 0.4f, 0.0f), 1, 0);
+    list->GetPerformers()[1]->SetPositionFromVector(VECTOR3(0.6f, -0.4f, 0.0f), 1, 0);
+    list->SetAllPositionsToCurrentSubset();
+    list->SelectPerformerByName(wxString::FromUTF8(list->GetPerformers()[0]->GetName().c_str()), false);
+    panel->UpdateToolDisplay();
+    ASSERT_EQ(Tool()->GetSelectedGroup().GetCount(), 2);
+    // Closer to the followed carrier than the camera starts.
+    Camera& camera = view->GetCamera();
+    camera.ZoomDistance(18.0f);
+    camera.UpdateLocation();
+    frame->UpdateDisplay();
+    const wxImage shot = testsupport::CaptureWindowWhen(view, [](const wxImage& image) {
+        return OutlinePixels(image, true) > 50 && OutlinePixels(image, false) > 20;
+    });
+    EXPECT_TRUE(SaveShot(shot, "PropsToolOutlines.png"));
+    EXPECT_GT(OutlinePixels(shot, true), 50) << "the current prop's blue outline";
+    EXPECT_GT(OutlinePixels(shot, false), 20) << "the other selected prop's red outline";
+
+    // Leaving the tool ends the camera follow, and the ensemble draws every
+    // carrier again.
+    ToolSingleton::GetInstance()->SetTool(0);
+    EXPECT_FALSE(list->IsFollowingPerformer());
+    for (const auto& carrier : list->GetPerformers())
+        EXPECT_TRUE(carrier->IsDrawnInEnsemble());
+}
