@@ -17,18 +17,18 @@
 
 namespace
 {
-const wxString kSeparator = wxFileName::GetPathSeparator();
+const wxString kUwSeparator = wxFileName::GetPathSeparator();
 
-std::string Utf8(const wxString& text)
+std::string UwUtf8(const wxString& text)
 {
     return text.utf8_string();
 }
 
 // Text of an element, with the characters XML reserves escaped.
-std::string Escaped(const wxString& text)
+std::string UwEscaped(const wxString& text)
 {
     std::string out;
-    for (const char c : Utf8(text))
+    for (const char c : UwUtf8(text))
         switch (c)
         {
         case '&': out += "&amp;"; break;
@@ -39,19 +39,19 @@ std::string Escaped(const wxString& text)
     return out;
 }
 
-std::string Element(const char* name, const std::string& text)
+std::string UwElement(const char* name, const std::string& text)
 {
     return std::string(" <") + name + ">" + text + "</" + name + ">\n";
 }
 
-std::string Colour(const CalCoreMaterial::Color& colour)
+std::string UwColour(const CalCoreMaterial::Color& colour)
 {
-    return Utf8(MaterialXml::ColourString(colour));
+    return UwUtf8(MaterialXml::ColourString(colour));
 }
 
 // The shininess as a default stream writes a float: at most six
 // significant digits, no trailing zeros, in the C locale.
-std::string Number(float value)
+std::string UwNumber(float value)
 {
     std::ostringstream out;
     out.imbue(std::locale::classic());
@@ -59,7 +59,7 @@ std::string Number(float value)
     return out.str();
 }
 
-bool SameFile(const wxString& a, const wxString& b)
+bool UwSameFile(const wxString& a, const wxString& b)
 {
     wxFileName first(a);
     wxFileName second(b);
@@ -69,7 +69,7 @@ bool SameFile(const wxString& a, const wxString& b)
 }
 
 // Copies the file whole or not at all.
-bool CopyWhole(const wxString& source, const wxString& target)
+bool UwCopyWhole(const wxString& source, const wxString& target)
 {
     std::ifstream in(source.fn_str(), std::ios::binary);
     if (!in)
@@ -81,9 +81,9 @@ bool CopyWhole(const wxString& source, const wxString& target)
 }
 
 // Ambient, diffuse and specular of a material, kept to be put back.
-struct MaterialColours
+struct UwMaterialColours
 {
-    explicit MaterialColours(CalCoreMaterial& material)
+    explicit UwMaterialColours(CalCoreMaterial& material)
         : ambient(material.getAmbientColor()), diffuse(material.getDiffuseColor()),
           specular(material.getSpecularColor())
     {
@@ -122,7 +122,7 @@ wxString UniformWriter::MapFileName(const wxString& region, int map, const wxStr
 wxString UniformWriter::NextFreeProfileName(const wxString& folder, const wxString& name)
 {
     const auto taken = [&folder](const wxString& base) {
-        return wxFileExists(folder + kSeparator + base + ".uni") || wxDirExists(folder + kSeparator + base);
+        return wxFileExists(folder + kUwSeparator + base + ".uni") || wxDirExists(folder + kUwSeparator + base);
     };
     wxString base = name;
     for (int n = 1; taken(base); ++n)
@@ -157,22 +157,22 @@ std::vector<ModelPart*> UniformWriter::SavedRegions(const Uniform& uniform) cons
 std::string UniformWriter::ProfileText(const wxString& fileName, const Uniform& uniform,
                                        const std::vector<ModelPart*>& saved) const
 {
-    const std::string base = Utf8(BaseName(fileName));
-    std::string text = "#\n# Stridera Uniform File (.Uni)\n#\n# model: " + Utf8(_kind) + "\n";
+    const std::string base = UwUtf8(BaseName(fileName));
+    std::string text = "#\n# Stridera Uniform File (.Uni)\n#\n# model: " + UwUtf8(_kind) + "\n";
     text += "# " + base + "\n\n\n";
     text += "Directory = " + base + "/\n\n";
-    text += "Name = " + Utf8(uniform.GetName()) + "\n\n";
-    text += "Creator = " + Utf8(uniform.GetCreator()) + "\n\n";
+    text += "Name = " + UwUtf8(uniform.GetName()) + "\n\n";
+    text += "Creator = " + UwUtf8(uniform.GetCreator()) + "\n\n";
     text += " #Logo image must be in Uniforms/*Uniform Type*/*Uniform Name*/\n";
-    text += "Logo = " + (uniform.GetLogo().empty() ? std::string(kLogoFile) : Utf8(uniform.GetLogo())) + "\n\n";
+    text += "Logo = " + (uniform.GetLogo().empty() ? std::string(kLogoFile) : UwUtf8(uniform.GetLogo())) + "\n\n";
     text += " #Preview image must be in Uniforms/*Uniform Type*/*Uniform Nam*/\n";
     text += std::string("Preview = ") + kPreviewFile + "\n\n";
     for (const ModelPart* accessory : _accessories)
-        text += "Accessory = " + Utf8(accessory->mesh) + "\n";
+        text += "Accessory = " + UwUtf8(accessory->mesh) + "\n";
     text += "\n\n";
     for (const ModelPart* region : saved)
     {
-        const std::string name = Utf8(region->name);
+        const std::string name = UwUtf8(region->name);
         text += " #" + name + " material\n";
         text += std::to_string(region->bodyPartId) + "\t=\t" + name + "_material.xrf\n\n";
     }
@@ -183,12 +183,12 @@ std::string UniformWriter::ProfileText(const wxString& fileName, const Uniform& 
 std::string UniformWriter::MaterialText(CalCoreMaterial& material, const std::vector<wxString>& mapNames)
 {
     std::string text = "<MATERIAL VERSION=\"1000\" NUMMAPS=\"" + std::to_string(mapNames.size()) + "\">\n";
-    text += Element("AMBIENT", Colour(material.getAmbientColor()));
-    text += Element("DIFFUSE", Colour(material.getDiffuseColor()));
-    text += Element("SPECULAR", Colour(material.getSpecularColor()));
-    text += Element("SHININESS", Number(material.getShininess()));
+    text += UwElement("AMBIENT", UwColour(material.getAmbientColor()));
+    text += UwElement("DIFFUSE", UwColour(material.getDiffuseColor()));
+    text += UwElement("SPECULAR", UwColour(material.getSpecularColor()));
+    text += UwElement("SHININESS", UwNumber(material.getShininess()));
     for (const wxString& map : mapNames)
-        text += Element("MAP", Escaped(map));
+        text += UwElement("MAP", UwEscaped(map));
     text += "</MATERIAL>\n";
     return text;
 }
@@ -196,9 +196,9 @@ std::string UniformWriter::MaterialText(CalCoreMaterial& material, const std::ve
 bool UniformWriter::Save(const wxString& folder, const wxString& fileName, Uniform& uniform)
 {
     const wxString base = BaseName(fileName);
-    const wxString profilePath = folder + kSeparator + fileName;
+    const wxString profilePath = folder + kUwSeparator + fileName;
     wxLogDebug("ToolUEPanel::SaveUniform: pathname=%s, filename=%s, path=%s", folder, profilePath, folder);
-    const wxString uniformFolder = folder + kSeparator + base + kSeparator;
+    const wxString uniformFolder = folder + kUwSeparator + base + kUwSeparator;
     bool ok = true;
     if (!wxDirExists(uniformFolder) && !wxFileName::Mkdir(uniformFolder, wxS_DIR_DEFAULT))
     {
@@ -219,7 +219,7 @@ bool UniformWriter::Save(const wxString& folder, const wxString& fileName, Unifo
     for (ModelPart* region : saved)
     {
         CalCoreMaterial& material = *_lookup(*region, uniform.GetMaterialIndex(region->bodyPartId));
-        const MaterialColours kept(material);
+        const UwMaterialColours kept(material);
         if (!region->notHighlighted)
         {
             const wxColour& tint = region->highlightColour;
@@ -242,7 +242,7 @@ bool UniformWriter::Save(const wxString& folder, const wxString& fileName, Unifo
 bool UniformWriter::prv_CopyLogo(const wxString& uniformFolder, const Uniform& uniform) const
 {
     // A uniform without a logo of its own shows the program's banner.
-    if (CopyWhole(kDefaultLogo, uniformFolder + kLogoFile))
+    if (UwCopyWhole(kDefaultLogo, uniformFolder + kLogoFile))
         return true;
     wxLogError("ToolUEPanel::SaveUniform: the logo of %s could not be copied from %s.", uniform.GetName(),
                wxString(kDefaultLogo));
@@ -262,9 +262,9 @@ bool UniformWriter::prv_SaveMaterial(const ModelPart& region, const wxString& un
             current = source.GetFullName();
         names.push_back(MapFileName(region.name, map, current));
         const wxString target = uniformFolder + names.back();
-        if (!source.IsOk() || SameFile(source.GetFullPath(), target))
+        if (!source.IsOk() || UwSameFile(source.GetFullPath(), target))
             continue;
-        if (!CopyWhole(source.GetFullPath(), target))
+        if (!UwCopyWhole(source.GetFullPath(), target))
         {
             wxLogError("ToolUEPanel::SaveCalCoreMaterial: the image %s could not be copied to %s.",
                        source.GetFullPath(), target);
