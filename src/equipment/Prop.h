@@ -101,12 +101,13 @@ public:
     void SetAngle(float angle) { _angle = angle; }
     const VECTOR3& GetPosition() const { return _position; }
     void SetPosition(const VECTOR3& position) { _position = position; }
-    // Whether the face (0-5) shows its picture.
+    // Whether the face (0-5) shows its picture (while the prop textures option is on).
     void SetTextureEnabled(int slot, bool enabled)
     {
         if (slot >= 0 && slot < kFaces)
             _textures[slot].SetEnabled(enabled);
     }
+    bool IsTextureEnabled(int slot) const { return slot >= 0 && slot < kFaces && _textures[slot].IsEnabled(); }
     PropTexture& GetFace(int index) { return _textures[index]; }
     const PropTexture& GetFace(int index) const { return _textures[index]; }
 
