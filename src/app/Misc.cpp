@@ -10,15 +10,19 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/tokenzr.h>
+#include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <streambuf>
 #include <vector>
+
+#include <sys/utsname.h>
 
 #include "app/ContentFolders.h"
 #include "app/UserPrompts.h"
@@ -416,6 +420,23 @@ bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ost
         return false;
     }
     return true;
+}
+
+wxString SystemDescription()
+{
+    utsname system{};
+    if (uname(&system) != 0)
+        return wxGetOsDescription();
+    return wxString::Format("%s %s %s", system.sysname, system.release, system.machine);
+}
+
+void SystemVersion(int& major, int& minor)
+{
+    major = 0;
+    minor = 0;
+    utsname system{};
+    if (uname(&system) == 0)
+        std::sscanf(system.release, "%d.%d", &major, &minor);
 }
 
 std::unique_ptr<wxConfigBase> OpenConfigStore(const wxString& appName)

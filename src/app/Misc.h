@@ -68,6 +68,13 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes);
 // held in memory as a whole.
 bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write);
 
+// The system's name, release and machine ("Linux 6.1.0 x86_64"), and the
+// release's first two numbers. Read by a system call: the toolkit's own
+// functions run "uname" in a shell, a process started from the window's
+// thread.
+wxString SystemDescription();
+void SystemVersion(int& major, int& minor);
+
 // The configuration store of an application name, kept in
 // GetConfigFilePath(appName). Changes are written by Flush.
 std::unique_ptr<wxConfigBase> OpenConfigStore(const wxString& appName);

@@ -16,7 +16,6 @@
 #include <sstream>
 #include <fstream>
 #include <string>
-#include <sys/utsname.h>
 #include <unistd.h>
 
 #include "app/AdministrationSettings.h"
@@ -209,22 +208,12 @@ void Stridera::InitLogging()
     wxLogStatus("Starting Stridera Logging...");
     wxLogStatus("Date is %s", wxDateTime::Now().Format("%c"));
     wxLogStatus("Stridera Version: %s", GetVersionString());
-    wxLogStatus("on computer running %s", prv_SystemDescription());
+    wxLogStatus("on computer running %s", srd::misc::SystemDescription());
 
     wxLogWarning("Stridera Warning Test.");
     wxLogError("Stridera Error Test.");
     wxLogDebug("Stridera Log Debug Test.");
     wxLogStatus("Stridera Log Status Test.");
-}
-
-wxString Stridera::prv_SystemDescription()
-{
-    // The toolkit's own description runs "uname" in a shell: a process
-    // started in the middle of the start-up. The system call gives the same.
-    utsname system{};
-    if (uname(&system) != 0)
-        return wxGetOsDescription();
-    return wxString::Format("%s %s %s", system.sysname, system.release, system.machine);
 }
 
 void Stridera::CreateInstanceMutex()

@@ -130,8 +130,6 @@ private:
     wxString prv_PrepareLogFile();
     wxFrame* prv_DoCreateFrame();
     void prv_RegisterFonts();
-    // The system name, release and machine, as the log's first lines give them.
-    static wxString prv_SystemDescription();
     void prv_ShowSplashScreen();
     void prv_OnInitDrillFrame(wxCommandEvent& event);
     void prv_OnFirstIdle(wxIdleEvent& event);

@@ -8,6 +8,7 @@
 
 #include <exception>
 
+#include "app/Misc.h"
 #include "app/ServiceReply.h"
 #include "app/UpdateDownload.h"
 #include "app/WebServiceUi.h"
@@ -99,7 +100,7 @@ wxString WebServiceClient::GetUpdateCheckUrl() const
 {
     int osMajor = 0;
     int osMinor = 0;
-    wxGetOsVersion(&osMajor, &osMinor);
+    srd::misc::SystemVersion(osMajor, osMinor);
     wxString url = GetBaseUrl() + "/update?" +
                    wxString::Format("version=1.0&major=%d&minor=%d&revision=%d&os=%s&osMajor=%d&osMinor=%d",
                                     _settings.major, _settings.minor, _settings.revision, GetOsName(),

@@ -13,7 +13,7 @@ wxBitmap LoadIfExists(const wxString& path)
         return wxBitmap();
     wxLogNull quiet;
     wxImage image;
-    return image.LoadFile(path, wxBITMAP_TYPE_ANY) ? wxBitmap(image) : wxBitmap();
+    return image.LoadFile(path, wxBITMAP_TYPE_GIF) ? wxBitmap(image) : wxBitmap();
 }
 } // namespace
 

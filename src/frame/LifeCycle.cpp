@@ -88,8 +88,9 @@ void ShowStartState(DrillFrame& frame)
         bar->SetToolMode(ToolSingleton::kPerformerSelection);
         bar->SetSelectionType(1150);
     }
+    // The view mode draws the field view at once; the rest of the window
+    // is drawn once, with the next paint.
     frame.SetViewMode(kLifeCycleTopView, true);
-    frame.UpdateDisplay();
     frame.Refresh(true);
 }
 

@@ -285,6 +285,9 @@ public:
     // ------------------------------------------------------------ model animation
     // One playback update of the model at the current set and count.
     void UpdateAnimation(float setFraction, float countFraction);
+    // Whether the current view draws performers as posed figures (a 3D
+    // style); its 2D markers show no pose.
+    static bool ViewShowsPose();
     // Keeps the lower-body angles of both event states in step with the path.
     void UpdateWalkState(int set, int count, float setFraction, bool holding);
     // Poses and draws the model, marble or marker (by the view's performer

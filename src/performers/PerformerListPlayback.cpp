@@ -267,7 +267,10 @@ void PerformerListSingleton::prv_AnimateModel(Performer& performer, int set, int
         gui->UpdateAnimation(_firstUpdate ? 0.0 : 0.5, ModelGroup::kBothParts);
         gui->SetAnimationSpeed(static_cast<float>(_walkSpeed) * performer.GetSubsetSpeedFactor(set, subset));
     }
-    gui->UpdateModelAnimation(seconds, ModelGroup::kBothParts);
+    // The markers of the top view show no pose: the figures' skeletons are
+    // moved on only in a view that draws them.
+    if (Performer::ViewShowsPose())
+        gui->UpdateModelAnimation(seconds, ModelGroup::kBothParts);
 }
 
 void PerformerListSingleton::UpdatePerformerAnimations(int pass)

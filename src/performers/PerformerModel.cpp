@@ -150,6 +150,11 @@ void Performer::UpdateWalkState(int set, int count, float setFraction, bool hold
     }
 }
 
+bool Performer::ViewShowsPose()
+{
+    return CurrentPerformerStyle() != kMarkerStyle;
+}
+
 void Performer::UpdateAnimation(float setFraction, float countFraction)
 {
     if (!IsShown())
@@ -312,7 +317,7 @@ void Performer::Draw(unsigned int renderMode, int set, int subset)
     // The 2D marker shows no pose: the model is posed only for the 3D
     // styles (each 3D draw poses it afresh, and playback poses it through
     // UpdateAnimation).
-    if (!_hasProp && CurrentPerformerStyle() != kMarkerStyle)
+    if (!_hasProp && ViewShowsPose())
     {
         PerformerSetData* data = prv_Data(_currentSet);
         if (!data)

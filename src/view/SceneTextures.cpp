@@ -15,6 +15,8 @@ namespace
 const char* const kSkyFaces[6] = {"posz.jpg", "negx.jpg", "negz.jpg", "posx.jpg", "posy.jpg", "negy.jpg"};
 constexpr int kGroundFace = 5;
 
+const char* const kCloudsFile = "bitmaps/Grass/DifClouds.tga";
+
 bool LoadImage(const wxString& file, wxImage& image, wxBitmapType type = wxBITMAP_TYPE_ANY)
 {
     ImageFile::EnsureHandlers();
@@ -248,7 +250,7 @@ unsigned int SceneTextures::GetOverlay(Look look)
     wxImage clouds;
     const wxString file = look == kGrass ? "bitmaps/Grass/DiffuseFieldGrass.tga" : "bitmaps/Grass/DiffuseFieldPaper.tga";
     const bool hasMottling = LoadImage(file, mottling, wxBITMAP_TYPE_TGA);
-    const bool hasClouds = LoadImage("bitmaps/Grass/DifClouds.tga", clouds, wxBITMAP_TYPE_TGA);
+    const bool hasClouds = LoadImage(kCloudsFile, clouds, wxBITMAP_TYPE_TGA);
     if (!hasMottling)
         wxLogError("Diffuse field texture did not load");
     if (!hasClouds)
@@ -256,6 +258,10 @@ unsigned int SceneTextures::GetOverlay(Look look)
     if (!hasMottling && !hasClouds)
         return 0;
     const wxImage overlay = hasMottling && hasClouds ? Multiplied(mottling, clouds) : hasMottling ? mottling : clouds;
+    // The lines drawn over the surface take the same clouds: the image is
+    // read once for both.
+    if (hasClouds && _clouds == 0)
+        prv_MakeClouds(clouds);
     name = prv_NewName();
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -269,8 +275,13 @@ unsigned int SceneTextures::GetClouds()
     if (_clouds != 0)
         return _clouds;
     wxImage clouds;
-    if (!LoadImage("bitmaps/Grass/DifClouds.tga", clouds, wxBITMAP_TYPE_TGA))
-        return 0;
+    if (LoadImage(kCloudsFile, clouds, wxBITMAP_TYPE_TGA))
+        prv_MakeClouds(clouds);
+    return _clouds;
+}
+
+void SceneTextures::prv_MakeClouds(const wxImage& clouds)
+{
     _clouds = prv_NewName();
     glBindTexture(GL_TEXTURE_2D, _clouds);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -279,7 +290,6 @@ unsigned int SceneTextures::GetClouds()
     static const GLfloat kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, kWhite);
     UploadRgb(clouds);
-    return _clouds;
 }
 
 unsigned int SceneTextures::GetDigit(Look look, int digit, int texels)

@@ -91,6 +91,8 @@ private:
     // levels), a missing one scaled from the largest read.
     void prv_MakeChain(Sized& texture, const wxString& prefix, const wxString& suffix, int texels, bool alpha);
     static unsigned int prv_NewName();
+    // The clouds' texture from their image.
+    void prv_MakeClouds(const wxImage& clouds);
 
     wxString _skyBox;
     std::array<unsigned int, 6> _skyFaces{};

@@ -108,6 +108,10 @@ private:
     TimePoint& _now;
 };
 
+// The display's performer styles: posed figures, and the 2D markers.
+constexpr int kFigureStyle = 40;
+constexpr int kMarkerStyle = 42;
+
 class PerformerListPlaybackTest : public ::testing::Test
 {
 protected:
@@ -147,6 +151,11 @@ protected:
         list->update(recorded.now);
     }
     static int Count() { return DrillSetListSingleton::GetInstance().GetCurrentCount(); }
+    // The view the test plays in draws performers in the style.
+    static void ShowPerformersAs(int style)
+    {
+        GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(style);
+    }
     static int Set() { return DrillSetListSingleton::GetInstance().GetCurrentSet(); }
 
     // The model of the fixture's performer.
@@ -269,6 +278,7 @@ TEST_F(PerformerListPlaybackTest, MusicPlaysFromThePlayheadOnlyAtNormalSpeed)
 
 TEST_F(PerformerListPlaybackTest, ModelsWalkAtTheTempoAndStepOfTheSubset)
 {
+    ShowPerformersAs(kFigureStyle);
     performer->SetStepMultiplier(2, 0, 3.0f);
     list->StartPlayback();
     Step(0); // set 1 starts: 120 / 120 at a step multiplier of 1
@@ -281,6 +291,13 @@ TEST_F(PerformerListPlaybackTest, ModelsWalkAtTheTempoAndStepOfTheSubset)
     float before = Model().animationTime;
     Step(200);
     EXPECT_NEAR(AdvancedSince(before), 0.2f * 1.5f, 1e-5f);
+
+    // Markers show no pose: the skeleton waits for a view that draws it.
+    ShowPerformersAs(kMarkerStyle);
+    before = Model().animationTime;
+    Step(200);
+    EXPECT_FLOAT_EQ(Model().animationTime, before);
+    ShowPerformersAs(kFigureStyle);
 
     GlobalSettings::GetInstance()->SetAnimationEnabled(false);
     before = Model().animationTime;
@@ -305,6 +322,7 @@ TEST_F(PerformerListPlaybackTest, ASubsetWalksAtItsOwnStepFromItsFirstCount)
 
 TEST_F(PerformerListPlaybackTest, SwitchingFromClockToMusicTimeDoesNotJump)
 {
+    ShowPerformersAs(kFigureStyle);
     list->StartPlayback();
     Step(0);
     const float before = Model().animationTime;
