@@ -1,0 +1,102 @@
+#pragma once
+// The part the drum set and flag editor panels share: the "General" section
+// with New, Delete, Import, Export, Save and Save As, the list of registered
+// items, the name and creator entries with their prompt and warning, and
+// Accept and Cancel; its handlers forward to the editor's commands
+// (PackageEditor), and its display follows the editor's session. The
+// subclass adds its edit sections and tells which of them the name entry
+// disables.
+
+#include "tools/equipment/PackageEditor.h"
+#include "tools/framework/ToolPanelEditor.h"
+
+class SrdTextCtrl;
+class myPropertiesButtonHalf;
+class myStaticText;
+class wxCloseEvent;
+class wxCommandEvent;
+class wxListBox;
+
+class ToolPackageEditorPanel : public ToolPanelEditor
+{
+public:
+    // The translated texts of the section for one kind of item.
+    struct Labels
+    {
+        wxString list;
+        wxString name;
+        wxString creator;
+        // The three lines of the bold prompt, after its "*".
+        wxString promptLines[3];
+        // The three lines of the red warning.
+        wxString warningLines[3];
+    };
+
+    ~ToolPackageEditorPanel() override;
+
+    // Shows the edited item, unless the name entry is open.
+    void UpdateToolDisplay() override;
+
+    wxListBox* GetList() const { return listItems; }
+    SrdTextCtrl* GetNameText() const { return textName; }
+    SrdTextCtrl* GetCreatorText() const { return textCreator; }
+    myPropertiesButtonHalf* GetAcceptButton() const { return buttonAccept; }
+    myStaticText* GetNameExistsWarning() const { return labelNameExistsWarning; }
+
+    void OnButtonNew(wxCommandEvent& event);
+    void OnButtonDelete(wxCommandEvent& event);
+    void OnButtonImport(wxCommandEvent& event);
+    void OnButtonExport(wxCommandEvent& event);
+    void OnButtonSave(wxCommandEvent& event);
+    void OnButtonSaveAs(wxCommandEvent& event);
+    void OnListItems(wxCommandEvent& event);
+    void OnTextName(wxCommandEvent& event);
+    void OnNewAccept(wxCommandEvent& event);
+    void OnNewCancel(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+protected:
+    static constexpr int kBorder = 5;
+    static constexpr int kGeneral = 0;
+
+    explicit ToolPackageEditorPanel(wxWindow* parent);
+    // Redraws the main frame's views.
+    static void RedrawFrame();
+
+    // Builds the "General" section (section 0); the editor must live as
+    // long as the panel.
+    void CreateGeneralSection(PackageEditor& editor, const Labels& labels);
+    // Binds and unbinds the section's handlers.
+    void BindGeneral();
+    void UnbindGeneral();
+    // Enables the subclass's edit sections; the name entry disables them.
+    virtual void EnableEditSections(bool enable) = 0;
+    // Shows the item's own values in the edit sections.
+    virtual void ShowItemValues() {}
+    // The panel laid out again where the user had scrolled it.
+    void Relayout(bool erase);
+
+    myPropertiesButtonHalf* buttonNew = nullptr;
+    myPropertiesButtonHalf* buttonDelete = nullptr;
+    myPropertiesButtonHalf* buttonImport = nullptr;
+    myPropertiesButtonHalf* buttonExport = nullptr;
+    myPropertiesButtonHalf* buttonSave = nullptr;
+    myPropertiesButtonHalf* buttonSaveAs = nullptr;
+    myStaticText* labelItems = nullptr;
+    wxListBox* listItems = nullptr;
+    myStaticText* labelName = nullptr;
+    SrdTextCtrl* textName = nullptr;
+    myStaticText* labelCreator = nullptr;
+    SrdTextCtrl* textCreator = nullptr;
+    myStaticText* labelNameExistsWarning = nullptr;
+    myStaticText* labelSetNameWarning = nullptr;
+    myPropertiesButtonHalf* buttonAccept = nullptr;
+    myPropertiesButtonHalf* buttonCancel = nullptr;
+
+private:
+    // Shows the session's state in the section's controls.
+    void prv_ApplyState();
+    void prv_PopulateList();
+
+    PackageEditor* _editor = nullptr;
+};
