@@ -38,6 +38,7 @@ protected:
     static constexpr int kEditDrum = 1;
 
     void EnableEditSections(bool enable) override;
+    void ReleaseEditor() override { _editor.reset(); }
 
 private:
     ToolDrumEditor* tool;

@@ -33,7 +33,7 @@ ToolPanel* ToolDrumEditor::CreateToolPanel(wxWindow* frame)
 
 void ToolDrumEditor::Draw(unsigned int renderMode)
 {
-    if (renderMode != GL_RENDER || !panel)
+    if (renderMode != GL_RENDER || !panel || !panel->HasEditor())
         return;
     EditorPreview& preview = panel->GetEditor().GetPreview();
     preview.DrawBoards(renderMode);

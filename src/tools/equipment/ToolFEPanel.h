@@ -70,6 +70,7 @@ protected:
     static constexpr int kMaxOpacity = 255;
 
     void EnableEditSections(bool enable) override;
+    void ReleaseEditor() override { _editor.reset(); }
     void ShowItemValues() override;
 
 private:

@@ -33,7 +33,7 @@ ToolPanel* ToolFlagEditor::CreateToolPanel(wxWindow* frame)
 
 void ToolFlagEditor::Draw(unsigned int renderMode)
 {
-    if (renderMode != GL_RENDER || !panel)
+    if (renderMode != GL_RENDER || !panel || !panel->HasEditor())
         return;
     FlagEditor& editor = panel->GetEditor();
     EditorPreview& preview = editor.GetPreview();

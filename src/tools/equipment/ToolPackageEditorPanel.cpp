@@ -245,8 +245,12 @@ void ToolPackageEditorPanel::OnNewCancel(wxCommandEvent&)
 
 void ToolPackageEditorPanel::OnClose(wxCloseEvent& event)
 {
-    if (!_editor->Close(event.CanVeto()))
+    if (_editor && !_editor->Close(event.CanVeto()))
+    {
         event.Veto();
-    else
-        event.Skip();
+        return;
+    }
+    _editor = nullptr;
+    ReleaseEditor();
+    event.Skip();
 }

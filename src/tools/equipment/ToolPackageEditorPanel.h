@@ -34,9 +34,18 @@ public:
 
     ~ToolPackageEditorPanel() override;
 
+    // Until the panel's close was accepted, it has its editor.
+    bool HasEditor() const { return _editor != nullptr; }
     // Shows the edited item, unless the name entry is open.
     void UpdateToolDisplay() override;
 
+    myPropertiesButtonHalf* GetNewButton() const { return buttonNew; }
+    myPropertiesButtonHalf* GetDeleteButton() const { return buttonDelete; }
+    myPropertiesButtonHalf* GetImportButton() const { return buttonImport; }
+    myPropertiesButtonHalf* GetExportButton() const { return buttonExport; }
+    myPropertiesButtonHalf* GetSaveButton() const { return buttonSave; }
+    myPropertiesButtonHalf* GetSaveAsButton() const { return buttonSaveAs; }
+    myPropertiesButtonHalf* GetCancelButton() const { return buttonCancel; }
     wxListBox* GetList() const { return listItems; }
     SrdTextCtrl* GetNameText() const { return textName; }
     SrdTextCtrl* GetCreatorText() const { return textCreator; }
@@ -71,6 +80,10 @@ protected:
     void UnbindGeneral();
     // Enables the subclass's edit sections; the name entry disables them.
     virtual void EnableEditSections(bool enable) = 0;
+    // The panel is closing (its window goes later, at idle): the editor
+    // goes now, so its preview releases the figure, the camera's option and
+    // the history before another editor opens.
+    virtual void ReleaseEditor() = 0;
     // Shows the item's own values in the edit sections.
     virtual void ShowItemValues() {}
     // The panel laid out again where the user had scrolled it.

@@ -30,7 +30,7 @@ namespace
 namespace fs = std::filesystem;
 using editortest::EditorPrompts;
 
-constexpr int kSnare = 1801;
+
 
 class DrumSetEditorTest : public ::testing::Test
 {
@@ -73,7 +73,7 @@ protected:
     }
     static bool SnareIsRed(DrumSet& drumSet)
     {
-        const wxImage texture = drumSet.GetDrum(kSnare)->GetTexture();
+        const wxImage texture = drumSet.GetDrum(DrumSetEditor::kSnare)->GetTexture();
         return texture.IsOk() && texture.GetRed(5, 5) > 200 && texture.GetGreen(5, 5) < 50;
     }
     // The shipped set written again under another name; a read-only one
