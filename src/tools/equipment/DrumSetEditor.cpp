@@ -43,7 +43,7 @@ DrumSetEditor::DrumSetEditor(Gui& gui, UndoSingleton& undo)
       _currentEquipment(gui.GetEquipmentTexture(kSnare)),
       _preview(gui, kKind)
 {
-    prv_SetUpPreviewModel();
+    SetUpPreviewModel();
     if (DrumSet* fallback = drumSetSingleton->GetDefaultDrumSetProfile())
         SelectItem(fallback->GetName());
     else
@@ -57,7 +57,7 @@ DrumSetEditor::~DrumSetEditor()
     currentDrumSet->Unload();
 }
 
-void DrumSetEditor::prv_SetUpPreviewModel()
+void DrumSetEditor::SetUpPreviewModel()
 {
     _preview.MakeCurrent();
     _gui.SetEquipment("snare");
@@ -78,7 +78,7 @@ void DrumSetEditor::ChooseInstrument(const EquipmentTexture* entry)
 {
     if (!entry)
         return;
-    RecordChange();
+    RecordUndo();
     _currentEquipment = entry;
     wxBusyCursor busy;
     _preview.MakeCurrent();
@@ -100,7 +100,7 @@ bool DrumSetEditor::LoadTexture()
 
 bool DrumSetEditor::LoadTextureFile(const wxString& path)
 {
-    RecordChange();
+    RecordUndo();
     Redraw();
     bool loaded = false;
     {
@@ -185,11 +185,21 @@ bool DrumSetEditor::WriteItemToFolder()
 
 void DrumSetEditor::LoadDefaultItem()
 {
+    LoadDefaultDrumSet();
+}
+
+void DrumSetEditor::LoadDefaultDrumSet()
+{
     currentDrumSet->LoadDrumSet(wxFileName("bitmaps/Equipment/DefaultDrumSet.drum"), true);
     currentDrumSet->SetName(wxString());
 }
 
 bool DrumSetEditor::SelectItem(const wxString& name)
+{
+    return SelectDrumSet(name);
+}
+
+bool DrumSetEditor::SelectDrumSet(const wxString& name)
 {
     const DrumSet* registered = drumSetSingleton->GetDrumSetProfile(name);
     if (!registered || !_gui.GetModelGroup(kKind))

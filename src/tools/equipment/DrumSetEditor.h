@@ -48,6 +48,11 @@ public:
 
     // The working copy on the figure, its banner on the boards.
     bool SetDrumSetToModel(DrumSet& drumSet);
+    // The registered set of that name read whole into the working copy and
+    // shown; false without the figure's kind or such a set.
+    bool SelectDrumSet(const wxString& name);
+    // The default template ("DefaultDrumSet.drum") with an empty name.
+    void LoadDefaultDrumSet();
 
     wxString GetItemName() const override;
     wxString GetItemCreator() const override;
@@ -78,7 +83,7 @@ protected:
 
 private:
     static Texts prv_Texts();
-    void prv_SetUpPreviewModel();
+    void SetUpPreviewModel();
 
     Gui& _gui;
     DrumSetSingleton* drumSetSingleton;

@@ -14,36 +14,53 @@
 EditorPreview::EditorPreview(Gui& gui, const wxString& kind) : _gui(gui), _kind(kind)
 {
     GlobalSettings* settings = GlobalSettings::GetInstance();
-    _savedPropTexturesEnabled = settings->GetPropTexturesEnabled();
+    savedPropTexturesEnabled = settings->GetPropTexturesEnabled();
     settings->SetPropTexturesEnabled(true);
-    // A black box whose front and back faces carry the banner.
-    _logoProp = std::make_unique<Prop>(VECTOR3(0.35f, 0.1f, 0.1f), VECTOR3(0.0f, 0.0f, 0.0f));
-    _modelInstance = _gui.NewModelSetInstance(_kind);
+    CreateLogoProp();
+    modelInstance = _gui.NewModelSetInstance(_kind);
     MakeCurrent();
 }
 
 EditorPreview::~EditorPreview()
 {
-    if (_modelInstance >= 0)
-        if (ModelGroup* group = _gui.GetModelGroup(_kind))
-        {
-            MakeCurrent();
-            group->DeleteModelSetInstance(_modelInstance);
-            PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_kind, _modelInstance);
-        }
-    _logoProp.reset();
-    GlobalSettings::GetInstance()->SetPropTexturesEnabled(_savedPropTexturesEnabled);
+    ReleasePreviewModel();
+    DeleteLogoProp();
+    GlobalSettings::GetInstance()->SetPropTexturesEnabled(savedPropTexturesEnabled);
+}
+
+void EditorPreview::CreateLogoProp()
+{
+    // A black box whose front and back faces carry the banner.
+    logoProp = std::make_unique<Prop>(VECTOR3(0.35f, 0.1f, 0.1f), VECTOR3(0.0f, 0.0f, 0.0f));
+}
+
+void EditorPreview::DeleteLogoProp()
+{
+    logoProp.reset();
+}
+
+void EditorPreview::ReleasePreviewModel()
+{
+    if (modelInstance < 0)
+        return;
+    if (ModelGroup* group = _gui.GetModelGroup(_kind))
+    {
+        MakeCurrent();
+        group->DeleteModelSetInstance(modelInstance);
+        PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_kind, modelInstance);
+    }
+    modelInstance = -1;
 }
 
 void EditorPreview::MakeCurrent()
 {
-    _gui.SetCurrentModel(_kind, _modelInstance);
+    _gui.SetCurrentModel(_kind, modelInstance);
 }
 
 void EditorPreview::SetUniform()
 {
     if (ModelGroup* group = _gui.GetModelGroup(_kind))
-        group->SetUniformByName(_modelInstance, wxString("Stridera"));
+        group->SetUniformByName(modelInstance, wxString("Stridera"));
 }
 
 bool EditorPreview::SetBanner(const wxImage& banner)
@@ -52,8 +69,8 @@ bool EditorPreview::SetBanner(const wxImage& banner)
     for (int face : {0, 1})
     {
         if (valid)
-            _logoProp->SetTexture(banner.Copy(), face);
-        _logoProp->GetFace(face).SetEnabled(valid);
+            logoProp->SetTexture(banner.Copy(), face);
+        logoProp->GetFace(face).SetEnabled(valid);
     }
     return valid;
 }
@@ -83,11 +100,11 @@ void EditorPreview::DrawBoards(unsigned int renderMode)
     glPushMatrix();
     glTranslatef(0.5f, 0.5f, kFloor);
     glRotatef(-45.0f, 0.0f, 0.0f, 1.0f);
-    _logoProp->Draw3D(renderMode, false, VECTOR3(), 1.0f);
+    logoProp->Draw3D(renderMode, false, VECTOR3(), 1.0f);
     glLoadIdentity();
     glTranslatef(-0.5f, 0.5f, kFloor);
     glRotatef(45.0f, 0.0f, 0.0f, 1.0f);
-    _logoProp->Draw3D(renderMode, false, VECTOR3(), 1.0f);
+    logoProp->Draw3D(renderMode, false, VECTOR3(), 1.0f);
     glPopMatrix();
 }
 

@@ -29,8 +29,8 @@ public:
     EditorPreview& operator=(const EditorPreview&) = delete;
 
     const wxString& GetKind() const { return _kind; }
-    int GetModelInstance() const { return _modelInstance; }
-    Prop* GetLogoProp() const { return _logoProp.get(); }
+    int GetModelInstance() const { return modelInstance; }
+    Prop* GetLogoProp() const { return logoProp.get(); }
     // Makes the preview's figure the current model.
     void MakeCurrent();
     // The built-in uniform on the figure.
@@ -62,9 +62,14 @@ public:
     static constexpr float kFloor = -0.3f;
 
 private:
+    void CreateLogoProp();
+    void DeleteLogoProp();
+    // Deletes the figure's model set; performers made after it move down.
+    void ReleasePreviewModel();
+
     Gui& _gui;
     wxString _kind;
-    int _modelInstance = -1;
-    std::unique_ptr<Prop> _logoProp;
-    bool _savedPropTexturesEnabled = false;
+    int modelInstance = -1;
+    std::unique_ptr<Prop> logoProp;
+    bool savedPropTexturesEnabled = false;
 };

@@ -60,7 +60,7 @@ FlagEditor::FlagEditor(Gui& gui, UndoSingleton& undo)
       _clock(&SteadyMilliseconds)
 {
     _lastChange.fill(-1);
-    prv_SetUpPreviewModel();
+    SetUpPreviewModel();
     if (const Flag* fallback = flagSingleton->GetDefaultFlagProfile())
         SelectItem(fallback->GetName());
     else
@@ -75,7 +75,7 @@ FlagEditor::~FlagEditor()
     currentFlag->Unload();
 }
 
-void FlagEditor::prv_SetUpPreviewModel()
+void FlagEditor::SetUpPreviewModel()
 {
     _preview.MakeCurrent();
     _gui.SetEquipment("Flag");
@@ -95,7 +95,7 @@ bool FlagEditor::LoadTexture()
 
 bool FlagEditor::LoadTextureFile(const wxString& path)
 {
-    RecordChange();
+    RecordUndo();
     bool loaded = false;
     {
         wxBusyCursor busy;
@@ -108,7 +108,7 @@ bool FlagEditor::LoadTextureFile(const wxString& path)
 
 void FlagEditor::RemoveTexture()
 {
-    RecordChange();
+    RecordUndo();
     currentFlag->ClearTexture();
     prv_Edited();
 }
@@ -120,7 +120,7 @@ bool FlagEditor::SetShapeFile(const wxString& path)
     wxImage probe;
     if (!probe.CanRead(path))
         return false;
-    RecordChange();
+    RecordUndo();
     wxBusyCursor busy;
     const bool loaded = currentFlag->LoadShape(wxFileName(path));
     if (!loaded)
@@ -131,14 +131,14 @@ bool FlagEditor::SetShapeFile(const wxString& path)
 
 void FlagEditor::SetColourOverlay(bool overlay)
 {
-    RecordChange();
+    RecordUndo();
     currentFlag->SetColourOverlay(overlay);
     Redraw();
 }
 
 void FlagEditor::SetFlagColour(const wxColour& colour)
 {
-    RecordChange();
+    RecordUndo();
     currentFlag->SetFlagColour(colour);
     currentFlag->SetColourOverlay(true);
     prv_Edited();
@@ -146,7 +146,7 @@ void FlagEditor::SetFlagColour(const wxColour& colour)
 
 void FlagEditor::SetPoleColour(const wxColour& colour)
 {
-    RecordChange();
+    RecordUndo();
     currentFlag->SetPoleColour(colour);
     prv_Edited();
 }
@@ -179,7 +179,7 @@ void FlagEditor::prv_RecordBurst(Burst control)
     const long long now = _clock();
     long long& last = _lastChange[control];
     if (last < 0 || now - last >= kBurstGapMs)
-        RecordChange();
+        RecordUndo();
     last = now;
 }
 
@@ -300,12 +300,22 @@ bool FlagEditor::WriteItemToFolder()
 
 void FlagEditor::LoadDefaultItem()
 {
+    LoadDefaultFlag();
+}
+
+void FlagEditor::LoadDefaultFlag()
+{
     RestoreAfterFrame();
     currentFlag->LoadFlag(wxFileName("bitmaps/Equipment/DefaultFlag.flag"), true);
     currentFlag->SetName(wxString());
 }
 
 bool FlagEditor::SelectItem(const wxString& name)
+{
+    return SelectFlag(name);
+}
+
+bool FlagEditor::SelectFlag(const wxString& name)
 {
     const Flag* registered = flagSingleton->GetFlagProfile(name);
     if (!registered || !_gui.GetModelGroup(kKind))

@@ -84,6 +84,11 @@ public:
     void TintForFrame();
     void RestoreAfterFrame();
     bool SetFlagToModel(Flag& flag);
+    // The registered flag of that name read whole into the working flag and
+    // shown; false without the figure's kind or such a flag.
+    bool SelectFlag(const wxString& name);
+    // The default package ("DefaultFlag.flag") with an empty name.
+    void LoadDefaultFlag();
 
     wxString GetItemName() const override;
     wxString GetItemCreator() const override;
@@ -115,7 +120,7 @@ protected:
 private:
     static Texts prv_Texts();
     static long long SteadyMilliseconds();
-    void prv_SetUpPreviewModel();
+    void SetUpPreviewModel();
     // Records a change unless the control's burst goes on.
     void prv_RecordBurst(Burst control);
     bool prv_HasMaterials() const;

@@ -164,6 +164,7 @@ bool PackageEditor::Import()
         return false;
     }
     _session.ItemReplaced();
+    ShowItem();
     bool imported = false;
     if (IsNameRegistered(GetItemName()))
     {
@@ -224,7 +225,7 @@ bool PackageEditor::CanDelete() const
            srd::path::IsStrictlyInside(file.GetFullPath(), GetContentFolder());
 }
 
-void PackageEditor::RecordChange()
+void PackageEditor::RecordUndo()
 {
     _session.Record(MakeChange());
 }

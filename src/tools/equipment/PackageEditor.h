@@ -103,7 +103,7 @@ public:
 
 protected:
     // Records a change of the edited item on the history, before it is made.
-    void RecordChange();
+    void RecordUndo();
     void Redraw();
     void RefreshPanel();
     static bool SameFile(const wxFileName& a, const wxFileName& b);

@@ -128,12 +128,12 @@ void ToolPackageEditorPanel::UpdateToolDisplay()
         textCreator->ChangeValue(_editor->GetItemCreator());
         ShowItemValues();
     }
-    prv_ApplyState();
+    UpdateEditableState();
     prv_PopulateList();
     Refresh(false);
 }
 
-void ToolPackageEditorPanel::prv_ApplyState()
+void ToolPackageEditorPanel::UpdateEditableState()
 {
     const EditorSession::Controls state = _editor->GetSession().GetControls();
     const bool naming = state.nameEntryShown;
@@ -230,7 +230,7 @@ void ToolPackageEditorPanel::OnTextName(wxCommandEvent&)
     if (!_editor->GetSession().IsNameEntryOpen())
         return;
     _editor->GetSession().OnNameTyped(textName->GetValue());
-    prv_ApplyState();
+    UpdateEditableState();
 }
 
 void ToolPackageEditorPanel::OnNewAccept(wxCommandEvent&)

@@ -38,6 +38,9 @@ public:
     bool HasEditor() const { return _editor != nullptr; }
     // Shows the edited item, unless the name entry is open.
     void UpdateToolDisplay() override;
+    // Enables, shows and hides the controls as the editor's state and the
+    // item's editable flag allow (the name entry, its warning, Accept).
+    void UpdateEditableState();
 
     myPropertiesButtonHalf* GetNewButton() const { return buttonNew; }
     myPropertiesButtonHalf* GetDeleteButton() const { return buttonDelete; }
@@ -107,8 +110,7 @@ protected:
     myPropertiesButtonHalf* buttonCancel = nullptr;
 
 private:
-    // Shows the session's state in the section's controls.
-    void prv_ApplyState();
+
     void prv_PopulateList();
 
     PackageEditor* _editor = nullptr;
