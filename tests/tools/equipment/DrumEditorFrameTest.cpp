@@ -7,6 +7,7 @@
 
 #include "app/GlobalSettings.h"
 #include "app/SrdTextCtrl.h"
+#include "equipment/Drum.h"
 #include "equipment/DrumSet.h"
 #include "equipment/EquipmentTexture.h"
 #include "models/ModelGroup.h"
@@ -65,8 +66,14 @@ TEST_F(DrumEditorFrameTest, ThePreviewHoldsTheCameraAndShowsTheEditedSetUntilThe
     EXPECT_EQ(1u, prompts->asked.size());
     ASSERT_EQ(panel, Panel());
 
-    panel->GetEditor().GetSession().DiscardChanges();
+    // Edit > Undo takes the texture back, which leaves nothing to ask.
+    Command(wxID_UNDO);
+    EXPECT_FALSE(panel->GetEditor().GetSession().NeedsSavePrompt());
+    const wxImage undone = panel->GetEditor().GetDrumSet().GetDrum(DrumSetEditor::kSnare)->GetTexture();
+    EXPECT_FALSE(IsMagenta(undone.GetRed(5, 5), undone.GetGreen(5, 5), undone.GetBlue(5, 5)));
+    prompts->asked.clear();
     Command(kDisplayOptionsTool);
+    EXPECT_TRUE(prompts->asked.empty());
     EXPECT_EQ(nullptr, Panel());
     EXPECT_EQ(Camera::kModeTop, camera.GetMode());
     EXPECT_TRUE(camera.IsMouseEnabled());
