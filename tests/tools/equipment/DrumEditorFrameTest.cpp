@@ -4,6 +4,7 @@
 // a new set made from the default, recoloured, saved and worn by a snare on
 // the field.
 #include "EditorFrameFixture.h"
+#include "ReadOnlyPackage.h"
 
 #include "app/GlobalSettings.h"
 #include "app/SrdTextCtrl.h"
@@ -23,6 +24,7 @@
 #include "view/Gui.h"
 
 #include <wx/choice.h>
+#include <wx/listbox.h>
 
 namespace
 {
@@ -136,5 +138,46 @@ TEST_F(DrumEditorFrameTest, ADrumSetMadeFromTheDefaultAndRecolouredIsWornByASnar
     EXPECT_GT(Count(shot, &IsMagenta), 100);
     EXPECT_EQ("Fire",
               GetGui()->GetModelGroup("James")->GetModelSet(performer->GetModelInstance())->GetDrumSetName());
+}
+TEST_F(DrumEditorFrameTest, AReadOnlySetLeavesOnlyBrowsingAndItsLookToChange)
+{
+    const std::filesystem::path drums(srd::misc::GetSrdDrumsDir().utf8_string());
+    editortest::CopyWithProfile(drums / "Brellum Blue.drum", drums / "Factory.drum", "DrumSet.drm",
+                                editortest::DrumSetProfile("Factory", false));
+    ShowTopView();
+    Command(ToolDrumEditor::kId);
+    ToolDEPanel* panel = Panel();
+    ASSERT_NE(nullptr, panel);
+
+    struct Row
+    {
+        const char* control;
+        wxWindow* window;
+        bool readOnly, editable;
+    };
+    const Row rows[] = {
+        {"New", panel->GetNewButton(), true, true},
+        {"Import", panel->GetImportButton(), true, true},
+        {"Save As", panel->GetSaveAsButton(), true, true},
+        {"list", panel->GetList(), true, true},
+        {"Delete", panel->GetDeleteButton(), false, true},
+        {"Export", panel->GetExportButton(), false, true},
+        {"Save", panel->GetSaveButton(), false, true},
+        {"name", panel->GetNameText(), false, true},
+        {"creator", panel->GetCreatorText(), false, true},
+        {"instrument", panel->GetInstrumentChoice(), true, true},
+        {"Load Texture", panel->GetLoadTextureButton(), true, true},
+    };
+    for (const char* name : {"Factory", "Brellum Blue"})
+    {
+        wxListBox* list = panel->GetList();
+        list->SetSelection(list->FindString(name));
+        Click(list, wxEVT_LISTBOX);
+        ASSERT_EQ(name, panel->GetNameText()->GetValue());
+        const bool readOnly = wxString(name) == "Factory";
+        for (const Row& row : rows)
+            EXPECT_EQ(readOnly ? row.readOnly : row.editable, row.window->IsEnabled()) << name << ": " << row.control;
+        EXPECT_FALSE(panel->GetNameText()->IsEditable()) << name;
+    }
 }
 } // namespace

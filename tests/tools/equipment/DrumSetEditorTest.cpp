@@ -12,10 +12,10 @@
 #include "view/Gui.h"
 
 #include "EditorPrompts.h"
+#include "ReadOnlyPackage.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
-#include "support/ZipFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -86,13 +86,8 @@ protected:
         const fs::path file = folder / (name + ".drum").utf8_string();
         ASSERT_TRUE(drumSet.SaveDrumSet(wxFileName(wxString::FromUTF8(file.string()))));
         drumSet.Unload();
-        if (editable)
-            return;
-        testsupport::ZipEntryList entries = testsupport::ReadZip(wxString::FromUTF8(file.string()));
-        for (auto& entry : entries)
-            if (entry.first == "DrumSet.drm")
-                entry.second = "<DRUMSET NAME=\"" + name.utf8_string() + "\" CREATOR=\"Stridera\"><EDITABLE>0</EDITABLE></DRUMSET>";
-        testsupport::WriteZip(file, entries);
+        if (!editable)
+            editortest::CopyWithProfile(file, file, "DrumSet.drm", editortest::DrumSetProfile(name, false));
     }
     static bool Listed(DrumSetEditor& editor, const wxString& name)
     {

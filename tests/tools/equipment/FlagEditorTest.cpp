@@ -12,10 +12,10 @@
 #include "view/Gui.h"
 
 #include "EditorPrompts.h"
+#include "ReadOnlyPackage.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
-#include "support/ZipFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +63,8 @@ protected:
     // has its profile marked so, as packages made elsewhere are.
     static void AddFlag(const wxString& name, bool editable, const fs::path& folder = Flags())
     {
-        const fs::path file = folder / (name + ".flag").utf8_string();
-        testsupport::ZipEntryList entries = testsupport::ReadZip(wxString::FromUTF8((Flags() / "Flag1.flag").string()));
-        for (auto& entry : entries)
-            if (entry.first == "Flag.flg")
-                entry.second = "<FLAG NAME=\"" + name.utf8_string() + "\" CREATOR=\"Stridera\"><EDITABLE>" +
-                               (editable ? "1" : "0") + "</EDITABLE></FLAG>";
-        testsupport::WriteZip(file, entries);
+        editortest::CopyWithProfile(Flags() / "Flag1.flag", folder / (name + ".flag").utf8_string(), "Flag.flg",
+                                    editortest::FlagProfile(name, editable));
     }
     static bool Listed(FlagEditor& editor, const wxString& name)
     {
