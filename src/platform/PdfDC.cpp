@@ -89,6 +89,11 @@ wxDC& PdfDC::GetDC()
     return *_dc;
 }
 
+wxString PdfDC::WithPdfExtension(const wxString& path)
+{
+    return wxFileName(path).GetExt() == "pdf" ? path : path + ".pdf";
+}
+
 bool PdfDC::IsPdfDC(const wxDC& dc)
 {
     return LivePages().count(&dc) != 0;

@@ -31,6 +31,8 @@ public:
     bool Close();
     // Whether the drawing context is a page of a PDF document being drawn.
     static bool IsPdfDC(const wxDC& dc);
+    // The path with ".pdf" appended unless its extension is exactly "pdf".
+    static wxString WithPdfExtension(const wxString& path);
 
 private:
     void prv_Release();
