@@ -3,7 +3,8 @@
 // subset with its label, the performer's position, the rehearsal mark, the
 // measures, the counts in and out and the step size. A row where the
 // performer stands where the row before left him is grey, every other row
-// is shaded.
+// is shaded. PDF text stands on its baseline: into a PDF every line lies one
+// font size lower, and the shading starts nearer above it.
 #include "print/PrintoutDotSheet.h"
 
 #include "app/GlobalSettings.h"
@@ -11,6 +12,7 @@
 #include "core/SeamSlot.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "platform/PdfDC.h"
 #include "print/DotSheetColumns.h"
 #include "print/DotSheetRows.h"
 #include "print/PageSetupSource.h"
@@ -77,8 +79,9 @@ void PrintoutDotSheet::DrawStepSizeText(wxDC& dc, const wxString& text, int x, i
 
 void PrintoutDotSheet::DrawDotSheet(wxDC& dc, int page, int width)
 {
-    // A PDF page places and measures text as the screen and the printer do
-    // (by its top, at its pixel height), so the sheet draws alike on all.
+    const bool pdf = PdfDC::IsPdfDC(dc);
+    // The PDF page draws fonts at the screen's size: the sheet's font is
+    // the same on every target, so the texts keep within their columns.
     const int f = _fontSize;
     SetFontHeight(f, 1.0f);
     dc.SetTextBackground(wxColour(0, 0, 0, 0));
@@ -114,6 +117,7 @@ void PrintoutDotSheet::DrawDotSheet(wxDC& dc, int page, int width)
     int quadrant = 0;
     VECTOR3 previous(0.0f, 0.0f, 0.0f);
     int y = 0;
+    const int lowered = pdf ? f : 0;
     dc.SetFont(*_font);
     dc.SetBrush(wxBrush(wxColour(220, 220, 220)));
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -140,40 +144,39 @@ void PrintoutDotSheet::DrawDotSheet(wxDC& dc, int page, int width)
         if (!performer)
             continue;
         const auto rightAligned = [&](const wxString& text) {
-            dc.DrawText(text, static_cast<int>(sheetWidth - dc.GetTextExtent(text).x + x), y);
+            dc.DrawText(text, static_cast<int>(sheetWidth - dc.GetTextExtent(text).x + x), lowered + y);
         };
         rightAligned(ProductionTitle());
         const wxString tag = wxString::FromUTF8(performer->GetTag());
         dc.DrawText(settings.GetShowRealNames()
                         ? wxString(_("Name: ")) + performer->GetDisplayName() + _("  Label: ") + tag
                         : wxString(_("Label: ")) + tag,
-                    x, y);
+                    x, lowered + y);
         y += h;
         rightAligned("Stridera");
-        dc.DrawText(wxString(_("Printed on: ")) + wxDateTime::Now().Format("%Y.%m.%d"), x, y);
+        dc.DrawText(wxString(_("Printed on: ")) + wxDateTime::Now().Format("%Y.%m.%d"), x, lowered + y);
         y += h;
-        dc.DrawText(_("Set"), x, y);
+        dc.DrawText(_("Set"), x, lowered + y);
         if (columns.Has(DotSheetColumns::kRehearsalMark))
-            dc.DrawText(_("RM"), x + at(DotSheetColumns::kRehearsalMark, true), y);
+            dc.DrawText(_("RM"), x + at(DotSheetColumns::kRehearsalMark, true), lowered + y);
         if (columns.Has(DotSheetColumns::kMeasures))
-            dc.DrawText(_("Measures"), x + at(DotSheetColumns::kMeasures, true), y);
-        DrawCentredText(dc, _("Cts In"), x + at(DotSheetColumns::kCountsIn, false), y);
-        dc.DrawText(positionHeaders.first, x + at(DotSheetColumns::kLeftRight, true), y);
-        dc.DrawText(positionHeaders.second, x + at(DotSheetColumns::kFrontBack, true), y);
+            dc.DrawText(_("Measures"), x + at(DotSheetColumns::kMeasures, true), lowered + y);
+        DrawCentredText(dc, _("Cts In"), x + at(DotSheetColumns::kCountsIn, false), lowered + y);
+        dc.DrawText(positionHeaders.first, x + at(DotSheetColumns::kLeftRight, true), lowered + y);
+        dc.DrawText(positionHeaders.second, x + at(DotSheetColumns::kFrontBack, true), lowered + y);
         if (columns.Has(DotSheetColumns::kCountsOut))
-            DrawCentredText(dc, _("Cts Out"), x + at(DotSheetColumns::kCountsOut, false), y);
+            DrawCentredText(dc, _("Cts Out"), x + at(DotSheetColumns::kCountsOut, false), lowered + y);
         if (columns.Has(DotSheetColumns::kStepSize))
-            DrawCentredText(dc, _("Stepsize"), x + at(DotSheetColumns::kStepSize, false), y);
+            DrawCentredText(dc, _("Stepsize"), x + at(DotSheetColumns::kStepSize, false), lowered + y);
         _font->SetWeight(wxFONTWEIGHT_NORMAL);
         dc.SetFont(*_font);
 
         for (const DotSheetRow& row : MakeDotSheetRows(*performer, entry, previous, rowOptions))
         {
             y += h;
-            const int line = y;
-            // The shading starts a little above the text's top.
+            const int line = lowered + y;
             if (row.shaded)
-                dc.DrawRectangle(x, y - 3, static_cast<int>(sheetWidth), h);
+                dc.DrawRectangle(x, static_cast<int>(y - (pdf ? 2 : 3)), static_cast<int>(sheetWidth), h);
             dc.DrawText(row.label, x + at(DotSheetColumns::kSet, true), line);
             if (row.stops)
             {
