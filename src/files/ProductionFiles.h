@@ -86,6 +86,8 @@ public:
     // The "performers" array of a chosen ensemble file, in a JSON document;
     // null when cancelled or unreadable (the user is told).
     std::unique_ptr<PerformerMetadataList> LoadEnsemble();
+    // Asks for the ensemble file to open; empty when the user cancels.
+    wxString ChooseEnsembleFile();
     std::unique_ptr<PerformerMetadataList> LoadEnsembleFrom(const wxString& path);
 
     // ---- The JSON drill package and the shared show archive.

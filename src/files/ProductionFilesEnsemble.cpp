@@ -66,17 +66,23 @@ bool ProductionFiles::SaveEnsembleTo(const wxString& requested)
     return false;
 }
 
-std::unique_ptr<PerformerMetadataList> ProductionFiles::LoadEnsemble()
+wxString ProductionFiles::ChooseEnsembleFile()
 {
     GlobalSettings* settings = GlobalSettings::GetInstance();
     const wxString path =
         SeamSlot<UserPrompts>::Get().ChooseFileToOpen(_("Choose an ensemble file to open"), settings->GetLastDirectory(),
                                             _("json Ensemble files (*.json)|*.json|All Files (*.*)|*.*"));
     if (path.empty())
-        return nullptr;
+        return path;
     settings->SetLastDirectory(path);
     _host.RepaintNow();
-    return LoadEnsembleFrom(path);
+    return path;
+}
+
+std::unique_ptr<PerformerMetadataList> ProductionFiles::LoadEnsemble()
+{
+    const wxString path = ChooseEnsembleFile();
+    return path.empty() ? nullptr : LoadEnsembleFrom(path);
 }
 
 std::unique_ptr<PerformerMetadataList> ProductionFiles::LoadEnsembleFrom(const wxString& path)

@@ -66,6 +66,8 @@ public:
     int GetType() const { return _type; }
     float GetDelay() const { return _delay; }
     bool GetPropagate() const { return _propagate; }
+    // How long after its count the event takes effect, in counts.
+    void SetDelay(float delay) { _delay = delay; }
 
     void EmitBaseJson(rapidjson::Value& own, JsonAllocator& allocator, bool writePropagate) const;
 

@@ -1724,6 +1724,13 @@ void Performer::AddEquipmentChangeEvent(int set, int count, int equipment)
     AddCountEvent(set, count, new CEEquipmentChange(equipment, 0.0f));
 }
 
+const CountEvent* Performer::FindEventAt(int set, int count, int type) const
+{
+    const CountControl* counts = prv_Counts(set);
+    const auto at = static_cast<short>(count);
+    return counts && counts->HasEventAtCount(type, at) ? counts->GetEventAt(at, type) : nullptr;
+}
+
 void Performer::RemoveCountEvent(int set, int count, int type)
 {
     CountControl* counts = prv_Counts(set);

@@ -260,6 +260,9 @@ public:
     void AddCountEvent(int set, int count, CountEvent* event);
     void AddEquipmentChangeEvent(int set, int count, int equipment);
     void RemoveCountEvent(int set, int count, int type);
+    // The event of the type stored at exactly that count of the set; null
+    // when there is none or the performer lacks the set.
+    const CountEvent* FindEventAt(int set, int count, int type) const;
     void MoveEvent(int type, int toSet, int toCount, int fromSet, int fromCount);
     // Every event at (fromSet, fromCount) moves to (toSet, toCount).
     void MoveEventsAt(int fromSet, int fromCount, int toSet, int toCount);

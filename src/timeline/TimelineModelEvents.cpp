@@ -35,15 +35,6 @@ constexpr EventRow kEventRows[] = {
 };
 constexpr int kMarkerHeight = 10;
 
-// The performer's event of the type at that very count of the set, or null.
-const CountEvent* EventAt(const Performer& performer, int set, int count, int type)
-{
-    const PerformerSetData* data = performer.GetSetData(set);
-    const CountControl* counts = data ? data->GetMotionControl()->GetCountControl() : nullptr;
-    const auto at = static_cast<short>(count);
-    return counts && counts->HasEventAtCount(type, at) ? counts->GetEventAt(at, type) : nullptr;
-}
-
 // Moves the performer's event of the type, recording on the step what it
 // takes away (the event, and one of its type where it lands) and what it
 // adds, in that order.
@@ -52,10 +43,10 @@ void MoveEventRecorded(UAMultipleUndos& step, const boost::shared_ptr<Performer>
 {
     if (toSet == fromSet && toCount == fromCount)
         return;
-    const CountEvent* moving = EventAt(*performer, fromSet, fromCount, type);
+    const CountEvent* moving = performer->FindEventAt(fromSet, fromCount, type);
     if (!moving)
         return;
-    if (const CountEvent* replaced = EventAt(*performer, toSet, toCount, type))
+    if (const CountEvent* replaced = performer->FindEventAt(toSet, toCount, type))
         step.AddUndo(new UACreatePerformerEvent(toSet, toCount, performer, *replaced, false));
     step.AddUndo(new UACreatePerformerEvent(fromSet, fromCount, performer, *moving, false));
     step.AddUndo(new UACreatePerformerEvent(toSet, toCount, performer, *moving, true));
@@ -191,7 +182,7 @@ void TimelineModel::DeleteSelectedEvents()
                 wxLogError("Timeline::prv_DeleteSelectedEvents - performer doesn't exist at %i", i);
                 continue;
             }
-            if (const CountEvent* event = EventAt(*performer, set, count, marker->type))
+            if (const CountEvent* event = performer->FindEventAt(set, count, marker->type))
                 step->AddUndo(new UACreatePerformerEvent(set, count, performer, *event, false));
             performer->RemoveCountEvent(set, count, marker->type);
         }

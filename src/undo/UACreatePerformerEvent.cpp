@@ -11,7 +11,7 @@ UACreatePerformerEvent::UACreatePerformerEvent(int set, int count, const Perform
 {
     for (int i = 0; i < group.GetCount(); ++i)
         if (boost::shared_ptr<Performer> performer = group.GetPerformerAt(i))
-            _names.push_back(performer->GetName());
+            prv_Keep(*performer);
 }
 
 UACreatePerformerEvent::UACreatePerformerEvent(int set, int count, const boost::shared_ptr<Performer>& performer,
@@ -19,23 +19,32 @@ UACreatePerformerEvent::UACreatePerformerEvent(int set, int count, const boost::
     : _set(set), _count(count), _present(present), _event(event.Clone())
 {
     if (performer)
-        _names.push_back(performer->GetName());
+        prv_Keep(*performer);
 }
 
 UACreatePerformerEvent::~UACreatePerformerEvent() = default;
 
+void UACreatePerformerEvent::prv_Keep(const Performer& performer)
+{
+    _names.push_back(performer.GetName());
+    const CountEvent* replaced = _present ? performer.FindEventAt(_set, _count, _event->GetType()) : nullptr;
+    _replaced.emplace_back(replaced ? replaced->Clone() : nullptr);
+}
+
 void UACreatePerformerEvent::HandleUndo()
 {
     PerformerListSingleton* list = GetPerformerList();
-    for (const std::string& name : _names)
+    for (std::size_t i = 0; i < _names.size(); ++i)
     {
-        boost::shared_ptr<Performer> performer = list->GetPerformerByName(name);
+        boost::shared_ptr<Performer> performer = list->GetPerformerByName(_names[i]);
         if (!performer)
             continue;
-        if (_present)
-            performer->RemoveCountEvent(_set, _count, _event->GetType());
-        else
+        if (!_present)
             performer->AddCountEvent(_set, _count, _event->Clone());
+        else if (_replaced[i])
+            performer->AddCountEvent(_set, _count, _replaced[i]->Clone());
+        else
+            performer->RemoveCountEvent(_set, _count, _event->GetType());
     }
     _present = !_present;
 }

@@ -254,6 +254,28 @@ TEST(UndoScenarioTest, EventUndoSkipsADeletedPerformer)
         EXPECT_TRUE(HasEventAt(i, 2, 4)) << i;
 }
 
+// An added event that replaces one of its type at the count gives it back
+// on undo, and replaces it again on redo.
+TEST(UndoScenarioTest, EventUndoGivesBackTheEventItReplaced)
+{
+    BuildDrill(2);
+    Find(1)->AddCountEvent(2, 4, new CEAnimation(0.0f, "Bow"));
+    const CEAnimation wave(0.0f, "Wave");
+    GetUndoSingleton()->AddUndo(new UACreatePerformerEvent(2, 4, GroupOf({1, 2}), wave, true));
+    for (int i : {1, 2})
+        Find(i)->AddCountEvent(2, 4, wave.Clone());
+    const auto animationAt = [](int performer) {
+        const auto* event = dynamic_cast<const CEAnimation*>(Find(performer)->FindEventAt(2, 4, 1704));
+        return event ? event->animationName : wxString("-");
+    };
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(animationAt(1), "Bow");
+    EXPECT_EQ(animationAt(2), "-");
+    GetUndoSingleton()->Redo();
+    EXPECT_EQ(animationAt(1), "Wave");
+    EXPECT_EQ(animationAt(2), "Wave");
+}
+
 // Performers never get back a subset that their set no longer has; each
 // action reports that it changed nothing.
 TEST(UndoScenarioTest, VanishedSubsetIsNotGivenBackToPerformers)

@@ -27,8 +27,9 @@ wxString ModelForType(const wxString& type)
     return wxString();
 }
 
-int AddEnsembleGroups(const PerformerMetadataList::ByInstrument& groups)
+int AddEnsembleGroups(const PerformerMetadataList::ByInstrument& groups, const char* logPrefix)
 {
+    const char* const log = logPrefix ? logPrefix : kLog;
     PerformerListSingleton& performers = *PerformerListSingleton::GetInstance();
     Gui& gui = *GetGui();
     int made = 0;
@@ -36,7 +37,7 @@ int AddEnsembleGroups(const PerformerMetadataList::ByInstrument& groups)
     {
         if (people.empty())
         {
-            wxLogWarning("%sEnsemble group %s has no members; skipping", kLog, instrument);
+            wxLogWarning("%sEnsemble group %s has no members; skipping", log, instrument);
             continue;
         }
         const wxString model = ModelForType(people.front().type);
@@ -56,12 +57,12 @@ int AddEnsembleGroups(const PerformerMetadataList::ByInstrument& groups)
     return made;
 }
 
-int CreateEnsemblePerformers(const PerformerMetadataList& ensemble)
+int CreateEnsemblePerformers(const PerformerMetadataList& ensemble, const char* logPrefix)
 {
     DrillSetListSingleton& sets = GetDrillSetList();
     sets.SetCurrentSetAndCount(1, 0);
-    const int made = AddEnsembleGroups(GetEnsembleGroupMap(ensemble, true)) +
-                     AddEnsembleGroups(GetEnsembleGroupMap(ensemble, false));
+    const int made = AddEnsembleGroups(GetEnsembleGroupMap(ensemble, true), logPrefix) +
+                     AddEnsembleGroups(GetEnsembleGroupMap(ensemble, false), logPrefix);
     PerformerListSingleton::GetInstance()->UpdateSelectionWidgets(true, true);
     sets.SetCurrentSetAndCount(1, 0);
     ToolSingleton::GetInstance()->SetToolMode(ToolSingleton::kPerformerSelection);

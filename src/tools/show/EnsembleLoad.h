@@ -15,10 +15,11 @@ wxString ModelForType(const wxString& type);
 
 // Makes the performers of each group in turn (an empty group is skipped
 // with a warning), each group a new bull pen form, and moves the camera's
-// focus to the group's first performer. Returns the performers made.
-int AddEnsembleGroups(const PerformerMetadataList::ByInstrument& groups);
+// focus to the group's first performer. Returns the performers made. The
+// log messages begin with the prefix (the show manager's by default).
+int AddEnsembleGroups(const PerformerMetadataList::ByInstrument& groups, const char* logPrefix = nullptr);
 
 // The ensemble's musicians, then its guard, at set 1, count 0; afterwards
 // the performer mode is on. Returns the performers made.
-int CreateEnsemblePerformers(const PerformerMetadataList& ensemble);
+int CreateEnsemblePerformers(const PerformerMetadataList& ensemble, const char* logPrefix = nullptr);
 } // namespace show

@@ -1,0 +1,81 @@
+#include "tools/performers/NewPerformers.h"
+
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
+#include "equipment/EquipmentTexture.h"
+#include "performers/Groups.h"
+#include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
+#include "performers/PerformerMetadataList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/show/EnsembleLoad.h"
+#include "view/BullPen.h"
+#include "view/Gui.h"
+
+#include <wx/log.h>
+#include <wx/translation.h>
+
+#include <cmath>
+#include <memory>
+
+namespace newperformers
+{
+wxString ModelForEquipment(int drillEnum)
+{
+    return drillEnum >= 2000 ? wxS("Sally") : wxS("James");
+}
+
+namespace
+{
+int CountWithInstrument(const wxString& instrument)
+{
+    const std::unique_ptr<Groups> groups(PerformerListSingleton::GetInstance()->GetInstrumentGroups());
+    return groups->GetGroupSize(instrument.ToStdString(wxConvUTF8));
+}
+} // namespace
+
+int AddPerformersOfType(const EquipmentTexture& entry, int amount)
+{
+    PerformerListSingleton& performers = *PerformerListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
+    sets.SetCurrentSetAndCount(1, 0);
+    const int existing = CountWithInstrument(entry.name);
+    const wxString model = ModelForEquipment(entry.DrillEnum);
+    const wxString letter = PerformerListSingleton::GetLabelLetter(entry.DrillEnum);
+    performers.GetSelectionGroup(true)->Clear();
+    PerformerGroup section("section");
+    for (int i = 0; i < amount; ++i)
+    {
+        auto performer = performers.AddNewPerformer(std::floor(static_cast<float>(i) * 0.375f), 0.0f, model);
+        section.Add(performer);
+        performer->SetTag((letter + wxString::Format("%d", existing + i + 1)).ToStdString(wxConvUTF8));
+        performer->SetInstrument(entry.name);
+        performer->SetDefaultEventValue(1706);
+        performer->SetDefaultEventValue(1701);
+        performers.SelectPerformerByName(performer->GetName(), false);
+    }
+    if (BullPen* pen = GetGui()->GetBullPen(); pen && amount > 0)
+        pen->InsertGroup(&section);
+    performers.UpdateSelectionWidgets(true, true);
+    sets.SetCurrentSetAndCount(1, 0);
+    ToolSingleton::GetInstance()->SetToolMode(ToolSingleton::kPerformerSelection);
+    return section.GetCount();
+}
+
+int AddEnsemble(const PerformerMetadataList& ensemble)
+{
+    const size_t people = ensemble.CountPeople();
+    const size_t room = PerformerMetadataList::kMaxPeople;
+    if (people > room)
+    {
+        wxLogError("ToolNPPanel::OnButtonEnsembleLoad: ensemble of %zu performers refused", people);
+        SeamSlot<UserPrompts>::Get().Ask(
+            wxString::Format(_("The ensemble lists %zu performers; at most %zu can be loaded."), people, room),
+            "Stridera", wxOK | wxICON_ERROR);
+        return 0;
+    }
+    return show::CreateEnsemblePerformers(ensemble, "ToolNPPanel::OnButtonEnsembleLoad: ");
+}
+} // namespace newperformers
