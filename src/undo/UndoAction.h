@@ -5,10 +5,12 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+
 class UndoAction
 {
 public:
-    explicit UndoAction(const wxString& name = "UndoAction") : _name(name) {}
+    explicit UndoAction(const wxString& name = "UndoAction");
     virtual ~UndoAction() = default;
     UndoAction(const UndoAction&) = delete;
     UndoAction& operator=(const UndoAction&) = delete;
@@ -16,6 +18,9 @@ public:
     virtual void HandleUndo() = 0;
 
     const wxString& GetName() const { return _name; }
+    // Unique to this action among every action the process made: it tells
+    // an action from a later one that took its freed address.
+    std::uint64_t GetSerial() const { return _serial; }
 
     // Whether the last call changed nothing because the document refused the
     // change (a tool holding the mouse, a set or subset that is gone). The
@@ -38,4 +43,5 @@ protected:
 
 private:
     bool _refused = false;
+    std::uint64_t _serial;
 };
