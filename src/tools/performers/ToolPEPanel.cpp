@@ -185,13 +185,13 @@ void ToolPEPanel::PopulateEquipmentTree(const PerformerEditorDisplay& display)
     _tree->DeleteAllItems();
     if (!display.enabled)
         return;
+    // The field shows the performer's own equipment, in the tree or not (an
+    // instrument of another model type), rather than the last one shown.
+    _equipment->ChangeValue(display.instrument);
     // The last leaf of the performer's equipment stays selected.
     for (const wxTreeItemId& leaf : FillEquipmentTree(*_tree, display.equipment))
         if (_tree->GetItemText(leaf) == display.instrument)
-        {
-            _equipment->ChangeValue(display.instrument);
             _tree->SelectItem(leaf);
-        }
 }
 
 void ToolPEPanel::UpdateChangeButton()

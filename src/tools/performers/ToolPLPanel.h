@@ -53,8 +53,10 @@ public:
     mySkinCheckBox* GetAdjustOnFormsCheck() const { return _adjust; }
     wxColourPickerCtrl* GetLabelColourPicker() const { return _colour; }
 
-private:
+    // The field and page views.
     static void RedrawViews();
+
+private:
     static void RepaintPage();
     void prv_Bind(bool bind);
 

@@ -51,6 +51,7 @@ ToolPanel* ToolPerformerLabel::CreateToolPanel(wxWindow* frame)
     auto* panel = new ToolPLPanel(frame, this);
     _panel = panel;
     panel->UpdateToolDisplay();
+    ToolPLPanel::RedrawViews();
     return panel;
 }
 
