@@ -14,6 +14,7 @@
 
 #include <boost/serialization/split_member.hpp>
 
+#include <algorithm>
 #include <iosfwd>
 #include <string>
 #include <memory>
@@ -70,6 +71,9 @@ public:
     };
     // The label of the index; its short form when `shortForm` is set.
     const wxString& GetDirectionLabel(int index, bool shortForm) const;
+    // The stored label of index 0 to 23 (long forms, then short forms),
+    // for the editor that writes the typed names through it.
+    wxString* GetDirectionLabelSlot(int index) { return &_directionLabels[std::clamp(index, 0, kDirectionLabelCount - 1)]; }
     // All 24 direction labels to their defaults in the current language.
     void SetDirectionLabels();
     // Makes the value an object holding the 24 labels by their JSON keys.

@@ -208,6 +208,7 @@ void ProductionFiles::NewDrill()
             const double scale = gui->GetNewDrillPrintScale();
             first->SetPrintUserScale(scale, scale);
         }
+    _host.FitFirstPage();
     _hasDrillFile = false;
     _drlxPath.clear();
     _host.SetTitle("Stridera ~ New Drill");

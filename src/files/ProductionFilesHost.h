@@ -17,6 +17,9 @@ public:
     virtual void RepaintNow() {}
     // The common redraw after the production changed.
     virtual void UpdateDisplay() {}
+    // A new drill's first page is shown and fitted to its sheet at the
+    // scale the drill gave it.
+    virtual void FitFirstPage() {}
     // The parent of progress and export dialogs; null for none.
     virtual wxWindow* GetWindow() { return nullptr; }
     // A drill file is about to be opened. True when the open is one

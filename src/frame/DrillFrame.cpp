@@ -80,6 +80,14 @@ public:
     // would only show the old state once more before the work.
     void RepaintNow() override { _frame.Update(); }
     void UpdateDisplay() override { _frame.UpdateDisplay(); }
+    void FitFirstPage() override
+    {
+        if (DrillPanel* page = _frame.GetDrillPanel())
+        {
+            page->SetDrillSet(1);
+            page->CenterPage();
+        }
+    }
     wxWindow* GetWindow() override { return &_frame; }
     bool PrepareForLoad() override
     {

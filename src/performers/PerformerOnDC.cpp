@@ -9,6 +9,7 @@
 #include "equipment/PropBase.h"
 #include "performers/PerformerList.h"
 #include "performers/PerformerMarker.h"
+#include "platform/PdfDC.h"
 #include "view/Gui.h"
 
 #include <wx/dc.h>
@@ -113,5 +114,5 @@ void Performer::DrawPropOnDC(wxDC& dc, int set, int subset, bool printing)
         return;
     const wxPoint at = GetPixelPosition();
     _prop->Draw2D(dc, printing, IsSelected(), _upperBodyAngle, at);
-    DrawLabelOnDC(dc, set, subset, at.x, at.y, dc.GetMapMode() == wxMM_POINTS);
+    DrawLabelOnDC(dc, set, subset, at.x, at.y, PdfDC::IsPdfDC(dc));
 }

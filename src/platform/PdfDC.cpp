@@ -8,6 +8,7 @@
 #include <wx/graphics.h>
 #include <wx/log.h>
 
+#include <cmath>
 #include <set>
 
 namespace
@@ -31,7 +32,31 @@ public:
             *height = _size.y;
     }
 
+    // Text stands on its baseline at the point given, as PDF text does;
+    // the page drawings place PDF text knowing it (srd::misc::DrawTextAt).
+    void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
+    {
+        wxGCDCImpl::DoDrawText(text, x, y - prv_Ascent(text));
+    }
+
+    void DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle) override
+    {
+        // The glyphs' top lies the ascent away from the baseline, across
+        // the direction of the text.
+        const double radians = angle * M_PI / 180.0;
+        const int ascent = prv_Ascent(text);
+        wxGCDCImpl::DoDrawRotatedText(text, x - static_cast<wxCoord>(std::lround(ascent * std::sin(radians))),
+                                      y - static_cast<wxCoord>(std::lround(ascent * std::cos(radians))), angle);
+    }
+
 private:
+    int prv_Ascent(const wxString& text) const
+    {
+        wxCoord width = 0, height = 0, descent = 0;
+        DoGetTextExtent(text, &width, &height, &descent);
+        return height - descent;
+    }
+
     wxSize _size;
 };
 
@@ -87,6 +112,11 @@ PdfDC::~PdfDC()
 wxDC& PdfDC::GetDC()
 {
     return *_dc;
+}
+
+wxString PdfDC::WithPdfExtension(const wxString& path)
+{
+    return wxFileName(path).GetExt() == "pdf" ? path : path + ".pdf";
 }
 
 bool PdfDC::IsPdfDC(const wxDC& dc)

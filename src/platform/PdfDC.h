@@ -1,6 +1,7 @@
 #pragma once
 // A PDF document drawn through the toolkit's device-context calls: a
-// graphics context on a cairo PDF surface. Sizes are in points. The file is
+// graphics context on a cairo PDF surface. Sizes are in points. Text is
+// placed by its baseline, as in PDF. The file is
 // written beside its target and put in place only when the document is
 // complete, so a failed document never replaces an existing file.
 
@@ -31,6 +32,8 @@ public:
     bool Close();
     // Whether the drawing context is a page of a PDF document being drawn.
     static bool IsPdfDC(const wxDC& dc);
+    // The path with ".pdf" appended unless its extension is exactly "pdf".
+    static wxString WithPdfExtension(const wxString& path);
 
 private:
     void prv_Release();

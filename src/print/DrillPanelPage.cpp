@@ -6,6 +6,7 @@
 
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "app/Misc.h"
 #include "core/Bezier.h"
 #include "performers/Group.h"
 #include "performers/PerformerList.h"
@@ -111,7 +112,7 @@ void DrillPanel::prv_DrawNotes(wxDC& dc, int u)
         const wxArrayString lines = wxSplit(wrapped.text, '\n', '\0');
         const int y = static_cast<int>(top + 2.0 * _pixelsPerMM);
         for (std::size_t i = 0; i < lines.size() && i < 6; ++i)
-            dc.DrawText(lines[i], tl.x, y + static_cast<int>(i) * lineHeight);
+            srd::misc::DrawTextAt(dc, lines[i], wxPoint(tl.x, y + static_cast<int>(i) * lineHeight), true);
         return;
     }
     if (_printing)

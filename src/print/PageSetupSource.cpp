@@ -5,14 +5,26 @@
 
 #include <wx/cmndata.h>
 
-PaperSetup CurrentPaper()
+namespace
+{
+PaperSetup PaperOf(bool landscape)
 {
     wxPrintData& print = GlobalSettings::GetInstance()->GetPrintData();
-    const bool landscape = print.GetOrientation() == wxLANDSCAPE;
     if (wxPageSetupDialogData* setup = SeamSlot<PageSetupSource>::Get().GetPageSetupData())
         return PaperSetup::From(*setup, landscape);
     wxPageSetupDialogData fallback(print);
     fallback.SetMarginTopLeft(wxPoint(10, 10));
     fallback.SetMarginBottomRight(wxPoint(10, 10));
     return PaperSetup::From(fallback, landscape);
+}
+} // namespace
+
+PaperSetup CurrentPaper()
+{
+    return PaperOf(GlobalSettings::GetInstance()->GetPrintData().GetOrientation() == wxLANDSCAPE);
+}
+
+PaperSetup CurrentPortraitPaper()
+{
+    return PaperOf(false);
 }

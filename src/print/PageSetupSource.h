@@ -25,3 +25,5 @@ public:
 // The paper of the installed page setup, turned when the stored print
 // settings are landscape.
 PaperSetup CurrentPaper();
+// The same, always upright (dot sheets print in portrait).
+PaperSetup CurrentPortraitPaper();

@@ -1,98 +1,117 @@
 #include "print/PrintoutDotSheet.h"
 
+#include "app/GlobalSettings.h"
+#include "app/Stridera.h"
 #include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "view/Gui.h"
 
+#include <wx/app.h>
 #include <wx/dc.h>
-#include <wx/intl.h>
+#include <wx/log.h>
 
-#include <algorithm>
-
-namespace
+PrintoutDotSheet::PrintoutDotSheet(wxFrame* frame, int fontSize, const wxString& title)
+    : wxPrintout(title)
+    , _frame(frame)
+    , _fontSize(DotSheetRequest::ClampFontSize(fontSize))
+    , _drillSetList(&GetDrillSetList())
+    , _performerList(PerformerListSingleton::GetInstance())
 {
-// The shown performers, in the ensemble's order.
-std::vector<const Performer*> ShownPerformers()
-{
-    std::vector<const Performer*> shown;
-    for (const auto& performer : PerformerListSingleton::GetPerformers())
-        if (performer && performer->IsShown())
-            shown.push_back(performer.get());
-    return shown;
-}
-} // namespace
-
-PrintoutDotSheet::PrintoutDotSheet(wxFrame* /*frame*/, int textSize, const wxString& title)
-    : wxPrintout(title), _textSize(std::max(4, textSize))
-{
-    _lastSet = std::max(1, GetDrillSetList().GetNumberOfSets());
+    Stridera* app = dynamic_cast<Stridera*>(wxTheApp);
+    if (app && app->IsChineseLocale())
+        _font = new wxFont(wxFontInfo(11).FaceName(Gui::kChineseFace));
+    else
+    {
+        _font = new wxFont(wxFontInfo().Family(wxFONTFAMILY_SWISS));
+        _font->SetPixelSize(wxSize(0, 11));
+    }
 }
 
-void PrintoutDotSheet::SetSetRange(const DrillTime& from, const DrillTime& to)
+PrintoutDotSheet::~PrintoutDotSheet()
 {
-    _firstSet = std::max(1, std::min(from.GetSet(), to.GetSet()));
-    _lastSet = std::max(from.GetSet(), to.GetSet());
+    delete _font;
 }
 
-int PrintoutDotSheet::prv_PageCount() const
+void PrintoutDotSheet::SetFontSize(int size)
 {
-    return static_cast<int>(ShownPerformers().size());
+    _fontSize = DotSheetRequest::ClampFontSize(size);
+}
+
+void PrintoutDotSheet::SetRange(const DrillTime& begin, const DrillTime& end)
+{
+    _rangeBegin = DrillTime(begin.set, 0, begin.subset);
+    _rangeEnd = DrillTime(end.set, 0, end.subset);
+    _rangeSet = true;
+}
+
+PerformerGroup* PrintoutDotSheet::GetPerformersToPrint() const
+{
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    if (GlobalSettings::GetInstance()->GetDotSheetPerformers() == 1)
+        if (const PerformerGroup* selection = list->GetSelectionGroup(false))
+            return new PerformerGroup(*selection);
+    return list->GetPerformersWithSubset(1, 0);
+}
+
+void PrintoutDotSheet::CountPeopleAndProps(int& people, int& props) const
+{
+    people = props = 0;
+    std::unique_ptr<PerformerGroup> group(GetPerformersToPrint());
+    for (int i = 0; group && i < group->GetCount(); ++i)
+        if (const auto performer = group->GetPerformerAt(i))
+            ++(performer->HasProp() ? props : people);
+}
+
+void PrintoutDotSheet::SetFontHeight(int size, float scale)
+{
+    _font->SetPixelSize(wxSize(0, static_cast<int>(size * scale)));
+}
+
+bool PrintoutDotSheet::OnBeginDocument(int startPage, int endPage)
+{
+    return wxPrintout::OnBeginDocument(startPage, endPage);
 }
 
 bool PrintoutDotSheet::HasPage(int page)
 {
-    return page >= 1 && page <= prv_PageCount();
-}
-
-void PrintoutDotSheet::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
-{
-    const int pages = prv_PageCount();
-    *minPage = pages > 0 ? 1 : 0;
-    *maxPage = pages;
-    *pageFrom = *minPage;
-    *pageTo = pages;
-}
-
-wxArrayString PrintoutDotSheet::GetSheetLines(int performerIndex) const
-{
-    wxArrayString lines;
-    const std::vector<const Performer*> shown = ShownPerformers();
-    if (performerIndex < 0 || performerIndex >= static_cast<int>(shown.size()))
-        return lines;
-    const Performer& performer = *shown[static_cast<std::size_t>(performerIndex)];
-    lines.Add(wxString::FromUTF8(performer.GetTag()) + "  " + performer.GetInstrument());
-    const DrillSetListSingleton& sets = GetDrillSetList();
-    const int last = std::min(_lastSet, sets.GetNumberOfSets());
-    const Gui* gui = Gui::GetInstance();
-    for (int set = _firstSet; set <= last; ++set)
-    {
-        const VECTOR3 position = performer.GetPositionAtSubset(set, 0);
-        wxString depth;
-        const wxString side = gui ? gui->GetFieldPositionText(position, depth, false) : wxString();
-        lines.Add(wxString::Format(_("Set %d"), set) + ":  " + side + "  " + depth);
-    }
-    return lines;
+    return page >= 1 && page <= _pageCount;
 }
 
 bool PrintoutDotSheet::OnPrintPage(int page)
 {
     wxDC* dc = GetDC();
-    if (!dc || !HasPage(page))
-        return false;
-    const wxSize size = dc->GetSize();
-    const int margin = std::max(4, std::min(size.x, size.y) / 20);
-    // The text size is in points of a page about 8.5 inches wide.
-    const int pixels = std::max(6, size.x * _textSize / (72 * 17 / 2));
-    wxFont font(wxFontInfo().Family(wxFONTFAMILY_SWISS));
-    font.SetPixelSize(wxSize(0, pixels));
-    dc->SetFont(font);
-    dc->SetTextForeground(*wxBLACK);
-    int y = margin;
-    for (const wxString& line : GetSheetLines(page - 1))
+    if (!dc)
     {
-        dc->DrawText(line, margin, y);
-        y += pixels * 3 / 2;
+        wxLogError("PrintoutDotSheet::OnPrintPage: Cannot Create dc.");
+        return false;
     }
+    DrawDotSheet(*dc, page, 0);
     return true;
+}
+
+void PrintoutDotSheet::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
+{
+    SetFontHeight(_fontSize, 1.0f);
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    DotSheetRequest request;
+    request.fontSize = _fontSize;
+    request.format = settings->GetDotSheetFormat();
+    request.mergeHalts = settings->GetMergeSubsetHalts();
+    request.rangeSet = _rangeSet;
+    request.begin = _rangeBegin;
+    request.end = _rangeEnd;
+    std::unique_ptr<PerformerGroup> group(GetPerformersToPrint());
+    for (int i = 0; group && i < group->GetCount(); ++i)
+        if (const auto performer = group->GetPerformerAt(i))
+            request.performers.push_back(performer->GetName());
+        else
+            wxLogWarning("PrintoutDotSheet::GetPageInfo performer at %i doesn't exist", i);
+    _pages = BuildDotSheetPages(request);
+    _pageCount = std::max(1, static_cast<int>(_pages.size()));
+    *minPage = 1;
+    *maxPage = _pageCount;
+    *pageFrom = 1;
+    *pageTo = _pageCount;
 }

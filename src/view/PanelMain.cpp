@@ -56,6 +56,11 @@ void PanelMain::Initialize()
         DrillSet* first = GetDrillSetList().GetDrillSetAt(1);
         const double scale = GetGui()->GetNewDrillPrintScale();
         first->SetPrintUserScale(scale, scale);
+        // The page is centred on an 800 x 600 surface; the origin it keeps
+        // is the same at any size the view takes later.
+        _drillPanel->SetDrillSet(1);
+        _drillPanel->CalculatePageLayout(wxSize(800, 600));
+        _drillPanel->CenterPage();
     }
     _initialized = true;
     wxLogStatus("PanelMain::Initialize Done.");

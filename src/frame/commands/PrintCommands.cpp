@@ -199,8 +199,8 @@ bool PreviewDotSheets(wxFrame* frame, const DrillTime& from, const DrillTime& to
     const int textSize = GlobalSettings::GetInstance()->GetDotSheetFontSize();
     auto* view = new PrintoutDotSheet(frame, textSize, _("Dot Sheet"));
     auto* print = new PrintoutDotSheet(frame, textSize, _("Dot Sheet"));
-    view->SetSetRange(from, to);
-    print->SetSetRange(from, to);
+    view->SetRange(from, to);
+    print->SetRange(from, to);
     return ShowPreview(frame, view, print, data);
 }
 

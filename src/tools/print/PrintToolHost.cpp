@@ -6,6 +6,7 @@
 #include "timeline/TimelineModel.h"
 
 #include <wx/event.h>
+#include <wx/print.h>
 
 DrillPanel* PrintToolHost::GetDrillPanel()
 {
@@ -69,6 +70,18 @@ void PrintToolHost::PreviewDotSheets(const DrillTime& begin, const DrillTime& en
 {
     if (DrillFrame* frame = GetDrillFrame())
         frame->PreviewDotSheets(begin, end);
+}
+
+PrintToolHost::PrintResult PrintToolHost::PrintWithDialog(wxPrintout& printout, wxPrintDialogData& data,
+                                                         wxWindow* parent)
+{
+    wxPrinter printer(&data);
+    if (printer.Print(parent, &printout, true))
+    {
+        data = printer.GetPrintDialogData();
+        return PrintResult::Printed;
+    }
+    return wxPrinter::GetLastError() == wxPRINTER_ERROR ? PrintResult::Failed : PrintResult::Cancelled;
 }
 
 PrintToolHost& GetPrintToolHost()

@@ -11,6 +11,7 @@ class DrillPanel;
 class DrillTime;
 class DrillTimeRange;
 class wxPrintDialogData;
+class wxPrintout;
 class wxWindow;
 
 class PrintToolHost
@@ -36,6 +37,14 @@ public:
     // Writes the pages from index firstPage up to (not including) lastPage.
     virtual bool PrintToPdf(int firstPage, int lastPage);
     virtual void PreviewDotSheets(const DrillTime& begin, const DrillTime& end);
+    // Prints the printout through the print dialog; what came of it.
+    enum class PrintResult
+    {
+        Printed,
+        Cancelled,
+        Failed
+    };
+    virtual PrintResult PrintWithDialog(wxPrintout& printout, wxPrintDialogData& data, wxWindow* parent);
 
     static std::unique_ptr<PrintToolHost> MakeDefault() { return std::make_unique<PrintToolHost>(); }
 };

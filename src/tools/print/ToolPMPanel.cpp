@@ -9,6 +9,7 @@
 #include "tools/framework/mySkinCheckBox.h"
 #include "tools/framework/mySkinSliderHorz.h"
 #include "tools/framework/myStaticText.h"
+#include "tools/print/PrintRangeHint.h"
 #include "tools/print/PrintToolHost.h"
 #include "tools/print/ToolPrintMode.h"
 
@@ -23,12 +24,6 @@ constexpr int kPrintModeBorder = 5;
 const int kColourIds[4] = {ToolPrintMode::kYardlineColour, ToolPrintMode::kMajorGridColour,
                            ToolPrintMode::kMinorGridColour, ToolPrintMode::kFieldNumbersColour};
 
-// The hint below "Print Pages:", each line translated by itself.
-wxString RangeHint()
-{
-    return "*" + wxString(_("Use the Multi-Range")) + "\n" + _("Sliders in the timeline to") + "\n" +
-           _("choose a starting") + "\n" + _("and ending set");
-}
 } // namespace
 
 // clang-format off
@@ -75,7 +70,7 @@ ToolPMPanel::ToolPMPanel(wxWindow* parent) : ToolPanel(parent, true, true)
     add(0, _dotSheetTool);
 
     add(1, label(_("Print Pages:")));
-    myStaticText* hint = new myStaticText(this, wxID_ANY, RangeHint(), wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE);
+    myStaticText* hint = new myStaticText(this, wxID_ANY, PrintRangeHint(), wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE);
     hint->SetFont(hint->GetFont().Bold());
     hint->Wrap(125);
     centred(1, hint);

@@ -1,0 +1,159 @@
+// The dot sheet panel's output: the summary asked before printing or
+// writing a PDF, the print through the print dialog, the PDF written page by
+// page with a progress display that can stop it, and the preview.
+#include "tools/print/ToolPDSPanel.h"
+
+#include "app/GlobalSettings.h"
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
+#include "files/ProgressSink.h"
+#include "performers/PerformerList.h"
+#include "platform/PdfDC.h"
+#include "print/PrintoutDotSheet.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionInfoSource.h"
+#include "sets/ProductionSegment.h"
+#include "tools/framework/myStaticText.h"
+#include "tools/print/DotSheetSummary.h"
+#include "tools/print/PrintToolHost.h"
+
+#include <wx/app.h>
+#include <wx/cmndata.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/paper.h>
+
+namespace
+{
+// The page of the print settings in points.
+wxSize PageSizePoints(const wxPrintData& data)
+{
+    wxSize tenthsOfMm(2159, 2794);
+    if (wxThePrintPaperDatabase)
+        if (wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(data.GetPaperId()))
+            tenthsOfMm = paper->GetSize();
+    return wxSize(tenthsOfMm.x * 72 / 254, tenthsOfMm.y * 72 / 254);
+}
+
+wxString ProposedPdfName()
+{
+    const ProductionInfo* info = SeamSlot<ProductionInfoSource>::Get().GetProductionInfo();
+    const ProductionSegment* production = info ? info->GetSegment(-1) : nullptr;
+    return (production ? production->GetTitle() : wxString()) + "_" + _("DotSheets") + ".pdf";
+}
+} // namespace
+
+bool ToolPDSPanel::ConfirmOutput(bool print)
+{
+    int people = 0, props = 0;
+    _printout->CountPeopleAndProps(people, props);
+    const bool selectedOnly = GlobalSettings::GetInstance()->GetDotSheetPerformers() == 1 &&
+                              PerformerListSingleton::GetInstance()->GetSelectionCount() > 0;
+    const wxString message =
+        DotSheetSummary(people, props, selectedOnly, _beginText->GetLabel(), _endText->GetLabel(), print);
+    return SeamSlot<UserPrompts>::Get().Ask(message, wxTheApp->GetAppDisplayName(),
+                                            wxOK | wxCANCEL | wxICON_INFORMATION) == wxOK;
+}
+
+void ToolPDSPanel::OnButtonPrint(wxCommandEvent&)
+{
+    wxLogStatus("ToolPDSPanel::OnButtonPrint");
+    if (!ConfirmOutput(true))
+    {
+        wxLogStatus("ToolPDSPanel::OnButtonPrint User canceled printing");
+        UpdateToolDisplay();
+        return;
+    }
+    PrintToolHost& host = GetPrintToolHost();
+    wxPrintDialogData fallback;
+    wxPrintDialogData& data = host.GetPrintDialogData() ? *host.GetPrintDialogData() : fallback;
+    data.SetFromPage(_firstPage);
+    data.SetToPage(_lastPage);
+    data.SetPrintData(GlobalSettings::GetInstance()->GetPortraitPrintData());
+    switch (host.PrintWithDialog(*_printout, data, this))
+    {
+    case PrintToolHost::PrintResult::Printed:
+        // The dot sheets' portrait never becomes the stored orientation.
+        GlobalSettings::GetInstance()->SetPrintData(data.GetPrintData(), true);
+        break;
+    case PrintToolHost::PrintResult::Failed:
+        SeamSlot<UserPrompts>::Get().Ask(wxString(_("There was a problem printing.")) + "\n" +
+                                             _("Perhaps your current printer is not set correctly"),
+                                         wxTheApp->GetAppDisplayName(), wxOK);
+        break;
+    case PrintToolHost::PrintResult::Cancelled:
+        break;
+    }
+    UpdateToolDisplay();
+}
+
+void ToolPDSPanel::OnButtonSavePdf(wxCommandEvent&)
+{
+    wxLogStatus("ToolPDSPanel::OnButtonSavePdf");
+    if (!ConfirmOutput(false))
+    {
+        wxLogStatus("ToolPDSPanel::OnButtonPrintPdf User canceled printing PDF");
+        UpdateToolDisplay();
+        return;
+    }
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
+    wxString path = prompts.ChooseFileToSaveNamed(_("Save To PDF"), settings->GetLastDirectory(), ProposedPdfName(),
+                                                  _("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"));
+    if (path.empty())
+    {
+        wxLogMessage("ToolPDSPanel::OnButtonSavePdf User cancelled printing");
+        return;
+    }
+    settings->SetLastDirectory(path);
+    path = PdfDC::WithPdfExtension(path);
+    if (wxFileExists(path) && !wxFile::Access(path, wxFile::write))
+    {
+        prompts.Ask(_("A PDF with that name already exists and cannot be written to (may be open) Aborting."),
+                    wxTheApp->GetAppDisplayName(), wxOK);
+        return;
+    }
+    const wxSize page = PageSizePoints(settings->GetPortraitPrintData());
+    PdfDC pdf(path, page.x, page.y);
+    if (!pdf.IsOk())
+    {
+        prompts.Ask(wxString(_("The PDF could not be started:")) + "\n" + path, wxTheApp->GetAppDisplayName(), wxOK);
+        UpdateToolDisplay();
+        return;
+    }
+    std::unique_ptr<ProgressSink> progress =
+        SeamSlot<ProgressSink::Factory>::Get().Open(nullptr, _("Saving to PDF"));
+    const int pages = _lastPage - _firstPage + 1;
+    bool completed = true;
+    for (int p = _firstPage; p <= _lastPage; ++p)
+    {
+        if (p > _firstPage)
+            pdf.NextPage();
+        _printout->DrawDotSheet(pdf.GetDC(), p, 0);
+        // Counted from 1, so that a single page reaches the end.
+        if (!progress->Update((p - _firstPage + 1) * 1000 / pages, wxString()))
+        {
+            if (prompts.Ask(_("Do you really want to cancel PDF saving?"), wxTheApp->GetAppDisplayName(),
+                            wxYES_NO | wxICON_QUESTION) == wxYES)
+            {
+                completed = false;
+                break;
+            }
+            progress->Resume();
+        }
+    }
+    progress->Close();
+    // An unfinished document is never put in place: a file already there
+    // stays as it was.
+    if (completed && pdf.Close())
+        wxLogStatus("ToolPDSPanel::OnButtonSavePdf completed");
+    else
+        wxLogStatus("ToolPDSPanel::OnButtonSavePdf Saving to PDF aborted!");
+    UpdateToolDisplay();
+}
+
+void ToolPDSPanel::OnButtonPreview(wxCommandEvent&)
+{
+    GetPrintToolHost().PreviewDotSheets(_begin, _end);
+}

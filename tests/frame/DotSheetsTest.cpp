@@ -1,0 +1,181 @@
+// Dot sheets on the real main window, as a writer prints them for a few
+// performers of a large show: the dot sheet tool opened from print mode
+// shows a sheet in the page view, and Save PDF writes one page per chosen
+// performer in the single-performer format, one row per set with the field
+// positions the drill has.
+#include "MainFrameFixture.h"
+
+#include "app/GlobalSettings.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "print/DrillPanel.h"
+#include "sets/DrillSetListSingleton.h"
+#include "support/PdfInfo.h"
+#include "support/ScreenPixels.h"
+#include "support/TestFiles.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/framework/myPropertiesButtonHalf.h"
+#include "tools/print/ToolPMPanel.h"
+#include "tools/print/ToolPDSPanel.h"
+#include "tools/print/ToolPrintDotSheet.h"
+#include "view/Gui.h"
+
+#include <boost/make_shared.hpp>
+
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+class DotSheetsTest : public MainFrameFixture
+{
+protected:
+    static constexpr int kPerformers = 120;
+    static constexpr int kSets = 5;
+
+    // A show of 120 performers over five sets, each performer on a dot of
+    // his own at every set, standing still from set 3 to set 4.
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        DrillSetListSingleton& sets = GetDrillSetList();
+        for (int tries = 0; sets.GetNumberOfSets() < kSets && tries < 2 * kSets; ++tries)
+        {
+            sets.SetCurrentSetAndCount(sets.GetNumberOfSets(), 0);
+            frame->AddSet();
+        }
+        ASSERT_EQ(sets.GetNumberOfSets(), kSets);
+        for (int number = 1; number <= kPerformers; ++number)
+        {
+            auto performer = boost::make_shared<Performer>();
+            performer->SetName(std::to_string(number));
+            performer->SetTag("P" + std::to_string(number));
+            for (int set = 1; set <= kSets; ++set)
+            {
+                const int still = set == 4 ? 3 : set;
+                performer->SetPositionFromVector(
+                    VECTOR3(-40.0f + 0.6f * number + 2.5f * still, -20.0f + 0.3f * number + 1.5f * still, 0.0f), set,
+                    0);
+            }
+            PerformerListSingleton::GetInstance()->AppendPerformer(performer);
+        }
+        sets.SetCurrentSetAndCount(1, 0);
+    }
+
+    static void SendCommand(wxWindow* frame, int id)
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(command);
+    }
+    static void Click(wxWindow* button)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+    static void Choose(wxChoice* choice, int index)
+    {
+        choice->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+        event.SetEventObject(choice);
+        event.SetInt(index);
+        choice->GetEventHandler()->ProcessEvent(event);
+    }
+    static std::string PdfPageText(const wxString& path, int pageNumber)
+    {
+        const std::string command = "pdftotext -layout -f " + std::to_string(pageNumber) + " -l " +
+                                    std::to_string(pageNumber) + " '" + std::string(path.utf8_str()) + "' - 2>&1";
+        FILE* out = popen(command.c_str(), "r");
+        if (!out)
+            return {};
+        std::string text;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, out))
+            text += buffer;
+        pclose(out);
+        return text;
+    }
+    // Runs of blanks as one, as the columns of a layout come out of poppler.
+    static wxString Words(const wxString& text)
+    {
+        wxString words;
+        wxStringTokenizer tokens(text, " \t");
+        while (tokens.HasMoreTokens())
+            words += (words.empty() ? "" : " ") + tokens.GetNextToken();
+        return words;
+    }
+    // The lines of the page that hold the set's row: its label first, then
+    // the two position texts.
+    static int RowsOf(const std::string& text, int set, const wxString& leftRight, const wxString& frontBack)
+    {
+        int rows = 0;
+        wxStringTokenizer lines(wxString::FromUTF8(text), "\n");
+        while (lines.HasMoreTokens())
+        {
+            const wxString line = Words(lines.GetNextToken());
+            if (line.BeforeFirst(' ') == wxString::Format("%d", set) && line.Contains(Words(leftRight)) &&
+                line.Contains(Words(frontBack)))
+                ++rows;
+        }
+        return rows;
+    }
+};
+
+TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEverySet)
+{
+    SendCommand(frame, PanelMain::kPrintedPage);
+    testsupport::PumpFor(100);
+    auto* printMode = dynamic_cast<ToolPMPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
+    ASSERT_NE(printMode, nullptr);
+    Click(printMode->FindWindow(ToolPMPanel::kDotSheetTool));
+    // The button queues the switch: the tool changes once the loop runs.
+    testsupport::PumpUntil([] { return ToolSingleton::GetInstance()->GetToolId() == ToolPrintDotSheet::kToolId; },
+                           3000);
+    ASSERT_EQ(ToolSingleton::GetInstance()->GetToolId(), ToolPrintDotSheet::kToolId);
+    auto* panel = dynamic_cast<ToolPDSPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
+    ASSERT_NE(panel, nullptr);
+
+    const std::vector<int> chosen = {7, 64, 118};
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        ASSERT_TRUE(list->SelectPerformerByName(std::to_string(chosen[i]), i == 0));
+    Choose(panel->GetFormatChoice(), 0);
+    Choose(panel->GetPerformersChoice(), 1);
+    EXPECT_EQ(panel->GetLastPage(), 3);
+
+    // The page view shows the first sheet on the desk.
+    DrillPanel* page = frame->GetDrillPanel();
+    const wxImage shot = testsupport::CaptureWindowWhen(page, [](const wxImage& image) {
+        return image.IsOk() && image.GetRed(5, image.GetHeight() / 2) == 255;
+    });
+    ASSERT_TRUE(shot.IsOk());
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(shot.SaveFile("artefacts/DotSheetPreview.png", wxBITMAP_TYPE_PNG));
+
+    const wxString path = wxString::FromUTF8(testsupport::TempFolder("dotsheets")) + "/sheets.pdf";
+    prompts = PromptsDouble::Install(wxOK, path);
+    Click(panel->GetSavePdfButton());
+    ASSERT_EQ(testsupport::PdfPageCount(path), 3);
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_EQ(std::system(("pdftoppm -f 1 -l 1 -r 72 -png -singlefile '" + std::string(path.utf8_str()) +
+                           "' artefacts/DotSheetsPdf")
+                              .c_str()),
+              0);
+
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+    {
+        const std::string text = PdfPageText(path, static_cast<int>(i) + 1);
+        SCOPED_TRACE(text);
+        EXPECT_NE(text.find("Label: P" + std::to_string(chosen[i])), std::string::npos);
+        const boost::shared_ptr<Performer> performer = list->GetPerformerByName(std::to_string(chosen[i]));
+        for (int set = 1; set <= kSets; ++set)
+        {
+            wxString frontBack;
+            const wxString leftRight = Gui::GetInstance()->GetFieldPositionText(
+                performer->GetPositionAtCount(set, 0), frontBack, false);
+            EXPECT_EQ(RowsOf(text, set, leftRight, frontBack), 1) << "set " << set << ": " << leftRight << " / "
+                                                                  << frontBack;
+        }
+    }
+}
