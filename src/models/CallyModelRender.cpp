@@ -20,20 +20,21 @@ namespace
 {
 // Buffers shared by every draw, grown to the largest submesh drawn and kept,
 // so that a frame allocates nothing for them.
+// Positions and normals are interleaved: the library skins both in one pass
+// over the vertices' bone influences.
 struct RenderBuffers
 {
-    std::vector<float> vertices;
-    std::vector<float> normals;
+    static constexpr int kStride = 6 * sizeof(float);
+    std::vector<float> verticesAndNormals;
     std::vector<float> textureCoordinates;
     std::vector<CalIndex> faces;
 
     void Reserve(int vertexCount, int faceCount)
     {
         const std::size_t v = static_cast<std::size_t>(vertexCount);
-        if (vertices.size() < v * 3)
+        if (verticesAndNormals.size() < v * 6)
         {
-            vertices.resize(v * 3);
-            normals.resize(v * 3);
+            verticesAndNormals.resize(v * 6);
             textureCoordinates.resize(v * 2);
         }
         if (faces.size() < static_cast<std::size_t>(faceCount) * 3)
@@ -132,15 +133,14 @@ void CallyModel::renderMesh(bool lighting)
                 continue;
             SetMaterial(*renderer, lighting);
             buffers.Reserve(vertexCount, faceCount);
-            renderer->getVertices(buffers.vertices.data());
-            renderer->getNormals(buffers.normals.data());
-            const int coordinates = renderer->getTextureCoordinates(0, buffers.textureCoordinates.data());
+            renderer->getVerticesAndNormals(buffers.verticesAndNormals.data(), RenderBuffers::kStride);
             const int faces = renderer->getFaces(buffers.faces.data());
-            glVertexPointer(3, GL_FLOAT, 0, buffers.vertices.data());
-            glNormalPointer(GL_FLOAT, 0, buffers.normals.data());
+            glVertexPointer(3, GL_FLOAT, RenderBuffers::kStride, buffers.verticesAndNormals.data());
+            glNormalPointer(GL_FLOAT, RenderBuffers::kStride, buffers.verticesAndNormals.data() + 3);
 
             const int maps = renderer->getMapCount();
-            const bool textured = textures && maps > 0 && coordinates > 0;
+            const bool textured = textures && maps > 0 &&
+                                  renderer->getTextureCoordinates(0, buffers.textureCoordinates.data()) > 0;
             if (textured && maps == 1)
             {
                 if (BindMap(*renderer, 0))

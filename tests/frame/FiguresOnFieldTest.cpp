@@ -14,10 +14,14 @@
 #include "models/ModelSet.h"
 #include "motion/CEEquipmentTexture.h"
 #include "motion/CEInstrumentPose.h"
+#include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "performers/PlaybackClock.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/LogCapture.h"
+#include "support/ScopedSeam.h"
 #include "support/ScreenPixels.h"
+#include "support/TestFiles.h"
 #include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
@@ -26,6 +30,8 @@
 #include <cal3d/skeleton.h>
 
 #include <wx/filename.h>
+
+#include <GL/glu.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +68,40 @@ int FigurePixels(const wxImage& image, const wxRect& area)
             count += greenField || sky ? 0 : 1;
         }
     return count;
+}
+
+class ShowClock : public PlaybackClock
+{
+public:
+    long long now = 1700000000000LL;
+    long long Now() const override { return now; }
+};
+
+// How far the point is from the path of straight legs.
+float DistanceToPath(const VECTOR3& p, const std::vector<VECTOR3>& path)
+{
+    float best = 1e9f;
+    for (std::size_t i = 1; i < path.size(); ++i)
+    {
+        const VECTOR3 a = path[i - 1], b = path[i];
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float length2 = dx * dx + dy * dy;
+        float t = length2 > 0.0f ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0f;
+        t = std::clamp(t, 0.0f, 1.0f);
+        best = std::min(best, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+    }
+    return best;
+}
+
+// The window point (y downwards) of a field point in the view as last drawn.
+wxPoint ProjectInView(GL_Window& view, const VECTOR3& point)
+{
+    const wxSize size = view.GetClientSize();
+    const GLint viewport[4] = {0, 0, size.x, size.y};
+    double x = 0.0, y = 0.0, z = 0.0;
+    gluProject(point.x, point.y, point.z, view.GetCamera().GetModelView().Data(),
+               view.GetCamera().GetProjection().Data(), viewport, &x, &y, &z);
+    return wxPoint(static_cast<int>(x), size.y - 1 - static_cast<int>(y));
 }
 
 class FiguresOnField : public MainFrameFixture
@@ -195,3 +235,180 @@ TEST_F(FiguresOnField, DrumsCymbalsAndALoweredFlagCloseUp)
 }
 
 } // namespace
+
+namespace
+{
+// The feet of a figure's lower half, along its way: positive with the right
+// foot ahead.
+float RightFootAhead(const ModelSet& set)
+{
+    CalSkeleton* skeleton = set.GetLowerModel()->GetCalModel()->getSkeleton();
+    return skeleton->getBone(7)->getTranslationAbsolute().y - skeleton->getBone(3)->getTranslationAbsolute().y;
+}
+
+// Where the performer's figure is in the view as drawn: the bounds of the
+// pixels that change when it alone is hidden.
+wxRect DrawnFigure(GL_Window& view, Performer& performer)
+{
+    view.Refresh(false);
+    view.Update();
+    const wxImage shown = testsupport::CaptureWindow(&view);
+    performer.SetShown(false);
+    view.Refresh(false);
+    view.Update();
+    const wxImage hidden = testsupport::CaptureWindow(&view);
+    performer.SetShown(true);
+    view.Refresh(false);
+    view.Update();
+    wxRect bounds;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+        {
+            const int d = std::abs(shown.GetRed(x, y) - hidden.GetRed(x, y)) +
+                          std::abs(shown.GetGreen(x, y) - hidden.GetGreen(x, y)) +
+                          std::abs(shown.GetBlue(x, y) - hidden.GetBlue(x, y));
+            if (d > 60)
+                bounds = bounds.IsEmpty() ? wxRect(x, y, 1, 1) : bounds.Union(wxRect(x, y, 1, 1));
+        }
+    return bounds;
+}
+} // namespace
+
+// A drill package of 200 performers opened with File > Open and played in 3D
+// through two sets: every figure walks its path, where the scene draws it, and
+// a marcher's legs swap at every count.
+TEST_F(FiguresOnField, TwoHundredPerformersOfAPackageWalkTheirPaths)
+{
+    constexpr int kPerformers = 200;
+    // A new drill of one set, and two more sets.
+    frame->NewDrill();
+    list = PerformerListSingleton::GetInstance();
+    frame->AddSet();
+    frame->AddSet();
+    ASSERT_EQ(3, GetDrillSetList().GetNumberOfSets());
+    // A block of 20 files and 10 ranks, a flag guard to every four
+    // trumpets, stepping forward in set 2 and to the side in set 3.
+    std::vector<std::vector<VECTOR3>> paths;
+    for (int i = 0; i < kPerformers; ++i)
+    {
+        const float x = -5.7f + 0.6f * static_cast<float>(i % 20), y = 0.6f * static_cast<float>(i / 20);
+        const bool guard = i % 5 == 4;
+        auto performer = Add(guard ? "Sally" : "James", x, y, guard ? kFlag : kTrumpet, VECTOR3(0.0f, -1.5f, 0.0f));
+        performer->SetPositionFromVector(VECTOR3(x + 1.5f, y - 1.5f, 0.0f), 3, 0);
+        paths.push_back({VECTOR3(x, y, 0.0f), VECTOR3(x, y - 1.5f, 0.0f), VECTOR3(x + 1.5f, y - 1.5f, 0.0f)});
+    }
+    const wxString package = wxString::FromUTF8(testsupport::TempFolder("twohundred")) + "/Block.drlx";
+    ASSERT_TRUE(frame->SaveDrlxRapid(package, 1, 3));
+    frame->NewDrill();
+
+    testsupport::LogCapture log;
+    prompts->files = {package};
+    wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
+    ASSERT_TRUE(frame->ProcessWindowEvent(open));
+    list = PerformerListSingleton::GetInstance();
+    ASSERT_EQ(3, GetDrillSetList().GetNumberOfSets());
+    ASSERT_EQ(static_cast<std::size_t>(kPerformers), list->GetPerformers().size());
+    for (int i = 0; i < kPerformers; ++i)
+    {
+        const Performer& performer = *list->GetPerformers()[i];
+        ASSERT_EQ(3, performer.GetNumberOfSets()) << "performer " << i;
+        EXPECT_NEAR(paths[i][2].x, performer.GetPositionAtSubset(3, 0).x, 1e-4f) << "performer " << i;
+    }
+
+    // The camera stays where it is put, so that the scene is read back
+    // through the view it was drawn with.
+    GL_Window* view = Show3D(VECTOR3(0.75f, 1.0f, 0.0f), VECTOR3(0.75f, -11.0f, 5.0f));
+    GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetAutoFitCamera(false);
+    testsupport::ScopedSeam<PlaybackClock, ShowClock> clock;
+    TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
+    DrillTimeRange range;
+    range.SetStart(DrillTime(1, 0, 0));
+    range.SetEnd(DrillTime(3, 0, 0));
+    timeline->SetPlaybackRange(range);
+    list->StartPlayback();
+    ASSERT_TRUE(list->IsPlaying());
+
+    // A frame every quarter count of the show until it ends; the legs of
+    // one marcher read at every frame, with the set and count shown.
+    const long long quarter = std::lround(15000.0f / GetDrillSetList().GetTempo(1));
+    const ModelSet& marcher = *GetGui()->GetModelGroup("James")->GetModelSet(list->GetPerformers()[0]->GetModelInstance());
+    struct Stride
+    {
+        int set;
+        int count;
+        float feet;
+    };
+    std::vector<Stride> strides;
+    std::vector<float> progress(kPerformers, 0.0f);
+    float worstOffPath = 0.0f;
+    wxImage midway;
+    // Performers' positions half way along set 2 and where their figures
+    // were drawn then.
+    std::vector<std::pair<VECTOR3, wxRect>> drawn;
+    double seconds = 0.0;
+    int frames = 0;
+    for (long long t = 0; list->IsPlaying() && t < 40000; t += quarter)
+    {
+        clock->now = 1700000000000LL + t;
+        const auto started = std::chrono::steady_clock::now();
+        frame->GetPanelMain()->UpdateDisplay();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        ++frames;
+        if (!list->IsPlaying())
+            break;
+        strides.push_back({GetDrillSetList().GetCurrentSet(), GetDrillSetList().GetCurrentCount(), RightFootAhead(marcher)});
+        for (int i = 0; i < kPerformers; ++i)
+        {
+            const VECTOR3 p = list->GetPerformers()[i]->GetPosition();
+            worstOffPath = std::max(worstOffPath, DistanceToPath(p, paths[i]));
+            const float along = std::fabs(p.y - paths[i][0].y) + std::fabs(p.x - paths[i][0].x);
+            progress[i] = std::max(progress[i], along);
+        }
+        if (midway.IsOk() || GetDrillSetList().GetCurrentSet() != 2 || GetDrillSetList().GetCurrentCount() != 4)
+            continue;
+        midway = testsupport::CaptureWindow(view);
+        for (int i : {0, 27, 64, 109, 133, 176, 199})
+        {
+            Performer& performer = *list->GetPerformers()[i];
+            drawn.push_back({performer.GetPosition(), DrawnFigure(*view, performer)});
+        }
+    }
+    list->StopPlayback();
+    testsupport::PumpFor(50);
+    const double fps = frames / seconds;
+    RecordProperty("frames_per_second", std::to_string(fps));
+    std::cout << "200 figures in 3D: " << frames << " frames at " << fps << " frames a second\n";
+
+    // Every figure was drawn on its path and went the whole way.
+    EXPECT_LT(worstOffPath, 0.01f);
+    for (int i = 0; i < kPerformers; ++i)
+        EXPECT_GT(progress[i], 2.9f) << "performer " << i;
+    // Half way along set 2 each figure stood where its performer was.
+    ASSERT_TRUE(midway.IsOk());
+    EXPECT_TRUE(SaveShot(midway, "TwoHundredFigures.png"));
+    for (const auto& [position, figure] : drawn)
+    {
+        const wxPoint foot = ProjectInView(*view, position);
+        const wxPoint head = ProjectInView(*view, position + VECTOR3(0.0f, 0.0f, 0.55f));
+        EXPECT_FALSE(figure.IsEmpty());
+        EXPECT_NEAR(figure.GetX() + figure.GetWidth() / 2, foot.x, figure.GetWidth() / 2 + 2) << position.x;
+        EXPECT_NEAR(figure.GetBottom(), foot.y, 4) << position.x << ", " << position.y;
+        EXPECT_NEAR(figure.GetTop(), head.y, (foot.y - head.y) / 4 + 2) << position.x << ", " << position.y;
+    }
+
+    // Half a walk cycle (a count) apart the legs mirror each other while the
+    // figure walks. At count 1 of a set playback moves the walk on by half a
+    // cycle: pairs are taken after it.
+    int swapped = 0, same = 0;
+    for (std::size_t a = 0; a + 4 < strides.size(); ++a)
+    {
+        const Stride& now = strides[a];
+        const Stride& later = strides[a + 4];
+        if (now.set != later.set || now.count < 1 || std::fabs(now.feet) < 0.03f || std::fabs(later.feet) < 0.03f)
+            continue;
+        (now.feet * later.feet < 0.0f ? swapped : same) += 1;
+    }
+    EXPECT_GT(swapped, 30);
+    EXPECT_EQ(0, same);
+    EXPECT_EQ(0, log.Count(wxLOG_Error));
+}
