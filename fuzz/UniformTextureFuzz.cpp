@@ -1,16 +1,24 @@
 // Region images as the uniform editor loads them onto a region's material:
 // a file that does not decode is refused and leaves the region as it was.
+#include "app/ContentFolders.h"
+#include "equipment/Uniform.h"
+#include "models/ModelGroup.h"
 #include "models/ModelPart.h"
 #include "support/FuzzTarget.h"
 #include "tools/equipment/ToolUEPanel.h"
+#include "view/Gui.h"
 
+#include <cal3d/coremodel.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace
 {
@@ -25,6 +33,37 @@ wxString UniformTextureFolder()
     }();
     return folder;
 }
+
+// The program's resources (the kinds' data and the shipped uniforms) lie in
+// the build folder above the target's own: the target works from there, as
+// the program works from its resource folder.
+void FindResources()
+{
+    std::filesystem::path folder = wxStandardPaths::Get().GetExecutablePath().utf8_string();
+    for (folder = folder.parent_path(); !folder.empty() && folder != folder.parent_path(); folder = folder.parent_path())
+        if (std::filesystem::exists(folder / "data" / "Male01" / "ModelParts.cfg"))
+        {
+            wxSetWorkingDirectory(wxString::FromUTF8(folder.string()));
+            return;
+        }
+}
+
+// The editor on the musicians' kind and the shipped default uniform, made
+// once: loading the kind costs far more than one input.
+ToolUEPanel& Editor()
+{
+    static std::unique_ptr<ToolUEPanel> panel = [] {
+        FindResources();
+        const std::filesystem::path uniforms(srd::misc::GetSrdUniformsDir().utf8_string());
+        std::filesystem::create_directories(uniforms.parent_path());
+        std::error_code ignored;
+        std::filesystem::copy("Uniforms", uniforms,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing,
+                              ignored);
+        return std::make_unique<ToolUEPanel>(*GetGui());
+    }();
+    return *panel;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -35,14 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::ofstream out(path.fn_str(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    ToolUEPanel panel;
+    ToolUEPanel& panel = Editor();
+    ModelGroup* group = panel.GetModelGroup();
+    if (!group || !panel.GetUniform())
+        return 0;
+    // A region no uniform dresses: a refused image must create nothing.
     ModelPart region;
-    region.bodyPartId = 100;
+    region.name = "Fuzz";
+    region.accessory = "No";
+    region.bodyPartId = 3999;
+    region.materialSet = panel.GetUniform()->GetId();
+    const int materials = group->GetUpperCoreModel()->getCoreMaterialCount();
     // A shape is loaded only onto a region that has a colour image; before
     // that the editor would ask the user.
     if (panel.LoadTexture(folder, "region.img", &region, false))
         panel.LoadTexture(folder, "region.img", &region, true);
-    else if (panel.GetRegionMaterial(region) || region.materialId != -1)
+    else if (region.materialId != -1 || group->GetUpperCoreModel()->getCoreMaterialCount() != materials)
         std::abort();
     wxRemoveFile(path);
     return 0;

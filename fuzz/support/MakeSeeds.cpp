@@ -13,6 +13,9 @@
 #include "equipment/DrumSet.h"
 #include "equipment/Flag.h"
 #include "equipment/MaterialXml.h"
+#include "equipment/Uniform.h"
+#include "equipment/UniformWriter.h"
+#include "models/ModelPart.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
 #include "motion/CEAnimation.h"
@@ -647,6 +650,24 @@ void UniformProfiles()
     for (const char c : profile)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     Write("UniformProfile", "crlf.uni", crlf);
+
+    // The uniform editor's own writer: a profile with an accessory and two
+    // regions.
+    ModelPart shirt;
+    shirt.name = "ShirtFront";
+    shirt.accessory = "No";
+    shirt.bodyPartId = 1001;
+    ModelPart plume;
+    plume.name = "Plume";
+    plume.accessory = "Head";
+    plume.bodyPartId = 1100;
+    plume.mesh = "plume_mesh.xmf";
+    Uniform uniform;
+    uniform.SetName("Blue");
+    uniform.SetCreator("Band Dept");
+    UniformWriter writer("Fuzz");
+    writer.SetAccessories({&plume});
+    Write("UniformProfile", "writer.uni", writer.ProfileText("Blue.uni", uniform, {&shirt, &plume}));
 }
 
 // Material documents as a drum writes them (a tenor's and a painted snare's)
@@ -670,6 +691,12 @@ void Materials()
           "<MATERIAL VERSION=\"1000\" NUMMAPS=\"2\">\n<AMBIENT>255 255 255 255</AMBIENT>\n"
           "<DIFFUSE>200 30 30 255</DIFFUSE>\n<SPECULAR>0 0 0 255</SPECULAR>\n<SHININESS>0.000000</SHININESS>\n"
           "<MAP>Shirt.png</MAP>\n<MAP>ShirtAlpha.tga</MAP>\n</MATERIAL>\n");
+    // As the uniform editor's writer saves a tinted region.
+    CalCoreMaterialPtr region = MaterialXml::NewMaterial();
+    region->setDiffuseColor({20, 40, 200, 255});
+    region->setShininess(12.5f);
+    region->reserve(2);
+    Write("Material", "writer.xrf", UniformWriter::MaterialText(*region, {"Shirt.png", "ShirtAlpha.tga"}));
 }
 
 // The bytes of a package a writer saved to a scratch file.

@@ -224,10 +224,10 @@ void LoadedUniforms::prv_ReleaseMaterials(const Uniform& uniform)
         if (material < 0 || material >= model->getCoreMaterialCount() || !model->getCoreMaterial(material))
             continue;
         // A material another loaded uniform wears stays, on either model.
-        const auto wearers = std::count_if(_loaded.begin(), _loaded.end(), [&](const auto& other) {
-            return other->HasMaterial(thread) && other->GetMaterialIndex(thread) == material;
+        const bool worn = std::any_of(_loaded.begin(), _loaded.end(), [&](const auto& other) {
+            return other.get() != &uniform && other->HasMaterial(thread) && other->GetMaterialIndex(thread) == material;
         });
-        if (wearers > 1)
+        if (worn)
             continue;
         MaterialTextures::ReleaseMaterial(*model->getCoreMaterial(material));
         model->unloadCoreMaterial(material);
@@ -256,4 +256,28 @@ bool LoadedUniforms::ExportUniform(const wxFileName& target, int id) const
         return false;
     }
     return uniform->ExportUniform(target, _kind);
+}
+
+void LoadedUniforms::ReleaseUniform(const Uniform& uniform)
+{
+    prv_ReleaseMaterials(uniform);
+}
+
+bool LoadedUniforms::ReloadUniform(const wxString& name, const std::function<void(int, int)>& rewear)
+{
+    const int index = IndexOfUniformId(GetUniformIdByName(name));
+    if (index == -1)
+        return false;
+    const Uniform& old = *_loaded[static_cast<size_t>(index)];
+    std::unique_ptr<Uniform> fresh = LoadUniform(old.GetFileName());
+    if (!fresh)
+        return false;
+    const int oldId = old.GetId();
+    const int newId = fresh->GetId();
+    // The new one is worn before the old one goes, so no figure is left
+    // pointing at released materials.
+    _loaded.push_back(std::move(fresh));
+    if (rewear)
+        rewear(oldId, newId);
+    return DeleteUniform(oldId);
 }

@@ -13,6 +13,7 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,14 @@ public:
     // with their textures, and forgets it. False, logged, for an id not
     // loaded.
     bool DeleteUniform(int id);
+    // Releases the materials of a uniform that is not listed (a working
+    // copy) that no listed uniform wears, with their textures.
+    void ReleaseUniform(const Uniform& uniform);
+    // Loads the listed uniform of that name again from its profile: the sets
+    // of the kind that wore it wear the new one, the old one is released.
+    // False, with the old one kept, when none is listed or the profile does
+    // not load.
+    bool ReloadUniform(const wxString& name, const std::function<void(int oldId, int newId)>& rewear);
     // Writes the loaded uniform's package; false, logged, for an id not
     // loaded.
     bool ExportUniform(const wxFileName& target, int id) const;

@@ -101,6 +101,9 @@ public:
     void SetAngle(float angle) { _angle = angle; }
     const VECTOR3& GetPosition() const { return _position; }
     void SetPosition(const VECTOR3& position) { _position = position; }
+    // Shows the face's picture or not (while the prop textures option is on).
+    void SetTextureEnabled(int slot, bool enabled) { _textures[static_cast<size_t>(slot)].SetEnabled(enabled); }
+    bool IsTextureEnabled(int slot) const { return _textures[static_cast<size_t>(slot)].IsEnabled(); }
     PropTexture& GetFace(int index) { return _textures[index]; }
     const PropTexture& GetFace(int index) const { return _textures[index]; }
 

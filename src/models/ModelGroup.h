@@ -136,6 +136,13 @@ public:
     // The uniform of the first profile whose file name (no folder) it is.
     Uniform* GetUniformByFileName(const wxString& fileName);
     bool DeleteUniform(int id);
+    // Releases the materials of a uniform the group does not list (the
+    // uniform editor's working copy).
+    void ReleaseUniform(const Uniform& uniform);
+    // Loads the listed uniform of that name again from its saved profile;
+    // every set that wore it wears the new one. False when it is not listed
+    // or does not load (the old one then stays).
+    bool ReloadUniform(const wxString& name);
     bool ExportUniform(const wxFileName& target, int id) const;
     // In load order.
     const std::vector<std::unique_ptr<Uniform>>& GetLoadedUniforms() const;

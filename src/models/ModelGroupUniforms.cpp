@@ -5,6 +5,7 @@
 
 #include "equipment/LoadedUniforms.h"
 #include "equipment/UniformProfiles.h"
+#include "models/ModelSet.h"
 
 std::unique_ptr<Uniform> ModelGroup::LoadUniformProfile(const wxFileName& file)
 {
@@ -109,6 +110,23 @@ Uniform* ModelGroup::GetUniformByFileName(const wxString& fileName)
 bool ModelGroup::DeleteUniform(int id)
 {
     return prv_Uniforms().DeleteUniform(id);
+}
+
+void ModelGroup::ReleaseUniform(const Uniform& uniform)
+{
+    prv_Uniforms().ReleaseUniform(uniform);
+}
+
+bool ModelGroup::ReloadUniform(const wxString& name)
+{
+    const int current = _current;
+    const bool reloaded = prv_Uniforms().ReloadUniform(name, [this](int oldId, int newId) {
+        for (int index = 0; index < GetNumberOfModelSets(); ++index)
+            if (GetModelSet(index)->uniformId == oldId)
+                ApplyUniformById(index, newId);
+    });
+    _current = current;
+    return reloaded;
 }
 
 bool ModelGroup::ExportUniform(const wxFileName& target, int id) const

@@ -1,15 +1,411 @@
 #include "tools/equipment/ToolUEPanel.h"
 
+#include "app/ContentFolders.h"
+#include "app/GlobalSettings.h"
+#include "app/SrdTextCtrl.h"
 #include "app/UserPrompts.h"
-#include "core/ImageFile.h"
+#include "core/SeamSlot.h"
+#include "core/Vector.h"
+#include "equipment/Prop.h"
+#include "equipment/Uniform.h"
+#include "equipment/UniformProfiles.h"
+#include "frame/DrillFrame.h"
+#include "models/ModelControl.h"
+#include "models/ModelGroup.h"
 #include "models/ModelPart.h"
+#include "performers/PerformerList.h"
+#include "tools/framework/myPropertiesButton.h"
+#include "tools/framework/myPropertiesButtonHalf.h"
+#include "tools/framework/mySkinCheckBox.h"
+#include "tools/framework/myStaticText.h"
+#include "tools/equipment/EditorSession.h"
+#include "undo/UAMultipleUndos.h"
+#include "undo/UAUniformColour.h"
+#include "undo/UAUniformTextureLoad.h"
+#include "view/Gui.h"
 
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/listbox.h>
 #include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/wupdlock.h>
 
 #include <algorithm>
-#include "core/SeamSlot.h"
+
+namespace
+{
+constexpr int kUeBorder = 5;
+const wxColour kUeWhite(255, 255, 255, 255);
+
+// The record a choice or list item carries.
+template <class T>
+class UeItemData : public wxClientData
+{
+public:
+    explicit UeItemData(T* item) : item(item) {}
+    T* item;
+};
+
+template <class T>
+T* UeItemOf(wxItemContainer* control, int index)
+{
+    if (!control || index < 0 || index >= static_cast<int>(control->GetCount()))
+        return nullptr;
+    auto* data = static_cast<UeItemData<T>*>(control->GetClientObject(static_cast<unsigned>(index)));
+    return data ? data->item : nullptr;
+}
+
+const char* const kUeSlots[] = {"Head", "Arms", "Body", "Neck", "Shoulders", "Legs", "Feet"};
+} // namespace
+
+// ---- Construction and destruction
+
+ToolUEPanel::ToolUEPanel(ModelControl& gui) : _gui(gui)
+{
+    prv_Init();
+}
+
+ToolUEPanel::ToolUEPanel(wxWindow* parent) : ToolPanelEditor(parent), _gui(*GetGui())
+{
+    SetName("ToolUEPanel");
+    prv_Init();
+}
+
+void ToolUEPanel::prv_Init()
+{
+    EditorSession::Hooks hooks;
+    // A name is taken by a profile of the kind or by a folder in its
+    // uniforms folder.
+    hooks.isNameTaken = [this](const wxString& name) {
+        ModelGroup* group = GetModelGroup();
+        return (group && group->GetUniformProfileByName(name)) ||
+               wxDirExists(GetUniformFolderPath(_modelName, true) + name);
+    };
+    hooks.isEditable = [this] { return _currentUniform && _currentUniform->IsEditable(); };
+    hooks.save = [this] { return Save(); };
+    _session = std::make_unique<EditorSession>(
+        GetUndoStack(), hooks,
+        _("Warning:\nChanges to this Uniform have not been saved,\nwould you like to save the changes now?"));
+    _uniformsDir = srd::misc::GetSrdUniformsDir(false);
+    // The logo plates show their pictures only while prop textures are on.
+    _savedPropTexturesEnabled = GlobalSettings::GetInstance()->GetPropTexturesEnabled();
+    GlobalSettings::GetInstance()->SetPropTexturesEnabled(true);
+    _logoProp = std::make_unique<Prop>(VECTOR3(0.35f, 0.1f, 0.1f), VECTOR3(0.0f, 0.0f, 0.0f));
+    if (GetHandle())
+        prv_BuildControls();
+    SetModel("James");
+    _copiedColour = kUeWhite;
+    _currentPart = _gui.GetPart("ShirtFront");
+    if (GetHandle())
+    {
+        PopulateRegionChoice();
+        PopulateAccessoryChoices();
+        LayoutSections();
+        prv_BindHandlers(true);
+    }
+    SetUniform(_modelInstance, _currentUniform);
+    UpdateToolDisplay();
+}
+
+ToolUEPanel::~ToolUEPanel()
+{
+    ReleasePreviewModel();
+    _logoProp.reset();
+    GlobalSettings::GetInstance()->SetPropTexturesEnabled(_savedPropTexturesEnabled);
+    prv_ReleaseUniform();
+    prv_UnloadUnusedUniforms();
+    if (GetHandle())
+        prv_BindHandlers(false);
+}
+
+void ToolUEPanel::prv_BuildControls()
+{
+    CreateSection0(_("General"));
+    CreateSection1(_("Edit Uniform"));
+    wxBoxSizer* general = GetSectionSizer(0);
+    const auto half = [this](const wxString& label) {
+        return new myPropertiesButtonHalf(this, wxID_ANY, label);
+    };
+    const auto label = [this](const wxString& text) { return new myStaticText(this, wxID_ANY, text); };
+    _buttonNew = half(_("New"));
+    general->Add(_buttonNew, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    _buttonDelete = half(_("Delete"));
+    general->Add(_buttonDelete, 0, wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    _buttonImport = half(_("Import"));
+    general->Add(_buttonImport, 0, wxALIGN_CENTER_HORIZONTAL);
+    _buttonExport = half(_("Export"));
+    general->Add(_buttonExport, 0, wxTOP | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    _buttonSave = half(_("Save"));
+    general->Add(_buttonSave, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    _buttonSaveAs = half(_("Save As"));
+    general->Add(_buttonSaveAs, 0, wxALIGN_CENTER_HORIZONTAL);
+    general->Add(label(_("Performer Model:")), 0, wxTOP | wxRIGHT | wxBOTTOM, kUeBorder);
+    _choiceModel = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(112, -1));
+    _choiceModel->Append(_("James"));
+    _choiceModel->Append(_("Sally"));
+    _choiceModel->SetSelection(0);
+    general->Add(_choiceModel, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    general->Add(label(_("Uniforms:")), 0, wxTOP | wxRIGHT | wxBOTTOM, kUeBorder);
+    _listUniforms = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(112, 87), 0, nullptr, wxLB_SINGLE);
+    general->Add(_listUniforms, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    general->Add(new myStaticText(this, wxID_ANY, _("Uniform Name:"), wxDefaultPosition, wxDefaultSize,
+                                  wxST_ELLIPSIZE_END),
+                 0, wxTOP | wxRIGHT | wxBOTTOM, kUeBorder);
+    _labelSetNameWarning = new myStaticText(this, wxID_ANY,
+                                            "*" + _("Please set the") + "\n" + _("Name and Creator") + "\n" +
+                                                _("of the Uniform"),
+                                            wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    wxFont bold = _labelSetNameWarning->GetFont();
+    bold.SetWeight(wxFONTWEIGHT_BOLD);
+    _labelSetNameWarning->SetFont(bold);
+    _labelSetNameWarning->Wrap(140);
+    general->Add(_labelSetNameWarning, 0, wxTOP | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    _labelNameExistsWarning = new myStaticText(this, wxID_ANY,
+                                               _("Warning: That Uniform") + "\n" + _("Name already exists,") + "\n" +
+                                                   _("please change"),
+                                               wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    _labelNameExistsWarning->SetForegroundColour(wxColour(251, 26, 31));
+    _labelNameExistsWarning->Wrap(140);
+    general->Add(_labelNameExistsWarning, 0, wxTOP | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    _textName = new SrdTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(112, 20));
+    general->Add(_textName, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    general->Add(new myStaticText(this, wxID_ANY, _("Uniform Creator:"), wxDefaultPosition, wxDefaultSize,
+                                  wxST_ELLIPSIZE_END),
+                 0, wxTOP | wxRIGHT | wxBOTTOM, kUeBorder);
+    _textCreator = new SrdTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(112, 20));
+    general->Add(_textCreator, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    _buttonAccept = half(_("Accept"));
+    _buttonAccept->SetHighlighted(true);
+    general->Add(_buttonAccept, 0, wxALIGN_CENTER);
+    _buttonCancel = half(_("Cancel"));
+    _buttonCancel->SetHighlighted(true);
+    general->Add(_buttonCancel, 0, wxTOP | wxALIGN_CENTER, kUeBorder);
+    for (wxWindow* hidden : std::initializer_list<wxWindow*>{_labelSetNameWarning, _labelNameExistsWarning,
+                                                              _buttonAccept, _buttonCancel})
+        general->Hide(hidden);
+
+    wxBoxSizer* edit = GetSectionSizer(1);
+    edit->Add(label(_("Accessories:")), 0, wxTOP | wxRIGHT | wxBOTTOM, kUeBorder);
+    auto* grid = new wxFlexGridSizer(2, 0, 0);
+    grid->SetFlexibleDirection(wxBOTH);
+    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    const auto row = [&](const wxString& text, int width) {
+        grid->Add(new myStaticText(this, wxID_ANY, text, wxDefaultPosition, wxSize(width, -1), wxALIGN_RIGHT), 0,
+                  wxLEFT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT, kUeBorder);
+        auto* choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(80, -1));
+        grid->Add(choice, 0, wxTOP | wxRIGHT | wxBOTTOM, kUeBorder);
+        return choice;
+    };
+    for (const char* slot : kUeSlots)
+    {
+        const wxString slotName(slot);
+        _accessoryChoices.emplace_back(slotName, row(wxGetTranslation(slotName + ":"), slotName == "Shoulders" ? 51 : 32));
+    }
+    _choiceEquip = row(_("Equip:"), 32);
+    edit->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
+    edit->Add(label(_("Current Region:")), 0, wxTOP | wxRIGHT | wxBOTTOM, kUeBorder);
+    _choiceRegion = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(112, -1));
+    edit->Add(_choiceRegion, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    edit->Add(label(_("Change Texture:")), 0, wxTOP | wxRIGHT | wxBOTTOM, kUeBorder);
+    _choiceTexture = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(112, -1));
+    edit->Add(_choiceTexture, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    _buttonLoadTexture = new myPropertiesButton(this, wxID_ANY, _("Load Texture"));
+    edit->Add(_buttonLoadTexture, 0, wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    edit->Add(label(_("Change Color:")), 0, wxTOP | wxRIGHT | wxBOTTOM, kUeBorder);
+    _checkColourOverlay = new mySkinCheckBox(this, wxID_ANY, _("Color Overlay"));
+    edit->Add(_checkColourOverlay, 0, wxALL | wxALIGN_CENTER, kUeBorder);
+    _colourPicker = new wxColourPickerCtrl(this, wxID_ANY, *wxBLACK);
+    edit->Add(_colourPicker, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    _buttonCopyColour = half(_("Copy Color"));
+    edit->Add(_buttonCopyColour, 0, wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+    _buttonPasteColour = half(_("Paste Color"));
+    edit->Add(_buttonPasteColour, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kUeBorder);
+}
+
+void ToolUEPanel::prv_BindHandlers(bool bind)
+{
+    const auto wire = [bind, this](auto* control, const auto& type, auto method) {
+        if (bind)
+            control->Bind(type, method, this);
+        else
+            control->Unbind(type, method, this);
+    };
+    wire(this, wxEVT_CLOSE_WINDOW, &ToolUEPanel::OnClose);
+    wire(_buttonSave, wxEVT_BUTTON, &ToolUEPanel::OnButtonSave);
+    wire(_choiceEquip, wxEVT_CHOICE, &ToolUEPanel::OnChoiceEquip);
+    wire(_choiceRegion, wxEVT_CHOICE, &ToolUEPanel::OnChoiceRegion);
+    wire(_buttonLoadTexture, wxEVT_BUTTON, &ToolUEPanel::OnButtonLoadTexture);
+    wire(_checkColourOverlay, wxEVT_CHECKBOX, &ToolUEPanel::OnCheckColourOverlay);
+    wire(_colourPicker, wxEVT_COLOURPICKER_CHANGED, &ToolUEPanel::OnColourChanged);
+    wire(_buttonCopyColour, wxEVT_BUTTON, &ToolUEPanel::OnButtonCopyColour);
+    wire(_buttonPasteColour, wxEVT_BUTTON, &ToolUEPanel::OnButtonPasteColour);
+    wire(_listUniforms, wxEVT_LISTBOX, &ToolUEPanel::OnListActiveUniform);
+}
+
+// ---- Model kind and uniform
+
+ModelGroup* ToolUEPanel::GetModelGroup() const
+{
+    return _gui.GetModelGroup(_modelName);
+}
+
+void ToolUEPanel::SetModel(const wxString& kind)
+{
+    _modelName = kind;
+    ModelGroup* group = GetModelGroup();
+    std::unique_ptr<Uniform> copy;
+    if (group)
+    {
+        if (group->GetLoadedUniforms().empty())
+            group->LoadDefaultUniform();
+        if (!group->GetLoadedUniforms().empty())
+            copy = group->LoadUniform(group->GetLoadedUniforms().front()->GetFileName());
+    }
+    _modelInstance = _gui.NewModelSetInstance(kind);
+    if (kind == "James")
+        _gui.SetEquipment("trumpet");
+    else if (kind == "Sally")
+        _gui.SetEquipment("Saber");
+    _gui.SetCurrentModel(kind, _modelInstance);
+    prv_Adopt(std::move(copy));
+}
+
+void ToolUEPanel::prv_Adopt(std::unique_ptr<Uniform> uniform)
+{
+    std::unique_ptr<Uniform> previous = std::move(_ownedUniform);
+    _ownedUniform = std::move(uniform);
+    _currentUniform = _ownedUniform.get();
+    // The figure wears the new copy before the old one's materials go.
+    SetUniform(_modelInstance, _currentUniform);
+    if (previous)
+        if (ModelGroup* group = GetModelGroup())
+            group->ReleaseUniform(*previous);
+}
+
+void ToolUEPanel::prv_ReleaseUniform()
+{
+    if (_ownedUniform)
+        if (ModelGroup* group = GetModelGroup())
+            group->ReleaseUniform(*_ownedUniform);
+    _ownedUniform.reset();
+    _currentUniform = nullptr;
+}
+
+bool ToolUEPanel::LoadUniformFile(const wxString& profile)
+{
+    ModelGroup* group = GetModelGroup();
+    if (!group)
+        return false;
+    _gui.SetCurrentModel(_modelName, _modelInstance);
+    std::unique_ptr<Uniform> uniform = group->LoadUniform(wxFileName(profile));
+    if (!uniform)
+        return false;
+    prv_Adopt(std::move(uniform));
+    return true;
+}
+
+void ToolUEPanel::SetUniform(int, Uniform*)
+{
+    ModelGroup* group = GetModelGroup();
+    if (!group || !_currentUniform)
+        return;
+    group->ApplyUniform(_modelInstance, *_currentUniform);
+    for (ModelPart* region : GetRegions())
+        region->materialSet = _currentUniform->GetId();
+    // Putting the uniform's accessories on does not change the region being
+    // edited (one no longer offered gives way when the choice is filled).
+    ModelPart* edited = _currentPart;
+    AttachUniformAccessories();
+    _currentPart = edited;
+
+    const wxString logo = GetKindUniformsFolder(true) + _currentUniform->GetDirectory() + _currentUniform->GetLogo();
+    const bool shown = !_currentUniform->GetLogo().empty() && wxFileExists(logo);
+    if (shown)
+    {
+        wxLogDebug("ToolUEPanel::SetUniform: Logo Exists: %s", logo);
+        if (!_logoProp->LoadTexture(logo, 0, false))
+            wxLogDebug("ToolUEPanel::SetUniform: Loading Logo 0 Failed");
+        if (!_logoProp->LoadTexture(logo, 1, false))
+            wxLogDebug("ToolUEPanel::SetUniform: Loading Logo 1 Failed");
+    }
+    else
+        wxLogDebug("ToolUEPanel::SetUniform: Logo does not Exist: %s", logo);
+    _logoProp->SetTextureEnabled(0, shown);
+    _logoProp->SetTextureEnabled(1, shown);
+
+    // A uniform resets the figure's materials: cymbals are put on again so
+    // they wear theirs.
+    if (_choiceEquip && _choiceEquip->GetSelection() != wxNOT_FOUND && _choiceEquip->GetCount() > 1 &&
+        _choiceEquip->GetStringSelection() == _("cymbal"))
+        for (const int item : {1, _choiceEquip->GetSelection()})
+        {
+            wxCommandEvent replay(wxEVT_CHOICE, 0);
+            replay.SetInt(item);
+            replay.SetString(_choiceEquip->GetString(static_cast<unsigned>(item)));
+            replay.SetClientObject(_choiceEquip->GetClientObject(static_cast<unsigned>(item)));
+            OnChoiceEquip(replay);
+        }
+}
+
+void ToolUEPanel::ReleasePreviewModel()
+{
+    if (_modelInstance < 0)
+        return;
+    _gui.SetCurrentModel(_modelName, _modelInstance);
+    if (ModelGroup* group = GetModelGroup())
+    {
+        group->DeleteModelSetInstance(_modelInstance);
+        // The performers' figures after it move down by one.
+        PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_modelName, _modelInstance);
+    }
+    _modelInstance = -1;
+}
+
+void ToolUEPanel::prv_UnloadUnusedUniforms()
+{
+    const std::vector<UniformRecord> inUse = PerformerListSingleton::GetInstance()->BuildUniformManifest();
+    for (const wxString kind : {"James", "Sally"})
+    {
+        if (!_gui.HasModelGroup(kind))
+            continue;
+        ModelGroup* group = _gui.GetModelGroup(kind);
+        const auto& loaded = group->GetLoadedUniforms();
+        for (size_t i = loaded.size(); i-- > 0;)
+        {
+            const Uniform& uniform = *loaded[i];
+            const bool worn = std::any_of(inUse.begin(), inUse.end(), [&](const UniformRecord& record) {
+                return wxString::FromUTF8(record.modelType.c_str()) == kind &&
+                       wxString::FromUTF8(record.fileName.c_str()) == uniform.GetProfileFileName();
+            });
+            if (uniform.GetName() != "Stridera" && !worn)
+                group->DeleteUniform(group->GetUniformIdByName(uniform.GetName()));
+        }
+    }
+}
+
+// ---- Regions and accessories
+
+std::vector<ModelPart*> ToolUEPanel::GetRegions() const
+{
+    std::vector<ModelPart*> regions;
+    if (ModelGroup* group = GetModelGroup())
+        for (const auto& part : group->GetParts())
+            regions.push_back(part.get());
+    return regions;
+}
+
+void ToolUEPanel::ResetPartColours()
+{
+    for (ModelPart* region : GetRegions())
+    {
+        region->highlightColour = wxColour(255, 255, 255);
+        region->notHighlighted = true;
+    }
+}
 
 void ToolUEPanel::AttachAccessory(ModelPart* accessory)
 {
@@ -19,6 +415,10 @@ void ToolUEPanel::AttachAccessory(ModelPart* accessory)
         return;
     }
     DetachAccessory(accessory->accessory);
+    _gui.SetCurrentModel(_modelName, _modelInstance);
+    if (_currentUniform)
+        accessory->materialSet = _currentUniform->GetId();
+    _gui.AttachAccessory(accessory);
     _accessories.push_back(accessory);
     _currentPart = accessory;
 }
@@ -26,8 +426,18 @@ void ToolUEPanel::AttachAccessory(ModelPart* accessory)
 void ToolUEPanel::DetachAccessory(const wxString& slot)
 {
     int index = -1;
-    if (FindAttachedAccessory(slot, &index))
-        _accessories.erase(_accessories.begin() + index);
+    ModelPart* attached = FindAttachedAccessory(slot, &index);
+    if (!attached)
+        return;
+    _gui.SetCurrentModel(_modelName, _modelInstance);
+    _gui.DetachAccessory(attached);
+    _accessories.erase(_accessories.begin() + index);
+}
+
+void ToolUEPanel::DetachAllAccessories()
+{
+    for (size_t i = _accessories.size(); i-- > 0;)
+        DetachAccessory(_accessories[i]->accessory);
 }
 
 ModelPart* ToolUEPanel::FindAttachedAccessory(const wxString& slot, int* index) const
@@ -41,57 +451,336 @@ ModelPart* ToolUEPanel::FindAttachedAccessory(const wxString& slot, int* index) 
     return *found;
 }
 
-bool ToolUEPanel::LoadTexture(const wxString& folder, const wxString& fileName, ModelPart* region, bool isShape)
+void ToolUEPanel::AttachUniformAccessories()
 {
-    const wxString path = folder + fileName;
-    if (!wxFileExists(path))
+    const std::vector<wxString> meshes = _currentUniform ? _currentUniform->GetAccessories() : std::vector<wxString>();
+    DetachAllAccessories();
+    for (const wxString& mesh : meshes)
+        if (ModelPart* region = _gui.GetPartByMesh(mesh))
+            AttachAccessory(region);
+}
+
+// ---- Display
+
+void ToolUEPanel::UpdateToolDisplay()
+{
+    if (!GetHandle() || !_currentUniform)
+        return;
+    wxWindowUpdateLocker freeze(this);
+    if (GetSectionSizer(0)->IsShown(_labelSetNameWarning))
+        return;
+    if (!GetSectionSizer(0)->IsShown(_labelNameExistsWarning))
+        _textName->ChangeValue(_currentUniform->GetName());
+    _textCreator->ChangeValue(_currentUniform->GetCreator());
+    if (_currentPart)
     {
-        wxLogWarning("ToolUEPanel::LoadTexture: file '%s' doesn't exist.", path);
+        _colourPicker->SetColour(_currentPart->highlightColour);
+        _checkColourOverlay->SetValue(!_currentPart->notHighlighted);
+    }
+    PopulateUniformList();
+    PopulateRegionChoice();
+    for (const auto& [slot, choice] : _accessoryChoices)
+    {
+        choice->SetStringSelection(_("None"));
+        if (const ModelPart* attached = FindAttachedAccessory(slot))
+            choice->SetStringSelection(attached->name);
+    }
+    UpdateEnabledState();
+    Refresh(false);
+    Update();
+}
+
+void ToolUEPanel::UpdateEnabledState()
+{
+    if (!GetHandle() || !_currentUniform)
+        return;
+    const EditorSession::Controls controls = _session->GetControls();
+    // A read-only uniform may be browsed and kept under another name, never
+    // saved over itself.
+    EnableSection(0, true);
+    for (wxWindow* control : std::initializer_list<wxWindow*>{_buttonDelete, _buttonExport, _buttonSave})
+        control->Enable(controls.fileCommands);
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{_listUniforms, _buttonNew, _buttonImport, _buttonSaveAs, _choiceModel})
+        control->Enable(controls.browseCommands);
+    for (SrdTextCtrl* text : {_textName, _textCreator})
+    {
+        text->Enable(controls.nameFieldsEnabled);
+        text->SetEditable(controls.nameFieldsWritable);
+    }
+    if (_currentUniform->IsEditable())
+        EnableSection(1, controls.editSections);
+}
+
+void ToolUEPanel::PopulateUniformList()
+{
+    ModelGroup* group = GetModelGroup();
+    if (!_listUniforms || !group)
+        return;
+    _listUniforms->Clear();
+    for (const auto& profile : group->GetUniformList())
+        _listUniforms->Append(profile->GetName(), new UeItemData<Uniform>(profile.get()));
+    if (_currentUniform)
+        _listUniforms->SetStringSelection(_currentUniform->GetName());
+}
+
+void ToolUEPanel::PopulateRegionChoice()
+{
+    if (!_choiceRegion)
+        return;
+    _choiceRegion->Clear();
+    for (ModelPart* region : GetRegions())
+    {
+        const bool listed = region->accessory == "No" ||
+                            (region->accessory != "Equip" &&
+                             std::find(_accessories.begin(), _accessories.end(), region) != _accessories.end());
+        if (listed)
+            _choiceRegion->Append(region->name, new UeItemData<ModelPart>(region));
+    }
+    // A region no longer offered (an accessory taken off) gives way to the
+    // shirt front.
+    if (!_currentPart || _choiceRegion->FindString(_currentPart->name, true) == wxNOT_FOUND)
+        _currentPart = _gui.GetPart("ShirtFront");
+    if (_currentPart)
+        _choiceRegion->SetStringSelection(_currentPart->name);
+}
+
+void ToolUEPanel::PopulateAccessoryChoices()
+{
+    const std::vector<ModelPart*> regions = GetRegions();
+    for (const auto& [slot, choice] : _accessoryChoices)
+    {
+        choice->Clear();
+        choice->Append(_("None"));
+        for (ModelPart* region : regions)
+            if (region->accessory == slot)
+                choice->Append(region->name, new UeItemData<ModelPart>(region));
+        choice->SetSelection(0);
+    }
+    if (!_choiceEquip)
+        return;
+    _choiceEquip->Clear();
+    _choiceEquip->Append(_("None"));
+    for (ModelPart* region : regions)
+        if (region->accessory == "Equip")
+            _choiceEquip->Append(region->name, new UeItemData<ModelPart>(region));
+    _choiceEquip->SetStringSelection(_modelName == "Sally" ? "Saber" : "trumpet");
+}
+
+void ToolUEPanel::prv_Redraw()
+{
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->UpdateDisplay();
+}
+
+// ---- Editing state
+
+bool ToolUEPanel::NeedsSavePrompt() const
+{
+    return _session->NeedsSavePrompt();
+}
+
+bool ToolUEPanel::AskSaveChanges(bool useOwnText, const wxString& text, int* answer)
+{
+    EditorSession::Answer given = EditorSession::Answer::kNotAsked;
+    const bool goOn = useOwnText ? _session->PromptSaveChanges(text, &given) : _session->PromptSaveChanges(&given);
+    if (answer)
+        *answer = given == EditorSession::Answer::kYes      ? wxYES
+                  : given == EditorSession::Answer::kNo     ? wxNO
+                  : given == EditorSession::Answer::kCancel ? wxCANCEL
+                                                            : 0;
+    return goOn;
+}
+
+bool ToolUEPanel::prv_Discard()
+{
+    int answer = 0;
+    if (!AskSaveChanges(false, wxString(), &answer))
         return false;
-    }
-    RegionMaterial* material = prv_FindMaterial(*region);
-    if (!material && isShape)
+    if (answer == wxNO)
     {
-        wxLogError("ToolUEPanel::LoadTexture: Could not load Shape because a texture has not been loaded yet.");
-        SeamSlot<UserPrompts>::Get().Ask(_("You must choose a texture image before changing the shape."), _("Stridera"), wxOK);
-        return false;
+        _session->DiscardChanges();
+        ResetPartColours();
     }
-    wxImage image;
-    {
-        wxLogNull quiet; // the failure is reported below, once
-        ImageFile::Load(path, image);
-    }
-    if (!image.IsOk())
-    {
-        wxLogError("ToolUEPanel::LoadTexture: image '%s' could not be read.", path);
-        return false;
-    }
-    if (!material)
-        material = &prv_CreateMaterial(*region);
-    const int mapIndex = isShape ? RegionMaterial::kShapeMap : RegionMaterial::kColourMap;
-    if (static_cast<int>(material->maps.size()) <= mapIndex)
-        material->maps.resize(mapIndex + 1);
-    material->maps[mapIndex] = {fileName, image};
-    material->folder = folder;
+    _session->ItemReplaced();
     return true;
 }
 
-const RegionMaterial* ToolUEPanel::GetRegionMaterial(const ModelPart& region) const
+void ToolUEPanel::RecordColourChange(const wxColour& colour, bool noColour)
 {
-    const auto found = _materials.find({region.bodyPartId, region.materialSet});
-    return found == _materials.end() ? nullptr : &found->second;
+    if (!_currentPart)
+        return;
+    _session->Record(new UAUniformColour(this, _currentPart, _currentPart->highlightColour,
+                                         _currentPart->notHighlighted, colour, noColour));
 }
 
-RegionMaterial* ToolUEPanel::prv_FindMaterial(const ModelPart& region)
+UAUniformTextureLoad* ToolUEPanel::MakeTextureLoadUndo(const wxString& folder, const wxString& fileName, bool shape)
 {
-    const auto found = _materials.find({region.bodyPartId, region.materialSet});
-    return found == _materials.end() ? nullptr : &found->second;
+    if (!_currentUniform || !_currentPart)
+        return nullptr;
+    const UniformPart& part = _currentUniform->GetPart(_currentPart->bodyPartId);
+    const wxFileName& previous = shape ? part.GetAlphaFile() : part.GetTextureFile();
+    const wxString previousFolder =
+        previous.GetFullName().empty() ? wxString() : previous.GetPath() + wxFileName::GetPathSeparator();
+    return new UAUniformTextureLoad(this, _currentPart, previousFolder, folder, previous.GetFullName(), fileName,
+                                    shape);
 }
 
-RegionMaterial& ToolUEPanel::prv_CreateMaterial(ModelPart& region)
+void ToolUEPanel::CopyPartTexturesFrom(const wxString& uniformName)
 {
-    region.materialId = _nextMaterialId++;
-    RegionMaterial& material = _materials[{region.bodyPartId, region.materialSet}];
-    material.maps.resize(1);
-    return material;
+    ModelGroup* group = GetModelGroup();
+    Uniform* profile = group ? group->GetUniformProfileByName(uniformName) : nullptr;
+    if (!profile)
+    {
+        EditorSession::Tell(_("The Uniform you have selected could not be found"));
+        return;
+    }
+    if (!_currentPart)
+        return;
+    const UniformPart& source = profile->GetPart(_currentPart->bodyPartId);
+    const wxFileName texture = source.GetTextureFile();
+    const wxFileName shape = source.GetAlphaFile();
+    const wxString sep = wxFileName::GetPathSeparator();
+    auto* loads = new UAMultipleUndos;
+    loads->AddUndo(MakeTextureLoadUndo(texture.GetPath() + sep, texture.GetFullName(), false));
+    loads->AddUndo(MakeTextureLoadUndo(shape.GetPath() + sep, shape.GetFullName(), true));
+    const bool colourLoaded = LoadTexture(texture.GetPath() + sep, texture.GetFullName(), _currentPart, false);
+    const bool shapeLoaded = LoadTexture(shape.GetPath() + sep, shape.GetFullName(), _currentPart, true);
+    if (colourLoaded || shapeLoaded)
+        _session->Record(loads);
+    else
+        delete loads;
+    prv_Redraw();
+}
+
+// ---- Handlers
+
+void ToolUEPanel::OnClose(wxCloseEvent& event)
+{
+    int answer = 0;
+    if (!AskSaveChanges(false, wxString(), &answer) && event.CanVeto())
+    {
+        event.Veto();
+        return;
+    }
+    // "No" leaves nothing of the edits behind: the working copy goes with
+    // the panel, the tints are put back.
+    if (answer == wxNO)
+    {
+        _session->DiscardChanges();
+        ResetPartColours();
+    }
+    event.Skip();
+}
+
+void ToolUEPanel::OnButtonSave(wxCommandEvent&)
+{
+    Save();
+    UpdateToolDisplay();
+    prv_Redraw();
+}
+
+void ToolUEPanel::OnListActiveUniform(wxCommandEvent&)
+{
+    Uniform* profile = UeItemOf<Uniform>(_listUniforms, _listUniforms->GetSelection());
+    const wxString chosen = profile ? profile->GetName() : wxString();
+    if (!prv_Discard())
+    {
+        UpdateToolDisplay();
+        return;
+    }
+    // The discard may have saved and listed the profiles again.
+    ModelGroup* group = GetModelGroup();
+    profile = group ? group->GetUniformProfileByName(chosen) : nullptr;
+    if (!profile)
+        return;
+    wxBusyCursor busy;
+    if (!LoadUniformFile(profile->GetFileName().GetFullPath()))
+    {
+        wxLogError("ToolUEPanel::ListActiveUniform: Uniform '%s' would not Load", profile->GetFileName().GetFullPath());
+        UpdateToolDisplay();
+        return;
+    }
+    UpdateToolDisplay();
+    prv_Redraw();
+}
+
+void ToolUEPanel::OnChoiceRegion(wxCommandEvent& event)
+{
+    if (ModelPart* region = UeItemOf<ModelPart>(_choiceRegion, event.GetSelection()))
+        _currentPart = region;
+    UpdateToolDisplay();
+}
+
+void ToolUEPanel::OnChoiceEquip(wxCommandEvent& event)
+{
+    const ModelPart* region = UeItemOf<ModelPart>(_choiceEquip, event.GetInt());
+    _gui.SetCurrentModel(_modelName, _modelInstance);
+    _gui.SetEquipment(region ? region->name : wxString("None"));
+    if (Gui::Exists())
+        GetGui()->UpdateModelAnimation(0.1, ModelGroup::kUpperPart);
+    UpdateToolDisplay();
+    prv_Redraw();
+}
+
+void ToolUEPanel::OnButtonLoadTexture(wxCommandEvent&)
+{
+    if (!_currentPart)
+        return;
+    const wxString uniforms = srd::misc::GetSrdUniformsDir(false);
+    if (_uniformsDir.StartsWith(uniforms))
+        _uniformsDir = GetBasicsFolder(_currentPart->name, true);
+    const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
+        _("Choose an Image to Open"), _uniformsDir,
+        _("Image Files") + wxImage::GetImageExtWildcard() + "|" + _("All Files (*.*)") + "|*.*");
+    if (path.empty())
+        return;
+    const wxFileName chosen(path);
+    _uniformsDir = chosen.GetPath();
+    const wxString folder = chosen.GetPath() + wxFileName::GetPathSeparator();
+    UAUniformTextureLoad* record = MakeTextureLoadUndo(folder, chosen.GetFullName(), false);
+    if (LoadTexture(folder, chosen.GetFullName(), _currentPart, false))
+        _session->Record(record);
+    else
+        delete record;
+    prv_Redraw();
+}
+
+void ToolUEPanel::OnCheckColourOverlay(wxCommandEvent&)
+{
+    if (!_currentPart)
+        return;
+    const bool noColour = !_checkColourOverlay->GetValue();
+    RecordColourChange(_currentPart->highlightColour, noColour);
+    _currentPart->notHighlighted = noColour;
+    UpdateToolDisplay();
+    prv_Redraw();
+}
+
+void ToolUEPanel::OnColourChanged(wxColourPickerEvent& event)
+{
+    if (!_currentPart)
+        return;
+    RecordColourChange(event.GetColour(), false);
+    _currentPart->highlightColour = event.GetColour();
+    _currentPart->notHighlighted = false;
+    UpdateToolDisplay();
+    prv_Redraw();
+}
+
+void ToolUEPanel::OnButtonCopyColour(wxCommandEvent&)
+{
+    if (_currentPart)
+        _copiedColour = _currentPart->highlightColour;
+}
+
+void ToolUEPanel::OnButtonPasteColour(wxCommandEvent&)
+{
+    if (!_currentPart)
+        return;
+    RecordColourChange(_copiedColour, false);
+    _currentPart->highlightColour = _copiedColour;
+    _currentPart->notHighlighted = false;
+    UpdateToolDisplay();
+    prv_Redraw();
 }

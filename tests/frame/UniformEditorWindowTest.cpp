@@ -1,0 +1,215 @@
+// The uniform editor in the real main window: opened from the Design menu on
+// a James figure in the default uniform, two regions recoloured through the
+// colour picker and saved as a new uniform, the editor closed, the uniform
+// given to eight performers, the drill saved and opened again: the figures
+// wear it. The editor with the recoloured shirt front is kept as a build
+// artefact (artefacts/UniformEditor.png).
+#include "MainFrameFixture.h"
+
+#include "app/ContentFolders.h"
+#include "app/GlobalSettings.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/FlagSingleton.h"
+#include "equipment/Uniform.h"
+#include "models/ModelGroup.h"
+#include "models/ModelPart.h"
+#include "models/ModelSet.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "support/LogCapture.h"
+#include "support/ScreenPixels.h"
+#include "support/TestFiles.h"
+#include "tools/equipment/ToolUEPanel.h"
+#include "tools/equipment/ToolUniformEditor.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/framework/myPropertiesButtonHalf.h"
+#include "tools/framework/mySkinCheckBox.h"
+#include "view/Gui.h"
+
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/filename.h>
+#include <wx/listbox.h>
+
+#include <filesystem>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr int kUniformEditor = 850;
+constexpr int kCameraTool = 806;
+const wxColour kGreen(20, 170, 60);
+const wxColour kGold(230, 190, 20);
+
+bool Greenish(const wxImage& image, int x, int y)
+{
+    const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+    return g > 90 && g > r + 50 && g > b + 40;
+}
+
+bool Goldish(const wxImage& image, int x, int y)
+{
+    const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+    return r > 110 && g > 80 && r > b + 70 && g > b + 50;
+}
+
+template <class Test>
+int Count(const wxImage& image, Test test)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            count += test(image, x, y) ? 1 : 0;
+    return count;
+}
+
+class UniformEditorWindow : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        // The shipped drum set, flag and uniforms, as the start copies them.
+        const fs::path content(srd::misc::GetSrdDocumentsDir().utf8_string());
+        for (const char* folder : {"Flags", "Drums", "Uniforms"})
+        {
+            fs::remove_all(content / folder);
+            fs::copy(fs::current_path() / folder, content / folder, fs::copy_options::recursive);
+        }
+        FlagSingleton::DestroyInstance();
+        DrumSetSingleton::DestroyInstance();
+        MainFrameFixture::SetUp();
+        GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(40);
+    }
+
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->GetEventHandler()->ProcessEvent(event);
+        testsupport::PumpFor(50);
+    }
+
+    void ChooseRegion(ToolUEPanel& panel, const wxString& name)
+    {
+        wxChoice* choice = panel.GetRegionChoice();
+        const int index = choice->FindString(name, true);
+        ASSERT_NE(index, wxNOT_FOUND) << name;
+        choice->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+        event.SetEventObject(choice);
+        event.SetInt(index);
+        choice->GetEventHandler()->ProcessEvent(event);
+    }
+
+    void PickColour(ToolUEPanel& panel, const wxColour& colour)
+    {
+        wxColourPickerCtrl* picker = panel.GetColourPicker();
+        picker->SetColour(colour);
+        wxColourPickerEvent event(picker, picker->GetId(), colour);
+        picker->GetEventHandler()->ProcessEvent(event);
+    }
+};
+
+TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterReopening)
+{
+    testsupport::LogCapture log;
+    frame->AddSet();
+    GL_Window* view = ShowTopView();
+    const bool propTextures = GlobalSettings::GetInstance()->GetPropTexturesEnabled();
+
+    Command(kUniformEditor);
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    ASSERT_EQ(tools->GetToolId(), kUniformEditor);
+    auto* tool = dynamic_cast<ToolUniformEditor*>(tools->GetTool());
+    ASSERT_TRUE(tool);
+    ToolUEPanel& panel = *tool->GetUEPanel();
+    EXPECT_EQ(panel.GetUniform()->GetName(), "Stridera");
+    EXPECT_EQ(panel.GetRegionChoice()->GetStringSelection(), "ShirtFront");
+    EXPECT_EQ(panel.GetEquipChoice()->GetStringSelection(), "trumpet");
+    EXPECT_EQ(view->GetCamera().GetMode(), Camera::kModePerspectiveFast);
+    EXPECT_FALSE(view->GetCamera().IsMouseEnabled());
+    // The default uniform is read-only: Save is off, the uniform list on.
+    EXPECT_FALSE(panel.GetSaveButton()->IsEnabled());
+    EXPECT_TRUE(panel.GetUniformList()->IsEnabled());
+
+    // The shirt front in green, through the colour picker.
+    PickColour(panel, kGreen);
+    ModelPart* shirt = Gui::GetInstance()->GetModelGroup("James")->GetPart("ShirtFront");
+    EXPECT_FALSE(shirt->notHighlighted);
+    EXPECT_TRUE(panel.GetColourOverlay()->GetValue());
+    view->Refresh();
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        view, [](const wxImage& image) { return Count(image, Greenish) > 1500; });
+    EXPECT_GT(Count(shot, Greenish), 1500);
+    const wxImage window = testsupport::CaptureWindow(frame);
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(window.IsOk() && window.SaveFile("artefacts/UniformEditor.png", wxBITMAP_TYPE_PNG));
+
+    // The trousers in gold, then the uniform saved under a new name.
+    ChooseRegion(panel, "LegLeft");
+    PickColour(panel, kGold);
+    ChooseRegion(panel, "LegRight");
+    PickColour(panel, kGold);
+    panel.GetUniform()->SetName("Parade");
+    panel.GetUniform()->SetCreator("Band Dept");
+    ASSERT_TRUE(panel.SaveUniformAs("Parade"));
+    const fs::path kind(srd::misc::GetSrdUniformsDir(true).utf8_string() + "James");
+    ASSERT_TRUE(fs::exists(kind / "Parade.uni"));
+    EXPECT_NE(testsupport::ReadBytes(kind / "Parade" / "ShirtFront_material.xrf").find("<DIFFUSE>20 170 60 255"),
+              std::string::npos);
+    wxImage preview(wxString::FromUTF8((kind / "Parade" / "Preview.jpg").string()));
+    ASSERT_TRUE(preview.IsOk());
+    EXPECT_EQ(preview.GetWidth(), preview.GetHeight() * 4 / 9);
+    EXPECT_GT(Count(preview, Greenish), 200) << "the preview shows the figure as saved";
+
+    // Closing the editor: no question, the camera and the option back.
+    Command(kCameraTool);
+    EXPECT_EQ(tools->GetToolId(), kCameraTool);
+    EXPECT_TRUE(prompts->asked.empty());
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetPropTexturesEnabled(), propTextures);
+    EXPECT_TRUE(view->GetCamera().IsMouseEnabled());
+    EXPECT_TRUE(shirt->notHighlighted) << "the tints went into the saved files";
+
+    // Eight performers in the new uniform; the drill saved and opened again.
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    ASSERT_TRUE(Gui::GetInstance()->GetModelGroup("James")->GetUniformByName("Parade"));
+    for (int i = 0; i < 8; ++i)
+    {
+        auto performer = list->AddNewPerformer(-1.4f + 0.4f * static_cast<float>(i), 0.0f, "James");
+        performer->SetPositionFromVector(VECTOR3(-1.4f + 0.4f * static_cast<float>(i), 0.0f, 0.0f), 1, 0);
+        performer->SetBaseUniform("Parade");
+    }
+    const wxString drill = wxString::FromUTF8(testsupport::TempFolder("UniformDrill")) + "/parade.drl";
+    ASSERT_TRUE(frame->SaveDrl(drill));
+    ASSERT_TRUE(frame->LoadDrl(drill));
+    ASSERT_EQ(PerformerListSingleton::GetPerformers().size(), 8u);
+    for (const auto& performer : PerformerListSingleton::GetPerformers())
+        EXPECT_EQ(performer->GetBaseUniform(), "Parade");
+
+    PanelMain* main = frame->GetPanelMain();
+    main->SetDisplayMode(701);
+    view->GetCamera().SetLocationAndFocus(VECTOR3(0.0f, -3.2f, 1.0f), VECTOR3(0.0f, 0.0f, 0.4f));
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    view->Refresh();
+    const wxImage field = testsupport::CaptureWindowWhen(
+        view, [](const wxImage& image) { return Count(image, Greenish) > 1000 && Count(image, Goldish) > 500; });
+    EXPECT_TRUE(field.SaveFile("artefacts/UniformWornOnField.png", wxBITMAP_TYPE_PNG));
+    EXPECT_GT(Count(field, Greenish), 1000);
+    EXPECT_GT(Count(field, Goldish), 500);
+    ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");
+    const int parade = james->GetUniformIdByName("Parade");
+    ASSERT_NE(parade, -1);
+    for (const auto& performer : PerformerListSingleton::GetPerformers())
+    {
+        const ModelSet* figure = james->GetModelSet(performer->GetModelInstance());
+        ASSERT_TRUE(figure);
+        EXPECT_EQ(figure->uniformId, parade);
+    }
+    // Nothing of the editor or the new uniform went wrong. (Reopening the
+    // drill logs one request for a uniform without a name, which is the
+    // drill reader's and is left alone here.)
+    const std::string errors = log.Messages(wxLOG_Error);
+    EXPECT_EQ(errors.find("ToolUEPanel"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("Parade"), std::string::npos) << errors;
+}
+} // namespace
