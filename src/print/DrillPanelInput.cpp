@@ -8,6 +8,7 @@
 #include "core/InputState.h"
 #include "core/SeamSlot.h"
 #include "performers/Group.h"
+#include "performers/LabelGeometry.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
@@ -241,6 +242,8 @@ void DrillPanel::LeftMouseDown(wxMouseEvent& event)
     }
     const VECTOR3 p = MouseEventToField(event);
     PerformerListSingleton::GetInstance()->SetSelectionSquareStart(p);
+    // A label drag starts from the press point.
+    PerformerListSingleton::GetInstance()->SetMouseDownPoint(p);
     _lastMousePos = event.GetPosition();
 
     if (PageTextBoxTool* textBoxes = CurrentPageTool<PageTextBoxTool>())
@@ -287,13 +290,11 @@ bool DrillPanel::prv_PressOnLabel(const VECTOR3& p)
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     for (std::size_t i = 0; i < performers.size(); ++i)
     {
-        const VECTOR3 at = performers[i]->GetPosition();
-        const VECTOR2 offset = performers[i]->GetLabelOffset(set, subset);
-        if (DistanceSquared(at.x - offset.x / 100.0f, at.y - offset.y / 100.0f, p.x, p.y) >= kHitRadiusSquared)
+        if (!LabelGeometry::Hits(performers[i]->GetPosition(), performers[i]->GetLabelOffset(set, subset), p))
             continue;
         const boost::shared_ptr<Performer> performer = performers[i];
         if (PageLabelTool* labels = MakePageToolCurrent<PageLabelTool>())
-            labels->SetPerformer(performer, static_cast<int>(i));
+            labels->SetDraggedPerformer(performer, static_cast<int>(i));
         else
             wxLogWarning("DrillPanel::LeftMouseDown - setting tool performer label failed.");
         return true;

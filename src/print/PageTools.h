@@ -58,6 +58,7 @@ public:
     virtual ~PageLabelTool() = default;
     // A performer's label is being dragged.
     virtual bool HasPerformer() const = 0;
-    // The label of that performer (its index in the ensemble) is grabbed.
-    virtual void SetPerformer(const boost::shared_ptr<Performer>& performer, int index) = 0;
+    // The label of that performer (its index in the ensemble) is grabbed;
+    // the press point is the performer list's mouse-down point.
+    virtual void SetDraggedPerformer(const boost::shared_ptr<Performer>& performer, int index) = 0;
 };

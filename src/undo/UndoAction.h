@@ -5,10 +5,12 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+
 class UndoAction
 {
 public:
-    explicit UndoAction(const wxString& name = "UndoAction") : _name(name), _serial(++s_lastSerial) {}
+    explicit UndoAction(const wxString& name = "UndoAction");
     virtual ~UndoAction() = default;
     UndoAction(const UndoAction&) = delete;
     UndoAction& operator=(const UndoAction&) = delete;
@@ -16,10 +18,9 @@ public:
     virtual void HandleUndo() = 0;
 
     const wxString& GetName() const { return _name; }
-    // Unique to this action for the whole run: an editor that merges edits
-    // into its last record finds it again by this number, which, unlike the
-    // record's address, no later record can share.
-    unsigned long long GetSerial() const { return _serial; }
+    // Unique to this action among every action the process made: it tells
+    // an action from a later one that took its freed address.
+    std::uint64_t GetSerial() const { return _serial; }
 
     // Whether the last call changed nothing because the document refused the
     // change (a tool holding the mouse, a set or subset that is gone). The
@@ -42,6 +43,5 @@ protected:
 
 private:
     bool _refused = false;
-    unsigned long long _serial;
-    static inline unsigned long long s_lastSerial = 0;
+    std::uint64_t _serial;
 };

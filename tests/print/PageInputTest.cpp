@@ -44,7 +44,7 @@ class RecordingLabelTool : public Tool, public PageLabelTool
 {
 public:
     bool HasPerformer() const override { return static_cast<bool>(performer); }
-    void SetPerformer(const boost::shared_ptr<Performer>& p, int i) override
+    void SetDraggedPerformer(const boost::shared_ptr<Performer>& p, int i) override
     {
         performer = p;
         index = i;

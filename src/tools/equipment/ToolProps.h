@@ -20,6 +20,7 @@
 #include <boost/shared_ptr.hpp>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -157,6 +158,6 @@ private:
     std::unique_ptr<PerformerGroup> selectedProps;
     bool cameraFollowing = false;
     // The record of the last merging edit, known by its serial number.
-    unsigned long long lastUndoGroup = 0;
+    std::uint64_t lastUndoGroup = 0;
     int lastUndoKind = 0;
 };

@@ -25,11 +25,21 @@ wxTreeItemId FindChild(const wxTreeCtrl& tree, const wxTreeItemId& parent, const
 
 void FillEquipmentTree(wxTreeCtrl& tree, const std::vector<std::unique_ptr<EquipmentTexture>>& list)
 {
+    std::vector<const EquipmentTexture*> entries;
+    entries.reserve(list.size());
+    for (const auto& entry : list)
+        entries.push_back(entry.get());
+    FillEquipmentTree(tree, entries);
+}
+
+std::vector<wxTreeItemId> FillEquipmentTree(wxTreeCtrl& tree, const std::vector<const EquipmentTexture*>& list)
+{
     tree.DeleteAllItems();
     const wxTreeItemId root = tree.AddRoot(_("All"));
     std::map<wxString, wxTreeItemId> subCategories;
     std::set<std::pair<wxString, wxString>> placed;
-    for (const auto& entry : list)
+    std::vector<wxTreeItemId> leaves;
+    for (const EquipmentTexture* entry : list)
     {
         wxTreeItemId category = FindChild(tree, root, entry->root1);
         if (!category.IsOk())
@@ -38,6 +48,7 @@ void FillEquipmentTree(wxTreeCtrl& tree, const std::vector<std::unique_ptr<Equip
         if (found == subCategories.end())
             found = subCategories.emplace(entry->root2, tree.AppendItem(category, entry->root2)).first;
         if (placed.insert({entry->root2, entry->name}).second)
-            tree.AppendItem(found->second, entry->name, -1, -1, new EquipmentTextureData(entry.get()));
+            leaves.push_back(tree.AppendItem(found->second, entry->name, -1, -1, new EquipmentTextureData(entry)));
     }
+    return leaves;
 }

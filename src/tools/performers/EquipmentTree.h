@@ -6,6 +6,8 @@
 // second entry of a name already under its sub-category adds nothing. Each
 // leaf carries its entry (EquipmentTextureData).
 
+#include <wx/treebase.h>
+
 #include <memory>
 #include <vector>
 
@@ -15,3 +17,6 @@ class wxTreeCtrl;
 // Empties the tree and fills it under a root "All" (hidden by the tree's
 // style) from the list.
 void FillEquipmentTree(wxTreeCtrl& tree, const std::vector<std::unique_ptr<EquipmentTexture>>& list);
+// The same from a part of the list; returns the leaves in the order they
+// were added.
+std::vector<wxTreeItemId> FillEquipmentTree(wxTreeCtrl& tree, const std::vector<const EquipmentTexture*>& list);
