@@ -1,7 +1,6 @@
 #include "equipment/DrumSet.h"
 
 #include "app/ContentFolders.h"
-#include "core/FileComponent.h"
 #include "core/ImageFile.h"
 #include "equipment/EquipmentXml.h"
 #include "equipment/PackageZip.h"
@@ -286,15 +285,6 @@ bool DrumSet::SaveDrumSet(const wxFileName& file)
 
 bool DrumSet::Save()
 {
-    const wxString component = srd::path::ComponentOfName(_name);
-    const wxString folder = srd::misc::GetSrdDrumsDir(false);
-    if (component.empty() || (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)))
-        return false;
-    const wxString path = srd::misc::GetSrdDrumsDir(true) + component + ".drum";
-    if (!srd::path::IsStrictlyInside(path, folder))
-    {
-        wxLogError("DrumSet::Save %s is not a file of the Drums folder", path);
-        return false;
-    }
-    return SaveDrumSet(wxFileName(path));
+    const wxString path = PackageZip::PathInFolder(_name, srd::misc::GetSrdDrumsDir(false), "drum");
+    return !path.empty() && SaveDrumSet(wxFileName(path));
 }

@@ -1,7 +1,6 @@
 #include "equipment/Flag.h"
 
 #include "app/ContentFolders.h"
-#include "core/FileComponent.h"
 #include "core/ImageFile.h"
 #include "core/SeamSlot.h"
 #include "core/TextureSlot.h"
@@ -443,18 +442,8 @@ bool Flag::SaveFlag(const wxFileName& file)
 
 bool Flag::Save()
 {
-    const wxString component = srd::path::ComponentOfName(_name);
-    const wxString folder = srd::misc::GetSrdFlagsDir(false);
-    if (component.empty() ||
-        (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)))
-        return false;
-    const wxString path = srd::misc::GetSrdFlagsDir(true) + component + ".flag";
-    if (!srd::path::IsStrictlyInside(path, folder))
-    {
-        wxLogError("Flag::Save %s is not a file of the Flags folder", path);
-        return false;
-    }
-    return SaveFlag(wxFileName(path));
+    const wxString path = PackageZip::PathInFolder(_name, srd::misc::GetSrdFlagsDir(false), "flag");
+    return !path.empty() && SaveFlag(wxFileName(path));
 }
 
 wxXmlDocument Flag::GetXmlDocumentFlag() const

@@ -1,9 +1,11 @@
 #include "equipment/PackageZip.h"
 
+#include "core/FileComponent.h"
 #include "core/ImageFile.h"
 #include "core/SeamSlot.h"
 #include "equipment/PackageClock.h"
 
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -120,4 +122,19 @@ PackageZip::Written PackageZip::WriteAtomically(const wxString& path,
     }
     // Not committed, the temporary file is removed with the stream.
     return written && file->Commit() ? Written::kWritten : Written::kFailed;
+}
+
+wxString PackageZip::PathInFolder(const wxString& name, const wxString& folder, const wxString& extension)
+{
+    const wxString component = srd::path::ComponentOfName(name);
+    if (component.empty() ||
+        (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)))
+        return wxString();
+    const wxString path = wxFileName(folder, component + "." + extension).GetFullPath();
+    if (!srd::path::IsStrictlyInside(path, folder))
+    {
+        wxLogError("PackageZip::PathInFolder %s is not a file of %s", path, folder);
+        return wxString();
+    }
+    return path;
 }

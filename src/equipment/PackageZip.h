@@ -58,4 +58,10 @@ public:
         kFailed
     };
     static Written WriteAtomically(const wxString& path, const std::function<bool(wxZipOutputStream&)>& write);
+
+    // The package file the name gives in the folder, made when missing:
+    // "<folder>/<name>.<extension>". Empty (and logged) when the name gives
+    // no file name, the folder cannot be made, or the file would not lie
+    // strictly inside the folder.
+    static wxString PathInFolder(const wxString& name, const wxString& folder, const wxString& extension);
 };
