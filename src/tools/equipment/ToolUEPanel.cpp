@@ -81,7 +81,7 @@ void ToolUEPanel::prv_Init()
         prv_BuildControls();
     SetModel("James");
     _copiedColour = kUeWhite;
-    _currentPart = _gui.GetPart("ShirtFront");
+    _currentPart = GetModelGroup() ? GetModelGroup()->GetPart("ShirtFront") : nullptr;
     if (GetHandle())
     {
         PopulateRegionChoice();
@@ -465,19 +465,26 @@ void ToolUEPanel::PopulateRegionChoice()
 {
     if (!_choiceRegion)
         return;
+    const wxString edited = _currentPart ? _currentPart->name : wxString();
+    ModelPart* same = nullptr;
+    ModelPart* shirtFront = nullptr;
     _choiceRegion->Clear();
     for (ModelPart* region : GetRegions())
     {
         const bool listed = region->accessory == "No" ||
-                            (region->accessory != "Equip" &&
-                             std::find(_accessories.begin(), _accessories.end(), region) != _accessories.end());
-        if (listed)
-            _choiceRegion->Append(region->name, new ChoiceRecord<ModelPart>(region));
+                            std::find(_accessories.begin(), _accessories.end(), region) != _accessories.end();
+        if (!listed)
+            continue;
+        _choiceRegion->Append(region->name, new ChoiceRecord<ModelPart>(region));
+        if (!same && region->name == edited)
+            same = region;
+        if (!shirtFront && region->name == "ShirtFront")
+            shirtFront = region;
     }
-    // A region no longer offered (an accessory taken off) gives way to the
-    // shirt front.
-    if (!_currentPart || _choiceRegion->FindString(_currentPart->name, true) == wxNOT_FOUND)
-        _currentPart = _gui.GetPart("ShirtFront");
+    // The region edited is found again among the kind's own (the kind may
+    // have changed); one no longer offered (an accessory taken off) gives
+    // way to the shirt front.
+    _currentPart = same ? same : shirtFront;
     if (_currentPart)
         _choiceRegion->SetStringSelection(_currentPart->name);
 }

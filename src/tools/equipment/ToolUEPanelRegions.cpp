@@ -69,8 +69,10 @@ void ToolUEPanel::AttachUniformAccessories()
 {
     const std::vector<wxString> meshes = _currentUniform ? _currentUniform->GetAccessories() : std::vector<wxString>();
     DetachAllAccessories();
+    // The parts of the kind edited, whichever kind the field drew last.
+    ModelGroup* group = GetModelGroup();
     for (const wxString& mesh : meshes)
-        if (ModelPart* region = _gui.GetPartByMesh(mesh))
+        if (ModelPart* region = group ? group->GetPartByMesh(mesh) : nullptr)
             AttachAccessory(region);
 }
 
