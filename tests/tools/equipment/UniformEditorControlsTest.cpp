@@ -202,7 +202,8 @@ TEST_F(UniformEditorControls, TheRegionListOverlayAndCopiedColourWithUndo)
         if (part->accessory == "No" || part->name == "Collar" || part->name == "Shako")
             expected.push_back(part->name);
     EXPECT_EQ(Items(panel->GetRegionChoice()), expected);
-    EXPECT_LT(std::find(expected.begin(), expected.end(), "Shako"), std::find(expected.begin(), expected.end(), "Collar"));
+    EXPECT_LT(std::find(expected.begin(), expected.end(), "Shako"),
+              std::find(expected.begin(), expected.end(), "Collar"));
 
     // The overlay box switches the tint without changing its colour.
     ChooseRegion("ShirtFront");
