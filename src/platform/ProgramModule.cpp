@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -21,9 +22,10 @@ void* ProgramModule::Load(const char* fileName)
     if (found != loaded.end())
         return found->second;
     void* handle = nullptr;
-    // The module lies beside the library this code is in.
+    // The module lies beside the library this code is in, under a name of
+    // one path component.
     Dl_info here{};
-    if (dladdr(reinterpret_cast<void*>(&ProgramModule::Load), &here) && here.dli_fname)
+    if (!std::strchr(fileName, '/') && dladdr(reinterpret_cast<void*>(&ProgramModule::Load), &here) && here.dli_fname)
     {
         // A bare name would send dlopen through the library search path.
         const std::string library = here.dli_fname;

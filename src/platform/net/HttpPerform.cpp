@@ -67,7 +67,6 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     return context->transfer->IsCancelled() ? 1 : 0;
 }
 
-
 HttpResult Perform(HttpResult result, const wxString& url, const HttpOptions& options, HttpTransfer* transfer,
                    const HttpClient::Progress& progress)
 {
