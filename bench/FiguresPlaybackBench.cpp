@@ -154,17 +154,17 @@ bool CornerClears()
 void FitFrame(benchsupport::BenchCanvas& window)
 {
     window.frame->SetClientSize(kWidth, kHeight);
-    for (int i = 0; i < 100 && window.canvas->GetClientSize() != wxSize(kWidth, kHeight); ++i)
-        wxTheApp->Yield();
-    for (int i = 0; i < 20; ++i)
-        wxTheApp->Yield();
-    window.canvas->SetCurrent(*window.context);
-    window.canvas->SwapBuffers();
-    if (!CornerClears())
+    for (int i = 0; i < 200; ++i)
     {
-        std::fprintf(stderr, "bench: the drawing buffers are not %d x %d\n", kWidth, kHeight);
-        std::exit(2);
+        wxTheApp->Yield();
+        window.canvas->SetCurrent(*window.context);
+        window.canvas->SwapBuffers();
+        if (window.canvas->GetClientSize() == wxSize(kWidth, kHeight) && CornerClears())
+            return;
+        wxMilliSleep(10);
     }
+    std::fprintf(stderr, "bench: the drawing buffers are not %d x %d\n", kWidth, kHeight);
+    std::exit(2);
 }
 
 struct Scene
