@@ -1,9 +1,9 @@
 // The uniform editor in the real main window: opened from the Design menu on
 // a James figure in the default uniform, two regions recoloured through the
 // colour picker and saved as a new uniform, the editor closed, the uniform
-// given to eight performers, the drill saved and opened again: the figures
-// wear it. The editor with the recoloured shirt front is kept as a build
-// artefact (artefacts/UniformEditor.png).
+// given to eight performers through the performer editor, the drill saved
+// and opened again: the figures wear it. The editor with the recoloured
+// shirt front is kept as a build artefact (artefacts/UniformEditor.png).
 #include "MainFrameFixture.h"
 
 #include "app/ContentFolders.h"
@@ -21,9 +21,11 @@
 #include "support/TestFiles.h"
 #include "tools/equipment/ToolUEPanel.h"
 #include "tools/equipment/ToolUniformEditor.h"
+#include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
 #include "tools/framework/mySkinCheckBox.h"
+#include "tools/performers/ToolPEPanel.h"
 #include "view/Gui.h"
 
 #include <wx/choice.h>
@@ -39,6 +41,7 @@ namespace fs = std::filesystem;
 
 constexpr int kUniformEditor = 850;
 constexpr int kCameraTool = 806;
+constexpr int kPerformerEditor = 825;
 const wxColour kGreen(20, 170, 60);
 const wxColour kGold(230, 190, 20);
 
@@ -170,15 +173,31 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     EXPECT_TRUE(view->GetCamera().IsMouseEnabled());
     EXPECT_TRUE(shirt->notHighlighted) << "the tints went into the saved files";
 
-    // Eight performers in the new uniform; the drill saved and opened again.
+    // Eight performers, all selected, given the new uniform through the
+    // performer editor; the drill saved and opened again.
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    ASSERT_TRUE(Gui::GetInstance()->GetModelGroup("James")->GetUniformByName("Parade"));
     for (int i = 0; i < 8; ++i)
     {
         auto performer = list->AddNewPerformer(-1.4f + 0.4f * static_cast<float>(i), 0.0f, "James");
         performer->SetPositionFromVector(VECTOR3(-1.4f + 0.4f * static_cast<float>(i), 0.0f, 0.0f), 1, 0);
-        performer->SetBaseUniform("Parade");
     }
+    Command(wxID_SELECTALL);
+    ASSERT_EQ(list->GetSelectionCount(), 8);
+    Command(kPerformerEditor);
+    ASSERT_EQ(tools->GetToolId(), kPerformerEditor);
+    auto* editor = dynamic_cast<ToolPEPanel*>(tools->GetTool()->GetPanel());
+    ASSERT_NE(editor, nullptr);
+    wxChoice* uniforms = editor->GetBaseUniformChoice();
+    const int parade = uniforms->FindString("Parade");
+    ASSERT_NE(parade, wxNOT_FOUND) << "the saved uniform is offered";
+    uniforms->SetSelection(parade);
+    wxCommandEvent chosen(wxEVT_CHOICE, uniforms->GetId());
+    chosen.SetEventObject(uniforms);
+    chosen.SetInt(parade);
+    uniforms->GetEventHandler()->ProcessEvent(chosen);
+    for (const auto& performer : PerformerListSingleton::GetPerformers())
+        ASSERT_EQ(performer->GetBaseUniform(), "Parade");
+    EXPECT_TRUE(prompts->asked.empty());
     const wxString drill = wxString::FromUTF8(testsupport::TempFolder("UniformDrill")) + "/parade.drl";
     ASSERT_TRUE(frame->SaveDrl(drill));
     ASSERT_TRUE(frame->LoadDrl(drill));
@@ -197,13 +216,13 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     EXPECT_GT(Count(field, Greenish), 1000);
     EXPECT_GT(Count(field, Goldish), 500);
     ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");
-    const int parade = james->GetUniformIdByName("Parade");
-    ASSERT_NE(parade, -1);
+    const int paradeId = james->GetUniformIdByName("Parade");
+    ASSERT_NE(paradeId, -1);
     for (const auto& performer : PerformerListSingleton::GetPerformers())
     {
         const ModelSet* figure = james->GetModelSet(performer->GetModelInstance());
         ASSERT_TRUE(figure);
-        EXPECT_EQ(figure->uniformId, parade);
+        EXPECT_EQ(figure->uniformId, paradeId);
     }
     // Nothing of the editor or the new uniform went wrong. (Reopening the
     // drill logs one request for a uniform without a name, which is the
