@@ -11,6 +11,7 @@
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
 #include "equipment/Uniform.h"
+#include "models/CallyModel.h"
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
 #include "models/ModelSet.h"
@@ -27,6 +28,11 @@
 #include "tools/framework/mySkinCheckBox.h"
 #include "tools/performers/ToolPEPanel.h"
 #include "view/Gui.h"
+
+#include <cal3d/coremodel.h>
+#include <cal3d/mesh.h>
+#include <cal3d/model.h>
+#include <cal3d/submesh.h>
 
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
@@ -92,16 +98,17 @@ protected:
         testsupport::PumpFor(50);
     }
 
-    void ChooseRegion(ToolUEPanel& panel, const wxString& name)
+    void ChooseRegion(ToolUEPanel& panel, const wxString& name) { Choose(panel.GetRegionChoice(), wxEVT_CHOICE, name); }
+
+    static void Choose(wxControlWithItems* control, wxEventType type, const wxString& name)
     {
-        wxChoice* choice = panel.GetRegionChoice();
-        const int index = choice->FindString(name, true);
+        const int index = control->FindString(name, true);
         ASSERT_NE(index, wxNOT_FOUND) << name;
-        choice->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetEventObject(choice);
+        control->SetSelection(index);
+        wxCommandEvent event(type, control->GetId());
+        event.SetEventObject(control);
         event.SetInt(index);
-        choice->GetEventHandler()->ProcessEvent(event);
+        control->GetEventHandler()->ProcessEvent(event);
     }
 
     void PickColour(ToolUEPanel& panel, const wxColour& colour)
@@ -187,14 +194,7 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     ASSERT_EQ(tools->GetToolId(), kPerformerEditor);
     auto* editor = dynamic_cast<ToolPEPanel*>(tools->GetTool()->GetPanel());
     ASSERT_NE(editor, nullptr);
-    wxChoice* uniforms = editor->GetBaseUniformChoice();
-    const int parade = uniforms->FindString("Parade");
-    ASSERT_NE(parade, wxNOT_FOUND) << "the saved uniform is offered";
-    uniforms->SetSelection(parade);
-    wxCommandEvent chosen(wxEVT_CHOICE, uniforms->GetId());
-    chosen.SetEventObject(uniforms);
-    chosen.SetInt(parade);
-    uniforms->GetEventHandler()->ProcessEvent(chosen);
+    Choose(editor->GetBaseUniformChoice(), wxEVT_CHOICE, "Parade");
     for (const auto& performer : PerformerListSingleton::GetPerformers())
         ASSERT_EQ(performer->GetBaseUniform(), "Parade");
     EXPECT_TRUE(prompts->asked.empty());
@@ -230,5 +230,39 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     const std::string errors = log.Messages(wxLOG_Error);
     EXPECT_EQ(errors.find("ToolUEPanel"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("Parade"), std::string::npos) << errors;
+}
+
+// A uniform put on the preview resets the figure's materials: cymbals in the
+// preview's hands are taken off and put on again, so that both plates show
+// their own material and not the uniform's.
+TEST_F(UniformEditorWindow, ApplyingAUniformPutsTheCymbalsOnAgain)
+{
+    frame->AddSet();
+    ShowTopView();
+    Command(kUniformEditor);
+    auto* tool = dynamic_cast<ToolUniformEditor*>(ToolSingleton::GetInstance()->GetTool());
+    ASSERT_TRUE(tool);
+    ToolUEPanel& panel = *tool->GetUEPanel();
+    Choose(panel.GetEquipChoice(), wxEVT_CHOICE, "cymbal");
+    panel.GetUniform()->SetName("Parade");
+    ASSERT_TRUE(panel.SaveUniformAs("Parade"));
+
+    // The shipped uniform chosen again from the list.
+    Choose(panel.GetUniformList(), wxEVT_LISTBOX, "Stridera");
+    ASSERT_EQ(panel.GetUniform()->GetName(), "Stridera");
+    EXPECT_EQ(panel.GetEquipChoice()->GetStringSelection(), "cymbal");
+    ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");
+    const ModelSet* preview = james->GetModelSet(panel.GetModelInstance());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->uniformId, panel.GetUniform()->GetId());
+    const ModelPart* cymbal = james->GetPart("cymbal");
+    ASSERT_TRUE(cymbal);
+    const CallyModel& upper = *preview->GetUpperModel();
+    for (const char* mesh : {"cymbal_mesh.xmf", "cymbalLeft18_mesh.xmf"})
+    {
+        CalMesh* attached = upper.GetCalModel()->getMesh(upper.GetCoreModel()->getCoreMeshId(mesh));
+        ASSERT_TRUE(attached) << mesh;
+        EXPECT_EQ(attached->getSubmesh(0)->getCoreMaterialId(), cymbal->materialId) << mesh;
+    }
 }
 } // namespace
