@@ -46,7 +46,6 @@
 
 #include "platform/wxSkinRadiobutton.h"
 
-
 #include <wx/filename.h>
 
 #include <algorithm>
@@ -126,7 +125,7 @@ protected:
     static const std::vector<FormPtr>& PenRows() { return GetGui()->GetBullPen()->GetForms(); }
     const Performer& At(int i) const { return *list->GetPerformers()[static_cast<size_t>(i)]; }
 
-    // Every performer's upper-body and technique events within set 1.
+    // The events of the type that the performers have within set 1.
     int EventsInSet1(int type) const
     {
         int found = 0;
