@@ -50,6 +50,9 @@ public:
     virtual void SetActionLower(int animationId, float fade);
     // Attaches the named equipment's meshes with the core material.
     virtual void SetEquipment(const wxString& name, int materialId) = 0;
+    // Puts the material on the meshes of the equipment carried again, after
+    // a uniform reset every attached submesh (CallyMale).
+    virtual void RestoreEquipmentMaterial(int materialId) {}
     // Repeating cycle of the upper body (CallyFemale).
     virtual void SetCycleUpper(int animationId, float fade);
     // Instrument pose 1710, 1711 or 1712 (CallyMale).
