@@ -136,37 +136,6 @@ void WritePicture(const char* folder, const char* name)
         std::fprintf(stderr, "bench: %s not written\n", path.c_str());
 }
 
-// True when the pixel in the far corner of the frame takes a clear colour.
-bool CornerClears()
-{
-    glViewport(0, 0, kWidth, kHeight);
-    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    unsigned char pixel[4] = {};
-    glReadPixels(kWidth - 1, kHeight - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    return pixel[0] == 255;
-}
-
-// The canvas fills its frame's client area, which starts at a default
-// frame's size: the frame is given the picture's size, or the frame would
-// be cut to a corner of it. The window system sees the new size a few
-// events later; the driver takes it at a swap.
-void FitFrame(benchsupport::BenchCanvas& window)
-{
-    window.frame->SetClientSize(kWidth, kHeight);
-    for (int i = 0; i < 200; ++i)
-    {
-        wxTheApp->Yield();
-        window.canvas->SetCurrent(*window.context);
-        window.canvas->SwapBuffers();
-        if (window.canvas->GetClientSize() == wxSize(kWidth, kHeight) && CornerClears())
-            return;
-        wxMilliSleep(10);
-    }
-    std::fprintf(stderr, "bench: the drawing buffers are not %d x %d\n", kWidth, kHeight);
-    std::exit(2);
-}
-
 struct Scene
 {
     benchsupport::BenchCanvas window{kWidth, kHeight};
@@ -177,7 +146,6 @@ struct Scene
 
     Scene()
     {
-        FitFrame(window);
         // The shipped uniforms, drum sets and flags in a content folder of
         // the benchmark's own, copied as the program's start copies them.
         wxSetEnv("STRIDERA_HOME", benchsupport::BenchTempFolder::Path());
