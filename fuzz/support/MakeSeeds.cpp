@@ -17,6 +17,7 @@
 #include "equipment/PropMulti.h"
 #include "equipment/Uniform.h"
 #include "equipment/UniformWriter.h"
+#include "models/ModelGroup.h"
 #include "models/ModelPart.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -811,6 +812,22 @@ void MusicFiles()
 }
 } // namespace
 
+// Uniform packages as the uniform editor exports them: the default uniforms
+// of both kinds that the build generated beside this program's folder.
+void UniformPackages(const std::filesystem::path& build)
+{
+    for (const char* kind : {"James", "Sally"})
+    {
+        const std::unique_ptr<Uniform> profile = ModelGroup::LoadUniformProfile(
+            wxFileName(wxString::FromUTF8((build / "Uniforms" / kind / "Stridera.uni").string())));
+        const wxString path = ScratchFile(".uniform");
+        if (profile && profile->ExportUniform(wxFileName(path), kind))
+            Write("UniformPackage", std::string(kind) + ".uniform", FileBytes(path));
+        else
+            std::fprintf(stderr, "the %s default uniform could not be exported\n", kind);
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -862,6 +879,7 @@ int main(int argc, char** argv)
     PropFiles();
     ConfigStores();
     EquipmentLists(equipment);
+    UniformPackages(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path());
     std::filesystem::remove_all(home);
     wxEntryCleanup();
     return 0;
