@@ -17,7 +17,7 @@
 #include "equipment/PropMulti.h"
 #include "equipment/Uniform.h"
 #include "equipment/UniformWriter.h"
-#include "models/ModelGroup.h"
+#include "equipment/UniformProfiles.h"
 #include "models/ModelPart.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -661,7 +661,7 @@ void ImageFiles()
 
 // Uniform profiles as the uniform editor writes them: comment lines, the
 // directory first, tab-separated body-part lines; one with Windows line ends.
-void UniformProfiles()
+void UniformProfileSeeds()
 {
     const std::string profile = "# Stridera Uniform file\n#\nDirectory = Blue/\nName = Blue\nCreator = Stridera\n"
                                 "Editable = false\nLogo = Banner.jpg\nPreview = Preview.jpg\n"
@@ -812,13 +812,14 @@ void MusicFiles()
 }
 } // namespace
 
-// Uniform packages as the uniform editor exports them: the default uniforms
-// of both kinds that the build generated beside this program's folder.
+// A uniform package as the uniform editor exports it: the musicians'
+// default uniform that the build generated beside this program's folder (the
+// other kind's adds only more images of the same kind).
 void UniformPackages(const std::filesystem::path& build)
 {
-    for (const char* kind : {"James", "Sally"})
+    for (const char* kind : {"James"})
     {
-        const std::unique_ptr<Uniform> profile = ModelGroup::LoadUniformProfile(
+        const std::unique_ptr<Uniform> profile = UniformProfiles::LoadUniformProfile(
             wxFileName(wxString::FromUTF8((build / "Uniforms" / kind / "Stridera.uni").string())));
         const wxString path = ScratchFile(".uniform");
         if (profile && profile->ExportUniform(wxFileName(path), kind))
@@ -862,7 +863,7 @@ int main(int argc, char** argv)
     JsonDocuments();
     UniformTextures();
     ImageFiles();
-    UniformProfiles();
+    UniformProfileSeeds();
     Materials();
     DrumSetPackages();
     FlagPackages();
