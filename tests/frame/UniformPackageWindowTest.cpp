@@ -23,6 +23,7 @@
 #include "tools/equipment/ToolUniformEditor.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
+#include "tools/framework/myStaticText.h"
 #include "view/Gui.h"
 
 #include <wx/choice.h>
@@ -165,9 +166,13 @@ TEST_F(UniformPackageWindow, AnExportedUniformWithAPlumeIsWornAfterItsImportInAF
     // Save As through the name entry.
     Click(panel->GetSaveAsButton());
     EXPECT_FALSE(panel->GetAcceptButton()->IsEnabled());
+    EXPECT_TRUE(panel->GetNameExistsWarning()->IsShown());
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(testsupport::CaptureWindow(frame).SaveFile("artefacts/UniformNameEntry.png", wxBITMAP_TYPE_PNG));
     panel->GetNameText()->SetValue("Plumed");
     panel->GetCreatorText()->SetValue("Band Dept");
     EXPECT_TRUE(panel->GetAcceptButton()->IsEnabled());
+    EXPECT_FALSE(panel->GetNameExistsWarning()->IsShown());
     Click(panel->GetAcceptButton());
     EXPECT_EQ(panel->GetUniform()->GetName(), "Plumed");
     const fs::path kind(srd::misc::GetSrdUniformsDir(true).utf8_string() + "James");
@@ -225,7 +230,6 @@ TEST_F(UniformPackageWindow, AnExportedUniformWithAPlumeIsWornAfterItsImportInAF
     view->Refresh();
     const wxImage field =
         testsupport::CaptureWindowWhen(view, [](const wxImage& image) { return CountMagenta(image) > 150; });
-    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_TRUE(field.SaveFile("artefacts/UniformImported.png", wxBITMAP_TYPE_PNG));
     EXPECT_GT(CountMagenta(field), 150);
     ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");

@@ -167,6 +167,8 @@ void ToolUEPanel::ShowNameEntry(bool on)
         text->Enable(on);
         text->SetEditable(on);
     }
+    // The red warning keeps its colour in the disabled section.
+    _labelNameExistsWarning->Enable(true);
     LayoutKeepingScroll();
     Refresh();
 }
@@ -177,6 +179,7 @@ void ToolUEPanel::ShowNameWarning()
     if (!GetHandle() || GetSectionSizer(0)->IsShown(_labelNameExistsWarning))
         return;
     GetSectionSizer(0)->Show(_labelNameExistsWarning, true);
+    _labelNameExistsWarning->Enable(true);
     _buttonAccept->Enable(false);
     LayoutKeepingScroll();
 }
