@@ -1,8 +1,11 @@
 // A uniform profile (".uni") as a model kind lists its uniforms: read alone,
 // then listed beside a copy of itself, which must give two distinct names
-// and leave the profiles readable.
+// and leave the profiles readable. The full reader that dresses figures
+// (without core models here) must take the same profiles with the same
+// names.
 #include "support/FuzzTarget.h"
 
+#include "equipment/LoadedUniforms.h"
 #include "equipment/UniformProfiles.h"
 
 #include <wx/filename.h>
@@ -42,6 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::unique_ptr<Uniform> alone = UniformProfiles::LoadUniformProfile(wxFileName((kind / "A.uni").string()));
 
     UniformProfiles profiles("Fuzz");
+    const std::unique_ptr<Uniform> full =
+        LoadedUniforms("Fuzz", profiles).LoadUniform(wxFileName((kind / "A.uni").string()));
+    if (!full != !alone || (full && full->GetName() != alone->GetName()))
+        fuzzsupport::Fail("the profile and full readers disagree", fuzzsupport::AsText(data, size));
     profiles.LoadUniformProfiles();
     const auto& listed = profiles.GetProfiles();
     if (listed.size() != (alone ? 2u : 0u))

@@ -147,8 +147,7 @@ void ModelGroup::ApplyUniform(int index, const Uniform& uniform)
         return;
     set->uniformId = uniform.GetId();
     DetachUniformMeshes(index);
-    for (const wxString& accessory : uniform.GetAccessories())
-        AttachAccessoryByMesh(accessory);
+    AttachAccessoriesByMesh(uniform.GetAccessories());
     set->GetUpperModel()->GetCalModel()->setMaterialSet(uniform.GetId());
     set->GetLowerModel()->GetCalModel()->setMaterialSet(uniform.GetId());
     SetEquipment(set->GetEquipment());

@@ -5,6 +5,7 @@
 // stack (accessories, tints, images) and the close-time clean-up.
 #include <gtest/gtest.h>
 
+#include "equipment/UniformEditorFixture.h"
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "core/TextureSlot.h"
@@ -42,27 +43,15 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// The shipped uniforms in the test's content folder, as the start copies
-// them.
-void CopyShippedUniforms()
-{
-    const fs::path target(srd::misc::GetSrdUniformsDir().utf8_string());
-    fs::remove_all(target);
-    fs::create_directories(target.parent_path());
-    fs::copy("Uniforms", target, fs::copy_options::recursive);
-}
-
-class UniformEditorTest : public ::testing::Test
+class UniformEditorTest : public UniformEditorFixture
 {
 protected:
     void SetUp() override
     {
         wxInitAllImageHandlers();
-        CopyShippedUniforms();
-        panel = std::make_unique<ToolUEPanel>(*GetGui());
-        group = panel->GetModelGroup();
-        ASSERT_TRUE(group);
-        ASSERT_TRUE(panel->GetUniform());
+        UniformEditorFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         folder = wxString::FromUTF8(testsupport::TempFolder("UniformTextures")) + wxFileName::GetPathSeparator();
         Write("red.png", 255, 0, 0, wxBITMAP_TYPE_PNG);
         Write("blue.png", 0, 0, 255, wxBITMAP_TYPE_PNG);
@@ -101,9 +90,6 @@ protected:
         return slot && slot->HasPixels() ? slot->GetPixels().bytes[0] : -1;
     }
 
-    std::shared_ptr<PromptsDouble::Record> prompts = PromptsDouble::Install(wxOK);
-    std::unique_ptr<ToolUEPanel> panel;
-    ModelGroup* group = nullptr;
     wxString folder;
     std::vector<std::unique_ptr<ModelPart>> extra;
 };

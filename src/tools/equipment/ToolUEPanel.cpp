@@ -18,6 +18,7 @@
 #include "tools/framework/myPropertiesButtonHalf.h"
 #include "tools/framework/mySkinCheckBox.h"
 #include "tools/framework/myStaticText.h"
+#include "tools/equipment/ChoiceRecord.h"
 #include "tools/equipment/EditorSession.h"
 #include "undo/UAMultipleUndos.h"
 #include "undo/UAUniformColour.h"
@@ -41,25 +42,6 @@ namespace
 constexpr int kUeBorder = 5;
 const wxColour kUeWhite(255, 255, 255, 255);
 
-// The record a choice or list item carries.
-template <class T>
-class UeItemData : public wxClientData
-{
-public:
-    explicit UeItemData(T* item) : item(item) {}
-    T* item;
-};
-
-template <class T>
-T* UeItemOf(wxItemContainer* control, int index)
-{
-    if (!control || index < 0 || index >= static_cast<int>(control->GetCount()))
-        return nullptr;
-    auto* data = static_cast<UeItemData<T>*>(control->GetClientObject(static_cast<unsigned>(index)));
-    return data ? data->item : nullptr;
-}
-
-const char* const kUeSlots[] = {"Head", "Arms", "Body", "Neck", "Shoulders", "Legs", "Feet"};
 } // namespace
 
 // ---- Construction and destruction
@@ -99,7 +81,7 @@ void ToolUEPanel::prv_Init()
         prv_BuildControls();
     SetModel("James");
     _copiedColour = kUeWhite;
-    _currentPart = _gui.GetPart("ShirtFront");
+    _currentPart = GetModelGroup() ? GetModelGroup()->GetPart("ShirtFront") : nullptr;
     if (GetHandle())
     {
         PopulateRegionChoice();
@@ -200,11 +182,13 @@ void ToolUEPanel::prv_BuildControls()
         grid->Add(choice, 0, wxTOP | wxRIGHT | wxBOTTOM, kUeBorder);
         return choice;
     };
-    for (const char* slot : kUeSlots)
-    {
-        const wxString slotName(slot);
-        _accessoryChoices.emplace_back(slotName, row(wxGetTranslation(slotName + ":"), slotName == "Shoulders" ? 51 : 32));
-    }
+    _choiceHead = row(_("Head:"), 32);
+    _choiceArms = row(_("Arms:"), 32);
+    _choiceBody = row(_("Body:"), 32);
+    _choiceNeck = row(_("Neck:"), 32);
+    _choiceShoulders = row(_("Shoulders:"), 51);
+    _choiceLegs = row(_("Legs:"), 32);
+    _choiceFeet = row(_("Feet:"), 32);
     _choiceEquip = row(_("Equip:"), 32);
     edit->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
     edit->Add(label(_("Current Region:")), 0, wxTOP | wxRIGHT | wxBOTTOM, kUeBorder);
@@ -236,8 +220,16 @@ void ToolUEPanel::prv_BindHandlers(bool bind)
     };
     wire(this, wxEVT_CLOSE_WINDOW, &ToolUEPanel::OnClose);
     wire(_buttonSave, wxEVT_BUTTON, &ToolUEPanel::OnButtonSave);
+    wire(_choiceHead, wxEVT_CHOICE, &ToolUEPanel::OnChoiceHead);
+    wire(_choiceArms, wxEVT_CHOICE, &ToolUEPanel::OnChoiceArms);
+    wire(_choiceBody, wxEVT_CHOICE, &ToolUEPanel::OnChoiceBody);
+    wire(_choiceNeck, wxEVT_CHOICE, &ToolUEPanel::OnChoiceNeck);
+    wire(_choiceShoulders, wxEVT_CHOICE, &ToolUEPanel::OnChoiceShoulders);
+    wire(_choiceLegs, wxEVT_CHOICE, &ToolUEPanel::OnChoiceLegs);
+    wire(_choiceFeet, wxEVT_CHOICE, &ToolUEPanel::OnChoiceFeet);
     wire(_choiceEquip, wxEVT_CHOICE, &ToolUEPanel::OnChoiceEquip);
     wire(_choiceRegion, wxEVT_CHOICE, &ToolUEPanel::OnChoiceRegion);
+    wire(_choiceTexture, wxEVT_CHOICE, &ToolUEPanel::OnChoiceTexture);
     wire(_buttonLoadTexture, wxEVT_BUTTON, &ToolUEPanel::OnButtonLoadTexture);
     wire(_checkColourOverlay, wxEVT_CHECKBOX, &ToolUEPanel::OnCheckColourOverlay);
     wire(_colourPicker, wxEVT_COLOURPICKER_CHANGED, &ToolUEPanel::OnColourChanged);
@@ -388,7 +380,7 @@ void ToolUEPanel::prv_UnloadUnusedUniforms()
     }
 }
 
-// ---- Regions and accessories
+// ---- Regions
 
 std::vector<ModelPart*> ToolUEPanel::GetRegions() const
 {
@@ -408,59 +400,6 @@ void ToolUEPanel::ResetPartColours()
     }
 }
 
-void ToolUEPanel::AttachAccessory(ModelPart* accessory)
-{
-    if (!accessory)
-    {
-        wxLogError("ToolUEPanel::AttachAccessory accessory is NULL.  Type: %s", wxString());
-        return;
-    }
-    DetachAccessory(accessory->accessory);
-    _gui.SetCurrentModel(_modelName, _modelInstance);
-    if (_currentUniform)
-        accessory->materialSet = _currentUniform->GetId();
-    _gui.AttachAccessory(accessory);
-    _accessories.push_back(accessory);
-    _currentPart = accessory;
-}
-
-void ToolUEPanel::DetachAccessory(const wxString& slot)
-{
-    int index = -1;
-    ModelPart* attached = FindAttachedAccessory(slot, &index);
-    if (!attached)
-        return;
-    _gui.SetCurrentModel(_modelName, _modelInstance);
-    _gui.DetachAccessory(attached);
-    _accessories.erase(_accessories.begin() + index);
-}
-
-void ToolUEPanel::DetachAllAccessories()
-{
-    for (size_t i = _accessories.size(); i-- > 0;)
-        DetachAccessory(_accessories[i]->accessory);
-}
-
-ModelPart* ToolUEPanel::FindAttachedAccessory(const wxString& slot, int* index) const
-{
-    const auto found = std::find_if(_accessories.begin(), _accessories.end(),
-                                    [&slot](const ModelPart* part) { return part->accessory == slot; });
-    if (found == _accessories.end())
-        return nullptr;
-    if (index)
-        *index = static_cast<int>(found - _accessories.begin());
-    return *found;
-}
-
-void ToolUEPanel::AttachUniformAccessories()
-{
-    const std::vector<wxString> meshes = _currentUniform ? _currentUniform->GetAccessories() : std::vector<wxString>();
-    DetachAllAccessories();
-    for (const wxString& mesh : meshes)
-        if (ModelPart* region = _gui.GetPartByMesh(mesh))
-            AttachAccessory(region);
-}
-
 // ---- Display
 
 void ToolUEPanel::UpdateToolDisplay()
@@ -473,19 +412,17 @@ void ToolUEPanel::UpdateToolDisplay()
     if (!GetSectionSizer(0)->IsShown(_labelNameExistsWarning))
         _textName->ChangeValue(_currentUniform->GetName());
     _textCreator->ChangeValue(_currentUniform->GetCreator());
+    // The region choice settles the region edited (an accessory taken off
+    // gives way) before the colour controls show it.
+    PopulateRegionChoice();
     if (_currentPart)
     {
         _colourPicker->SetColour(_currentPart->highlightColour);
         _checkColourOverlay->SetValue(!_currentPart->notHighlighted);
     }
     PopulateUniformList();
-    PopulateRegionChoice();
-    for (const auto& [slot, choice] : _accessoryChoices)
-    {
-        choice->SetStringSelection(_("None"));
-        if (const ModelPart* attached = FindAttachedAccessory(slot))
-            choice->SetStringSelection(attached->name);
-    }
+    PopulateTextureChoice();
+    ShowAccessorySelections();
     UpdateEnabledState();
     Refresh(false);
     Update();
@@ -520,7 +457,7 @@ void ToolUEPanel::PopulateUniformList()
         return;
     _listUniforms->Clear();
     for (const auto& profile : group->GetUniformList())
-        _listUniforms->Append(profile->GetName(), new UeItemData<Uniform>(profile.get()));
+        _listUniforms->Append(profile->GetName(), new ChoiceRecord<Uniform>(profile.get()));
     if (_currentUniform)
         _listUniforms->SetStringSelection(_currentUniform->GetName());
 }
@@ -529,19 +466,26 @@ void ToolUEPanel::PopulateRegionChoice()
 {
     if (!_choiceRegion)
         return;
+    const wxString edited = _currentPart ? _currentPart->name : wxString();
+    ModelPart* same = nullptr;
+    ModelPart* shirtFront = nullptr;
     _choiceRegion->Clear();
     for (ModelPart* region : GetRegions())
     {
         const bool listed = region->accessory == "No" ||
-                            (region->accessory != "Equip" &&
-                             std::find(_accessories.begin(), _accessories.end(), region) != _accessories.end());
-        if (listed)
-            _choiceRegion->Append(region->name, new UeItemData<ModelPart>(region));
+                            std::find(_accessories.begin(), _accessories.end(), region) != _accessories.end();
+        if (!listed)
+            continue;
+        _choiceRegion->Append(region->name, new ChoiceRecord<ModelPart>(region));
+        if (!same && region->name == edited)
+            same = region;
+        if (!shirtFront && region->name == "ShirtFront")
+            shirtFront = region;
     }
-    // A region no longer offered (an accessory taken off) gives way to the
-    // shirt front.
-    if (!_currentPart || _choiceRegion->FindString(_currentPart->name, true) == wxNOT_FOUND)
-        _currentPart = _gui.GetPart("ShirtFront");
+    // The region edited is found again among the kind's own (the kind may
+    // have changed); one no longer offered (an accessory taken off) gives
+    // way to the shirt front.
+    _currentPart = same ? same : shirtFront;
     if (_currentPart)
         _choiceRegion->SetStringSelection(_currentPart->name);
 }
@@ -549,13 +493,15 @@ void ToolUEPanel::PopulateRegionChoice()
 void ToolUEPanel::PopulateAccessoryChoices()
 {
     const std::vector<ModelPart*> regions = GetRegions();
-    for (const auto& [slot, choice] : _accessoryChoices)
+    for (const auto& [slot, choice] : prv_AccessoryChoices())
     {
+        if (!choice)
+            continue;
         choice->Clear();
         choice->Append(_("None"));
         for (ModelPart* region : regions)
             if (region->accessory == slot)
-                choice->Append(region->name, new UeItemData<ModelPart>(region));
+                choice->Append(region->name, new ChoiceRecord<ModelPart>(region));
         choice->SetSelection(0);
     }
     if (!_choiceEquip)
@@ -564,7 +510,7 @@ void ToolUEPanel::PopulateAccessoryChoices()
     _choiceEquip->Append(_("None"));
     for (ModelPart* region : regions)
         if (region->accessory == "Equip")
-            _choiceEquip->Append(region->name, new UeItemData<ModelPart>(region));
+            _choiceEquip->Append(region->name, new ChoiceRecord<ModelPart>(region));
     _choiceEquip->SetStringSelection(_modelName == "Sally" ? "Saber" : "trumpet");
 }
 
@@ -683,7 +629,7 @@ void ToolUEPanel::OnButtonSave(wxCommandEvent&)
 
 void ToolUEPanel::OnListActiveUniform(wxCommandEvent&)
 {
-    Uniform* profile = UeItemOf<Uniform>(_listUniforms, _listUniforms->GetSelection());
+    Uniform* profile = ChoiceRecordOf<Uniform>(_listUniforms, _listUniforms->GetSelection());
     const wxString chosen = profile ? profile->GetName() : wxString();
     if (!prv_Discard())
     {
@@ -708,14 +654,14 @@ void ToolUEPanel::OnListActiveUniform(wxCommandEvent&)
 
 void ToolUEPanel::OnChoiceRegion(wxCommandEvent& event)
 {
-    if (ModelPart* region = UeItemOf<ModelPart>(_choiceRegion, event.GetSelection()))
+    if (ModelPart* region = ChoiceRecordOf<ModelPart>(_choiceRegion, event.GetSelection()))
         _currentPart = region;
     UpdateToolDisplay();
 }
 
 void ToolUEPanel::OnChoiceEquip(wxCommandEvent& event)
 {
-    const ModelPart* region = UeItemOf<ModelPart>(_choiceEquip, event.GetInt());
+    const ModelPart* region = ChoiceRecordOf<ModelPart>(_choiceEquip, event.GetInt());
     _gui.SetCurrentModel(_modelName, _modelInstance);
     _gui.SetEquipment(region ? region->name : wxString("None"));
     if (Gui::Exists())

@@ -19,6 +19,7 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -93,6 +94,17 @@ public:
     void AttachUniformAccessories();
     // In the order they were attached, at most one per slot.
     const std::vector<ModelPart*>& GetAccessories() const { return _accessories; }
+    // Each slot choice shows the accessory attached in its slot, or "None".
+    void ShowAccessorySelections();
+    // Records on the panel's stack that the slot changes from what it wears
+    // now to the accessory named (null with "None").
+    void RecordAccessoryChange(const wxString& slot, const wxString& newName, ModelPart* newAccessory);
+    // The choice of a slot ("Head" ... "Feet"); null without a window or for
+    // another slot.
+    wxChoice* GetAccessoryChoice(const wxString& slot) const;
+    // Each slot choice and the Equip choice list "None" and the kind's parts
+    // of their slot; Equip shows the kind's instrument. For a new kind.
+    void PopulateAccessoryChoices();
 
     // ---- Region images and materials
     // Loads the image file folder + fileName (the folder ends with a
@@ -160,6 +172,19 @@ public:
     void OnListActiveUniform(wxCommandEvent& event);
     void OnChoiceRegion(wxCommandEvent& event);
     void OnChoiceEquip(wxCommandEvent& event);
+    // A slot choice: records the change, then puts the accessory chosen on
+    // (with its region's default images when the uniform has none for it)
+    // or takes the slot's off.
+    void OnAccessoryChoice(const wxString& slot, wxCommandEvent& event);
+    void OnChoiceHead(wxCommandEvent& event);
+    void OnChoiceArms(wxCommandEvent& event);
+    void OnChoiceBody(wxCommandEvent& event);
+    void OnChoiceNeck(wxCommandEvent& event);
+    void OnChoiceShoulders(wxCommandEvent& event);
+    void OnChoiceLegs(wxCommandEvent& event);
+    void OnChoiceFeet(wxCommandEvent& event);
+    // The current region's images from the uniform chosen.
+    void OnChoiceTexture(wxCommandEvent& event);
     void OnButtonLoadTexture(wxCommandEvent& event);
     void OnCheckColourOverlay(wxCommandEvent& event);
     void OnColourChanged(wxColourPickerEvent& event);
@@ -203,6 +228,9 @@ public:
     wxListBox* GetUniformList() const { return _listUniforms; }
     wxChoice* GetRegionChoice() const { return _choiceRegion; }
     wxChoice* GetEquipChoice() const { return _choiceEquip; }
+    wxChoice* GetTextureChoice() const { return _choiceTexture; }
+    myPropertiesButtonHalf* GetCopyColourButton() const { return _buttonCopyColour; }
+    myPropertiesButtonHalf* GetPasteColourButton() const { return _buttonPasteColour; }
     wxColourPickerCtrl* GetColourPicker() const { return _colourPicker; }
     mySkinCheckBox* GetColourOverlay() const { return _checkColourOverlay; }
     SrdTextCtrl* GetNameText() const { return _textName; }
@@ -221,7 +249,11 @@ private:
     void prv_BindHandlers(bool bind);
     void prv_BindCommandHandlers(bool bind);
     void PopulateRegionChoice();
-    void PopulateAccessoryChoices();
+    // The uniforms with a material for the current region, the one chosen
+    // before kept when it is still there.
+    void PopulateTextureChoice();
+    // The seven slot choices with their slot names, in the panel's order.
+    std::array<std::pair<const char*, wxChoice*>, 7> prv_AccessoryChoices() const;
     void PopulateUniformList();
     // The discard step before another uniform is edited: the question, and
     // a revert on No; false on Cancel.
@@ -271,7 +303,13 @@ private:
     SrdTextCtrl* _textName = nullptr;
     SrdTextCtrl* _textCreator = nullptr;
     wxChoice* _choiceModel = nullptr;
-    std::vector<std::pair<wxString, wxChoice*>> _accessoryChoices;
+    wxChoice* _choiceHead = nullptr;
+    wxChoice* _choiceArms = nullptr;
+    wxChoice* _choiceBody = nullptr;
+    wxChoice* _choiceNeck = nullptr;
+    wxChoice* _choiceShoulders = nullptr;
+    wxChoice* _choiceLegs = nullptr;
+    wxChoice* _choiceFeet = nullptr;
     wxChoice* _choiceEquip = nullptr;
     wxChoice* _choiceRegion = nullptr;
     wxChoice* _choiceTexture = nullptr;
