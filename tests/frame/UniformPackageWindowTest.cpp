@@ -128,15 +128,16 @@ protected:
         testsupport::PumpFor(20);
     }
 
-    static void ChooseRegion(ToolUEPanel& panel, const wxString& name)
+    static void Choose(wxChoice* choice, const wxString& text)
     {
-        wxChoice* choice = panel.GetRegionChoice();
-        const int index = choice->FindString(name, true);
-        ASSERT_NE(index, wxNOT_FOUND) << name;
+        ASSERT_TRUE(choice);
+        const int index = choice->FindString(text, true);
+        ASSERT_NE(index, wxNOT_FOUND) << text;
         choice->SetSelection(index);
         wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
         event.SetEventObject(choice);
         event.SetInt(index);
+        event.SetString(text);
         choice->GetEventHandler()->ProcessEvent(event);
     }
 
@@ -158,9 +159,11 @@ TEST_F(UniformPackageWindow, AnExportedUniformWithAPlumeIsWornAfterItsImportInAF
     ShowTopView();
     ToolUEPanel* panel = OpenEditor();
     ASSERT_TRUE(panel);
-    // The default uniform wears the shako with its white plume, which turns
-    // magenta.
-    ChooseRegion(*panel, "Shako");
+    // The shako with its white plume put on again through the head slot,
+    // its plume turned magenta.
+    Choose(panel->GetAccessoryChoice("Head"), "Busby");
+    Choose(panel->GetAccessoryChoice("Head"), "Shako");
+    Choose(panel->GetRegionChoice(), "Shako");
     PickColour(*panel, kPlumeMagenta);
 
     // Save As through the name entry.
