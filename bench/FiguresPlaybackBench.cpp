@@ -15,11 +15,16 @@
 // step alone (no drawing); BM_StaticFiguresFloor the floor alone.
 //
 // Run under a display (xvfb-run) from anywhere: the program's images and
-// models are found from the benchmark's own folder.
+// models are found from the benchmark's own folder. With
+// STRIDERA_BENCH_PICTURES naming a folder, the first frame timed and the
+// floor's picture of it are written there as FiguresPlaybackFrame.png and
+// FiguresPlaybackFloor.png, to compare builds by what they draw.
 #include "BenchCanvas.h"
+#include "BenchTempFolder.h"
 #include "LargeProduction.h"
 #include "PairedFloor.h"
 
+#include "app/ContentMigration.h"
 #include "app/GlobalSettings.h"
 #include "app/DisplaySettings.h"
 #include "core/DrillTimeRange.h"
@@ -35,6 +40,9 @@
 #include <benchmark/benchmark.h>
 #include <cal3d/model.h>
 #include <cal3d/renderer.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/utils.h>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -43,6 +51,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -107,6 +116,57 @@ void Capture(CallyModel& model, const VECTOR3& at, float heading, StaticFigure& 
     renderer->endRendering();
 }
 
+// The frame drawn last, as a picture in the folder; nothing without one.
+void WritePicture(const char* folder, const char* name)
+{
+    if (!folder || !*folder)
+        return;
+    std::vector<unsigned char> rows(static_cast<std::size_t>(kWidth) * kHeight * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    wxImage picture(kWidth, kHeight);
+    unsigned char* out = picture.GetData();
+    const std::size_t row = static_cast<std::size_t>(kWidth) * 3;
+    for (int y = 0; y < kHeight; ++y)
+        std::copy_n(rows.data() + static_cast<std::size_t>(kHeight - 1 - y) * row, row, out + y * row);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const std::string path = std::string(folder) + "/" + name;
+    if (!picture.SaveFile(path, wxBITMAP_TYPE_PNG))
+        std::fprintf(stderr, "bench: %s not written\n", path.c_str());
+}
+
+// True when the pixel in the far corner of the frame takes a clear colour.
+bool CornerClears()
+{
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    unsigned char pixel[4] = {};
+    glReadPixels(kWidth - 1, kHeight - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    return pixel[0] == 255;
+}
+
+// The canvas fills its frame's client area, which starts at a default
+// frame's size: the frame is given the picture's size, or the frame would
+// be cut to a corner of it. The window system sees the new size a few
+// events later; the driver takes it at a swap.
+void FitFrame(benchsupport::BenchCanvas& window)
+{
+    window.frame->SetClientSize(kWidth, kHeight);
+    for (int i = 0; i < 200; ++i)
+    {
+        wxTheApp->Yield();
+        window.canvas->SetCurrent(*window.context);
+        window.canvas->SwapBuffers();
+        if (window.canvas->GetClientSize() == wxSize(kWidth, kHeight) && CornerClears())
+            return;
+        wxMilliSleep(10);
+    }
+    std::fprintf(stderr, "bench: the drawing buffers are not %d x %d\n", kWidth, kHeight);
+    std::exit(2);
+}
+
 struct Scene
 {
     benchsupport::BenchCanvas window{kWidth, kHeight};
@@ -117,6 +177,13 @@ struct Scene
 
     Scene()
     {
+        FitFrame(window);
+        // The shipped uniforms, drum sets and flags in a content folder of
+        // the benchmark's own, copied as the program's start copies them.
+        wxSetEnv("STRIDERA_HOME", benchsupport::BenchTempFolder::Path());
+        wxArrayString roots;
+        roots.Add(wxGetCwd() + wxFILE_SEP_PATH);
+        ContentMigration::Run(roots);
         GlobalSettings::GetInstance()->SetPerformerTexturesEnabled(false);
         GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(kFullFigureStyle);
         auto services = std::make_unique<FrameClock>();
@@ -150,6 +217,15 @@ struct Scene
         for (int i = 0; i < 30; ++i)
             PlaybackFrame();
         KeepStill();
+        if (const char* pictures = std::getenv("STRIDERA_BENCH_PICTURES"))
+        {
+            DrawStill();
+            WritePicture(pictures, "FiguresPlaybackFloor.png");
+            // The frame drawn again as the last one was: the same pose.
+            clock->now -= 17;
+            PlaybackFrame();
+            WritePicture(pictures, "FiguresPlaybackFrame.png");
+        }
     }
 
     // The field view's set-up of a 3D frame over the block: perspective,

@@ -30,5 +30,14 @@ target_link_libraries(stridera_deps INTERFACE
   ${wxWidgets_LIBRARIES}
   Boost::serialization Boost::filesystem
   OpenGL::GL OpenGL::GLU
-  CURL::libcurl Threads::Threads
-  PkgConfig::CAL3D PkgConfig::SNDFILE PkgConfig::SDL2 PkgConfig::CAIRO)
+  Threads::Threads
+  PkgConfig::CAL3D PkgConfig::CAIRO)
+
+# Sound (SDL2, libsndfile) and the network (libcurl) are linked only by the
+# modules the program loads when it first plays or reads sound or makes a
+# transfer (src/platform/audio, src/platform/net): the start never loads the
+# forty libraries under them.
+add_library(stridera_audio_deps INTERFACE)
+target_link_libraries(stridera_audio_deps INTERFACE PkgConfig::SNDFILE PkgConfig::SDL2)
+add_library(stridera_net_deps INTERFACE)
+target_link_libraries(stridera_net_deps INTERFACE CURL::libcurl)

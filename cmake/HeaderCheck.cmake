@@ -15,7 +15,7 @@ foreach(header ${STRIDERA_HEADERS})
 endforeach()
 add_library(check_headers OBJECT EXCLUDE_FROM_ALL ${STRIDERA_HEADER_SOURCES})
 target_include_directories(check_headers PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(check_headers PRIVATE stridera_deps)
+target_link_libraries(check_headers PRIVATE stridera_deps stridera_audio_deps stridera_net_deps)
 # Only the compiler's view of the header matters: no optimisation, no debug
 # information.
 target_compile_options(check_headers PRIVATE -O0 -g0)

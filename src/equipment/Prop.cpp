@@ -6,6 +6,7 @@
 #include "equipment/PropTextureLookup.h"
 #include "models/CalCoreModelLoader.h"
 #include "models/CallyMale.h"
+#include "view/GlMatrix.h"
 
 #include <GL/gl.h>
 #include <cal3d/coremesh.h>
@@ -14,12 +15,14 @@
 #include <cal3d/corematerial.h>
 #include <cal3d/mesh.h>
 #include <cal3d/model.h>
+#include <cal3d/renderer.h>
 #include <cal3d/submesh.h>
 #include <wx/dc.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 STRIDERA_EXPORT_IMPLEMENT(Prop)
@@ -33,6 +36,51 @@ public:
     std::unique_ptr<CallyMale> model;
 
     ~PropModel() { model.reset(); }
+
+    // Whether the model, drawn at the current GL transform, would fall
+    // wholly outside the view: its bones never move, so the box around its
+    // vertices is found once, at its first draw.
+    bool IsOutsideView()
+    {
+        if (!_boundsFound)
+        {
+            _boundsFound = true;
+            _hasBounds = prv_FindBounds();
+        }
+        return _hasBounds && GlMatrix::CurrentClip().IsBoxOutsideClip(_low, _high);
+    }
+
+private:
+    bool prv_FindBounds()
+    {
+        CalRenderer* renderer = model && model->GetCalModel() ? model->GetCalModel()->getRenderer() : nullptr;
+        if (!renderer || !renderer->beginRendering())
+            return false;
+        bool any = false;
+        std::vector<float> xyz;
+        for (int mesh = 0; mesh < renderer->getMeshCount(); ++mesh)
+            for (int submesh = 0; submesh < renderer->getSubmeshCount(mesh); ++submesh)
+            {
+                if (!renderer->selectMeshSubmesh(mesh, submesh) || renderer->getVertexCount() <= 0)
+                    continue;
+                xyz.resize(static_cast<std::size_t>(renderer->getVertexCount()) * 3);
+                const int count = renderer->getVertices(xyz.data());
+                for (int i = 0; i < count; ++i)
+                {
+                    const VECTOR3 p(xyz[i * 3], xyz[i * 3 + 1], xyz[i * 3 + 2]);
+                    _low = any ? VECTOR3(std::min(_low.x, p.x), std::min(_low.y, p.y), std::min(_low.z, p.z)) : p;
+                    _high = any ? VECTOR3(std::max(_high.x, p.x), std::max(_high.y, p.y), std::max(_high.z, p.z)) : p;
+                    any = true;
+                }
+            }
+        renderer->endRendering();
+        return any;
+    }
+
+    bool _boundsFound = false;
+    bool _hasBounds = false;
+    VECTOR3 _low;
+    VECTOR3 _high;
 };
 
 namespace
@@ -358,6 +406,13 @@ void Prop::Draw3D(unsigned int, bool selected, const VECTOR3& highlight, float l
     glRotatef(_angle, 0.0f, 0.0f, 1.0f);
     if (_type == kPropModel && _model)
     {
+        // The venues around the field lie mostly outside a view of it: the
+        // model is not skinned and sent to the GL to be clipped away whole.
+        if (!selected && _model->IsOutsideView())
+        {
+            glPopMatrix();
+            return;
+        }
         _model->model->renderMesh(true);
         if (selected)
             DrawEdges(true, highlight, lineWidth);

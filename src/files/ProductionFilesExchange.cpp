@@ -203,7 +203,7 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
         _drlxPath.clear();
         _hasDrillFile = false;
     }
-    _host.UpdateDisplay();
+    _host.InvalidateDisplay();
     if (import.GetNotes().IsEmpty())
         Inform(extension + " " + _("file imported successfully!"), _("Import Complete"));
     else

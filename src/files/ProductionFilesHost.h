@@ -17,6 +17,10 @@ public:
     virtual void RepaintNow() {}
     // The common redraw after the production changed.
     virtual void UpdateDisplay() {}
+    // The same redraw, left to the next paint of the event loop (or of the
+    // modal loop of a message shown next): a command that redraws once done
+    // then draws the new production once, not twice.
+    virtual void InvalidateDisplay() {}
     // A new drill's first page is shown and fitted to its sheet at the
     // scale the drill gave it.
     virtual void FitFirstPage() {}

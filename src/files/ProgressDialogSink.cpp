@@ -47,8 +47,18 @@ void ProgressDialogSink::Resume()
 
 void ProgressDialogSink::Yield()
 {
-    if (wxTheApp)
-        wxTheApp->Yield(true);
+    // An operation calls this at every step, and a run of the event loop
+    // cost more than most steps: it runs as often as the dialog may be
+    // updated, which keeps the dialog (or, before it shows, the window)
+    // answering all the same.
+    if (!wxTheApp)
+        return;
+    const Clock::time_point now = _now();
+    if (_hasYielded && now - _yielded < kUpdateEvery)
+        return;
+    _hasYielded = true;
+    _yielded = now;
+    wxTheApp->Yield(true);
 }
 
 void ProgressDialogSink::Close()

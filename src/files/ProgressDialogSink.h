@@ -35,6 +35,7 @@ public:
 
     bool Update(int value, const wxString& message) override;
     void Resume() override;
+    // Runs the event loop, at most once in the time between two updates.
     void Yield() override;
     void Close() override;
 
@@ -50,6 +51,8 @@ private:
     std::function<Clock::time_point()> _now;
     Clock::time_point _started;
     Clock::time_point _updated;
+    Clock::time_point _yielded;
+    bool _hasYielded = false;
     std::unique_ptr<wxProgressDialog> _dialog;
     bool _closed = false;
     bool _cancelled = false;

@@ -5,6 +5,8 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <memory>
+
 namespace
 {
 wxBitmap LoadIfExists(const wxString& path)
@@ -17,10 +19,39 @@ wxBitmap LoadIfExists(const wxString& path)
 }
 } // namespace
 
-ButtonImages ButtonImages::Load(const wxString& baseName)
+ButtonImages ButtonImages::LoadAtRest(const wxString& baseName, bool withPressed)
 {
-    return {LoadIfExists(baseName + "_off.gif"), LoadIfExists(baseName + "_click.gif"),
-            LoadIfExists(baseName + "_onover.gif"), LoadIfExists(baseName + "_disabled.gif")};
+    ButtonImages images;
+    images.off = LoadIfExists(baseName + "_off.gif");
+    images.disabled = LoadIfExists(baseName + "_disabled.gif");
+    if (withPressed)
+        images.click = LoadIfExists(baseName + "_click.gif");
+    images.unread = baseName;
+    return images;
+}
+
+bool ButtonImages::LoadRest()
+{
+    if (unread.empty())
+        return false;
+    if (!click.IsOk())
+        click = LoadIfExists(unread + "_click.gif");
+    onover = LoadIfExists(unread + "_onover.gif");
+    unread.clear();
+    return true;
+}
+
+void ButtonImages::LoadRestOnFirstUse(wxAnyButton& button, const ButtonImages& atRest)
+{
+    // The handlers stay bound but read nothing after the first time.
+    auto images = std::make_shared<ButtonImages>(atRest);
+    const auto load = [images, &button](wxEvent& event) {
+        if (images->LoadRest())
+            images->ApplyTo(button);
+        event.Skip();
+    };
+    button.Bind(wxEVT_ENTER_WINDOW, load);
+    button.Bind(wxEVT_SET_FOCUS, load);
 }
 
 wxBitmap ButtonImages::LoadGif(const wxString& path)

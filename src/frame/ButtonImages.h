@@ -2,7 +2,8 @@
 // The four images of a toolbar button or toggle, read from files that share
 // a base name: "_off.gif" (at rest), "_click.gif" (pressed, or on),
 // "_onover.gif" (under the mouse) and "_disabled.gif" (optional). A file that
-// does not exist leaves its image empty.
+// does not exist leaves its image empty. A bar of many buttons reads the
+// images at rest when it is built and the others when they are first needed.
 
 #include <wx/bitmap.h>
 #include <wx/string.h>
@@ -15,8 +16,18 @@ struct ButtonImages
     wxBitmap click;
     wxBitmap onover;
     wxBitmap disabled;
+    // Set while images of the base name are still to be read.
+    wxString unread;
 
-    static ButtonImages Load(const wxString& baseName);
+    // Reads the images at rest, "_off" and "_disabled", and "_click" too when
+    // the pressed image may show at rest (a toggle that is on); LoadRest
+    // reads the others.
+    static ButtonImages LoadAtRest(const wxString& baseName, bool withPressed);
+    // Reads the images LoadAtRest left; false when there were none left.
+    bool LoadRest();
+    // Gives the button its hover and pressed images when the mouse first
+    // reaches it or it first takes the focus.
+    static void LoadRestOnFirstUse(wxAnyButton& button, const ButtonImages& atRest);
     // A GIF image; an empty bitmap, quietly, when it cannot be read.
     static wxBitmap LoadGif(const wxString& path);
     // The image at rest, or a blank one of the size when it is missing, so

@@ -2,7 +2,6 @@
 
 #include "core/SingletonRegistry.h"
 
-#include <wx/dcmemory.h>
 #include <wx/log.h>
 
 InterfaceBitmaps* InterfaceBitmaps::s_instance = nullptr;
@@ -118,14 +117,9 @@ void InterfaceBitmaps::UpdateWizardBackground(int width, int height)
     const wxImage source = Gif("bitmaps/Wizard/wizBG.gif");
     if (!source.IsOk() || width <= 0 || height <= 0)
         return;
-    const wxBitmap loaded(source);
-    _wizardBackground = wxBitmap(width, height);
-    {
-        wxMemoryDC from;
-        from.SelectObjectAsSource(loaded);
-        wxMemoryDC to(_wizardBackground);
-        to.StretchBlit(0, 0, width, height, &from, 0, 0, loaded.GetWidth(), loaded.GetHeight());
-    }
+    // Stretched as an image: a stretch between two memory DCs costs the
+    // wizard's first paint several times as much for the same picture.
+    _wizardBackground = wxBitmap(source.Scale(width, height, wxIMAGE_QUALITY_BILINEAR));
     _wizardBackgroundWidth = width;
     _wizardBackgroundHeight = height;
 }

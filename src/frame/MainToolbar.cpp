@@ -38,12 +38,14 @@ MainToolbar::MainToolbar(wxWindow* parent, bool cascadeTool)
 void MainToolbar::AddButton(int id, const wxString& tooltip, const wxString& baseName, long style)
 {
     ToolbarButton entry;
-    entry.images = ButtonImages::Load("bitmaps/Tools/" + baseName);
+    entry.images = ButtonImages::LoadAtRest("bitmaps/Tools/" + baseName, false);
     if (style == -1)
         style = wxBORDER_NONE;
     entry.button = new wxBitmapButton(this, id, entry.images.OffOrBlank(kButtonSize), wxDefaultPosition, kButtonSize,
                                       style, wxDefaultValidator, "button");
     entry.images.ApplyTo(*entry.button);
+    entry.button->Bind(wxEVT_ENTER_WINDOW, &MainToolbar::OnButtonFirstUse, this);
+    entry.button->Bind(wxEVT_SET_FOCUS, &MainToolbar::OnButtonFirstUse, this);
     entry.button->SetToolTip(tooltip);
     _sizer->Add(entry.button, 0, 0, 0);
     _buttons[id] = entry;
@@ -66,12 +68,27 @@ void MainToolbar::HighlightTool(int id, bool highlighted)
         wxLogWarning("MainToolbar::HighlightTool Button map does not contain key");
         return;
     }
+    prv_LoadRest(entry->second);
     const ButtonImages& images = entry->second.images;
     const wxBitmap& image = highlighted ? images.click : images.off;
     if (image.IsOk())
         entry->second.button->SetBitmapLabel(image);
     entry->second.button->Update();
     entry->second.button->Refresh(false);
+}
+
+void MainToolbar::OnButtonFirstUse(wxEvent& event)
+{
+    const auto entry = _buttons.find(event.GetId());
+    if (entry != _buttons.end())
+        prv_LoadRest(entry->second);
+    event.Skip();
+}
+
+void MainToolbar::prv_LoadRest(ToolbarButton& entry)
+{
+    if (entry.images.LoadRest())
+        entry.images.ApplyTo(*entry.button);
 }
 
 void MainToolbar::UpdateUndoRedo()

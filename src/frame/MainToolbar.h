@@ -13,6 +13,7 @@
 class wxBitmapButton;
 class wxBoxSizer;
 class wxEraseEvent;
+class wxEvent;
 
 struct ToolbarButton
 {
@@ -41,6 +42,10 @@ public:
 
 private:
     void OnEraseBackground(wxEraseEvent& event);
+    // The pressed and hover images are read when the mouse first reaches a
+    // button, it first takes the focus or its tool is first highlighted.
+    void OnButtonFirstUse(wxEvent& event);
+    void prv_LoadRest(ToolbarButton& entry);
 
     wxBoxSizer* _sizer = nullptr;
     wxBitmap _background;

@@ -106,12 +106,14 @@ ToggleToolbar::ToggleToolbar(wxWindow* parent)
 void ToggleToolbar::AddToggle(int id, const wxString& tooltip, const wxString& baseName, const wxSize& size,
                               long style)
 {
-    const ButtonImages images = ButtonImages::Load("bitmaps/Toggles/" + baseName);
+    // A toggle that is on shows its pressed image at rest.
+    const ButtonImages images = ButtonImages::LoadAtRest("bitmaps/Toggles/" + baseName, true);
     if (style == -1)
         style = wxBORDER_NONE;
     auto* toggle = new wxBitmapToggleButton(this, id, images.OffOrBlank(size), wxDefaultPosition, size, style,
                                             wxDefaultValidator, "check");
     images.ApplyTo(*toggle);
+    ButtonImages::LoadRestOnFirstUse(*toggle, images);
     toggle->SetToolTip(tooltip);
     _sizer->Add(toggle, 0, 0, 0);
 }

@@ -1,10 +1,6 @@
 #include "frame/WebNotesView.h"
 
-#include <wx/log.h>
-
-#include <dlfcn.h>
-
-#include <string>
+#include "platform/ProgramModule.h"
 
 struct WebNotesView::Module
 {
@@ -16,22 +12,11 @@ struct WebNotesView::Module
 const WebNotesView::Module* WebNotesView::prv_Module()
 {
     static const Module* const module = []() -> const Module* {
-        // The module lies beside the library this code is in.
-        Dl_info here{};
-        if (!dladdr(reinterpret_cast<void*>(&WebNotesView::IsAvailable), &here) || !here.dli_fname)
-            return nullptr;
-        const std::string library = here.dli_fname;
-        const std::string path = library.substr(0, library.find_last_of('/') + 1) + "libstridera_webview.so";
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-        {
-            wxLogDebug("WebNotesView: the web view's module does not load: %s", dlerror());
-            return nullptr;
-        }
+        void* handle = ProgramModule::Load("libstridera_webview.so");
         static Module found;
-        found.available = reinterpret_cast<decltype(found.available)>(dlsym(handle, "StrideraWebNotesAvailable"));
-        found.create = reinterpret_cast<decltype(found.create)>(dlsym(handle, "StrideraWebNotesCreate"));
-        found.setPage = reinterpret_cast<decltype(found.setPage)>(dlsym(handle, "StrideraWebNotesSetPage"));
+        found.available = ProgramModule::Find<decltype(found.available)>(handle, "StrideraWebNotesAvailable");
+        found.create = ProgramModule::Find<decltype(found.create)>(handle, "StrideraWebNotesCreate");
+        found.setPage = ProgramModule::Find<decltype(found.setPage)>(handle, "StrideraWebNotesSetPage");
         if (!found.available || !found.create || !found.setPage)
             return nullptr;
         return &found;

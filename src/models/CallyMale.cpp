@@ -53,6 +53,15 @@ void CallyMale::SetEquipment(const wxString& name, int materialId)
     SetMotionBlendUpper(kPoseAttention, 0.0f);
 }
 
+void CallyMale::RestoreEquipmentMaterial(int materialId)
+{
+    if (_equipmentName.empty())
+        return;
+    SetSubmeshMaterial(GetCoreModel()->getCoreMeshId(MeshOf(_equipmentName)), 0, materialId);
+    if (_equipmentName == kCymbal)
+        SetSubmeshMaterial(GetCoreModel()->getCoreMeshId(kLeftCymbalMesh), 0, materialId);
+}
+
 void CallyMale::SetMotionBlendUpper(int pose, float)
 {
     CalMixer* mixer = GetMixer();

@@ -17,5 +17,7 @@ public:
     // poses ("None" or empty: at animation 0) and blends attention. The name
     // already carried changes nothing.
     void SetEquipment(const wxString& name, int materialId) override;
+    // The instrument's mesh, and the cymbals' second plate, take the material.
+    void RestoreEquipmentMaterial(int materialId) override;
     void SetMotionBlendUpper(int pose, float fade) override;
 };

@@ -82,6 +82,8 @@ CallyModel::~CallyModel()
 
 void CallyModel::DestroyCalModel()
 {
+    // The skinned vertices point at the model's submeshes.
+    _skinnedMesh.reset();
     _calModel.reset();
 }
 

@@ -8,6 +8,8 @@
 // animation operations that act (SetActionLower, SetCycleUpper,
 // SetMotionBlendUpper).
 
+#include "models/SkinnedMesh.h"
+
 #include <wx/string.h>
 
 #include <memory>
@@ -15,6 +17,7 @@
 class CalCoreModel;
 class CalMixer;
 class CalModel;
+class CalRenderer;
 
 class CallyModel
 {
@@ -47,6 +50,9 @@ public:
     virtual void SetActionLower(int animationId, float fade);
     // Attaches the named equipment's meshes with the core material.
     virtual void SetEquipment(const wxString& name, int materialId) = 0;
+    // Puts the material on the meshes of the equipment carried again, after
+    // a uniform reset every attached submesh (CallyMale).
+    virtual void RestoreEquipmentMaterial(int materialId) {}
     // Repeating cycle of the upper body (CallyFemale).
     virtual void SetCycleUpper(int animationId, float fade);
     // Instrument pose 1710, 1711 or 1712 (CallyMale).
@@ -70,8 +76,11 @@ public:
 
     // Draws the model in its current pose with its materials and up to two
     // textures; the GL state is left as found (arrays and texturing off,
-    // unit 0 active).
+    // unit 0 active). The skinned vertices are kept for the next draw and
+    // skinned again only when the pose or the dressing changed.
     void renderMesh(bool lighting);
+    // What the last draw skinned and drew; null before the first.
+    const SkinnedMesh* GetSkinnedMesh() const { return _skinnedMesh.get(); }
 
     int GetSlot(int slot) const { return _slots[slot]; }
     int GetCurrentAction() const { return _currentAction; }
@@ -95,6 +104,10 @@ protected:
     wxString _equipmentName;
 
 private:
+    void prv_DrawRange(const SkinnedMesh::Draw& draw) const;
+    void prv_DrawSubmesh(CalRenderer& renderer, const SkinnedMesh::Draw& draw, bool lighting) const;
+
     std::unique_ptr<CalModel> _calModel;
+    std::unique_ptr<SkinnedMesh> _skinnedMesh;
     CalCoreModel* _coreModel;
 };

@@ -1,7 +1,9 @@
-// Drawing a character model instance with legacy GL vertex arrays, submesh
-// by submesh: material colours, the colour map on the active unit, or the
-// colour map on unit 0 and the transparency map on unit 1.
+// Drawing a character model instance with legacy GL vertex arrays from its
+// skinned vertices, in the model's order of submeshes: runs of untextured
+// submeshes of one specular colour in one draw with vertex colours, every
+// other submesh in its material with its maps.
 #include "models/CallyModel.h"
+#include "models/SkinnedMesh.h"
 
 #include "app/GlobalSettings.h"
 #include "core/TextureSlot.h"
@@ -14,58 +16,34 @@
 
 #include <GL/gl.h>
 
-#include <vector>
+#include <optional>
 
 namespace
 {
-// Buffers shared by every draw, grown to the largest submesh drawn and kept,
-// so that a frame allocates nothing for them.
-// Positions and normals are interleaved: the library skins both in one pass
-// over the vertices' bone influences.
-struct RenderBuffers
+void SetMaterial(const SkinnedMesh::Slot& slot, bool lighting)
 {
-    static constexpr int kStride = 6 * sizeof(float);
-    std::vector<float> verticesAndNormals;
-    std::vector<float> textureCoordinates;
-    std::vector<CalIndex> faces;
-
-    void Reserve(int vertexCount, int faceCount)
-    {
-        const std::size_t v = static_cast<std::size_t>(vertexCount);
-        if (verticesAndNormals.size() < v * 6)
-        {
-            verticesAndNormals.resize(v * 6);
-            textureCoordinates.resize(v * 2);
-        }
-        if (faces.size() < static_cast<std::size_t>(faceCount) * 3)
-            faces.resize(static_cast<std::size_t>(faceCount) * 3);
-    }
-};
-
-RenderBuffers& Buffers()
-{
-    static RenderBuffers buffers;
-    return buffers;
-}
-
-void SetMaterial(CalRenderer& renderer, bool lighting)
-{
-    unsigned char colour[4];
     GLfloat value[4];
-    auto toFloats = [&] {
+    auto toFloats = [&](const unsigned char* colour) {
         for (int i = 0; i < 4; ++i)
             value[i] = static_cast<GLfloat>(colour[i]) / 255.0f;
     };
-    renderer.getAmbientColor(colour);
-    toFloats();
+    toFloats(slot.ambient);
     glMaterialfv(GL_FRONT, GL_AMBIENT, value);
-    renderer.getDiffuseColor(colour);
-    toFloats();
+    toFloats(slot.diffuse);
     glMaterialfv(GL_FRONT, GL_DIFFUSE, value);
     if (!lighting)
         glColor4fv(value);
-    renderer.getSpecularColor(colour);
-    toFloats();
+    toFloats(slot.specular);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, value);
+    glMaterialf(GL_FRONT, GL_SHININESS, 64.0f);
+}
+
+// A group's specular colour; ambient and diffuse come with the vertices.
+void SetSpecular(const SkinnedMesh::Slot& slot)
+{
+    GLfloat value[4];
+    for (int i = 0; i < 4; ++i)
+        value[i] = static_cast<GLfloat>(slot.specular[i]) / 255.0f;
     glMaterialfv(GL_FRONT, GL_SPECULAR, value);
     glMaterialf(GL_FRONT, GL_SHININESS, 64.0f);
 }
@@ -90,6 +68,42 @@ void TextureUnit(GLenum unit)
     GlMultitexture::ActiveTexture(unit);
     GlMultitexture::ClientActiveTexture(unit);
 }
+
+// Vertex colours for the groups: lit, they stand for the material's ambient
+// and diffuse colours; the colour-material state is put back as found.
+class VertexColours
+{
+public:
+    VertexColours(const unsigned char* colours, bool lighting) : _lighting(lighting)
+    {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
+        if (!_lighting)
+            return;
+        _wasEnabled = glIsEnabled(GL_COLOR_MATERIAL) == GL_TRUE;
+        glGetIntegerv(GL_COLOR_MATERIAL_FACE, &_face);
+        glGetIntegerv(GL_COLOR_MATERIAL_PARAMETER, &_parameter);
+        glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+        glEnable(GL_COLOR_MATERIAL);
+    }
+    ~VertexColours()
+    {
+        glDisableClientState(GL_COLOR_ARRAY);
+        if (!_lighting)
+            return;
+        glColorMaterial(static_cast<GLenum>(_face), static_cast<GLenum>(_parameter));
+        if (!_wasEnabled)
+            glDisable(GL_COLOR_MATERIAL);
+    }
+    VertexColours(const VertexColours&) = delete;
+    VertexColours& operator=(const VertexColours&) = delete;
+
+private:
+    bool _lighting;
+    bool _wasEnabled = false;
+    GLint _face = GL_FRONT_AND_BACK;
+    GLint _parameter = GL_AMBIENT_AND_DIFFUSE;
+};
 } // namespace
 
 void CallyModel::renderMesh(bool lighting)
@@ -105,8 +119,10 @@ void CallyModel::renderMesh(bool lighting)
         wxLogStatus("CallyModel::renderMesh Not rendering.");
         return;
     }
-    const bool textures = GlobalSettings::GetInstance()->GetPerformerTexturesEnabled();
-    RenderBuffers& buffers = Buffers();
+    if (!_skinnedMesh)
+        _skinnedMesh = std::make_unique<SkinnedMesh>();
+    SkinnedMesh& mesh = *_skinnedMesh;
+    mesh.Update(*_calModel, *renderer, GlobalSettings::GetInstance()->GetPerformerTexturesEnabled());
 
     glPolygonMode(GL_FRONT, GL_FILL);
     if (lighting)
@@ -117,84 +133,30 @@ void CallyModel::renderMesh(bool lighting)
     }
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, SkinnedMesh::kStride, mesh.VerticesAndNormals().data());
+    glNormalPointer(GL_FLOAT, SkinnedMesh::kStride, mesh.VerticesAndNormals().data() + 3);
 
-    const int meshCount = renderer->getMeshCount();
-    for (int mesh = 0; mesh < meshCount; ++mesh)
+    // A group draws with vertex colours, a single submesh in its material.
+    std::optional<VertexColours> colours;
+    for (const SkinnedMesh::Draw& draw : mesh.Draws())
     {
-        const int submeshCount = renderer->getSubmeshCount(mesh);
-        for (int submesh = 0; submesh < submeshCount; ++submesh)
+        if (!draw.group)
         {
-            if (!renderer->selectMeshSubmesh(mesh, submesh))
-                continue;
-            // A submesh without vertices or faces has nothing to draw.
-            const int vertexCount = renderer->getVertexCount();
-            const int faceCount = renderer->getFaceCount();
-            if (vertexCount <= 0 || faceCount <= 0)
-                continue;
-            SetMaterial(*renderer, lighting);
-            buffers.Reserve(vertexCount, faceCount);
-            renderer->getVerticesAndNormals(buffers.verticesAndNormals.data(), RenderBuffers::kStride);
-            const int faces = renderer->getFaces(buffers.faces.data());
-            glVertexPointer(3, GL_FLOAT, RenderBuffers::kStride, buffers.verticesAndNormals.data());
-            glNormalPointer(GL_FLOAT, RenderBuffers::kStride, buffers.verticesAndNormals.data() + 3);
-
-            const int maps = renderer->getMapCount();
-            const bool textured = textures && maps > 0 &&
-                                  renderer->getTextureCoordinates(0, buffers.textureCoordinates.data()) > 0;
-            if (textured && maps == 1)
-            {
-                if (BindMap(*renderer, 0))
-                {
-                    glEnable(GL_TEXTURE_2D);
-                    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-                    glTexCoordPointer(2, GL_FLOAT, 0, buffers.textureCoordinates.data());
-                }
-                else
-                    wxLogError("CallyModel::renderMesh texture0 does not exist");
-            }
-            else if (textured)
-            {
-                TextureUnit(GL_TEXTURE0_ARB);
-                if (MapTexture(*renderer, 0))
-                {
-                    glEnable(GL_TEXTURE_2D);
-                    BindMap(*renderer, 0);
-                    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-                    glTexCoordPointer(2, GL_FLOAT, 0, buffers.textureCoordinates.data());
-                }
-                else
-                    wxLogError("CallyModel::renderMesh alpha texture0 does not exist");
-                TextureUnit(GL_TEXTURE1_ARB);
-                if (MapTexture(*renderer, 1))
-                {
-                    BindMap(*renderer, 1);
-                    glEnable(GL_TEXTURE_2D);
-                    glTexCoordPointer(2, GL_FLOAT, 0, buffers.textureCoordinates.data());
-                    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-                }
-                else
-                    wxLogError("CallyModel::renderMesh alpha texture1 does not exist");
-            }
-
-            glDrawElements(GL_TRIANGLES, faces * 3, GL_UNSIGNED_INT, buffers.faces.data());
-
-            if (textured && maps == 1)
-            {
-                glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-                glDisable(GL_TEXTURE_2D);
-            }
-            else if (textured)
-            {
-                for (GLenum unit : {GL_TEXTURE1_ARB, GL_TEXTURE0_ARB})
-                {
-                    GlMultitexture::ActiveTexture(unit);
-                    glDisable(GL_TEXTURE_2D);
-                    GlMultitexture::ClientActiveTexture(unit);
-                    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-                }
-            }
+            colours.reset();
+            prv_DrawSubmesh(*renderer, draw, lighting);
+            continue;
         }
+        if (!colours)
+            colours.emplace(mesh.Colours().data(), lighting);
+        if (lighting)
+            SetSpecular(mesh.Slots()[static_cast<std::size_t>(draw.slot)]);
+        prv_DrawRange(draw);
     }
+    colours.reset();
+    // Unlit, the current colour is the last submesh's, as when each
+    // submesh is drawn in its own colour.
+    if (!lighting && mesh.LastSlot() >= 0)
+        glColor4ubv(mesh.Slots()[static_cast<std::size_t>(mesh.LastSlot())].diffuse);
 
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
@@ -205,4 +167,74 @@ void CallyModel::renderMesh(bool lighting)
         glDisable(GL_NORMALIZE);
     }
     renderer->endRendering();
+}
+
+void CallyModel::prv_DrawRange(const SkinnedMesh::Draw& draw) const
+{
+    glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
+                   _skinnedMesh->Indices().data() + draw.firstIndex);
+}
+
+// One submesh in its material, with the colour map on the active unit, or
+// the colour map on unit 0 and the transparency map on unit 1.
+void CallyModel::prv_DrawSubmesh(CalRenderer& renderer, const SkinnedMesh::Draw& draw, bool lighting) const
+{
+    const SkinnedMesh& mesh = *_skinnedMesh;
+    const SkinnedMesh::Slot& slot = mesh.Slots()[static_cast<std::size_t>(draw.slot)];
+    SetMaterial(slot, lighting);
+    renderer.selectMeshSubmesh(slot.meshId, slot.submeshId);
+    const float* coordinates = mesh.TextureCoordinates().data();
+    const bool textured = slot.textured;
+    if (textured && slot.mapCount == 1)
+    {
+        if (BindMap(renderer, 0))
+        {
+            glEnable(GL_TEXTURE_2D);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glTexCoordPointer(2, GL_FLOAT, 0, coordinates);
+        }
+        else
+            wxLogError("CallyModel::renderMesh texture0 does not exist");
+    }
+    else if (textured)
+    {
+        TextureUnit(GL_TEXTURE0_ARB);
+        if (MapTexture(renderer, 0))
+        {
+            glEnable(GL_TEXTURE_2D);
+            BindMap(renderer, 0);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glTexCoordPointer(2, GL_FLOAT, 0, coordinates);
+        }
+        else
+            wxLogError("CallyModel::renderMesh alpha texture0 does not exist");
+        TextureUnit(GL_TEXTURE1_ARB);
+        if (MapTexture(renderer, 1))
+        {
+            BindMap(renderer, 1);
+            glEnable(GL_TEXTURE_2D);
+            glTexCoordPointer(2, GL_FLOAT, 0, coordinates);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        }
+        else
+            wxLogError("CallyModel::renderMesh alpha texture1 does not exist");
+    }
+
+    prv_DrawRange(draw);
+
+    if (textured && slot.mapCount == 1)
+    {
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisable(GL_TEXTURE_2D);
+    }
+    else if (textured)
+    {
+        for (GLenum unit : {GL_TEXTURE1_ARB, GL_TEXTURE0_ARB})
+        {
+            GlMultitexture::ActiveTexture(unit);
+            glDisable(GL_TEXTURE_2D);
+            GlMultitexture::ClientActiveTexture(unit);
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        }
+    }
 }

@@ -150,5 +150,10 @@ void ModelGroup::ApplyUniform(int index, const Uniform& uniform)
     AttachAccessoriesByMesh(uniform.GetAccessories());
     set->GetUpperModel()->GetCalModel()->setMaterialSet(uniform.GetId());
     set->GetLowerModel()->GetCalModel()->setMaterialSet(uniform.GetId());
+    // The material set reset the equipment's meshes too; the equipment asked
+    // for again keeps its meshes as they are, so its material goes back on
+    // first (both plates of the cymbals).
+    if (const ModelPart* part = GetPart(set->GetEquipment()))
+        set->GetUpperModel()->RestoreEquipmentMaterial(part->materialId);
     SetEquipment(set->GetEquipment());
 }

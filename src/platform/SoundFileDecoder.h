@@ -6,6 +6,8 @@
 // outside: rates, channel counts and the length at the output's rate are
 // bounded, and a damaged file is refused rather than half read. Ogg files
 // are refused unread: the library keeps memory it set up for a damaged one.
+// The reading itself is done by the audio module (platform/AudioModule),
+// loaded the first time a sound file is read.
 
 #include <cstddef>
 #include <cstdint>

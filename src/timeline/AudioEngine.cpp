@@ -1,7 +1,7 @@
 #include "timeline/AudioEngine.h"
 
 #include "core/SingletonRegistry.h"
-#include "platform/SdlAudioOutput.h"
+#include "platform/AudioModule.h"
 #include "platform/SilentAudioOutput.h"
 #include "platform/SoundFileDecoder.h"
 
@@ -33,7 +33,7 @@ AudioEngine* AudioEngine::GetInstance()
     {
         std::unique_ptr<AudioOutput> output = OutputMakerSlot() ? OutputMakerSlot()() : nullptr;
         if (!output)
-            output = std::make_unique<SdlAudioOutput>();
+            output = AudioModule::MakeOutput();
         s_engine = new AudioEngine(std::move(output));
         SingletonRegistry::Register("AudioEngine", &AudioEngine::DestroyInstance, &AudioEngine::DestroyInstance);
     }

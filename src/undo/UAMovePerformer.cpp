@@ -121,17 +121,17 @@ void UAMovePerformer::HandleUndo()
     if (_changeForm)
         _changeForm->HandleUndo();
     // Rows of the bull pen are laid out and renamed when someone leaves
-    // them: the performers that waited there go back as a row of their own.
-    std::vector<std::pair<float, boost::shared_ptr<Performer>>> waiting;
+    // them: the performers that waited there go back as rows of their own,
+    // one for each row they came from, in the rows' order.
+    WaitingRows waiting;
     for (auto& [name, data] : _dotData)
         prv_Restore(name, *data, count, waiting);
-    if (!waiting.empty())
-        if (BullPen* bullPen = GetGui()->GetBullPen())
+    if (BullPen* bullPen = GetGui()->GetBullPen())
+        for (auto& [rowNumber, members] : waiting)
         {
-            std::sort(waiting.begin(), waiting.end(),
-                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             PerformerGroup row("", false, true);
-            for (const auto& entry : waiting)
+            for (const auto& entry : members)
                 row.Add(entry.second);
             bullPen->InsertGroup(&row);
         }
@@ -194,8 +194,7 @@ void UAMovePerformer::prv_RestoreForm(Performer& performer, const DotData& data)
     performer.RemoveForm(_set, _subset);
 }
 
-void UAMovePerformer::prv_Restore(const std::string& name, DotData& data, int count,
-                                  std::vector<std::pair<float, boost::shared_ptr<Performer>>>& waiting)
+void UAMovePerformer::prv_Restore(const std::string& name, DotData& data, int count, WaitingRows& waiting)
 {
     boost::shared_ptr<Performer> performer = PerformerListSingleton::GetInstance()->GetPerformerByName(name);
     if (!performer)
@@ -204,8 +203,14 @@ void UAMovePerformer::prv_Restore(const std::string& name, DotData& data, int co
     const VECTOR3 position = performer->GetPositionAtSubset(_set, _subset);
     performer->SetPositionFromVector(data._position, _set, _subset);
     prv_RestoreForm(*performer, data);
-    if (wxString::FromUTF8(data._formName).StartsWith("BullPen"))
-        waiting.emplace_back(data._position.x, performer);
+    // A row is named "BullPen <number> Set 1 Subset 0".
+    wxString rowName;
+    if (wxString::FromUTF8(data._formName).StartsWith("BullPen ", &rowName))
+    {
+        long rowNumber = 0;
+        rowName.BeforeFirst(' ').ToLong(&rowNumber);
+        waiting[rowNumber].emplace_back(data._position.x, performer);
+    }
     const VECTOR2 direction = performer->GetLabelDirection(_set, _subset);
     const float length = performer->GetLabelLength(_set, _subset);
     performer->SetLabelDirectionAndLength(data._labelDirection, data._labelLength, _set, _subset);

@@ -52,10 +52,13 @@ public:
     int GetCount() const { return static_cast<int>(_dotData.size()); }
 
 private:
-    // A performer that stood in the bull pen joins the waiting ones, with
-    // its place along its row.
-    void prv_Restore(const std::string& name, DotData& data, int count,
-                     std::vector<std::pair<float, boost::shared_ptr<Performer>>>& waiting);
+    // The performers going back to the bull pen, by the number of the row
+    // they stood in, each with its place along the row.
+    using WaitingRows = std::map<long, std::vector<std::pair<float, boost::shared_ptr<Performer>>>>;
+
+    // A performer that stood in the bull pen joins the waiting ones of its
+    // row.
+    void prv_Restore(const std::string& name, DotData& data, int count, WaitingRows& waiting);
     void prv_LeaveForms();
     void prv_TakeOffForms();
     void prv_RestoreForm(Performer& performer, const DotData& data);

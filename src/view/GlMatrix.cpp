@@ -1,5 +1,7 @@
 #include "view/GlMatrix.h"
 
+#include <GL/gl.h>
+
 #include <cmath>
 
 namespace
@@ -154,4 +156,38 @@ bool GlMatrix::UnProject(double winX, double winY, double winZ, const GlMatrix& 
     y = out[1] / out[3];
     z = out[2] / out[3];
     return true;
+}
+
+bool GlMatrix::IsBoxOutsideClip(const VECTOR3& low, const VECTOR3& high) const
+{
+    // For each plane (x, y, z against w from both sides), a bit set while
+    // every corner so far lies beyond it.
+    int beyondAll = 0x3F;
+    for (int corner = 0; corner < 8 && beyondAll != 0; ++corner)
+    {
+        const double p[4] = {(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                             (corner & 4) ? high.z : low.z, 1.0};
+        double clip[4];
+        for (int row = 0; row < 4; ++row)
+            clip[row] = At(row, 0) * p[0] + At(row, 1) * p[1] + At(row, 2) * p[2] + At(row, 3) * p[3];
+        int beyond = 0;
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            if (clip[axis] < -clip[3])
+                beyond |= 1 << (2 * axis);
+            if (clip[axis] > clip[3])
+                beyond |= 2 << (2 * axis);
+        }
+        beyondAll &= beyond;
+    }
+    return beyondAll != 0;
+}
+
+GlMatrix GlMatrix::CurrentClip()
+{
+    GlMatrix modelView;
+    GlMatrix projection;
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView._m);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection._m);
+    return projection * modelView;
 }

@@ -25,6 +25,14 @@ public:
     static bool UnProject(double winX, double winY, double winZ, const GlMatrix& modelView,
                           const GlMatrix& projection, const int viewport[4], double& x, double& y, double& z);
 
+    // Whether the box between the corners low and high lies wholly outside
+    // the view volume, this matrix taking its points to clip space (the
+    // projection times the model-view): all eight corners beyond one of the
+    // six planes. A box across a corner of the volume counts as inside.
+    bool IsBoxOutsideClip(const VECTOR3& low, const VECTOR3& high) const;
+    // The current GL projection times model-view (a context must be current).
+    static GlMatrix CurrentClip();
+
     const double* Data() const { return _m; }
     double& At(int row, int column) { return _m[column * 4 + row]; }
     double At(int row, int column) const { return _m[column * 4 + row]; }

@@ -67,6 +67,7 @@ Wizard::Wizard(wxWindow* parent, bool startPage)
             line->Destroy();
     }
     _mainSizer->SetMinSize(kMinWidth, kMinHeight);
+    SetPageSize(wxSize(kPageAreaWidth, kPageAreaHeight));
     CreatePages(startPage);
     SetMinSize(wxSize(kMinWidth, kMinHeight));
     GetPageAreaSizer()->FitInside(this);
@@ -89,25 +90,60 @@ NewDrillWizardSelections* Wizard::SelectionsOf(const wxWindow* page)
 
 void Wizard::CreatePages(bool startPage)
 {
-    auto* info = new WizardProductionInfo(this);
-    auto* productions = new WizardProductionSegments(this);
-    auto* sections = new WizardPerformerSections(this);
-    auto* wardrobe = new WizardWardrobe(this);
-    auto* field = new WizardCanvasSize(this);
-    _firstPage = info;
+    _unbuiltSteps = {[this]() -> myWizardPageSimple* { return new WizardProductionSegments(this); },
+                     [this]() -> myWizardPageSimple* { return new WizardPerformerSections(this); },
+                     [this]() -> myWizardPageSimple* { return new WizardWardrobe(this); },
+                     [this]() -> myWizardPageSimple* { return new WizardCanvasSize(this); }};
+    auto makeInfo = [this]() -> myWizardPageSimple* { return new WizardProductionInfo(this); };
     if (startPage)
-    {
-        auto* start = new WizardStart(this);
-        wxWizardPageSimple::Chain(start, info);
-        _firstPage = start;
-    }
-    wxWizardPageSimple::Chain(info, productions);
-    wxWizardPageSimple::Chain(productions, sections);
-    wxWizardPageSimple::Chain(sections, wardrobe);
-    wxWizardPageSimple::Chain(wardrobe, field);
-    // The toolkit's page area takes the size of the largest page.
-    for (wxWizardPage* page = _firstPage; page; page = page->GetNext())
-        GetPageAreaSizer()->Add(page);
+        _unbuiltSteps.insert(_unbuiltSteps.begin(), makeInfo);
+    _firstPage = startPage ? static_cast<myWizardPageSimple*>(new WizardStart(this)) : makeInfo();
+    _lastBuiltPage = _firstPage;
+    // The toolkit's page area takes the size of the largest page built.
+    GetPageAreaSizer()->Add(_firstPage);
+}
+
+myWizardPageSimple* Wizard::BuildPageAfter(const myWizardPageSimple* page)
+{
+    if (_measuring || page != _lastBuiltPage || _unbuiltSteps.empty())
+        return nullptr;
+    myWizardPageSimple* next = _unbuiltSteps.front()();
+    _unbuiltSteps.erase(_unbuiltSteps.begin());
+    wxWizardPageSimple::Chain(_lastBuiltPage, next);
+    _lastBuiltPage = next;
+    GetPageAreaSizer()->Add(next);
+    prv_FitBuiltPage();
+    return next;
+}
+
+wxSize Wizard::GetPageSize() const
+{
+    // The toolkit walks the pages through GetNext to measure them: the walk
+    // must not build the steps.
+    _measuring = true;
+    const wxSize size = wxWizard::GetPageSize();
+    _measuring = false;
+    return size;
+}
+
+bool Wizard::HasNextPage(wxWizardPage* page)
+{
+    // Asked whenever a page shows: the answer must not build the next step.
+    if (page == _lastBuiltPage)
+        return !_unbuiltSteps.empty();
+    return wxWizard::HasNextPage(page);
+}
+
+void Wizard::prv_FitBuiltPage()
+{
+    if (!IsShown())
+        return;
+    const wxSize area = GetPageAreaSizer()->GetSize();
+    const wxSize needed = GetPageSize();
+    if (needed.x <= area.x && needed.y <= area.y)
+        return;
+    GetSizer()->SetSizeHints(this);
+    Layout();
 }
 
 bool Wizard::RunWizard(wxWizardPage* firstPage)

@@ -3,6 +3,7 @@
 #include "frame/InterfaceBitmaps.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
 #include "tools/framework/myStaticText.h"
+#include "wizard/Wizard.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
@@ -33,6 +34,14 @@ myWizardPageSimple::myWizardPageSimple(wxWizard* parent, wxWizardPage* prev, wxW
         font.SetPointSize(8);
         _instructions->SetFont(font);
     }
+}
+
+wxWizardPage* myWizardPageSimple::GetNext() const
+{
+    if (wxWizardPage* next = wxWizardPageSimple::GetNext())
+        return next;
+    auto* wizard = dynamic_cast<Wizard*>(GetParent());
+    return wizard ? wizard->BuildPageAfter(this) : nullptr;
 }
 
 void myWizardPageSimple::SetInstructions(const wxString& text)

@@ -27,6 +27,10 @@ public:
     myWizardPageSimple(wxWizard* parent, wxWizardPage* prev = nullptr, wxWizardPage* next = nullptr,
                        const wxBitmap& bitmap = wxNullBitmap, bool instructions = true);
 
+    // The next page; in the New Drill Wizard the step after this page is
+    // built the first time it is asked for.
+    wxWizardPage* GetNext() const override;
+
     // Appends the instruction text and the button row to the page's main
     // sizer.
     void CreateButtons(wxSizer* mainSizer);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/progdlg.h>
 
 namespace
@@ -40,5 +41,26 @@ TEST(ProgressDialogSinkTest, ShowsOnlyALongOperationAndFollowsItAFewTimesASecond
     now += ProgressDialogSink::kShowAfter;
     EXPECT_TRUE(sink.Update(100, "after"));
     EXPECT_EQ(sink.GetDialog(), nullptr) << "a closed display stays closed";
+}
+
+// The steps of an operation run the event loop no oftener than the dialog
+// may be updated: each run cost more than a step of a load.
+TEST(ProgressDialogSinkTest, RunsTheEventLoopAtThePaceOfItsUpdates)
+{
+    Clock::time_point now{};
+    ProgressDialogSink sink(nullptr, "Loading", [&now] { return now; });
+    int handled = 0;
+    const auto post = [&handled] { wxTheApp->CallAfter([&handled] { ++handled; }); };
+
+    post();
+    sink.Yield();
+    EXPECT_EQ(handled, 1) << "the first step runs the loop";
+    post();
+    now += ProgressDialogSink::kUpdateEvery / 2;
+    sink.Yield();
+    EXPECT_EQ(handled, 1) << "too soon after the last run";
+    now += ProgressDialogSink::kUpdateEvery;
+    sink.Yield();
+    EXPECT_EQ(handled, 2);
 }
 } // namespace

@@ -4,6 +4,8 @@
 // cymbals and a lowered flag close up.
 #include "MainFrameFixture.h"
 
+#include "FigureChecks.h"
+
 #include "app/ContentFolders.h"
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
@@ -55,27 +57,9 @@ bool SaveShot(const wxImage& image, const wxString& name)
     return image.IsOk() && image.SaveFile("artefacts/" + name, wxBITMAP_TYPE_PNG);
 }
 
-// Pixels of the shot that are neither sky nor field: the figures.
-int FigurePixels(const wxImage& image, const wxRect& area)
-{
-    int count = 0;
-    for (int y = area.y; y < area.GetBottom(); ++y)
-        for (int x = area.x; x < area.GetRight(); ++x)
-        {
-            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
-            const bool greenField = g > r + 20 && g > b + 20;
-            const bool sky = b > r + 30 && b > g;
-            count += greenField || sky ? 0 : 1;
-        }
-    return count;
-}
-
-class ShowClock : public PlaybackClock
-{
-public:
-    long long now = 1700000000000LL;
-    long long Now() const override { return now; }
-};
+using figurecheck::FigurePixels;
+using figurecheck::RightFootAhead;
+using figurecheck::ShowClock;
 
 // How far the point is from the path of straight legs.
 float DistanceToPath(const VECTOR3& p, const std::vector<VECTOR3>& path)
@@ -238,14 +222,6 @@ TEST_F(FiguresOnField, DrumsCymbalsAndALoweredFlagCloseUp)
 
 namespace
 {
-// The feet of a figure's lower half, along its way: positive with the right
-// foot ahead.
-float RightFootAhead(const ModelSet& set)
-{
-    CalSkeleton* skeleton = set.GetLowerModel()->GetCalModel()->getSkeleton();
-    return skeleton->getBone(7)->getTranslationAbsolute().y - skeleton->getBone(3)->getTranslationAbsolute().y;
-}
-
 // Where the performer's figure is in the view as drawn: the bounds of the
 // pixels that change when it alone is hidden.
 wxRect DrawnFigure(GL_Window& view, Performer& performer)

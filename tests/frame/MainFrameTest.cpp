@@ -208,12 +208,41 @@ TEST_F(MainFrameFixture, HighlightShowsTheClickImageAtRest)
 {
     MainToolbar* bar = frame->GetMainToolbar();
     const ToolbarButton& groups = bar->GetButtons().at(802);
-    if (!groups.images.click.IsOk())
+    if (!groups.images.off.IsOk())
         GTEST_SKIP() << "the toolbar images are not installed";
     bar->HighlightTool(802, true);
+    ASSERT_TRUE(groups.images.click.IsOk()) << "read when first highlighted";
     EXPECT_TRUE(groups.button->GetBitmapLabel().IsSameAs(groups.images.click));
     bar->HighlightTool(802, false);
     EXPECT_TRUE(groups.button->GetBitmapLabel().IsSameAs(groups.images.off));
+}
+
+TEST_F(MainFrameFixture, ToolbarHoverAndPressedImagesAreReadWhenTheMouseFirstComes)
+{
+    MainToolbar* bar = frame->GetMainToolbar();
+    const ToolbarButton& undo = bar->GetButtons().at(wxID_UNDO);
+    if (!undo.images.off.IsOk())
+        GTEST_SKIP() << "the toolbar images are not installed";
+    EXPECT_FALSE(undo.button->GetBitmapCurrent().IsOk());
+    EXPECT_FALSE(undo.button->GetBitmapPressed().IsOk());
+    wxMouseEvent enter(wxEVT_ENTER_WINDOW);
+    enter.SetId(undo.button->GetId());
+    enter.SetEventObject(undo.button);
+    undo.button->GetEventHandler()->ProcessEvent(enter);
+    ASSERT_TRUE(undo.images.onover.IsOk());
+    EXPECT_TRUE(undo.button->GetBitmapCurrent().IsSameAs(undo.images.onover));
+    EXPECT_TRUE(undo.button->GetBitmapPressed().IsSameAs(undo.images.click));
+
+    // A toggle that is on shows its pressed image from the start; its hover
+    // image comes with the mouse as well.
+    auto* toggle = dynamic_cast<wxBitmapToggleButton*>(frame->FindWindow(commands::ViewModeToggles().front()));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->GetBitmapPressed().IsOk());
+    EXPECT_FALSE(toggle->GetBitmapCurrent().IsOk());
+    enter.SetId(toggle->GetId());
+    enter.SetEventObject(toggle);
+    toggle->GetEventHandler()->ProcessEvent(enter);
+    EXPECT_TRUE(toggle->GetBitmapCurrent().IsOk());
 }
 
 namespace

@@ -1,9 +1,9 @@
 // The uniform editor in the real main window: opened from the Design menu on
 // a James figure in the default uniform, two regions recoloured through the
 // colour picker and saved as a new uniform, the editor closed, the uniform
-// given to eight performers, the drill saved and opened again: the figures
-// wear it. The editor with the recoloured shirt front is kept as a build
-// artefact (artefacts/UniformEditor.png).
+// given to eight performers through the performer editor, the drill saved
+// and opened again: the figures wear it. The editor with the recoloured
+// shirt front is kept as a build artefact (artefacts/UniformEditor.png).
 #include "MainFrameFixture.h"
 
 #include "app/ContentFolders.h"
@@ -11,6 +11,7 @@
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
 #include "equipment/Uniform.h"
+#include "models/CallyModel.h"
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
 #include "models/ModelSet.h"
@@ -21,10 +22,17 @@
 #include "support/TestFiles.h"
 #include "tools/equipment/ToolUEPanel.h"
 #include "tools/equipment/ToolUniformEditor.h"
+#include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
 #include "tools/framework/mySkinCheckBox.h"
+#include "tools/performers/ToolPEPanel.h"
 #include "view/Gui.h"
+
+#include <cal3d/coremodel.h>
+#include <cal3d/mesh.h>
+#include <cal3d/model.h>
+#include <cal3d/submesh.h>
 
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
@@ -39,6 +47,7 @@ namespace fs = std::filesystem;
 
 constexpr int kUniformEditor = 850;
 constexpr int kCameraTool = 806;
+constexpr int kPerformerEditor = 825;
 const wxColour kGreen(20, 170, 60);
 const wxColour kGold(230, 190, 20);
 
@@ -89,16 +98,17 @@ protected:
         testsupport::PumpFor(50);
     }
 
-    void ChooseRegion(ToolUEPanel& panel, const wxString& name)
+    void ChooseRegion(ToolUEPanel& panel, const wxString& name) { Choose(panel.GetRegionChoice(), wxEVT_CHOICE, name); }
+
+    static void Choose(wxControlWithItems* control, wxEventType type, const wxString& name)
     {
-        wxChoice* choice = panel.GetRegionChoice();
-        const int index = choice->FindString(name, true);
+        const int index = control->FindString(name, true);
         ASSERT_NE(index, wxNOT_FOUND) << name;
-        choice->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetEventObject(choice);
+        control->SetSelection(index);
+        wxCommandEvent event(type, control->GetId());
+        event.SetEventObject(control);
         event.SetInt(index);
-        choice->GetEventHandler()->ProcessEvent(event);
+        control->GetEventHandler()->ProcessEvent(event);
     }
 
     void PickColour(ToolUEPanel& panel, const wxColour& colour)
@@ -170,15 +180,24 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     EXPECT_TRUE(view->GetCamera().IsMouseEnabled());
     EXPECT_TRUE(shirt->notHighlighted) << "the tints went into the saved files";
 
-    // Eight performers in the new uniform; the drill saved and opened again.
+    // Eight performers, all selected, given the new uniform through the
+    // performer editor; the drill saved and opened again.
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    ASSERT_TRUE(Gui::GetInstance()->GetModelGroup("James")->GetUniformByName("Parade"));
     for (int i = 0; i < 8; ++i)
     {
         auto performer = list->AddNewPerformer(-1.4f + 0.4f * static_cast<float>(i), 0.0f, "James");
         performer->SetPositionFromVector(VECTOR3(-1.4f + 0.4f * static_cast<float>(i), 0.0f, 0.0f), 1, 0);
-        performer->SetBaseUniform("Parade");
     }
+    Command(wxID_SELECTALL);
+    ASSERT_EQ(list->GetSelectionCount(), 8);
+    Command(kPerformerEditor);
+    ASSERT_EQ(tools->GetToolId(), kPerformerEditor);
+    auto* editor = dynamic_cast<ToolPEPanel*>(tools->GetTool()->GetPanel());
+    ASSERT_NE(editor, nullptr);
+    Choose(editor->GetBaseUniformChoice(), wxEVT_CHOICE, "Parade");
+    for (const auto& performer : PerformerListSingleton::GetPerformers())
+        ASSERT_EQ(performer->GetBaseUniform(), "Parade");
+    EXPECT_TRUE(prompts->asked.empty());
     const wxString drill = wxString::FromUTF8(testsupport::TempFolder("UniformDrill")) + "/parade.drl";
     ASSERT_TRUE(frame->SaveDrl(drill));
     ASSERT_TRUE(frame->LoadDrl(drill));
@@ -197,13 +216,13 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     EXPECT_GT(Count(field, Greenish), 1000);
     EXPECT_GT(Count(field, Goldish), 500);
     ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");
-    const int parade = james->GetUniformIdByName("Parade");
-    ASSERT_NE(parade, -1);
+    const int paradeId = james->GetUniformIdByName("Parade");
+    ASSERT_NE(paradeId, -1);
     for (const auto& performer : PerformerListSingleton::GetPerformers())
     {
         const ModelSet* figure = james->GetModelSet(performer->GetModelInstance());
         ASSERT_TRUE(figure);
-        EXPECT_EQ(figure->uniformId, parade);
+        EXPECT_EQ(figure->uniformId, paradeId);
     }
     // Nothing of the editor or the new uniform went wrong. (Reopening the
     // drill logs one request for a uniform without a name, which is the
@@ -211,5 +230,39 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     const std::string errors = log.Messages(wxLOG_Error);
     EXPECT_EQ(errors.find("ToolUEPanel"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("Parade"), std::string::npos) << errors;
+}
+
+// A uniform put on the preview resets the figure's materials: cymbals in the
+// preview's hands are taken off and put on again, so that both plates show
+// their own material and not the uniform's.
+TEST_F(UniformEditorWindow, ApplyingAUniformPutsTheCymbalsOnAgain)
+{
+    frame->AddSet();
+    ShowTopView();
+    Command(kUniformEditor);
+    auto* tool = dynamic_cast<ToolUniformEditor*>(ToolSingleton::GetInstance()->GetTool());
+    ASSERT_TRUE(tool);
+    ToolUEPanel& panel = *tool->GetUEPanel();
+    Choose(panel.GetEquipChoice(), wxEVT_CHOICE, "cymbal");
+    panel.GetUniform()->SetName("Parade");
+    ASSERT_TRUE(panel.SaveUniformAs("Parade"));
+
+    // The shipped uniform chosen again from the list.
+    Choose(panel.GetUniformList(), wxEVT_LISTBOX, "Stridera");
+    ASSERT_EQ(panel.GetUniform()->GetName(), "Stridera");
+    EXPECT_EQ(panel.GetEquipChoice()->GetStringSelection(), "cymbal");
+    ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");
+    const ModelSet* preview = james->GetModelSet(panel.GetModelInstance());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->uniformId, panel.GetUniform()->GetId());
+    const ModelPart* cymbal = james->GetPart("cymbal");
+    ASSERT_TRUE(cymbal);
+    const CallyModel& upper = *preview->GetUpperModel();
+    for (const char* mesh : {"cymbal_mesh.xmf", "cymbalLeft18_mesh.xmf"})
+    {
+        CalMesh* attached = upper.GetCalModel()->getMesh(upper.GetCoreModel()->getCoreMeshId(mesh));
+        ASSERT_TRUE(attached) << mesh;
+        EXPECT_EQ(attached->getSubmesh(0)->getCoreMaterialId(), cymbal->materialId) << mesh;
+    }
 }
 } // namespace

@@ -121,6 +121,13 @@ TEST(CallyInstance, CymbalsComeAndGoInPairs)
     EXPECT_TRUE(Attached(upper, "cymbal_mesh.xmf"));
     EXPECT_TRUE(Attached(upper, "cymbalLeft18_mesh.xmf"));
     EXPECT_EQ(4, MaterialOf(upper, "cymbalLeft18_mesh.xmf"));
+    // A uniform's material set resets both plates; the carried pair takes
+    // its material back.
+    for (const char* plate : {"cymbal_mesh.xmf", "cymbalLeft18_mesh.xmf"})
+        upper.SetSubmeshMaterial(MeshId(upper.GetCoreModel(), plate), 0, -1);
+    upper.RestoreEquipmentMaterial(4);
+    EXPECT_EQ(4, MaterialOf(upper, "cymbal_mesh.xmf"));
+    EXPECT_EQ(4, MaterialOf(upper, "cymbalLeft18_mesh.xmf"));
     upper.SetEquipment("snare", 5);
     EXPECT_FALSE(Attached(upper, "cymbal_mesh.xmf"));
     EXPECT_FALSE(Attached(upper, "cymbalLeft18_mesh.xmf"));

@@ -1,12 +1,14 @@
 // Drawing a character model instance: its material colours, its one or two
 // textures, the GL state it leaves, submeshes of no vertices and of more
-// triangles than a fixed buffer would hold.
+// triangles than a fixed buffer would hold; the skinned vertices kept
+// between draws, and submeshes drawn together in vertex colours.
 #include "app/GlobalSettings.h"
 #include "core/TextureSlot.h"
 #include "models/CalCoreModelLoader.h"
 #include "models/CallyFemale.h"
 #include "models/CallyMale.h"
 #include "models/MaterialTextures.h"
+#include "models/SkinnedMesh.h"
 #include "platform/GlMultitexture.h"
 #include "support/GlCanvas.h"
 #include "support/LogCapture.h"
@@ -22,10 +24,14 @@
 #include <cal3d/coreskeleton.h>
 #include <cal3d/coresubmesh.h>
 #include <cal3d/model.h>
+#include <cal3d/renderer.h>
 
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -101,6 +107,17 @@ struct GridModel
         const int id = model.addCoreMaterial(material);
         model.createCoreMaterialThread(0);
         model.setCoreMaterialId(0, 0, id);
+    }
+
+    // A material of no maps and the colours; its id.
+    int AddMaterial(const CalCoreMaterial::Color& ambient, const CalCoreMaterial::Color& diffuse)
+    {
+        auto* material = new CalCoreMaterial();
+        material->reserve(0);
+        material->setAmbientColor(ambient);
+        material->setDiffuseColor(diffuse);
+        material->setSpecularColor({40, 40, 40, 255});
+        return model.addCoreMaterial(material);
     }
 };
 
@@ -218,5 +235,114 @@ TEST(RenderMesh, BindsTheMapsTexturesUnlessTexturesAreOff)
     EXPECT_EQ(TexturePixels::Format::Rgb, uploader->uploads[0].format);
     EXPECT_EQ(TexturePixels::Format::Alpha, uploader->uploads[1].format);
     ExpectStateLeftAsFound();
+}
+
+// The vertices and normals the library skins for every submesh the model
+// drew, in the order drawn.
+std::vector<float> LibrarySkin(CallyModel& model)
+{
+    std::vector<float> skinned;
+    CalRenderer& renderer = *model.GetCalModel()->getRenderer();
+    renderer.beginRendering();
+    for (const SkinnedMesh::Slot& slot : model.GetSkinnedMesh()->Slots())
+    {
+        renderer.selectMeshSubmesh(slot.meshId, slot.submeshId);
+        std::vector<float> submesh(static_cast<std::size_t>(renderer.getVertexCount()) * 6);
+        renderer.getVerticesAndNormals(submesh.data());
+        skinned.insert(skinned.end(), submesh.begin(), submesh.end());
+    }
+    renderer.endRendering();
+    return skinned;
+}
+
+void ExpectSkinnedAsTheLibrary(CallyModel& model)
+{
+    const std::vector<float> expected = LibrarySkin(model);
+    const std::vector<float>& drawn = model.GetSkinnedMesh()->VerticesAndNormals();
+    ASSERT_EQ(expected.size(), drawn.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (std::abs(drawn[i] - expected[i]) > 1e-5f)
+            ++differing;
+    EXPECT_EQ(0u, differing);
+}
+
+TEST(RenderMesh, KeepsItsSkinnedVerticesUntilThePoseOrTheDressingChanges)
+{
+    GlCanvas canvas;
+    ModelGroup& james = testsupport::LoadedKind(true);
+    CallyMale lower(james.GetLowerCoreModel(), "x");
+    CallyMale upper(james.GetUpperCoreModel(), "x");
+    lower.setMotionBlend(0.6f, 0.4f, 0.0f, 0.0f, 1610, 0.0f);
+    lower.Update(0.0);
+    lower.Update(0.3);
+    upper.Update(0.0);
+    GlCanvas::Project(400.0);
+    for (CallyModel* model : {&lower, &upper})
+    {
+        model->renderMesh(true);
+        ExpectSkinnedAsTheLibrary(*model);
+    }
+    const long skins = lower.GetSkinnedMesh()->SkinCount();
+    // Drawn again in the same pose: nothing is skinned.
+    lower.Update(0.0);
+    lower.renderMesh(true);
+    EXPECT_EQ(skins, lower.GetSkinnedMesh()->SkinCount());
+    // A step further the legs moved.
+    lower.Update(0.2);
+    lower.renderMesh(true);
+    EXPECT_EQ(skins + 1, lower.GetSkinnedMesh()->SkinCount());
+    ExpectSkinnedAsTheLibrary(lower);
+    // An instrument brings a mesh: the layout follows, in the same pose.
+    const std::size_t before = upper.GetSkinnedMesh()->Slots().size();
+    upper.SetEquipment("trumpet", -1);
+    upper.Update(0.0);
+    upper.renderMesh(true);
+    EXPECT_GT(upper.GetSkinnedMesh()->Slots().size(), before);
+    ExpectSkinnedAsTheLibrary(upper);
+    EXPECT_EQ(GL_NO_ERROR, glGetError());
+}
+
+TEST(RenderMesh, LightsSubmeshesDrawnTogetherAsEachInItsMaterial)
+{
+    GlCanvas canvas;
+    // Three submeshes: two drawn together (ambient and diffuse alike), and
+    // one alone in a material a level apart, whose ambient differs.
+    GridModel grid({{2, {-1.0f, -0.34f}}, {2, {-0.34f, 0.34f}}, {2, {0.34f, 1.0f}}});
+    grid.Material(0, 0, 0, 0);
+    const int red = grid.AddMaterial({200, 40, 10, 255}, {200, 40, 10, 255});
+    const int green = grid.AddMaterial({20, 180, 60, 255}, {20, 180, 60, 255});
+    const int alone = grid.AddMaterial({200, 40, 11, 255}, {200, 40, 10, 255});
+    CallyMale model(&grid.model, "");
+    model.SetSubmeshMaterial(0, 0, red);
+    model.SetSubmeshMaterial(0, 1, green);
+    model.SetSubmeshMaterial(0, 2, alone);
+    model.Update(0.0);
+    const GLfloat light[] = {0.0f, -6.0f, 12.0f, 0.0f};
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glLightfv(GL_LIGHT0, GL_POSITION, light);
+    const auto together = Drawn(model, 0.0f, -0.7f, true);
+    const auto middle = GlCanvas::PixelAt(0.0f, 0.0f);
+    const auto single = GlCanvas::PixelAt(0.0f, 0.7f);
+    ASSERT_EQ(2u, model.GetSkinnedMesh()->Draws().size());
+    EXPECT_TRUE(model.GetSkinnedMesh()->Draws()[0].group);
+    EXPECT_FALSE(model.GetSkinnedMesh()->Draws()[1].group);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(single[c], together[c], 2) << c;
+    EXPECT_GT(middle[1], middle[0]);
+    ExpectStateLeftAsFound();
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_MATERIAL));
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY));
+
+    // A material recoloured in place (the tinted marker) is drawn in its
+    // new colour at the next draw.
+    CalCoreMaterial& material = *grid.model.getCoreMaterial(green);
+    material.setAmbientColor({30, 60, 220, 255});
+    material.setDiffuseColor({30, 60, 220, 255});
+    Drawn(model, 0.0f, 0.0f, true);
+    const auto recoloured = GlCanvas::PixelAt(0.0f, 0.0f);
+    EXPECT_GT(recoloured[2], recoloured[1]);
+    EXPECT_GT(recoloured[2], recoloured[0]);
 }
 } // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/RecordingAudioOutput.h"
-#include "platform/SdlAudioOutput.h"
+#include "platform/AudioModule.h"
 #include "support/LogCapture.h"
 #include "support/SoundFiles.h"
 #include "timeline/AudioEngine.h"
@@ -366,7 +366,7 @@ TEST(AudioEngineDeviceTest, WithoutASoundOutputMusicPlaysSilentlyInTime)
 
 TEST(AudioEngineDeviceTest, DummyDriverAdvancesThePositionWithTheAudioClock)
 {
-    AudioEngine engine(std::make_unique<SdlAudioOutput>());
+    AudioEngine engine(AudioModule::MakeOutput());
     ASSERT_GT(engine.GetSampleRate(), 0u);
     const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 5 * 48000);
     ASSERT_TRUE(engine.LoadFile(tone.path));

@@ -144,6 +144,41 @@ TEST(FormUndoTest, UndoneMoveLeavesTheBullPen)
     EXPECT_EQ(Find(1)->GetPositionAtSubset(1, 0), before);
 }
 
+// Performers dragged out of two rows of the bull pen together go back into
+// their own rows, each in its place.
+TEST(FormUndoTest, UndoneMoveOutOfTwoBullPenRowsRestoresBoth)
+{
+    BuildDrill(4);
+    BullPen* bullPen = GetGui()->GetBullPen();
+    ASSERT_NE(bullPen, nullptr);
+    const PerformerGroup first = GroupOf({1, 2}), second = GroupOf({3, 4});
+    bullPen->InsertGroup(&first);
+    bullPen->InsertGroup(&second);
+    std::vector<VECTOR3> before;
+    for (int i = 1; i <= 4; ++i)
+        before.push_back(Find(i)->GetPositionAtSubset(1, 0));
+    const std::string rows[] = {Dots(bullPen->GetForms()[0]), Dots(bullPen->GetForms()[1])};
+    ASSERT_EQ(rows[0].substr(0, 2), "12");
+    ASSERT_EQ(rows[1].substr(0, 2), "34");
+    PerformerGroup all = GroupOf({1, 2, 3, 4});
+    GetUndoSingleton()->AddUndo(new UAMovePerformer(1, 0, all));
+    PerformerListSingleton::GetInstance()->RemoveFromForms(&all, 1, 0);
+    bullPen->RemoveEmptyForms();
+    for (int i = 1; i <= 4; ++i)
+        Find(i)->SetPositionFromVector(VECTOR3(static_cast<float>(i), 0.0f, 0.0f), 1, 0);
+    ASSERT_TRUE(bullPen->GetForms().empty());
+
+    GetUndoSingleton()->Undo();
+    ASSERT_EQ(bullPen->GetForms().size(), 2u);
+    EXPECT_EQ(Dots(bullPen->GetForms()[0]), rows[0]);
+    EXPECT_EQ(Dots(bullPen->GetForms()[1]), rows[1]);
+    for (int i = 1; i <= 4; ++i)
+    {
+        EXPECT_EQ(Find(i)->GetFormName(1, 0), wxString::Format("BullPen %d Set 1 Subset 0", (i - 1) / 2)) << i;
+        EXPECT_EQ(Find(i)->GetPositionAtSubset(1, 0), before[static_cast<size_t>(i - 1)]) << i;
+    }
+}
+
 // Undo of a paste removes the pasted forms by name; redo brings them back
 // under their recorded names, with the edits made in between.
 TEST(FormUndoTest, PasteUndoAndRedo)

@@ -118,3 +118,38 @@ TEST_F(WizardFrameTest, ThePageBackgroundIsStretchedToThePageOnceForEachSize)
         EXPECT_TRUE(images->_wizardBackground.IsSameAs(kept)) << "drawn again at the same size";
     }
 }
+
+TEST_F(WizardFrameTest, StepPagesAreBuiltWhenFirstReachedAndTheWizardKeepsItsSize)
+{
+    const auto pages = [this]() {
+        int count = 0;
+        for (wxWindow* child : wizard->GetChildren())
+            count += dynamic_cast<myWizardPageSimple*>(child) != nullptr;
+        return count;
+    };
+    Open();
+    EXPECT_EQ(pages(), 1) << "only the start page";
+    const wxSize size = wizard->GetSize();
+    const wxRect area = PageAs<WizardStart>()->GetRect();
+
+    // Each step is built once, on the way forward, and fits the page area
+    // laid out before it existed; going back and forth builds nothing more.
+    for (int expected = 2; expected <= 6; ++expected)
+    {
+        if (auto* start = PageAs<WizardStart>())
+            Click(start->GetStartButton());
+        else
+            Next();
+        EXPECT_EQ(pages(), expected);
+        EXPECT_EQ(Page()->GetRect(), area) << typeid(*Page()).name();
+        EXPECT_LE(Page()->GetSizer()->CalcMin().x, area.width) << typeid(*Page()).name();
+        EXPECT_LE(Page()->GetSizer()->CalcMin().y, area.height) << typeid(*Page()).name();
+        EXPECT_EQ(wizard->GetSize(), size);
+    }
+    EXPECT_NE(PageAs<WizardCanvasSize>(), nullptr);
+    Back();
+    Back();
+    Next();
+    EXPECT_EQ(pages(), 6);
+    EXPECT_NE(PageAs<WizardWardrobe>(), nullptr);
+}

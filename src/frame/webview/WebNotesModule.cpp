@@ -2,15 +2,16 @@
 // toolkit's web view and, through it, the web engine: the program loads it
 // only when a dialog first shows a web page (frame/WebNotesView).
 #include "frame/WebNotesModuleApi.h"
+#include "platform/ProgramModule.h"
 
 #include <wx/webview.h>
 
-extern "C" bool StrideraWebNotesAvailable()
+extern "C" STRIDERA_MODULE_EXPORT bool StrideraWebNotesAvailable()
 {
     return wxWebView::IsBackendAvailable(wxWebViewBackendDefault);
 }
 
-extern "C" wxWindow* StrideraWebNotesCreate(wxWindow* parent, const WebNotesAllow* allow)
+extern "C" STRIDERA_MODULE_EXPORT wxWindow* StrideraWebNotesCreate(wxWindow* parent, const WebNotesAllow* allow)
 {
     wxWebView* view = wxWebView::New(parent, wxID_ANY, "about:blank", wxDefaultPosition, wxDefaultSize,
                                      wxWebViewBackendDefault, 0, "wxWebView");
@@ -23,7 +24,7 @@ extern "C" wxWindow* StrideraWebNotesCreate(wxWindow* parent, const WebNotesAllo
     return view;
 }
 
-extern "C" void StrideraWebNotesSetPage(wxWindow* view, const wxString& html)
+extern "C" STRIDERA_MODULE_EXPORT void StrideraWebNotesSetPage(wxWindow* view, const wxString& html)
 {
     if (auto* web = dynamic_cast<wxWebView*>(view))
         web->SetPage(html, wxString());

@@ -11,6 +11,8 @@
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/show/EnsembleLoad.h"
+#include "undo/UANewPerformers.h"
+#include "undo/UndoSingleton.h"
 #include "view/BullPen.h"
 #include "view/Gui.h"
 
@@ -34,6 +36,15 @@ int CountWithInstrument(const wxString& instrument)
     const std::unique_ptr<Groups> groups(PerformerListSingleton::GetInstance()->GetInstrumentGroups());
     return groups->GetGroupSize(instrument.ToStdString(wxConvUTF8));
 }
+
+// One undo step takes back the performers made since the list held `before`.
+int RecordAdded(int before)
+{
+    const int made = PerformerListSingleton::GetInstance()->GetNumberOfPerformers() - before;
+    if (made > 0)
+        GetUndoSingleton()->AddUndo(UANewPerformers::AddedFrom(before));
+    return made;
+}
 } // namespace
 
 int AddPerformersOfType(const EquipmentTexture& entry, int amount)
@@ -45,6 +56,7 @@ int AddPerformersOfType(const EquipmentTexture& entry, int amount)
     const wxString model = ModelForEquipment(entry.DrillEnum);
     const wxString letter = PerformerListSingleton::GetLabelLetter(entry.DrillEnum);
     performers.GetSelectionGroup(true)->Clear();
+    const int before = performers.GetNumberOfPerformers();
     PerformerGroup section("section");
     for (int i = 0; i < amount; ++i)
     {
@@ -61,7 +73,7 @@ int AddPerformersOfType(const EquipmentTexture& entry, int amount)
     performers.UpdateSelectionWidgets(true, true);
     sets.SetCurrentSetAndCount(1, 0);
     ToolSingleton::GetInstance()->SetToolMode(ToolSingleton::kPerformerSelection);
-    return section.GetCount();
+    return RecordAdded(before);
 }
 
 int AddEnsemble(const PerformerMetadataList& ensemble)
@@ -76,6 +88,8 @@ int AddEnsemble(const PerformerMetadataList& ensemble)
             "Stridera", wxOK | wxICON_ERROR);
         return 0;
     }
-    return show::CreateEnsemblePerformers(ensemble, "ToolNPPanel::OnButtonEnsembleLoad: ");
+    const int before = PerformerListSingleton::GetInstance()->GetNumberOfPerformers();
+    show::CreateEnsemblePerformers(ensemble, "ToolNPPanel::OnButtonEnsembleLoad: ");
+    return RecordAdded(before);
 }
 } // namespace newperformers

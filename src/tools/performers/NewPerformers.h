@@ -2,7 +2,8 @@
 // Adding performers to the production, apart from the panel: a number of one
 // performer type (an entry of the field scene's equipment list), or the
 // people of an ensemble file. New performers stand in every set and wait in
-// the bull pen beside the field, one bull pen form per group added.
+// the bull pen beside the field, one bull pen form per group added. Each
+// adding is one undo step, which takes the performers out again.
 
 #include <wx/string.h>
 

@@ -4,6 +4,7 @@
 
 #include "EnsembleFixture.h"
 #include "equipment/EquipmentTexture.h"
+#include "models/ModelGroup.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
@@ -184,6 +185,57 @@ TEST_F(NewPerformersTool, AnEnsembleGivesOneBullPenFormPerInstrumentMusiciansFir
     }
     EXPECT_EQ(order, (std::vector<wxString>{"mellophone", "snare", "trumpet", "tuba", "Flag", "Rifle"}));
     EXPECT_EQ(list->GetPerformers().front()->GetDisplayName(), "Person 11");
+}
+
+// Each adding is one undo step: Undo takes the performers out of the bull
+// pen and the production, Redo brings the same ones back, with their figures.
+TEST_F(NewPerformersTool, UndoTakesBackEachAddingAndRedoBringsItBack)
+{
+    Add("trumpet", 2);
+    const std::string path = testsupport::TempFolder("ensemble") + "/undo.json";
+    ASSERT_TRUE(ensembletest::WriteEnsemble(path, {{"musician", "tuba", 3}, {"guard", "Flag", 2}}));
+    prompts->files.push_back(wxString::FromUTF8(path));
+    Press(panel->GetLoadButton());
+    ASSERT_EQ(list->GetNumberOfPerformers(), 7);
+    ASSERT_EQ(PenForms(), 3u);
+    std::vector<std::string> names;
+    for (const auto& performer : list->GetPerformers())
+        names.push_back(performer->GetName());
+    const auto command = [this](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    };
+
+    testsupport::LogCapture log;
+    command(wxID_UNDO);
+    EXPECT_EQ(list->GetNumberOfPerformers(), 2) << "the ensemble is taken back";
+    EXPECT_EQ(PenForms(), 1u);
+    command(wxID_UNDO);
+    EXPECT_EQ(list->GetNumberOfPerformers(), 0);
+    EXPECT_EQ(PenForms(), 0u);
+    EXPECT_EQ(list->GetSelectionCount(), 0);
+    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfModelSets(), 0) << "the figures go with them";
+
+    command(wxID_REDO);
+    command(wxID_REDO);
+    ASSERT_EQ(list->GetNumberOfPerformers(), 7);
+    EXPECT_EQ(PenForms(), 3u);
+    std::set<wxString> forms;
+    std::set<int> figures;
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const Performer& performer = *list->GetPerformers()[i];
+        EXPECT_EQ(performer.GetName(), names[i]);
+        EXPECT_FALSE(PenFormOf(performer).empty()) << names[i];
+        forms.insert(PenFormOf(performer));
+        if (performer.GetModel() == "James")
+            figures.insert(performer.GetModelInstance());
+    }
+    EXPECT_EQ(forms.size(), 3u);
+    EXPECT_EQ(figures.size(), 5u) << "each musician has a figure of its own";
+    EXPECT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfModelSets(), 5);
+    EXPECT_EQ(list->GetPerformers()[2]->GetDisplayName(), "Person 1");
+    EXPECT_EQ(log.Count(wxLOG_Error), 0) << log.Messages(wxLOG_Error);
 }
 
 TEST_F(NewPerformersTool, ACancelAddsNothingQuietlyAndABrokenFileIsShown)

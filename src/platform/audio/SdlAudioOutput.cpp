@@ -1,4 +1,4 @@
-#include "platform/SdlAudioOutput.h"
+#include "platform/audio/SdlAudioOutput.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/CurlGlobal.h"
+#include "platform/net/CurlGlobal.h"
 
 #include <curl/curl.h>
 
