@@ -81,7 +81,7 @@ public:
         return wildcard.Contains("*.Sdr") ? showFile : file;
     }
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return 0; }
-    OverwriteAnswer AskOverwrite(const wxString&) override { return OverwriteAnswer::Yes; }
+    OverwriteAnswer AskOverwrite(const wxString&, const wxString&) override { return OverwriteAnswer::Yes; }
 };
 
 AnsweringPrompts& Prompts()

@@ -17,6 +17,7 @@
 #include "equipment/PropMulti.h"
 #include "equipment/Uniform.h"
 #include "equipment/UniformWriter.h"
+#include "equipment/UniformProfiles.h"
 #include "models/ModelPart.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -660,7 +661,7 @@ void ImageFiles()
 
 // Uniform profiles as the uniform editor writes them: comment lines, the
 // directory first, tab-separated body-part lines; one with Windows line ends.
-void UniformProfiles()
+void UniformProfileSeeds()
 {
     const std::string profile = "# Stridera Uniform file\n#\nDirectory = Blue/\nName = Blue\nCreator = Stridera\n"
                                 "Editable = false\nLogo = Banner.jpg\nPreview = Preview.jpg\n"
@@ -811,6 +812,23 @@ void MusicFiles()
 }
 } // namespace
 
+// A uniform package as the uniform editor exports it: the musicians'
+// default uniform that the build generated beside this program's folder (the
+// other kind's adds only more images of the same kind).
+void UniformPackages(const std::filesystem::path& build)
+{
+    for (const char* kind : {"James"})
+    {
+        const std::unique_ptr<Uniform> profile = UniformProfiles::LoadUniformProfile(
+            wxFileName(wxString::FromUTF8((build / "Uniforms" / kind / "Stridera.uni").string())));
+        const wxString path = ScratchFile(".uniform");
+        if (profile && profile->ExportUniform(wxFileName(path), kind))
+            Write("UniformPackage", std::string(kind) + ".uniform", FileBytes(path));
+        else
+            std::fprintf(stderr, "the %s default uniform could not be exported\n", kind);
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -845,7 +863,7 @@ int main(int argc, char** argv)
     JsonDocuments();
     UniformTextures();
     ImageFiles();
-    UniformProfiles();
+    UniformProfileSeeds();
     Materials();
     DrumSetPackages();
     FlagPackages();
@@ -862,6 +880,7 @@ int main(int argc, char** argv)
     PropFiles();
     ConfigStores();
     EquipmentLists(equipment);
+    UniformPackages(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path());
     std::filesystem::remove_all(home);
     wxEntryCleanup();
     return 0;

@@ -1,6 +1,7 @@
 #include "app/UserPrompts.h"
 
 #include "frame/DialogAskToSendLog.h"
+#include "frame/DialogOverwrite.h"
 
 #include <wx/app.h>
 #include <wx/choicdlg.h>
@@ -69,17 +70,19 @@ public:
         return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
     }
 
-    OverwriteAnswer AskOverwrite(const wxString& target) override
+    OverwriteAnswer AskOverwrite(const wxString& target, const wxString& subject) override
     {
-        wxMessageDialog dialog(TopWindow(),
-                               _("The file '") + target + _("' Already Exists!") + "\n" + _("Do you want to overwrite it?"),
-                               _("Overwrite?"), wxYES_NO | wxHELP | wxICON_QUESTION | wxSTAY_ON_TOP | wxCENTRE);
-        dialog.SetHelpLabel(_("Yes To All"));
+        DialogOverwrite dialog(TopWindow(),
+                               subject + " '" + target + "' " + _("Already Exists!") + "\n" +
+                                   _("Do you want to overwrite it?"),
+                               wxID_ANY, _("Overwrite?"),
+                               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxCENTRE, wxDefaultPosition,
+                               wxSize(423, 146));
         switch (dialog.ShowModal())
         {
-        case wxID_YES: return OverwriteAnswer::Yes;
-        case wxID_NO: return OverwriteAnswer::No;
-        case wxID_HELP: return OverwriteAnswer::YesToAll;
+        case DialogOverwrite::kYes: return OverwriteAnswer::Yes;
+        case DialogOverwrite::kNo: return OverwriteAnswer::No;
+        case DialogOverwrite::kYesToAll: return OverwriteAnswer::YesToAll;
         default: return OverwriteAnswer::Closed;
         }
     }

@@ -75,8 +75,12 @@ public:
     virtual int ChooseOne(const wxString& message, const wxString& caption, const wxArrayString& choices) = 0;
 
     // Asks whether an existing file may be replaced, offering Yes, No and
-    // Yes To All. Prompts that offer no such question keep the file.
-    virtual OverwriteAnswer AskOverwrite(const wxString& target) { return OverwriteAnswer::Closed; }
+    // Yes To All; the subject names what the file is ("The file", "The
+    // Uniform"). Prompts that offer no such question keep the file.
+    virtual OverwriteAnswer AskOverwrite(const wxString& target, const wxString& subject)
+    {
+        return OverwriteAnswer::Closed;
+    }
 
     // A font dialog starting from the current font; true and the chosen
     // font in `chosen` when the user confirmed.

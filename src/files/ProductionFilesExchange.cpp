@@ -218,7 +218,7 @@ bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwr
     // place (the music is decoded in memory: extracting over its file does
     // not disturb it).
     ShowArchiveImport import(srd::misc::GetSrdDocumentsDir(), [](const wxString& target) {
-        return SeamSlot<UserPrompts>::Get().AskOverwrite(target);
+        return SeamSlot<UserPrompts>::Get().AskOverwrite(target, _("The file"));
     });
     const bool complete = import.Import(archive.GetFullPath(), askOverwrite);
     if (!complete)

@@ -117,7 +117,7 @@ public:
     wxString ChooseFileToSave(const wxString&, const wxString&, const wxString&) override { return Next(); }
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
     // Existing files of earlier cases are replaced without a box.
-    OverwriteAnswer AskOverwrite(const wxString&) override { return OverwriteAnswer::YesToAll; }
+    OverwriteAnswer AskOverwrite(const wxString&, const wxString&) override { return OverwriteAnswer::YesToAll; }
 
 private:
     wxString Next()

@@ -236,6 +236,7 @@ void ToolUEPanel::prv_BindHandlers(bool bind)
     wire(_buttonCopyColour, wxEVT_BUTTON, &ToolUEPanel::OnButtonCopyColour);
     wire(_buttonPasteColour, wxEVT_BUTTON, &ToolUEPanel::OnButtonPasteColour);
     wire(_listUniforms, wxEVT_LISTBOX, &ToolUEPanel::OnListActiveUniform);
+    prv_BindCommandHandlers(bind);
 }
 
 // ---- Model kind and uniform

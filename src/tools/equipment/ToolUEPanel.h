@@ -191,6 +191,39 @@ public:
     void OnButtonCopyColour(wxCommandEvent& event);
     void OnButtonPasteColour(wxCommandEvent& event);
 
+    // ---- Commands (ToolUEPanelCommands.cpp)
+    void OnChoiceModel(wxCommandEvent& event);
+    void OnButtonNew(wxCommandEvent& event);
+    void OnButtonSaveAs(wxCommandEvent& event);
+    void OnTextName(wxCommandEvent& event);
+    void OnNewAccept(wxCommandEvent& event);
+    void OnNewCancel(wxCommandEvent& event);
+    void OnButtonDelete(wxCommandEvent& event);
+    void OnButtonExport(wxCommandEvent& event);
+    void OnImportUniform(wxCommandEvent& event);
+    // After the discard step, the preview shows the kind ("James", or
+    // "Sally" for any other name) in its first uniform; the kind shown
+    // already changes nothing more. False when the question was cancelled.
+    bool ChooseModel(const wxString& kind);
+    // The name check of the name entry: the warning shows while the name is
+    // taken by a profile of the kind or a folder of its uniforms folder.
+    void CheckName(const wxString& name);
+    // Saves the uniform edited (after New, a copy of the default uniform)
+    // under the name, editable, and edits the saved uniform. False, with the
+    // name entry open, for a name refused or a save that failed.
+    bool AcceptName(const wxString& name, const wxString& creator);
+    // Unpacks the uniform package into the content folder, asking before an
+    // existing file is replaced while ask is set, and edits the uniform it
+    // brings. False when the package or an entry could not be read or was
+    // refused, the answer was No, or the uniform was not found.
+    bool ImportUniform(const wxString& package, bool ask);
+    // The name entry of New and Save As shown or hidden.
+    void ShowNameEntry(bool on);
+    void ShowNameWarning();
+    void HideNameWarning();
+    bool IsNewUniform() const;
+    const wxString& GetPreviousUniformName() const;
+
     // ---- Controls (null without a window)
     wxListBox* GetUniformList() const { return _listUniforms; }
     wxChoice* GetRegionChoice() const { return _choiceRegion; }
@@ -203,11 +236,18 @@ public:
     SrdTextCtrl* GetNameText() const { return _textName; }
     SrdTextCtrl* GetCreatorText() const { return _textCreator; }
     myPropertiesButtonHalf* GetSaveButton() const { return _buttonSave; }
+    myPropertiesButtonHalf* GetAcceptButton() const { return _buttonAccept; }
+    myPropertiesButtonHalf* GetSaveAsButton() const { return _buttonSaveAs; }
+    myPropertiesButtonHalf* GetExportButton() const { return _buttonExport; }
+    myPropertiesButtonHalf* GetImportButton() const { return _buttonImport; }
+    myStaticText* GetNameExistsWarning() const { return _labelNameExistsWarning; }
+    wxChoice* GetModelChoice() const { return _choiceModel; }
 
 private:
     void prv_Init();
     void prv_BuildControls();
     void prv_BindHandlers(bool bind);
+    void prv_BindCommandHandlers(bool bind);
     void PopulateRegionChoice();
     // The uniforms with a material for the current region, the one chosen
     // before kept when it is still there.
@@ -226,6 +266,13 @@ private:
     // The material id the region wears in the uniform edited, or -1.
     int prv_MaterialOf(const ModelPart& region) const;
     CalCoreMaterial* prv_CreateMaterial(ModelPart& region);
+    // Edits the kind's uniform of that name from its profile; false when
+    // there is none or it does not load (the uniform edited then stays).
+    bool prv_EditProfile(const wxString& name);
+    // The folder "Uniforms/<kind>/<profile's base name>" that Delete removes,
+    // when it is a folder strictly inside the kind's folder and no link;
+    // empty otherwise.
+    wxString prv_UniformFolderToDelete() const;
 
     ModelControl& _gui;
     std::unique_ptr<EditorSession> _session;

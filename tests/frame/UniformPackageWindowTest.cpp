@@ -1,0 +1,248 @@
+// A uniform shared as a package through the real main window: a uniform
+// with its plume-topped shako recoloured is saved and exported from the
+// uniform editor, then imported by a fresh program in a home folder of its
+// own, where performers wear it on the field. The field is kept as a build
+// artefact (artefacts/UniformImported.png).
+#include "MainFrameFixture.h"
+
+#include "app/ContentFolders.h"
+#include "app/GlobalSettings.h"
+#include "app/SrdTextCtrl.h"
+#include "core/SingletonRegistry.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/FlagSingleton.h"
+#include "equipment/Uniform.h"
+#include "models/ModelGroup.h"
+#include "models/ModelSet.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "support/ScreenPixels.h"
+#include "support/TestFiles.h"
+#include "support/ZipFiles.h"
+#include "tools/equipment/ToolUEPanel.h"
+#include "tools/equipment/ToolUniformEditor.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/framework/myPropertiesButtonHalf.h"
+#include "tools/framework/myStaticText.h"
+#include "view/Gui.h"
+
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/listbox.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr int kPackageEditorTool = 850;
+constexpr int kPackageCameraTool = 806;
+const wxColour kPlumeMagenta(240, 20, 240);
+
+// Nothing of the field, the stands or the default uniform is magenta.
+bool Magenta(const wxImage& image, int x, int y)
+{
+    const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+    return r > 120 && b > 120 && r > g + 70 && b > g + 70;
+}
+
+int CountMagenta(const wxImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            count += Magenta(image, x, y) ? 1 : 0;
+    return count;
+}
+
+class UniformPackageWindow : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        wxGetEnv("STRIDERA_HOME", &_home);
+        CopyShippedContent();
+        MainFrameFixture::SetUp();
+        GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(40);
+    }
+
+    void TearDown() override
+    {
+        MainFrameFixture::TearDown();
+        SingletonRegistry::ResetAll();
+        wxSetEnv("STRIDERA_HOME", _home);
+    }
+
+    // The shipped drum set, flag and uniforms, as the start copies them.
+    static void CopyShippedContent()
+    {
+        const fs::path content(srd::misc::GetSrdDocumentsDir().utf8_string());
+        for (const char* folder : {"Flags", "Drums", "Uniforms"})
+        {
+            fs::remove_all(content / folder);
+            fs::copy(fs::current_path() / folder, content / folder, fs::copy_options::recursive);
+        }
+        FlagSingleton::DestroyInstance();
+        DrumSetSingleton::DestroyInstance();
+    }
+
+    // The program ends; another starts in a new home folder.
+    void RestartInFreshHome(const wxString& name)
+    {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        frame = nullptr;
+        const wxString home = wxString::FromUTF8(testsupport::TempFolder(name));
+        wxSetEnv("STRIDERA_HOME", home);
+        SingletonRegistry::ResetAll();
+        CopyShippedContent();
+        MainFrameFixture::SetUp();
+        GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(40);
+    }
+
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->GetEventHandler()->ProcessEvent(event);
+        testsupport::PumpFor(50);
+    }
+
+    ToolUEPanel* OpenEditor()
+    {
+        Command(kPackageEditorTool);
+        auto* tool = dynamic_cast<ToolUniformEditor*>(ToolSingleton::GetInstance()->GetTool());
+        return tool ? tool->GetUEPanel() : nullptr;
+    }
+
+    static void Click(wxWindow* button)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+        testsupport::PumpFor(20);
+    }
+
+    static void Choose(wxChoice* choice, const wxString& text)
+    {
+        ASSERT_TRUE(choice);
+        const int index = choice->FindString(text, true);
+        ASSERT_NE(index, wxNOT_FOUND) << text;
+        choice->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+        event.SetEventObject(choice);
+        event.SetInt(index);
+        event.SetString(text);
+        choice->GetEventHandler()->ProcessEvent(event);
+    }
+
+    static void PickColour(ToolUEPanel& panel, const wxColour& colour)
+    {
+        wxColourPickerCtrl* picker = panel.GetColourPicker();
+        picker->SetColour(colour);
+        wxColourPickerEvent event(picker, picker->GetId(), colour);
+        picker->GetEventHandler()->ProcessEvent(event);
+    }
+
+private:
+    wxString _home;
+};
+
+TEST_F(UniformPackageWindow, AnExportedUniformWithAPlumeIsWornAfterItsImportInAFreshHome)
+{
+    frame->AddSet();
+    ShowTopView();
+    ToolUEPanel* panel = OpenEditor();
+    ASSERT_TRUE(panel);
+    // The shako with its white plume put on again through the head slot,
+    // its plume turned magenta.
+    Choose(panel->GetAccessoryChoice("Head"), "Busby");
+    Choose(panel->GetAccessoryChoice("Head"), "Shako");
+    Choose(panel->GetRegionChoice(), "Shako");
+    PickColour(*panel, kPlumeMagenta);
+
+    // Save As through the name entry.
+    Click(panel->GetSaveAsButton());
+    EXPECT_FALSE(panel->GetAcceptButton()->IsEnabled());
+    EXPECT_TRUE(panel->GetNameExistsWarning()->IsShown());
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(testsupport::CaptureWindow(frame).SaveFile("artefacts/UniformNameEntry.png", wxBITMAP_TYPE_PNG));
+    panel->GetNameText()->SetValue("Plumed");
+    panel->GetCreatorText()->SetValue("Band Dept");
+    EXPECT_TRUE(panel->GetAcceptButton()->IsEnabled());
+    EXPECT_FALSE(panel->GetNameExistsWarning()->IsShown());
+    Click(panel->GetAcceptButton());
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Plumed");
+    const fs::path kind(srd::misc::GetSrdUniformsDir(true).utf8_string() + "James");
+    ASSERT_TRUE(fs::exists(kind / "Plumed.uni"));
+    EXPECT_NE(testsupport::ReadBytes(kind / "Plumed.uni").find("Accessory = shako_mesh.xmf"), std::string::npos);
+
+    // Export asks nothing for the saved uniform; the package lies outside
+    // the home folder.
+    const fs::path package = fs::temp_directory_path() / ("stridera-plumed-" + std::to_string(::getpid()) + ".uniform");
+    prompts->files = {wxString::FromUTF8(package.string())};
+    Click(panel->GetExportButton());
+    EXPECT_TRUE(prompts->asked.empty());
+    ASSERT_TRUE(fs::exists(package));
+    const std::vector<std::string> entries = testsupport::ZipEntryNames(wxString::FromUTF8(package.string()));
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "Uniforms/James/Plumed/Shako_material.xrf"), entries.end());
+    Command(kPackageCameraTool);
+
+    // A fresh program in a home of its own imports the package.
+    RestartInFreshHome("FreshHome");
+    const fs::path freshKind(srd::misc::GetSrdUniformsDir(true).utf8_string() + "James");
+    ASSERT_FALSE(fs::exists(freshKind / "Plumed.uni"));
+    frame->AddSet();
+    GL_Window* view = ShowTopView();
+    panel = OpenEditor();
+    ASSERT_TRUE(panel);
+    prompts->files = {wxString::FromUTF8(package.string())};
+    Click(panel->GetImportButton());
+    fs::remove(package);
+    ASSERT_TRUE(fs::exists(freshKind / "Plumed.uni"));
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Plumed");
+    EXPECT_EQ(panel->GetUniformList()->GetStringSelection(), "Plumed");
+    EXPECT_TRUE(prompts->asked.empty()) << "no file to replace, nothing unsaved";
+    Command(kPackageCameraTool);
+
+    // Five performers on the field, first in the default uniform, then in
+    // the imported one (loaded as the performer editor loads it): magenta
+    // plumes.
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    for (int i = 0; i < 5; ++i)
+    {
+        const float x = -1.0f + 0.5f * static_cast<float>(i);
+        auto performer = list->AddNewPerformer(x, 0.0f, "James");
+        performer->SetPositionFromVector(VECTOR3(x, 0.0f, 0.0f), 1, 0);
+    }
+    frame->GetPanelMain()->SetDisplayMode(701);
+    view->GetCamera().SetLocationAndFocus(VECTOR3(0.0f, -2.4f, 1.2f), VECTOR3(0.0f, 0.0f, 0.9f));
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    view->Refresh();
+    const wxImage plain = testsupport::CaptureWindowWhen(view, [](const wxImage& image) { return image.IsOk(); });
+    EXPECT_LT(CountMagenta(plain), 10);
+    ASSERT_TRUE(Gui::GetInstance()->GetModelGroup("James")->GetUniformByName("Plumed"));
+    for (const auto& performer : PerformerListSingleton::GetPerformers())
+        performer->SetBaseUniform("Plumed");
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    view->Refresh();
+    const wxImage field =
+        testsupport::CaptureWindowWhen(view, [](const wxImage& image) { return CountMagenta(image) > 150; });
+    EXPECT_TRUE(field.SaveFile("artefacts/UniformImported.png", wxBITMAP_TYPE_PNG));
+    EXPECT_GT(CountMagenta(field), 150);
+    ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");
+    const int plumed = james->GetUniformIdByName("Plumed");
+    ASSERT_NE(plumed, -1);
+    for (const auto& performer : PerformerListSingleton::GetPerformers())
+    {
+        const ModelSet* figure = james->GetModelSet(performer->GetModelInstance());
+        ASSERT_TRUE(figure);
+        EXPECT_EQ(figure->uniformId, plumed);
+    }
+}
+} // namespace
