@@ -111,8 +111,13 @@ myWizardPageSimple* Wizard::BuildPageAfter(const myWizardPageSimple* page)
     _unbuiltSteps.erase(_unbuiltSteps.begin());
     wxWizardPageSimple::Chain(_lastBuiltPage, next);
     _lastBuiltPage = next;
+    // The toolkit's page sizer marks a page it takes in as shown without
+    // showing it on screen, and hides the pages again only when the wizard
+    // starts; a step built later would stay marked shown, so showing it does
+    // nothing on screen and the wizard shows a blank page.
     GetPageAreaSizer()->Add(next);
     prv_FitBuiltPage();
+    next->Hide();
     return next;
 }
 

@@ -14,6 +14,7 @@
 #include "app/GlobalSettings.h"
 #include "app/SrdTextCtrl.h"
 #include "core/BoundingBox.h"
+#include "frame/InterfaceBitmaps.h"
 #include "equipment/UniformProfiles.h"
 #include "forms/Form.h"
 #include "frame/NewDrillWizardRunner.h"
@@ -41,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <string>
 #include <vector>
 
 namespace
@@ -101,7 +103,7 @@ void Next(Wizard& wizard)
     Click(dynamic_cast<myWizardPageSimple*>(wizard.GetCurrentPage())->GetNextButton());
 }
 
-void KeepShot(wxWindow* window, const wxString& name)
+wxImage KeepShot(wxWindow* window, const wxString& name)
 {
     testsupport::PumpFor(300);
     window->Refresh();
@@ -109,6 +111,25 @@ void KeepShot(wxWindow* window, const wxString& name)
     const wxImage shot = testsupport::CaptureWindow(window);
     wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/" + name, wxBITMAP_TYPE_PNG)) << name;
+    return shot;
+}
+
+// The screen shows the current page's own backdrop at a point that no
+// control covers, not the wizard's plain window colour: the page painted.
+void ExpectBackdropOnScreen(Wizard& wizard, const wxImage& shot, const wxPoint& at)
+{
+    ASSERT_TRUE(shot.IsOk());
+    const wxImage backdrop = InterfaceBitmaps::GetInstance()->_wizardBackground.ConvertToImage();
+    ASSERT_TRUE(backdrop.IsOk());
+    auto html = [](const wxImage& image, const wxPoint& p) {
+        return wxColour(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y))
+            .GetAsString(wxC2S_HTML_SYNTAX)
+            .ToStdString();
+    };
+    const std::string painted = html(backdrop, at);
+    ASSERT_NE(painted, wizard.GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX).ToStdString())
+        << "the backdrop cannot be told from the window colour there";
+    EXPECT_EQ(html(shot, at), painted) << typeid(*wizard.GetCurrentPage()).name() << " at " << at.x << "," << at.y;
 }
 
 // A uniform of the musicians' figure besides the default: the default's
@@ -166,6 +187,8 @@ TEST_F(WizardMainWindowTest, ANewUsersFirstDrillFromTheWizard)
             Click(On<WizardStart>(wizard)->GetStartButton());
         },
         [showName](Wizard& wizard) {
+            // The first page the start leads to is painted.
+            ExpectBackdropOnScreen(wizard, KeepShot(&wizard, "WizardInfo.png"), wxPoint(8, 300));
             Type(On<WizardProductionInfo>(wizard)->GetShowTitleText(), showName);
             Next(wizard);
             Next(wizard);
@@ -173,7 +196,7 @@ TEST_F(WizardMainWindowTest, ANewUsersFirstDrillFromTheWizard)
         [](Wizard& wizard) {
             auto* sections = On<WizardPerformerSections>(wizard);
             Choose(sections->GetPresetChoice(), "Band Medium (94)");
-            KeepShot(&wizard, "WizardSections.png");
+            ExpectBackdropOnScreen(wizard, KeepShot(&wizard, "WizardSections.png"), wxPoint(8, 400));
             Next(wizard);
         },
         [](Wizard& wizard) {
