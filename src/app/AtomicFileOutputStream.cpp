@@ -11,6 +11,26 @@ bool AtomicFileOutputStream::IsOk() const
     return wxOutputStream::IsOk() && _file.IsOpened();
 }
 
+AtomicFileOutputStream::Fill AtomicFileOutputStream::FillFrom(wxInputStream& in, unsigned long long maxBytes,
+                                                              unsigned long long maxTotal, unsigned long long& total)
+{
+    char buffer[65536];
+    unsigned long long bytes = 0;
+    while (true)
+    {
+        const size_t count = in.Read(buffer, sizeof buffer).LastRead();
+        if (count == 0)
+            break;
+        bytes += count;
+        total += count;
+        if (bytes > maxBytes || total > maxTotal)
+            return Fill::kTooLarge;
+        if (Write(buffer, count).LastWrite() != count)
+            return Fill::kWriteFailed;
+    }
+    return in.GetLastError() == wxSTREAM_READ_ERROR ? Fill::kReadFailed : Fill::kFilled;
+}
+
 bool AtomicFileOutputStream::Commit()
 {
     if (!IsOk() || !_file.Flush())

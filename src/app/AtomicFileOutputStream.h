@@ -16,6 +16,19 @@ public:
     AtomicFileOutputStream& operator=(const AtomicFileOutputStream&) = delete;
 
     bool IsOk() const override;
+    enum class Fill
+    {
+        kFilled,
+        kTooLarge,
+        kReadFailed,
+        kWriteFailed
+    };
+    // Writes the rest of the input (an open archive entry, say), which is
+    // outside input: its bytes are added to total as they are read, and
+    // the fill stops with kTooLarge once they pass maxBytes or total passes
+    // maxTotal, so a bounded reader never reads an entry whole first.
+    Fill FillFrom(wxInputStream& in, unsigned long long maxBytes, unsigned long long maxTotal,
+                  unsigned long long& total);
     // Flushes the temporary file to the disk, then renames it over the
     // target; false (the target as it was) when either fails.
     bool Commit();

@@ -298,32 +298,17 @@ UniformImport::Result UniformImport::prv_Extract(const wxString& package, bool a
 bool UniformImport::prv_WriteEntry(wxZipInputStream& zip, const wxString& target, bool existed, bool asked)
 {
     AtomicFileOutputStream out(target);
-    bool writing = out.IsOk();
-    char buffer[65536];
-    unsigned long long entryBytes = 0;
-    while (true)
+    using Fill = AtomicFileOutputStream::Fill;
+    const Fill fill = out.IsOk() ? out.FillFrom(zip, kMaxEntryBytes, kMaxTotalBytes, _totalBytes) : Fill::kWriteFailed;
+    if (fill == Fill::kTooLarge || fill == Fill::kReadFailed)
     {
-        const size_t count = zip.Read(buffer, sizeof buffer).LastRead();
-        if (count == 0)
-            break;
-        entryBytes += count;
-        _totalBytes += count;
-        if (entryBytes > kMaxEntryBytes || _totalBytes > kMaxTotalBytes)
-        {
-            wxLogError("UniformImport: the archive entry for '%s' is too large.", target);
-            out.Discard();
-            return false;
-        }
-        if (writing && out.Write(buffer, count).LastWrite() != count)
-            writing = false;
-    }
-    if (zip.GetLastError() == wxSTREAM_READ_ERROR)
-    {
-        wxLogError("Cannot read archive entry for '%s'.", target);
+        wxLogError(fill == Fill::kTooLarge ? "UniformImport: the archive entry for '%s' is too large."
+                                           : "Cannot read archive entry for '%s'.",
+                   target);
         out.Discard();
         return false;
     }
-    if (!writing || !out.Commit())
+    if (fill == Fill::kWriteFailed || !out.Commit())
     {
         out.Discard();
         wxLogError("UniformImport: cannot write file '%s'.", target);

@@ -159,33 +159,22 @@ bool ShowArchiveImport::prv_Extract(wxZipInputStream& zip, const wxString& targe
         wxLogError("Cannot create file '%s'.", target);
         return true;
     }
-    char buffer[65536];
-    unsigned long long entryBytes = 0;
-    while (true)
+    switch (out.FillFrom(zip, kMaxEntryBytes, kMaxTotalBytes, _totalBytes))
     {
-        const size_t count = zip.Read(buffer, sizeof buffer).LastRead();
-        if (count == 0)
-            break;
-        entryBytes += count;
-        _totalBytes += count;
-        if (entryBytes > kMaxEntryBytes || _totalBytes > kMaxTotalBytes)
-        {
-            wxLogError("The archive entry for '%s' is too large.", target);
-            out.Discard();
-            return false;
-        }
-        if (out.Write(buffer, count).LastWrite() != count)
-        {
-            wxLogError("Cannot write file '%s'.", target);
-            out.Discard();
-            return true;
-        }
-    }
-    if (zip.GetLastError() == wxSTREAM_READ_ERROR)
-    {
+    case AtomicFileOutputStream::Fill::kTooLarge:
+        wxLogError("The archive entry for '%s' is too large.", target);
+        out.Discard();
+        return false;
+    case AtomicFileOutputStream::Fill::kReadFailed:
         wxLogError("Cannot read archive entry for '%s'.", target);
         out.Discard();
         return false;
+    case AtomicFileOutputStream::Fill::kWriteFailed:
+        wxLogError("Cannot write file '%s'.", target);
+        out.Discard();
+        return true;
+    case AtomicFileOutputStream::Fill::kFilled:
+        break;
     }
     written = out.Commit();
     if (!written)
