@@ -20,6 +20,7 @@
 #include "performers/PerformerList.h"
 #include "performers/PlaybackClock.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/ShippedContent.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSeam.h"
 #include "support/ScreenPixels.h"
@@ -93,15 +94,7 @@ class FiguresOnField : public MainFrameFixture
 protected:
     void SetUp() override
     {
-        // The shipped drum set, flag and uniforms, as the start copies them.
-        const fs::path content(srd::misc::GetSrdDocumentsDir().utf8_string());
-        for (const char* folder : {"Flags", "Drums", "Uniforms"})
-        {
-            fs::remove_all(content / folder);
-            fs::copy(fs::current_path() / folder, content / folder, fs::copy_options::recursive);
-        }
-        FlagSingleton::DestroyInstance();
-        DrumSetSingleton::DestroyInstance();
+        testsupport::CopyShippedContent();
         MainFrameFixture::SetUp();
         frame->UseOwnTimelineModel();
         list = PerformerListSingleton::GetInstance();

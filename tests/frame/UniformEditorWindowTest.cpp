@@ -17,6 +17,7 @@
 #include "models/ModelSet.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/ShippedContent.h"
 #include "support/LogCapture.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
@@ -78,15 +79,7 @@ class UniformEditorWindow : public MainFrameFixture
 protected:
     void SetUp() override
     {
-        // The shipped drum set, flag and uniforms, as the start copies them.
-        const fs::path content(srd::misc::GetSrdDocumentsDir().utf8_string());
-        for (const char* folder : {"Flags", "Drums", "Uniforms"})
-        {
-            fs::remove_all(content / folder);
-            fs::copy(fs::current_path() / folder, content / folder, fs::copy_options::recursive);
-        }
-        FlagSingleton::DestroyInstance();
-        DrumSetSingleton::DestroyInstance();
+        testsupport::CopyShippedContent();
         MainFrameFixture::SetUp();
         GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(40);
     }

@@ -16,6 +16,7 @@
 #include "models/ModelSet.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/ShippedContent.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
 #include "support/ZipFiles.h"
@@ -67,7 +68,7 @@ protected:
     void SetUp() override
     {
         wxGetEnv("STRIDERA_HOME", &_home);
-        CopyShippedContent();
+        testsupport::CopyShippedContent();
         MainFrameFixture::SetUp();
         GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(40);
     }
@@ -79,19 +80,6 @@ protected:
         wxSetEnv("STRIDERA_HOME", _home);
     }
 
-    // The shipped drum set, flag and uniforms, as the start copies them.
-    static void CopyShippedContent()
-    {
-        const fs::path content(srd::misc::GetSrdDocumentsDir().utf8_string());
-        for (const char* folder : {"Flags", "Drums", "Uniforms"})
-        {
-            fs::remove_all(content / folder);
-            fs::copy(fs::current_path() / folder, content / folder, fs::copy_options::recursive);
-        }
-        FlagSingleton::DestroyInstance();
-        DrumSetSingleton::DestroyInstance();
-    }
-
     // The program ends; another starts in a new home folder.
     void RestartInFreshHome(const wxString& name)
     {
@@ -101,7 +89,7 @@ protected:
         const wxString home = wxString::FromUTF8(testsupport::TempFolder(name));
         wxSetEnv("STRIDERA_HOME", home);
         SingletonRegistry::ResetAll();
-        CopyShippedContent();
+        testsupport::CopyShippedContent();
         MainFrameFixture::SetUp();
         GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(40);
     }

@@ -10,6 +10,7 @@
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
 #include "models/ModelSet.h"
+#include "support/ShippedContent.h"
 #include "support/LogCapture.h"
 #include "view/Gui.h"
 
@@ -43,14 +44,7 @@ protected:
     void SetUp() override
     {
         Gui::DestroyInstance();
-        FlagSingleton::DestroyInstance();
-        DrumSetSingleton::DestroyInstance();
-        const fs::path content(srd::misc::GetSrdDocumentsDir().utf8_string());
-        for (const char* folder : {"Flags", "Drums", "Uniforms"})
-        {
-            fs::remove_all(content / folder);
-            fs::copy(fs::current_path() / folder, content / folder, fs::copy_options::recursive);
-        }
+        testsupport::CopyShippedContent();
         gui = GetGui();
         gui->CreateEquipmentTextures();
         james = gui->GetModelGroup("James");

@@ -4,9 +4,7 @@
 // entry of the form the ensemble writer gives, by type ("musician" or
 // "guard") and instrument, named and tagged after their place in the file.
 
-#include "app/ContentFolders.h"
-#include "equipment/DrumSetSingleton.h"
-#include "equipment/FlagSingleton.h"
+#include "support/ShippedContent.h"
 
 #include <wx/string.h>
 
@@ -18,20 +16,7 @@
 
 namespace ensembletest
 {
-// The shipped drum sets, flags and uniforms, as the program's start copies
-// them into the user's content folder; the registries read them anew.
-inline void CopyShippedContent()
-{
-    namespace fs = std::filesystem;
-    const fs::path content(srd::misc::GetSrdDocumentsDir().utf8_string());
-    for (const char* folder : {"Flags", "Drums", "Uniforms"})
-    {
-        fs::remove_all(content / folder);
-        fs::copy(fs::current_path() / folder, content / folder, fs::copy_options::recursive);
-    }
-    FlagSingleton::DestroyInstance();
-    DrumSetSingleton::DestroyInstance();
-}
+using testsupport::CopyShippedContent;
 
 struct Section
 {
