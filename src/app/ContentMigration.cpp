@@ -1,11 +1,13 @@
 #include "app/ContentMigration.h"
 
-#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
 #include "app/ContentFolders.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
@@ -59,19 +61,24 @@ void ContentMigration::Run(const wxArrayString& sourceRoots)
 
 void ContentMigration::prv_CopyMissingFiles(const wxString& sourceDir, const wxString& destinationDir)
 {
-    wxArrayString files;
-    wxDir::GetAllFiles(sourceDir, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
-    for (const wxString& file : files)
+    // One walk of the tree, and copies the system makes without passing the
+    // bytes through the program: a first start copies every shipped uniform.
+    namespace fs = std::filesystem;
+    const fs::path source = fs::u8path(sourceDir.ToUTF8().data());
+    const fs::path destination = fs::u8path(destinationDir.ToUTF8().data());
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(source, error), end; !error && entry != end; entry.increment(error))
     {
-        wxString relative;
-        if (!file.StartsWith(sourceDir + wxFILE_SEP_PATH, &relative))
+        const fs::path target = destination / entry->path().lexically_relative(source);
+        // Folders come into being with the files in them.
+        std::error_code failed;
+        if (entry->is_directory(failed) || fs::exists(fs::symlink_status(target, failed)))
             continue;
-        const wxString target = destinationDir + relative;
-        const wxString targetFolder = wxFileName(target).GetPath();
-        if (!wxDirExists(targetFolder))
-            wxFileName::Mkdir(targetFolder, 0777, wxPATH_MKDIR_FULL);
-        if (wxFileName::Exists(target))
-            continue;
-        wxCopyFile(file, target, false);
+        fs::create_directories(target.parent_path(), failed);
+        if (!failed)
+            fs::copy_file(entry->path(), target, fs::copy_options::skip_existing, failed);
+        if (failed)
+            wxLogWarning("ContentMigration: %s could not be copied: %s", wxString::FromUTF8(target.u8string()),
+                         failed.message());
     }
 }

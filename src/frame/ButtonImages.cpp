@@ -60,6 +60,14 @@ wxBitmap ButtonImages::LoadGif(const wxString& path)
     return wxBitmap(path, wxBITMAP_TYPE_GIF);
 }
 
+wxImage ButtonImages::LoadGifImage(const wxString& path)
+{
+    wxLogNull quiet;
+    wxImage image;
+    image.LoadFile(path, wxBITMAP_TYPE_GIF);
+    return image;
+}
+
 wxBitmap ButtonImages::OffOrBlank(const wxSize& size) const
 {
     if (off.IsOk())

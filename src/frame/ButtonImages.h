@@ -6,6 +6,7 @@
 // images at rest when it is built and the others when they are first needed.
 
 #include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 class wxAnyButton;
@@ -30,6 +31,8 @@ struct ButtonImages
     static void LoadRestOnFirstUse(wxAnyButton& button, const ButtonImages& atRest);
     // A GIF image; an empty bitmap, quietly, when it cannot be read.
     static wxBitmap LoadGif(const wxString& path);
+    // The same as an image.
+    static wxImage LoadGifImage(const wxString& path);
     // The image at rest, or a blank one of the size when it is missing, so
     // the button still takes its place.
     wxBitmap OffOrBlank(const wxSize& size) const;

@@ -88,10 +88,10 @@ void ShowStartState(DrillFrame& frame)
         bar->SetToolMode(ToolSingleton::kPerformerSelection);
         bar->SetSelectionType(1150);
     }
-    // The view mode draws the field view at once; the rest of the window
-    // is drawn once, with the next paint.
+    // The view mode draws the field view at once; the controls changed
+    // above redraw themselves, so the rest of the window, drawn when it was
+    // first shown, is not drawn again behind the wizard.
     frame.SetViewMode(kLifeCycleTopView, true);
-    frame.Refresh(true);
 }
 
 // The value whose change tells that the camera still moves.

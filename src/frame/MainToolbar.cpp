@@ -23,7 +23,7 @@ MainToolbar::MainToolbar(wxWindow* parent, bool cascadeTool)
     : wxPanel(parent, kWindowId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel")
 {
     _sizer = new wxBoxSizer(wxHORIZONTAL);
-    _background = ButtonImages::LoadGif("bitmaps/Tools/BarBG.gif");
+    _background = TiledStrip(ButtonImages::LoadGifImage("bitmaps/Tools/BarBG.gif"));
     for (const commands::ToolbarRow& row : commands::MainToolbarLayout(cascadeTool))
     {
         if (row.id == 0)
@@ -104,7 +104,8 @@ void MainToolbar::OnEraseBackground(wxEraseEvent& event)
     wxDC* dc = event.GetDC();
     if (!dc || !_background.IsOk())
         return;
+    // The strip runs to the bar's right edge, one pixel over.
     const int width = GetSize().x;
-    for (int x = kToolbarBackgroundStart; x <= width; ++x)
-        dc->DrawBitmap(_background, x, 0, false);
+    if (width >= kToolbarBackgroundStart)
+        dc->DrawBitmap(_background.Get(width - kToolbarBackgroundStart + 1), kToolbarBackgroundStart, 0, false);
 }

@@ -6,6 +6,8 @@
 
 #include "frame/ButtonImages.h"
 
+#include "platform/TiledStrip.h"
+
 #include <wx/panel.h>
 
 #include <map>
@@ -48,6 +50,6 @@ private:
     void prv_LoadRest(ToolbarButton& entry);
 
     wxBoxSizer* _sizer = nullptr;
-    wxBitmap _background;
+    TiledStrip _background;
     std::map<int, ToolbarButton> _buttons;
 };

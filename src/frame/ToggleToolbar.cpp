@@ -75,7 +75,7 @@ bool DisplayToggleValue(int id)
 ToggleToolbar::ToggleToolbar(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel")
 {
-    _background = ButtonImages::LoadGif("bitmaps/Toggles/ToggleBG.gif");
+    _background = TiledStrip(ButtonImages::LoadGifImage("bitmaps/Toggles/ToggleBG.gif"));
     const wxBitmap enderImage = ButtonImages::LoadGif("bitmaps/Toggles/ToggleEnder.gif");
     const wxBitmap splitImage = ButtonImages::LoadGif("bitmaps/Toggles/ToggleSplit.gif");
     auto* ender = new wxStaticBitmap(this, wxID_ANY, enderImage, wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
@@ -181,7 +181,8 @@ void ToggleToolbar::OnEraseBackground(wxEraseEvent& event)
     wxDC* dc = event.GetDC();
     if (!dc || !_background.IsOk())
         return;
+    // The strip runs to the bar's right edge, one pixel over.
     const int width = GetSize().x;
-    for (int x = kToggleBackgroundStart; x <= width; ++x)
-        dc->DrawBitmap(_background, x, 0, false);
+    if (width >= kToggleBackgroundStart)
+        dc->DrawBitmap(_background.Get(width - kToggleBackgroundStart + 1), kToggleBackgroundStart, 0, false);
 }

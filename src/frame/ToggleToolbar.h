@@ -5,6 +5,8 @@
 // frame; the bar never reads a toggle back: the settings are the truth and
 // the toggles show them, set through the Set... calls.
 
+#include "platform/TiledStrip.h"
+
 #include <wx/panel.h>
 
 #include <vector>
@@ -39,5 +41,5 @@ private:
     void OnEraseBackground(wxEraseEvent& event);
 
     wxBoxSizer* _sizer = nullptr;
-    wxBitmap _background;
+    TiledStrip _background;
 };

@@ -68,11 +68,6 @@ DrillPanel::DrillPanel(wxWindow* parent)
     Stridera* app = dynamic_cast<Stridera*>(wxTheApp);
     _font = new wxFont(MakePageFont(app && app->IsChineseLocale()));
     ClearSelectionSquare();
-    {
-        wxLogNull quiet;
-        _deskTexture.LoadFile("bitmaps/Desk_Texture.jpg", wxBITMAP_TYPE_JPEG);
-        _logoBitmap.LoadFile("bitmaps/Stridera.png", wxBITMAP_TYPE_PNG);
-    }
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     CalculatePageLayout(wxSize(800, 600));
     _notesCtrl = new HighlightTextCtrl(this, wxID_ANY, wxEmptyString, wxPoint(25, 475), wxSize(480, 80),
@@ -325,8 +320,19 @@ void DrillPanel::DrawLockIcon(wxDC& dc, int u)
     dc.SetUserScale(1.0, 1.0);
 }
 
+void DrillPanel::prv_ReadImages()
+{
+    if (_imagesRead)
+        return;
+    _imagesRead = true;
+    wxLogNull quiet;
+    _deskTexture.LoadFile("bitmaps/Desk_Texture.jpg", wxBITMAP_TYPE_JPEG);
+    _logoBitmap.LoadFile("bitmaps/Stridera.png", wxBITMAP_TYPE_PNG);
+}
+
 void DrillPanel::DrawDesk(wxDC& dc, int pageWidth)
 {
+    prv_ReadImages();
     dc.SetUserScale(1.0, 1.0);
     dc.SetDeviceOrigin(0, 0);
     const wxSize surface = GetClientSize();

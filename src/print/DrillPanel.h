@@ -177,6 +177,7 @@ private:
     void OnNotesText(wxCommandEvent& event);
 
     void prv_DrawHeader(wxDC& dc, int u);
+    void prv_ReadImages();
     void prv_DrawMeasures(wxDC& dc, int u);
     void prv_DrawNotes(wxDC& dc, int u);
     wxString prv_FormatTextBoxString(wxDC& dc, const wxString& text, int width, int* lines) const;
@@ -207,8 +208,10 @@ private:
     int _pageWidth = 0;
     int _pageHeight = 0;
     wxPoint _fieldAreaOrigin;
+    // Read when a page is first drawn: the page is hidden at the start.
     wxBitmap _deskTexture;
     wxBitmap _logoBitmap;
+    bool _imagesRead = false;
     int _selectedTextBox = -1;
     int _textBoxGrabPart = 0;
     bool _lockIconHover = false;

@@ -52,6 +52,7 @@ void DrawCentredOn(wxDC& dc, const wxString& text, int x, int y, bool pdf)
 
 void DrillPanel::prv_DrawHeader(wxDC& dc, int u)
 {
+    prv_ReadImages();
     const wxPoint tl = _layout.topLeft;
     const LogoPlace logo = PlaceLogo(_logoBitmap, u, _printableWidth, tl);
     if (_logoBitmap.IsOk() && logo.width > 0)
@@ -93,6 +94,7 @@ void DrillPanel::prv_DrawHeader(wxDC& dc, int u)
 
 void DrillPanel::prv_DrawMeasures(wxDC& dc, int u)
 {
+    prv_ReadImages();
     if (u / 6 >= 1)
         _font->SetPixelSize(wxSize(0, u / 6));
     AdjustFontForPdf();

@@ -22,6 +22,8 @@
 #include <wx/menu.h>
 #include <wx/popupwin.h>
 #include <wx/utils.h>
+
+#include <cstring>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -59,10 +61,10 @@ Timeline::Timeline(PanelTimeline* panel)
 {
     // The paint covers the whole client area.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    _lightRow = ButtonImages::LoadGif("bitmaps/Timeline/LightRow.gif");
-    _darkRow = ButtonImages::LoadGif("bitmaps/Timeline/DarkRow.gif");
-    _timeRow = ButtonImages::LoadGif("bitmaps/Timeline/TimeRow.gif");
-    _mediaFade = ButtonImages::LoadGif("bitmaps/Timeline/MediaFade.gif");
+    _lightRow = ButtonImages::LoadGifImage("bitmaps/Timeline/LightRow.gif");
+    _darkRow = ButtonImages::LoadGifImage("bitmaps/Timeline/DarkRow.gif");
+    _timeRow = ButtonImages::LoadGifImage("bitmaps/Timeline/TimeRow.gif");
+    _mediaStrip = TiledStrip(ButtonImages::LoadGifImage("bitmaps/Timeline/MediaFade.gif"));
     _contextMenu = std::make_unique<wxMenu>();
     _contextMenu->Append(kSelectPerformers, _("Select Performers\tCtrl-z"),
                          _("Select the Performers Affected by this event"));
@@ -111,36 +113,22 @@ wxString Timeline::PositionText()
 void Timeline::OnSize(wxSizeEvent& event)
 {
     prv_BuildBackground(GetClientSize());
-    prv_BuildMediaStrip(GetClientSize().x);
     Refresh(false);
     event.Skip();
 }
 
 // The rows are rendered once per size: the time row, then dark and light
-// rows of 18 pixels from y 18.
+// rows of 18 pixels from y 18, on white.
 void Timeline::prv_BuildBackground(const wxSize& size)
 {
-    if (size.x <= 0 || size.y <= 0)
+    if (size.x <= 0 || size.y <= 0 || (_background.IsOk() && _background.GetSize() == size))
         return;
-    _background = wxBitmap(size);
-    wxMemoryDC dc(_background);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    TileRow(dc, _timeRow, 0, size.x);
+    wxImage background(size.x, size.y, false);
+    std::memset(background.GetData(), 255, static_cast<size_t>(size.x) * size.y * 3);
+    TiledStrip::FillRows(background, _timeRow, 0);
     for (int y = 18, row = 0; y < size.y; y += 18, ++row)
-        TileRow(dc, row % 2 == 0 ? _darkRow : _lightRow, y, size.x);
-}
-
-// The music band: the fade image at every other column.
-void Timeline::prv_BuildMediaStrip(int width)
-{
-    _mediaStrip = wxBitmap(std::max(width, 1), 8);
-    wxMemoryDC dc(_mediaStrip);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    if (_mediaFade.IsOk())
-        for (int x = 0; x < width; x += 2)
-            dc.DrawBitmap(_mediaFade, x, 0);
+        TiledStrip::FillRows(background, row % 2 == 0 ? _darkRow : _lightRow, y);
+    _background = wxBitmap(background);
 }
 
 // Paints through a buffer of the client's size, never erasing.
@@ -187,11 +175,12 @@ void Timeline::prv_DrawMusicExtent(wxDC& dc) const
 {
     if (!_mediaStrip.IsOk())
         return;
+    const wxBitmap& strip = _mediaStrip.Get(GetClientSize().x);
     const TimelineModel& model = prv_Model();
     const int x0 = model.MillisecondsToPixel(model.GetMusicStart());
     const int x1 = model.MillisecondsToPixel(model.GetMusicStart() + DrillMediaCtrl::GetInstance()->Length());
     wxDCClipper clip(dc, wxRect(x0, 7, x1 - x0, 8));
-    dc.DrawBitmap(_mediaStrip, 0, 7);
+    dc.DrawBitmap(strip, 0, 7);
 }
 
 void Timeline::prv_DrawTimeRuler(wxDC& dc) const

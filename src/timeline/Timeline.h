@@ -5,7 +5,10 @@
 // TimelineInput; the strip does the window's part (capture, focus, the
 // position popup, repaints and the set properties tool).
 
+#include "platform/TiledStrip.h"
+
 #include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
 
@@ -79,7 +82,6 @@ private:
     void prv_PressFocusRow(const wxPoint& point);
     void prv_DeleteSelectedEvents();
     void prv_BuildBackground(const wxSize& size);
-    void prv_BuildMediaStrip(int width);
     void prv_DrawMusicExtent(wxDC& dc) const;
     void prv_DrawFocusRows(wxDC& dc, int set, int subset, int x, int nextX) const;
     void prv_DrawPerformanceEvents(wxDC& dc) const;
@@ -91,12 +93,12 @@ private:
     TimelineModel& prv_Model() const;
 
     PanelTimeline* _panel;
-    wxBitmap _lightRow;
-    wxBitmap _darkRow;
-    wxBitmap _timeRow;
-    wxBitmap _mediaFade;
+    wxImage _lightRow;
+    wxImage _darkRow;
+    wxImage _timeRow;
+    // The music band, made when first drawn at a width.
+    mutable TiledStrip _mediaStrip;
     wxBitmap _background;
-    wxBitmap _mediaStrip;
     std::unique_ptr<wxMenu> _contextMenu;
     wxPopupWindow* _positionPopup = nullptr;
     wxStaticText* _positionText = nullptr;

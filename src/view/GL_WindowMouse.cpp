@@ -121,7 +121,9 @@ void GL_Window::prv_OnMouseEvent(wxMouseEvent& event)
 
 void GL_Window::prv_OnMouseLeave(wxMouseEvent& event)
 {
-    display();
+    // With the next paint: a window opening over the view (the wizard at
+    // the start) takes the mouse from it while the view is still drawing.
+    Refresh(false);
     event.Skip();
 }
 

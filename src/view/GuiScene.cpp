@@ -89,7 +89,7 @@ void Gui::Initialize()
 {
     _canvas.SetHooks({[this] { CreateGrid(); }, [this] { CreateField(); }, [this] { CreateSkyboxTextures(); },
                       [this](const wxString& path) { return LoadFloorTexture(path); }});
-    prv_MakeFonts();
+    // The fonts of the printed canvas are made when it is first drawn.
     // The field surface and the model renderer switch texture units through these.
     GlMultitexture::Load();
     // The lists exist before the canvas defaults rebuild them.

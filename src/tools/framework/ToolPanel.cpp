@@ -12,6 +12,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cstring>
 
 wxBitmap ToolPanel::s_background;
 wxBitmap ToolPanel::s_dropShadow;
@@ -89,11 +90,10 @@ void ToolPanel::prv_BuildSharedBitmaps()
         for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
             height = std::max(height, wxDisplay(i).GetGeometry().height);
         wxImage tile(kWidth, height);
-        tile.Clear();
-        const int width = std::min(kWidth, fade.GetWidth());
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                tile.SetRGB(x, y, fade.GetRed(x, 0), fade.GetGreen(x, 0), fade.GetBlue(x, 0));
+        const size_t rowBytes = static_cast<size_t>(kWidth) * 3;
+        std::memcpy(tile.GetData(), fade.GetData(), static_cast<size_t>(std::min(kWidth, fade.GetWidth())) * 3);
+        for (int y = 1; y < height; ++y)
+            std::memcpy(tile.GetData() + y * rowBytes, tile.GetData(), rowBytes);
         s_background = wxBitmap(tile);
     }
     wxImage shadow;
