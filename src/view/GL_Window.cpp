@@ -197,6 +197,7 @@ bool GL_Window::DrawFrame()
     glDisable(GL_DEPTH_TEST);
     if (_camera->GetMode() != Camera::kModePerspectiveFast)
     {
+        GetGui()->PrepareFieldFrame();
         GetGui()->DrawSkybox(GL_RENDER);
         GetGui()->DrawField();
     }

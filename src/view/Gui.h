@@ -8,6 +8,7 @@
 #include "models/ModelControl.h"
 #include "view/Camera.h"
 #include "view/CanvasModel.h"
+#include "view/FieldBake.h"
 #include "view/SceneTextures.h"
 
 #include <wx/bitmap.h>
@@ -267,9 +268,16 @@ public:
     // surface in one pass, the grid and the football markings).
     void CreateGrid();
     void CreateField();
-    // The field list, its textures made at the size the camera shows them,
-    // and the bull pen.
+    // Before anything of a frame is drawn, with the view's matrices set:
+    // where the view shows the field flat and opaque, keeps its picture for
+    // the frames to come once the view held still (see FieldBake).
+    void PrepareFieldFrame();
+    // The field (its kept picture where that is the field shown, else its
+    // list with the textures made at the size the camera shows them), and
+    // the bull pen.
     void DrawField();
+    // The field's kept picture, for checks.
+    const FieldBake& GetFieldBake() const { return _fieldBake; }
     void DrawGrid();
     // A row of character markers centred on the current origin.
     void DrawGLChars(const wxString& text);
@@ -445,6 +453,10 @@ private:
     unsigned int _hashList = 0;
     unsigned int _gridList = 0;
     unsigned int _fieldList = 0;
+    // Counts the field list's and the grid list's rebuilds: the field's
+    // kept picture is that of one generation.
+    unsigned _fieldGeneration = 0;
+    FieldBake _fieldBake;
     unsigned int _floorTexture = 0;
     SceneTextures _textures;
     unsigned int _highlighterLists[3] = {};
@@ -488,6 +500,10 @@ private:
     // whether it covers what lies under it (its colour fully opaque).
     VECTOR2 _fieldHalf;
     bool _fieldOpaque = false;
+    // Where the field's surface lies in the window, when the view shows it
+    // upright; false otherwise or without a field list.
+    bool prv_FieldPlacement(FieldBake::Placement& field) const;
+    void prv_CallFieldList();
     void prv_DrawGroundFace() const;
     void prv_DrawFlatBackdrop();
     bool prv_OpaqueFieldOnScreen(int (&rect)[4]) const;

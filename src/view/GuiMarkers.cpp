@@ -162,12 +162,9 @@ void Gui::DrawDiamondHighlighter()
     glEnable(GL_DEPTH_TEST);
 }
 
-// The window rectangle (x, y, width, height) that the field surface drawn
-// next covers opaque, where the view looks straight down on it; false when
-// it covers none of the window.
-bool Gui::prv_OpaqueFieldOnScreen(int (&rect)[4]) const
+bool Gui::prv_FieldPlacement(FieldBake::Placement& field) const
 {
-    if (!_fieldOpaque || _fieldList == 0)
+    if (_fieldList == 0)
         return false;
     GLdouble model[16];
     GLdouble projection[16];
@@ -191,6 +188,23 @@ bool Gui::prv_OpaqueFieldOnScreen(int (&rect)[4]) const
     if (std::fabs(xs[0] - xs[2]) > kSlack || std::fabs(xs[1] - xs[3]) > kSlack || std::fabs(ys[0] - ys[1]) > kSlack ||
         std::fabs(ys[2] - ys[3]) > kSlack)
         return false;
+    field.x[0] = xs[0];
+    field.x[1] = xs[1];
+    field.y[0] = ys[0];
+    field.y[1] = ys[2];
+    return true;
+}
+
+// The window rectangle (x, y, width, height) that the field surface drawn
+// next covers opaque, where the view looks straight down on it; false when
+// it covers none of the window.
+bool Gui::prv_OpaqueFieldOnScreen(int (&rect)[4]) const
+{
+    FieldBake::Placement field;
+    if (!_fieldOpaque || !prv_FieldPlacement(field))
+        return false;
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
     // Pixels whose centres lie a pixel inside its edges, within the window.
     const auto inner = [](double a, double b, int low, int high, int& from, int& to) {
         from = std::max(low, static_cast<int>(std::ceil(std::min(a, b))) + 1);
@@ -198,8 +212,8 @@ bool Gui::prv_OpaqueFieldOnScreen(int (&rect)[4]) const
         return to > from;
     };
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    if (!inner(xs[0], xs[1], viewport[0], viewport[0] + viewport[2], x0, x1) ||
-        !inner(ys[0], ys[2], viewport[1], viewport[1] + viewport[3], y0, y1))
+    if (!inner(field.x[0], field.x[1], viewport[0], viewport[0] + viewport[2], x0, x1) ||
+        !inner(field.y[0], field.y[1], viewport[1], viewport[1] + viewport[3], y0, y1))
         return false;
     rect[0] = x0;
     rect[1] = y0;

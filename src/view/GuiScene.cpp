@@ -118,6 +118,7 @@ void Gui::prv_FreeGlNames()
             *list = 0;
         }
     _textures.Release();
+    _fieldBake.Release();
     if (_floorTexture != 0)
         glDeleteTextures(1, &_floorTexture);
 }
@@ -151,6 +152,8 @@ void Gui::Reset()
 
 void Gui::ClearFloorTexture()
 {
+    // The field's kept picture may show the image.
+    ++_fieldGeneration;
     _canvas.SetTexturePath(wxString());
     if (_floorTexture != 0)
     {
@@ -164,6 +167,7 @@ void Gui::prv_UploadFloorTexture()
 {
     if (!_glReady || !_floorImage.IsOk())
         return;
+    ++_fieldGeneration;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glGenTextures(1, &_floorTexture);
     wxLogDebug("glGenTextures %d", _floorTexture);
@@ -198,6 +202,7 @@ void Gui::CreateGrid()
         return;
     }
     wxLogStatus("Gui::CreateGrid: _gridList is valid.");
+    ++_fieldGeneration;
     const CanvasColourSet& colours = _canvas.GetColoursForTexture(CurrentDisplay()->GetCanvasTexture());
     const float scale = _canvas.GetCanvasScale();
     const VECTOR2 half = _canvas.GetCanvasSize();
@@ -286,6 +291,7 @@ void Gui::CreateField()
 {
     if (!_glReady)
         return;
+    ++_fieldGeneration;
     _fieldOpaque = false;
     const int code = CurrentDisplay()->GetCanvasTexture();
     if (code != kGrassCode && code != kPaperCode)
@@ -447,18 +453,31 @@ Gui::FieldTextureNames Gui::prv_FieldTextureNames(bool textures)
     return names;
 }
 
+void Gui::PrepareFieldFrame()
+{
+    FieldBake::Placement field;
+    if (_fieldOpaque && prv_FieldPlacement(field))
+        _fieldBake.Prepare(field, _fieldGeneration, [this] { prv_CallFieldList(); });
+}
+
 void Gui::DrawField()
 {
-    if (_fieldList != 0)
-    {
-        // A closer view than the textures were made for makes them again,
-        // larger, under the names the list binds.
-        const int code = CurrentDisplay()->GetCanvasTexture();
-        if (code == kGrassCode || code == kPaperCode)
-            prv_FieldTextureNames(CurrentDisplay()->GetShowCanvasTextures());
-        glCallList(_fieldList);
-    }
+    FieldBake::Placement field;
+    if (_fieldOpaque && prv_FieldPlacement(field) && _fieldBake.Covers(field, _fieldGeneration))
+        _fieldBake.Draw(field, [this] { prv_CallFieldList(); });
+    else if (_fieldList != 0)
+        prv_CallFieldList();
     _bullPen->Draw(GL_RENDER);
+}
+
+void Gui::prv_CallFieldList()
+{
+    // A closer view than the textures were made for makes them again,
+    // larger, under the names the list binds.
+    const int code = CurrentDisplay()->GetCanvasTexture();
+    if (code == kGrassCode || code == kPaperCode)
+        prv_FieldTextureNames(CurrentDisplay()->GetShowCanvasTextures());
+    glCallList(_fieldList);
 }
 
 void Gui::DrawGrid()

@@ -12,6 +12,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
+#include "view/BullPen.h"
 #include "view/Camera.h"
 #include "performers/PerformerMarker.h"
 #include "view/Gui.h"
@@ -266,6 +267,77 @@ TEST_F(GuiSceneTest, TheGroundFaceUnderTheFieldIsNeverSeen)
             const std::vector<GLubyte> overRed = frameOver(1.0f, 0.0f);
             EXPECT_EQ(overRed, frameOver(0.0f, 1.0f)) << "textures " << textures << ", focus x " << focus.x;
         }
+}
+
+// Once the view held still for a frame, the field is put on screen from
+// its kept picture; every frame is still the one the field's lists draw:
+// the whole field small, a corner with the grid past the field's edges (the
+// picture made in several tiles of the window), the same after a pan by
+// whole pixels, another zoom, and after the canvas changed.
+TEST_F(GuiSceneTest, TheFieldKeptAsAPictureIsTheFieldItsListsDraw)
+{
+    Display().SetShowGrid(true);
+    Display().SetShowCanvasTextures(true);
+    const auto readBack = [] {
+        glFinish();
+        std::vector<GLubyte> pixels(64 * 64 * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    const auto frame = [&] {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gui->PrepareFieldFrame();
+        gui->DrawSkybox(GL_RENDER);
+        gui->DrawField();
+        return readBack();
+    };
+    const auto drawnByTheLists = [&] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gui->DrawSkybox(GL_RENDER);
+        glCallList(gui->GetFieldList());
+        gui->GetBullPen()->Draw(GL_RENDER);
+        return readBack();
+    };
+    // Channels further apart than the rounding of texture filtering.
+    const auto differing = [](const std::vector<GLubyte>& a, const std::vector<GLubyte>& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            count += std::abs(a[i] - b[i]) > 2;
+        return count;
+    };
+    struct View
+    {
+        float zoom;
+        VECTOR3 focus;
+    };
+    const View views[] = {
+        {40.0f / 64.0f, VECTOR3(0.0f, 0.0f, 0.0f)},
+        {0.25f, VECTOR3(17.0f, 7.0f, 0.0f)},
+        {0.25f, VECTOR3(17.0f + 3.0f * 0.25f, 7.0f - 5.0f * 0.25f, 0.0f)},
+        {0.3f, VECTOR3(-2.0f, 1.0f, 0.0f)},
+    };
+    for (const View& view : views)
+    {
+        camera.SetOrthoZoom(view.zoom);
+        gui->GetCamera()->SetOrthoZoom(view.zoom);
+        camera.MoveFocusTo(view.focus);
+        const std::vector<GLubyte> want = drawnByTheLists();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(differing(frame(), want), 0) << "zoom " << view.zoom << ", focus x " << view.focus.x << ", frame "
+                                                   << i;
+        EXPECT_NE(gui->GetFieldBake().GetTexture(), 0u) << "zoom " << view.zoom;
+    }
+
+    const std::vector<GLubyte> before = frame();
+    gui->SetColour(Gui::kColourYardLine, wxColour(255, 0, 0));
+    const std::vector<GLubyte> want = drawnByTheLists();
+    EXPECT_GT(differing(want, before), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(differing(frame(), want), 0) << "frame " << i << " after the change";
 }
 
 TEST_F(GuiSceneTest, ResetKeepsTexturesAndFreesTheListsItReplaces)

@@ -1,0 +1,86 @@
+#pragma once
+// The field as a flat view shows it, kept as a picture: where the field
+// lies upright on screen and opaque, its surface with the grid, the marks
+// and the numbers drawn over it are drawn once into a texture, window pixel
+// for texel, and every later frame puts that texture on screen as one quad
+// (one texel read per pixel instead of the grain, the mottling, the clouds
+// and every line blended over them). What the field's drawing shows beyond
+// its surface (the grid past the field's edges) is still drawn as before,
+// scissored to the window around the field's pixels.
+//
+// The picture depends on the field's drawing (a generation the scene counts
+// on) and on the field's size on screen and where its edges fall within
+// pixels; a pan by whole pixels keeps it. It is made only once the view has
+// held still for a frame, so a view that zooms frame after frame (a camera
+// fitting itself to playback) is drawn as before instead of being drawn
+// twice per frame.
+
+#include <functional>
+
+class FieldBake
+{
+public:
+    // The field's edges in window coordinates: x of its -x and +x edges, y
+    // of its -y and +y edges (reversed in a turned view).
+    struct Placement
+    {
+        double x[2] = {0.0, 0.0};
+        double y[2] = {0.0, 0.0};
+    };
+    // Window pixels, from a corner.
+    struct Pixels
+    {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
+    FieldBake() = default;
+    FieldBake(const FieldBake&) = delete;
+    FieldBake& operator=(const FieldBake&) = delete;
+
+    // The pixels whose centres lie on the field.
+    static Pixels PixelsOf(const Placement& field);
+    // The window rectangles of the viewport around those pixels: below,
+    // above, left and right of them; empty ones left out.
+    static int StripsAround(const Pixels& field, const int (&viewport)[4], Pixels (&strips)[4]);
+
+    // Before anything of a frame is drawn, with its matrices and viewport
+    // set: notes the view and, when it held still since the last frame and
+    // the picture is not that of the field shown, draws the field into the
+    // window tile by tile (`drawField` draws it as a frame would) and keeps
+    // the pixels. Needs the context the texture is made in.
+    void Prepare(const Placement& field, unsigned generation, const std::function<void()>& drawField);
+    // True when the picture kept is that of the field in that place.
+    bool Covers(const Placement& field, unsigned generation) const;
+    // Puts the picture on the field's pixels and draws the field, with
+    // `drawField`, only around them.
+    void Draw(const Placement& field, const std::function<void()>& drawField) const;
+    // Forgets the picture and its texture (in the context that made it).
+    void Release();
+    // The texture the picture is kept in; 0 while there is none.
+    unsigned int GetTexture() const { return _texture; }
+
+    // The largest picture kept: its side in texels, and its texels as a
+    // share of the window's pixels (a closer view is drawn as before).
+    static constexpr int kMaxSide = 4096;
+    static constexpr int kMaxWindowShare = 3;
+
+private:
+    // What the picture shows: the field's size on screen (signed, so a
+    // turned view differs), where its corner falls within a pixel, and the
+    // field drawing's generation.
+    struct Key
+    {
+        double width = 0.0, height = 0.0, phaseX = 0.0, phaseY = 0.0;
+        unsigned generation = 0;
+        bool valid = false;
+        bool operator==(const Key& other) const;
+    };
+    static Key prv_KeyOf(const Placement& field, unsigned generation);
+    bool prv_Fits(const Pixels& pixels, const int (&viewport)[4]) const;
+    void prv_Bake(const Pixels& pixels, const int (&viewport)[4], const std::function<void()>& drawField);
+
+    Key _seen;
+    Key _baked;
+    unsigned int _texture = 0;
+    int _textureWidth = 0, _textureHeight = 0;
+};
