@@ -121,7 +121,10 @@ void GL_Window::prv_OnMouseEvent(wxMouseEvent& event)
 
 void GL_Window::prv_OnMouseLeave(wxMouseEvent& event)
 {
-    display();
+    // Drawn with the next paint: a busy cursor over a command (an open, a
+    // save) makes the pointer leave, and a frame drawn at once was drawn
+    // again by the command's own redraw.
+    Refresh(false);
     event.Skip();
 }
 
