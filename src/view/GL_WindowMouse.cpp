@@ -121,10 +121,14 @@ void GL_Window::prv_OnMouseEvent(wxMouseEvent& event)
 
 void GL_Window::prv_OnMouseLeave(wxMouseEvent& event)
 {
-    // Drawn with the next paint: a busy cursor over a command (an open, a
-    // save) makes the pointer leave, and a frame drawn at once was drawn
-    // again by the command's own redraw.
-    Refresh(false);
+    // Drawn again only when the pointer was over the view: a busy cursor
+    // over a command (an open, a save) makes the pointer leave again, and
+    // the frame drawn then was drawn again by the command's own redraw.
+    if (_pointerInside)
+    {
+        _pointerInside = false;
+        display();
+    }
     event.Skip();
 }
 
@@ -369,6 +373,7 @@ bool GL_Window::prv_HoverDispatch(int count, const unsigned int* buffer, std::si
 
 void GL_Window::prv_OnMotion(wxMouseEvent& event)
 {
+    _pointerInside = true;
     if (event.RightIsDown())
     {
         const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
