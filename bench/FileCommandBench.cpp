@@ -28,7 +28,11 @@
 //
 // Fixtures: the large production (400 performers, 60 sets, 2,478 counts) and
 // one shaped like the biggest real show (190 performers, 38 sets, 1,154
-// counts). Run under a display (xvfb-run).
+// counts). Run under a display (xvfb-run). Every case first makes the build
+// folder its working folder (the program reads its models and images from
+// there), or stops: without them the performers would get no figures and the
+// field no markers.
+#include "BenchResources.h"
 #include "DrillFloor.h"
 #include "PackageFloor.h"
 #include "PairedFloor.h"
@@ -213,6 +217,7 @@ bool ShowsSets(const ProductionShape& shape)
 
 void OpenDrill(benchmark::State& state, ProductionShape shape)
 {
+    benchsupport::UseResourceFolder();
     const benchsupport::Drill& drill = benchsupport::DrillOf(shape);
     srd::misc::WriteFileAtomically(drill.path, drill.bytes);
     Frame();
@@ -223,6 +228,7 @@ void OpenDrill(benchmark::State& state, ProductionShape shape)
 
 void OpenPackage(benchmark::State& state, ProductionShape shape)
 {
+    benchsupport::UseResourceFolder();
     const benchsupport::Package& package = benchsupport::PackageOf(shape);
     benchsupport::ParseFloor floor(package);
     Frame();
@@ -233,6 +239,7 @@ void OpenPackage(benchmark::State& state, ProductionShape shape)
 
 void SaveDrill(benchmark::State& state, ProductionShape shape)
 {
+    benchsupport::UseResourceFolder();
     const benchsupport::Drill& drill = benchsupport::DrillOf(shape);
     srd::misc::WriteFileAtomically(drill.path, drill.bytes);
     Frame();
@@ -264,6 +271,7 @@ double ResidentBytes()
 
 void ShowMemory(benchmark::State& state)
 {
+    benchsupport::UseResourceFolder();
     Frame();
     DrawPending(std::chrono::steady_clock::now());
     const double idle = ResidentBytes();

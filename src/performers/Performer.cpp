@@ -95,7 +95,6 @@ unsigned char Channel(double value)
 Performer::Performer() : _gui(GetGui()), _eventState(new EventState()), _nextEventState(new EventState())
 {
     _setData.reserve(32);
-    _modelInstance = _gui->NewModelSetInstance(_model);
     prv_RebuildMarkerBitmap();
 }
 
@@ -181,20 +180,46 @@ void Performer::SetModel(const wxString& name)
 {
     if (name == _model)
         return;
-    // The performer releases its own model instance: it may not be in the
-    // performer list yet (while it is read), and the instance must not leak.
-    if (ModelGroup* group = _gui->GetModelGroup(_model))
-    {
-        group->DeleteModelSetInstance(_modelInstance);
-        PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_model, _modelInstance);
-    }
-    SetModelInstance(name);
+    // The performer releases its own figure: it may not be in the performer
+    // list yet (while it is read), and the model set must not leak.
+    ReleaseModelInstance();
+    _model = name;
 }
 
-void Performer::SetModelInstance(const wxString& name)
+int Performer::GetModelInstance()
 {
-    _modelInstance = _gui->NewModelSetInstance(name);
-    _model = name;
+    if (!_modelInstanceBuilt)
+        prv_BuildModelInstance();
+    return _modelInstance;
+}
+
+void Performer::prv_BuildModelInstance()
+{
+    _modelInstanceBuilt = true;
+    _modelInstance = _gui->NewModelSetInstance(_model);
+    ModelGroup* group = _modelInstance < 0 ? nullptr : _gui->GetModelGroup(_model);
+    if (!group)
+        return;
+    // What the uniform's default and the moves to counts would have left on
+    // a figure built with the performer: the uniform of the moment, else the
+    // base uniform, and the pose of the moment.
+    const std::string& uniform = _eventState->GetUniformChange().uniform;
+    if (uniform.empty())
+        group->SetUniformByName(_modelInstance, _baseUniform);
+    else
+        group->SetUniformByName(_modelInstance, uniform);
+    prv_PoseFigure(_eventState->GetInstrumentPose(), false);
+}
+
+void Performer::ReleaseModelInstance()
+{
+    const int instance = _modelInstance;
+    _modelInstance = -1;
+    _modelInstanceBuilt = false;
+    if (instance < 0 || !_gui->HasModelGroup(_model))
+        return;
+    _gui->GetModelGroup(_model)->DeleteModelSetInstance(instance);
+    PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_model, instance);
 }
 
 void Performer::SetMarker(const wxString& name)
@@ -1446,6 +1471,10 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
         prv_ApplyUpTo(nextCounts, nextCount, *_nextEventState);
     }
 
+    // Without a figure yet there is nothing to pose: the figure takes the
+    // pose and uniform of the moment it is built.
+    if (_modelInstance < 0)
+        return;
     _gui->SetCurrentModel(_model, _modelInstance);
     ModelGroup* group = _gui->GetModelGroup(_model);
     if (!group)
@@ -1453,10 +1482,7 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
     CEInstrumentPose& pose = _eventState->GetInstrumentPose();
     if (pose != previousPose || IsSallyModel())
     {
-        if (pose.poseType != PoseType::other3)
-            _gui->SetAnimationUpper(pose.poseType, 0.0f);
-        else if (playback || pose.GetPropagate())
-            _gui->SetAnimationUpperByName(pose.animationName, 0.0f);
+        prv_PoseFigure(pose, playback);
         // A pose that does not propagate plays once.
         if (!pose.GetPropagate())
             _eventState->ApplyEvent(previousPose);
@@ -1464,6 +1490,15 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
     const CEUniformChange& uniform = _eventState->GetUniformChange();
     if (uniform != previousUniform)
         group->SetUniformByName(_modelInstance, Text(uniform.uniform));
+}
+
+void Performer::prv_PoseFigure(const CEInstrumentPose& pose, bool playback)
+{
+    _gui->SetCurrentModel(_model, _modelInstance);
+    if (pose.poseType != PoseType::other3)
+        _gui->SetAnimationUpper(pose.poseType, 0.0f);
+    else if (playback || pose.GetPropagate())
+        _gui->SetAnimationUpperByName(pose.animationName, 0.0f);
 }
 
 void Performer::prv_PlaceAt(VECTOR3 point)
@@ -1891,7 +1926,8 @@ void Performer::SetDefaultEventValue(int type)
             prv_ApplyToStartStates(1, 0, *event);
     }
     first->SetStartEvent(*event);
-    if (type == CountEventType::uniformChange)
+    // A figure not built yet wears the base uniform when it is.
+    if (type == CountEventType::uniformChange && _modelInstance >= 0)
         if (ModelGroup* group = _gui->GetModelGroup(_model))
             group->SetUniformByName(_modelInstance, _baseUniform);
 }

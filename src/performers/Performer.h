@@ -29,6 +29,7 @@
 #include <vector>
 
 class Bezier;
+class CEInstrumentPose;
 class CountControl;
 class CountEvent;
 class DrillTime;
@@ -81,11 +82,24 @@ public:
     // Whether the model is the guard model, "Sally" (asked on every playback
     // tick: compared without converting the name each time).
     bool IsSallyModel() const;
+    // A new kind gives the figure built for the old one back; the next
+    // figure is of the new kind.
     void SetModel(const wxString& name);
-    void SetModelInstance(const wxString& name);
-    int GetModelInstance() const { return _modelInstance; }
+    // The performer's figure: its model set in its kind's group, built the
+    // first time it is asked for (drawing in a 3D style asks), wearing the
+    // performer's uniform and pose at that moment; -1 when the kind has no
+    // models. A performer never drawn as a figure has none.
+    int GetModelInstance();
+    // The figure's model set when one was built, else -1; builds none.
+    int GetBuiltModelInstance() const { return _modelInstance; }
+    // Gives the figure's model set back to its kind (the later ones of the
+    // kind move down); the next ask builds a new one.
+    void ReleaseModelInstance();
     // After `deleted` earlier instances of the model were deleted.
     void LowerModelInstance(int deleted = 1) { _modelInstance -= deleted; }
+    // Whether a drawing now shows the performer's figure: a 3D style and no
+    // prop carried.
+    bool DrawsFigure() const { return !_hasProp && ViewShowsPose(); }
     const std::string& GetTag() const { return _tag; }
     void SetTag(const std::string& tag) { _tag = tag; }
     const wxString& GetDisplayName() const { return _displayName; }
@@ -358,6 +372,9 @@ private:
     void prv_NextMoment(int set, int count, int& nextSet, int& nextCount) const;
     void prv_ReadBodyAngles(int set, int count);
     void prv_DrawStyle(int style, float upper, float lower, bool crabMoving);
+    void prv_BuildModelInstance();
+    // Gives the current figure the pose, as a move to a count does.
+    void prv_PoseFigure(const CEInstrumentPose& pose, bool playback);
     void prv_ApplyUpTo(const CountControl& counts, int count, EventState& state) const;
     // Asks the cache ahead for the motion of set `next` and the record of
     // set `later`, further along the walk.
@@ -371,6 +388,8 @@ private:
     wxString _baseUniform = wxS("Stridera");
     ModelName _model{wxS("James")};
     int _modelInstance = -1;
+    // Whether the figure was asked for (and built, or failed to be).
+    bool _modelInstanceBuilt = false;
     std::string _tag;
     wxString _displayName;
     wxString _chair = wxS("1st");

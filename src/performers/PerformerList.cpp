@@ -170,8 +170,8 @@ void PerformerListSingleton::prv_ReleaseModels(PerformerListSingleton* survivor)
     // performers each time: both grew with the square of the production).
     std::map<wxString, std::vector<int>> released;
     for (const auto& performer : _performers)
-        if (performer)
-            released[performer->GetModel()].push_back(performer->GetModelInstance());
+        if (performer && performer->GetBuiltModelInstance() >= 0)
+            released[performer->GetModel()].push_back(performer->GetBuiltModelInstance());
     for (auto entry = released.begin(); entry != released.end();)
     {
         ModelGroup* group = GetGui()->GetModelGroup(entry->first);
@@ -197,7 +197,10 @@ void PerformerListSingleton::prv_ReleaseModels(PerformerListSingleton* survivor)
         if (entry == released.end())
             continue;
         const std::vector<int>& gone = entry->second;
-        const auto below = std::lower_bound(gone.begin(), gone.end(), performer->GetModelInstance());
+        const int instance = performer->GetBuiltModelInstance();
+        if (instance < 0)
+            continue;
+        const auto below = std::lower_bound(gone.begin(), gone.end(), instance);
         performer->LowerModelInstance(static_cast<int>(below - gone.begin()));
     }
 }
@@ -353,19 +356,13 @@ void PerformerListSingleton::DeleteCallyModel(const wxString& name)
         wxLogError("PLS::DeleteCallyModel performer doesn't exist: '%s'", name);
         return;
     }
-    const wxString model = performer->GetModel();
-    const int instance = performer->GetModelInstance();
-    if (ModelGroup* group = GetGui()->GetModelGroup(model))
-    {
-        group->DeleteModelSetInstance(instance);
-        LowerModelInstancesAbove(model, instance);
-    }
+    performer->ReleaseModelInstance();
 }
 
 void PerformerListSingleton::LowerModelInstancesAbove(const wxString& model, int deleted)
 {
     for (const auto& performer : _performers)
-        if (performer->GetModel() == model && performer->GetModelInstance() > deleted)
+        if (performer->GetModel() == model && performer->GetBuiltModelInstance() > deleted)
             performer->LowerModelInstance();
 }
 

@@ -132,7 +132,7 @@ void PerformerListSingleton::StopPlayback()
     for (const auto& performer : _performers)
     {
         performer->SetCurrentSetAndCount(set, count, false);
-        if (!performer->HasProp())
+        if (!performer->HasProp() && performer->GetBuiltModelInstance() >= 0)
         {
             // The next blend is sent again, from standing.
             performer->SetLastMotionType(0);
@@ -259,6 +259,9 @@ void PerformerListSingleton::update(long long now)
 
 void PerformerListSingleton::prv_AnimateModel(Performer& performer, int set, int subset, bool started, float seconds)
 {
+    // A figure not built yet is built standing when first drawn.
+    if (performer.GetBuiltModelInstance() < 0 && !performer.DrawsFigure())
+        return;
     Gui* gui = GetGui();
     gui->SetCurrentModel(performer.GetModelName(), performer.GetModelInstance());
     if (started)

@@ -164,8 +164,14 @@ void Performer::UpdateAnimation(float setFraction, float countFraction)
     const int set = setList.GetCurrentSet(&subset);
     const int count = setList.GetCurrentCount();
     UpdateWalkState(set, count, setFraction, prv_IsHolding(set, count));
-    _gui->SetModelEquipment(_model, _modelInstance, _eventState->GetEquipmentChange().equipment);
-    _gui->SetModelEquipmentTexture(_model, _modelInstance, _eventState->GetEquipmentTexture().name);
+    // The markers of the top view show no figure: it is dressed (and built)
+    // only for a drawing that shows it.
+    if (DrawsFigure())
+    {
+        const int instance = GetModelInstance();
+        _gui->SetModelEquipment(_model, instance, _eventState->GetEquipmentChange().equipment);
+        _gui->SetModelEquipmentTexture(_model, instance, _eventState->GetEquipmentTexture().name);
+    }
     DrawModel(kModelRenderPass, set, subset, count, countFraction);
 }
 
@@ -205,7 +211,7 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
         prv_DrawStyle(style, _upperBodyAngle, _lowerBodyAngle, false);
         return;
     }
-    _gui->SetCurrentModel(_model, _modelInstance);
+    _gui->SetCurrentModel(_model, GetModelInstance());
 
     DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
     auto length = [this](int s, int c) {
@@ -317,7 +323,7 @@ void Performer::Draw(unsigned int renderMode, int set, int subset)
     // The 2D marker shows no pose: the model is posed only for the 3D
     // styles (each 3D draw poses it afresh, and playback poses it through
     // UpdateAnimation).
-    if (!_hasProp && ViewShowsPose())
+    if (DrawsFigure())
     {
         PerformerSetData* data = prv_Data(_currentSet);
         if (!data)
@@ -328,8 +334,9 @@ void Performer::Draw(unsigned int renderMode, int set, int subset)
         const int counts = data->GetMotionControl()->GetTotalCounts();
         const float fraction = counts > 0 ? static_cast<float>(count) / static_cast<float>(counts) : 0.0f;
         UpdateWalkState(_currentSet, count, fraction, prv_IsHolding(_currentSet, count));
-        _gui->SetModelEquipment(_model, _modelInstance, _eventState->GetEquipmentChange().equipment);
-        _gui->SetModelEquipmentTexture(_model, _modelInstance, _eventState->GetEquipmentTexture().name);
+        const int instance = GetModelInstance();
+        _gui->SetModelEquipment(_model, instance, _eventState->GetEquipmentChange().equipment);
+        _gui->SetModelEquipmentTexture(_model, instance, _eventState->GetEquipmentTexture().name);
         _gui->SetAnimationLower(_eventState->GetAnimation().animationName, 0.0f);
         _gui->UpdateAnimation(0.0, ModelGroup::kBothParts);
     }

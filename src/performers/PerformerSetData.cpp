@@ -4,6 +4,7 @@
 
 #include "core/Archives.h"
 #include "core/CollectionWriter.h"
+#include "core/FixedBlockPool.h"
 #include "motion/CEEquipmentTexture.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/CEAngleUpperBody.h"
@@ -26,6 +27,30 @@
 #include <stdexcept>
 
 PerformerSetData* PerformerSetData::s_loading = nullptr;
+
+namespace
+{
+FixedBlockPool& SetDataPool()
+{
+    // Never destroyed: set data freed as the program ends gives its block
+    // back after every static is gone.
+    static FixedBlockPool* const pool = new FixedBlockPool(sizeof(PerformerSetData));
+    return *pool;
+}
+} // namespace
+
+void* PerformerSetData::operator new(std::size_t size)
+{
+    return size == sizeof(PerformerSetData) ? SetDataPool().Allocate() : ::operator new(size);
+}
+
+void PerformerSetData::operator delete(void* block, std::size_t size) noexcept
+{
+    if (size == sizeof(PerformerSetData))
+        SetDataPool().Release(block);
+    else
+        ::operator delete(block);
+}
 
 PerformerSetData::PerformerSetData(SetListQuery* setListQuery)
     : _subsetDataList(1), _setListQuery(setListQuery)

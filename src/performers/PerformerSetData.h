@@ -14,6 +14,7 @@
 #include <rapidjson/document.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     PerformerSetData(SetListQuery* setListQuery, MotionControl::NoMoves);
     PerformerSetData(const PerformerSetData&) = delete;
     ~PerformerSetData();
+    // From a pool of their own: a production holds one for every performer
+    // and set, made as it is read and freed together when the next opens.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
     // Copies the start state and the subset records; not the start position
     // or the motion.
     PerformerSetData& operator=(const PerformerSetData& other);

@@ -89,9 +89,9 @@ void UANewPerformers::prv_Restore()
         {
             if (InProduction(performer))
                 continue;
+            // The figure went with the performer; a new one is built when
+            // it is drawn.
             list.AppendPerformer(performer);
-            // The figure went with the performer: a new one of its kind.
-            performer->SetModelInstance(performer->GetModel());
             section.Add(performer);
         }
         if (pen && !section.IsEmpty())

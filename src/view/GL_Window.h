@@ -144,6 +144,9 @@ private:
     std::unique_ptr<GLBitmapFont> _font;
     std::unique_ptr<wxMenu> _editMenu;
     int _hitType = kHitNone;
+    // Whether the pointer moved over the view since it last left it: what
+    // it hovered is drawn until it leaves.
+    bool _pointerInside = false;
     int _hoverType = kHitNone;
     // The button whose press began the gesture; only its release goes on to
     // the tool and the performers.

@@ -121,9 +121,16 @@ void GL_Window::prv_OnMouseEvent(wxMouseEvent& event)
 
 void GL_Window::prv_OnMouseLeave(wxMouseEvent& event)
 {
-    // With the next paint: a window opening over the view (the wizard at
-    // the start) takes the mouse from it while the view is still drawing.
-    Refresh(false);
+    // Drawn again only when the pointer was over the view (a busy cursor
+    // over a command, an open or a save, makes the pointer leave again, and
+    // the command draws the frame itself), and with the next paint: a window
+    // opening over the view (the wizard at the start) takes the mouse from it
+    // while the view is still drawing.
+    if (_pointerInside)
+    {
+        _pointerInside = false;
+        Refresh(false);
+    }
     event.Skip();
 }
 
@@ -368,6 +375,7 @@ bool GL_Window::prv_HoverDispatch(int count, const unsigned int* buffer, std::si
 
 void GL_Window::prv_OnMotion(wxMouseEvent& event)
 {
+    _pointerInside = true;
     if (event.RightIsDown())
     {
         const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();

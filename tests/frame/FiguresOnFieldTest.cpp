@@ -211,6 +211,55 @@ TEST_F(FiguresOnField, DrumsCymbalsAndALoweredFlagCloseUp)
               GetGui()->GetModelGroup("James")->GetModelSet(cymbals->GetModelInstance())->GetDrumSetName());
 }
 
+// A drill package opened with File > Open while the field shows markers
+// builds no figure; the 3D view builds one for every performer it draws, in
+// the uniform and with the equipment of the moment.
+TEST_F(FiguresOnField, FiguresAreBuiltWhenFirstDrawn)
+{
+    frame->NewDrill();
+    list = PerformerListSingleton::GetInstance();
+    frame->AddSet();
+    Add("James", -0.5f, 0.0f, kTrumpet, VECTOR3(0.0f, -1.0f, 0.0f));
+    Add("James", 0.0f, 0.0f, kSnare, VECTOR3(0.0f, -1.0f, 0.0f));
+    Add("Sally", 0.5f, 0.0f, kFlag, VECTOR3(0.0f, -1.0f, 0.0f));
+    const wxString path = wxString::FromUTF8(testsupport::TempFolder("lazyfigures")) + "/Three.drlx";
+    ASSERT_TRUE(frame->SaveDrlxRapid(path, 1, 2));
+    frame->NewDrill();
+
+    testsupport::LogCapture log;
+    Style(42);
+    GL_Window* view = ShowTopView();
+    prompts->files = {path};
+    wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
+    ASSERT_TRUE(frame->ProcessWindowEvent(open));
+    list = PerformerListSingleton::GetInstance();
+    ASSERT_EQ(3u, list->GetPerformers().size());
+    view->Refresh(false);
+    view->Update();
+    EXPECT_EQ(0, GetGui()->GetModelGroup("James")->GetNumberOfModelSets());
+    EXPECT_EQ(0, GetGui()->GetModelGroup("Sally")->GetNumberOfModelSets());
+
+    Style(40);
+    view = Show3D(VECTOR3(0.0f, 0.0f, 0.4f), VECTOR3(0.0f, -3.0f, 1.0f));
+    view->Refresh();
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        view, [](const wxImage& image) { return FigurePixels(image, wxRect(image.GetSize())) > 3000; });
+    EXPECT_GT(FigurePixels(shot, wxRect(shot.GetSize())), 3000);
+    EXPECT_EQ(2, GetGui()->GetModelGroup("James")->GetNumberOfModelSets());
+    EXPECT_EQ(1, GetGui()->GetModelGroup("Sally")->GetNumberOfModelSets());
+    const int equipment[] = {kTrumpet, kSnare, kFlag};
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        Performer& performer = *list->GetPerformers()[i];
+        const ModelSet* figure =
+            GetGui()->GetModelGroup(performer.GetModel())->GetModelSet(performer.GetBuiltModelInstance());
+        ASSERT_NE(figure, nullptr) << i;
+        EXPECT_EQ("Stridera", figure->uniformRequest) << i;
+        EXPECT_EQ(equipment[i], figure->dressedEquipment) << i;
+    }
+    EXPECT_EQ(0, log.Count(wxLOG_Error)) << log.Messages(wxLOG_Error);
+}
+
 } // namespace
 
 namespace

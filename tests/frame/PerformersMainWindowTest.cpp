@@ -276,7 +276,10 @@ TEST_F(PerformersMainWindow, AnEnsembleLinedUpTurnsAQuarterOverEightCountsAndEve
     list->StartPlayback();
     ASSERT_TRUE(list->IsPlaying());
     const long long quarter = std::lround(15000.0f / GetDrillSetList().GetTempo(1));
-    const ModelSet& marcher = *GetGui()->GetModelGroup("James")->GetModelSet(At(0).GetModelInstance());
+    // Playing in 3D built the figures.
+    const ModelSet* built = GetGui()->GetModelGroup("James")->GetModelSet(At(0).GetBuiltModelInstance());
+    ASSERT_NE(built, nullptr);
+    const ModelSet& marcher = *built;
     int strideChanges = 0;
     float lastFeet = 0.0f;
     wxImage turning;

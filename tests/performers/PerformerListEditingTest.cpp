@@ -56,6 +56,8 @@ protected:
             auto performer = list->AddNewPerformer(static_cast<float>(i), 0.0f, "James");
             performer->SetPositionFromVector(VECTOR3(static_cast<float>(i), 2.0f, 0.0f), 2, 0);
             performer->SetPositionFromVector(VECTOR3(static_cast<float>(i), 4.0f, 0.0f), 3, 0);
+            // Its figure, as a drawing in 3D builds it.
+            performer->GetModelInstance();
         }
         DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     }
@@ -340,7 +342,7 @@ TEST_F(PerformerListEditingTest, DroppingTheListSetAsideRenumbersTheNewListsMode
     // The open list holds James 0-2 (one renumbered by a deletion); the new
     // one gets James 3 and 4 and a Sally, which the drop leaves alone.
     list->DeletePerformerByName("2");
-    list->AddNewPerformer(0, 0, "James");
+    list->AddNewPerformer(0, 0, "James")->GetModelInstance();
     PerformerListSingleton* aside = PerformerListSingleton::SetAside();
     PerformerListSingleton* fresh = PerformerListSingleton::GetInstance();
     const auto first = fresh->AddNewPerformer(0, 0, "James");

@@ -130,6 +130,8 @@ protected:
         SeamSlot<PlaybackTransport>::Set(std::make_unique<TestTransport>(recorded));
         SeamSlot<SettingsViews>::Set(std::make_unique<TestViews>(recorded));
         performer = list->AddNewPerformer(0, 0, "James");
+        // Its figure, as a drawing in 3D builds it: playback walks it.
+        performer->GetModelInstance();
         performer->SetPositionFromVector(VECTOR3(4, 0, 0), 2, 0);
         performer->SetPositionFromVector(VECTOR3(4, 4, 0), 3, 0);
         sets.SetCurrentSetAndCount(1, 0);

@@ -149,18 +149,32 @@ TEST(PerformerPersistence, JsonReadingRules)
     EXPECT_THROW(Import("{}", R"({"sets":[{"eventState":{}}]})"), std::runtime_error);
 }
 
+// Reading builds no figure; one asked for is of the kind read, and a kind
+// changed after it was built leaves no figure of the old kind behind.
 TEST(PerformerPersistence, ReadingGuardsLeaksNoModelInstance)
 {
     testsupport::LogCapture log;
     ModelGroup* james = GetGui()->GetModelGroup("James");
     ModelGroup* sally = GetGui()->GetModelGroup("Sally");
+    std::vector<boost::shared_ptr<Performer>> guards;
     for (int i = 0; i < 3; ++i)
     {
-        auto guard = Import(R"({"type":"guard"})");
-        EXPECT_EQ(guard->GetModel(), "Sally");
+        guards.push_back(Import(R"({"type":"guard"})"));
+        EXPECT_EQ(guards.back()->GetModel(), "Sally");
     }
     EXPECT_EQ(james->GetNumberOfModelSets(), 0);
+    EXPECT_EQ(sally->GetNumberOfModelSets(), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(guards[static_cast<size_t>(i)]->GetModelInstance(), i);
     EXPECT_EQ(sally->GetNumberOfModelSets(), 3);
+
+    auto musician = Import("{}");
+    ASSERT_EQ(musician->GetModelInstance(), 0);
+    ASSERT_EQ(james->GetNumberOfModelSets(), 1);
+    musician->SetModel("Sally");
+    EXPECT_EQ(james->GetNumberOfModelSets(), 0);
+    EXPECT_EQ(musician->GetBuiltModelInstance(), -1);
+    EXPECT_EQ(musician->GetModelInstance(), 3);
 }
 
 TEST(PerformerPersistence, ArchiveRoundTrip)

@@ -200,7 +200,12 @@ TEST_F(NewPerformersTool, UndoTakesBackEachAddingAndRedoBringsItBack)
     ASSERT_EQ(PenForms(), 3u);
     std::vector<std::string> names;
     for (const auto& performer : list->GetPerformers())
+    {
         names.push_back(performer->GetName());
+        // Each figure built, as a drawing in 3D builds them.
+        performer->GetModelInstance();
+    }
+    ASSERT_EQ(GetGui()->GetModelGroup("James")->GetNumberOfModelSets(), 5);
     const auto command = [this](int id) {
         wxCommandEvent event(wxEVT_MENU, id);
         frame->ProcessWindowEvent(event);
@@ -224,7 +229,7 @@ TEST_F(NewPerformersTool, UndoTakesBackEachAddingAndRedoBringsItBack)
     std::set<int> figures;
     for (size_t i = 0; i < names.size(); ++i)
     {
-        const Performer& performer = *list->GetPerformers()[i];
+        Performer& performer = *list->GetPerformers()[i];
         EXPECT_EQ(performer.GetName(), names[i]);
         EXPECT_FALSE(PenFormOf(performer).empty()) << names[i];
         forms.insert(PenFormOf(performer));
