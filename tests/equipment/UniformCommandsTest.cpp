@@ -9,6 +9,7 @@
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
 #include "models/ModelSet.h"
+#include "support/NextAnswer.h"
 #include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
 #include "support/ZipFiles.h"
@@ -42,42 +43,32 @@ public:
         asked.push_back(message);
         if (!(style & (wxYES_NO | wxCANCEL)))
             return wxOK;
-        return Next(answers, wxNO);
+        return testsupport::NextAnswer(answers, wxNO);
     }
     void Tell(const wxString& message, const wxString&) override { asked.push_back(message); }
     wxString ChooseFileToOpen(const wxString&, const wxString& folder, const wxString&) override
     {
         folders.push_back(folder);
-        return Next(files, wxString());
+        return testsupport::NextAnswer(files, wxString());
     }
     wxString ChooseFileToSaveNamed(const wxString&, const wxString& folder, const wxString& name,
                                    const wxString&) override
     {
         folders.push_back(folder);
         offeredNames.push_back(name);
-        return Next(files, wxString());
+        return testsupport::NextAnswer(files, wxString());
     }
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
     Answer AskOverwrite(const wxString& target, const wxString& subject) override
     {
         overwrites.push_back(subject + " " + target);
-        return Next(overwriteAnswers, Answer::Closed);
+        return testsupport::NextAnswer(overwriteAnswers, Answer::Closed);
     }
 
     std::deque<int> answers;
     std::deque<wxString> files;
     std::deque<Answer> overwriteAnswers;
     std::vector<wxString> asked, folders, offeredNames, overwrites;
-
-private:
-    template <class T> static T Next(std::deque<T>& queue, T otherwise)
-    {
-        if (queue.empty())
-            return otherwise;
-        T next = queue.front();
-        queue.pop_front();
-        return next;
-    }
 };
 
 class UniformCommands : public ::testing::Test

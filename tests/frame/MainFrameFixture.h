@@ -44,6 +44,15 @@ protected:
         wxTheApp->ProcessIdle();
     }
 
+    // A command of the main window's menus, sent as a menu sends it; true
+    // when the window handled it.
+    bool RunMenuCommand(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        return frame->GetEventHandler()->ProcessEvent(event);
+    }
+
     // The main window's field view, shown and looking straight down on the
     // field's centre at 20 pixels to a unit.
     GL_Window* ShowTopView()

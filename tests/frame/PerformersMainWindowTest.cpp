@@ -81,9 +81,7 @@ protected:
 
     bool Command(int id)
     {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        const bool handled = frame->GetEventHandler()->ProcessEvent(event);
+        const bool handled = RunMenuCommand(id);
         testsupport::PumpFor(20);
         return handled;
     }

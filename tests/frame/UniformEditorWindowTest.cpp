@@ -17,6 +17,7 @@
 #include "models/ModelSet.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/PixelCount.h"
 #include "support/ShippedContent.h"
 #include "support/LogCapture.h"
 #include "support/ScreenPixels.h"
@@ -52,26 +53,14 @@ constexpr int kPerformerEditor = 825;
 const wxColour kGreen(20, 170, 60);
 const wxColour kGold(230, 190, 20);
 
-bool Greenish(const wxImage& image, int x, int y)
+bool Greenish(int r, int g, int b)
 {
-    const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
     return g > 90 && g > r + 50 && g > b + 40;
 }
 
-bool Goldish(const wxImage& image, int x, int y)
+bool Goldish(int r, int g, int b)
 {
-    const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
     return r > 110 && g > 80 && r > b + 70 && g > b + 50;
-}
-
-template <class Test>
-int Count(const wxImage& image, Test test)
-{
-    int count = 0;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            count += test(image, x, y) ? 1 : 0;
-    return count;
 }
 
 class UniformEditorWindow : public MainFrameFixture
@@ -86,8 +75,7 @@ protected:
 
     void Command(int id)
     {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->GetEventHandler()->ProcessEvent(event);
+        RunMenuCommand(id);
         testsupport::PumpFor(50);
     }
 
@@ -142,8 +130,8 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     EXPECT_TRUE(panel.GetColourOverlay()->GetValue());
     view->Refresh();
     const wxImage shot = testsupport::CaptureWindowWhen(
-        view, [](const wxImage& image) { return Count(image, Greenish) > 1500; });
-    EXPECT_GT(Count(shot, Greenish), 1500);
+        view, [](const wxImage& image) { return testsupport::CountPixels(image, Greenish) > 1500; });
+    EXPECT_GT(testsupport::CountPixels(shot, Greenish), 1500);
     const wxImage window = testsupport::CaptureWindow(frame);
     wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_TRUE(window.IsOk() && window.SaveFile("artefacts/UniformEditor.png", wxBITMAP_TYPE_PNG));
@@ -163,7 +151,7 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     wxImage preview(wxString::FromUTF8((kind / "Parade" / "Preview.jpg").string()));
     ASSERT_TRUE(preview.IsOk());
     EXPECT_EQ(preview.GetWidth(), preview.GetHeight() * 4 / 9);
-    EXPECT_GT(Count(preview, Greenish), 200) << "the preview shows the figure as saved";
+    EXPECT_GT(testsupport::CountPixels(preview, Greenish), 200) << "the preview shows the figure as saved";
 
     // Closing the editor: no question, the camera and the option back.
     Command(kCameraTool);
@@ -203,11 +191,12 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     view->GetCamera().SetLocationAndFocus(VECTOR3(0.0f, -3.2f, 1.0f), VECTOR3(0.0f, 0.0f, 0.4f));
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     view->Refresh();
-    const wxImage field = testsupport::CaptureWindowWhen(
-        view, [](const wxImage& image) { return Count(image, Greenish) > 1000 && Count(image, Goldish) > 500; });
+    const wxImage field = testsupport::CaptureWindowWhen(view, [](const wxImage& image) {
+        return testsupport::CountPixels(image, Greenish) > 1000 && testsupport::CountPixels(image, Goldish) > 500;
+    });
     EXPECT_TRUE(field.SaveFile("artefacts/UniformWornOnField.png", wxBITMAP_TYPE_PNG));
-    EXPECT_GT(Count(field, Greenish), 1000);
-    EXPECT_GT(Count(field, Goldish), 500);
+    EXPECT_GT(testsupport::CountPixels(field, Greenish), 1000);
+    EXPECT_GT(testsupport::CountPixels(field, Goldish), 500);
     ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");
     const int paradeId = james->GetUniformIdByName("Parade");
     ASSERT_NE(paradeId, -1);

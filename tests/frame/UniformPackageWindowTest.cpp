@@ -16,6 +16,7 @@
 #include "models/ModelSet.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/PixelCount.h"
 #include "support/ShippedContent.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
@@ -47,19 +48,9 @@ constexpr int kPackageCameraTool = 806;
 const wxColour kPlumeMagenta(240, 20, 240);
 
 // Nothing of the field, the stands or the default uniform is magenta.
-bool Magenta(const wxImage& image, int x, int y)
+bool Magenta(int r, int g, int b)
 {
-    const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
     return r > 120 && b > 120 && r > g + 70 && b > g + 70;
-}
-
-int CountMagenta(const wxImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            count += Magenta(image, x, y) ? 1 : 0;
-    return count;
 }
 
 class UniformPackageWindow : public MainFrameFixture
@@ -96,8 +87,7 @@ protected:
 
     void Command(int id)
     {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->GetEventHandler()->ProcessEvent(event);
+        RunMenuCommand(id);
         testsupport::PumpFor(50);
     }
 
@@ -213,16 +203,16 @@ TEST_F(UniformPackageWindow, AnExportedUniformWithAPlumeIsWornAfterItsImportInAF
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     view->Refresh();
     const wxImage plain = testsupport::CaptureWindowWhen(view, [](const wxImage& image) { return image.IsOk(); });
-    EXPECT_LT(CountMagenta(plain), 10);
+    EXPECT_LT(testsupport::CountPixels(plain, Magenta), 10);
     ASSERT_TRUE(Gui::GetInstance()->GetModelGroup("James")->GetUniformByName("Plumed"));
     for (const auto& performer : PerformerListSingleton::GetPerformers())
         performer->SetBaseUniform("Plumed");
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     view->Refresh();
-    const wxImage field =
-        testsupport::CaptureWindowWhen(view, [](const wxImage& image) { return CountMagenta(image) > 150; });
+    const wxImage field = testsupport::CaptureWindowWhen(
+        view, [](const wxImage& image) { return testsupport::CountPixels(image, Magenta) > 150; });
     EXPECT_TRUE(field.SaveFile("artefacts/UniformImported.png", wxBITMAP_TYPE_PNG));
-    EXPECT_GT(CountMagenta(field), 150);
+    EXPECT_GT(testsupport::CountPixels(field, Magenta), 150);
     ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");
     const int plumed = james->GetUniformIdByName("Plumed");
     ASSERT_NE(plumed, -1);

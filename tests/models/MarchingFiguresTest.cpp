@@ -6,6 +6,7 @@
 #include "models/CallyMale.h"
 #include "models/ModelSet.h"
 #include "tests/models/FigureStage.h"
+#include "support/PixelCount.h"
 
 #include <cal3d/bone.h>
 #include <cal3d/skeleton.h>
@@ -19,15 +20,6 @@ using testsupport::FigureStage;
 CalVector BonePoint(CallyModel& model, int bone)
 {
     return model.GetCalModel()->getSkeleton()->getBone(bone)->getTranslationAbsolute();
-}
-
-int CountPixels(const wxImage& image, const std::function<bool(int, int, int)>& match)
-{
-    int count = 0;
-    const unsigned char* p = image.GetData();
-    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, p += 3)
-        count += match(p[0], p[1], p[2]) ? 1 : 0;
-    return count;
 }
 
 TEST(MarchingFigures, JamesMidStrideWithTrumpetAndSallyWithFlag)
@@ -89,9 +81,9 @@ TEST(MarchingFigures, JamesMidStrideWithTrumpetAndSallyWithFlag)
 
     // The jacket's red, the trousers' white, the brass and the flag's gold
     // and purple are all on the picture.
-    EXPECT_GT(CountPixels(shot, [](int r, int g, int b) { return r > 120 && g < 60 && b < 70; }), 500);
-    EXPECT_GT(CountPixels(shot, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 500);
-    EXPECT_GT(CountPixels(shot, [](int r, int g, int b) { return r > 150 && g > 110 && b < 80; }), 200);
-    EXPECT_GT(CountPixels(shot, [](int r, int g, int b) { return r > 90 && g < 60 && b > 120; }), 300);
+    EXPECT_GT(testsupport::CountPixels(shot, [](int r, int g, int b) { return r > 120 && g < 60 && b < 70; }), 500);
+    EXPECT_GT(testsupport::CountPixels(shot, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 500);
+    EXPECT_GT(testsupport::CountPixels(shot, [](int r, int g, int b) { return r > 150 && g > 110 && b < 80; }), 200);
+    EXPECT_GT(testsupport::CountPixels(shot, [](int r, int g, int b) { return r > 90 && g < 60 && b > 120; }), 300);
 }
 } // namespace

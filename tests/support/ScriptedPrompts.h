@@ -3,6 +3,7 @@
 // what was asked; an empty script answers No and cancels.
 
 #include "app/UserPrompts.h"
+#include "support/NextAnswer.h"
 
 #include <wx/cmndata.h>
 
@@ -38,20 +39,20 @@ public:
     int Ask(const wxString& message, const wxString&, long) override
     {
         _script.asked.push_back(message);
-        return Next(_script.answers, wxNO);
+        return testsupport::NextAnswer(_script.answers, wxNO);
     }
     void Tell(const wxString& message, const wxString&) override { _script.asked.push_back(message); }
     wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString&) override
     {
         _script.chooserMessages.push_back(message);
         _script.chooserFolders.push_back(folder);
-        return Next(_script.files, wxString());
+        return testsupport::NextAnswer(_script.files, wxString());
     }
     wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString&) override
     {
         _script.chooserMessages.push_back(message);
         _script.chooserFolders.push_back(folder);
-        return Next(_script.files, wxString());
+        return testsupport::NextAnswer(_script.files, wxString());
     }
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
     void SetUpPage(wxPageSetupDialogData& data) override
@@ -62,14 +63,6 @@ public:
     }
 
 private:
-    template <class T> static T Next(std::deque<T>& queue, T otherwise)
-    {
-        if (queue.empty())
-            return otherwise;
-        T next = queue.front();
-        queue.pop_front();
-        return next;
-    }
     Script& _script;
 };
 } // namespace testsupport

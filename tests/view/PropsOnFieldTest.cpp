@@ -11,6 +11,7 @@
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/PixelCount.h"
 #include "support/TestFiles.h"
 #include "view/Gui.h"
 
@@ -23,15 +24,6 @@
 
 namespace
 {
-// Pixels of the shot whose colour passes the test.
-int Count(const wxImage& shot, const std::function<bool(int, int, int)>& colour)
-{
-    int count = 0;
-    const unsigned char* p = shot.GetData();
-    for (int i = 0; i < shot.GetWidth() * shot.GetHeight(); ++i, p += 3)
-        count += colour(p[0], p[1], p[2]) ? 1 : 0;
-    return count;
-}
 
 bool Blue(int r, int g, int b)
 {
@@ -131,14 +123,15 @@ TEST_F(PropsOnField, ABoxACutOutAndAMarimbaStandOnTheField)
 
     LookFrom(VECTOR3(0.0f, -3.2f, 1.6f), VECTOR3(0.0f, 0.0f, 0.3f));
     const wxImage shot = Shot([](const wxImage& image) {
-        return Count(image, Blue) > 200 && Count(image, Magenta) > 100 && Count(image, Rosewood) > 100;
+        return testsupport::CountPixels(image, Blue) > 200 && testsupport::CountPixels(image, Magenta) > 100 &&
+               testsupport::CountPixels(image, Rosewood) > 100;
     });
     ASSERT_TRUE(shot.IsOk());
     wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_TRUE(shot.SaveFile("artefacts/PropsOnField.png", wxBITMAP_TYPE_PNG));
-    EXPECT_GT(Count(shot, Blue), 200) << "the box";
-    EXPECT_GT(Count(shot, Magenta), 100) << "the cut-out's figure";
-    EXPECT_GT(Count(shot, Rosewood), 100) << "the marimba's bars";
+    EXPECT_GT(testsupport::CountPixels(shot, Blue), 200) << "the box";
+    EXPECT_GT(testsupport::CountPixels(shot, Magenta), 100) << "the cut-out's figure";
+    EXPECT_GT(testsupport::CountPixels(shot, Rosewood), 100) << "the marimba's bars";
 }
 
 TEST_F(PropsOnField, TheStadiumStandsAroundTheFieldIn3D)
@@ -156,15 +149,15 @@ TEST_F(PropsOnField, TheStadiumStandsAroundTheFieldIn3D)
     ASSERT_TRUE(display.GetShowScenery());
 
     LookFrom(VECTOR3(-38.0f, -50.0f, 40.0f), VECTOR3(0.0f, 2.0f, 0.0f));
-    const wxImage shot = Shot([](const wxImage& image) { return Count(image, Seats) > 3000; });
+    const wxImage shot = Shot([](const wxImage& image) { return testsupport::CountPixels(image, Seats) > 3000; });
     ASSERT_TRUE(shot.IsOk());
     wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_TRUE(shot.SaveFile("artefacts/Stadium.png", wxBITMAP_TYPE_PNG));
-    EXPECT_GT(Count(shot, Seats), 3000) << "the stands' red seats";
+    EXPECT_GT(testsupport::CountPixels(shot, Seats), 3000) << "the stands' red seats";
     // Switched off by its button, the stadium goes.
     toggleScenery();
     ASSERT_FALSE(display.GetShowScenery());
-    const wxImage bare = Shot([](const wxImage& image) { return Count(image, Seats) < 100; });
-    EXPECT_LT(Count(bare, Seats), 100);
+    const wxImage bare = Shot([](const wxImage& image) { return testsupport::CountPixels(image, Seats) < 100; });
+    EXPECT_LT(testsupport::CountPixels(bare, Seats), 100);
 }
 } // namespace

@@ -29,8 +29,6 @@
 namespace
 {
 
-
-
 class DrumEditorFrameTest : public editortest::EditorFrameFixture
 {
 protected:
@@ -55,12 +53,12 @@ TEST_F(DrumEditorFrameTest, ThePreviewHoldsTheCameraAndShowsTheEditedSetUntilThe
 
     ASSERT_TRUE(panel->GetEditor().LoadTextureFile(ImageFile("magenta", Magenta())));
     view->Refresh();
-    const wxImage shot =
-        testsupport::CaptureWindowWhen(view, [](const wxImage& image) { return Count(image, &IsMagenta) > 200; });
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        view, [](const wxImage& image) { return testsupport::CountPixels(image, &IsMagenta) > 200; });
     EXPECT_TRUE(SaveShot(shot, "DrumSetEditor.png"));
-    EXPECT_GT(Count(shot, &IsMagenta), 200) << "the snare wears the new texture";
+    EXPECT_GT(testsupport::CountPixels(shot, &IsMagenta), 200) << "the snare wears the new texture";
     // The boards beside the figure show the set's banner (blue).
-    EXPECT_GT(Count(shot, [](int r, int g, int b) { return b > 120 && r < 60 && g < 90; }), 2000);
+    EXPECT_GT(testsupport::CountPixels(shot, [](int r, int g, int b) { return b > 120 && r < 60 && g < 90; }), 2000);
 
     // A change left unsaved: Cancel keeps the editor open.
     prompts->asked.clear();
@@ -132,10 +130,10 @@ TEST_F(DrumEditorFrameTest, ADrumSetMadeFromTheDefaultAndRecolouredIsWornByASnar
     view->GetCamera().SetLocationAndFocus(VECTOR3(0.0f, -1.4f, 0.8f), VECTOR3(0.0f, 0.0f, 0.35f));
     DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
     view->Refresh();
-    const wxImage shot =
-        testsupport::CaptureWindowWhen(view, [](const wxImage& image) { return Count(image, &IsMagenta) > 100; });
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        view, [](const wxImage& image) { return testsupport::CountPixels(image, &IsMagenta) > 100; });
     EXPECT_TRUE(SaveShot(shot, "DrumSetWornOnField.png"));
-    EXPECT_GT(Count(shot, &IsMagenta), 100);
+    EXPECT_GT(testsupport::CountPixels(shot, &IsMagenta), 100);
     EXPECT_EQ("Fire",
               GetGui()->GetModelGroup("James")->GetModelSet(performer->GetModelInstance())->GetDrumSetName());
 }

@@ -9,6 +9,7 @@
 #include "app/ContentFolders.h"
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
+#include "support/PixelCount.h"
 #include "support/PumpEvents.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
@@ -71,15 +72,6 @@ protected:
         const wxString path = wxString::FromUTF8(testsupport::TempFolder("editor-images")) + "/" + name + ".png";
         image.SaveFile(path, wxBITMAP_TYPE_PNG);
         return path;
-    }
-    // Pixels of the shot that pass the test.
-    static int Count(const wxImage& image, const std::function<bool(int r, int g, int b)>& test)
-    {
-        int count = 0;
-        for (int y = 0; y < image.GetHeight(); ++y)
-            for (int x = 0; x < image.GetWidth(); ++x)
-                count += test(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) ? 1 : 0;
-        return count;
     }
     // A colour the figures' uniforms and the backdrop do not have.
     static const wxColour& Magenta()

@@ -4,6 +4,7 @@
 // once they run out), and every message recorded.
 
 #include "app/UserPrompts.h"
+#include "support/NextAnswer.h"
 
 #include <wx/defs.h>
 
@@ -20,16 +21,16 @@ public:
         asked.push_back(message);
         captions.push_back(caption);
         if (style & wxCANCEL || style & wxNO)
-            return Next(answers, wxCANCEL);
+            return testsupport::NextAnswer(answers, wxCANCEL);
         return wxOK;
     }
     void Tell(const wxString& message, const wxString&) override { asked.push_back(message); }
     wxString ChooseFileToOpen(const wxString&, const wxString& folder, const wxString&) override
     {
         chooserFolders.push_back(folder);
-        return Next(files, wxString());
+        return testsupport::NextAnswer(files, wxString());
     }
-    wxString ChooseFolder(const wxString&, const wxString&) override { return Next(folders, wxString()); }
+    wxString ChooseFolder(const wxString&, const wxString&) override { return testsupport::NextAnswer(folders, wxString()); }
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
 
     // The message asked last; empty when none was.
@@ -41,15 +42,5 @@ public:
     std::vector<wxString> asked;
     std::vector<wxString> captions;
     std::vector<wxString> chooserFolders;
-
-private:
-    template <class T> static T Next(std::deque<T>& queue, T otherwise)
-    {
-        if (queue.empty())
-            return otherwise;
-        T next = queue.front();
-        queue.pop_front();
-        return next;
-    }
 };
 } // namespace editortest

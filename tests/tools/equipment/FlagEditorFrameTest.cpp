@@ -51,17 +51,17 @@ TEST_F(FlagEditorFrameTest, TheGuardSpinsTheFlagInItsNewColourAndTheCameraComesB
     EXPECT_FLOAT_EQ(1.0f, panel->GetEditor().GetFlag().GetScaleX());
 
     view->Refresh();
-    const wxImage shot =
-        testsupport::CaptureWindowWhen(view, [](const wxImage& image) { return Count(image, &IsGreen) > 300; });
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        view, [](const wxImage& image) { return testsupport::CountPixels(image, &IsGreen) > 300; });
     EXPECT_TRUE(SaveShot(shot, "FlagEditor.png"));
-    EXPECT_GT(Count(shot, &IsGreen), 300) << "the cloth takes the overlay colour";
+    EXPECT_GT(testsupport::CountPixels(shot, &IsGreen), 300) << "the cloth takes the overlay colour";
 
     // The preview advances with each drawn frame: the flag spins.
     view->Refresh();
     const wxImage later = testsupport::CaptureWindowWhen(
         view, [&shot](const wxImage& image) { return image.IsOk() && memcmp(image.GetData(), shot.GetData(), 3 * shot.GetWidth() * shot.GetHeight()) != 0; },
         3000);
-    EXPECT_GT(Count(later, &IsGreen), 0);
+    EXPECT_GT(testsupport::CountPixels(later, &IsGreen), 0);
 
     // The name entry leaves the pole's colour usable and blocks the rest.
     Click(panel->GetSaveAsButton());

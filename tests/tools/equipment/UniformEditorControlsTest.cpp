@@ -297,9 +297,9 @@ TEST_F(UniformEditorControls, AHeadAccessoryChosenAndSavedIsWornByAFigure)
     PickColour(kGold);
     panel->CollapseSection0(false);
     view->Refresh();
-    const wxImage shot =
-        testsupport::CaptureWindowWhen(view, [&](const wxImage& image) { return Count(image, gold) > 1500; });
-    EXPECT_GT(Count(shot, gold), 1500);
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        view, [&](const wxImage& image) { return testsupport::CountPixels(image, gold) > 1500; });
+    EXPECT_GT(testsupport::CountPixels(shot, gold), 1500);
     EXPECT_TRUE(SaveShot(testsupport::CaptureWindow(frame), "UniformAccessories.png"));
 
     // The busby chosen and the uniform saved under a new name.
