@@ -89,6 +89,16 @@ GLint WidthOf(unsigned int texture)
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
     return width;
 }
+
+// The 64 x 64 pixels at the canvas's lower left corner, once drawn.
+std::vector<GLubyte> ReadCorner()
+{
+    glFinish();
+    std::vector<GLubyte> pixels(64 * 64 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
 } // namespace
 
 // Set-up makes the lists and, for them, the textures of the grass look at
@@ -138,15 +148,8 @@ TEST_F(GuiSceneTest, TheSurfaceInOnePassIsThePictureOfItsThreePasses)
     // Left of midfield, above the middle: no line, hash or number there.
     camera.MoveFocusTo(VECTOR3(-0.9f, 1.0f, 0.0f));
     gui->GetCamera()->SetOrthoZoom(camera.GetOrthoZoom());
-    const auto readBack = [] {
-        glFinish();
-        std::vector<GLubyte> pixels(64 * 64 * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    };
     Draw();
-    const std::vector<GLubyte> onePass = readBack();
+    const std::vector<GLubyte> onePass = ReadCorner();
 
     const float W = gui->GetCanvasSize().x, Y = gui->GetCanvasSize().y;
     wxImage mottling;
@@ -191,7 +194,7 @@ TEST_F(GuiSceneTest, TheSurfaceInOnePassIsThePictureOfItsThreePasses)
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_TEXTURE_2D);
     glDeleteTextures(1, &mottlingTexture);
-    const std::vector<GLubyte> threePasses = readBack();
+    const std::vector<GLubyte> threePasses = ReadCorner();
 
     // Between the yard line at -1.5 and midfield, above the cross and
     // below the hash bars (the field's marks, not drawn by the three).
@@ -278,13 +281,6 @@ TEST_F(GuiSceneTest, TheFieldKeptAsAPictureIsTheFieldItsListsDraw)
 {
     Display().SetShowGrid(true);
     Display().SetShowCanvasTextures(true);
-    const auto readBack = [] {
-        glFinish();
-        std::vector<GLubyte> pixels(64 * 64 * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    };
     const auto frame = [&] {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -292,7 +288,7 @@ TEST_F(GuiSceneTest, TheFieldKeptAsAPictureIsTheFieldItsListsDraw)
         gui->PrepareFieldFrame();
         gui->DrawSkybox(GL_RENDER);
         gui->DrawField();
-        return readBack();
+        return ReadCorner();
     };
     const auto drawnByTheLists = [&] {
         glClear(GL_COLOR_BUFFER_BIT);
@@ -300,7 +296,7 @@ TEST_F(GuiSceneTest, TheFieldKeptAsAPictureIsTheFieldItsListsDraw)
         gui->DrawSkybox(GL_RENDER);
         glCallList(gui->GetFieldList());
         gui->GetBullPen()->Draw(GL_RENDER);
-        return readBack();
+        return ReadCorner();
     };
     // Channels further apart than the rounding of texture filtering.
     const auto differing = [](const std::vector<GLubyte>& a, const std::vector<GLubyte>& b) {
