@@ -16,6 +16,7 @@
 #include "models/ModelSet.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/ControlInput.h"
 #include "support/PixelCount.h"
 #include "support/ShippedContent.h"
 #include "support/ScreenPixels.h"
@@ -100,23 +101,8 @@ protected:
 
     static void Click(wxWindow* button)
     {
-        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-        event.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(event);
+        testsupport::PressButton(button);
         testsupport::PumpFor(20);
-    }
-
-    static void Choose(wxChoice* choice, const wxString& text)
-    {
-        ASSERT_TRUE(choice);
-        const int index = choice->FindString(text, true);
-        ASSERT_NE(index, wxNOT_FOUND) << text;
-        choice->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetEventObject(choice);
-        event.SetInt(index);
-        event.SetString(text);
-        choice->GetEventHandler()->ProcessEvent(event);
     }
 
     static void PickColour(ToolUEPanel& panel, const wxColour& colour)
@@ -139,9 +125,9 @@ TEST_F(UniformPackageWindow, AnExportedUniformWithAPlumeIsWornAfterItsImportInAF
     ASSERT_TRUE(panel);
     // The shako with its white plume put on again through the head slot,
     // its plume turned magenta.
-    Choose(panel->GetAccessoryChoice("Head"), "Busby");
-    Choose(panel->GetAccessoryChoice("Head"), "Shako");
-    Choose(panel->GetRegionChoice(), "Shako");
+    testsupport::Choose(panel->GetAccessoryChoice("Head"), "Busby");
+    testsupport::Choose(panel->GetAccessoryChoice("Head"), "Shako");
+    testsupport::Choose(panel->GetRegionChoice(), "Shako");
     PickColour(*panel, kPlumeMagenta);
 
     // Save As through the name entry.

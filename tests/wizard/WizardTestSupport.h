@@ -11,6 +11,7 @@
 #include "support/ScriptedPrompts.h"
 #include "timeline/TimelineModel.h"
 #include "view/Gui.h"
+#include "support/ControlInput.h"
 #include "support/PumpEvents.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
 #include "tools/framework/myStrideraButton.h"
@@ -109,10 +110,7 @@ namespace wizardtest
 // Sends the click of a button as the button itself does.
 inline void Click(wxWindow* button)
 {
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
+    testsupport::PressButton(button);
 }
 
 // Types into a text field: a change event, as a keystroke makes.
@@ -122,17 +120,7 @@ inline void Type(wxTextEntry* field, const wxString& text)
     field->SetValue(text);
 }
 
-// Chooses an entry of a choice control as the user does.
-inline void Choose(wxControlWithItems* choice, const wxString& text)
-{
-    ASSERT_NE(choice, nullptr);
-    ASSERT_TRUE(choice->SetStringSelection(text)) << text;
-    wxCommandEvent chosen(choice->IsKindOf(wxCLASSINFO(wxListBox)) ? wxEVT_LISTBOX : wxEVT_CHOICE, choice->GetId());
-    chosen.SetEventObject(choice);
-    chosen.SetInt(choice->GetSelection());
-    chosen.SetString(text);
-    choice->GetEventHandler()->ProcessEvent(chosen);
-}
+using testsupport::Choose;
 
 class WizardFixture : public SelectionsFixture
 {

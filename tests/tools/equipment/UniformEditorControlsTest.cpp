@@ -5,6 +5,7 @@
 // choice of each kind; and a head accessory chosen, saved and worn by a
 // figure. The editor with the shako's plume and a tinted shirt front is kept
 // as a build artefact (artefacts/UniformAccessories.png).
+#include "support/ControlInput.h"
 #include "tools/equipment/EditorFrameFixture.h"
 
 #include "equipment/Uniform.h"
@@ -75,14 +76,7 @@ protected:
 
     static void Choose(wxChoice* choice, const wxString& text)
     {
-        const int index = choice->FindString(text, true);
-        ASSERT_NE(index, wxNOT_FOUND) << text;
-        choice->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetEventObject(choice);
-        event.SetInt(index);
-        event.SetString(text);
-        choice->GetEventHandler()->ProcessEvent(event);
+        testsupport::Choose(choice, text);
         testsupport::PumpFor(20);
     }
     void ChooseAccessory(const wxString& slot, const wxString& name) { Choose(panel->GetAccessoryChoice(slot), name); }
