@@ -51,8 +51,8 @@ add_custom_command(OUTPUT ${STRIDERA_INTERFACE_STAMP}
 add_custom_target(resources_interface ALL DEPENDS ${STRIDERA_INTERFACE_STAMP})
 
 # The field scene's images (sky boxes, dot, field numbers, marbles, canvas
-# overlays and mip chains) and the equipment list: our own generator, the
-# same bytes on every build.
+# overlays and mip chains) and the equipment list with its pictures: our own
+# generator, the same bytes on every build.
 find_package(JPEG REQUIRED)
 add_executable(generate_scene ${CMAKE_SOURCE_DIR}/tools/scene/GenerateScene.cpp
   ${CMAKE_SOURCE_DIR}/tools/common/JpegFile.cpp

@@ -202,16 +202,20 @@ void ProductionFiles::NewDrill()
         swap.Commit();
     }
     GetDrillSetList().SetCurrentSetAndCount(1, 0);
-    if (DrillSet* first = GetDrillSetList().GetDrillSetAt(1))
-        if (const Gui* gui = Gui::GetInstance())
-        {
-            const double scale = gui->GetNewDrillPrintScale();
-            first->SetPrintUserScale(scale, scale);
-        }
-    _host.FitFirstPage();
+    FitFirstPage();
     _hasDrillFile = false;
     _drlxPath.clear();
     _host.SetTitle("Stridera ~ New Drill");
+}
+
+void ProductionFiles::FitFirstPage()
+{
+    if (DrillSet* first = GetDrillSetList().GetDrillSetAt(1))
+    {
+        const double scale = Gui::GetInstance()->GetNewDrillPrintScale();
+        first->SetPrintUserScale(scale, scale);
+    }
+    _host.FitFirstPage();
 }
 
 bool ProductionFiles::Save(const wxString& requested)

@@ -61,8 +61,12 @@ public:
     bool SaveDrl(const wxString& path);
     // Tells the user and titles the window anew.
     void ShowLoadError(const wxString& message);
-    // An empty drill with one set, bound to no file.
+    // An empty drill with one set, bound to no file, its first page fitted
+    // to the field.
     void NewDrill();
+    // Gives the first set the printed page's scale of a new drill on the
+    // current field and centres the page on it.
+    void FitFirstPage();
 
     static wxString EnsureExtension(const wxString& fileName, const wxString& extension);
     wxString GetDefaultSaveDirectory() const;

@@ -250,6 +250,10 @@ private:
     void OnQueuedSetTool(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
+    // After the update of an item of the File menu (Sync Music, the recent
+    // files): the toolbar's Undo and Redo and the display toggles follow the
+    // document; after one of the Performer menu's: Undo and Redo.
+    void prv_BringToolbarsInStep(int id);
     // Copy, flip, hide, insert subset and help.
     void OnFlip(wxCommandEvent& event);
     void OnHideSelected(wxCommandEvent& event);

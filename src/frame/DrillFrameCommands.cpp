@@ -599,10 +599,29 @@ void DrillFrame::OnUpdateCommand(wxUpdateUIEvent& event)
         event.Enable(*state.enabled);
     if (state.checked)
         event.Check(*state.checked);
-    // Opening the File or Performer menu keeps the toolbar's Undo and Redo
-    // in step with the document.
-    if (event.GetId() == 1202 || event.GetId() == 312)
+    prv_BringToolbarsInStep(event.GetId());
+}
+
+void DrillFrame::prv_BringToolbarsInStep(int id)
+{
+    switch (id)
+    {
+    case 1202:
+    case 16002:
         UpdateUndoRedoButtons();
+        UpdateToggleToolbar();
+        break;
+    case 312:
+    case 824:
+    case 830:
+    case 831:
+    case 832:
+    case 1009:
+        UpdateUndoRedoButtons();
+        break;
+    default:
+        break;
+    }
 }
 
 // ---------------------------------------------------------------- commands of frame/commands

@@ -105,6 +105,7 @@ void DrillFrame::BuildRecentFilesMenu(wxMenu* menu)
 void DrillFrame::OnUpdateRecentFiles(wxUpdateUIEvent& event)
 {
     BuildRecentFilesMenu(_recentFilesMenu);
+    prv_BringToolbarsInStep(event.GetId());
     event.Skip();
 }
 

@@ -372,6 +372,9 @@ private:
     void prv_NextMoment(int set, int count, int& nextSet, int& nextCount) const;
     void prv_ReadBodyAngles(int set, int count);
     void prv_DrawStyle(int style, float upper, float lower, bool crabMoving);
+    // The picture of the equipment carried, below the 2D marker at the
+    // position, turned to the upper-body heading.
+    void prv_DrawEquipmentPicture(const VECTOR3& position, float upper);
     void prv_BuildModelInstance();
     // Gives the current figure the pose, as a move to a count does.
     void prv_PoseFigure(const CEInstrumentPose& pose, bool playback);

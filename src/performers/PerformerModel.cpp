@@ -37,6 +37,8 @@ constexpr unsigned int kModelRenderPass = 0x1C00; // GL_RENDER
 constexpr float kModelHoldLength = 0.01f;
 // Sally's upper half sits this much higher on her lower half.
 constexpr float kModelSallyUpperLift = 0.0594f;
+// How far below a 2D marker its equipment's picture is drawn.
+constexpr float kEquipmentPictureDrop = 0.1f;
 
 // The performer styles: full model, simple 3D, 2D marker.
 constexpr int kModelStyle = 40;
@@ -295,11 +297,27 @@ void Performer::prv_DrawStyle(int style, float upper, float lower, bool crabMovi
     _drawnLowerAngle = crabMoving ? upper : lower;
     _drawnUpperAngle = upper;
     if (style == kMarkerStyle)
+    {
         _gui->DrawPerformerMarker(_marker, p, _colourF);
+        if (PerformerListSingleton::GetInstance()->drawEquipment)
+            prv_DrawEquipmentPicture(p, upper);
+    }
     else if (style == kSimpleStyle)
         _gui->DrawMarkerFigure(p, upper, _colourF);
     else if (_gui->GetCurrentModelGroup())
         _gui->DrawFigure(p, _drawnLowerAngle, upper, IsSallyModel() ? kModelSallyUpperLift : 0.0f);
+}
+
+void Performer::prv_DrawEquipmentPicture(const VECTOR3& position, float upper)
+{
+    // In front of the marker: turned with the upper body, which faces -y
+    // at 0 degrees.
+    glPushMatrix();
+    glTranslatef(position.x, position.y, position.z);
+    glRotatef(upper, 0.0f, 0.0f, 1.0f);
+    glTranslatef(0.0f, -kEquipmentPictureDrop, 0.0f);
+    _gui->DrawEquipmentTexture(_eventState->GetEquipmentChange().equipment);
+    glPopMatrix();
 }
 
 void Performer::DrawProp(unsigned int renderMode, int set, int subset)

@@ -122,6 +122,9 @@ Gui::~Gui()
 
 void Gui::ClearEquipmentTextures()
 {
+    if (_glReady)
+        for (const auto& entry : _equipmentTextures)
+            entry->ReleaseGl();
     _equipmentTextures.clear();
 }
 
@@ -226,6 +229,8 @@ bool Gui::prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std:
 
     if (key == "name")
         entry->name = value;
+    else if (key == "path")
+        entry->path = value;
     else if (key == "materialPath")
         entry->materialPath = value;
     else if (key == "root1")

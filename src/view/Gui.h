@@ -49,8 +49,10 @@ public:
 
     ~Gui();
 
-    // Reads "bitmaps/Equipment/Equipment.cfg" into the equipment list.
+    // Reads "bitmaps/Equipment/Equipment.cfg" into the equipment list; each
+    // entry's picture is read when it is first drawn.
     void CreateEquipmentTextures();
+    // Empties the list, freeing the pictures' GL names.
     void ClearEquipmentTextures();
     const std::vector<std::unique_ptr<EquipmentTexture>>& GetEquipmentTextureList() const { return _equipmentTextures; }
 
@@ -123,8 +125,9 @@ public:
     static constexpr int kLightingLit = 40;
     void SetLightingType(int type) { _lightingType = type; }
     int GetLightingType() const { return _lightingType; }
-    // The image of the first equipment entry with that id, in black at the
-    // current origin; nothing for an id no entry has.
+    // The picture of the first equipment entry with that id, in black,
+    // hanging from the current origin (made when first drawn); nothing for
+    // an id no entry has or an entry without a picture.
     void DrawEquipmentTexture(int id);
     // The venue around the field while the current view shows scenery.
     void DrawProps(unsigned int renderMode);

@@ -11,6 +11,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 void Gui::RenderModel(int part)
 {
     glEnable(GL_ALPHA_TEST);
@@ -25,13 +27,15 @@ void Gui::RenderModel(int part)
 
 void Gui::DrawEquipmentTexture(int id)
 {
-    const EquipmentTexture* entry = GetEquipmentTexture(id);
+    const auto entry = std::find_if(_equipmentTextures.begin(), _equipmentTextures.end(),
+                                    [id](const auto& candidate) { return candidate->DrillEnum == id; });
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GEQUAL, 0.1f);
     glPushMatrix();
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-    if (entry && entry->displayList != 0)
-        glCallList(entry->displayList);
+    if (entry != _equipmentTextures.end())
+        if (const unsigned int list = (*entry)->GetDisplayList())
+            glCallList(list);
     glPopMatrix();
     glDisable(GL_ALPHA_TEST);
 }

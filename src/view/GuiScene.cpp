@@ -4,6 +4,7 @@
 
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "equipment/EquipmentTexture.h"
 #include "performers/PerformerMarker.h"
 #include "platform/GlMultitexture.h"
 #include "view/BullPen.h"
@@ -117,6 +118,8 @@ void Gui::prv_FreeGlNames()
             glDeleteLists(*list, 1);
             *list = 0;
         }
+    for (const auto& entry : _equipmentTextures)
+        entry->ReleaseGl();
     _textures.Release();
     _fieldBake.Release();
     if (_floorTexture != 0)

@@ -198,6 +198,9 @@ void NewDrillWizardSelections::Apply()
     Gui& gui = *Gui::GetInstance();
     files->NewDrill();
     prv_ApplyField(gui);
+    // The new drill's page was fitted to the field before; it is fitted again
+    // to the field built, whose scale and centre may differ.
+    files->FitFirstPage();
     prv_CreatePerformers();
     // The new performers stand where the bull pen put them at set 1, not
     // where they were created, once the drill shows its first count again.

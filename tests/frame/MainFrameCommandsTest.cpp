@@ -3,6 +3,10 @@
 // and redo, add a set, save as a drill file, close, and open it again.
 #include "MainFrameFixture.h"
 
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "frame/MainToolbar.h"
+#include "frame/ToggleToolbar.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -228,6 +232,36 @@ TEST_F(MainFrameCommandsTest, SpeedItemsAndTheTimelinesTogglesStayInStep)
     EXPECT_EQ(performers->GetSpeedMode(), 1);
     EXPECT_TRUE(MenuChecks(slow));
     EXPECT_FALSE(MenuChecks(fast));
+}
+
+// Opening the File menu (its recent files and Sync Music items) brings the
+// toolbar's Undo and Redo and the display toggles in step with the document;
+// the Performer menu's items bring Undo and Redo.
+TEST_F(MainFrameCommandsTest, OpeningTheFileOrPerformerMenuBringsTheToolbarsInStep)
+{
+    wxWindow* undo = frame->GetMainToolbar()->FindWindow(wxID_UNDO);
+    ASSERT_NE(undo, nullptr);
+    ASSERT_FALSE(GetUndoSingleton()->HasUndo());
+    ToggleToolbar* toggles = frame->GetToggleToolbar();
+    const bool grid = GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->GetShowGrid();
+    struct Row
+    {
+        int id;
+        bool toggles;
+    };
+    for (const Row row : {Row{16002, true}, Row{1202, true}, Row{312, false}, Row{824, false}, Row{830, false},
+                          Row{832, false}, Row{1009, false}})
+    {
+        SCOPED_TRACE(row.id);
+        // Out of step, as after a change made without the toolbars.
+        undo->Enable(true);
+        toggles->SetToggle(400, !grid);
+        wxUpdateUIEvent update(row.id);
+        frame->ProcessWindowEvent(update);
+        EXPECT_FALSE(undo->IsEnabled());
+        if (row.toggles)
+            EXPECT_EQ(toggles->IsToggleOn(400), grid);
+    }
 }
 
 TEST_F(MainFrameCommandsTest, OnlineHelpOpensTheHelpCentre)

@@ -1,10 +1,11 @@
 // The scene's small draw passes under a real GL context, read back pixel by
 // pixel: performer markers (tall ones lowered, missing ones left out),
-// models, equipment images, the venue and the editors' backdrop.
+// models, equipment pictures, the venue and the editors' backdrop.
 #include <gtest/gtest.h>
 
 #include "support/GlCanvas.h"
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
 
 #include "motion/EventTestSupport.h"
 
@@ -19,6 +20,10 @@
 #include <wx/filename.h>
 
 #include <GL/gl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -111,35 +116,90 @@ TEST_F(GuiPassesTest, ModelsRenderTheirUpperBodyFor912AndTheLowerOtherwise)
     }
 }
 
-// Of two entries with one id the first read is drawn; an id no entry has
-// draws nothing.
-TEST_F(GuiPassesTest, EquipmentImagesByTheirFirstEntry)
+// An entry's picture hangs from the origin, in black, width by height
+// field units. Of two entries with one id the first read is drawn; an id no
+// entry has, and an entry whose picture cannot be read, draw nothing.
+TEST_F(GuiPassesTest, EquipmentPicturesByTheirFirstEntry)
+{
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("equipment-pictures"));
+    // A picture covering its left or its right half.
+    const auto half = [&](const char* name, bool left) {
+        wxImage image(8, 8);
+        image.InitAlpha();
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                image.SetAlpha(x, y, (x < 4) == left ? 255 : 0);
+        const wxString path = folder + "/" + name;
+        EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
+        return std::string(path.utf8_str());
+    };
+    gui->ClearEquipmentTextures();
+    eventtest::LoadEquipmentList("DrillEnum = 1801\nname = First\npath = " + half("left.png", true) +
+                                 "\nwidth = 2\nheight = 1\n"
+                                 "DrillEnum = 1801\nname = Second\npath = " +
+                                 half("right.png", false) +
+                                 "\nwidth = 2\nheight = 1\n"
+                                 "DrillEnum = 1802\nname = Lost\npath = " +
+                                 std::string(folder.utf8_str()) + "/missing.png\nwidth = 2\nheight = 1\n");
+    ASSERT_EQ(gui->GetEquipmentTextureList().size(), 3u);
+
+    const auto black = [](float x, float y) {
+        const auto p = GlCanvas::PixelAt(x, y);
+        return p[0] < 40 && p[1] < 40 && p[2] < 40;
+    };
+    struct Case
+    {
+        int id;
+        bool drawn;
+    };
+    for (const Case c : {Case{1801, true}, Case{1802, false}, Case{1234, false}})
+    {
+        SCOPED_TRACE(c.id);
+        glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        gui->DrawEquipmentTexture(c.id);
+        EXPECT_EQ(black(-0.5f, -0.5f), c.drawn);
+        EXPECT_FALSE(black(0.5f, -0.5f));
+        EXPECT_FALSE(black(-0.5f, 0.25f));
+        EXPECT_FALSE(black(-0.5f, -1.25f));
+        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    }
+}
+
+// Every entry of the program's own list has a picture: read, made a texture
+// and drawn, inked below the point it hangs from and nowhere above it.
+TEST_F(GuiPassesTest, EveryEntryOfTheEquipmentListHasAPicture)
 {
     gui->ClearEquipmentTextures();
-    eventtest::LoadEquipmentList("DrillEnum = 1801\nname = First\nheight = 1\n"
-                                 "DrillEnum = 1801\nname = Second\nheight = 1\n");
-    const auto& entries = gui->GetEquipmentTextureList();
-    ASSERT_EQ(entries.size(), 2u);
-    const float colours[2][3] = {{1, 0, 0}, {0, 1, 0}};
-    for (int i = 0; i < 2; ++i)
+    gui->CreateEquipmentTextures();
+    ASSERT_FALSE(gui->GetEquipmentTextureList().empty());
+    for (const auto& entry : gui->GetEquipmentTextureList())
     {
-        entries[i]->displayList = glGenLists(1);
-        glNewList(entries[i]->displayList, GL_COMPILE);
-        glColor3fv(colours[i]);
-        glRectf(-0.5f, -0.5f, 0.5f, 0.5f);
-        glEndList();
+        SCOPED_TRACE(entry->name.utf8_string());
+        ASSERT_GT(entry->width, 0.0f);
+        ASSERT_GT(entry->height, 0.0f);
+        glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // Scaled up to fill most of the lower half of the canvas.
+        const float fit = 1.8f / std::max(entry->width, entry->height);
+        glPushMatrix();
+        glScalef(fit, fit, 1.0f);
+        gui->DrawEquipmentTexture(entry->DrillEnum);
+        glPopMatrix();
+        std::vector<GLubyte> rgb(64 * 64 * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        int below = 0, above = 0;
+        for (int row = 0; row < 64; ++row)
+            for (int column = 0; column < 64; ++column)
+            {
+                const GLubyte* p = &rgb[(static_cast<size_t>(row) * 64 + static_cast<size_t>(column)) * 3];
+                if (p[0] < 40 && p[1] < 40 && p[2] < 40)
+                    ++(row < 32 ? below : above);
+            }
+        EXPECT_GT(below, 20);
+        EXPECT_EQ(above, 0);
     }
-    gui->DrawEquipmentTexture(1801);
-    const auto drawn = GlCanvas::PixelAt(0.0f, 0.0f);
-    EXPECT_GT(drawn[0], 200);
-    EXPECT_LT(drawn[1], 50);
-    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
-
-    Clear();
-    gui->DrawEquipmentTexture(1234);
-    EXPECT_FALSE(Inked(0.0f, 0.0f));
-    for (const auto& entry : entries)
-        glDeleteLists(entry->displayList, 1);
 }
 
 // The arena around a custom canvas, drawn at 1/15 so that it fits, only

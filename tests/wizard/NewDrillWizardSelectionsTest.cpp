@@ -7,6 +7,7 @@
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "performers/PerformerMetadataList.h"
+#include "sets/DrillSet.h"
 #include "sets/ProductionSegment.h"
 #include "support/SoundFiles.h"
 #include "support/TestFiles.h"
@@ -96,14 +97,17 @@ TEST_F(NewDrillApplyTest, OnlyCustomFieldTypesTakeTheSizeAndGridButEveryTypeTake
     wxInitAllImageHandlers();
     const wxString floor = wxString::FromUTF8(folder) + "/floor.png";
     ASSERT_TRUE(wxImage(8, 8).SaveFile(floor, wxBITMAP_TYPE_PNG));
+    // The first page is fitted to the field built: the custom canvas's
+    // scale, not that of the field before it.
     struct Row
     {
         int type;
         float width, depth, major;
         int minor;
+        double printScale;
     };
-    for (const Row& row :
-         {Row{417, 360, 160, 7.5f, 4}, Row{418, 360, 160, 7.5f, 4}, Row{419, 200, 100, 10, 2}, Row{421, 200, 100, 10, 2}})
+    for (const Row& row : {Row{417, 360, 160, 7.5f, 4, 0.07}, Row{418, 360, 160, 7.5f, 4, 0.07},
+                           Row{419, 200, 100, 10, 2, 0.1}, Row{421, 200, 100, 10, 2, 0.07}})
     {
         SCOPED_TRACE(row.type);
         selections.SetFieldType(row.type);
@@ -123,6 +127,8 @@ TEST_F(NewDrillApplyTest, OnlyCustomFieldTypesTakeTheSizeAndGridButEveryTypeTake
         EXPECT_EQ(gui.GetMinorDivisionsDepth(), row.minor);
         EXPECT_TRUE(gui.IsUsingTexture());
         EXPECT_EQ(gui.GetColour(Gui::kColourCanvas), wxColour(10, 20, 30));
+        EXPECT_DOUBLE_EQ(GetDrillSetList().GetDrillSetAt(1)->GetPrintUserScaleX(), row.printScale);
+        EXPECT_FLOAT_EQ(host->fittedFieldWidth, row.width);
     }
     EXPECT_EQ(host->updates, 4);
     EXPECT_EQ(host->settles, 4);

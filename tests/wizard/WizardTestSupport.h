@@ -49,6 +49,8 @@ public:
     void UpdateDisplay() override { ++updates; }
     void WaitForCameraToSettle() override { ++settles; }
     void RepaintWindow() override { ++repaints; }
+    // The page is fitted to the field as it stands then.
+    void FitFirstPage() override { fittedFieldWidth = Gui::GetInstance()->GetCanvasWidth(); }
 
     ProductionFiles files{*static_cast<ProductionFilesHost*>(this)};
     bool goOn = true;
@@ -57,6 +59,7 @@ public:
     int updates = 0;
     int settles = 0;
     int repaints = 0;
+    float fittedFieldWidth = 0.0f;
 };
 
 // The field scene's equipment list, read from the program's own file.

@@ -1,7 +1,7 @@
 // Writes the images the field scene is drawn from: the sky boxes (JPEG), the
 // dot, the field numbers and the marbles (RGBA PNG), the canvas overlays
 // (TGA) and the grass and paper mip chains (BMP and PNG, 512 down to 1
-// pixels), and the equipment list. Every image is made from plain shapes
+// pixels), and the equipment list with its pictures. Every image is made from plain shapes
 // and a seeded noise, so a build writes the same bytes every time.
 //
 //     generate_scene <DejaVuSans-Bold.ttf> <bitmaps folder>
@@ -294,8 +294,157 @@ bool Digit(FT_Face face, int digit, Image& image)
 }
 
 const char kEquipment[] = R"(# The equipment performers carry: ids below 2000 belong to the model
-# James (instruments), ids above 2000 to Sally (guard equipment).
+# James (instruments), ids above 2000 to Sally (guard equipment). The
+# picture (path) is drawn in front of a performer's marker in the top view,
+# width by height feet (scale 0.1 turns feet into field units).
 )";
+
+// The outline of a piece of equipment seen from above, in feet: x across
+// the performer (0 in the middle), y forwards from the edge nearest the
+// performer.
+struct Outline
+{
+    struct Disc
+    {
+        float x, y, radius;
+    };
+    struct Box
+    {
+        float left, top, right, bottom;
+    };
+    float width = 0.0f, height = 0.0f;
+    std::vector<Disc> discs;
+    std::vector<Box> boxes;
+
+    bool Covers(float x, float y) const
+    {
+        for (const Disc& d : discs)
+            if (std::hypot(x - d.x, y - d.y) <= d.radius)
+                return true;
+        for (const Box& b : boxes)
+            if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom)
+                return true;
+        return false;
+    }
+};
+
+constexpr float kMargin = 0.1f;
+
+// A drum head of the diameter, carried in front.
+Outline Drum(float diameter)
+{
+    Outline o;
+    o.width = o.height = diameter + 2 * kMargin;
+    o.discs = {{0.0f, kMargin + diameter / 2, diameter / 2}};
+    return o;
+}
+
+// A bass drum on its side: its shell across, its diameter forwards.
+Outline BassDrum(float diameter)
+{
+    Outline o;
+    o.width = 1.4f;
+    o.height = diameter + 2 * kMargin;
+    o.boxes = {{-0.6f, kMargin, 0.6f, kMargin + diameter}};
+    return o;
+}
+
+Outline Tenors()
+{
+    Outline o;
+    o.width = 3.2f;
+    o.height = 2.2f;
+    o.discs = {{0.0f, 0.75f, 0.6f}, {-1.0f, 0.7f, 0.5f}, {1.0f, 0.7f, 0.5f}, {-0.6f, 1.6f, 0.45f}, {0.6f, 1.6f, 0.45f}};
+    return o;
+}
+
+Outline Cymbals()
+{
+    Outline o;
+    o.width = 3.6f;
+    o.height = 1.8f;
+    o.discs = {{-0.85f, 0.9f, 0.8f}, {0.85f, 0.9f, 0.8f}};
+    return o;
+}
+
+// A horn pointing forwards: its tubing, then its bell at the front.
+Outline Horn(float length, float bell, float tube)
+{
+    Outline o;
+    o.width = std::max(bell, tube) + 2 * kMargin;
+    o.height = length + 2 * kMargin;
+    o.boxes = {{-tube / 2, kMargin, tube / 2, kMargin + length - bell / 2}};
+    o.discs = {{0.0f, kMargin + length - bell / 2, bell / 2}};
+    return o;
+}
+
+// A straight instrument held forwards (clarinets, piccolo) or across (flute).
+Outline Rod(float length, float thickness, bool across)
+{
+    Outline o;
+    if (across)
+    {
+        o.width = length + 2 * kMargin;
+        o.height = thickness + 2 * kMargin;
+        o.boxes = {{-length / 2, kMargin, length / 2, kMargin + thickness}};
+    }
+    else
+    {
+        o.width = thickness + 2 * kMargin;
+        o.height = length + 2 * kMargin;
+        o.boxes = {{-thickness / 2, kMargin, thickness / 2, kMargin + length}};
+    }
+    return o;
+}
+
+Outline Flag()
+{
+    Outline o;
+    o.width = 3.0f;
+    o.height = 3.0f;
+    o.boxes = {{-0.1f, kMargin, 0.1f, 2.9f}, {0.1f, 1.2f, 1.9f, 2.9f}};
+    return o;
+}
+
+Outline Rifle()
+{
+    Outline o;
+    o.width = 0.7f;
+    o.height = 3.4f;
+    o.boxes = {{-0.25f, kMargin, 0.25f, 1.0f}, {-0.12f, 1.0f, 0.12f, 3.3f}};
+    return o;
+}
+
+Outline Saber()
+{
+    Outline o;
+    o.width = 0.8f;
+    o.height = 3.0f;
+    o.boxes = {{-0.08f, kMargin, 0.08f, 0.6f}, {-0.3f, 0.6f, 0.3f, 0.72f}, {-0.05f, 0.72f, 0.05f, 2.9f}};
+    return o;
+}
+
+// The outline's coverage in a 64 x 64 picture stretched over width by
+// height: each pixel the share of its 4 x 4 samples inside.
+Image Picture(const Outline& outline)
+{
+    constexpr int kSide = 64, kSamples = 4;
+    Image image(kSide, kSide, 4);
+    for (int py = 0; py < kSide; ++py)
+        for (int px = 0; px < kSide; ++px)
+        {
+            int inside = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx)
+                {
+                    const float x = ((px + (sx + 0.5f) / kSamples) / kSide - 0.5f) * outline.width;
+                    const float y = (py + (sy + 0.5f) / kSamples) / kSide * outline.height;
+                    inside += outline.Covers(x, y) ? 1 : 0;
+                }
+            image.At(px, py)[3] = static_cast<unsigned char>(inside * 255 / (kSamples * kSamples));
+        }
+    return image;
+}
 
 struct EquipmentEntry
 {
@@ -304,48 +453,63 @@ struct EquipmentEntry
     const char* root1;
     const char* root2;
     const char* material;
+    Outline outline;
 };
 
-const EquipmentEntry kEquipmentEntries[] = {
-    {1801, "snare", "Percussion", "Marching", "drum"},
-    {1802, "tenorDrums", "Percussion", "Marching", "drum"},
-    {1810, "bass18", "Percussion", "Marching", "drum"},
-    {1811, "bass20", "Percussion", "Marching", "drum"},
-    {1812, "bass22", "Percussion", "Marching", "drum"},
-    {1813, "bass24", "Percussion", "Marching", "drum"},
-    {1814, "bass26", "Percussion", "Marching", "drum"},
-    {1815, "bass28", "Percussion", "Marching", "drum"},
-    {1816, "bass30", "Percussion", "Marching", "drum"},
-    {1817, "bass32", "Percussion", "Marching", "drum"},
-    {1820, "cymbal", "Percussion", "Marching", "cymbal"},
-    {1901, "trumpet", "Winds", "Brass", "brass"},
-    {1902, "mellophone", "Winds", "Brass", "brass"},
-    {1903, "baritone", "Winds", "Brass", "brass"},
-    {1905, "tenorTrombone", "Winds", "Brass", "brass"},
-    {1906, "tuba", "Winds", "Brass", "brass"},
-    {1907, "sousaphone", "Winds", "Brass", "brass"},
-    {1908, "flugel", "Winds", "Brass", "brass"},
-    {1910, "piccolo", "Winds", "Woodwinds", "silver"},
-    {1930, "clarinet", "Winds", "Woodwinds", "woodwind"},
-    {1931, "bassClarinet", "Winds", "Woodwinds", "woodwind"},
-    {1940, "flute", "Winds", "Woodwinds", "silver"},
-    {1961, "altoSax", "Winds", "Woodwinds", "brass"},
-    {1962, "tenorSax", "Winds", "Woodwinds", "brass"},
-    {1963, "baritoneSax", "Winds", "Woodwinds", "brass"},
-    {2005, "Flag", "Guard", "Flags", "guardFlag"},
-    {2030, "Rifle", "Guard", "Equipment", "rifle"},
-    {2040, "Saber", "Guard", "Equipment", "saber"},
-};
-
-bool WriteEquipment(const fs::path& path)
+const std::vector<EquipmentEntry>& EquipmentEntries()
 {
+    static const std::vector<EquipmentEntry> entries = {
+        {1801, "snare", "Percussion", "Marching", "drum", Drum(1.2f)},
+        {1802, "tenorDrums", "Percussion", "Marching", "drum", Tenors()},
+        {1810, "bass18", "Percussion", "Marching", "drum", BassDrum(1.5f)},
+        {1811, "bass20", "Percussion", "Marching", "drum", BassDrum(1.67f)},
+        {1812, "bass22", "Percussion", "Marching", "drum", BassDrum(1.83f)},
+        {1813, "bass24", "Percussion", "Marching", "drum", BassDrum(2.0f)},
+        {1814, "bass26", "Percussion", "Marching", "drum", BassDrum(2.17f)},
+        {1815, "bass28", "Percussion", "Marching", "drum", BassDrum(2.33f)},
+        {1816, "bass30", "Percussion", "Marching", "drum", BassDrum(2.5f)},
+        {1817, "bass32", "Percussion", "Marching", "drum", BassDrum(2.67f)},
+        {1820, "cymbal", "Percussion", "Marching", "cymbal", Cymbals()},
+        {1901, "trumpet", "Winds", "Brass", "brass", Horn(1.6f, 0.45f, 0.2f)},
+        {1902, "mellophone", "Winds", "Brass", "brass", Horn(1.8f, 0.8f, 0.25f)},
+        {1903, "baritone", "Winds", "Brass", "brass", Horn(2.0f, 0.9f, 0.35f)},
+        {1905, "tenorTrombone", "Winds", "Brass", "brass", Horn(3.0f, 0.65f, 0.2f)},
+        {1906, "tuba", "Winds", "Brass", "brass", Horn(2.4f, 1.6f, 0.45f)},
+        {1907, "sousaphone", "Winds", "Brass", "brass", Horn(2.6f, 2.2f, 0.45f)},
+        {1908, "flugel", "Winds", "Brass", "brass", Horn(1.6f, 0.55f, 0.22f)},
+        {1910, "piccolo", "Winds", "Woodwinds", "silver", Rod(1.1f, 0.12f, true)},
+        {1930, "clarinet", "Winds", "Woodwinds", "woodwind", Rod(2.2f, 0.15f, false)},
+        {1931, "bassClarinet", "Winds", "Woodwinds", "woodwind", Horn(3.0f, 0.4f, 0.2f)},
+        {1940, "flute", "Winds", "Woodwinds", "silver", Rod(2.2f, 0.12f, true)},
+        {1961, "altoSax", "Winds", "Woodwinds", "brass", Horn(2.0f, 0.45f, 0.25f)},
+        {1962, "tenorSax", "Winds", "Woodwinds", "brass", Horn(2.4f, 0.55f, 0.3f)},
+        {1963, "baritoneSax", "Winds", "Woodwinds", "brass", Horn(2.6f, 0.65f, 0.4f)},
+        {2005, "Flag", "Guard", "Flags", "guardFlag", Flag()},
+        {2030, "Rifle", "Guard", "Equipment", "rifle", Rifle()},
+        {2040, "Saber", "Guard", "Equipment", "saber", Saber()},
+    };
+    return entries;
+}
+
+// The list and each entry's picture (bitmaps/Equipment/Pictures/<name>.png).
+bool WriteEquipment(const fs::path& root)
+{
+    const fs::path path = root / "Equipment/Equipment.cfg";
     fs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
     out << kEquipment;
-    for (const EquipmentEntry& e : kEquipmentEntries)
-        out << "\nDrillEnum = " << e.id << "\nname = " << e.name << "\nmaterialPath = bitmaps/Equipment/" << e.material
-            << "_material.xrf\nroot1 = " << e.root1 << "\nroot2 = " << e.root2
-            << "\nscale = 1\nwidth = 1\nheight = 1\n";
+    for (const EquipmentEntry& e : EquipmentEntries())
+    {
+        const std::string picture = std::string("Equipment/Pictures/") + e.name + ".png";
+        if (!WritePng(root / picture, Picture(e.outline)))
+            return false;
+        char size[64];
+        std::snprintf(size, sizeof size, "width = %.2f\nheight = %.2f\n", e.outline.width, e.outline.height);
+        out << "\nDrillEnum = " << e.id << "\nname = " << e.name << "\npath = bitmaps/" << picture
+            << "\nmaterialPath = bitmaps/Equipment/" << e.material << "_material.xrf\nroot1 = " << e.root1
+            << "\nroot2 = " << e.root2 << "\nscale = 0.1\n"
+            << size;
+    }
     return static_cast<bool>(out);
 }
 } // namespace
@@ -423,5 +587,5 @@ int main(int argc, char** argv)
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 
-    return WriteEquipment(root / "Equipment/Equipment.cfg") ? 0 : 1;
+    return WriteEquipment(root) ? 0 : 1;
 }
