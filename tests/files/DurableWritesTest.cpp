@@ -7,7 +7,6 @@
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
-#include "core/AtomicFile.h"
 #include "equipment/Flag.h"
 #include "equipment/Prop.h"
 #include "platform/PdfDC.h"
@@ -27,23 +26,6 @@ protected:
     {
         ExchangeTest::SetUp();
         MakeProduction();
-    }
-
-    // The target was replaced by a flushed file named after it, and never
-    // removed.
-    static ::testing::AssertionResult ReplacedSafely(const testsupport::DiskCallLog& log, const fs::path& target)
-    {
-        const fs::path from = log.ReplacedFrom(target);
-        if (from.empty())
-            return ::testing::AssertionFailure() << "nothing was renamed onto " << target;
-        if (log.Removed(target))
-            return ::testing::AssertionFailure() << target << " was removed";
-        if (!log.FlushedBeforeReplaced(target))
-            return ::testing::AssertionFailure() << from << " was not flushed before it replaced " << target;
-        if (!AtomicFile::IsTemporaryName(wxString::FromUTF8(from.filename().string()),
-                                         wxString::FromUTF8(target.filename().string())))
-            return ::testing::AssertionFailure() << from << " is not named after " << target;
-        return ::testing::AssertionSuccess();
     }
 };
 } // namespace
@@ -111,7 +93,7 @@ TEST_F(DurableWritesTest, EveryWriterReplacesItsTargetByOneRenameAfterAFlush)
             const testsupport::DiskCallLog log;
             ASSERT_TRUE(writer.write()) << "round " << round;
             for (const fs::path& target : writer.targets)
-                EXPECT_TRUE(ReplacedSafely(log, target)) << "round " << round;
+                EXPECT_TRUE(log.ReplacedSafely(target)) << "round " << round;
         }
     }
 }

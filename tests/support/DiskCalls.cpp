@@ -1,5 +1,7 @@
 #include "support/DiskCalls.h"
 
+#include "core/AtomicFile.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -126,6 +128,21 @@ bool DiskCallLog::FlushedBeforeReplaced(const std::filesystem::path& target) con
                 flushed = true;
     }
     return flushed;
+}
+
+::testing::AssertionResult DiskCallLog::ReplacedSafely(const std::filesystem::path& target) const
+{
+    const std::filesystem::path from = ReplacedFrom(target);
+    if (from.empty())
+        return ::testing::AssertionFailure() << "nothing was renamed onto " << target;
+    if (Removed(target))
+        return ::testing::AssertionFailure() << target << " was removed";
+    if (!FlushedBeforeReplaced(target))
+        return ::testing::AssertionFailure() << from << " was not flushed before it replaced " << target;
+    if (!AtomicFile::IsTemporaryName(wxString::FromUTF8(from.filename().string()),
+                                     wxString::FromUTF8(target.filename().string())))
+        return ::testing::AssertionFailure() << from << " is not named after " << target;
+    return ::testing::AssertionSuccess();
 }
 
 FullFolder::FullFolder(const std::filesystem::path& folder, std::size_t room)

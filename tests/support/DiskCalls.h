@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     std::string ReplacedFrom(const std::filesystem::path& target) const;
     // Whether the file last renamed onto the target had been flushed before.
     bool FlushedBeforeReplaced(const std::filesystem::path& target) const;
+    // The target was replaced as every file of the program is: by a
+    // flushed file named after it, renamed over it, and it was never
+    // removed.
+    ::testing::AssertionResult ReplacedSafely(const std::filesystem::path& target) const;
 };
 
 class FullFolder
