@@ -1,8 +1,9 @@
 // Saving through the real main window as a user does: Save, Save again,
 // Save As over a file and Export drlx over a package each replace their
-// file by one rename after a flush and never remove it; a Save As that
-// fails leaves the drill bound to its file, so the next Save writes there;
-// a drill of no name is saved only under a name the user gives.
+// file by one rename after a flush and never remove it, and clear what a
+// save cut short left; a Save As that fails leaves the drill bound to its
+// file, so the next Save writes there; a drill of no name is saved only
+// under a name the user gives.
 #include "MainFrameFixture.h"
 
 #include "performers/Performer.h"
@@ -88,8 +89,10 @@ TEST_F(MainFrameSavingTest, SaveSaveAsAndExportReplaceTheirFilesAndNeverRemoveTh
     }
     EXPECT_EQ("Stridera ~ Show.drl", frame->GetTitle());
 
-    // Saved again after a change, without a question.
+    // Saved again after a change, without a question; what a save killed
+    // midway left beside the drill goes.
     GetDrillSetList().AddNewSet(8, -1, false, true);
+    testsupport::WriteBytes(folder / "Show.drl.k1LLed.tmp", "partial");
     const std::size_t chosen = script.chooserMessages.size();
     {
         const testsupport::DiskCallLog log;
