@@ -278,6 +278,7 @@ TEST_F(ShowArchiveTest, AnImportThatLeavesAnEntryUnwrittenIsNotComplete)
     const fs::path content(_content.utf8_string());
     WriteZipWithLink(_folder / "link.Stridera", "Drills/linked", "../../elsewhere",
                      {{"Drills/linked/piece.txt", "under the link"}, {"Drills/fine.txt", "fine"}});
+    testsupport::WriteCorpusSeed("ShowArchive", "link-entry.Stridera", ReadBytes(_folder / "link.Stridera"));
     WriteZip(_folder / "folders.Stridera", {{"Drills/a.txt", "a file"}, {"Drills/a.txt/b.txt", "under a file"}});
     WriteZip(_folder / "plain.Stridera", {{"Drills/plain.txt", "plain"}});
     const struct

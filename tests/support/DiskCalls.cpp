@@ -135,14 +135,17 @@ bool DiskCallLog::FlushedBeforeReplaced(const std::filesystem::path& target) con
     const std::filesystem::path from = ReplacedFrom(target);
     if (from.empty())
         return ::testing::AssertionFailure() << "nothing was renamed onto " << target;
+    std::string faults;
     if (Removed(target))
-        return ::testing::AssertionFailure() << target << " was removed";
+        faults += "; it was removed";
     if (!FlushedBeforeReplaced(target))
-        return ::testing::AssertionFailure() << from << " was not flushed before it replaced " << target;
+        faults += "; " + from.string() + " was not flushed before it replaced it";
     if (!AtomicFile::IsTemporaryName(wxString::FromUTF8(from.filename().string()),
                                      wxString::FromUTF8(target.filename().string())))
-        return ::testing::AssertionFailure() << from << " is not named after " << target;
-    return ::testing::AssertionSuccess();
+        faults += "; " + from.string() + " is not named after it";
+    if (faults.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << target << faults;
 }
 
 FullFolder::FullFolder(const std::filesystem::path& folder, std::size_t room)
