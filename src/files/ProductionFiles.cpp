@@ -162,8 +162,8 @@ void ProductionFiles::prv_AttachShowInfo(const wxString& path, ProductionInfo& s
     if (const ProductionSegment* current = showInfo.GetSegment())
     {
         const ProductionSegment copy = *current;
-        wxString showPath = copy.GetProductionPath();
         wxString drillFolder = name.GetPath(wxPATH_GET_VOLUME);
+        wxString showPath = prv_ShowFileOf(copy.GetProductionPath(), drillFolder);
         prv_ReadShowInfo(showInfo, showPath, drillFolder, quiet);
         showInfo.AddSegment(copy);
     }
@@ -224,10 +224,19 @@ bool ProductionFiles::Save(const wxString& requested)
     wxBusyCursor busy;
     wxString path = requested;
     srd::misc::NormalizePathSeparators(path);
+    if (!HasFileName(path, "drl"))
+    {
+        // Nothing is written under no name (the folder's own path plus
+        // ".drl"): the caller asks for one.
+        wxLogError("ProductionFiles::Save refused the path '%s', which names no file", path);
+        return false;
+    }
     path = EnsureExtension(path, "drl");
     if (_productionInfo.GetNumSegments() == 0)
         _productionInfo.AddSegment(ProductionSegment());
-    if (ProductionSegment* segment = _productionInfo.GetSegment())
+    ProductionSegment* segment = _productionInfo.GetSegment();
+    const ProductionSegment before = segment ? *segment : ProductionSegment();
+    if (segment)
         segment->SetFullPath(path);
     const wxString showPath = _productionInfo.GetPath();
     if (showPath.empty() || !wxFileName::FileExists(showPath))
@@ -236,6 +245,12 @@ bool ProductionFiles::Save(const wxString& requested)
         SaveProductionInfo(showPath);
     if (!SaveDrl(path))
     {
+        // The production stays bound to the file it was saved to before.
+        if (ProductionSegment* current = _productionInfo.GetSegment())
+        {
+            current->SetDirectory(before.GetDirectory());
+            current->SetFilename(before.GetFilename());
+        }
         SeamSlot<UserPrompts>::Get().Tell(_("The drill could not be saved to") + "\n" + path, _("Stridera Error"));
         return false;
     }
@@ -269,6 +284,13 @@ bool ProductionFiles::SaveDrl(const wxString& path)
         wxLogError("ProductionFiles::SaveDrl caught exception! %s", e.what());
     }
     return false;
+}
+
+bool ProductionFiles::HasFileName(const wxString& path, const wxString& extension)
+{
+    const wxString name = wxFileName(path).GetFullName();
+    const wxString dotted = extension.StartsWith(".") ? extension : "." + extension;
+    return !name.empty() && name.Lower() != dotted.Lower();
 }
 
 wxString ProductionFiles::EnsureExtension(const wxString& fileName, const wxString& extension)

@@ -54,8 +54,9 @@ public:
     // unchanged and the user told, when it cannot be read.
     bool LoadDrl(const wxString& path);
     // Saves the drill file, its show file and the recent-file entry; false,
-    // with the user told and nothing marked saved, when the drill file could
-    // not be written.
+    // with the user told, nothing marked saved and the production bound to
+    // the file it had, when the drill file could not be written. A path that
+    // names no file (a folder, or the extension alone) writes nothing.
     bool Save(const wxString& path);
     // Writes the drill file in place of the old one only once it is complete.
     bool SaveDrl(const wxString& path);
@@ -69,6 +70,8 @@ public:
     void FitFirstPage();
 
     static wxString EnsureExtension(const wxString& fileName, const wxString& extension);
+    // Whether the path names a file: a name other than the extension alone.
+    static bool HasFileName(const wxString& path, const wxString& extension);
     wxString GetDefaultSaveDirectory() const;
     wxString GetAutoSaveFilePath() const;
 
@@ -145,4 +148,9 @@ private:
     // Finds and reads the show file a drill names into the show information.
     bool prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showPath, wxString& drillFolder, bool quiet);
     static wxString prv_FindShowFile(const wxString& fileName, const wxString& drillFolder);
+    // The show file a drill names, looked for beside the drill first: a
+    // drill copied to another folder with its show file uses that copy, not
+    // the show file of the folder it was first saved in. The stored path
+    // when there is none beside it.
+    static wxString prv_ShowFileOf(const wxString& storedPath, const wxString& drillFolder);
 };

@@ -1,5 +1,7 @@
 #include "platform/PdfDC.h"
 
+#include "core/AtomicFile.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 
@@ -66,6 +68,11 @@ public:
     PageDC(wxGraphicsContext* context, const wxSize& size) : wxDC(new PageDCImpl(this, context, size)) {}
 };
 
+cairo_status_t WriteToFile(void* file, const unsigned char* data, unsigned int length)
+{
+    return static_cast<AtomicFile*>(file)->Write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
 // The drawing contexts of the documents being drawn.
 std::set<const wxDC*>& LivePages()
 {
@@ -77,14 +84,13 @@ std::set<const wxDC*>& LivePages()
 PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
     : _path(path)
 {
-    const wxFileName target(path);
-    _temporary = wxFileName::CreateTempFileName(target.GetPathWithSep() + ".pdf-");
-    if (_temporary.empty())
+    _file = std::make_unique<AtomicFile>(path);
+    if (!_file->IsOpened())
     {
         wxLogError("PdfDC: could not start the document %s", path);
         return;
     }
-    _surface = cairo_pdf_surface_create(_temporary.utf8_str(), widthPoints, heightPoints);
+    _surface = cairo_pdf_surface_create_for_stream(&WriteToFile, _file.get(), widthPoints, heightPoints);
     if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS)
     {
         wxLogError("PdfDC: could not start the document %s: %s", path,
@@ -144,10 +150,9 @@ bool PdfDC::Close()
     const bool written = cairo_surface_status(_surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(_surface);
     _surface = nullptr;
-    if (!written || !wxRenameFile(_temporary, _path, true))
+    if (!written || !_file->Commit())
     {
         wxLogError("PdfDC: could not write the document %s", _path);
-        wxRemoveFile(_temporary);
         return false;
     }
     return true;
@@ -167,6 +172,6 @@ void PdfDC::prv_Release()
         cairo_surface_destroy(_surface);
     }
     _surface = nullptr;
-    if (!_temporary.empty() && wxFileName::FileExists(_temporary))
-        wxRemoveFile(_temporary);
+    if (_file)
+        _file->Discard();
 }

@@ -1,14 +1,16 @@
 #pragma once
 // A PDF document drawn through the toolkit's device-context calls: a
 // graphics context on a cairo PDF surface. Sizes are in points. Text is
-// placed by its baseline, as in PDF. The file is
-// written beside its target and put in place only when the document is
-// complete, so a failed document never replaces an existing file.
+// placed by its baseline, as in PDF. The file is written as every other
+// document (AtomicFile): beside its target, with the permissions the file
+// mask allows, and put in place only when the document is complete, so a
+// failed document never replaces an existing file.
 
 #include <wx/string.h>
 
 #include <memory>
 
+class AtomicFile;
 class wxDC;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
@@ -39,7 +41,7 @@ private:
     void prv_Release();
 
     wxString _path;
-    wxString _temporary;
+    std::unique_ptr<AtomicFile> _file;
     cairo_surface_t* _surface = nullptr;
     cairo_t* _cairo = nullptr;
     std::unique_ptr<wxDC> _dc;

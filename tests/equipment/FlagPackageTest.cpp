@@ -7,6 +7,7 @@
 #include "EquipmentTestSupport.h"
 #include "app/ContentFolders.h"
 #include "equipment/Flag.h"
+#include "support/DiskCalls.h"
 #include "support/GlCanvas.h"
 #include "support/LogCapture.h"
 #include "support/ZipFiles.h"
@@ -316,6 +317,15 @@ TEST_F(FlagPackageTest, FailedSavesKeepTheOldPackage)
     EXPECT_EQ(testsupport::ReadBytes(_path), saved);
     PaintFlag(flag, true);
     EXPECT_FALSE(flag.SaveFlag(wxFileName((_folder / "no" / "such" / "Sunrise.flag").string())));
+    EXPECT_EQ(std::distance(fs::directory_iterator(_folder), fs::directory_iterator()), 1);
+    for (std::size_t room : {0, 500})
+    {
+        // A disk that fills at the start or within an entry fails the
+        // write: the old package and nothing else stays.
+        const testsupport::FullFolder full(_folder, room);
+        EXPECT_FALSE(flag.SaveFlag(wxFileName(_path.string()))) << room;
+    }
+    EXPECT_EQ(testsupport::ReadBytes(_path), saved);
     EXPECT_EQ(std::distance(fs::directory_iterator(_folder), fs::directory_iterator()), 1);
 
     // Save names the file after the flag, inside the Flags folder only.
