@@ -171,7 +171,8 @@ void ToolProps::Combine()
             if (const boost::shared_ptr<Performer> other = GetSelectedCarrier(i); other && other->GetProp())
                 others.push_back(other);
     auto* step = new UAMultipleUndos;
-    step->AddUndo(new UAChangeProp(NameOf(*base), *base->GetProp()));
+    // Kept whole: the base's prop becomes a combined one.
+    step->AddUndo(new UAChangeProp(NameOf(*base), Copy(*base->GetProp())));
     step->AddUndo(new UADeletePerformers(others));
     GetUndoSingleton()->AddUndo(step);
     std::unique_ptr<PropBase> taken(base->DetachProp());

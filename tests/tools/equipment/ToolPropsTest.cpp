@@ -178,6 +178,7 @@ TEST_F(ToolPropsTest, DeletingOrCombiningCarriersAsksOrRecordsAndUndoBringsThemB
     undo.Undo();
 
     const int steps = undo.GetUndoCount();
+    List().SelectPerformerByName(wxString::FromUTF8(second->GetName().c_str()), false);
     tool->UpdateToolDisplay();
     tool->currentIndex = 0;
     tool->Combine();
