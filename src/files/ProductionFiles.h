@@ -69,6 +69,14 @@ public:
     // current field and centres the page on it.
     void FitFirstPage();
 
+    // The autosaved copy: the drill file and, beside it, the show
+    // information (the drill file keeps only its own production). False when
+    // either could not be written; a show copy that could not be written is
+    // not left behind older than the drill.
+    bool WriteAutosaveCopy(const wxString& path);
+    static wxString AutosaveShowPath(const wxString& path);
+    static void RemoveAutosaveCopy(const wxString& path);
+
     static wxString EnsureExtension(const wxString& fileName, const wxString& extension);
     // Whether the path names a file: a name other than the extension alone.
     static bool HasFileName(const wxString& path, const wxString& extension);
@@ -145,6 +153,9 @@ private:
     // The current segment's drill file is the path; its starting set is the
     // set list's.
     static void prv_BindCurrentSegment(const wxString& path, ProductionInfo& showInfo);
+    // Reads the show information kept beside an autosaved copy; false, with
+    // the user told what is not recovered, when there is none to read.
+    static bool prv_ReadAutosaveShow(const wxString& path, ProductionInfo& showInfo);
     // Finds and reads the show file a drill names into the show information.
     bool prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showPath, wxString& drillFolder, bool quiet);
     static wxString prv_FindShowFile(const wxString& fileName, const wxString& drillFolder);

@@ -1,5 +1,7 @@
 #include "frame/Autosave.h"
 
+#include "files/ProductionFiles.h"
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -40,8 +42,7 @@ bool Autosave::Exists() const
 
 void Autosave::Remove() const
 {
-    if (Exists())
-        wxRemoveFile(_path);
+    ProductionFiles::RemoveAutosaveCopy(_path);
 }
 
 Autosave::Hold::Hold(Autosave* autosave) : _autosave(autosave)

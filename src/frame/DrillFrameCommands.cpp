@@ -8,6 +8,7 @@
 #include "core/SeamSlot.h"
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
+#include "files/ProductionFiles.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/NewDrillWizardRunner.h"
@@ -558,11 +559,8 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     // autosaved copy, offered at the next start.
     const wxString autoSave = srd::misc::GetAutoSavePath();
     if (answered)
-    {
-        if (wxFileExists(autoSave))
-            wxRemoveFile(autoSave);
-    }
-    else if (SaveDrl(autoSave))
+        ProductionFiles::RemoveAutosaveCopy(autoSave);
+    else if (_files->WriteAutosaveCopy(autoSave))
         wxLogStatus("DrillFrame::OnClose the unsaved changes are kept in the autosaved copy");
     GetUndoSingleton()->SetSaved(true);
     _auiManager.UnInit();

@@ -80,7 +80,8 @@ void DrillFrame::CloseWizard()
 
 void DrillFrame::StartAutosave(const wxString& path, int milliseconds)
 {
-    _autosave = std::make_unique<Autosave>(path, [this](const wxString& file) { return SaveDrl(file); });
+    _autosave =
+        std::make_unique<Autosave>(path, [this](const wxString& file) { return _files->WriteAutosaveCopy(file); });
     _autoSaveTimer = std::make_unique<wxTimer>(this, lifecycle::kAutoSaveTimer);
     _autoSaveTimer->Start(milliseconds, wxTIMER_CONTINUOUS);
 }

@@ -285,6 +285,15 @@ void PerformerListSingleton::AppendPerformer(const boost::shared_ptr<Performer>&
     ResetPerformerHashMap();
 }
 
+void PerformerListSingleton::InsertPerformerAt(int index, const boost::shared_ptr<Performer>& performer)
+{
+    if (!performer)
+        return;
+    const int at = std::clamp(index, 0, GetNumberOfPerformers());
+    _performers.insert(_performers.begin() + at, performer);
+    ResetPerformerHashMap();
+}
+
 void PerformerListSingleton::AddNewSet()
 {
     const int set = GetDrillSetList().GetCurrentSet();

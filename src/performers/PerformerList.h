@@ -101,6 +101,9 @@ public:
     boost::shared_ptr<Performer> AddNewPerformer(float x, float y, const wxString& modelType);
     // Appends the performer and rebuilds the name lookup.
     void AppendPerformer(const boost::shared_ptr<Performer>& performer);
+    // Puts the performer at the index (clamped to the list) and rebuilds the
+    // name lookup.
+    void InsertPerformerAt(int index, const boost::shared_ptr<Performer>& performer);
     void AddNewSet();
     void DeletePerformerAt(int index);
     void DeletePerformerByName(const wxString& name);

@@ -15,6 +15,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
 #include "timeline/DrillMediaCtrl.h"
+#include "timeline/TimelineModel.h"
 #include "view/BullPen.h"
 #include "view/Gui.h"
 #include "wizard/NewDrillHost.h"
@@ -208,8 +209,15 @@ void NewDrillWizardSelections::Apply()
 
     // The productions page keeps at least one production.
     const ProductionSegment* first = _productionInfo.GetSegmentAt(0);
-    if (first && !first->GetMusicPath().empty() && !DrillMediaCtrl::GetInstance()->Load(first->GetMusicPath()))
-        wxLogWarning("NDWS::Apply: the music %s could not be loaded", first->GetMusicPath());
+    // The music becomes the drill's, as File > Load Music makes it: saved
+    // with the drill and shown on the timeline.
+    if (first && !first->GetMusicPath().empty())
+    {
+        TimelineModel* timeline = DrillSetListSingleton::GetInstance().GetTimelineModel();
+        const wxString& music = first->GetMusicPath();
+        if (!(timeline ? timeline->AttachMusic(music) : DrillMediaCtrl::GetInstance()->Load(music)))
+            wxLogWarning("NDWS::Apply: the music %s could not be loaded", music);
+    }
     if (first)
         for (int i = 1; i < _productionInfo.GetNumSegments(); ++i)
             _productionInfo.GetSegmentAt(i)->SetWriter(first->GetWriter());

@@ -7,10 +7,17 @@
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
+#include "files/ProductionFiles.h"
+#include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
 #include "support/ChildProgram.h"
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/show/ShowManager.h"
+#include "tools/show/ToolShowManager.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/dir.h>
@@ -34,13 +41,11 @@ protected:
         MainFrameFixture::SetUp();
         autoSavePath = srd::misc::GetAutoSavePath();
         wxFileName::Mkdir(wxFileName(autoSavePath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        if (wxFileExists(autoSavePath))
-            wxRemoveFile(autoSavePath);
+        ProductionFiles::RemoveAutosaveCopy(autoSavePath);
     }
     void TearDown() override
     {
-        if (wxFileExists(autoSavePath))
-            wxRemoveFile(autoSavePath);
+        ProductionFiles::RemoveAutosaveCopy(autoSavePath);
         MainFrameFixture::TearDown();
     }
 
@@ -246,6 +251,7 @@ TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)
     // The next start, here in the test's own home and over a production of
     // another size.
     ASSERT_TRUE(wxCopyFile(childCopy, autoSavePath));
+    ASSERT_TRUE(wxCopyFile(ProductionFiles::AutosaveShowPath(childCopy), ProductionFiles::AutosaveShowPath(autoSavePath)));
     frame->NewDrill();
     for (int set = 1; set < setsAfterEdit + 3; ++set)
         frame->AddSet();
@@ -253,6 +259,51 @@ TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)
     EXPECT_TRUE(AskedAboutRecovery(*prompts));
     EXPECT_EQ(frame->GetTitle(), "Stridera ~ Recovered File");
     EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), setsAfterEdit);
+    EXPECT_TRUE(prompts->told.empty()) << prompts->told.front();
+}
+
+// What the show manager edits lives in the show file, which the drill file
+// does not hold: the autosave keeps it beside the drill's copy, and the
+// recovery brings it back with the drill, bound to the user's show file. A
+// copy without it says what it could not bring back.
+TEST_F(LifeCycleTest, TheAutosavedCopyKeepsTheShowAndARecoveryWithoutItSaysSo)
+{
+    Start();
+    testsupport::PumpFor(200);
+    frame->NewDrill();
+    frame->AddSet();
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("autosaved-show"));
+    const wxString show = folder + "/Show.Sdr";
+    frame->GetProductionInfo().SetEnsemble("Old Unit");
+    prompts->files = {folder + "/Show.drl", show};
+    wxCommandEvent saveAs(wxEVT_MENU, wxID_SAVEAS);
+    frame->ProcessWindowEvent(saveAs);
+    ASSERT_TRUE(wxFileExists(show));
+
+    ToolSingleton::GetInstance()->SetTool(ToolShowManager::kToolId);
+    auto* tool = dynamic_cast<ToolShowManager*>(ToolSingleton::GetInstance()->GetTool());
+    ASSERT_NE(tool, nullptr);
+    tool->GetManager().SetPerformingUnit("Harbour Winds");
+    tool->GetManager().SetNotes("Shako plumes on");
+    ToolSingleton::GetInstance()->SetTool(ToolSingleton::kDefaultTool);
+    ASSERT_EQ(frame->GetAutosave()->Tick({false, false, true}), Autosave::Outcome::Written);
+
+    for (const bool withShow : {true, false})
+    {
+        SCOPED_TRACE(withShow);
+        if (!withShow)
+            wxRemoveFile(ProductionFiles::AutosaveShowPath(autoSavePath));
+        frame->NewDrill();
+        StartAnswering(wxYES);
+        ASSERT_EQ(frame->GetTitle(), "Stridera ~ Recovered File");
+        const ProductionInfo& info = frame->GetProductionInfo();
+        EXPECT_EQ(info.GetEnsemble(), withShow ? "Harbour Winds" : "Old Unit");
+        EXPECT_EQ(info.GetNotes(), withShow ? "Shako plumes on" : "");
+        EXPECT_EQ(info.GetPath(), show);
+        ASSERT_EQ(prompts->told.size(), withShow ? 0u : 1u);
+        if (!withShow)
+            EXPECT_TRUE(prompts->told[0].Contains("could not be recovered")) << prompts->told[0];
+    }
 }
 
 TEST_F(LifeCycleTest, TheWaitForTheCameraSettlesAndHoldsTheAutosaveMeanwhile)

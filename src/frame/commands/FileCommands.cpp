@@ -200,6 +200,8 @@ bool LoadMusicFile(ProductionInfo& show, const wxString& path)
         return false;
     }
     show.SetCurrentSegmentMusicPath(path);
+    // The drill names its music: a saved drill now differs from its file.
+    GetUndoSingleton()->MarkChanged();
     wxLogStatus("DrillFrame::OnLoadMedia Media Loaded successfully");
     return true;
 }
