@@ -123,13 +123,15 @@ TEST(PropFileTest, FilesOfOlderLayoutsAndTheEmptyFile)
 {
     testsupport::LogCapture log;
     {
-        // Version 0 stored no type; its size is halved as the prop reads it.
+        // Version 0 stored no type and the full height, halved as the prop
+        // reads it.
         const PropFile::Read read = PropFile::FromBytes(Written(OldProp<0>()));
         ASSERT_TRUE(read.ok) << read.what;
         const auto* prop = dynamic_cast<const Prop*>(read.prop.get());
         ASSERT_TRUE(prop);
         EXPECT_EQ(prop->GetType(), kPropRectangularPrism);
-        EXPECT_FLOAT_EQ(prop->GetSize().x, 0.1875f);
+        EXPECT_FLOAT_EQ(prop->GetSize().z, 1.0f);
+        EXPECT_FLOAT_EQ(prop->GetSize().x, 0.375f);
     }
     {
         OldProp<1> old;
