@@ -12,6 +12,7 @@
 #include "models/ModelGroup.h"
 #include "models/ModelSet.h"
 #include "motion/CEEquipmentTexture.h"
+#include "motion/CEInstrumentPose.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -44,6 +45,8 @@ using editortest::EditorPrompts;
 constexpr int kUniformEditor = 850;
 constexpr int kSnare = 1801;
 constexpr int kFlag = 2005;
+// A pose of the flag's own, held while the guard stands.
+constexpr int kFlagPose = 1711;
 // The kinds of CEEquipmentTexture.
 constexpr int kFlagTexture = 0;
 constexpr int kDrumTexture = 1;
@@ -102,9 +105,11 @@ protected:
         return CurrentPanel<Panel>(id);
     }
 
+    // Another tool chosen; the editor's panel goes when the loop is idle.
     void CloseEditor()
     {
         Command(kDisplayOptionsTool);
+        wxTheApp->ProcessIdle();
         ASSERT_EQ(ToolSingleton::GetInstance()->GetToolId(), kDisplayOptionsTool);
     }
 
@@ -119,11 +124,12 @@ protected:
 };
 
 // Saving a flag reads it again with new materials: the guards already
-// carrying it show the saved flag, not a bare grey one.
+// carrying it, holding it in a pose of their own, show the saved flag, not a
+// bare grey one.
 TEST_F(EquipmentEditorsWindow, GuardsCarryingAFlagShowItAsSavedInTheFlagEditor)
 {
-    Add("Sally", -0.25f, kFlag, "Flag1");
-    Add("Sally", 0.25f, kFlag, "Flag1");
+    for (const float x : {-0.25f, 0.25f})
+        Add("Sally", x, kFlag, "Flag1")->AddCountEvent(1, 0, new CEInstrumentPose(kFlagPose, 0.0f, wxString(), true));
     EXPECT_LT(testsupport::CountPixels(ShowField(&IsBlue, 0), &IsBlue), 50);
 
     auto* panel = Open<ToolFEPanel>(ToolFlagEditor::kId);
@@ -220,43 +226,60 @@ TEST_F(EquipmentEditorsWindow, ClosingTheWindowAsksAboutAnEditorsUnsavedChanges)
 }
 
 // File > Open lets the performers' figures go, which renumbers the kind's
-// model sets; the flag editor's preview figure stays its own, and closing
-// the editor takes away no performer's figure.
+// model sets; an editor's preview figure stays its own, and closing the
+// editor takes away no performer's figure.
 TEST_F(EquipmentEditorsWindow, AnEditorOpenAcrossFileOpenKeepsItsOwnFigure)
 {
-    for (const float x : {-0.5f, 0.0f, 0.5f})
-        Add("Sally", x, kFlag, "Flag1");
-    const wxString drill = wxString::FromUTF8(testsupport::TempFolder("guards")) + "/Guards.drlx";
-    ASSERT_TRUE(frame->SaveDrlxRapid(drill, 1, GetDrillSetList().GetNumberOfSets()));
-    Add("Sally", 1.0f, kFlag);
-    ShowField(&IsMagenta, 0);
-    ModelGroup* sally = GetGui()->GetModelGroup("Sally");
-    ASSERT_EQ(sally->GetNumberOfModelSets(), 4);
+    const struct
+    {
+        int tool;
+        const char* kind;
+        int equipment;
+        std::function<int()> previewFigure;
+    } editors[] = {
+        {ToolFlagEditor::kId, "Sally", kFlag,
+         [this] { return CurrentPanel<ToolFEPanel>(ToolFlagEditor::kId)->GetModelInstance(); }},
+        {ToolDrumEditor::kId, "James", kSnare,
+         [this] { return CurrentPanel<ToolDEPanel>(ToolDrumEditor::kId)->GetModelInstance(); }},
+        {kUniformEditor, "James", kSnare,
+         [this] { return CurrentPanel<ToolUEPanel>(kUniformEditor)->GetModelInstance(); }},
+    };
+    for (const auto& editor : editors)
+    {
+        SCOPED_TRACE(editor.tool);
+        GetUndoSingleton()->SetSaved(true);
+        frame->NewDrill();
+        frame->AddSet();
+        for (const float x : {-0.5f, 0.0f, 0.5f})
+            Add(editor.kind, x, editor.equipment);
+        const wxString drill = wxString::FromUTF8(testsupport::TempFolder("across")) + "/Three.drlx";
+        ASSERT_TRUE(frame->SaveDrlxRapid(drill, 1, GetDrillSetList().GetNumberOfSets()));
+        Add(editor.kind, 1.0f, editor.equipment);
+        ShowField(&IsMagenta, 0);
+        ModelGroup* group = GetGui()->GetModelGroup(editor.kind);
+        ASSERT_EQ(group->GetNumberOfModelSets(), 4);
 
-    auto* panel = Open<ToolFEPanel>(ToolFlagEditor::kId);
-    ASSERT_NE(panel, nullptr);
-    const ModelSet* preview = sally->GetModelSet(panel->GetModelInstance());
-    ASSERT_NE(preview, nullptr);
-    prompts->files = {drill};
-    GetUndoSingleton()->SetSaved(true);
-    Command(wxID_OPEN);
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    ASSERT_EQ(list->GetPerformers().size(), 3u);
-    // The guards of the opened drill get their figures.
-    std::set<const ModelSet*> figures;
-    for (const auto& performer : list->GetPerformers())
-        figures.insert(sally->GetModelSet(performer->GetModelInstance()));
-    EXPECT_EQ(figures.size(), 3u);
-    EXPECT_FALSE(figures.count(nullptr));
-    EXPECT_EQ(sally->GetModelSet(panel->GetModelInstance()), preview);
-    EXPECT_FALSE(figures.count(preview)) << "the preview is no performer's figure";
+        Command(editor.tool);
+        const ModelSet* preview = group->GetModelSet(editor.previewFigure());
+        ASSERT_NE(preview, nullptr);
+        prompts->files = {drill};
+        GetUndoSingleton()->SetSaved(true);
+        Command(wxID_OPEN);
+        PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+        ASSERT_EQ(list->GetPerformers().size(), 3u);
+        // The performers of the opened drill get their figures.
+        std::set<const ModelSet*> figures;
+        for (const auto& performer : list->GetPerformers())
+            figures.insert(group->GetModelSet(performer->GetModelInstance()));
+        EXPECT_EQ(figures.size(), 3u);
+        EXPECT_FALSE(figures.count(nullptr));
+        EXPECT_EQ(group->GetModelSet(editor.previewFigure()), preview);
+        EXPECT_FALSE(figures.count(preview)) << "the preview is no performer's figure";
 
-    // A flag chosen in the editor goes on the preview only.
-    PickColour(panel->GetFlagColourPicker(), Magenta());
-    panel->GetEditor().GetSession().DiscardChanges();
-    CloseEditor();
-    EXPECT_EQ(sally->GetNumberOfModelSets(), 3);
-    for (const auto& performer : list->GetPerformers())
-        EXPECT_TRUE(figures.count(sally->GetModelSet(performer->GetModelInstance())));
+        CloseEditor();
+        EXPECT_EQ(group->GetNumberOfModelSets(), 3);
+        for (const auto& performer : list->GetPerformers())
+            EXPECT_TRUE(figures.count(group->GetModelSet(performer->GetModelInstance())));
+    }
 }
 } // namespace editorswindow

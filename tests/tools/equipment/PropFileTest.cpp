@@ -134,11 +134,15 @@ TEST(PropFileTest, FilesOfOlderLayoutsAndTheEmptyFile)
         EXPECT_FLOAT_EQ(prop->GetSize().x, 0.375f);
     }
     {
+        // A model name is kept as written, its separators made native; one
+        // outside the program's and the user's folders loads nothing.
         OldProp<1> old;
-        old.modelName = "C:\\\\Props\\\\Pit\\\\Gong.cfg";
+        old.type = 1;
+        old.modelName = "C:\\Props\\Pit\\Gong.cfg";
         const PropFile::Read read = PropFile::FromBytes(Written(old));
         ASSERT_TRUE(read.ok) << read.what;
-        EXPECT_EQ(static_cast<const Prop&>(*read.prop).GetModelName(), "Gong");
+        EXPECT_EQ(static_cast<const Prop&>(*read.prop).GetModelName(), "C:/Props/Pit/Gong.cfg");
+        EXPECT_FALSE(static_cast<const Prop&>(*read.prop).HasModel());
     }
     {
         // What a file holding the null pointer reads as: no prop, no error.
