@@ -35,8 +35,9 @@ STRIDERA_EXPORT_IMPLEMENT(Prop)
 class PropModel
 {
 public:
-    // Shared with every prop of the same model.
+    // Shared with every prop of the same model, unless the prop's own.
     std::shared_ptr<CalCoreModel> core;
+    bool ownCore = false;
     std::unique_ptr<CallyMale> model;
 
     ~PropModel() { model.reset(); }
@@ -238,12 +239,18 @@ wxString Prop::NativeModelName(const wxString& name)
 
 bool Prop::LoadModel(const wxString& name)
 {
+    return prv_LoadModel(name, false);
+}
+
+bool Prop::prv_LoadModel(const wxString& name, bool ownCore)
+{
     UnloadModel();
     const wxString path = ModelConfiguration(name);
     if (path.empty())
         return false;
     auto loaded = std::make_shared<PropModel>();
-    loaded->core = PropModels::Get(path);
+    loaded->core = ownCore ? PropModels::Load(path) : PropModels::Get(path);
+    loaded->ownCore = ownCore;
     if (!loaded->core)
         return false;
     loaded->model = std::make_unique<CallyMale>(loaded->core.get(), wxString());
@@ -270,6 +277,10 @@ void Prop::UnloadModel()
 void Prop::SetModelTransparency(float alpha)
 {
     if (_type != kPropModel || !_model)
+        return;
+    // The colours are this prop's alone: a model shared with other props is
+    // read again for it first.
+    if (!_model->ownCore && !prv_LoadModel(_modelName, true))
         return;
     CalCoreMaterial::Color colour;
     colour.red = colour.green = colour.blue = 255;

@@ -5,7 +5,7 @@
 // the Cal3D model named by its model name (a bare name is a pit model of
 // data/Pit; a name with a folder is a configuration path, as the venues use);
 // without a model it draws as its box. Props of one model share its core
-// model, materials included.
+// model.
 
 #include "core/wxStringBoostSerialization.h"
 #include "equipment/PropBase.h"
@@ -75,7 +75,8 @@ public:
     // The loaded model's core model; null without one.
     CalCoreModel* GetCoreModel() const;
     // Every material of the loaded model becomes white with the alpha
-    // (0..1), for every prop of that model; nothing without a model.
+    // (0..1), for this prop and its copies alone: a model shared with other
+    // props is read again for it first. Nothing without a model.
     void SetModelTransparency(float alpha);
 
     // Loads the picture of the path into the face (0-5), looking at the path,
@@ -128,6 +129,9 @@ private:
     void load(Archive& ar, unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
+    // The model of the name on a core model shared with the other props of
+    // that model, or on one of the prop's own.
+    bool prv_LoadModel(const wxString& name, bool ownCore);
     static bool prv_LoadImage(const wxString& path, wxImage& image);
     bool prv_LoadTexture(const wxString& path, int slot, bool mirror, bool ask);
     void prv_DrawFace(int slot) const;

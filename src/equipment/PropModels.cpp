@@ -16,8 +16,8 @@ std::shared_ptr<CalCoreModel> PropModels::Get(const wxString& path)
     const wxString key = file.GetFullPath();
     if (std::shared_ptr<CalCoreModel> shared = loaded[key].lock())
         return shared;
-    std::shared_ptr<CalCoreModel> core = CalCoreModelLoader().LoadCalCoreModel(std::string(path.utf8_str()));
-    if (!core || core->getCoreMeshCount() == 0)
+    std::shared_ptr<CalCoreModel> core = Load(path);
+    if (!core)
     {
         loaded.erase(key);
         return nullptr;
@@ -26,4 +26,10 @@ std::shared_ptr<CalCoreModel> PropModels::Get(const wxString& path)
         it = it->second.expired() ? loaded.erase(it) : std::next(it);
     loaded[key] = core;
     return core;
+}
+
+std::shared_ptr<CalCoreModel> PropModels::Load(const wxString& path)
+{
+    std::shared_ptr<CalCoreModel> core = CalCoreModelLoader().LoadCalCoreModel(std::string(path.utf8_str()));
+    return core && core->getCoreMeshCount() > 0 ? core : nullptr;
 }

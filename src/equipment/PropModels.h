@@ -16,4 +16,7 @@ public:
     // The core model of the configuration file (relative to the working
     // folder, or absolute); null when it does not load or has no mesh.
     static std::shared_ptr<CalCoreModel> Get(const wxString& path);
+    // A core model of the file shared with no prop: for one whose
+    // materials its holder changes.
+    static std::shared_ptr<CalCoreModel> Load(const wxString& path);
 };

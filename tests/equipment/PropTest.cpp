@@ -18,6 +18,7 @@
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
 
+#include <cal3d/corematerial.h>
 #include <cal3d/coremodel.h>
 
 #include <filesystem>
@@ -209,8 +210,8 @@ TEST(PropTest, ModelNamesWithFoldersLoadOnlyFromTheProgramsOrTheUsersFolders)
     EXPECT_TRUE(read.HasModel());
 }
 
-// Props of one model share its loaded core model, each with a figure of its
-// own; the core model goes with the last of them.
+// Props of one model share its loaded core model, each with a drawable model
+// of its own; the core model goes with the last of them.
 TEST(PropTest, PropsOfOneModelShareItsCoreModel)
 {
     auto first = std::make_unique<Prop>();
@@ -230,6 +231,15 @@ TEST(PropTest, PropsOfOneModelShareItsCoreModel)
     first.reset();
     EXPECT_TRUE(second.HasModel());
     EXPECT_GT(second.GetCoreModel()->getCoreMeshCount(), 0);
+
+    // A prop whose model is made see-through has a model of its own first.
+    const auto diffuse = [](const Prop& prop) { return prop.GetCoreModel()->getCoreMaterial(0)->getDiffuseColor(); };
+    const CalCoreMaterial::Color own = diffuse(copy);
+    second.SetModelTransparency(0.5f);
+    EXPECT_NE(second.GetCoreModel(), copy.GetCoreModel());
+    EXPECT_EQ(diffuse(second).alpha, 127);
+    EXPECT_EQ(diffuse(copy).red, own.red);
+    EXPECT_EQ(diffuse(copy).alpha, own.alpha);
 }
 
 TEST(PropTest, ArchiveRoundTripAndOlderVersions)
