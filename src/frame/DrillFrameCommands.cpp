@@ -538,12 +538,14 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     CloseWizard();
     ToolSingleton* tools = ToolSingleton::GetInstance();
     tools->SetToolMode(ToolSingleton::kPerformerSelection);
-    SetViewMode(kTopView, true);
+    // The tool goes first, once: an open editor asks about its unsaved
+    // changes as the drill's question below does, and Cancel keeps both.
     if (!tools->SetTool(ToolSingleton::kDefaultTool) && event.CanVeto())
     {
         event.Veto();
         return;
     }
+    SetViewMode(kTopView, false);
     // True when nothing is unsaved or the user answered Yes (and saved) or No.
     const bool answered = CheckForUnsavedChanges();
     if (!answered && event.CanVeto())
