@@ -109,6 +109,11 @@ void Start(DrillFrame& frame)
     CheckPreviousRunAndAskService();
     frame.StartAutosave(srd::misc::GetAutoSavePath(), AutosaveMilliseconds());
     frame.HoldPowerRequest();
+    // What the program falls back to when nothing below puts a production
+    // in place (the wizard closed, a file that could not be opened): a new
+    // drill with its first set, as File > New makes it.
+    if (GetDrillSetList().GetNumberOfSets() == 0)
+        frame.NewDrill();
     // The test run's edit takes the place of the wizard, which would hold
     // the focus that its autosave needs.
     if (!frame.OfferAutosaveRecovery() && !OpenMostRecentAtStart(frame) && !TestEditRequested())
