@@ -3,10 +3,12 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include <utility>
 
-Autosave::Autosave(const wxString& path, Writer write) : _path(path), _write(std::move(write))
+Autosave::Autosave(const wxString& path, Writer write, Notice notice)
+    : _path(path), _write(std::move(write)), _notice(std::move(notice))
 {
 }
 
@@ -27,10 +29,24 @@ Autosave::Outcome Autosave::Tick(const State& state)
     if (!_write(_path))
     {
         wxLogStatus("Auto Save Failed!");
+        // Every minute would be too often to hear it: once, until it works.
+        if (!_failing)
+            prv_Tell(_("Autosave failed: a crash now loses your changes.\nSave your drill; you will be told when it works."));
+        _failing = true;
         return Outcome::Failed;
     }
     wxLogStatus("Saved.");
+    if (_failing)
+        prv_Tell(_("Autosave works again: your changes are kept\nfor recovery after a crash."));
+    _failing = false;
     return Outcome::Written;
+}
+
+void Autosave::prv_Tell(const wxString& message) const
+{
+    wxLogStatus("Autosave: told the user: %s", message);
+    if (_notice)
+        _notice(message);
 }
 
 bool Autosave::Exists() const

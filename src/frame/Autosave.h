@@ -4,7 +4,8 @@
 // next start. The copy goes to a file of its own in the user's Drills folder
 // through the drill writer, which replaces the old copy only once the new one
 // is complete; the user's own file, its name and its saved mark are never
-// touched.
+// touched. When the copy cannot be written (a full disk, a folder that cannot
+// be written) the user is told once, and once more when it works again.
 
 #include <wx/string.h>
 
@@ -33,8 +34,10 @@ public:
 
     // Writes the production to the path; false when it was not written.
     using Writer = std::function<bool(const wxString& path)>;
+    // Shows the user a notice that asks for nothing (playback goes on).
+    using Notice = std::function<void(const wxString& message)>;
 
-    Autosave(const wxString& path, Writer write);
+    Autosave(const wxString& path, Writer write, Notice notice = Notice());
 
     // One tick of the timer: writes when something changed, nothing plays,
     // the window is in use and no write or hold is under way.
@@ -61,7 +64,12 @@ public:
     void Remove() const;
 
 private:
+    void prv_Tell(const wxString& message) const;
+
     wxString _path;
     Writer _write;
+    Notice _notice;
     int _holds = 0;
+    // The last write failed and the user was told so.
+    bool _failing = false;
 };

@@ -77,10 +77,37 @@ TEST_F(AutosaveFixture, AHoldKeepsTicksFromWritingUntilItEnds)
     EXPECT_FALSE(autosave.Exists());
 }
 
-TEST_F(AutosaveFixture, AFailedWriteIsReportedAndTheNextTickTriesAgain)
+// A failure is told once, not at every tick, and its end once; each tick
+// tries again.
+TEST_F(AutosaveFixture, AFailureIsToldOnceAndOnceMoreWhenItWorksAgain)
 {
-    Autosave autosave = Make(false);
-    EXPECT_EQ(autosave.Tick({false, false, true}), Autosave::Outcome::Failed);
-    EXPECT_EQ(autosave.Tick({false, false, true}), Autosave::Outcome::Failed);
-    EXPECT_EQ(writes.size(), 2u);
+    bool succeed = false;
+    std::vector<wxString> notices;
+    Autosave autosave(
+        path, [&](const wxString& target) { return succeed && wxFFile(target, "w").Write("drill"); },
+        [&](const wxString& message) { notices.push_back(message); });
+    const Autosave::State changed{false, false, true};
+    const struct
+    {
+        bool succeed;
+        Autosave::Outcome outcome;
+        const char* told;
+    } ticks[] = {
+        {true, Autosave::Outcome::Written, nullptr},
+        {false, Autosave::Outcome::Failed, "Autosave failed"},
+        {false, Autosave::Outcome::Failed, nullptr},
+        {true, Autosave::Outcome::Written, "Autosave works again"},
+        {true, Autosave::Outcome::Written, nullptr},
+        {false, Autosave::Outcome::Failed, "Autosave failed"},
+    };
+    for (const auto& tick : ticks)
+    {
+        SCOPED_TRACE(::testing::Message() << &tick - ticks);
+        notices.clear();
+        succeed = tick.succeed;
+        EXPECT_EQ(autosave.Tick(changed), tick.outcome);
+        ASSERT_EQ(notices.size(), tick.told ? 1u : 0u);
+        if (tick.told)
+            EXPECT_TRUE(notices[0].StartsWith(tick.told)) << notices[0];
+    }
 }

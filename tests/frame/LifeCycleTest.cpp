@@ -7,16 +7,20 @@
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
+#include "app/Toast.h"
 #include "frame/LifeCycle.h"
+#include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/ChildProgram.h"
 #include "support/LogCapture.h"
+#include "support/ScreenPixels.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 
 #include <csignal>
@@ -268,4 +272,87 @@ TEST_F(LifeCycleTest, TheWaitForTheCameraSettlesAndHoldsTheAutosaveMeanwhile)
     ASSERT_FALSE(outcomes.empty());
     EXPECT_EQ(outcomes[0], Autosave::Outcome::Revoked);
     EXPECT_FALSE(wxFileExists(autoSavePath));
+}
+
+namespace
+{
+// The notices shown on the window, by their messages.
+std::vector<wxString> NoticesShown(wxWindow* window)
+{
+    std::vector<wxString> shown;
+    for (wxWindow* child : window->GetChildren())
+        if (auto* toast = dynamic_cast<Toast*>(child); toast && toast->IsShown())
+            for (wxWindow* label : toast->GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(label); text && text->GetLabel() != "X")
+                    shown.push_back(text->GetLabel());
+    return shown;
+}
+
+void CloseNotices(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+        if (auto* toast = dynamic_cast<Toast*>(child); toast && toast->IsShown())
+            for (wxWindow* label : toast->GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(label); text && text->GetLabel() == "X")
+                {
+                    wxMouseEvent click(wxEVT_LEFT_DOWN);
+                    click.SetEventObject(text);
+                    text->GetEventHandler()->ProcessEvent(click);
+                }
+    testsupport::PumpFor(50);
+}
+} // namespace
+
+// A Drills folder that cannot be written: the first autosave that fails says
+// so in a notice on the window, playback goes on beneath it, later failures
+// say nothing more, and the first autosave that works again says so.
+TEST_F(LifeCycleTest, AnAutosaveThatFailsIsToldOnceAndAgainWhenItWorks)
+{
+    const wxString drills = wxFileName(autoSavePath).GetPath();
+    wxFileName::Rmdir(drills, wxPATH_RMDIR_RECURSIVE);
+    wxFFile(drills, "w").Write("a file where the folder should be");
+    // The timeline's own clock, as the program's window has it, plays.
+    frame->UseOwnTimelineModel();
+    Start();
+    testsupport::PumpFor(200);
+    wxCommandEvent addSet(wxEVT_MENU, 300);
+    frame->ProcessWindowEvent(addSet);
+    // A timer tick over the program as it is, in a window in use (the
+    // shared test display gives no window the focus).
+    const auto tick = [this] {
+        Autosave::State state = lifecycle::CurrentAutosaveState(*frame);
+        state.active = true;
+        return frame->GetAutosave()->Tick(state);
+    };
+
+    EXPECT_EQ(tick(), Autosave::Outcome::Failed);
+    std::vector<wxString> shown = NoticesShown(frame);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].StartsWith("Autosave failed")) << shown[0];
+    EXPECT_TRUE(prompts->asked.empty() && prompts->told.empty());
+    testsupport::PumpFor(100);
+    const wxImage shot = testsupport::CaptureWindow(frame);
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/AutosaveFailedNotice.png", wxBITMAP_TYPE_PNG));
+
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    ASSERT_TRUE(RunMenuCommand(105));
+    ASSERT_TRUE(performers->IsPlaying());
+    EXPECT_EQ(tick(), Autosave::Outcome::Revoked);
+    testsupport::PumpFor(200);
+    EXPECT_TRUE(performers->IsPlaying());
+    EXPECT_EQ(NoticesShown(frame).size(), 1u);
+    performers->StopPlayback();
+
+    CloseNotices(frame);
+    EXPECT_EQ(tick(), Autosave::Outcome::Failed);
+    EXPECT_TRUE(NoticesShown(frame).empty());
+
+    wxRemoveFile(drills);
+    EXPECT_EQ(tick(), Autosave::Outcome::Written);
+    shown = NoticesShown(frame);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].StartsWith("Autosave works again")) << shown[0];
+    EXPECT_TRUE(wxFileExists(autoSavePath));
+    EXPECT_TRUE(prompts->asked.empty() && prompts->told.empty());
 }
