@@ -119,6 +119,22 @@ void UseOwnAutoSaveFile(unsigned long processId)
     AutoSaveSuffix() = wxString::Format("-%lu", processId);
 }
 
+std::optional<unsigned long> AutoSaveProcessId(const wxString& fileName)
+{
+    wxString digits;
+    if (!fileName.StartsWith("__autoSave-", &digits) || !digits.EndsWith(".tmp", &digits) || digits.empty() ||
+        digits.length() > 10)
+        return std::nullopt;
+    unsigned long processId = 0;
+    for (const wxUniChar c : digits)
+    {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        processId = processId * 10 + (c.GetValue() - '0');
+    }
+    return processId;
+}
+
 wxString GetUserDataDir(bool withSeparator)
 {
     if (const auto home = HomeOverride())

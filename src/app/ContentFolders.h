@@ -9,6 +9,8 @@
 
 #include <wx/string.h>
 
+#include <optional>
+
 namespace srd::misc
 {
 // The user's documents folder ($STRIDERA_HOME/Documents when set).
@@ -37,6 +39,8 @@ wxString GetAutoSavePath();
 // A run started beside another keeps its autosaved copy in a file of its
 // own, so that it never overwrites or deletes the other run's copy.
 void UseOwnAutoSaveFile(unsigned long processId);
+// The process id in the name of such a run's copy; none for another name.
+std::optional<unsigned long> AutoSaveProcessId(const wxString& fileName);
 
 // The program's per-user data folder, which holds the settings file; not
 // created here. The XDG data folder ($XDG_DATA_HOME/Stridera), or

@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <vector>
 
 class Autosave
 {
@@ -60,8 +61,18 @@ public:
 
     const wxString& GetPath() const { return _path; }
     bool Exists() const;
-    // Deletes the copy (a completed close has nothing to recover).
+    // Deletes the copy, and the copies of other runs this run took over (a
+    // completed close has nothing to recover).
     void Remove() const;
+
+    // The copies beside this one that runs started beside another run left
+    // ("__autoSave-<process id>.tmp") and that no running copy of this
+    // program writes any more: its process ended, or its id now belongs to
+    // another program or to this run. Sorted by name.
+    std::vector<wxString> FindOrphans() const;
+    // Makes another run's copy this run's to delete with its own (once it
+    // was offered to the user).
+    void Adopt(const wxString& path);
 
 private:
     void prv_Tell(const wxString& message) const;
@@ -69,6 +80,7 @@ private:
     wxString _path;
     Writer _write;
     Notice _notice;
+    std::vector<wxString> _adopted;
     int _holds = 0;
     // The last write failed and the user was told so.
     bool _failing = false;

@@ -8,6 +8,7 @@
 #include "core/SeamSlot.h"
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
+#include "frame/Autosave.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/NewDrillWizardRunner.h"
@@ -559,7 +560,10 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     const wxString autoSave = srd::misc::GetAutoSavePath();
     if (answered)
     {
-        if (wxFileExists(autoSave))
+        // With this run's copy go the other runs' copies it offered.
+        if (_autosave)
+            _autosave->Remove();
+        else if (wxFileExists(autoSave))
             wxRemoveFile(autoSave);
     }
     else if (SaveDrl(autoSave))

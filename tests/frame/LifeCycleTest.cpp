@@ -14,6 +14,7 @@
 #include "support/ChildProgram.h"
 #include "support/LogCapture.h"
 #include "support/ScreenPixels.h"
+#include "support/ScriptedPrompts.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/dir.h>
@@ -189,9 +190,10 @@ TEST_F(LifeCycleTest, ExitAndTerminateAskFirstAndCancelKeepsTheProgram)
     frame = nullptr;
 }
 
-// A second run beside the first autosaves into a file of its own, and its
-// clean close leaves the first run's copy in place.
-TEST_F(LifeCycleTest, ASecondRunNeverTouchesTheFirstRunsAutosave)
+// A second run beside the first autosaves into a file of its own; a third
+// run beside both is offered neither copy, as both runs still write them,
+// and its clean close leaves them in place.
+TEST_F(LifeCycleTest, ARunBesideOthersNeverTouchesTheirAutosaves)
 {
     const wxString home = testsupport::MakeHome();
     const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
@@ -202,28 +204,31 @@ TEST_F(LifeCycleTest, ASecondRunNeverTouchesTheFirstRunsAutosave)
     ASSERT_TRUE(first.Start(testsupport::Executable(), home, {}, editing));
     ASSERT_TRUE(testsupport::WaitForLog(first, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
     ASSERT_TRUE(wxFileExists(firstCopy));
-    {
-        // Each run writes a log of its own from its start.
-        wxRemoveFile(logPath);
-        testsupport::ChildProgram second;
-        ASSERT_TRUE(second.Start(testsupport::Executable(), home, {}, editing));
-        ASSERT_TRUE(testsupport::WaitForLog(second, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
-        wxArrayString copies;
-        wxDir::GetAllFiles(drills, &copies, "__autoSave*.tmp", wxDIR_FILES);
-        EXPECT_EQ(copies.size(), 2u);
-        second.Kill();
-    }
+    // Each run writes a log of its own from its start.
+    wxRemoveFile(logPath);
+    testsupport::ChildProgram second;
+    ASSERT_TRUE(second.Start(testsupport::Executable(), home, {}, editing));
+    ASSERT_TRUE(testsupport::WaitForLog(second, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
+    wxArrayString copies;
+    wxDir::GetAllFiles(drills, &copies, "__autoSave*.tmp", wxDIR_FILES);
+    EXPECT_EQ(copies.size(), 2u);
     {
         wxRemoveFile(logPath);
         testsupport::ChildProgram third;
         ASSERT_TRUE(third.Start(testsupport::Executable(), home));
-        ASSERT_TRUE(testsupport::WaitForLog(third, logPath, "the run is marked as open"))
-            << testsupport::ReadText(logPath);
+        // The wizard opens once the start has offered what it found.
+        ASSERT_TRUE(testsupport::WaitForLog(third, logPath, "DrillFrame::OnWizard")) << testsupport::ReadText(logPath);
+        EXPECT_FALSE(testsupport::ReadText(logPath).Contains("offers the autosaved copy"));
         third.Terminate();
         ASSERT_TRUE(third.WaitForExit(std::chrono::seconds(30)));
         EXPECT_TRUE(testsupport::ReadText(logPath).Contains("Shutdown completed successfully"));
     }
-    EXPECT_TRUE(wxFileExists(firstCopy));
+    wxArrayString kept;
+    wxDir::GetAllFiles(drills, &kept, "__autoSave*.tmp", wxDIR_FILES);
+    kept.Sort();
+    copies.Sort();
+    EXPECT_EQ(kept, copies);
+    second.Kill();
     first.Kill();
 }
 

@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -153,6 +154,17 @@ inline bool WaitForLog(ChildProgram& program, const wxString& logPath, const wxS
         std::this_thread::sleep_for(50ms);
     }
     return ReadText(logPath).Contains(text);
+}
+
+// The id of a process that has ended: what a run that crashed leaves in the
+// names of its files.
+inline pid_t EndedProcessId()
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
 }
 
 inline std::string Executable()
