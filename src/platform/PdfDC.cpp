@@ -4,10 +4,13 @@
 #include <cairo.h>
 
 #include <wx/dcgraph.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/graphics.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
+#include <cerrno>
 #include <cmath>
 #include <set>
 
@@ -74,21 +77,42 @@ std::set<const wxDC*>& LivePages()
 }
 } // namespace
 
+struct PdfDC::Output
+{
+    wxFFile file;
+    // errno of the first write that failed; cairo keeps only that one did.
+    int error = 0;
+};
+
 PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
-    : _path(path)
+    : _path(path), _output(std::make_unique<Output>())
 {
     const wxFileName target(path);
-    _temporary = wxFileName::CreateTempFileName(target.GetPathWithSep() + ".pdf-");
+    {
+        // The reason is told to the user; errno is read before anything
+        // else can change it.
+        wxLogNull quiet;
+        _temporary = wxFileName::CreateTempFileName(target.GetPathWithSep() + ".pdf-", &_output->file);
+    }
     if (_temporary.empty())
     {
-        wxLogError("PdfDC: could not start the document %s", path);
+        _error = wxSysErrorMsgStr(errno);
+        wxLogError("PdfDC: could not start the document %s: %s", path, _error);
         return;
     }
-    _surface = cairo_pdf_surface_create(_temporary.utf8_str(), widthPoints, heightPoints);
+    const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* output = static_cast<Output*>(closure);
+        if (output->error == 0 && std::fwrite(data, 1, length, output->file.fp()) == length)
+            return CAIRO_STATUS_SUCCESS;
+        if (output->error == 0)
+            output->error = errno;
+        return CAIRO_STATUS_WRITE_ERROR;
+    };
+    _surface = cairo_pdf_surface_create_for_stream(write, _output.get(), widthPoints, heightPoints);
     if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS)
     {
-        wxLogError("PdfDC: could not start the document %s: %s", path,
-                   cairo_status_to_string(cairo_surface_status(_surface)));
+        _error = cairo_status_to_string(cairo_surface_status(_surface));
+        wxLogError("PdfDC: could not start the document %s: %s", path, _error);
         prv_Release();
         return;
     }
@@ -112,6 +136,11 @@ PdfDC::~PdfDC()
 wxDC& PdfDC::GetDC()
 {
     return *_dc;
+}
+
+wxString PdfDC::GetFailureMessage() const
+{
+    return _("The PDF could not be written to") + "\n" + _path + "\n\n" + _error;
 }
 
 wxString PdfDC::WithPdfExtension(const wxString& path)
@@ -141,12 +170,27 @@ bool PdfDC::Close()
     cairo_destroy(_cairo);
     _cairo = nullptr;
     cairo_surface_finish(_surface);
-    const bool written = cairo_surface_status(_surface) == CAIRO_STATUS_SUCCESS;
+    const cairo_status_t status = cairo_surface_status(_surface);
     cairo_surface_destroy(_surface);
     _surface = nullptr;
-    if (!written || !wxRenameFile(_temporary, _path, true))
+    // cairo does not always pass a failed write on to the surface's status.
+    if (_output->error != 0)
+        _error = wxSysErrorMsgStr(_output->error);
+    else if (status != CAIRO_STATUS_SUCCESS)
+        _error = cairo_status_to_string(status);
+    else
     {
-        wxLogError("PdfDC: could not write the document %s", _path);
+        // The last bytes reach the disk only now; each step's errno is read
+        // before anything else runs.
+        wxLogNull quiet;
+        if (std::fflush(_output->file.fp()) != 0 || !_output->file.Close() ||
+            !wxRenameFile(_temporary, _path, true))
+            _error = wxSysErrorMsgStr(errno);
+    }
+    if (!_error.empty())
+    {
+        wxLogError("PdfDC: could not write the document %s: %s", _path, _error);
+        _output->file.Close();
         wxRemoveFile(_temporary);
         return false;
     }
@@ -167,6 +211,7 @@ void PdfDC::prv_Release()
         cairo_surface_destroy(_surface);
     }
     _surface = nullptr;
+    _output->file.Close();
     if (!_temporary.empty() && wxFileName::FileExists(_temporary))
         wxRemoveFile(_temporary);
 }
