@@ -6,6 +6,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "core/SingletonRegistry.h"
@@ -21,11 +22,13 @@ wxString WithSeparator(const wxString& folder, bool withSeparator)
     return folder + wxFILE_SEP_PATH;
 }
 
-// STRIDERA_HOME when it is set and not empty.
-std::optional<wxString> HomeOverride()
+// HOME when the toolkit's folders do not stand on it: the toolkit reads it
+// in the C library's locale and takes the password database's home when a
+// character does not convert.
+std::optional<wxString> HomeTheToolkitMissed()
 {
-    wxString home;
-    if (wxGetEnv(kHomeVariable, &home) && !home.empty())
+    const auto home = srd::misc::GetEnvironmentPath("HOME");
+    if (home && wxFileName(wxFileName::GetHomeDir(), wxString()) != wxFileName(*home, wxString()))
         return home;
     return std::nullopt;
 }
@@ -48,16 +51,31 @@ void RememberDocumentsDir(const wxString& folder)
 
 namespace srd::misc
 {
+std::optional<wxString> GetEnvironmentPath(const char* name)
+{
+    const char* bytes = std::getenv(name);
+    if (!bytes || !*bytes)
+        return std::nullopt;
+    return wxString(bytes, *wxConvFileName);
+}
+
+std::optional<wxString> GetHomeStandIn()
+{
+    if (auto home = GetEnvironmentPath(kHomeVariable))
+        return home;
+    return HomeTheToolkitMissed();
+}
+
 wxString GetHomeDir(bool withSeparator)
 {
-    if (const auto home = HomeOverride())
+    if (const auto home = GetHomeStandIn())
         return WithSeparator(*home, withSeparator);
     return WithSeparator(wxFileName::GetHomeDir(), withSeparator);
 }
 
 wxString GetUserDocumentsDir(bool withSeparator)
 {
-    if (const auto home = HomeOverride())
+    if (const auto home = GetHomeStandIn())
         return WithSeparator(*home + wxFILE_SEP_PATH + "Documents", withSeparator);
 
     wxString documents = wxStandardPaths::Get().GetDocumentsDir();
@@ -137,7 +155,7 @@ std::optional<unsigned long> AutoSaveProcessId(const wxString& fileName)
 
 wxString GetUserDataDir(bool withSeparator)
 {
-    if (const auto home = HomeOverride())
+    if (const auto home = GetHomeStandIn())
         return WithSeparator(*home + "/.local/share/Stridera", withSeparator);
     return WithSeparator(wxStandardPaths::Get().GetUserDataDir(), withSeparator);
 }
@@ -145,7 +163,7 @@ wxString GetUserDataDir(bool withSeparator)
 wxString GetConfigFilePath(const wxString& appName)
 {
     wxString folder;
-    if (const auto home = HomeOverride())
+    if (const auto home = GetHomeStandIn())
         folder = *home + "/.config";
     else
         folder = wxStandardPaths::Get().GetUserConfigDir();

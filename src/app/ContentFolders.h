@@ -5,7 +5,9 @@
 //
 // STRIDERA_HOME, when set, stands in for the user's home folder in every
 // user folder (documents, data, configuration), so tests and trial runs never
-// touch the real user's files.
+// touch the real user's files. HOME stands in the same way when the toolkit
+// cannot read it (a path with a character the locale does not know), so the
+// user's folders never move to the password database's home.
 
 #include <wx/string.h>
 
@@ -13,6 +15,16 @@
 
 namespace srd::misc
 {
+// A path named by an environment variable, taken as the bytes it is under
+// any locale: it names the same folder when it is handed back to the
+// system. None when the variable is not set or empty.
+std::optional<wxString> GetEnvironmentPath(const char* name);
+
+// The folder every user folder lies under in place of the toolkit's
+// standard ones: STRIDERA_HOME, else a HOME the toolkit could not read;
+// none otherwise.
+std::optional<wxString> GetHomeStandIn();
+
 // The user's documents folder ($STRIDERA_HOME/Documents when set).
 wxString GetUserDocumentsDir(bool withSeparator = false);
 

@@ -129,3 +129,20 @@ TEST(StrideraRun, AnUnknownArgumentEndsTheStartWithTheUsageMessage)
     EXPECT_TRUE(output.Contains("Usage")) << output;
     EXPECT_FALSE(ReadText(home + "/Documents/Stridera/StrideraLog_1.log").Contains("Stridera::OnInit Done"));
 }
+
+// A home whose path holds characters that the locale cannot read: the log,
+// the content folders, the settings and the lock lie under it all the same.
+TEST(StrideraRun, AHomeWithCharactersTheLocaleCannotReadIsUsed)
+{
+    const wxString home = MakeHome() + wxString::FromUTF8("/h\xc3\xb6m\xc3\xa9");
+    ASSERT_TRUE(wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
+    ChildProgram program;
+    ASSERT_TRUE(program.Start(Executable(), home, {}, {"LC_ALL=C", "LANG=C"}));
+    ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadText(home + "/output.txt");
+    program.Terminate();
+    ASSERT_TRUE(program.WaitForExit(30s)) << ReadText(logPath);
+    EXPECT_TRUE(ReadText(logPath).Contains("Shutdown completed successfully"));
+    EXPECT_TRUE(wxDirExists(home + "/Documents/Stridera/Drills"));
+    EXPECT_TRUE(wxFileExists(home + "/.local/share/Stridera/Stridera.cfg"));
+}
