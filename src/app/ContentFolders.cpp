@@ -170,6 +170,22 @@ wxString GetConfigFilePath(const wxString& appName)
     return folder + "/Stridera/" + appName + ".conf";
 }
 
+std::vector<wxString> GetUnwritableUserFolders()
+{
+    std::vector<wxString> unwritable;
+    // Each failure is told together, once.
+    wxLogNull quiet;
+    for (const wxString& folder : {GetUserDocumentsDir(true) + "Stridera", GetUserDataDir(),
+                                   wxFileName(GetConfigFilePath("Stridera")).GetPath()})
+    {
+        if (!wxDirExists(folder))
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (!wxDirExists(folder) || !wxFileName::IsDirWritable(folder))
+            unwritable.push_back(folder);
+    }
+    return unwritable;
+}
+
 wxString GetResourcesDir(bool withSeparator)
 {
     const wxFileName executable(wxStandardPaths::Get().GetExecutablePath());

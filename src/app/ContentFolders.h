@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include <optional>
+#include <vector>
 
 namespace srd::misc
 {
@@ -63,6 +64,11 @@ wxString GetUserDataDir(bool withSeparator = false);
 // "<name>.conf" in the program's XDG configuration folder
 // ($STRIDERA_HOME/.config/Stridera when set).
 wxString GetConfigFilePath(const wxString& appName);
+
+// The folders the program keeps the user's files in (the content folder,
+// the data folder with the settings and the lock, the configuration folder)
+// that cannot be made or written; each is made when it is missing.
+std::vector<wxString> GetUnwritableUserFolders();
 
 // The folder of the executable: the resource folders (bitmaps, data, Fonts,
 // Translations) are installed beside it.
