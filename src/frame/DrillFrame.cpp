@@ -188,12 +188,11 @@ void DrillFrame::UseOwnTimelineModel()
 
 DrillFrame::~DrillFrame()
 {
-    ToolSingleton* tools = ToolSingleton::GetInstance();
-    if (tools->GetFrame() == this)
-    {
-        tools->SetFrame(nullptr);
-        tools->SetAuiManager(nullptr);
-    }
+    // A window destroyed without being closed still has its tool: the tool
+    // holds parts of this window (the page view, its panel, the text boxes'
+    // controls) and ends now, while they exist.
+    if (ToolSingleton::GetInstance()->GetFrame() == this)
+        ToolSingleton::DeleteInstance();
     _auiManager.UnInit();
     SeamSlot<SettingsViews>::Set(std::move(_previousViews));
     if (s_drillFrame == this)

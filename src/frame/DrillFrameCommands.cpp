@@ -9,6 +9,7 @@
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
 #include "files/ProductionFiles.h"
+#include "frame/Autosave.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/NewDrillWizardRunner.h"
@@ -561,7 +562,13 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     // autosaved copy, offered at the next start.
     const wxString autoSave = srd::misc::GetAutoSavePath();
     if (answered)
-        ProductionFiles::RemoveAutosaveCopy(autoSave);
+    {
+        // With this run's copy go the other runs' copies it offered.
+        if (_autosave)
+            _autosave->Remove();
+        else
+            ProductionFiles::RemoveAutosaveCopy(autoSave);
+    }
     else if (_files->WriteAutosaveCopy(autoSave))
         wxLogStatus("DrillFrame::OnClose the unsaved changes are kept in the autosaved copy");
     GetUndoSingleton()->SetSaved(true);

@@ -2,6 +2,7 @@
 // frame/LifeCycle or frame/commands/FileCommands.
 #include "frame/DrillFrame.h"
 
+#include "app/Toast.h"
 #include "files/ProductionFiles.h"
 #include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
@@ -80,8 +81,10 @@ void DrillFrame::CloseWizard()
 
 void DrillFrame::StartAutosave(const wxString& path, int milliseconds)
 {
-    _autosave =
-        std::make_unique<Autosave>(path, [this](const wxString& file) { return _files->WriteAutosaveCopy(file); });
+    // Its notices ask for nothing: playback and work go on beneath them.
+    _autosave = std::make_unique<Autosave>(
+        path, [this](const wxString& file) { return _files->WriteAutosaveCopy(file); },
+        [this](const wxString& message) { new Toast(this, message); });
     _autoSaveTimer = std::make_unique<wxTimer>(this, lifecycle::kAutoSaveTimer);
     _autoSaveTimer->Start(milliseconds, wxTIMER_CONTINUOUS);
 }

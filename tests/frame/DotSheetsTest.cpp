@@ -10,6 +10,7 @@
 #include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/FullDisk.h"
 #include "support/PdfInfo.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
@@ -178,4 +179,17 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
                                                                   << frontBack;
         }
     }
+    // Saved again as the disk fills up: the user is told why nothing was
+    // written, and the sheets saved before stay as they were.
+    const wxString before = testsupport::PdfPageText(path, 1);
+    prompts = PromptsDouble::Install(wxOK, path);
+    {
+        testsupport::FullDisk full;
+        Click(panel->GetSavePdfButton());
+    }
+    ASSERT_EQ(prompts->told.size(), 1u);
+    EXPECT_TRUE(prompts->told[0].StartsWith("The PDF could not be written") &&
+                prompts->told[0].Contains("File too large"))
+        << prompts->told[0];
+    EXPECT_EQ(testsupport::PdfPageText(path, 1), before);
 }

@@ -7,13 +7,17 @@
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
+#include "app/Toast.h"
 #include "files/ProductionFiles.h"
 #include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
+#include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "support/ChildProgram.h"
 #include "support/LogCapture.h"
+#include "support/ScreenPixels.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/show/ShowManager.h"
@@ -24,6 +28,7 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 
 #include <csignal>
@@ -190,9 +195,10 @@ TEST_F(LifeCycleTest, ExitAndTerminateAskFirstAndCancelKeepsTheProgram)
     frame = nullptr;
 }
 
-// A second run beside the first autosaves into a file of its own, and its
-// clean close leaves the first run's copy in place.
-TEST_F(LifeCycleTest, ASecondRunNeverTouchesTheFirstRunsAutosave)
+// A second run beside the first autosaves into a file of its own; a third
+// run beside both is offered neither copy, as both runs still write them,
+// and its clean close leaves them in place.
+TEST_F(LifeCycleTest, ARunBesideOthersNeverTouchesTheirAutosaves)
 {
     const wxString home = testsupport::MakeHome();
     const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
@@ -203,28 +209,31 @@ TEST_F(LifeCycleTest, ASecondRunNeverTouchesTheFirstRunsAutosave)
     ASSERT_TRUE(first.Start(testsupport::Executable(), home, {}, editing));
     ASSERT_TRUE(testsupport::WaitForLog(first, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
     ASSERT_TRUE(wxFileExists(firstCopy));
-    {
-        // Each run writes a log of its own from its start.
-        wxRemoveFile(logPath);
-        testsupport::ChildProgram second;
-        ASSERT_TRUE(second.Start(testsupport::Executable(), home, {}, editing));
-        ASSERT_TRUE(testsupport::WaitForLog(second, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
-        wxArrayString copies;
-        wxDir::GetAllFiles(drills, &copies, "__autoSave*.tmp", wxDIR_FILES);
-        EXPECT_EQ(copies.size(), 2u);
-        second.Kill();
-    }
+    // Each run writes a log of its own from its start.
+    wxRemoveFile(logPath);
+    testsupport::ChildProgram second;
+    ASSERT_TRUE(second.Start(testsupport::Executable(), home, {}, editing));
+    ASSERT_TRUE(testsupport::WaitForLog(second, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
+    wxArrayString copies;
+    wxDir::GetAllFiles(drills, &copies, "__autoSave*.tmp", wxDIR_FILES);
+    EXPECT_EQ(copies.size(), 2u);
     {
         wxRemoveFile(logPath);
         testsupport::ChildProgram third;
         ASSERT_TRUE(third.Start(testsupport::Executable(), home));
-        ASSERT_TRUE(testsupport::WaitForLog(third, logPath, "the run is marked as open"))
-            << testsupport::ReadText(logPath);
+        // The wizard opens once the start has offered what it found.
+        ASSERT_TRUE(testsupport::WaitForLog(third, logPath, "DrillFrame::OnWizard")) << testsupport::ReadText(logPath);
+        EXPECT_FALSE(testsupport::ReadText(logPath).Contains("offers the autosaved copy"));
         third.Terminate();
         ASSERT_TRUE(third.WaitForExit(std::chrono::seconds(30)));
         EXPECT_TRUE(testsupport::ReadText(logPath).Contains("Shutdown completed successfully"));
     }
-    EXPECT_TRUE(wxFileExists(firstCopy));
+    wxArrayString kept;
+    wxDir::GetAllFiles(drills, &kept, "__autoSave*.tmp", wxDIR_FILES);
+    kept.Sort();
+    copies.Sort();
+    EXPECT_EQ(kept, copies);
+    second.Kill();
     first.Kill();
 }
 
@@ -319,4 +328,87 @@ TEST_F(LifeCycleTest, TheWaitForTheCameraSettlesAndHoldsTheAutosaveMeanwhile)
     ASSERT_FALSE(outcomes.empty());
     EXPECT_EQ(outcomes[0], Autosave::Outcome::Revoked);
     EXPECT_FALSE(wxFileExists(autoSavePath));
+}
+
+namespace
+{
+// The notices shown on the window, by their messages.
+std::vector<wxString> NoticesShown(wxWindow* window)
+{
+    std::vector<wxString> shown;
+    for (wxWindow* child : window->GetChildren())
+        if (auto* toast = dynamic_cast<Toast*>(child); toast && toast->IsShown())
+            for (wxWindow* label : toast->GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(label); text && text->GetLabel() != "X")
+                    shown.push_back(text->GetLabel());
+    return shown;
+}
+
+void CloseNotices(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+        if (auto* toast = dynamic_cast<Toast*>(child); toast && toast->IsShown())
+            for (wxWindow* label : toast->GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(label); text && text->GetLabel() == "X")
+                {
+                    wxMouseEvent click(wxEVT_LEFT_DOWN);
+                    click.SetEventObject(text);
+                    text->GetEventHandler()->ProcessEvent(click);
+                }
+    testsupport::PumpFor(50);
+}
+} // namespace
+
+// A Drills folder that cannot be written: the first autosave that fails says
+// so in a notice on the window, playback goes on beneath it, later failures
+// say nothing more, and the first autosave that works again says so.
+TEST_F(LifeCycleTest, AnAutosaveThatFailsIsToldOnceAndAgainWhenItWorks)
+{
+    const wxString drills = wxFileName(autoSavePath).GetPath();
+    wxFileName::Rmdir(drills, wxPATH_RMDIR_RECURSIVE);
+    wxFFile(drills, "w").Write("a file where the folder should be");
+    // The timeline's own clock, as the program's window has it, plays.
+    frame->UseOwnTimelineModel();
+    Start();
+    testsupport::PumpFor(200);
+    wxCommandEvent addSet(wxEVT_MENU, 300);
+    frame->ProcessWindowEvent(addSet);
+    // A timer tick over the program as it is, in a window in use (the
+    // shared test display gives no window the focus).
+    const auto tick = [this] {
+        Autosave::State state = lifecycle::CurrentAutosaveState(*frame);
+        state.active = true;
+        return frame->GetAutosave()->Tick(state);
+    };
+
+    EXPECT_EQ(tick(), Autosave::Outcome::Failed);
+    std::vector<wxString> shown = NoticesShown(frame);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].StartsWith("Autosave failed")) << shown[0];
+    EXPECT_TRUE(prompts->asked.empty() && prompts->told.empty());
+    testsupport::PumpFor(100);
+    const wxImage shot = testsupport::CaptureWindow(frame);
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/AutosaveFailedNotice.png", wxBITMAP_TYPE_PNG));
+
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    ASSERT_TRUE(RunMenuCommand(105));
+    ASSERT_TRUE(performers->IsPlaying());
+    EXPECT_EQ(tick(), Autosave::Outcome::Revoked);
+    testsupport::PumpFor(200);
+    EXPECT_TRUE(performers->IsPlaying());
+    EXPECT_EQ(NoticesShown(frame).size(), 1u);
+    performers->StopPlayback();
+
+    CloseNotices(frame);
+    EXPECT_EQ(tick(), Autosave::Outcome::Failed);
+    EXPECT_TRUE(NoticesShown(frame).empty());
+
+    wxRemoveFile(drills);
+    EXPECT_EQ(tick(), Autosave::Outcome::Written);
+    shown = NoticesShown(frame);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].StartsWith("Autosave works again")) << shown[0];
+    EXPECT_TRUE(wxFileExists(autoSavePath));
+    EXPECT_TRUE(prompts->asked.empty() && prompts->told.empty());
 }

@@ -14,6 +14,7 @@
 #include "sets/DrillSet.h"
 #include "view/Gui.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/FullDisk.h"
 #include "support/NativeDialogs.h"
 #include "support/PdfInfo.h"
 #include "support/TestFiles.h"
@@ -21,11 +22,14 @@
 #include "view/PanelMain.h"
 
 #include <wx/cmndata.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/module.h>
 #include <wx/print.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace
@@ -90,6 +94,42 @@ TEST_F(MainFrameOutputTest, PrintToPdfWritesEveryPageAndKeepsTheView)
     EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), mode);
     EXPECT_EQ(sets.GetCurrentSet(), 2);
     EXPECT_FALSE(frame->GetDrillPanel()->IsPrinting());
+}
+
+// A folder that cannot be written and a disk that fills up: the user is told
+// that the PDF was not written and why, and no file is left behind.
+TEST_F(MainFrameOutputTest, PrintToPdfThatCannotBeWrittenSaysWhy)
+{
+    frame->AddSet();
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("unwritten"));
+    wxFFile(folder + "/blocked", "w").Write("a file, not a folder");
+    const struct
+    {
+        const char* name;
+        wxString path;
+        const char* reason;
+        bool fullDisk;
+    } cases[] = {
+        {"unwritable folder", folder + "/blocked/show.pdf", "Not a directory", false},
+        {"full disk", folder + "/show.pdf", "File too large", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        prompts = PromptsDouble::Install(wxNO, c.path);
+        {
+            std::unique_ptr<testsupport::FullDisk> full(c.fullDisk ? new testsupport::FullDisk : nullptr);
+            SendCommand(frame, 331);
+        }
+        ASSERT_EQ(prompts->told.size(), 1u);
+        const wxString told = prompts->told[0];
+        EXPECT_TRUE(told.StartsWith("The PDF could not be written")) << told;
+        EXPECT_TRUE(told.Contains(c.path) && told.Contains(c.reason)) << told;
+        EXPECT_FALSE(wxFileExists(c.path));
+        wxArrayString left;
+        wxDir::GetAllFiles(folder, &left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        EXPECT_EQ(left.size(), 1u) << left.size();
+    }
 }
 
 TEST_F(MainFrameOutputTest, PreviewOpensItsWindow)

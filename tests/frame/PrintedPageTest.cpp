@@ -266,3 +266,22 @@ TEST_F(PrintedPageTest, InPrintModeTheWriterZoomsAddsATextBoxAndAnArrowAndSavesA
     EXPECT_NE(PdfText(path, 1, 1).find("Horns face the box"), std::string::npos) << PdfText(path, 1, 1);
     EXPECT_EQ(PdfText(path, 2, 3).find("Horns face the box"), std::string::npos);
 }
+
+// The window can go while a text box is being typed into: the tool ends
+// with it, before the page and the box's control are gone.
+TEST_F(PrintedPageTest, TheWindowGoesWhileATextBoxIsTypedInto)
+{
+    ASSERT_NE(page, nullptr);
+    ToolSingleton::GetInstance()->SetTool(ToolPrintTxtCtrl::kToolId);
+    Drag(page, page->FieldToPagePoint(-12.0f, 7.0f), page->FieldToPagePoint(4.0f, 3.0f));
+    const Subset& first = *GetDrillSetList().GetSubset(1, 0);
+    ASSERT_EQ(first.GetTextCtrls().size(), 1u);
+    ASSERT_NE(first.GetTextCtrls().front().GetTextControl(), nullptr);
+
+    frame->Destroy();
+    frame = nullptr;
+    wxTheApp->ProcessIdle();
+    // Ended with the window: no tool is left to end over a page that is gone.
+    EXPECT_NE(ToolSingleton::GetInstance()->GetToolId(), ToolPrintTxtCtrl::kToolId);
+    ToolSingleton::DeleteInstance();
+}

@@ -150,23 +150,30 @@ bool PrintToPdf(PrintHost& host, int firstPage, int lastPage)
     const wxSize page = PageSizePoints(GlobalSettings::GetInstance()->GetPrintData());
     PdfDC pdf(path, page.x, page.y);
     if (!pdf.IsOk())
-        return true;
+    {
+        SeamSlot<UserPrompts>::Get().Tell(pdf.GetFailureMessage(), _("Stridera Error"));
+        return false;
+    }
     DrillPanel* panel = host.GetDrillPanel();
     if (panel)
         panel->SetPrinting(true);
     const bool completed = DrawPdfPages(host, pdf, firstPage, lastPage);
     if (panel)
         panel->SetPrinting(false);
-    if (completed && pdf.Close())
-        wxLogStatus("DrillFrame::OnPrintToPdf completed");
-    else
-    {
-        wxLogStatus("DrillFrame::OnPrintToPdf Printing to PDF aborted!");
-        if (completed)
-            wxLogError("DrillFrame::PrintToPdf Could not write %s", path);
-    }
     // An aborted document is never put in place: the file chosen is left as
     // it was (the partial pages were written beside it and removed).
+    if (!completed)
+    {
+        wxLogStatus("DrillFrame::OnPrintToPdf Printing to PDF aborted!");
+        return true;
+    }
+    if (!pdf.Close())
+    {
+        wxLogError("DrillFrame::PrintToPdf Could not write %s", path);
+        SeamSlot<UserPrompts>::Get().Tell(pdf.GetFailureMessage(), _("Stridera Error"));
+        return false;
+    }
+    wxLogStatus("DrillFrame::OnPrintToPdf completed");
     return true;
 }
 

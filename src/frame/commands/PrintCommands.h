@@ -15,8 +15,8 @@ class PrintHost;
 
 // Writes pages firstPage up to, not including, lastPage to a PDF file the
 // user chooses. False for an invalid range, a cancelled file dialog or a
-// file that cannot be written; true otherwise (also when the user aborts
-// the pages, which removes the file).
+// file that cannot be written (the user is told why); true otherwise (also
+// when the user aborts the pages, which removes the file).
 bool PrintToPdf(PrintHost& host, int firstPage, int lastPage);
 
 // Prints the drill pages on a printer the user chooses.
