@@ -1,5 +1,6 @@
 #include "frame/commands/CommandTable.h"
 
+#include <wx/accel.h>
 #include <wx/defs.h>
 #include <wx/translation.h>
 
@@ -290,6 +291,20 @@ int UnshiftedKey(int key)
     default:
         return 0;
     }
+}
+
+std::vector<AcceleratorRow> ShiftedDigitShortcuts()
+{
+    std::vector<AcceleratorRow> rows;
+    for (const CommandRow& row : kCommands)
+    {
+        wxAcceleratorEntry entry;
+        const wxString text = wxString(row.label) + row.shortcut;
+        if (text.Contains("\t") && entry.FromString(text) && entry.GetFlags() == (wxACCEL_CTRL | wxACCEL_SHIFT) &&
+            entry.GetKeyCode() >= '0' && entry.GetKeyCode() <= '9')
+            rows.push_back({entry.GetFlags(), entry.GetKeyCode(), row.id});
+    }
+    return rows;
 }
 
 std::vector<ToolbarRow> MainToolbarLayout(bool cascadeTool)
