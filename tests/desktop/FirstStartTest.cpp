@@ -4,7 +4,6 @@
 #include "ProgramStartFixture.h"
 
 #include "support/ControlInput.h"
-#include "support/ScreenPixels.h"
 #include "tools/framework/myStrideraButton.h"
 #include "wizard/WizardStart.h"
 
@@ -32,9 +31,9 @@ protected:
 TEST_F(FirstStartTest, TheWizardIsInFrontWithTheKeyboardAtStartAndAfterItsFileDialog)
 {
     bool done = false;
-    WhenShown<Wizard>([this, &done](Wizard& wizard) {
+    WhenShown<Wizard>([&done](Wizard& wizard) {
         ExpectInFront(wizard, "at start");
-        const wxImage shot = testsupport::CaptureWindow(frame);
+        const wxImage shot = testsupport::CaptureAsShown(nullptr);
         wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/FirstStart.png", wxBITMAP_TYPE_PNG));
 

@@ -14,6 +14,7 @@
 // Xlib's macros (Status, None, Bool) stay in this file.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace testsupport
 {
@@ -208,6 +209,36 @@ void SettleWindows(int quietMs, int timeoutMs)
         else if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(quietMs))
             return;
     }
+}
+
+wxImage CaptureAsShown(const wxWindow* topLevel)
+{
+    wxImage image;
+    Display* display = Connection();
+    if (!display)
+        return image;
+    XSync(display, False);
+    const Window root = DefaultRootWindow(display);
+    const Window native = topLevel ? NativeWindowOf(topLevel) : root;
+    XWindowAttributes attributes{};
+    if (!native || !XGetWindowAttributes(display, native, &attributes))
+        return image;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, native, root, 0, 0, &x, &y, &child);
+    XImage* shot = XGetImage(display, root, x, y, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!shot)
+        return image;
+    image.Create(attributes.width, attributes.height);
+    for (int row = 0; row < attributes.height; ++row)
+        for (int column = 0; column < attributes.width; ++column)
+        {
+            const unsigned long pixel = XGetPixel(shot, column, row);
+            image.SetRGB(column, row, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+        }
+    XDestroyImage(shot);
+    return image;
 }
 
 std::string Describe(const wxWindow* window)

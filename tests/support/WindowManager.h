@@ -3,6 +3,7 @@
 // windows: which one it stacks in front and which one has the keyboard. The
 // tests of tests/desktop run under one (scripts/under-window-manager).
 
+#include <wx/image.h>
 #include <wx/window.h>
 
 #include <string>
@@ -33,6 +34,11 @@ wxWindow* FocusWindow();
 // Lets the program and the window manager run until the front, active and
 // focused windows have stayed the same for a while (or the time is up).
 void SettleWindows(int quietMs = 500, int timeoutMs = 5000);
+
+// What the display shows of a top-level window's client area, found where
+// the display has it (the window manager may have moved it since the
+// toolkit last heard); the whole screen for null. Empty when it cannot be read.
+wxImage CaptureAsShown(const wxWindow* topLevel);
 
 // A window's title, or "(none)", for failure messages.
 std::string Describe(const wxWindow* window);
