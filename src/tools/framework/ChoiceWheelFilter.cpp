@@ -3,6 +3,7 @@
 #include "tools/framework/ToolPanel.h"
 
 #include <wx/choice.h>
+#include <wx/event.h>
 #include <wx/combobox.h>
 #include <wx/window.h>
 

@@ -4,7 +4,7 @@
 // uniform's hat changed while the user scrolled past it); a drop-down that
 // has the keyboard focus keeps taking the wheel, as the user chose it.
 
-#include <wx/event.h>
+#include <wx/eventfilter.h>
 
 class ChoiceWheelFilter : public wxEventFilter
 {
