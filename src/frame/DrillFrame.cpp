@@ -44,6 +44,8 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace
 {
 DrillFrame* s_drillFrame = nullptr;
@@ -306,6 +308,12 @@ void DrillFrame::CreateAcceleratorTable()
             entries.emplace_back(row.modifiers | wxACCEL_SHIFT, key, row.id);
         }
     }
+    // A key the table has already keeps its command (Ctrl+Shift+9 zooms).
+    for (const commands::AcceleratorRow& row : commands::ShiftedDigitShortcuts())
+        if (std::none_of(entries.begin(), entries.end(), [&row](const wxAcceleratorEntry& entry) {
+                return entry.GetFlags() == row.modifiers && entry.GetKeyCode() == row.key;
+            }))
+            entries.emplace_back(row.modifiers, row.key, row.id);
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 

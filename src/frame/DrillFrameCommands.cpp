@@ -253,6 +253,7 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_CHAR_HOOK(DrillFrame::OnCharHook)
     // Life cycle and files.
     EVT_MENU(337, DrillFrame::OnInit)
+    EVT_SHOW(DrillFrame::OnShow)
     EVT_TIMER(16019, DrillFrame::OnTimerAutoSave)
     EVT_MENU(wxID_OPEN, DrillFrame::OnOpen)        EVT_BUTTON(wxID_OPEN, DrillFrame::OnOpen)
     EVT_MENU(wxID_SAVE, DrillFrame::OnSave)        EVT_BUTTON(wxID_SAVE, DrillFrame::OnSave)

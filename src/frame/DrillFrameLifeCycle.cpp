@@ -17,6 +17,8 @@
 #include <wx/timer.h>
 #include <wx/wizard.h>
 
+#include <utility>
+
 namespace
 {
 commands::FileContext FileContext(DrillFrame& frame)
@@ -50,6 +52,25 @@ void FocusFieldView(DrillFrame& frame)
 void DrillFrame::OnInit(wxCommandEvent&)
 {
     lifecycle::Start(*this);
+}
+
+void DrillFrame::CallWhenOnScreen(std::function<void()> call)
+{
+    if (_onScreen)
+        call();
+    else
+        _whenOnScreen.push_back(std::move(call));
+}
+
+// The toolkit tells a top-level window it is shown once the display maps it.
+void DrillFrame::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown() || _onScreen)
+        return;
+    _onScreen = true;
+    for (auto& call : std::exchange(_whenOnScreen, {}))
+        call();
 }
 
 bool DrillFrame::OfferAutosaveRecovery()

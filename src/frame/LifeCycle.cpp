@@ -141,7 +141,7 @@ void Start(DrillFrame& frame)
     // The test run's edit takes the place of the wizard, which would hold
     // the focus that its autosave needs.
     if (!frame.OfferAutosaveRecovery() && !OpenMostRecentAtStart(frame) && !TestEditRequested())
-        wxQueueEvent(&frame, new wxCommandEvent(wxEVT_MENU, kWizardCommand));
+        frame.CallWhenOnScreen([&frame] { wxQueueEvent(&frame, new wxCommandEvent(wxEVT_MENU, kWizardCommand)); });
     ShowStartState(frame);
     MakeTestEdit(frame);
 }

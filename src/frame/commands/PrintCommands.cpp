@@ -75,6 +75,14 @@ bool ShowPreview(wxFrame* frame, wxPrintout* view, wxPrintout* print, wxPrintDia
                                             "frame");
     previewFrame->Centre(wxBOTH);
     previewFrame->Initialize();
+    // The preview takes the keyboard once it is on the screen (where its
+    // own keys, Escape to close it among them, work): a window the program
+    // opens from a menu is not always given it by the window manager.
+    previewFrame->Bind(wxEVT_SHOW, [previewFrame](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            previewFrame->CallAfter([previewFrame] { previewFrame->Raise(); });
+    });
     previewFrame->Show(true);
     return true;
 }
