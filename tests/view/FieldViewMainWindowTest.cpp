@@ -13,6 +13,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/Subset.h"
 #include "support/HeldInput.h"
 #include "support/PumpEvents.h"
 #include "support/ScopedSeam.h"
@@ -161,24 +162,20 @@ TEST_F(SelectedRow, ADragByAPerformerMovesTheRowBothWaysAndDropsItOntoTheLitForm
     }
 }
 
-// The scale handles of a selection stand on its outermost performers and win
-// the pick over them: a press on the end of a row takes a corner, and the
-// drag scales the row along its length (a flat box keeps its y) and looks
-// for no form.
-TEST_F(SelectedRow, APressOnTheEndOfTheRowTakesTheScaleHandle)
+// The scale handles of a selection stand on its outermost performers: a
+// press on the end of a row means the performer, and the drag carries the
+// row, unscaled, into the line.
+TEST_F(SelectedRow, APressOnTheEndOfTheRowDragsTheRowIntoTheLine)
 {
     Send(wxEVT_LEFT_DOWN, -6.0f, kRow);
-    ASSERT_EQ(list->GetSelectionNames().at(0), 909u);
+    ASSERT_EQ(list->GetSelectionNames().at(0), 200u);
     Send(wxEVT_MOTION, -10.0f, 5.0f);
-    Send(wxEVT_MOTION, 6.0f, kRow + 1.0f);
-    EXPECT_FALSE(line->IsHighlighted());
-    Send(wxEVT_LEFT_UP, 6.0f, kRow + 1.0f, false);
-    EXPECT_EQ(line->CountPerformers(), 0);
-    // Scaled about the far end: "1" follows the pointer past it.
-    EXPECT_NEAR(PositionOf("5").x, 2.0f, 1e-5f);
-    EXPECT_NEAR(PositionOf("1").x, 6.0f, 0.2f);
-    for (const char* name : {"1", "3", "5"})
-        EXPECT_FLOAT_EQ(PositionOf(name).y, kRow) << name;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(PositionOf(std::to_string(i + 1).c_str()).x, -10.0f + 2.0f * static_cast<float>(i), 0.2f) << i;
+    Send(wxEVT_MOTION, 6.05f, kRow + 0.05f);
+    EXPECT_TRUE(line->IsHighlighted());
+    Send(wxEVT_LEFT_UP, 6.05f, kRow + 0.05f, false);
+    EXPECT_EQ(line->CountPerformers(), 5);
 }
 
 TEST_F(FieldViewMainWindow, TheLassoClosesAtItsThirdNodeAndKeepsWhatCtrlHeld)
@@ -295,18 +292,21 @@ TEST_F(FieldViewMainWindow, PerformersDraggedOutOfTheBullPenLeaveItsRowsRenamedA
         for (const char* name : {"6", "7"})
             EXPECT_NEAR(PositionOf(name, set).y, 8.75f, 1e-5f) << name << " in set " << set;
 
-    // Undo puts the five back as a row of their own below the one that
-    // stayed, in their order; redo takes them out again.
+    // Undo puts the bull pen back as it was: the five in the first row, in
+    // their order, the two below; redo takes them out again.
     UndoSingleton* undo = GetUndoSingleton();
     undo->Undo();
     ASSERT_EQ(bullPen->GetForms().size(), 2u);
-    EXPECT_EQ(list->GetPerformerByName("3")->GetFormName(1, 0), "BullPen 1 Set 1 Subset 0");
+    EXPECT_EQ(list->GetPerformerByName("3")->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
+    EXPECT_EQ(list->GetPerformerByName("7")->GetFormName(1, 0), "BullPen 1 Set 1 Subset 0");
     for (int set = 1; set <= 3; ++set)
     {
         EXPECT_NEAR(PositionOf("1", set).x, -18.0f, 1e-5f) << set;
         EXPECT_NEAR(PositionOf("2", set).x, -18.0f + 0.5625f, 1e-5f) << set;
-        EXPECT_NEAR(PositionOf("5", set).y, 9.5f, 1e-5f) << set;
+        EXPECT_NEAR(PositionOf("5", set).y, 8.75f, 1e-5f) << set;
+        EXPECT_NEAR(PositionOf("6", set).y, 9.5f, 1e-5f) << set;
     }
+
     undo->Redo();
     ASSERT_EQ(bullPen->GetForms().size(), 1u);
     EXPECT_NEAR(PositionOf(second).x, -14.0f, 0.2f);
@@ -328,4 +328,46 @@ TEST_F(FieldViewMainWindow, PerformersDraggedOutOfTheBullPenLeaveItsRowsRenamedA
     EXPECT_EQ(bullPen->GetForms()[0]->CountPerformers(), 2);
     EXPECT_EQ(list->GetPerformerByName("6")->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
     EXPECT_NEAR(PositionOf("7", 3).y, 8.75f, 1e-5f);
+}
+
+// A writer's first join: a row waiting in the bull pen, a line drawn with
+// the line tool, the row selected on screen in performer mode and dragged by
+// a performer onto the line. The line lights up with its drop span while the
+// pointer is by one of its dots, and a plain release there joins the row.
+TEST_F(FieldViewMainWindow, ARowFromTheBullPenJoinsALineDrawnWithTheLineTool)
+{
+    for (int i = 0; i < 5; ++i)
+        Add(0.0f, 0.0f);
+    PerformerGroup waiting("new");
+    for (const char* name : {"1", "2", "3", "4", "5"})
+        waiting.Add(list->GetPerformerByName(name));
+    GetGui()->GetBullPen()->InsertGroup(&waiting);
+    view->GetCamera().SetOrthoZoom(0.02f);
+    view->GetCamera().MoveFocusTo(VECTOR3(-8.0f, 5.0f, 0.0f));
+
+    Command(wxEVT_MENU, 811);
+    Drag({VECTOR2(-6.0f, 2.0f), VECTOR2(-3.0f, 2.0f), VECTOR2(0.0f, 2.0f)});
+    const std::vector<FormPtr>& forms = GetDrillSetList().GetDrillSetAt(-1)->GetSubset()->GetForms();
+    ASSERT_EQ(forms.size(), 1u);
+    const FormPtr line = forms[0];
+    ASSERT_GE(line->GetDotList().size(), 3u);
+    Command(wxEVT_MENU, 1101);
+    ASSERT_EQ(ToolSingleton::GetInstance()->GetToolMode(), ToolSingleton::kPerformerSelection);
+
+    Drag({VECTOR2(-18.3f, 9.1f), VECTOR2(-15.5f, 8.4f)});
+    ASSERT_EQ(Selected(), SelectedNames({"1", "2", "3", "4", "5"}));
+    // By the second performer, past the line, then back to its third dot,
+    // a little off it as a hand leaves the pointer.
+    const VECTOR3 dot = line->GetDotList()[2]->GetPosition();
+    Send(wxEVT_LEFT_DOWN, -18.0f + 0.5625f, 8.75f);
+    Send(wxEVT_MOTION, -10.0f, 5.0f);
+    Send(wxEVT_MOTION, dot.x + 3.0f, 0.0f);
+    EXPECT_FALSE(line->IsHighlighted());
+    Send(wxEVT_MOTION, dot.x + 0.06f, dot.y - 0.05f);
+    EXPECT_TRUE(line->IsHighlighted());
+    Send(wxEVT_LEFT_UP, dot.x + 0.06f, dot.y - 0.05f, false);
+    EXPECT_EQ(line->CountPerformers(), 5);
+    for (const char* name : {"1", "2", "3", "4", "5"})
+        EXPECT_EQ(list->GetPerformerByName(name)->GetFormName(1, 0), line->NameText()) << name;
+    EXPECT_TRUE(GetGui()->GetBullPen()->GetForms().empty());
 }
