@@ -342,8 +342,9 @@ TEST_F(FieldViewMainWindow, ARowFromTheBullPenJoinsALineDrawnWithTheLineTool)
     for (const char* name : {"1", "2", "3", "4", "5"})
         waiting.Add(list->GetPerformerByName(name));
     GetGui()->GetBullPen()->InsertGroup(&waiting);
-    view->GetCamera().SetOrthoZoom(0.02f);
-    view->GetCamera().MoveFocusTo(VECTOR3(-8.0f, 5.0f, 0.0f));
+    // The bull pen and the line both in sight, as close as they fit.
+    view->GetCamera().SetOrthoZoom(21.0f / static_cast<float>(view->GetClientSize().x));
+    view->GetCamera().MoveFocusTo(VECTOR3(-9.0f, 5.5f, 0.0f));
 
     Command(wxEVT_MENU, 811);
     Drag({VECTOR2(-6.0f, 2.0f), VECTOR2(-3.0f, 2.0f), VECTOR2(0.0f, 2.0f)});

@@ -41,10 +41,8 @@
 
 namespace
 {
-using namespace wizardtest;
-
-constexpr int kInitCommand = 337;
-constexpr int kPerspectiveView = 701;
+constexpr int kStartCommand = 337;
+constexpr int kThreeDView = 701;
 
 class WizardEnsembleWindowTest : public MainFrameFixture
 {
@@ -67,9 +65,9 @@ protected:
     // straight away.
     static void Add(WizardPerformerSections& page, const wxString& kind, const wxString& amount)
     {
-        SelectItem(*page.GetPerformerTree(), kind);
-        Type(page.GetAddCount()->GetTextCtrl(), amount);
-        Click(page.GetAddButton());
+        wizardtest::SelectItem(*page.GetPerformerTree(), kind);
+        wizardtest::Type(page.GetAddCount()->GetTextCtrl(), amount);
+        wizardtest::Click(page.GetAddButton());
     }
 
     static std::vector<wxString> Rows(const wxListBox& list)
@@ -87,14 +85,14 @@ TEST_F(WizardEnsembleWindowTest, HandMadeSectionsGiveDressedPerformersWithUnique
     testsupport::LogCapture log;
     std::vector<wxString> rows;
     bool finished = false;
-    DriveWizard({
-        [](Wizard& wizard) { Click(On<WizardStart>(wizard)->GetStartButton()); },
+    wizardtest::DriveWizard({
+        [](Wizard& wizard) { wizardtest::Click(wizardtest::On<WizardStart>(wizard)->GetStartButton()); },
         [](Wizard& wizard) {
-            Next(wizard);
-            Next(wizard);
+            wizardtest::Next(wizard);
+            wizardtest::Next(wizard);
         },
         [&rows](Wizard& wizard) {
-            auto* page = On<WizardPerformerSections>(wizard);
+            auto* page = wizardtest::On<WizardPerformerSections>(wizard);
             Add(*page, "snare", "12");
             Add(*page, "bass18", "1");
             Add(*page, "bass20", "1");
@@ -102,22 +100,22 @@ TEST_F(WizardEnsembleWindowTest, HandMadeSectionsGiveDressedPerformersWithUnique
             Add(*page, "Flag", "1");
             Add(*page, "Flag", "10");
             rows = Rows(*page->GetSectionList());
-            KeepShot(&wizard, "WizardHandMadeSections.png");
-            Next(wizard);
+            wizardtest::KeepShot(&wizard, "WizardHandMadeSections.png");
+            wizardtest::Next(wizard);
         },
         [](Wizard& wizard) {
-            ASSERT_NE(On<WizardWardrobe>(wizard), nullptr);
-            Next(wizard);
+            ASSERT_NE(wizardtest::On<WizardWardrobe>(wizard), nullptr);
+            wizardtest::Next(wizard);
         },
         [&finished](Wizard& wizard) {
-            ASSERT_NE(On<WizardCanvasSize>(wizard), nullptr);
-            Next(wizard);
+            ASSERT_NE(wizardtest::On<WizardCanvasSize>(wizard), nullptr);
+            wizardtest::Next(wizard);
             finished = true;
         },
     });
-    wxCommandEvent init(wxEVT_MENU, kInitCommand);
+    wxCommandEvent init(wxEVT_MENU, kStartCommand);
     frame->ProcessWindowEvent(init);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return finished && Wizards().empty(); }, 60000));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return finished && wizardtest::Wizards().empty(); }, 60000));
 
     EXPECT_EQ(rows, (std::vector<wxString>{"12  snare", "1  bass18", "1  bass20", "1  bass22", "11  Flag"}));
     const auto& performers = PerformerListSingleton::GetPerformers();
@@ -148,7 +146,7 @@ TEST_F(WizardEnsembleWindowTest, HandMadeSectionsGiveDressedPerformersWithUnique
     EXPECT_FALSE(log.Contains("doesn't exist")) << log.Messages(wxLOG_Warning);
 
     // In 3D, in front of the bull pen's rows, the figures wear them.
-    frame->SetViewMode(kPerspectiveView, true);
+    frame->SetViewMode(kThreeDView, true);
     BoundingBox bounds(false);
     for (const auto& performer : performers)
         bounds.AddPoint(performer->GetPosition());

@@ -367,8 +367,8 @@ TEST_F(WizardWardrobeTest, ApplyToAllDressesEverySectionOfTheSameFigureOnly)
 
     // Back on the sections page, a section added shows on return.
     Back();
-    Select(*sections->GetPerformerTree(), Find(*sections->GetPerformerTree(), "flute"));
+    Select(*sections->GetPerformerTree(), Find(*sections->GetPerformerTree(), "Saber"));
     Click(sections->GetAddButton());
     page = Wardrobe();
-    EXPECT_EQ(page->GetSectionList()->GetString(15), "1 flute:  Stridera");
+    EXPECT_EQ(page->GetSectionList()->GetString(15), "1 Saber:  Stridera");
 }
