@@ -13,12 +13,9 @@ constexpr std::size_t kHeaderWords = 3;
 } // namespace
 
 PriorityHitList::PriorityHitList(int hitCount, const unsigned int* buffer, std::size_t bufferSize)
-    // The tool's own drawing first, then the form handles, the turning
-    // handle, the performers, the scale handles and the form lines. A scale
-    // handle stands on the outermost performer of the selection (on both
-    // ends of a row): a press on that performer means the performer, and
-    // the handle is taken where it reaches past it.
-    : _priority{kToolName, 1, 902, 0, 200, 909, 2, 3, 525, 526, 527}
+    // The tool's own drawing first, then the form handles, the selection's
+    // handles, the performers and the form lines.
+    : _priority{kToolName, 1, 902, 0, 909, 2, 3, 200, 525, 526, 527}
 {
     std::size_t at = 0;
     for (int i = 0; i < hitCount && buffer && at + kHeaderWords <= bufferSize; ++i)

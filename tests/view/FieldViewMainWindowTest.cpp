@@ -162,20 +162,24 @@ TEST_F(SelectedRow, ADragByAPerformerMovesTheRowBothWaysAndDropsItOntoTheLitForm
     }
 }
 
-// The scale handles of a selection stand on its outermost performers: a
-// press on the end of a row means the performer, and the drag carries the
-// row, unscaled, into the line.
-TEST_F(SelectedRow, APressOnTheEndOfTheRowDragsTheRowIntoTheLine)
+// The scale handles of a selection stand on its outermost performers and win
+// the pick over them: a press on the end of a row takes a corner, and the
+// drag scales the row along its length (a flat box keeps its y) and looks
+// for no form.
+TEST_F(SelectedRow, APressOnTheEndOfTheRowTakesTheScaleHandle)
 {
     Send(wxEVT_LEFT_DOWN, -6.0f, kRow);
-    ASSERT_EQ(list->GetSelectionNames().at(0), 200u);
+    ASSERT_EQ(list->GetSelectionNames().at(0), 909u);
     Send(wxEVT_MOTION, -10.0f, 5.0f);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_NEAR(PositionOf(std::to_string(i + 1).c_str()).x, -10.0f + 2.0f * static_cast<float>(i), 0.2f) << i;
-    Send(wxEVT_MOTION, 6.05f, kRow + 0.05f);
-    EXPECT_TRUE(line->IsHighlighted());
-    Send(wxEVT_LEFT_UP, 6.05f, kRow + 0.05f, false);
-    EXPECT_EQ(line->CountPerformers(), 5);
+    Send(wxEVT_MOTION, 6.0f, kRow + 1.0f);
+    EXPECT_FALSE(line->IsHighlighted());
+    Send(wxEVT_LEFT_UP, 6.0f, kRow + 1.0f, false);
+    EXPECT_EQ(line->CountPerformers(), 0);
+    // Scaled about the far end: "1" follows the pointer past it.
+    EXPECT_NEAR(PositionOf("5").x, 2.0f, 1e-5f);
+    EXPECT_NEAR(PositionOf("1").x, 6.0f, 0.2f);
+    for (const char* name : {"1", "3", "5"})
+        EXPECT_FLOAT_EQ(PositionOf(name).y, kRow) << name;
 }
 
 TEST_F(FieldViewMainWindow, TheLassoClosesAtItsThirdNodeAndKeepsWhatCtrlHeld)

@@ -51,8 +51,7 @@ TEST(PriorityHitListTest, KeysDecideNotDepth)
     const PriorityCase cases[] = {
         {"the tool beats a nearer performer", {{1, {204, 200, 3}}, {900, {800, 5}}}, {800, 5}},
         {"a rotate handle beats a performer", {{1, {204, 200, 3}}, {500, {204, 902, 904}}}, {204, 902, 904}},
-        {"a performer beats the expand handle on it", {{500, {204, 909, 905}}, {1, {204, 200, 3}}}, {204, 200, 3}},
-        {"an expand handle beats a form line", {{1, {203, 201, 0, 525}}, {500, {204, 909, 905}}}, {204, 909, 905}},
+        {"an expand handle beats a performer", {{1, {204, 200, 3}}, {500, {204, 909, 905}}}, {204, 909, 905}},
         {"of two performers the first in the buffer", {{900, {204, 200, 3}}, {1, {204, 200, 4}}}, {204, 200, 3}},
         {"a form's part decides by its fourth name", {{1, {204, 200, 3}}, {500, {203, 201, 0, 1}}}, {203, 201, 0, 1}},
         {"one hit of an unknown key is returned", {{1, {5, 6}}}, {5, 6}},
