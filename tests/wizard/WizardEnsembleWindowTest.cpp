@@ -145,6 +145,11 @@ TEST_F(WizardEnsembleWindowTest, HandMadeSectionsGiveDressedPerformersWithUnique
     }
     EXPECT_FALSE(log.Contains("doesn't exist")) << log.Messages(wxLOG_Warning);
 
+    // From above, the main view shows what the wizard made.
+    testsupport::PumpFor(300);
+    const wxImage topView = testsupport::CaptureWindow(frame);
+    EXPECT_TRUE(topView.IsOk() && topView.SaveFile("artefacts/WizardEnsembleTopView.png", wxBITMAP_TYPE_PNG));
+
     // In 3D, in front of the bull pen's rows, the figures wear them.
     frame->SetViewMode(kThreeDView, true);
     BoundingBox bounds(false);
