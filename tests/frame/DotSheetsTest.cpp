@@ -7,6 +7,7 @@
 
 #include "app/GlobalSettings.h"
 #include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
@@ -20,6 +21,7 @@
 #include "tools/print/ToolPMPanel.h"
 #include "tools/print/ToolPDSPanel.h"
 #include "tools/print/ToolPrintDotSheet.h"
+#include "view/BullPen.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
@@ -139,6 +141,11 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
 
     const std::vector<int> chosen = {7, 64, 118};
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    // The first waits in the bull pen, beyond the goal line and the back
+    // sideline, in every set.
+    PerformerGroup waiting("waiting");
+    waiting.Add(list->GetPerformerByName("7"));
+    Gui::GetInstance()->GetBullPen()->InsertGroup(&waiting);
     for (std::size_t i = 0; i < chosen.size(); ++i)
         ASSERT_TRUE(list->SelectPerformerByName(std::to_string(chosen[i]), i == 0));
     Choose(panel->GetFormatChoice(), 0);
@@ -164,6 +171,10 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
                               .c_str()),
               0);
 
+    // Off the field, a spot is so many steps outside the goal line.
+    const std::string waitingText = PdfPageText(path, 1);
+    EXPECT_NE(waitingText.find("Outside 0 Stage Right"), std::string::npos) << waitingText;
+    EXPECT_EQ(waitingText.find(" -"), std::string::npos) << waitingText;
     for (std::size_t i = 0; i < chosen.size(); ++i)
     {
         const std::string text = PdfPageText(path, static_cast<int>(i) + 1);

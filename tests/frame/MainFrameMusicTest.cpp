@@ -249,3 +249,29 @@ TEST_F(MainFrameMusicTest, MusicAttachedAnyWayComesBackWithTheReopenedDrillAndPl
         PerformerListSingleton::GetInstance()->StopPlayback();
     }
 }
+
+// The sound output asks for sound only while something plays: loading music
+// leaves it at rest, playing starts it, and stopping rests it again.
+TEST_F(MainFrameMusicTest, TheSoundOutputRestsWhenNothingPlays)
+{
+    RecordingAudioOutput* output = nullptr;
+    const AudioEngine::OutputMaker previous = AudioEngine::SetOutputMaker([&output] {
+        auto made = std::make_unique<RecordingAudioOutput>();
+        output = made.get();
+        return std::unique_ptr<AudioOutput>(std::move(made));
+    });
+    DrillMediaCtrl::DestroyInstance();
+    const wxString tone = WriteTone("Opener.wav");
+    prompts->files = {tone};
+    EXPECT_TRUE(Command(kLoadMusic));
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->GetState(), AudioOutput::kStopped);
+
+    EXPECT_TRUE(Command(kPlayAll));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return output->GetState() == AudioOutput::kStarted; }, 3000));
+    EXPECT_TRUE(Command(kPlayAll));
+    EXPECT_FALSE(PerformerListSingleton::GetInstance()->IsPlaying());
+    EXPECT_EQ(output->GetState(), AudioOutput::kStopped);
+    DrillMediaCtrl::DestroyInstance();
+    AudioEngine::SetOutputMaker(previous);
+}

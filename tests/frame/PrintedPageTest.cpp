@@ -7,6 +7,7 @@
 
 #include "core/DrillTimeRange.h"
 #include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
 #include "print/DrillTextCtrlObj.h"
@@ -26,6 +27,8 @@
 #include "tools/print/ToolPrintMode.h"
 #include "tools/print/ToolPrintTxtCtrl.h"
 #include "undo/UndoSingleton.h"
+#include "view/BullPen.h"
+#include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
 
@@ -195,6 +198,30 @@ TEST_F(PrintedPageTest, TheSheetLiesOnTheDeskAndPrintsToPdfWithItsHeaderDotsAndC
         EXPECT_NE(text.find("Set " + std::to_string(sheet)), std::string::npos);
     }
     EXPECT_EQ(GetDrillSetList().GetCurrentSet(), 1);
+}
+
+// Performers waiting in the bull pen stand off the page's field: the page
+// draws neither them nor their labels, in its corner or anywhere.
+TEST_F(PrintedPageTest, PerformersInTheBullPenAreNotPrinted)
+{
+    PerformerGroup waiting("waiting");
+    for (const char* name : {"5", "6"})
+        waiting.Add(PerformerListSingleton::GetInstance()->GetPerformerByName(name));
+    Gui::GetInstance()->GetBullPen()->InsertGroup(&waiting);
+    const wxString path = wxString::FromUTF8(testsupport::TempFolder("printed-pen")) + "/show.pdf";
+    prompts = PromptsDouble::Install(wxNO, path);
+    SendCommand(frame, 331);
+    ASSERT_EQ(testsupport::PdfPageCount(path), 3);
+    EXPECT_TRUE(KeepFirstPage(path, "PrintedPageBullPen"));
+    for (int sheet = 1; sheet <= 3; ++sheet)
+    {
+        const std::string text = PdfText(path, sheet, sheet);
+        SCOPED_TRACE("page " + std::to_string(sheet) + ":\n" + text);
+        for (const char* standing : {"T1", "T2", "T3", "T4"})
+            EXPECT_NE(text.find(standing), std::string::npos) << standing;
+        for (const char* waitingLabel : {"T5", "T6"})
+            EXPECT_EQ(text.find(waitingLabel), std::string::npos) << waitingLabel;
+    }
 }
 
 TEST_F(PrintedPageTest, InPrintModeTheWriterZoomsAddsATextBoxAndAnArrowAndSavesARange)

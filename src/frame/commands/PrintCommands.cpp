@@ -1,5 +1,6 @@
 #include "frame/commands/PrintCommands.h"
 
+#include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
@@ -7,10 +8,12 @@
 #include "frame/commands/PrintHost.h"
 #include "frame/commands/PrintedPageMode.h"
 #include "platform/PdfDC.h"
+#include "platform/PrintOutputFile.h"
 #include "print/DrillPanel.h"
 #include "print/DrillPrintout.h"
 #include "print/PrintoutDotSheet.h"
 #include "sets/DrillSetListSingleton.h"
+#include "tools/print/PrintToolHost.h"
 
 #include <wx/cmndata.h>
 #include <wx/file.h>
@@ -188,18 +191,24 @@ bool PrintToPdf(PrintHost& host, int firstPage, int lastPage)
 void PrintDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData)
 {
     PrintedPageMode mode(host);
-    dialogData.SetPrintData(GlobalSettings::GetInstance()->GetPrintData());
-    wxPrinter printer(&dialogData);
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    dialogData.SetPrintData(settings->GetPrintData());
+    PrintOutputFile::Offer(dialogData.GetPrintData(), srd::misc::GetUserDocumentsDir(), host.GetDocumentTitle());
     std::unique_ptr<DrillPrintout> printout(MakeDrillPrintout(host, frame));
-    if (printer.Print(frame, printout.get(), true))
+    switch (GetPrintToolHost().PrintWithDialog(*printout, dialogData, frame))
     {
-        GlobalSettings::GetInstance()->SetPrintData(printer.GetPrintDialogData().GetPrintData(), false);
-        return;
-    }
-    if (wxPrinter::GetLastError() == wxPRINTER_ERROR)
+    case PrintToolHost::PrintResult::Printed:
+        // The printer and file chosen are offered by the next print.
+        settings->SetPrintData(dialogData.GetPrintData(), false);
+        break;
+    case PrintToolHost::PrintResult::Failed:
         SeamSlot<UserPrompts>::Get().Ask(
             wxString(_("There was a problem printing.")) + "\n" + _("Perhaps your current printer is not set correctly"),
             _("Stridera"), wxOK);
+        break;
+    case PrintToolHost::PrintResult::Cancelled:
+        break;
+    }
 }
 
 bool PreviewDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData)
