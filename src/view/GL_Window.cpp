@@ -336,6 +336,20 @@ void GL_Window::AutoFitCamera()
     _camera->AutoFit(*PerformerListSingleton::GetInstance(), size.x, size.y);
 }
 
+void GL_Window::FitCameraToDrill()
+{
+    const float halfWidth = GetGui()->GetCanvasWidth() / 20.0f;
+    const float halfDepth = GetGui()->GetCanvasDepth() / 20.0f;
+    VECTOR3 min(-halfWidth, -halfDepth, 0.0f), max(halfWidth, halfDepth, 0.0f);
+    VECTOR3 low, high;
+    if (PerformerListSingleton::GetInstance()->GetPerformerBounds(low, high, false))
+    {
+        min = VECTOR3(std::min(min.x, low.x), std::min(min.y, low.y), 0.0f);
+        max = VECTOR3(std::max(max.x, high.x), std::max(max.y, high.y), 0.0f);
+    }
+    _camera->FitBounds(min, max);
+}
+
 void GL_Window::SetCameraMode(int mode)
 {
     _camera->SetMode(mode);

@@ -63,6 +63,9 @@ public:
     void DrawEdgeMarkers(unsigned int renderMode);
     void CameraFollowPerformer();
     void AutoFitCamera();
+    // The whole field in view, with the performers wherever they stand (the
+    // bull pen lies beyond the field's edge).
+    void FitCameraToDrill();
     void SetCameraMode(int mode);
     Camera& GetCamera() { return *_camera; }
     GLBitmapFont* GetFont() const { return _font.get(); }

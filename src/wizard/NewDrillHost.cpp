@@ -1,6 +1,8 @@
 #include "wizard/NewDrillHost.h"
 
 #include "frame/DrillFrame.h"
+#include "view/GL_Window.h"
+#include "view/PanelMain.h"
 
 ProductionFiles* NewDrillHost::GetFiles()
 {
@@ -31,10 +33,10 @@ void NewDrillHost::UpdateDisplay()
         frame->UpdateDisplay();
 }
 
-void NewDrillHost::WaitForCameraToSettle()
+void NewDrillHost::FitViewToDrill()
 {
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->WaitForCameraToSettle();
+    if (DrillFrame* frame = GetDrillFrame(); frame && frame->GetPanelMain())
+        frame->GetPanelMain()->GetGLWindow()->FitCameraToDrill();
 }
 
 void NewDrillHost::RepaintWindow()

@@ -28,8 +28,8 @@ public:
     virtual void OpenFile(const wxString& path);
     // The common redraw after the production changed.
     virtual void UpdateDisplay();
-    // Redraws until the camera has come to rest on the new drill.
-    virtual void WaitForCameraToSettle();
+    // Puts the new drill's field and performers wholly in view.
+    virtual void FitViewToDrill();
     // Repaints the whole main window, background included, once the wizard
     // has gone from over it.
     virtual void RepaintWindow();

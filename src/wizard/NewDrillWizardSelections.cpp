@@ -218,8 +218,8 @@ void NewDrillWizardSelections::Apply()
     show = _productionInfo;
     show.SetCurrentSegment(0);
 
+    host.FitViewToDrill();
     host.UpdateDisplay();
-    host.WaitForCameraToSettle();
 }
 
 void NewDrillWizardSelections::prv_ApplyField(Gui& gui)

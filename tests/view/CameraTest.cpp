@@ -1,6 +1,7 @@
 // The field camera: the eye placed from focus, angles and distance, the
 // projections computed as GLU computes them, zooms that keep the point under
-// the cursor, the saved-view stack and the playback auto-fit.
+// the cursor, the saved-view stack, the playback auto-fit and the fit of a
+// whole box that holds while the window changes size.
 #include <gtest/gtest.h>
 
 #include "support/GlCanvas.h"
@@ -10,6 +11,8 @@
 #include "view/Camera.h"
 
 #include <GL/glu.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -21,6 +24,18 @@ VECTOR3 GroundUnder(const Camera& camera, int x, int y)
     camera.UnProject(x, y, 0.99, f[0], f[1], f[2]);
     const double t = n[2] / (n[2] - f[2]);
     return VECTOR3(static_cast<float>(n[0] - (n[0] - f[0]) * t), static_cast<float>(n[1] - (n[1] - f[1]) * t), 0.0f);
+}
+
+// The window point (y downwards) where the camera draws a field point, in
+// a viewport of that size.
+VECTOR2 WindowPoint(const Camera& camera, const VECTOR3& p, int width, int height)
+{
+    const GlMatrix clip = camera.GetProjection() * camera.GetModelView();
+    double out[4];
+    for (int row = 0; row < 4; ++row)
+        out[row] = clip.At(row, 0) * p.x + clip.At(row, 1) * p.y + clip.At(row, 2) * p.z + clip.At(row, 3);
+    return VECTOR2(static_cast<float>((out[0] / out[3] + 1.0) / 2.0 * width),
+                   static_cast<float>((1.0 - out[1] / out[3]) / 2.0 * height));
 }
 
 Camera PerspectiveCamera()
@@ -236,6 +251,76 @@ TEST(Camera, AutoFitConvergesOnThePerformers)
 
     // No performers: nothing to fit.
     EXPECT_FALSE(Camera().AutoFit(*PerformerListSingleton::GetInstance(), 800, 400));
+}
+
+// A field of 36 x 16 units with a bull pen of rows above it.
+TEST(Camera, AFittedBoxIsWhollyInViewAndFillsIt)
+{
+    const VECTOR3 min(-18.0f, -8.0f, 0.0f), max(18.0f, 19.0f, 0.0f);
+    struct Case
+    {
+        int mode, width, height;
+    };
+    for (const Case& c : {Case{Camera::kModeTop, 1443, 1018}, Case{Camera::kModeTop, 400, 900},
+                          Case{Camera::kModePerspective, 1443, 1018}, Case{Camera::kModePerspective, 400, 900}})
+    {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.width << " x " << c.height);
+        Camera camera;
+        camera.SetMode(c.mode);
+        camera.SetViewport(c.width, c.height);
+        camera.FitBounds(min, max);
+        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+        for (const VECTOR3& corner : {min, max, VECTOR3(min.x, max.y, 0.0f), VECTOR3(max.x, min.y, 0.0f)})
+        {
+            const VECTOR2 at = WindowPoint(camera, corner, c.width, c.height);
+            EXPECT_TRUE(at.x > 0.0f && at.x < c.width && at.y > 0.0f && at.y < c.height) << at.x << ", " << at.y;
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+            top = std::min(top, at.y);
+            bottom = std::max(bottom, at.y);
+        }
+        // The top view fills to the margin; the perspective's far edge is
+        // drawn smaller.
+        const float fill = c.mode == Camera::kModeTop ? 0.85f : 0.5f;
+        EXPECT_GT(std::max((right - left) / c.width, (bottom - top) / c.height), fill);
+        if (c.mode == Camera::kModeTop)
+            EXPECT_NEAR((left + right) / 2.0f, c.width / 2.0f, 1.0f);
+    }
+}
+
+// The window is laid out and maximised after the start has fitted the view.
+TEST(Camera, AFitFollowsTheViewportUntilTheViewIsMoved)
+{
+    const VECTOR3 min(-18.0f, -8.0f, 0.0f), max(18.0f, 8.0f, 0.0f);
+    Camera camera;
+    camera.SetViewport(800, 600);
+    camera.FitBounds(min, max);
+    camera.SetViewport(0, 0);
+    camera.SetViewport(1443, 1018);
+    EXPECT_NEAR(camera.GetOrthoZoom(), 36.0f * 1.1f / 1443.0f, 1e-5f);
+    EXPECT_NEAR(WindowPoint(camera, VECTOR3(0.0f, 0.0f, 0.0f), 1443, 1018).x, 1443.0f / 2.0f, 1.0f);
+
+    // A pan lets the view go: the next size keeps the corner, as before.
+    camera.SetLastMouse(100, 100);
+    camera.Pan(140, 100);
+    const int x = camera.GetOrthoX();
+    const float zoom = camera.GetOrthoZoom();
+    camera.SetViewport(1000, 700);
+    EXPECT_EQ(camera.GetOrthoX(), x);
+    EXPECT_EQ(camera.GetOrthoZoom(), zoom);
+
+    // So does an orbit in perspective.
+    Camera perspective = PerspectiveCamera();
+    perspective.SetViewport(800, 600);
+    perspective.FitBounds(min, max);
+    const float fitted = perspective.GetDistance();
+    perspective.SetViewport(400, 600);
+    EXPECT_GT(perspective.GetDistance(), fitted);
+    perspective.SetLastMouse(100, 100);
+    perspective.Orbit(100, 120);
+    const float orbited = perspective.GetDistance();
+    perspective.SetViewport(800, 600);
+    EXPECT_EQ(perspective.GetDistance(), orbited);
 }
 
 TEST(Camera, LogViewportNamesTheViewportSize)

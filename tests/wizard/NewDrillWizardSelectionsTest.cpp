@@ -131,7 +131,7 @@ TEST_F(NewDrillApplyTest, OnlyCustomFieldTypesTakeTheSizeAndGridButEveryTypeTake
         EXPECT_FLOAT_EQ(host->fittedFieldWidth, row.width);
     }
     EXPECT_EQ(host->updates, 4);
-    EXPECT_EQ(host->settles, 4);
+    EXPECT_EQ(host->fits, 4);
 
     // A flooring image that cannot be read leaves the flooring off.
     selections.SetFloorTexture(wxString::FromUTF8(folder) + "/missing.png");

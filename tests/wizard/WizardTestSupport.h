@@ -47,7 +47,7 @@ public:
     }
     void OpenFile(const wxString& path) override { opened.push_back(path); }
     void UpdateDisplay() override { ++updates; }
-    void WaitForCameraToSettle() override { ++settles; }
+    void FitViewToDrill() override { ++fits; }
     void RepaintWindow() override { ++repaints; }
     // The page is fitted to the field as it stands then.
     void FitFirstPage() override { fittedFieldWidth = Gui::GetInstance()->GetCanvasWidth(); }
@@ -57,7 +57,7 @@ public:
     int unsavedChecks = 0;
     std::vector<wxString> opened;
     int updates = 0;
-    int settles = 0;
+    int fits = 0;
     int repaints = 0;
     float fittedFieldWidth = 0.0f;
 };

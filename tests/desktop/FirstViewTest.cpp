@@ -1,0 +1,134 @@
+// The field view as a user first sees it, in the maximised main window: the
+// whole field in view and filling it, at the start behind the wizard and
+// after the wizard has put a band in the bull pen above the field.
+#include "ProgramStartFixture.h"
+
+#include "tests/wizard/WizardDriving.h"
+
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "support/WindowManager.h"
+#include "view/Camera.h"
+#include "view/GL_Window.h"
+#include "view/Gui.h"
+#include "view/PanelMain.h"
+#include "wizard/WizardCanvasSize.h"
+#include "wizard/WizardPerformerSections.h"
+#include "wizard/WizardWardrobe.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+class FirstViewTest : public ProgramStartFixture
+{
+protected:
+    GL_Window& FieldView() { return *frame->GetPanelMain()->GetGLWindow(); }
+
+    // The window point (y downwards) where the view draws a field point.
+    wxRealPoint WindowPoint(const VECTOR3& p)
+    {
+        const Camera& camera = FieldView().GetCamera();
+        const GlMatrix clip = camera.GetProjection() * camera.GetModelView();
+        double out[4];
+        for (int row = 0; row < 4; ++row)
+            out[row] = clip.At(row, 0) * p.x + clip.At(row, 1) * p.y + clip.At(row, 2) * p.z + clip.At(row, 3);
+        const wxSize size = FieldView().GetClientSize();
+        return wxRealPoint((out[0] / out[3] + 1.0) / 2.0 * size.x, (1.0 - out[1] / out[3]) / 2.0 * size.y);
+    }
+
+    // Every point lies inside the view, and together they reach across most
+    // of its width or its height.
+    void ExpectInViewAndFilling(const std::vector<VECTOR3>& points, const std::string& what)
+    {
+        const wxSize size = FieldView().GetClientSize();
+        double left = size.x, right = 0.0, top = size.y, bottom = 0.0;
+        for (const VECTOR3& p : points)
+        {
+            const wxRealPoint at = WindowPoint(p);
+            EXPECT_TRUE(at.x >= 0.0 && at.x <= size.x && at.y >= 0.0 && at.y <= size.y)
+                << what << ": (" << p.x << ", " << p.y << ") is drawn at (" << at.x << ", " << at.y
+                << ") in a view of " << size.x << " x " << size.y;
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+            top = std::min(top, at.y);
+            bottom = std::max(bottom, at.y);
+        }
+        EXPECT_GT(std::max((right - left) / size.x, (bottom - top) / size.y), 0.75)
+            << what << " spans " << right - left << " x " << bottom - top << " of " << size.x << " x " << size.y;
+    }
+
+    static std::vector<VECTOR3> FieldCorners()
+    {
+        const Gui& gui = *Gui::GetInstance();
+        const float x = gui.GetCanvasWidth() / 20.0f;
+        const float y = gui.GetCanvasDepth() / 20.0f;
+        return {VECTOR3(-x, -y, 0.0f), VECTOR3(x, -y, 0.0f), VECTOR3(x, y, 0.0f), VECTOR3(-x, y, 0.0f)};
+    }
+
+    void KeepShot(const wxString& name)
+    {
+        testsupport::SettleWindows();
+        const wxImage shot = testsupport::CaptureAsShown(frame);
+        wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/" + name, wxBITMAP_TYPE_PNG)) << name;
+    }
+};
+} // namespace
+
+TEST_F(FirstViewTest, TheStartShowsTheWholeFieldBehindTheWizard)
+{
+    bool seen = false;
+    WhenShown<Wizard>([this, &seen](Wizard& wizard) {
+        testsupport::SettleWindows();
+        EXPECT_EQ(FieldView().GetCamera().GetMode(), Camera::kModeTop);
+        ExpectInViewAndFilling(FieldCorners(), "the field");
+        KeepShot("FirstViewAtStart.png");
+        seen = true;
+        wizard.EndModal(wxID_CANCEL);
+    });
+    StartProgram();
+    EXPECT_TRUE(YieldUntil([&seen] { return seen; }, 60000));
+}
+
+TEST_F(FirstViewTest, AfterTheWizardTheFieldAndTheBullPenAreInView)
+{
+    bool finished = false;
+    wizardtest::DriveWizard({
+        [](Wizard& wizard) { wizardtest::Click(wizardtest::On<WizardStart>(wizard)->GetStartButton()); },
+        [](Wizard& wizard) {
+            wizardtest::Next(wizard);
+            wizardtest::Next(wizard);
+        },
+        [](Wizard& wizard) {
+            wizardtest::Choose(wizardtest::On<WizardPerformerSections>(wizard)->GetPresetChoice(), "Band Medium (94)");
+            wizardtest::Next(wizard);
+        },
+        [](Wizard& wizard) {
+            ASSERT_NE(wizardtest::On<WizardWardrobe>(wizard), nullptr);
+            wizardtest::Next(wizard);
+        },
+        [&finished](Wizard& wizard) {
+            ASSERT_NE(wizardtest::On<WizardCanvasSize>(wizard), nullptr);
+            wizardtest::Next(wizard);
+            finished = true;
+        },
+    });
+    StartProgram();
+    ASSERT_TRUE(YieldUntil([&finished] { return finished && wizardtest::Wizards().empty(); }, 60000));
+
+    const auto& performers = PerformerListSingleton::GetPerformers();
+    ASSERT_GT(performers.size(), 40u);
+    std::vector<VECTOR3> seen = FieldCorners();
+    for (const auto& performer : performers)
+    {
+        ASSERT_TRUE(performer->GetFormName(1, 0).StartsWith("BullPen")) << performer->GetTag();
+        seen.push_back(performer->GetPosition());
+    }
+    testsupport::SettleWindows();
+    EXPECT_EQ(FieldView().GetCamera().GetMode(), Camera::kModeTop);
+    ExpectInViewAndFilling(seen, "the field and the bull pen");
+    KeepShot("FirstViewAfterWizard.png");
+}
