@@ -7,7 +7,7 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 #include <benchmark/benchmark.h>

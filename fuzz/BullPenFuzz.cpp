@@ -7,7 +7,7 @@
 #include "support/FreshState.h"
 #include "support/FuzzTarget.h"
 
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 namespace

@@ -56,7 +56,7 @@
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
 #include "timeline/TimelineModel.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/CanvasModel.h"
 #include "view/Gui.h"
 #include "../../tests/support/SoundFiles.h"

@@ -23,7 +23,7 @@
 #include "app/DisplaySettings.h"
 #include "core/ArchiveSupport.h"
 #include "core/Vector.h"
-#include "view/CameraView.h"
+#include "core/CameraView.h"
 
 class GlobalSettings
 {

@@ -8,7 +8,7 @@
 #include "equipment/PropModels.h"
 #include "equipment/PropTextureLookup.h"
 #include "models/CallyMale.h"
-#include "view/GlMatrix.h"
+#include "core/GlMatrix.h"
 
 #include <GL/gl.h>
 #include <cal3d/coremesh.h>

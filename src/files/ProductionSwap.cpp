@@ -3,7 +3,7 @@
 #include "performers/PerformerList.h"
 #include "sets/ProductionSegment.h"
 #include "undo/UndoSingleton.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 ProductionSwap::ProductionSwap(ProductionInfo& showInfo) : _openShowInfo(showInfo)

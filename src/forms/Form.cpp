@@ -13,7 +13,7 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 #include <boost/serialization/base_object.hpp>

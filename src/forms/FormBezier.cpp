@@ -4,8 +4,7 @@
 #include "core/BoundingBox.h"
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
-#include "view/BullPen.h"
-#include "view/Gui.h"
+#include "forms/BullPen.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/serialization/base_object.hpp>

@@ -3,7 +3,6 @@
 #include "core/Archives.h"
 #include "forms/FormArchive.h"
 #include "forms/FormJson.h"
-#include "view/Gui.h"
 
 #include <rapidjson/document.h>
 #include <wx/log.h>

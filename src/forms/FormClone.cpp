@@ -7,7 +7,7 @@
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
 #include "forms/FormSpacing.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>

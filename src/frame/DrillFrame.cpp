@@ -14,7 +14,7 @@
 #include "frame/myAuiDockArt.h"
 #include "frame/commands/CommandTable.h"
 #include "frame/commands/CommandWindows.h"
-#include "frame/commands/SetStructure.h"
+#include "sets/SetStructure.h"
 #include "files/ProductionFiles.h"
 #include "files/ProductionFilesHost.h"
 #include "view/GL_Window.h"

@@ -1,8 +1,8 @@
 #include "motion/MOBezier.h"
 
 #include "core/BezierSegment.h"
-#include "view/BullPen.h"
-#include "view/LineBatch.h"
+#include "forms/BullPen.h"
+#include "core/LineBatch.h"
 
 #include "core/Archives.h"
 #include <boost/make_shared.hpp>

@@ -1,7 +1,7 @@
 #include "motion/MORotate.h"
 
 #include "core/Archives.h"
-#include "view/LineBatch.h"
+#include "core/LineBatch.h"
 #include <boost/serialization/base_object.hpp>
 #include <rapidjson/document.h>
 #include <wx/log.h>

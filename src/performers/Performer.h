@@ -13,7 +13,7 @@
 #include "performers/GroupableObject.h"
 #include "performers/PerformerSubsetData.h"
 #include "models/ModelName.h"
-#include "view/PerformerMarkerName.h"
+#include "performers/PerformerMarkerName.h"
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>

@@ -1,6 +1,6 @@
 #include "performers/PerformerList.h"
 
-#include "view/LineBatch.h"
+#include "core/LineBatch.h"
 
 #include "core/SingletonRegistry.h"
 #include <boost/make_shared.hpp>
@@ -18,7 +18,7 @@
 #include "app/GlobalSettings.h"
 #include "models/ModelGroup.h"
 #include "sets/Subset.h"
-#include "view/GOFunction.h"
+#include "performers/GOFunction.h"
 #include "view/Gui.h"
 
 #include <wx/intl.h>

@@ -1,7 +1,7 @@
 // Drawing the ensemble: in OpenGL for the field view (render and selection
 // passes, under pick names) and on device contexts for printed pages.
 #include "performers/PerformerList.h"
-#include "view/LineBatch.h"
+#include "core/LineBatch.h"
 
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"

@@ -12,7 +12,7 @@
 #include "performers/PerformerSetData.h"
 #include "forms/Form.h"
 #include "sets/DrillSetListSingleton.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UAPerformerLabelFont.h"
 #include "undo/UndoSingleton.h"

@@ -8,7 +8,7 @@
 #include "models/ModelGroup.h"
 #include "performers/Group.h"
 #include "performers/Performer.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>

@@ -2,7 +2,7 @@
 
 #include <wx/log.h>
 
-#include "frame/commands/SetStructure.h"
+#include "sets/SetStructure.h"
 #include "performers/PerformerGroup.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"

@@ -5,7 +5,7 @@
 #include <wx/log.h>
 
 #include "core/DrillTime.h"
-#include "frame/commands/SetStructure.h"
+#include "sets/SetStructure.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"

@@ -9,7 +9,7 @@
 // Lengths are field units, angles degrees; the field lies in z = 0, z up.
 
 #include "core/Vector.h"
-#include "view/GlMatrix.h"
+#include "core/GlMatrix.h"
 
 #include <wx/string.h>
 

@@ -20,7 +20,7 @@
 #include "undo/UndoSingleton.h"
 #include "view/Camera.h"
 #include "view/FieldPicker.h"
-#include "view/GOFunction.h"
+#include "performers/GOFunction.h"
 #include "view/Gui.h"
 #include "view/PanelMain.h"
 #include "view/PriorityHitList.h"

@@ -10,8 +10,8 @@
 #include "equipment/EquipmentTexture.h"
 #include "models/ModelGroup.h"
 #include "performers/PerformerMarker.h"
-#include "view/BullPen.h"
-#include "view/PerformerMarkerName.h"
+#include "forms/BullPen.h"
+#include "performers/PerformerMarkerName.h"
 
 #include <wx/dc.h>
 #include <wx/filename.h>

@@ -8,7 +8,7 @@
 #include "core/SeamSlot.h"
 #include "core/Archives.h"
 #include "core/ImageFile.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 
 #include <boost/archive/archive_exception.hpp>
 

@@ -5,8 +5,8 @@
 
 #include "app/ContentFolders.h"
 #include "performers/PerformerMarker.h"
-#include "view/PerformerMarkerName.h"
-#include "view/AppendFloats.h"
+#include "performers/PerformerMarkerName.h"
+#include "core/AppendFloats.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>

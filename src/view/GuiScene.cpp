@@ -7,7 +7,7 @@
 #include "equipment/EquipmentTexture.h"
 #include "performers/PerformerMarker.h"
 #include "platform/GlMultitexture.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/FieldMarkings.h"
 
 #include <wx/log.h>

@@ -2,7 +2,7 @@
 
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 
 #include <GL/gl.h>
 

@@ -15,7 +15,7 @@
 #include "sets/ProductionSegment.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "timeline/TimelineModel.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 #include "wizard/NewDrillHost.h"
 

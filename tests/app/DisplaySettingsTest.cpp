@@ -5,7 +5,7 @@
 #include "app/DisplaySettings.h"
 #include "core/Archives.h"
 #include "support/RoundTrip.h"
-#include "view/CameraView.h"
+#include "core/CameraView.h"
 
 namespace
 {

@@ -21,7 +21,7 @@
 #include "tools/print/ToolPMPanel.h"
 #include "tools/print/ToolPDSPanel.h"
 #include "tools/print/ToolPrintDotSheet.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>

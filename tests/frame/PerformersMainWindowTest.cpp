@@ -41,7 +41,7 @@
 #include "tools/performers/ToolPDPanel.h"
 #include "tools/performers/ToolPerformanceDetail.h"
 #include "undo/UndoSingleton.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 #include "platform/wxSkinRadiobutton.h"

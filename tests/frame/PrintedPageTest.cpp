@@ -27,7 +27,7 @@
 #include "tools/print/ToolPrintMode.h"
 #include "tools/print/ToolPrintTxtCtrl.h"
 #include "undo/UndoSingleton.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>

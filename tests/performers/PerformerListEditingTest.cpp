@@ -12,7 +12,7 @@
 #include "forms/Form.h"
 #include "forms/FormLine.h"
 #include "sets/DrillSet.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "models/ModelGroup.h"
 #include "motion/MotionControl.h"
 #include "performers/PerformerGroup.h"

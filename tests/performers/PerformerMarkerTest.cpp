@@ -4,7 +4,7 @@
 
 #include "performers/PerformerMarker.h"
 #include "view/Gui.h"
-#include "view/PerformerMarkerName.h"
+#include "performers/PerformerMarkerName.h"
 #include "support/GlCanvas.h"
 #include "support/LogCapture.h"
 

@@ -14,7 +14,7 @@
 #include "undo/UAPasteForms.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 using namespace undotest;

@@ -17,7 +17,8 @@
 #include "core/wxStringBoostSerialization.h"
 #include "performers/PerformerGroup.h"
 #include "core/SeamSlot.h"
-#include "view/BullPen.h"
+#include "forms/Form.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 #include <wx/filename.h>

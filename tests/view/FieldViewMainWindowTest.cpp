@@ -23,7 +23,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "files/ProductionFiles.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
 #include "view/Gui.h"

@@ -12,7 +12,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "performers/PerformerMarker.h"
 #include "view/Gui.h"

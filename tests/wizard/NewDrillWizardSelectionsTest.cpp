@@ -12,7 +12,7 @@
 #include "support/SoundFiles.h"
 #include "support/TestFiles.h"
 #include "timeline/DrillMediaCtrl.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 
 #include <rapidjson/document.h>
 #include <sndfile.h>

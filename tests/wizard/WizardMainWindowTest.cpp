@@ -24,7 +24,7 @@
 #include "support/LogCapture.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
 #include "view/PanelMain.h"

@@ -4,7 +4,7 @@
 #include "core/SeamSlot.h"
 #include "frame/commands/CommandContext.h"
 #include "frame/commands/NavigationCommands.h"
-#include "frame/commands/SetStructure.h"
+#include "sets/SetStructure.h"
 #include "performers/PerformerGroup.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"

@@ -8,7 +8,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/view/CameraControl.h"
 #include "view/Camera.h"
-#include "view/CameraView.h"
+#include "core/CameraView.h"
 #include "view/Gui.h"
 
 #include <wx/log.h>

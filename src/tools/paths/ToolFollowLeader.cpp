@@ -9,7 +9,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/paths/PathToolSupport.h"
 #include "tools/paths/ToolFTLPanel.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 #include <GL/gl.h>

@@ -12,7 +12,7 @@
 #include "tools/show/EnsembleLoad.h"
 #include "undo/UANewPerformers.h"
 #include "undo/UndoSingleton.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 #include <wx/log.h>

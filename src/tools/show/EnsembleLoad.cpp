@@ -5,7 +5,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/ToolSingleton.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "view/Gui.h"
 

@@ -1,6 +1,6 @@
 #include "tools/show/NewProductionDrill.h"
 
-#include "frame/commands/SetStructure.h"
+#include "sets/SetStructure.h"
 #include "motion/CountEvent.h"
 #include "motion/EventState.h"
 #include "performers/Performer.h"

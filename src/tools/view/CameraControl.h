@@ -3,7 +3,7 @@
 // stored user views, centring and resetting the camera, following a
 // performer, the auto-fit switch and the list of performers to follow.
 
-#include "view/CameraView.h"
+#include "core/CameraView.h"
 
 #include <wx/string.h>
 

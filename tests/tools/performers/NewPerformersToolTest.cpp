@@ -17,7 +17,7 @@
 #include "tools/framework/mySpinCtrl.h"
 #include "tools/performers/NewPerformers.h"
 #include "tools/performers/ToolNPPanel.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Gui.h"
 
 #include <wx/treectrl.h>

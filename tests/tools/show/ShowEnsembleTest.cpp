@@ -13,7 +13,7 @@
 #include "timeline/DrillMediaCtrl.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/show/EnsembleLoad.h"
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "view/Gui.h"
 

@@ -1,4 +1,4 @@
-#include "view/GlMatrix.h"
+#include "core/GlMatrix.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frame/commands/SetStructure.h"
+#include "sets/SetStructure.h"
 
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"

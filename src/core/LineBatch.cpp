@@ -1,6 +1,6 @@
-#include "view/LineBatch.h"
+#include "core/LineBatch.h"
 
-#include "view/AppendFloats.h"
+#include "core/AppendFloats.h"
 
 #include <GL/gl.h>
 

@@ -1,4 +1,4 @@
-#include "view/CameraView.h"
+#include "core/CameraView.h"
 
 #include "core/Archives.h"
 

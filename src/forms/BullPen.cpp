@@ -1,4 +1,4 @@
-#include "view/BullPen.h"
+#include "forms/BullPen.h"
 
 #include "core/Archives.h"
 #include "core/Bezier.h"
