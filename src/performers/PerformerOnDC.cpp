@@ -68,7 +68,9 @@ void Performer::DrawOnDC(wxDC& dc, int set, int subset, bool printing, bool isPd
         const int h = bitmap.GetHeight();
         const wxRect target = GetMarkerRectOnDC(at, bitmap.GetSize());
         const wxPoint topLeft = target.GetTopLeft();
-        if (gc)
+        if (PdfDC* pdf = PdfDC::Of(dc))
+            pdf->DrawPicture(bitmap, target);
+        else if (gc)
             gc->DrawBitmap(bitmap, topLeft.x, topLeft.y, target.width, target.height);
         else if (printing)
         {

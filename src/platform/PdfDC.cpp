@@ -1,5 +1,8 @@
 #include "platform/PdfDC.h"
 
+#include "platform/DocumentPictures.h"
+#include "platform/TextExtentMemo.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 
@@ -9,18 +12,23 @@
 #include <wx/log.h>
 
 #include <cmath>
-#include <set>
+#include <map>
 
 namespace
 {
 // A graphics context made from a cairo context has no size of its own, and
 // the toolkit's DC over it reports a page of 0 x 0, on which every page
 // drawing fitted to the page draws nothing: the page's size is given here.
+//
+// Pages repeat their texts and pictures: each distinct text is measured
+// once for the document (the toolkit measures every text it draws, and the
+// page drawings measure most texts before they draw them), and each
+// distinct bitmap is written into the file once.
 class PageDCImpl : public wxGCDCImpl
 {
 public:
-    PageDCImpl(wxDC* owner, wxGraphicsContext* context, const wxSize& size)
-        : wxGCDCImpl(owner, context), _size(size)
+    PageDCImpl(wxDC* owner, wxGraphicsContext* context, const wxSize& size, DocumentPictures& pictures)
+        : wxGCDCImpl(owner, context), _size(size), _pictures(pictures)
     {
     }
 
@@ -49,6 +57,54 @@ public:
                                       y - static_cast<wxCoord>(std::lround(ascent * std::cos(radians))), angle);
     }
 
+    void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent = nullptr,
+                         wxCoord* leading = nullptr, const wxFont* font = nullptr) const override
+    {
+        const wxFont& measured = font ? *font : m_font;
+        if (!measured.IsOk())
+        {
+            wxGCDCImpl::DoGetTextExtent(text, width, height, descent, leading, font);
+            return;
+        }
+        const TextExtentMemo::Extent& extent = _extents.Get(measured, prv_Linear(), text, [&] {
+            TextExtentMemo::Extent measure;
+            wxGCDCImpl::DoGetTextExtent(text, &measure.width, &measure.height, &measure.descent, &measure.leading,
+                                        font);
+            return measure;
+        });
+        if (width)
+            *width = extent.width;
+        if (height)
+            *height = extent.height;
+        if (descent)
+            *descent = extent.descent;
+        if (leading)
+            *leading = extent.leading;
+    }
+
+    void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override
+    {
+        // A monochrome bitmap takes the text colours, and one drawn without
+        // its mask is a new copy at each drawing: both are drawn as the
+        // toolkit draws them.
+        if (!bitmap.IsOk() || bitmap.GetDepth() == 1 || (!useMask && bitmap.GetMask()))
+        {
+            wxGCDCImpl::DoDrawBitmap(bitmap, x, y, useMask);
+            return;
+        }
+        DrawPicture(bitmap, x, y, bitmap.GetScaledWidth(), bitmap.GetScaledHeight());
+    }
+
+    // Draws the bitmap with its mask scaled into the rectangle.
+    void DrawPicture(const wxBitmap& bitmap, double x, double y, double width, double height)
+    {
+        if (!m_logicalFunctionSupported || !bitmap.IsOk())
+            return;
+        m_graphicContext->DrawBitmap(_pictures.Of(bitmap), x, y, width, height);
+        CalcBoundingBox(static_cast<wxCoord>(x), static_cast<wxCoord>(y));
+        CalcBoundingBox(static_cast<wxCoord>(x + width), static_cast<wxCoord>(y + height));
+    }
+
 private:
     int prv_Ascent(const wxString& text) const
     {
@@ -57,19 +113,34 @@ private:
         return height - descent;
     }
 
+    // The linear part of the transformation texts are measured under.
+    TextExtentMemo::Linear prv_Linear() const
+    {
+        cairo_matrix_t matrix;
+        cairo_get_matrix(static_cast<cairo_t*>(m_graphicContext->GetNativeContext()), &matrix);
+        return {matrix.xx, matrix.yx, matrix.xy, matrix.yy};
+    }
+
     wxSize _size;
+    DocumentPictures& _pictures;
+    mutable TextExtentMemo _extents;
 };
 
 class PageDC : public wxDC
 {
 public:
-    PageDC(wxGraphicsContext* context, const wxSize& size) : wxDC(new PageDCImpl(this, context, size)) {}
+    PageDC(wxGraphicsContext* context, const wxSize& size, DocumentPictures& pictures)
+        : wxDC(new PageDCImpl(this, context, size, pictures))
+    {
+    }
+
+    PageDCImpl& GetPage() { return static_cast<PageDCImpl&>(*GetImpl()); }
 };
 
 // The drawing contexts of the documents being drawn.
-std::set<const wxDC*>& LivePages()
+std::map<const wxDC*, PdfDC*>& LivePages()
 {
-    static std::set<const wxDC*> pages;
+    static std::map<const wxDC*, PdfDC*> pages;
     return pages;
 }
 } // namespace
@@ -99,8 +170,10 @@ PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
         prv_Release();
         return;
     }
-    _dc = std::make_unique<PageDC>(context, wxSize(static_cast<int>(widthPoints + 0.5), static_cast<int>(heightPoints + 0.5)));
-    LivePages().insert(_dc.get());
+    _pictures = std::make_unique<DocumentPictures>(*context);
+    _dc = std::make_unique<PageDC>(context, wxSize(static_cast<int>(widthPoints + 0.5), static_cast<int>(heightPoints + 0.5)),
+                                   *_pictures);
+    LivePages().emplace(_dc.get(), this);
 }
 
 PdfDC::~PdfDC()
@@ -121,7 +194,19 @@ wxString PdfDC::WithPdfExtension(const wxString& path)
 
 bool PdfDC::IsPdfDC(const wxDC& dc)
 {
-    return LivePages().count(&dc) != 0;
+    return Of(dc) != nullptr;
+}
+
+PdfDC* PdfDC::Of(const wxDC& dc)
+{
+    const auto found = LivePages().find(&dc);
+    return found == LivePages().end() ? nullptr : found->second;
+}
+
+void PdfDC::DrawPicture(const wxBitmap& bitmap, const wxRect& target)
+{
+    if (_dc)
+        static_cast<PageDC&>(*_dc).GetPage().DrawPicture(bitmap, target.x, target.y, target.width, target.height);
 }
 
 void PdfDC::NextPage()
@@ -137,6 +222,7 @@ bool PdfDC::Close()
     _closed = true;
     LivePages().erase(_dc.get());
     _dc.reset();
+    _pictures.reset();
     cairo_show_page(_cairo);
     cairo_destroy(_cairo);
     _cairo = nullptr;
@@ -158,6 +244,7 @@ void PdfDC::prv_Release()
 {
     LivePages().erase(_dc.get());
     _dc.reset();
+    _pictures.reset();
     if (_cairo)
         cairo_destroy(_cairo);
     _cairo = nullptr;
