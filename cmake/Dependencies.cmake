@@ -12,6 +12,8 @@ find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(CAL3D REQUIRED IMPORTED_TARGET cal3d)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+# Ogg Vorbis headers are checked before libsndfile reads them.
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbis ogg)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 
@@ -38,6 +40,6 @@ target_link_libraries(stridera_deps INTERFACE
 # transfer (src/platform/audio, src/platform/net): the start never loads the
 # forty libraries under them.
 add_library(stridera_audio_deps INTERFACE)
-target_link_libraries(stridera_audio_deps INTERFACE PkgConfig::SNDFILE PkgConfig::SDL2)
+target_link_libraries(stridera_audio_deps INTERFACE PkgConfig::SNDFILE PkgConfig::VORBIS PkgConfig::SDL2)
 add_library(stridera_net_deps INTERFACE)
 target_link_libraries(stridera_net_deps INTERFACE CURL::libcurl)

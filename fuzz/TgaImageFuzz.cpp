@@ -1,7 +1,8 @@
 // TGA files as material maps read them: the reader from memory and from a
 // file, then the colour and transparency textures the model loader makes of
-// them. Whatever a file declares, nothing is read or written past a buffer
-// and every texture made holds exactly its pixels.
+// them. Whatever a file declares, nothing is read or written past a buffer,
+// a picture is no larger than its file can hold, and every texture made
+// holds exactly its pixels.
 #include "core/TextureSlot.h"
 #include "core/TgaImage.h"
 #include "models/CalCoreModelLoader.h"
@@ -12,19 +13,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes = fuzzsupport::AsText(data, size);
-    // Sides up to the reader's cap are legal and cost their gigabyte; the
-    // fuzzer keeps to pictures of a few million pixels.
-    if (size >= 16)
-    {
-        const long width = data[12] | (data[13] << 8), height = data[14] | (data[15] << 8);
-        if (width * height > (1L << 22))
-            return 0;
-    }
     TgaImage image;
     if (image.LoadTgaBytes(bytes))
     {
+        // A run-length packet of two bytes or more holds at most 128 pixels.
+        const size_t pixels = static_cast<size_t>(image.GetWidth()) * static_cast<size_t>(image.GetHeight());
         if (image.GetWidth() <= 0 || image.GetHeight() <= 0 || !image.GetData() ||
-            (image.GetBitsPerPixel() != 8 && image.GetBitsPerPixel() != 32))
+            (image.GetBitsPerPixel() != 8 && image.GetBitsPerPixel() != 32) || pixels > 64 * size)
             std::abort();
         image.Release();
     }

@@ -1,8 +1,10 @@
 #include "app/AtomicFileOutputStream.h"
 
-AtomicFileOutputStream::AtomicFileOutputStream(const wxString& path)
+#include <cstdio>
+
+AtomicFileOutputStream::AtomicFileOutputStream(const wxString& path) : _file(path)
 {
-    if (!_file.Open(path))
+    if (!_file.IsOpened())
         m_lasterror = wxSTREAM_WRITE_ERROR;
 }
 
@@ -25,7 +27,7 @@ AtomicFileOutputStream::Fill AtomicFileOutputStream::FillFrom(wxInputStream& in,
         total += count;
         if (bytes > maxBytes || total > maxTotal)
             return Fill::kTooLarge;
-        if (Write(buffer, count).LastWrite() != count)
+        if (!_file.Write(buffer, count))
             return Fill::kWriteFailed;
     }
     return in.GetLastError() == wxSTREAM_READ_ERROR ? Fill::kReadFailed : Fill::kFilled;
@@ -33,7 +35,7 @@ AtomicFileOutputStream::Fill AtomicFileOutputStream::FillFrom(wxInputStream& in,
 
 bool AtomicFileOutputStream::Commit()
 {
-    if (!IsOk() || !_file.Flush())
+    if (!IsOk())
     {
         Discard();
         return false;
@@ -43,16 +45,18 @@ bool AtomicFileOutputStream::Commit()
 
 void AtomicFileOutputStream::Discard()
 {
-    if (_file.IsOpened())
-        _file.Discard();
+    _file.Discard();
 }
 
 size_t AtomicFileOutputStream::OnSysWrite(const void* buffer, size_t size)
 {
-    if (!_file.Write(buffer, size))
-    {
-        m_lasterror = wxSTREAM_WRITE_ERROR;
-        return 0;
-    }
+    // A failure is remembered by the file, which then writes nothing more.
+    _file.Write(buffer, size);
     return size;
+}
+
+wxFileOffset AtomicFileOutputStream::OnSysSeek(wxFileOffset position, wxSeekMode mode)
+{
+    const int whence = mode == wxFromStart ? SEEK_SET : mode == wxFromCurrent ? SEEK_CUR : SEEK_END;
+    return _file.Seek(position, whence);
 }

@@ -1,11 +1,19 @@
 #pragma once
-// A stream onto a file that is written whole or not at all: it writes to a
-// temporary file beside the target, and Commit flushes that to the disk
-// before renaming it over the target, so that a crash after a save reported
-// as done never leaves a file whose content is still only in memory. A
+// A stream onto a file that is written whole or not at all (AtomicFile): it
+// writes to a temporary file beside the target, and Commit flushes that to
+// the disk before renaming it over the target, so that a crash after a save
+// reported as done never leaves a file whose content is still only in
+// memory, and no crash at any moment leaves the target's name empty. A
 // stream destroyed without Commit leaves the target as it was.
+//
+// A write that fails (a full disk) fails Commit, but the stream itself goes
+// on taking bytes as if written: the toolkit's zip stream, which is often
+// written onto this one, frees part of itself when its parent fails a write
+// within an entry and then crashes in its own Close. A long writer asks
+// HasFailed to stop early.
 
-#include <wx/file.h>
+#include "core/AtomicFile.h"
+
 #include <wx/stream.h>
 
 class AtomicFileOutputStream : public wxOutputStream
@@ -15,7 +23,10 @@ public:
     AtomicFileOutputStream(const AtomicFileOutputStream&) = delete;
     AtomicFileOutputStream& operator=(const AtomicFileOutputStream&) = delete;
 
+    // Whether the temporary file was made.
     bool IsOk() const override;
+    // Whether a write failed: Commit then fails.
+    bool HasFailed() const { return _file.HasFailed(); }
     enum class Fill
     {
         kFilled,
@@ -30,7 +41,8 @@ public:
     Fill FillFrom(wxInputStream& in, unsigned long long maxBytes, unsigned long long maxTotal,
                   unsigned long long& total);
     // Flushes the temporary file to the disk, then renames it over the
-    // target; false (the target as it was) when either fails.
+    // target; false (the target as it was) when a write, the flush or the
+    // rename failed.
     bool Commit();
     // Drops what was written; the target stays as it was.
     void Discard();
@@ -41,9 +53,9 @@ public:
 
 protected:
     size_t OnSysWrite(const void* buffer, size_t size) override;
-    wxFileOffset OnSysSeek(wxFileOffset position, wxSeekMode mode) override { return _file.Seek(position, mode); }
+    wxFileOffset OnSysSeek(wxFileOffset position, wxSeekMode mode) override;
     wxFileOffset OnSysTell() const override { return _file.Tell(); }
 
 private:
-    wxTempFile _file;
+    AtomicFile _file;
 };

@@ -6,6 +6,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "core/SingletonRegistry.h"
@@ -21,11 +22,13 @@ wxString WithSeparator(const wxString& folder, bool withSeparator)
     return folder + wxFILE_SEP_PATH;
 }
 
-// STRIDERA_HOME when it is set and not empty.
-std::optional<wxString> HomeOverride()
+// HOME when the toolkit's folders do not stand on it: the toolkit reads it
+// in the C library's locale and takes the password database's home when a
+// character does not convert.
+std::optional<wxString> HomeTheToolkitMissed()
 {
-    wxString home;
-    if (wxGetEnv(kHomeVariable, &home) && !home.empty())
+    const auto home = srd::misc::GetEnvironmentPath("HOME");
+    if (home && wxFileName(wxFileName::GetHomeDir(), wxString()) != wxFileName(*home, wxString()))
         return home;
     return std::nullopt;
 }
@@ -48,16 +51,31 @@ void RememberDocumentsDir(const wxString& folder)
 
 namespace srd::misc
 {
+std::optional<wxString> GetEnvironmentPath(const char* name)
+{
+    const char* bytes = std::getenv(name);
+    if (!bytes || !*bytes)
+        return std::nullopt;
+    return wxString(bytes, *wxConvFileName);
+}
+
+std::optional<wxString> GetHomeStandIn()
+{
+    if (auto home = GetEnvironmentPath(kHomeVariable))
+        return home;
+    return HomeTheToolkitMissed();
+}
+
 wxString GetHomeDir(bool withSeparator)
 {
-    if (const auto home = HomeOverride())
+    if (const auto home = GetHomeStandIn())
         return WithSeparator(*home, withSeparator);
     return WithSeparator(wxFileName::GetHomeDir(), withSeparator);
 }
 
 wxString GetUserDocumentsDir(bool withSeparator)
 {
-    if (const auto home = HomeOverride())
+    if (const auto home = GetHomeStandIn())
         return WithSeparator(*home + wxFILE_SEP_PATH + "Documents", withSeparator);
 
     wxString documents = wxStandardPaths::Get().GetDocumentsDir();
@@ -119,9 +137,25 @@ void UseOwnAutoSaveFile(unsigned long processId)
     AutoSaveSuffix() = wxString::Format("-%lu", processId);
 }
 
+std::optional<unsigned long> AutoSaveProcessId(const wxString& fileName)
+{
+    wxString digits;
+    if (!fileName.StartsWith("__autoSave-", &digits) || !digits.EndsWith(".tmp", &digits) || digits.empty() ||
+        digits.length() > 10)
+        return std::nullopt;
+    unsigned long processId = 0;
+    for (const wxUniChar c : digits)
+    {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        processId = processId * 10 + (c.GetValue() - '0');
+    }
+    return processId;
+}
+
 wxString GetUserDataDir(bool withSeparator)
 {
-    if (const auto home = HomeOverride())
+    if (const auto home = GetHomeStandIn())
         return WithSeparator(*home + "/.local/share/Stridera", withSeparator);
     return WithSeparator(wxStandardPaths::Get().GetUserDataDir(), withSeparator);
 }
@@ -129,11 +163,27 @@ wxString GetUserDataDir(bool withSeparator)
 wxString GetConfigFilePath(const wxString& appName)
 {
     wxString folder;
-    if (const auto home = HomeOverride())
+    if (const auto home = GetHomeStandIn())
         folder = *home + "/.config";
     else
         folder = wxStandardPaths::Get().GetUserConfigDir();
     return folder + "/Stridera/" + appName + ".conf";
+}
+
+std::vector<wxString> GetUnwritableUserFolders()
+{
+    std::vector<wxString> unwritable;
+    // Each failure is told together, once.
+    wxLogNull quiet;
+    for (const wxString& folder : {GetUserDocumentsDir(true) + "Stridera", GetUserDataDir(),
+                                   wxFileName(GetConfigFilePath("Stridera")).GetPath()})
+    {
+        if (!wxDirExists(folder))
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (!wxDirExists(folder) || !wxFileName::IsDirWritable(folder))
+            unwritable.push_back(folder);
+    }
+    return unwritable;
 }
 
 wxString GetResourcesDir(bool withSeparator)

@@ -5,12 +5,27 @@
 //
 // STRIDERA_HOME, when set, stands in for the user's home folder in every
 // user folder (documents, data, configuration), so tests and trial runs never
-// touch the real user's files.
+// touch the real user's files. HOME stands in the same way when the toolkit
+// cannot read it (a path with a character the locale does not know), so the
+// user's folders never move to the password database's home.
 
 #include <wx/string.h>
 
+#include <optional>
+#include <vector>
+
 namespace srd::misc
 {
+// A path named by an environment variable, taken as the bytes it is under
+// any locale: it names the same folder when it is handed back to the
+// system. None when the variable is not set or empty.
+std::optional<wxString> GetEnvironmentPath(const char* name);
+
+// The folder every user folder lies under in place of the toolkit's
+// standard ones: STRIDERA_HOME, else a HOME the toolkit could not read;
+// none otherwise.
+std::optional<wxString> GetHomeStandIn();
+
 // The user's documents folder ($STRIDERA_HOME/Documents when set).
 wxString GetUserDocumentsDir(bool withSeparator = false);
 
@@ -37,6 +52,8 @@ wxString GetAutoSavePath();
 // A run started beside another keeps its autosaved copy in a file of its
 // own, so that it never overwrites or deletes the other run's copy.
 void UseOwnAutoSaveFile(unsigned long processId);
+// The process id in the name of such a run's copy; none for another name.
+std::optional<unsigned long> AutoSaveProcessId(const wxString& fileName);
 
 // The program's per-user data folder, which holds the settings file; not
 // created here. The XDG data folder ($XDG_DATA_HOME/Stridera), or
@@ -47,6 +64,11 @@ wxString GetUserDataDir(bool withSeparator = false);
 // "<name>.conf" in the program's XDG configuration folder
 // ($STRIDERA_HOME/.config/Stridera when set).
 wxString GetConfigFilePath(const wxString& appName);
+
+// The folders the program keeps the user's files in (the content folder,
+// the data folder with the settings and the lock, the configuration folder)
+// that cannot be made or written; each is made when it is missing.
+std::vector<wxString> GetUnwritableUserFolders();
 
 // The folder of the executable: the resource folders (bitmaps, data, Fonts,
 // Translations) are installed beside it.

@@ -24,9 +24,11 @@
 
 #include <sys/utsname.h>
 
+#include "app/AtomicFileConfig.h"
 #include "app/ContentFolders.h"
 #include "app/UserPrompts.h"
 #include "core/ArchiveFile.h"
+#include "core/AtomicFile.h"
 #include "core/SeamSlot.h"
 
 namespace
@@ -93,8 +95,7 @@ bool ExpandEntry(wxZipInputStream& zip, const wxString& path)
 // Stores are read and written in UTF-8 (see StoreInUtf8).
 std::unique_ptr<wxFileConfig> MakeStore(const wxString& appName, const wxString& path)
 {
-    return std::make_unique<wxFileConfig>(appName, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE,
-                                          wxConvUTF8);
+    return std::make_unique<AtomicFileConfig>(appName, path);
 }
 
 bool StartsWith(const std::string& bytes, std::initializer_list<unsigned char> mark)
@@ -349,13 +350,12 @@ bool CopyFileContents(const wxString& source, const wxString& destination)
 
 bool WriteFileAtomically(const wxString& path, const std::string& bytes)
 {
-    wxTempFile file;
-    if (!file.Open(path))
+    AtomicFile file(path);
+    if (!file.IsOpened())
         return false;
-    if (!file.Write(bytes.data(), bytes.size()) || !file.Flush() || !file.Commit())
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Commit())
     {
         wxLogError("srd::misc::WriteFileAtomically: writing %s failed.", path);
-        file.Discard();
         return false;
     }
     return true;
@@ -364,14 +364,14 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes)
 namespace
 {
 // Passes what a stream writes to a temporary file in large pieces.
-class TempFileBuffer : public std::streambuf
+class AtomicFileBuffer : public std::streambuf
 {
 public:
-    explicit TempFileBuffer(wxTempFile& file) : _file(file), _buffer(64 * 1024)
+    explicit AtomicFileBuffer(AtomicFile& file) : _file(file), _buffer(64 * 1024)
     {
         setp(_buffer.data(), _buffer.data() + _buffer.size());
     }
-    bool IsOk() const { return _ok; }
+    bool IsOk() const { return !_file.HasFailed(); }
 
 protected:
     int_type overflow(int_type c) override
@@ -391,32 +391,29 @@ private:
     bool prv_Drain()
     {
         const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
-        if (size > 0 && _ok && !_file.Write(pbase(), size))
-            _ok = false;
+        const bool written = size == 0 || _file.Write(pbase(), size);
         setp(_buffer.data(), _buffer.data() + _buffer.size());
-        return _ok;
+        return written;
     }
 
-    wxTempFile& _file;
+    AtomicFile& _file;
     std::vector<char> _buffer;
-    bool _ok = true;
 };
 } // namespace
 
 bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write)
 {
-    wxTempFile file;
-    if (!file.Open(path))
+    AtomicFile file(path);
+    if (!file.IsOpened())
         return false;
-    TempFileBuffer buffer(file);
+    AtomicFileBuffer buffer(file);
     std::ostream out(&buffer);
     // An exception leaves the temporary file to its destructor, which removes it.
     const bool written = write(out);
     out.flush();
-    if (!written || !out.good() || !buffer.IsOk() || !file.Flush() || !file.Commit())
+    if (!written || !out.good() || !buffer.IsOk() || !file.Commit())
     {
         wxLogError("srd::misc::WriteFileAtomically: writing %s failed.", path);
-        file.Discard();
         return false;
     }
     return true;

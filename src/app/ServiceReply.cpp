@@ -2,6 +2,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
@@ -68,6 +70,22 @@ bool ServiceReply::Parse(const std::string& body, rapidjson::Document& document,
     else
         errors.push_back(wxString::Format("NUL character at offset %zu", in.Tell()));
     return false;
+}
+
+wxString ServiceReply::Excerpt(const std::string& body)
+{
+    std::size_t length = std::min(body.size(), kExcerptLength);
+    // Not inside a UTF-8 sequence, which would make the excerpt read as
+    // another encoding.
+    while (length < body.size() && length > 0 && (static_cast<unsigned char>(body[length]) & 0xC0) == 0x80)
+        --length;
+    wxString text = srd::archive::BytesToText(body.substr(0, length));
+    for (wxString::iterator it = text.begin(); it != text.end(); ++it)
+        if (*it < ' ')
+            *it = ' ';
+    if (length < body.size())
+        text += wxString::Format("... (%zu bytes)", body.size());
+    return text;
 }
 
 wxString ServiceReply::AsText(const rapidjson::Value& value)

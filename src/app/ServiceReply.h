@@ -8,6 +8,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ public:
     // Parses a reply body. False on a parse error, with the reader's error
     // texts in `errors`; the document is then empty.
     static bool Parse(const std::string& body, rapidjson::Document& document, std::vector<wxString>& errors);
+
+    // The most characters of a reply the log shows.
+    static constexpr std::size_t kExcerptLength = 200;
+    // The start of a reply body as one line of text for the log, with the
+    // body's size when it goes on: a reply may be a megabyte of anything.
+    static wxString Excerpt(const std::string& body);
 
     // A member as text the way the service's JSON library converts it: a
     // text as it is, a number its digits, a boolean "true" or "false", null

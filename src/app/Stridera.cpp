@@ -16,6 +16,7 @@
 #include <sstream>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "app/AdministrationSettings.h"
@@ -114,8 +115,16 @@ bool Stridera::IsBuildSettingEnabled(const wxString& key) const
 
 bool Stridera::OnInit()
 {
+    // Until the log file takes over, and in its place when it cannot be
+    // opened, the program's messages go to the standard error. The
+    // toolkit's own target, which its start-up put in place of the one the
+    // program began with, would show them in a window, naming the program's
+    // functions; what the user must know is told in words of its own.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     if (!wxApp::OnInit())
         return false;
+    // Told first: everything after it stands on these folders.
+    CheckUserFolders();
 
     // Created now; its answer is asked by the main frame's start-up, and a
     // run beside another autosaves into a file of its own.
@@ -214,6 +223,25 @@ void Stridera::InitLogging()
     wxLogError("Stridera Error Test.");
     wxLogDebug("Stridera Log Debug Test.");
     wxLogStatus("Stridera Log Status Test.");
+}
+
+void Stridera::CheckUserFolders()
+{
+    const std::vector<wxString> folders = srd::misc::GetUnwritableUserFolders();
+    if (folders.empty())
+        return;
+    wxString list;
+    for (const wxString& folder : folders)
+        list += "\n    " + folder;
+    wxLogWarning("Stridera::CheckUserFolders these folders cannot be written:%s", list);
+    // Answered before the start goes on, so that no window of it covers the
+    // message.
+    SeamSlot<UserPrompts>::Get().Ask(
+        _("Stridera cannot create or write its folders:") + "\n" + list + "\n\n" +
+            _("Your settings will not be kept, no copy of your work is saved for recovery after a crash, and "
+              "drills cannot be saved there. Make these folders writable, and save your drills elsewhere "
+              "until then."),
+        _("Stridera cannot write its folders"), wxOK | wxICON_WARNING);
 }
 
 void Stridera::CreateInstanceMutex()

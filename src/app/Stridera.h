@@ -47,8 +47,13 @@ public:
     int OnExit() override;
 
     // Makes the log file the log target and writes the banner; when the file
-    // could not be opened, logging stays with the toolkit's default target.
+    // could not be opened, logging stays with the target in use (the
+    // standard error, from the start of OnInit).
     void InitLogging();
+    // Tells the user in plain words when the content, data or configuration
+    // folder cannot be made or written, and what that means; returns once the
+    // user has read it.
+    void CheckUserFolders();
     // Version 2.2.02, drill file version 32.
     void InitVersionInfo();
     void InitBuildSettings();

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "app/ContentFolders.h"
 #include "app/WebServiceUi.h"
 #include "platform/Sha256.h"
 
@@ -57,9 +58,8 @@ UpdateDownload::~UpdateDownload()
 
 wxString UpdateDownload::GetDefaultDownloadsDir()
 {
-    wxString home;
-    if (wxGetEnv("STRIDERA_HOME", &home) && !home.empty())
-        return home + wxFILE_SEP_PATH + "Downloads";
+    if (const auto home = srd::misc::GetHomeStandIn())
+        return *home + wxFILE_SEP_PATH + "Downloads";
     return wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Downloads);
 }
 

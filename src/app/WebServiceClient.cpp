@@ -3,6 +3,7 @@
 #include <wx/config.h>
 #include <wx/datetime.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -164,8 +165,22 @@ void WebServiceClient::CheckForNotifications()
 
 void WebServiceClient::RequestNotificationHistory()
 {
+    // One request at a time: asking again while the service has not
+    // answered would only show the history twice.
+    if (_historyPending)
+    {
+        _ui.ShowNotificationHistoryMessage(
+            _("The notification history was asked for and the service has not answered yet; it is shown when "
+              "the answer comes."));
+        return;
+    }
     if (!prv_Start(kNotificationHistory, GetNotificationHistoryUrl()))
+    {
         wxLogError("Failed to create notification history request");
+        _ui.ShowNotificationHistoryMessage(_("The notification history could not be asked for."));
+        return;
+    }
+    _historyPending = true;
 }
 
 void WebServiceClient::FetchVersionUpdatesFromAPI(const wxString& versionText, ReleaseNotesDone onDone)
@@ -242,7 +257,7 @@ bool WebServiceClient::prv_HandleVersionUpdatesResponse(const srd::net::HttpResu
     wxString plain;
     try
     {
-        wxLogStatus("Version updates response: %s", srd::archive::BytesToText(result.body));
+        wxLogStatus("Version updates response: %s", ServiceReply::Excerpt(result.body));
         rapidjson::Document document;
         std::vector<wxString> errors;
         if (!ServiceReply::Parse(result.body, document, errors))
@@ -284,7 +299,7 @@ bool WebServiceClient::prv_HandleNotificationsResponse(const srd::net::HttpResul
     }
     try
     {
-        wxLogStatus("Notifications response: %s", srd::archive::BytesToText(result.body));
+        wxLogStatus("Notifications response: %s", ServiceReply::Excerpt(result.body));
         rapidjson::Document document;
         std::vector<wxString> errors;
         if (!ServiceReply::Parse(result.body, document, errors))
@@ -340,26 +355,34 @@ bool WebServiceClient::prv_HandleNotificationHistoryResponse(const srd::net::Htt
 {
     if (result.id != kNotificationHistory)
         return false;
+    _historyPending = false;
+    const wxString unreadable = _("The notification history could not be read: %s");
     if (result.state != srd::net::HttpState::Completed)
     {
         wxLogError("WebServiceClient::prv_HandleNotificationHistoryResponse - Error fetching history: %s",
                    result.errorDescription);
+        // A request the program cancelled (as it closes) has no one asking.
+        if (result.state != srd::net::HttpState::Cancelled)
+            _ui.ShowNotificationHistoryMessage(wxString::Format(unreadable, result.errorDescription));
         return true;
     }
     try
     {
-        wxLogStatus("Notification history response: %s", srd::archive::BytesToText(result.body));
+        wxLogStatus("Notification history response: %s", ServiceReply::Excerpt(result.body));
         rapidjson::Document document;
         std::vector<wxString> errors;
         if (!ServiceReply::Parse(result.body, document, errors))
         {
-            wxLogError("Failed to parse notification history response");
+            LogParseErrors("Failed to parse notification history response", errors);
+            _ui.ShowNotificationHistoryMessage(wxString::Format(unreadable, _("the service's answer is damaged.")));
             return true;
         }
         const rapidjson::Value* notifications = ServiceReply::Member(document, "notifications");
         if (!notifications)
         {
-            wxLogDebug("No notifications array in history response");
+            wxLogError("No notifications array in history response");
+            _ui.ShowNotificationHistoryMessage(
+                wxString::Format(unreadable, _("the service's answer holds no notifications.")));
             return true;
         }
         _ui.ShowNotificationHistory(*notifications);
@@ -367,6 +390,7 @@ bool WebServiceClient::prv_HandleNotificationHistoryResponse(const srd::net::Htt
     catch (const std::exception& e)
     {
         wxLogError("Error parsing notification history: %s", e.what());
+        _ui.ShowNotificationHistoryMessage(wxString::Format(unreadable, wxString::FromUTF8(e.what())));
     }
     return true;
 }
@@ -384,7 +408,7 @@ bool WebServiceClient::prv_HandleCheckForUpdateResponse(const srd::net::HttpResu
     UpdateResponse offer;
     try
     {
-        wxLogStatus("Website version message: %s", srd::archive::BytesToText(result.body));
+        wxLogStatus("Website version message: %s", ServiceReply::Excerpt(result.body));
         rapidjson::Document document;
         std::vector<wxString> errors;
         if (!ServiceReply::Parse(result.body, document, errors))

@@ -79,6 +79,9 @@ public:
     // once when the request cannot be made. A second call before the reply
     // replaces the pending completion.
     void FetchVersionUpdatesFromAPI(const wxString& versionText, ReleaseNotesDone onDone);
+    // Asks for the history, which the UI shows when the answer comes; the UI
+    // is told when it cannot be had or read, or is still awaited when asked
+    // for again.
     void RequestNotificationHistory();
 
     // The dispatcher: hands a finished request to the handler of its id.
@@ -115,6 +118,8 @@ private:
     WebServiceSettings _settings;
     WebServiceUi& _ui;
     ReleaseNotesDone _pendingReleaseNotes;
+    // A history request is on its way.
+    bool _historyPending = false;
     std::unique_ptr<UpdateDownload> _download;
     std::vector<std::unique_ptr<UpdateDownload>> _finishedDownloads;
     // Last member: destroyed first, so no reply is handled by a half-gone

@@ -56,6 +56,77 @@ bool SkipSubBlocks(const std::string& bytes, std::size_t& at)
     return false;
 }
 
+// The data of a run of GIF sub-blocks, joined, moving past the empty block
+// that ends them; false when the bytes end first.
+bool ReadSubBlocks(const std::string& bytes, std::size_t& at, std::string& data)
+{
+    while (at < bytes.size())
+    {
+        const std::size_t length = static_cast<unsigned char>(bytes[at]);
+        ++at;
+        if (length == 0)
+            return true;
+        if (length > bytes.size() - at)
+            return false;
+        data.append(bytes, at, length);
+        at += length;
+    }
+    return false;
+}
+
+// Whether a frame's LZW data is what the GIF format allows: a code size of 2
+// to 8, and codes that name only entries made so far. The toolkit's decoder
+// trusts both and writes past its tables when they are wrong.
+bool IsSoundLzw(int codeSize, const std::string& data)
+{
+    if (codeSize < 2 || codeSize > 8)
+        return false;
+    constexpr int kTableSize = 4096;
+    const int clear = 1 << codeSize;
+    const int end = clear + 1;
+    int width = codeSize + 1;
+    int next = clear + 2;
+    bool first = true;
+    std::uint32_t bits = 0;
+    int held = 0;
+    std::size_t at = 0;
+    for (;;)
+    {
+        while (held < width && at < data.size())
+        {
+            bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[at++])) << held;
+            held += 8;
+        }
+        // Data that ends without its end code ends the frame there.
+        if (held < width)
+            return true;
+        const int code = static_cast<int>(bits & ((1u << width) - 1));
+        bits >>= width;
+        held -= width;
+        if (code == clear)
+        {
+            width = codeSize + 1;
+            next = clear + 2;
+            first = true;
+            continue;
+        }
+        if (code == end)
+            return true;
+        // The first code after a clear is a colour; later ones may name the
+        // entry they make.
+        if (code > next || (first && code >= clear))
+            return false;
+        // A full table takes no entries until the next clear code.
+        if (!first && next < kTableSize)
+        {
+            ++next;
+            if (next == (1 << width) && width < 12)
+                ++width;
+        }
+        first = false;
+    }
+}
+
 // The bytes of a GIF colour table that the flags announce, if any.
 std::size_t ColourTableBytes(unsigned char flags)
 {
@@ -106,10 +177,14 @@ std::optional<ImageFile::Declared> ImageFile::prv_GifDeclared(const std::string&
         return std::nullopt;
     Declared declared{wxBITMAP_TYPE_GIF, wxSize(Side(LittleEndian(bytes, 6, 2)), Side(LittleEndian(bytes, 8, 2))), 0};
     std::size_t at = 13 + ColourTableBytes(static_cast<unsigned char>(bytes[10]));
-    // Blocks up to the trailer, or up to whatever the decoder stops at.
+    // Blocks up to the trailer or the end of the file. The decoder skips a
+    // byte that begins no block and reads on: such a file is refused, or
+    // the frames behind the byte would go unchecked.
     while (at < bytes.size())
     {
         const unsigned char block = static_cast<unsigned char>(bytes[at]);
+        if (block == 0x3B) // the trailer
+            break;
         if (block == 0x21) // an extension: its label, then its data
         {
             at += 2;
@@ -117,9 +192,7 @@ std::optional<ImageFile::Declared> ImageFile::prv_GifDeclared(const std::string&
                 return std::nullopt;
             continue;
         }
-        if (block != 0x2C) // the trailer, or anything the decoder stops at
-            break;
-        if (at + 11 > bytes.size())
+        if (block != 0x2C || at + 11 > bytes.size())
             return std::nullopt;
         const int width = Side(LittleEndian(bytes, at + 5, 2));
         const int height = Side(LittleEndian(bytes, at + 7, 2));
@@ -127,8 +200,12 @@ std::optional<ImageFile::Declared> ImageFile::prv_GifDeclared(const std::string&
         declared.size.y = std::max(declared.size.y, height);
         declared.pixels += static_cast<long long>(width) * height;
         at += 10 + ColourTableBytes(static_cast<unsigned char>(bytes[at + 9]));
-        ++at; // the code size of the frame's data
-        if (!SkipSubBlocks(bytes, at))
+        if (at >= bytes.size())
+            return std::nullopt;
+        const int codeSize = static_cast<unsigned char>(bytes[at]);
+        ++at;
+        std::string data;
+        if (!ReadSubBlocks(bytes, at, data) || !IsSoundLzw(codeSize, data))
             return std::nullopt;
     }
     return declared;

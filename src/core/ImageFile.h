@@ -59,6 +59,7 @@ public:
 private:
     static std::optional<wxSize> prv_JpegSize(const std::string& bytes);
     // The GIF's picture and frames; nothing when a frame's data ends early
-    // (the decoder would keep what it made for it).
+    // (the decoder would keep what it made for it), when a byte begins no
+    // block, or when a frame's compressed data breaks the format's rules.
     static std::optional<Declared> prv_GifDeclared(const std::string& bytes);
 };

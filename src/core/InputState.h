@@ -18,6 +18,11 @@ public:
     // asks on every playback frame. A double that holds no middle button
     // answers for the left one.
     virtual bool IsLeftOrMiddleButtonDown() const { return IsLeftButtonDown(); }
+    // Whether the key of the character is held ('A' or 'a', which the
+    // toolkit may tell apart). A double that holds no keys answers no.
+    virtual bool IsKeyDown(int /*character*/) const { return false; }
+    // Either case of the letter held: a handle hides while its letter is.
+    bool IsLetterDown(char upper) const { return IsKeyDown(upper) || IsKeyDown(upper - 'A' + 'a'); }
 
     // The toolkit's state (SeamSlot<InputState>).
     static std::unique_ptr<InputState> MakeDefault();

@@ -7,27 +7,32 @@ namespace
 {
 constexpr std::size_t kTgaHeaderSize = 18;
 
-// The bytes of the file from the header on; a byte past the end reads as
-// 255, as a short file gives.
+// The bytes of the file from the header on; reading past the end gives 0
+// and marks the file as short.
 class ByteReader
 {
 public:
     ByteReader(const std::string& bytes, std::size_t at) : _bytes(bytes), _at(at) {}
     unsigned char Next()
     {
-        const unsigned char byte = _at < _bytes.size() ? static_cast<unsigned char>(_bytes[_at]) : 255;
-        ++_at;
-        return byte;
+        if (_at >= _bytes.size())
+        {
+            _short = true;
+            return 0;
+        }
+        return static_cast<unsigned char>(_bytes[_at++]);
     }
+    bool IsShort() const { return _short; }
 
 private:
     const std::string& _bytes;
     std::size_t _at;
+    bool _short = false;
 };
 
 std::int16_t Little16(const std::string& bytes, std::size_t at)
 {
-    auto byte = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 255u; };
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(byte(at) | (byte(at + 1) << 8)));
 }
 
@@ -89,9 +94,9 @@ bool TgaImage::Release()
 
 bool TgaImage::prv_ReadHeader(const std::string& bytes)
 {
-    auto byte = [&](std::size_t i) {
-        return static_cast<std::uint8_t>(i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 255u);
-    };
+    if (bytes.size() < kTgaHeaderSize)
+        return false;
+    auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
     _idLength = byte(0);
     _colourMapType = byte(1);
     _imageType = byte(2);
@@ -123,8 +128,18 @@ std::size_t TgaImage::prv_MaxPixelBytes() const
     return pixels * (fileBytes + (_imageType == 10 ? 1u : 0u));
 }
 
+std::size_t TgaImage::prv_MinPixelBytes() const
+{
+    const std::size_t pixels = static_cast<std::size_t>(_headerWidth) * static_cast<std::size_t>(_headerHeight);
+    const std::size_t fileBytes = _headerBitsPerPixel / 8u;
+    // A run-length packet holds at most 128 pixels in a header and one value.
+    return _imageType == 10 ? (pixels + 127) / 128 * (1 + fileBytes) : pixels * fileBytes;
+}
+
 bool TgaImage::prv_Decode(const std::string& bytes)
 {
+    if (bytes.size() - kTgaHeaderSize < prv_MinPixelBytes())
+        return false;
     const int width = _headerWidth;
     const int height = _headerHeight;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -168,6 +183,8 @@ bool TgaImage::prv_Decode(const std::string& bytes)
             done += count;
         }
     }
+    if (in.IsShort())
+        return false;
 
     if (!(_descriptor & 0x20u))
     {

@@ -3,12 +3,14 @@
 // run-length true colour (type 10), 8, 24 or 32 bits a pixel, with an ID
 // length of 0 and no colour map. The data is always stored top row first:
 // grey files as one byte a pixel, colour files as R, G, B, A (A = 255 for
-// 24-bit files). Bytes past the end of a short file read as 255.
+// 24-bit files).
 //
-// The reader is bounded: sides are positive and at most kMaxSide, a
-// run-length packet never writes past the last pixel (such a file is
-// refused), an 8-bit run-length file is refused, and no more of the file is
-// read than the pixels can use.
+// The reader is bounded: sides are positive and at most kMaxSide, a file too
+// short for the pixels it declares is refused before anything is made for
+// them (a few header bytes would otherwise stand for a gigabyte of
+// pixels), a run-length packet never writes past the last pixel (such a
+// file is refused), an 8-bit run-length file is refused, and no more of the
+// file is read than the pixels can use.
 
 #include <cstdint>
 #include <string>
@@ -38,8 +40,10 @@ private:
     // Reads the 18 header bytes; false when the header names something the
     // reader does not take.
     bool prv_ReadHeader(const std::string& bytes);
-    // The most bytes after the header that the pixels can use.
+    // The most bytes after the header that the pixels can use, and the
+    // fewest that can hold them.
     std::size_t prv_MaxPixelBytes() const;
+    std::size_t prv_MinPixelBytes() const;
     bool prv_Decode(const std::string& bytes);
 
     std::uint8_t _idLength = 0;

@@ -1,10 +1,13 @@
 #include "core/Vector.h"
 
 #include "core/Angles.h"
+#include "core/ImportNotes.h"
+#include "core/JsonNumber.h"
 
 #include <rapidjson/document.h>
 #include <wx/colour.h>
 #include <wx/string.h>
+#include <wx/translation.h>
 
 #include <cmath>
 #include <limits>
@@ -12,12 +15,21 @@
 namespace
 {
 // A floating-point number is narrowed to float; an integer is taken when it
-// fits 32 bits; anything else reads as 0.
+// fits 32 bits; anything else reads as 0. A number beyond the range of float
+// reads as 0 too, with a note: as infinity it would be written as 0 while
+// what was worked out from it stays, so the file would not read back alike.
 float ComponentAt(const rapidjson::Value& array, rapidjson::SizeType index)
 {
     const rapidjson::Value& element = array[index];
     if (element.IsDouble())
-        return static_cast<float>(element.GetDouble());
+    {
+        const double value = element.GetDouble();
+        if (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))
+            return static_cast<float>(value);
+        ImportNotes::Add(wxString::Format(_("the number %s is too large for a coordinate; it was read as 0"),
+                                          srd::json::Written(element)));
+        return 0.0f;
+    }
     if (element.IsInt())
         return static_cast<float>(element.GetInt());
     return 0.0f;

@@ -1,5 +1,6 @@
 #include "core/WidgetExpand.h"
 
+#include "core/InputState.h"
 #include "core/Marbles.h"
 #include "core/SeamSlot.h"
 
@@ -119,6 +120,10 @@ void WidgetExpand::Reset()
 
 void WidgetExpand::Draw(unsigned int renderMode) const
 {
+    // Held A puts the handles out of the way (and out of the pick) of a
+    // press on the performers they stand on.
+    if (SeamSlot<InputState>::Get().IsLetterDown('A'))
+        return;
     if (renderMode == GL_RENDER)
     {
         glColor3f(1.0f, 1.0f, 1.0f);

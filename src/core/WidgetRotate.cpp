@@ -1,5 +1,6 @@
 #include "core/WidgetRotate.h"
 
+#include "core/InputState.h"
 #include "core/Marbles.h"
 #include "core/SeamSlot.h"
 
@@ -114,6 +115,9 @@ void WidgetRotate::Reset()
 
 void WidgetRotate::Draw(unsigned int renderMode, bool showHandle) const
 {
+    // Held Z puts the handle out of the way, as A does the scale handles.
+    if (SeamSlot<InputState>::Get().IsLetterDown('Z'))
+        return;
     glPushName(kNameCentre);
     SeamSlot<Marbles>::Get().DrawBlueMarble(VECTOR3(_centre));
     if (showHandle)

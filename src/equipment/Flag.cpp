@@ -23,7 +23,6 @@
 #include <map>
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace
 {
@@ -249,23 +248,21 @@ bool Flag::LoadFlag(const wxFileName& file, bool keepImages)
         wxLogError("Cannot open file '%s'.", file.GetFullPath());
         return false;
     }
-    // The package's entries by name (the last of a name counts) and the
-    // order in which they came.
+    // The package's entries by name (the last of a name counts).
     std::map<wxString, std::string> entries;
-    std::vector<wxString> order;
+    int count = 0;
     {
         wxZipInputStream zip(*in, wxConvUTF8);
         for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
         {
             const wxString name = entry->GetName(wxPATH_UNIX);
             std::string bytes;
-            if (static_cast<int>(order.size()) >= PackageZip::kMaxEntries || !PackageZip::ReadEntry(zip, bytes))
+            if (count++ >= PackageZip::kMaxEntries || !PackageZip::ReadEntry(zip, bytes))
             {
                 wxLogError("Cannot read archive entry '%s'.", name);
                 return false;
             }
             entries[name] = std::move(bytes);
-            order.push_back(name);
         }
         if (zip.GetLastError() == wxSTREAM_READ_ERROR)
         {
@@ -273,9 +270,6 @@ bool Flag::LoadFlag(const wxFileName& file, bool keepImages)
             return false;
         }
     }
-    const auto position = [&order](const wxString& name) {
-        return std::find(order.begin(), order.end(), name) - order.begin();
-    };
     const auto document = [&entries](const wxString& name, wxXmlDocument& read) {
         if (EquipmentXml::Load(entries[name], read))
             return true;
@@ -291,12 +285,6 @@ bool Flag::LoadFlag(const wxFileName& file, bool keepImages)
     read._scaleY = _scaleY;
     read._banner = _banner;
     wxXmlDocument profile, cloth, pole;
-    if (entries.count(kFlagProfileEntry))
-    {
-        if (!document(kFlagProfileEntry, profile))
-            return false;
-        read.ReadXmlDocumentFlag(profile);
-    }
     CalCoreMaterialPtr material = MaterialXml::NewMaterial();
     if (!entries.count(kFlagClothEntry) || !document(kFlagClothEntry, cloth) ||
         !read.ReadXmlDocumentMaterial(cloth, kCloth, material))
@@ -304,15 +292,19 @@ bool Flag::LoadFlag(const wxFileName& file, bool keepImages)
         wxLogError("LoadFlag: %s has no cloth material", file.GetFullPath());
         return false;
     }
+    // After the cloth: the colour the profile keeps wins over the cloth's,
+    // which is white while the overlay is off.
+    if (entries.count(kFlagProfileEntry))
+    {
+        if (!document(kFlagProfileEntry, profile))
+            return false;
+        read.ReadXmlDocumentFlag(profile);
+    }
     if (entries.count(kFlagPoleEntry) && !document(kFlagPoleEntry, pole))
         return false;
-    for (const char* image : {kFlagTextureEntry, kFlagShapeEntry, "Alpha.png"})
-        if (entries.count(image) && position(image) < position(kFlagClothEntry))
-        {
-            wxLogError("LoadFlag: %s comes before the cloth's material", image);
-            return false;
-        }
 
+    // Every entry is at hand by name: the pictures go on the cloth's maps
+    // whatever their place in the package.
     read._flagMaterial = material;
     wxImage image;
     if (entries.count(kFlagTextureEntry))
@@ -455,6 +447,10 @@ wxXmlDocument Flag::GetXmlDocumentFlag() const
     root->AddChild(CreateTextNode("SCALEX", EquipmentXml::FormatNumber(_scaleX)));
     root->AddChild(CreateTextNode("SCALEY", EquipmentXml::FormatNumber(_scaleY)));
     root->AddChild(CreateTextNode("COLOUR_OVERLAY", _colourOverlay ? "1" : "0"));
+    // The chosen colour, which the cloth's material holds only while the
+    // overlay is on.
+    root->AddChild(CreateTextNode("FLAG_COLOUR", MaterialXml::ColourString({_flagColour.Red(), _flagColour.Green(),
+                                                                           _flagColour.Blue(), 255})));
     return document;
 }
 
@@ -493,16 +489,23 @@ void Flag::ReadXmlNodeFlag(wxXmlNode* node)
 {
     EquipmentXml::Walk(node, [this](wxXmlNode*& element) {
         const wxString name = element->GetName();
-        if (name != "EDITABLE" && name != "SCALEX" && name != "SCALEY" && name != "COLOUR_OVERLAY")
+        if (name != "EDITABLE" && name != "SCALEX" && name != "SCALEY" && name != "COLOUR_OVERLAY" &&
+            name != "FLAG_COLOUR")
             return false;
         wxString text;
         double scale = 0.0;
+        CalCoreMaterial::Color colour{};
         if (!EquipmentXml::GetText(element, text))
             return true;
         if (name == "EDITABLE")
             _editable = IsYes(text);
         else if (name == "COLOUR_OVERLAY")
             _colourOverlay = IsYes(text);
+        else if (name == "FLAG_COLOUR")
+        {
+            if (MaterialXml::ParseColourString(text, colour))
+                _flagColour = wxColour(colour.red, colour.green, colour.blue, 255);
+        }
         else if (EquipmentXml::ParseNumber(text, scale))
             name == "SCALEX" ? SetScaleX(static_cast<float>(scale)) : SetScaleY(static_cast<float>(scale));
         return true;

@@ -10,9 +10,11 @@
 //
 // A flag is stored as a ".flag" package: a zip of "Flag.flg" (the FLAG
 // document), "Flag.xrf" and "Pole.xrf" (the materials), "Texture.png",
-// "Shape.png" and "Banner.png". Packages come from other users: one that
-// cannot be read whole is refused whole; saving replaces a package only
-// when the new one is complete.
+// "Shape.png" and "Banner.png", in any order. The FLAG document keeps the
+// chosen flag colour, which the cloth's material holds only while the
+// overlay is on. Packages come from other users: one that cannot be read
+// whole is refused whole; saving replaces a package only when the new one
+// is complete.
 
 #include <cal3d/corematerial.h>
 #include <wx/colour.h>

@@ -213,8 +213,9 @@ Uniform* LoadedUniforms::GetUniformByFileName(const wxString& fileName)
 
 void LoadedUniforms::prv_ReleaseMaterials(const Uniform& uniform)
 {
-    for (const auto& [thread, part] : uniform.GetParts())
+    for (const auto& entry : uniform.GetParts())
     {
+        const int thread = entry.first;
         const bool lower = thread > Uniform::kLastUpperBodyPart;
         CalCoreModel* model = lower ? _lower : _upper;
         // Equipment keeps its materials whatever uniform is released.

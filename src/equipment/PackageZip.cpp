@@ -1,5 +1,6 @@
 #include "equipment/PackageZip.h"
 
+#include "app/AtomicFileOutputStream.h"
 #include "core/FileComponent.h"
 #include "core/ImageFile.h"
 #include "core/SeamSlot.h"
@@ -108,20 +109,16 @@ bool PackageZip::DecodePng(const std::string& bytes, wxImage& image)
 PackageZip::Written PackageZip::WriteAtomically(const wxString& path,
                                                 const std::function<bool(wxZipOutputStream&)>& write)
 {
-    std::unique_ptr<wxTempFileOutputStream> file;
-    {
-        wxLogNull quiet;
-        file = std::make_unique<wxTempFileOutputStream>(path);
-    }
-    if (!file->IsOk())
+    AtomicFileOutputStream file(path);
+    if (!file.IsOk())
         return Written::kCannotCreate;
     bool written = false;
     {
-        wxZipOutputStream zip(*file, -1, wxConvUTF8);
-        written = write(zip) && zip.Close() && file->IsOk();
+        wxZipOutputStream zip(file, -1, wxConvUTF8);
+        written = write(zip) && zip.Close();
     }
     // Not committed, the temporary file is removed with the stream.
-    return written && file->Commit() ? Written::kWritten : Written::kFailed;
+    return written && file.Commit() ? Written::kWritten : Written::kFailed;
 }
 
 wxString PackageZip::PathInFolder(const wxString& name, const wxString& folder, const wxString& extension)

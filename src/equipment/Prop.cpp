@@ -3,8 +3,10 @@
 #include "app/GlobalSettings.h"
 #include "core/Archives.h"
 #include "core/ImageFile.h"
+#include "app/ContentFolders.h"
+#include "core/FileComponent.h"
+#include "equipment/PropModels.h"
 #include "equipment/PropTextureLookup.h"
-#include "models/CalCoreModelLoader.h"
 #include "models/CallyMale.h"
 #include "view/GlMatrix.h"
 
@@ -19,6 +21,7 @@
 #include <cal3d/submesh.h>
 #include <wx/dc.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -32,7 +35,9 @@ STRIDERA_EXPORT_IMPLEMENT(Prop)
 class PropModel
 {
 public:
-    CoreModelPtr core;
+    // Shared with every prop of the same model, unless the prop's own.
+    std::shared_ptr<CalCoreModel> core;
+    bool ownCore = false;
     std::unique_ptr<CallyMale> model;
 
     ~PropModel() { model.reset(); }
@@ -204,17 +209,49 @@ void Prop::SetType(int type, bool force)
 
 // ---------------------------------------------------------------- model
 
+wxString Prop::ModelConfiguration(const wxString& name)
+{
+    const wxString given = NativeModelName(name);
+    const bool bare = !given.Contains(wxFileName::GetPathSeparator());
+    const wxString path = bare ? "data/Pit/" + given + ".cfg" : given;
+    if (given.empty() || !wxFileName::FileExists(path))
+        return wxString();
+    // A drill or a prop file from somebody else names a model file; only
+    // the program's models and the user's own content are read.
+    if (!bare && !srd::path::IsStrictlyInside(path, "data") &&
+        !srd::path::IsStrictlyInside(path, srd::misc::GetSrdDocumentsDir()))
+    {
+        wxLogError(_("The prop model \"%s\" was not loaded: it lies outside the program's data and the Stridera "
+                     "folder of your documents."),
+                   name);
+        return wxString();
+    }
+    return path;
+}
+
+wxString Prop::NativeModelName(const wxString& name)
+{
+    wxString native = name;
+    native.Replace("\\", wxFileName::GetPathSeparator());
+    native.Replace("/", wxFileName::GetPathSeparator());
+    return native;
+}
+
 bool Prop::LoadModel(const wxString& name)
 {
+    return prv_LoadModel(name, false);
+}
+
+bool Prop::prv_LoadModel(const wxString& name, bool ownCore)
+{
     UnloadModel();
-    wxString path = name;
-    if (!name.Contains("/") && !name.Contains("\\"))
-        path = "data/Pit/" + name + ".cfg";
-    if (name.empty() || !wxFileName::FileExists(path))
+    const wxString path = ModelConfiguration(name);
+    if (path.empty())
         return false;
     auto loaded = std::make_shared<PropModel>();
-    loaded->core = CalCoreModelLoader().LoadCalCoreModel(std::string(path.utf8_str()));
-    if (!loaded->core || loaded->core->getCoreMeshCount() == 0)
+    loaded->core = ownCore ? PropModels::Load(path) : PropModels::Get(path);
+    loaded->ownCore = ownCore;
+    if (!loaded->core)
         return false;
     loaded->model = std::make_unique<CallyMale>(loaded->core.get(), wxString());
     // Each submesh of mesh 0 shows the material its thread names.
@@ -240,6 +277,10 @@ void Prop::UnloadModel()
 void Prop::SetModelTransparency(float alpha)
 {
     if (_type != kPropModel || !_model)
+        return;
+    // The colours are this prop's alone: a model shared with other props is
+    // read again for it first.
+    if (!_model->ownCore && !prv_LoadModel(_modelName, true))
         return;
     CalCoreMaterial::Color colour;
     colour.red = colour.green = colour.blue = 255;
@@ -513,16 +554,6 @@ wxString Prop::GetTypeName() const
     }
 }
 
-wxString Prop::BareModelName(const wxString& name)
-{
-    wxString normalized = name;
-    normalized.Replace("\\", "/");
-    if (!normalized.Contains("/"))
-        return normalized == ".." || normalized == "." ? wxString() : normalized;
-    const wxString bare = wxFileName(normalized, wxPATH_UNIX).GetName();
-    return bare == "." || bare == ".." ? wxString() : bare;
-}
-
 float Prop::GetStandHeight(const VECTOR3& point, const VECTOR3& base, float rotation) const
 {
     if (!_isStandable)
@@ -621,7 +652,7 @@ void Prop::ImportJsonRapid(const rapidjson::Value& value)
     {
         it = value.FindMember("modelName");
         if (it != value.MemberEnd() && it->value.IsString())
-            _modelName = BareModelName(wxString::FromUTF8(it->value.GetString(), it->value.GetStringLength()));
+            _modelName = NativeModelName(wxString::FromUTF8(it->value.GetString(), it->value.GetStringLength()));
     }
     SetType(type, false);
 
@@ -711,10 +742,10 @@ void Prop::load(Archive& ar, unsigned int version)
             ar >> boost::serialization::make_nvp("type", type);
         wxString model;
         ar >> boost::serialization::make_nvp("modelName", model);
-        _modelName = BareModelName(model);
+        _modelName = NativeModelName(model);
     }
     else
-        _size.x /= 2.0f;
+        _size.z /= 2.0f; // version 0 kept the full height
     if (type < kPropRectangularPrism || type > kPropCutout)
         throw srd::archive::Error("Prop: unknown prop type");
     SetType(type, true);

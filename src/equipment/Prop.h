@@ -4,7 +4,8 @@
 // in field units: the prop spans -x..x, -y..y and 0..2z. A model prop draws
 // the Cal3D model named by its model name (a bare name is a pit model of
 // data/Pit; a name with a folder is a configuration path, as the venues use);
-// without a model it draws as its box.
+// without a model it draws as its box. Props of one model share its core
+// model.
 
 #include "core/wxStringBoostSerialization.h"
 #include "equipment/PropBase.h"
@@ -74,7 +75,8 @@ public:
     // The loaded model's core model; null without one.
     CalCoreModel* GetCoreModel() const;
     // Every material of the loaded model becomes white with the alpha
-    // (0..1); nothing without a model.
+    // (0..1), for this prop and its copies alone: a model shared with other
+    // props is read again for it first. Nothing without a model.
     void SetModelTransparency(float alpha);
 
     // Loads the picture of the path into the face (0-5), looking at the path,
@@ -111,9 +113,13 @@ public:
     PropTexture& GetFace(int index) { return _textures[index]; }
     const PropTexture& GetFace(int index) const { return _textures[index]; }
 
-    // A model name from a file is only ever a bare name, looked up inside the
-    // folder of prop models: folders and the extension are cut off.
-    static wxString BareModelName(const wxString& name);
+    // A model name as a file holds it, with native separators.
+    static wxString NativeModelName(const wxString& name);
+    // The configuration file of a model name: a bare name is a pit model of
+    // data/Pit; a name with a folder is used as given, but only inside the
+    // program's data folder or the user's content folder (another is
+    // refused, logged). Empty when there is no such file.
+    static wxString ModelConfiguration(const wxString& name);
 
 private:
     friend class boost::serialization::access;
@@ -123,6 +129,9 @@ private:
     void load(Archive& ar, unsigned int version);
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
+    // The model of the name on a core model shared with the other props of
+    // that model, or on one of the prop's own.
+    bool prv_LoadModel(const wxString& name, bool ownCore);
     static bool prv_LoadImage(const wxString& path, wxImage& image);
     bool prv_LoadTexture(const wxString& path, int slot, bool mirror, bool ask);
     void prv_DrawFace(int slot) const;

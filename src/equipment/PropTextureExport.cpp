@@ -1,11 +1,16 @@
 #include "equipment/PropTextureExport.h"
 
+#include "core/ArchiveFile.h"
+#include "core/ImageFile.h"
 #include "equipment/AddUniqueFileToZip.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
 
 #include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/zipstrm.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,16 +40,42 @@ wxString EntryFor(const wxString& source, const std::set<wxString>& names, const
                 (file.HasExt() ? "." + file.GetExt() : wxString());
     }
 }
+
+
+// The file's bytes when they are a picture, read once: what is checked is
+// what is stored.
+bool ReadPicture(const wxString& path, std::string& bytes)
+{
+    ImageFile::EnsureHandlers();
+    wxImage image;
+    wxLogNull quiet;
+    return srd::archive::ReadFileBytes(path, bytes) && ImageFile::Load(bytes, image);
+}
+
+// Stores the bytes under the entry name, once.
+ZipFileAdded AddBytesOnce(wxZipOutputStream& zip, const std::string& bytes, const wxString& entry,
+                          std::set<wxString>& names)
+{
+    if (!names.insert(entry).second)
+        return ZipFileAdded::kDuplicate;
+    if (!zip.PutNextEntry(entry, wxDateTime::Now()) || zip.Write(bytes.data(), bytes.size()).LastWrite() != bytes.size())
+        return ZipFileAdded::kFailed;
+    return ZipFileAdded::kAdded;
+}
 } // namespace
 
 bool ExportPropTexturesToZip(Prop& prop, wxZipOutputStream& zip, std::set<wxString>& names,
                              ZipEntrySources& sources)
 {
     std::vector<std::pair<wxString, wxString>> files; // source, entry
+    std::map<wxString, std::string> pictures;         // source, its bytes
     for (int slot = 0; slot < Prop::kFaces; ++slot)
     {
         PropTexture& face = prop.GetFace(slot);
-        if (face.GetPath().empty() || !wxFileName::FileExists(face.GetPath()))
+        // Only a picture the face shows is stored: the path of one that could
+        // not be read, or that a document named outside the folders it may
+        // name, leads to no file that belongs in an archive.
+        if (face.GetPath().empty() || !face.GetImage().IsOk() || !wxFileName::FileExists(face.GetPath()))
             continue;
         const wxString source = SameFile(face.GetPath());
         wxString entry;
@@ -53,15 +84,23 @@ bool ExportPropTexturesToZip(Prop& prop, wxZipOutputStream& zip, std::set<wxStri
                 entry = file.second;
         if (entry.empty())
         {
+            std::string bytes;
+            if (!ReadPicture(source, bytes))
+            {
+                wxLogWarning("The picture '%s' of a prop is not stored in the archive: it is no picture any longer.",
+                             source);
+                continue;
+            }
             entry = EntryFor(source, names, sources);
             sources[entry] = source;
             files.emplace_back(source, entry);
+            pictures[source] = std::move(bytes);
         }
         face.SetPath(entry);
     }
     bool written = true;
     for (const auto& [source, entry] : files)
-        if (AddFileToZipOnce(zip, source, entry, names) == ZipFileAdded::kFailed)
+        if (AddBytesOnce(zip, pictures[source], entry, names) == ZipFileAdded::kFailed)
             written = false;
     return written;
 }

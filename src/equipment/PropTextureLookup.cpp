@@ -2,6 +2,7 @@
 
 #include "app/ContentFolders.h"
 #include "app/Misc.h"
+#include "core/FileComponent.h"
 
 #include <wx/filename.h>
 
@@ -11,6 +12,7 @@ struct DocumentState
 {
     bool active = false;
     wxString folder;
+    bool ask = true;
     bool asked = false;
     // The folder of the file the user chose; searched for later pictures.
     wxString chosenFolder;
@@ -32,7 +34,7 @@ wxString Normalised(const wxString& path, const wxString& base)
 }
 } // namespace
 
-PropTextureLookup::Scope::Scope(const wxString& documentFolder)
+PropTextureLookup::Scope::Scope(const wxString& documentFolder, bool ask)
 {
     DocumentState& state = State();
     if (state.active)
@@ -40,6 +42,7 @@ PropTextureLookup::Scope::Scope(const wxString& documentFolder)
     state = DocumentState();
     state.active = true;
     state.folder = documentFolder;
+    state.ask = ask;
     _owner = true;
 }
 
@@ -65,11 +68,13 @@ std::vector<wxString> PropTextureLookup::Candidates(const wxString& path)
     std::vector<wxString> places;
     if (path.empty())
         return places;
+    const DocumentState& state = State();
     const wxString resolved = Resolve(path);
-    places.push_back(resolved);
+    if (!state.active || srd::path::IsStrictlyInside(resolved, state.folder) ||
+        srd::path::IsStrictlyInside(resolved, srd::misc::GetSrdDocumentsDir()))
+        places.push_back(resolved);
     const wxString fileName = wxFileName(resolved).GetFullName();
     places.push_back(Normalised(srd::misc::GetSrdPropsDir(true) + fileName, wxString()));
-    const DocumentState& state = State();
     if (state.active && !state.chosenFolder.empty())
         places.push_back(wxFileName(state.chosenFolder, fileName).GetFullPath());
     return places;
@@ -80,7 +85,7 @@ wxString PropTextureLookup::AskForMissing(const wxString& path)
     DocumentState& state = State();
     if (state.active)
     {
-        if (state.asked)
+        if (state.asked || !state.ask)
             return wxString();
         state.asked = true;
     }

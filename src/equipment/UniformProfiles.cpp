@@ -48,6 +48,9 @@ KeyValueFile::Status UniformProfiles::ReadEntries(const wxString& path, KeyValue
             return file.Refuse(entry.line);
         directoryMet = true;
     }
+    // A profile without its directory describes no uniform.
+    if (!directoryMet)
+        return file.Refuse(1);
     return KeyValueFile::Status::kOk;
 }
 

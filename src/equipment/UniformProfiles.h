@@ -26,7 +26,7 @@ public:
     // The entries of a profile file. Besides the file's own syntax, a key
     // before the first "Directory", a second "Directory", or a directory that
     // is not one folder of the profile's own folder is a syntax error at its
-    // line.
+    // line; a profile without a "Directory" is one at line 1.
     static KeyValueFile::Status ReadEntries(const wxString& path, KeyValueFile& file);
     // The value of an entry as text: UTF-8, else Windows-1252.
     static wxString TextOf(const std::string& bytes);

@@ -84,7 +84,6 @@ DialogExport::DialogExport(wxWindow* parent, wxWindowID id, const wxString& titl
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
     SetBackgroundColour(wxColour(221, 223, 255));
-    LoadBackground();
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     if (wxFileName::FileExists(kTitleImage))
@@ -124,13 +123,16 @@ DialogExport::DialogExport(wxWindow* parent, wxWindowID id, const wxString& titl
     sizer->Add(finish, 0, wxALIGN_RIGHT);
 
     SetSizer(sizer);
-    // Never smaller than the controls need: a fixed size that is smaller
-    // squeezes the last row of buttons to a few pixels.
-    const wxSize needed = ClientToWindowSize(sizer->GetMinSize());
-    SetMinSize(needed);
-    wxSize grown = GetSize();
-    grown.IncTo(needed);
-    SetSize(grown);
+    // Never smaller than the controls need, and sized by its client area:
+    // the window manager puts its title bar around the dialog once shown. A
+    // size given for the whole window keeps the window that size, and the
+    // title bar takes its height from the last row of buttons.
+    const wxSize needed = sizer->GetMinSize();
+    SetMinClientSize(needed);
+    wxSize client = GetClientSize();
+    client.IncTo(needed);
+    SetClientSize(client);
+    LoadBackground();
     Layout();
     Centre(wxBOTH);
     PopulateCheckList();

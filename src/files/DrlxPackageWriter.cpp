@@ -7,6 +7,7 @@
 #include "app/Stridera.h"
 #include "files/ProductionFiles.h"
 #include "files/ZipEntryPipe.h"
+#include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
@@ -243,7 +244,7 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
             file.Discard();
             return false;
         }
-        complete = zip.IsOk() && zip.Close() && file.IsOk();
+        complete = zip.IsOk() && zip.Close() && !file.HasFailed();
     }
     if (!complete)
     {

@@ -10,6 +10,7 @@
 #include "app/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/ArchiveFile.h"
+#include "core/Archives.h"
 #include "files/DrillFile.h"
 #include "files/ProductionFilesHost.h"
 #include "files/ProductionSwap.h"
@@ -20,11 +21,13 @@
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
 #include <memory>
+#include <sstream>
 
 namespace
 {
@@ -32,6 +35,13 @@ void StoreLoadedFileVersion(int version)
 {
     if (auto* app = dynamic_cast<Stridera*>(wxTheApp))
         app->SetLoadedFileVersion(version);
+}
+
+// The autosaved copies are named so in the Drills folder, one per run.
+bool IsAutosaveCopy(const wxString& path)
+{
+    const wxString name = wxFileName(path).GetFullName();
+    return name.StartsWith("__autoSave") && name.EndsWith(".tmp");
 }
 
 void RememberLastOpenedDrill(const wxString& path)
@@ -162,9 +172,12 @@ void ProductionFiles::prv_AttachShowInfo(const wxString& path, ProductionInfo& s
     if (const ProductionSegment* current = showInfo.GetSegment())
     {
         const ProductionSegment copy = *current;
-        wxString showPath = copy.GetProductionPath();
-        wxString drillFolder = name.GetPath(wxPATH_GET_VOLUME);
-        prv_ReadShowInfo(showInfo, showPath, drillFolder, quiet);
+        if (!(IsAutosaveCopy(path) && prv_ReadAutosaveShow(path, showInfo)))
+        {
+            wxString drillFolder = name.GetPath(wxPATH_GET_VOLUME);
+            wxString showPath = prv_ShowFileOf(copy.GetProductionPath(), drillFolder);
+            prv_ReadShowInfo(showInfo, showPath, drillFolder, quiet);
+        }
         showInfo.AddSegment(copy);
     }
     else
@@ -224,10 +237,19 @@ bool ProductionFiles::Save(const wxString& requested)
     wxBusyCursor busy;
     wxString path = requested;
     srd::misc::NormalizePathSeparators(path);
+    if (!HasFileName(path, "drl"))
+    {
+        // Nothing is written under no name (the folder's own path plus
+        // ".drl"): the caller asks for one.
+        wxLogError("ProductionFiles::Save refused the path '%s', which names no file", path);
+        return false;
+    }
     path = EnsureExtension(path, "drl");
     if (_productionInfo.GetNumSegments() == 0)
         _productionInfo.AddSegment(ProductionSegment());
-    if (ProductionSegment* segment = _productionInfo.GetSegment())
+    ProductionSegment* segment = _productionInfo.GetSegment();
+    const ProductionSegment before = segment ? *segment : ProductionSegment();
+    if (segment)
         segment->SetFullPath(path);
     const wxString showPath = _productionInfo.GetPath();
     if (showPath.empty() || !wxFileName::FileExists(showPath))
@@ -236,6 +258,12 @@ bool ProductionFiles::Save(const wxString& requested)
         SaveProductionInfo(showPath);
     if (!SaveDrl(path))
     {
+        // The production stays bound to the file it was saved to before.
+        if (ProductionSegment* current = _productionInfo.GetSegment())
+        {
+            current->SetDirectory(before.GetDirectory());
+            current->SetFilename(before.GetFilename());
+        }
         SeamSlot<UserPrompts>::Get().Tell(_("The drill could not be saved to") + "\n" + path, _("Stridera Error"));
         return false;
     }
@@ -269,6 +297,69 @@ bool ProductionFiles::SaveDrl(const wxString& path)
         wxLogError("ProductionFiles::SaveDrl caught exception! %s", e.what());
     }
     return false;
+}
+
+bool ProductionFiles::HasFileName(const wxString& path, const wxString& extension)
+{
+    const wxString name = wxFileName(path).GetFullName();
+    const wxString dotted = extension.StartsWith(".") ? extension : "." + extension;
+    return !name.empty() && name.Lower() != dotted.Lower();
+}
+
+bool ProductionFiles::WriteAutosaveCopy(const wxString& path)
+{
+    if (!SaveDrl(path))
+        return false;
+    const wxString showCopy = AutosaveShowPath(path);
+    try
+    {
+        std::ostringstream out;
+        {
+            srd::archive::OutputArchive archive(out);
+            archive << static_cast<const ProductionInfo&>(_productionInfo);
+        }
+        if (srd::misc::WriteFileAtomically(showCopy, out.str()))
+            return true;
+    }
+    catch (const std::exception& e)
+    {
+        wxLogError("ProductionFiles::WriteAutosaveCopy caught exception! %s", e.what());
+    }
+    wxLogError("ProductionFiles::WriteAutosaveCopy could not write '%s'", showCopy);
+    if (wxFileExists(showCopy))
+        wxRemoveFile(showCopy);
+    return false;
+}
+
+wxString ProductionFiles::AutosaveShowPath(const wxString& path)
+{
+    return path + ".Sdr";
+}
+
+void ProductionFiles::RemoveAutosaveCopy(const wxString& path)
+{
+    for (const wxString& file : {path, AutosaveShowPath(path)})
+        if (wxFileExists(file))
+            wxRemoveFile(file);
+}
+
+bool ProductionFiles::prv_ReadAutosaveShow(const wxString& path, ProductionInfo& showInfo)
+{
+    const wxString showCopy = AutosaveShowPath(path);
+    ProductionInfo read;
+    const auto reader = [&read](srd::archive::InputArchive& archive) { archive >> read; };
+    if (!wxFileExists(showCopy) || !srd::archive::ReadArchiveFile(showCopy, reader, "ProductionFiles::RecoverShow"))
+    {
+        SeamSlot<UserPrompts>::Get().Tell(
+            _("The show's details (performing unit, notes and its other productions) could not be recovered "
+              "with the drill: they are as the show file last saved them."),
+            _("Stridera"));
+        return false;
+    }
+    showInfo = read;
+    // The user's show file, where the next save writes the show.
+    showInfo.SetPath(read.GetPath());
+    return true;
 }
 
 wxString ProductionFiles::EnsureExtension(const wxString& fileName, const wxString& extension)

@@ -54,8 +54,9 @@ public:
     // unchanged and the user told, when it cannot be read.
     bool LoadDrl(const wxString& path);
     // Saves the drill file, its show file and the recent-file entry; false,
-    // with the user told and nothing marked saved, when the drill file could
-    // not be written.
+    // with the user told, nothing marked saved and the production bound to
+    // the file it had, when the drill file could not be written. A path that
+    // names no file (a folder, or the extension alone) writes nothing.
     bool Save(const wxString& path);
     // Writes the drill file in place of the old one only once it is complete.
     bool SaveDrl(const wxString& path);
@@ -68,7 +69,17 @@ public:
     // current field and centres the page on it.
     void FitFirstPage();
 
+    // The autosaved copy: the drill file and, beside it, the show
+    // information (the drill file keeps only its own production). False when
+    // either could not be written; a show copy that could not be written is
+    // not left behind older than the drill.
+    bool WriteAutosaveCopy(const wxString& path);
+    static wxString AutosaveShowPath(const wxString& path);
+    static void RemoveAutosaveCopy(const wxString& path);
+
     static wxString EnsureExtension(const wxString& fileName, const wxString& extension);
+    // Whether the path names a file: a name other than the extension alone.
+    static bool HasFileName(const wxString& path, const wxString& extension);
     wxString GetDefaultSaveDirectory() const;
     wxString GetAutoSaveFilePath() const;
 
@@ -142,7 +153,15 @@ private:
     // The current segment's drill file is the path; its starting set is the
     // set list's.
     static void prv_BindCurrentSegment(const wxString& path, ProductionInfo& showInfo);
+    // Reads the show information kept beside an autosaved copy; false, with
+    // the user told what is not recovered, when there is none to read.
+    static bool prv_ReadAutosaveShow(const wxString& path, ProductionInfo& showInfo);
     // Finds and reads the show file a drill names into the show information.
     bool prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showPath, wxString& drillFolder, bool quiet);
     static wxString prv_FindShowFile(const wxString& fileName, const wxString& drillFolder);
+    // The show file a drill names, looked for beside the drill first: a
+    // drill copied to another folder with its show file uses that copy, not
+    // the show file of the folder it was first saved in. The stored path
+    // when there is none beside it.
+    static wxString prv_ShowFileOf(const wxString& storedPath, const wxString& drillFolder);
 };

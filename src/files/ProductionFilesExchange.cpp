@@ -222,8 +222,9 @@ bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwr
     });
     const bool complete = import.Import(archive.GetFullPath(), askOverwrite);
     if (!complete)
-        SeamSlot<UserPrompts>::Get().Tell(_("The archive could not be read completely:") + "\n" + archive.GetFullPath(),
-                                _("Import Error"));
+        SeamSlot<UserPrompts>::Get().Tell(_("The archive could not be imported completely:") + "\n" +
+                                              archive.GetFullPath(),
+                                          _("Import Error"));
     else if (!import.GetRefused().empty())
         SeamSlot<UserPrompts>::Get().Tell(_("Some entries of the archive lead outside the content folder and were not "
                                   "extracted."),
@@ -231,10 +232,13 @@ bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwr
     const wxString drill = import.GetDrill();
     if (!drill.empty() && wxFileName::FileExists(drill))
     {
+        // What was written is opened; an incomplete import was told above
+        // and is not reported complete.
         Load(drill, false);
-        Inform(_("Congratulations! You have just imported a production!") + "\n" +
-                   _("The drill file is saved at:") + "\n\n" + drill,
-               _("Import Complete"));
+        if (complete)
+            Inform(_("Congratulations! You have just imported a production!") + "\n" +
+                       _("The drill file is saved at:") + "\n\n" + drill,
+                   _("Import Complete"));
     }
     return complete;
 }

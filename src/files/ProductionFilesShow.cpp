@@ -38,6 +38,17 @@ wxString ProductionFiles::prv_FindShowFile(const wxString& fileName, const wxStr
     return wxString();
 }
 
+wxString ProductionFiles::prv_ShowFileOf(const wxString& storedPath, const wxString& drillFolder)
+{
+    wxString stored = storedPath;
+    stored.Replace("\\", "/");
+    const wxString fileName = wxFileName(stored, wxPATH_UNIX).GetFullName();
+    if (fileName.empty() || drillFolder.empty())
+        return storedPath;
+    const wxFileName beside(drillFolder, fileName);
+    return beside.FileExists() ? beside.GetFullPath() : storedPath;
+}
+
 bool ProductionFiles::LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet)
 {
     return prv_ReadShowInfo(_productionInfo, showPath, drillFolder, quiet);

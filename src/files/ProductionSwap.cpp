@@ -1,6 +1,7 @@
 #include "files/ProductionSwap.h"
 
 #include "performers/PerformerList.h"
+#include "sets/ProductionSegment.h"
 #include "undo/UndoSingleton.h"
 #include "view/BullPen.h"
 #include "view/Gui.h"
@@ -55,7 +56,19 @@ void ProductionSwap::Commit()
     // The music is found (or asked for) once the production is in place; a
     // production without music plays none of the one before.
     if (_timelineSlot)
+    {
+        prv_TakeSegmentMusic();
         _timelineSlot->TakeUpMusic();
+    }
+}
+
+// A drill whose music was chosen for its production only (as the new-drill
+// wizard once left it) names the music in its production segment alone.
+void ProductionSwap::prv_TakeSegmentMusic()
+{
+    const ProductionSegment* segment = _openShowInfo.GetSegment();
+    if (!_timelineSlot->HasMusic() && segment && !segment->GetMusicPath().empty())
+        _timelineSlot->SetMusic(segment->GetMusicPath(), _timelineSlot->GetMusicStart());
 }
 
 void ProductionSwap::prv_Restore()

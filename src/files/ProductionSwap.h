@@ -44,6 +44,8 @@ private:
     // Puts the parts aside in place and the installed ones aside.
     void prv_Exchange();
     void prv_Restore();
+    // The open production's music, when only its production segment names it.
+    void prv_TakeSegmentMusic();
 
     ProductionInfo& _openShowInfo;
     ProductionInfo _showInfo;

@@ -2,6 +2,7 @@
 
 #include "app/AtomicFileOutputStream.h"
 #include "core/FileComponent.h"
+#include "core/ZipCentralDirectory.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -11,6 +12,7 @@
 #include <wx/zipstrm.h>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -50,7 +52,13 @@ bool ShowArchiveImport::Import(const wxString& archive, bool askOverwrite)
     _written.clear();
     _refused.clear();
     _totalBytes = 0;
-    return prv_Import(archive, askOverwrite, 0);
+    _complete = true;
+    return prv_Import(archive, askOverwrite, 0) && _complete;
+}
+
+void ShowArchiveImport::prv_Fail()
+{
+    _complete = false;
 }
 
 bool ShowArchiveImport::prv_Import(const wxString& archive, bool& askOverwrite, int depth)
@@ -61,6 +69,18 @@ bool ShowArchiveImport::prv_Import(const wxString& archive, bool& askOverwrite, 
         wxLogError("Cannot open file '%s'.", wxFileName(archive).GetFullName());
         return false;
     }
+    // The toolkit's reader makes a link entry a file holding the link's
+    // text: links are known from the archive's list of entries.
+    std::set<wxString> links;
+    std::vector<srd::zip::StoredEntry> stored;
+    if (!srd::zip::ReadCentralDirectory(archive, stored))
+    {
+        wxLogError("Cannot read the list of entries of '%s'.", wxFileName(archive).GetFullName());
+        return false;
+    }
+    for (const srd::zip::StoredEntry& entry : stored)
+        if (entry.link)
+            links.insert(wxZipEntry::GetInternalName(wxString::FromUTF8(entry.name.c_str()), wxPATH_UNIX));
     wxZipInputStream zip(file, wxConvUTF8);
     int entries = 0;
     for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
@@ -83,10 +103,12 @@ bool ShowArchiveImport::prv_Import(const wxString& archive, bool& askOverwrite, 
         // permission bits are not taken from a file of someone else.
         if (entry->IsDir())
             continue;
-        // Links are not files of a show.
-        if ((entry->GetMode() & 0170000) == 0120000)
+        // Links are not files of a show: one would be written as a file
+        // holding the link's text.
+        if (links.count(entry->GetInternalName()) != 0)
         {
-            wxLogWarning("Skipping archive entry '%s': it is a link.", name);
+            wxLogError("Refusing archive entry '%s': it is a link.", name);
+            prv_Fail();
             continue;
         }
         if (!zip.OpenEntry(*entry) || !zip.CanRead())
@@ -100,6 +122,7 @@ bool ShowArchiveImport::prv_Import(const wxString& archive, bool& askOverwrite, 
             !wxFileName::Mkdir(targetName.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         {
             wxLogError("Cannot create the folder of '%s'.", target);
+            prv_Fail();
             continue;
         }
         if (!prv_InsideContent(targetName.GetPath()))
@@ -108,13 +131,22 @@ bool ShowArchiveImport::prv_Import(const wxString& archive, bool& askOverwrite, 
             _refused.push_back(name);
             continue;
         }
+        if (wxFileName::DirExists(target))
+        {
+            wxLogError("Cannot write file '%s': a folder has its name.", target);
+            prv_Fail();
+            continue;
+        }
         if (wxFileName::Exists(target) && !prv_MayWrite(target, askOverwrite))
             continue;
         bool written = false;
         if (!prv_Extract(zip, target, written))
             return false;
         if (!written)
+        {
+            prv_Fail();
             continue;
+        }
         _written.push_back(target);
         const wxString extension = targetName.GetExt();
         if (extension == "drl" && _drill.empty())
@@ -122,7 +154,8 @@ bool ShowArchiveImport::prv_Import(const wxString& archive, bool& askOverwrite, 
         else if (extension == "uniform" && depth < kMaxNesting)
         {
             bool quiet = false;
-            prv_Import(target, quiet, depth + 1);
+            if (!prv_Import(target, quiet, depth + 1))
+                prv_Fail();
             wxRemoveFile(target);
         }
     }
@@ -131,8 +164,6 @@ bool ShowArchiveImport::prv_Import(const wxString& archive, bool& askOverwrite, 
 
 bool ShowArchiveImport::prv_MayWrite(const wxString& target, bool& askOverwrite)
 {
-    if (wxFileName::DirExists(target) || wxFileName(target).IsDir())
-        return false;
     if (!askOverwrite)
         return true;
     switch (_question ? _question(target) : Answer::Closed)

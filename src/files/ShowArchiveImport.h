@@ -4,8 +4,9 @@
 // only when the overwrite question allows it, nested uniform packages are
 // unpacked in turn and removed, and the first drill file written is
 // remembered for opening. The archive is outside input: entry names that are
-// absolute or climb out of the content folder are refused, nothing is written
-// through a link that leads elsewhere, and entry count and sizes are bounded.
+// absolute or climb out of the content folder are refused, link entries are
+// refused, nothing is written through a link that leads elsewhere, and entry
+// count and sizes are bounded.
 
 #include <wx/string.h>
 
@@ -30,7 +31,10 @@ public:
 
     ShowArchiveImport(const wxString& contentFolder, OverwriteQuestion question);
 
-    // True when the archive could be opened and every entry read.
+    // True when the archive could be opened and every entry read and
+    // written, those the user chose to keep and those refused for leading
+    // outside the content folder aside: a link entry, or one that could not
+    // be written, makes the import incomplete.
     bool Import(const wxString& archive, bool askOverwrite);
 
     // The first drill file written, or empty.
@@ -49,6 +53,8 @@ private:
     bool prv_Extract(wxZipInputStream& zip, const wxString& target, bool& written);
     bool prv_MayWrite(const wxString& target, bool& askOverwrite);
     bool prv_InsideContent(const wxString& folder) const;
+    // An entry was not written: the import is incomplete.
+    void prv_Fail();
 
     wxString _contentFolder;
     OverwriteQuestion _question;
@@ -56,4 +62,5 @@ private:
     std::vector<wxString> _written;
     std::vector<wxString> _refused;
     unsigned long long _totalBytes = 0;
+    bool _complete = true;
 };

@@ -82,7 +82,7 @@ wxString ShowArchiveWriter::ArchivePathFor(const wxString& chosen)
 
 bool ShowArchiveWriter::IsOk() const
 {
-    return !_failed && _zip && _zip->IsOk();
+    return !_failed && _zip && _zip->IsOk() && !_file->HasFailed();
 }
 
 bool ShowArchiveWriter::AddBytes(const std::string& bytes, const wxString& entryName)

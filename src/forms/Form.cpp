@@ -494,8 +494,11 @@ void Form::Highlight()
 void Form::Unhighlight()
 {
     _highlighted = false;
+    // A selected form takes its selected look back without being selected
+    // anew, which would open its tool and the forms mode in the middle of
+    // the performers' drag that passed over it.
     if (IsSelected())
-        Select(true);
+        Select(false);
     else
         ApplyLook(GetLooks().unhighlight);
 }

@@ -46,6 +46,14 @@ DialogAbout::DialogAbout(wxWindow* parent, wxWindowID id, const wxString& title,
     Centre(wxBOTH);
     Bind(wxEVT_PAINT, &DialogAbout::OnPaint, this);
     _buttonClose->Bind(wxEVT_BUTTON, &DialogAbout::OnButtonClose, this);
+    // Escape closes the box as its Close button does (a skinned button,
+    // which the toolkit's dialog does not press for Escape).
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            EndModal(wxID_OK);
+        else
+            event.Skip();
+    });
 }
 
 DialogAbout::~DialogAbout()

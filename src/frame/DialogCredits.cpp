@@ -65,6 +65,14 @@ DialogCredits::DialogCredits(wxWindow* parent, wxWindowID id, const wxString& ti
     Layout();
     Centre(wxBOTH);
     _closeButton->Bind(wxEVT_BUTTON, &DialogCredits::OnCloseButton, this);
+    // Escape closes the box as its Close button does (a skinned button,
+    // which the toolkit's dialog does not press for Escape).
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            EndModal(wxID_OK);
+        else
+            event.Skip();
+    });
 }
 
 DialogCredits::~DialogCredits()

@@ -44,6 +44,8 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace
 {
 DrillFrame* s_drillFrame = nullptr;
@@ -188,12 +190,11 @@ void DrillFrame::UseOwnTimelineModel()
 
 DrillFrame::~DrillFrame()
 {
-    ToolSingleton* tools = ToolSingleton::GetInstance();
-    if (tools->GetFrame() == this)
-    {
-        tools->SetFrame(nullptr);
-        tools->SetAuiManager(nullptr);
-    }
+    // A window destroyed without being closed still has its tool: the tool
+    // holds parts of this window (the page view, its panel, the text boxes'
+    // controls) and ends now, while they exist.
+    if (ToolSingleton::GetInstance()->GetFrame() == this)
+        ToolSingleton::DeleteInstance();
     _auiManager.UnInit();
     SeamSlot<SettingsViews>::Set(std::move(_previousViews));
     if (s_drillFrame == this)
@@ -307,6 +308,12 @@ void DrillFrame::CreateAcceleratorTable()
             entries.emplace_back(row.modifiers | wxACCEL_SHIFT, key, row.id);
         }
     }
+    // A key the table has already keeps its command (Ctrl+Shift+9 zooms).
+    for (const commands::AcceleratorRow& row : commands::ShiftedDigitShortcuts())
+        if (std::none_of(entries.begin(), entries.end(), [&row](const wxAcceleratorEntry& entry) {
+                return entry.GetFlags() == row.modifiers && entry.GetKeyCode() == row.key;
+            }))
+            entries.emplace_back(row.modifiers, row.key, row.id);
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 

@@ -14,7 +14,9 @@
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class DrillPanel;
 class LeftPanelContainer;
@@ -46,6 +48,7 @@ class CommandWindows;
 class wxPowerResourceBlocker;
 class wxTimer;
 class wxTimerEvent;
+class wxShowEvent;
 class wxWizard;
 class Autosave;
 
@@ -203,6 +206,10 @@ public:
     void BuildRecentFilesMenu(wxMenu* menu);
     // Closes the New Drill Wizard when it is open.
     void CloseWizard();
+    // Runs the call once the display shows the window (at once when it
+    // does): under a window manager the window appears some time after it
+    // was shown, in front of any dialog shown over it before then.
+    void CallWhenOnScreen(std::function<void()> call);
 
 private:
     void CreateMenuBar();
@@ -337,6 +344,10 @@ private:
     std::unique_ptr<wxPowerResourceBlocker> _powerBlocker;
     // The New Drill Wizard while it is open; null otherwise.
     wxWizard* _wizard = nullptr;
+    // Whether the display shows the window yet, and what waits for it.
+    bool _onScreen = false;
+    std::vector<std::function<void()>> _whenOnScreen;
+    void OnShow(wxShowEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -8,6 +8,8 @@
 #include "core/SeamSlot.h"
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
+#include "files/ProductionFiles.h"
+#include "frame/Autosave.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/NewDrillWizardRunner.h"
@@ -251,6 +253,7 @@ wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
     EVT_CHAR_HOOK(DrillFrame::OnCharHook)
     // Life cycle and files.
     EVT_MENU(337, DrillFrame::OnInit)
+    EVT_SHOW(DrillFrame::OnShow)
     EVT_TIMER(16019, DrillFrame::OnTimerAutoSave)
     EVT_MENU(wxID_OPEN, DrillFrame::OnOpen)        EVT_BUTTON(wxID_OPEN, DrillFrame::OnOpen)
     EVT_MENU(wxID_SAVE, DrillFrame::OnSave)        EVT_BUTTON(wxID_SAVE, DrillFrame::OnSave)
@@ -537,12 +540,14 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     CloseWizard();
     ToolSingleton* tools = ToolSingleton::GetInstance();
     tools->SetToolMode(ToolSingleton::kPerformerSelection);
-    SetViewMode(kTopView, true);
+    // The tool goes first, once: an open editor asks about its unsaved
+    // changes as the drill's question below does, and Cancel keeps both.
     if (!tools->SetTool(ToolSingleton::kDefaultTool) && event.CanVeto())
     {
         event.Veto();
         return;
     }
+    SetViewMode(kTopView, false);
     // True when nothing is unsaved or the user answered Yes (and saved) or No.
     const bool answered = CheckForUnsavedChanges();
     if (!answered && event.CanVeto())
@@ -559,10 +564,13 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     const wxString autoSave = srd::misc::GetAutoSavePath();
     if (answered)
     {
-        if (wxFileExists(autoSave))
-            wxRemoveFile(autoSave);
+        // With this run's copy go the other runs' copies it offered.
+        if (_autosave)
+            _autosave->Remove();
+        else
+            ProductionFiles::RemoveAutosaveCopy(autoSave);
     }
-    else if (SaveDrl(autoSave))
+    else if (_files->WriteAutosaveCopy(autoSave))
         wxLogStatus("DrillFrame::OnClose the unsaved changes are kept in the autosaved copy");
     GetUndoSingleton()->SetSaved(true);
     _auiManager.UnInit();

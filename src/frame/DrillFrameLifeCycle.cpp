@@ -2,6 +2,7 @@
 // frame/LifeCycle or frame/commands/FileCommands.
 #include "frame/DrillFrame.h"
 
+#include "app/Toast.h"
 #include "files/ProductionFiles.h"
 #include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
@@ -15,6 +16,8 @@
 #include <wx/power.h>
 #include <wx/timer.h>
 #include <wx/wizard.h>
+
+#include <utility>
 
 namespace
 {
@@ -51,6 +54,25 @@ void DrillFrame::OnInit(wxCommandEvent&)
     lifecycle::Start(*this);
 }
 
+void DrillFrame::CallWhenOnScreen(std::function<void()> call)
+{
+    if (_onScreen)
+        call();
+    else
+        _whenOnScreen.push_back(std::move(call));
+}
+
+// The toolkit tells a top-level window it is shown once the display maps it.
+void DrillFrame::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown() || _onScreen)
+        return;
+    _onScreen = true;
+    for (auto& call : std::exchange(_whenOnScreen, {}))
+        call();
+}
+
 bool DrillFrame::OfferAutosaveRecovery()
 {
     return _autosave && lifecycle::OfferAutosaveRecovery(*this, *_autosave);
@@ -80,7 +102,10 @@ void DrillFrame::CloseWizard()
 
 void DrillFrame::StartAutosave(const wxString& path, int milliseconds)
 {
-    _autosave = std::make_unique<Autosave>(path, [this](const wxString& file) { return SaveDrl(file); });
+    // Its notices ask for nothing: playback and work go on beneath them.
+    _autosave = std::make_unique<Autosave>(
+        path, [this](const wxString& file) { return _files->WriteAutosaveCopy(file); },
+        [this](const wxString& message) { new Toast(this, message); });
     _autoSaveTimer = std::make_unique<wxTimer>(this, lifecycle::kAutoSaveTimer);
     _autoSaveTimer->Start(milliseconds, wxTIMER_CONTINUOUS);
 }

@@ -19,6 +19,8 @@
 #include "view/PanelMain.h"
 
 #include <wx/app.h>
+#include <wx/datetime.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
@@ -94,6 +96,28 @@ void ShowStartState(DrillFrame& frame)
     frame.SetViewMode(kLifeCycleTopView, true);
 }
 
+// Asks whether to open an autosaved copy and opens it as a recovered file;
+// true when it was opened.
+bool OfferCopy(DrillFrame& frame, const wxString& copy, const wxString& question)
+{
+    wxLogStatus("DrillFrame::OnInit offers the autosaved copy %s", copy);
+    const int answer = SeamSlot<UserPrompts>::Get().Ask(question, _("Stridera, drill design"),
+                                                        wxYES_NO | wxICON_WARNING | wxSTAY_ON_TOP);
+    if (answer != wxYES)
+        return false;
+    frame.Load(copy, true);
+    // A copy that cannot be read leaves the start to open something else.
+    if (!frame.HasDrillFile())
+        return false;
+    frame.SetHasDrillFile(false);
+    frame.SetTitle("Stridera ~ " + _("Recovered File"));
+    // The recovered work is in no file of the user's yet: closing asks
+    // before it is dropped with the copy.
+    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+        undo->SetSaved(false);
+    return true;
+}
+
 // The value whose change tells that the camera still moves.
 float WatchedZoom(const Camera& camera)
 {
@@ -109,35 +133,39 @@ void Start(DrillFrame& frame)
     CheckPreviousRunAndAskService();
     frame.StartAutosave(srd::misc::GetAutoSavePath(), AutosaveMilliseconds());
     frame.HoldPowerRequest();
+    // What the program falls back to when nothing below puts a production
+    // in place (the wizard closed, a file that could not be opened): a new
+    // drill with its first set, as File > New makes it.
+    if (GetDrillSetList().GetNumberOfSets() == 0)
+        frame.NewDrill();
     // The test run's edit takes the place of the wizard, which would hold
     // the focus that its autosave needs.
     if (!frame.OfferAutosaveRecovery() && !OpenMostRecentAtStart(frame) && !TestEditRequested())
-        wxQueueEvent(&frame, new wxCommandEvent(wxEVT_MENU, kWizardCommand));
+        frame.CallWhenOnScreen([&frame] { wxQueueEvent(&frame, new wxCommandEvent(wxEVT_MENU, kWizardCommand)); });
     ShowStartState(frame);
     MakeTestEdit(frame);
 }
 
-bool OfferAutosaveRecovery(DrillFrame& frame, const Autosave& autosave)
+bool OfferAutosaveRecovery(DrillFrame& frame, Autosave& autosave)
 {
-    if (!autosave.Exists())
-        return false;
-    const int answer = SeamSlot<UserPrompts>::Get().Ask(
-        _("Stridera did not close properly and it has detected an automatically ") +
-            _("saved file from the last time it was run. Do you want to open it now?"),
-        _("Stridera, drill design"), wxYES_NO | wxICON_WARNING | wxSTAY_ON_TOP);
-    if (answer != wxYES)
-        return false;
-    frame.Load(autosave.GetPath(), true);
-    // A copy that cannot be read leaves the start to open something else.
-    if (!frame.HasDrillFile())
-        return false;
-    frame.SetHasDrillFile(false);
-    frame.SetTitle("Stridera ~ " + _("Recovered File"));
-    // The recovered work is in no file of the user's yet: closing asks
-    // before it is dropped with the copy.
-    if (UndoSingleton* undo = UndoSingleton::GetInstance())
-        undo->SetSaved(false);
-    return true;
+    if (autosave.Exists() && OfferCopy(frame, autosave.GetPath(),
+                                       _("Stridera did not close properly and it has detected an automatically ") +
+                                           _("saved file from the last time it was run. Do you want to open it now?")))
+        return true;
+    // Runs started beside another keep copies of their own, which no start
+    // of theirs looks for again.
+    for (const wxString& orphan : autosave.FindOrphans())
+    {
+        autosave.Adopt(orphan);
+        const wxDateTime saved = wxFileName(orphan).GetModificationTime();
+        const wxString question = wxString::Format(
+            _("Another run of Stridera did not close properly and left an automatically saved file (saved %s). "
+              "Do you want to open it now?"),
+            saved.IsValid() ? saved.FormatDate() + " " + saved.FormatTime() : wxString("?"));
+        if (OfferCopy(frame, orphan, question))
+            return true;
+    }
+    return false;
 }
 
 bool OpenMostRecentAtStart(DrillFrame& frame)

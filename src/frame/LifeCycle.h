@@ -23,8 +23,10 @@ constexpr int kWizardCommand = 335;
 // recent one (when the settings say so), else the New Drill Wizard.
 void Start(DrillFrame& frame);
 
-// Offers to open the autosaved production; true when it was opened.
-bool OfferAutosaveRecovery(DrillFrame& frame, const Autosave& autosave);
+// Offers to open the autosaved production, then each copy that another run
+// left and no longer writes (the offered ones are this run's to delete at a
+// completed close); true when one was opened.
+bool OfferAutosaveRecovery(DrillFrame& frame, Autosave& autosave);
 
 // Opens the newest recent production that still exists when the settings'
 // "Auto-open latest production" option is on; true when one was opened.

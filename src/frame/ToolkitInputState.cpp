@@ -17,6 +17,11 @@ bool ToolkitInputState::IsLeftButtonDown() const
     return wxGetMouseState().LeftIsDown();
 }
 
+bool ToolkitInputState::IsKeyDown(int character) const
+{
+    return wxGetKeyState(static_cast<wxKeyCode>(character));
+}
+
 bool ToolkitInputState::IsLeftOrMiddleButtonDown() const
 {
     const wxMouseState state = wxGetMouseState();

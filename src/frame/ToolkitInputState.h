@@ -9,4 +9,5 @@ public:
     int GetKeyModifiers() const override;
     bool IsLeftButtonDown() const override;
     bool IsLeftOrMiddleButtonDown() const override;
+    bool IsKeyDown(int character) const override;
 };

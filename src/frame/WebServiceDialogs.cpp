@@ -51,6 +51,11 @@ void WebServiceDialogs::ShowNotificationHistory(const rapidjson::Value& notifica
     DrillFrame::ShowNotificationHistory(prv_Parent(), notifications);
 }
 
+void WebServiceDialogs::ShowNotificationHistoryMessage(const wxString& message)
+{
+    SeamSlot<UserPrompts>::Get().Ask(message, _("Notification History"), wxOK | wxICON_WARNING);
+}
+
 void WebServiceDialogs::ShowReleaseNotes(const wxString& version, const wxString& html, const wxString& plain)
 {
     DialogVersionUpdate dialog(prv_Parent(), version, html, plain, wxID_ANY, wxString(), wxDefaultPosition,

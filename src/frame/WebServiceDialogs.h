@@ -19,6 +19,7 @@ public:
 
     int ShowNotification(const ServiceNotification& notification) override;
     void ShowNotificationHistory(const rapidjson::Value& notifications) override;
+    void ShowNotificationHistoryMessage(const wxString& message) override;
     void ShowReleaseNotes(const wxString& version, const wxString& html, const wxString& plain) override;
     bool OfferUpdate(const UpdateResponse& offer) override;
     bool ShowDownloadProgress(int percent) override;

@@ -120,6 +120,14 @@ ModelSet* ModelGroup::GetModelSet(int index) const
     return _modelSets[static_cast<std::size_t>(index)].get();
 }
 
+int ModelGroup::IndexOfModelSet(const ModelSet* set) const
+{
+    for (std::size_t i = 0; set && i < _modelSets.size(); ++i)
+        if (_modelSets[i].get() == set)
+            return static_cast<int>(i);
+    return -1;
+}
+
 ModelSet* ModelGroup::prv_ModelSet(int index, const char* caller) const
 {
     ModelSet* set = GetModelSet(index);

@@ -67,6 +67,11 @@ public:
     ModelSet* GetCurrentModelSet() const;
     // The set of an index; null for an index the kind does not have.
     ModelSet* GetModelSet(int index) const;
+    // The index of the set; -1 when the kind does not have it. Indices move
+    // whenever a set before them goes (an open lets the performers' sets
+    // go): a holder outside the performers keeps its set and finds its
+    // index here.
+    int IndexOfModelSet(const ModelSet* set) const;
 
     // ---- Pose and animation of the current set
     // The lower body's cycles of the motion type with the four weights.

@@ -99,8 +99,7 @@ void ModelGroup::SetFlag(Flag* flag, int index)
     ModelSet* set = prv_ModelSet(index == -1 ? _current : index, "SetFlag");
     if (!set)
         return;
-    if (set->GetFlag() == flag && set->GetFlagName() == flag->GetName())
-        return;
+    // The same flag too: one read again (after a save) has new materials.
     set->SetFlag(*flag);
     if (const ModelPart* part = GetPart("Flag"))
         prv_SetFlagMaterials(*set, *flag, *part);

@@ -5,6 +5,8 @@
 #include "core/DrillTime.h"
 #include "core/ImportNotes.h"
 #include "core/wxStringBoostSerialization.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/FlagSingleton.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
 #include "forms/Form.h"
@@ -1891,24 +1893,36 @@ CountEvent* Performer::prv_DefaultEvent(int type) const
     }
     case CountEventType::uniformChange:
         return new CEUniformChange(Bytes(_baseUniform), 0.0f);
+    case CountEventType::equipmentTexture:
+        return prv_DefaultEquipmentTexture();
     default:
         return nullptr;
     }
 }
 
+CountEvent* Performer::prv_DefaultEquipmentTexture() const
+{
+    // Drummers carry the default drum set (type 1), every other figure the
+    // default flag (type 0).
+    if (_model == "James")
+    {
+        const DrumSet* drums = DrumSetSingleton::GetInstance()->GetDefaultDrumSetProfile();
+        return drums ? new CEEquipmentTexture(drums->GetName(), 1, 0.0f) : nullptr;
+    }
+    const Flag* flag = FlagSingleton::GetInstance()->GetDefaultFlagProfile();
+    return flag ? new CEEquipmentTexture(flag->GetName(), 0, 0.0f) : nullptr;
+}
+
 void Performer::SetDefaultEventValue(int type)
 {
-    if (type == CountEventType::equipmentTexture)
-    {
-        // The drum sets and flags are not loaded yet, so there is no default.
-        wxLogWarning(_model == "James" ? "Performer::SetDefaultEventValue: DefaultDrumSetProfile doesn't exist"
-                                       : "Performer::SetDefaultEventValue: DefaultFlagProfile doesn't exist");
-        return;
-    }
     std::unique_ptr<CountEvent> event(prv_DefaultEvent(type));
     if (!event)
     {
-        wxLogDebug("Performer::SetDefaultEventValue: Switch Defaulted");
+        if (type == CountEventType::equipmentTexture)
+            wxLogWarning(_model == "James" ? "Performer::SetDefaultEventValue: DefaultDrumSetProfile doesn't exist"
+                                           : "Performer::SetDefaultEventValue: DefaultFlagProfile doesn't exist");
+        else
+            wxLogDebug("Performer::SetDefaultEventValue: Switch Defaulted");
         return;
     }
     PerformerSetData* first = GetSetData(1);
@@ -1930,6 +1944,9 @@ void Performer::SetDefaultEventValue(int type)
     if (type == CountEventType::uniformChange && _modelInstance >= 0)
         if (ModelGroup* group = _gui->GetModelGroup(_model))
             group->SetUniformByName(_modelInstance, _baseUniform);
+    if (type == CountEventType::equipmentTexture && _modelInstance >= 0)
+        _gui->SetModelEquipmentTexture(_model, _modelInstance,
+                                       static_cast<const CEEquipmentTexture&>(*event).name);
 }
 
 void Performer::SetAllDefaultEvents()

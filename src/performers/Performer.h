@@ -367,6 +367,8 @@ private:
     void prv_MigrateGroupNames();
     void prv_PlaceAt(VECTOR3 point);
     CountEvent* prv_DefaultEvent(int type) const;
+    // Null when the user's folder holds no drum set or flag at all.
+    CountEvent* prv_DefaultEquipmentTexture() const;
     // True when the motion object at the count is (nearly) no move.
     bool prv_IsHolding(int set, int count) const;
     void prv_NextMoment(int set, int count, int& nextSet, int& nextCount) const;

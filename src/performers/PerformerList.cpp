@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -282,6 +283,15 @@ void PerformerListSingleton::AppendPerformer(const boost::shared_ptr<Performer>&
     if (!performer)
         return;
     _performers.push_back(performer);
+    ResetPerformerHashMap();
+}
+
+void PerformerListSingleton::InsertPerformerAt(int index, const boost::shared_ptr<Performer>& performer)
+{
+    if (!performer)
+        return;
+    const int at = std::clamp(index, 0, GetNumberOfPerformers());
+    _performers.insert(_performers.begin() + at, performer);
     ResetPerformerHashMap();
 }
 
@@ -653,6 +663,22 @@ wxString PerformerListSingleton::GetLabelLetter(int code)
         if (code >= range.first && code <= range.last)
             return wxGetTranslation(range.letter);
     return wxString();
+}
+
+int PerformerListSingleton::GetNextLabelNumber(const wxString& letter) const
+{
+    const std::string prefix = letter.utf8_string();
+    int highest = 0;
+    for (const auto& performer : _performers)
+    {
+        const std::string& tag = performer->GetTag();
+        if (tag.size() <= prefix.size() || tag.compare(0, prefix.size(), prefix) != 0 || tag.size() - prefix.size() > 9)
+            continue;
+        const std::string digits = tag.substr(prefix.size());
+        if (std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+            highest = std::max(highest, std::stoi(digits));
+    }
+    return highest + 1;
 }
 
 bool PerformerListSingleton::HasPerformanceEvents(int set, int count, PerformanceEventTally& tally)

@@ -101,6 +101,9 @@ public:
     boost::shared_ptr<Performer> AddNewPerformer(float x, float y, const wxString& modelType);
     // Appends the performer and rebuilds the name lookup.
     void AppendPerformer(const boost::shared_ptr<Performer>& performer);
+    // Puts the performer at the index (clamped to the list) and rebuilds the
+    // name lookup.
+    void InsertPerformerAt(int index, const boost::shared_ptr<Performer>& performer);
     void AddNewSet();
     void DeletePerformerAt(int index);
     void DeletePerformerByName(const wxString& name);
@@ -153,6 +156,10 @@ public:
     PerformerGroup* GetPropPerformers() const;
     Groups* GetInstrumentGroups() const;
     static wxString GetLabelLetter(int code);
+    // One more than the highest number of a label of the letter followed by
+    // digits alone ("D3" for "D"); 1 when there is none. Kinds share
+    // letters (every bass drum is a "D"), so labels are numbered by letter.
+    int GetNextLabelNumber(const wxString& letter) const;
     bool HasPerformanceEvents(int set, int count, PerformanceEventTally& tally);
     bool GetPerformerBounds(VECTOR3& min, VECTOR3& max, bool selectionOnly);
     bool GetSelectionBounds(VECTOR3& min, VECTOR3& max) { return GetPerformerBounds(min, max, true); }

@@ -426,8 +426,10 @@ void PerformerSetData::EmitJsonRapid(rapidjson::Value& setsArray, int setIndex,
         if (motion.GetSubset() > lastSubset)
         {
             lastSubset = motion.GetSubset();
-            if (const PerformerSubsetData* record = prv_RecordForJson(motion.GetSubset()))
-                record->EmitJsonRapid(move, allocator);
+            // A set without records (a damaged package's) writes the entry
+            // reading it back makes, so a second export writes the same.
+            const PerformerSubsetData* record = prv_RecordForJson(motion.GetSubset());
+            (record ? *record : PerformerSubsetData()).EmitJsonRapid(move, allocator);
         }
         rapidjson::Value dot;
         dot.CopyFrom(move, allocator);

@@ -21,6 +21,7 @@ public:
     bool IsOpen() const override { return false; }
     State GetState() const override { return kClosed; }
     int Start() override { return -1; }
+    void Stop() override {}
     unsigned GetSampleRate() const override { return 0; }
 };
 

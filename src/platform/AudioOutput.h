@@ -24,8 +24,9 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Opens the default device with the function that fills it and starts
-    // it; false when there is no device to open.
+    // Opens the default device with the function that fills it, stopped:
+    // nothing is asked for until Start. False when there is no device to
+    // open.
     virtual bool Open(Fill fill) = 0;
     // Stops the device; the fill function is not called after it returns.
     virtual void Close() = 0;
@@ -33,6 +34,9 @@ public:
     virtual State GetState() const = 0;
     // Starts (or restarts) the open device; 0 on success, else an error code.
     virtual int Start() = 0;
+    // Pauses the open device until the next Start: the fill function is not
+    // called after it returns, and the system's sound stream rests.
+    virtual void Stop() = 0;
     // Frames per second of the open device.
     virtual unsigned GetSampleRate() const = 0;
 };

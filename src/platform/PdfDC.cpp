@@ -1,5 +1,6 @@
 #include "platform/PdfDC.h"
 
+#include "core/AtomicFile.h"
 #include "platform/DocumentPictures.h"
 #include "platform/TextExtentMemo.h"
 
@@ -10,7 +11,9 @@
 #include <wx/filename.h>
 #include <wx/graphics.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
+#include <cerrno>
 #include <cmath>
 #include <map>
 
@@ -145,21 +148,42 @@ std::map<const wxDC*, PdfDC*>& LivePages()
 }
 } // namespace
 
+struct PdfDC::Output
+{
+    explicit Output(const wxString& path) : file(path) {}
+    AtomicFile file;
+    // errno of the first write that failed; cairo keeps only that one did.
+    int error = 0;
+};
+
 PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
     : _path(path)
 {
-    const wxFileName target(path);
-    _temporary = wxFileName::CreateTempFileName(target.GetPathWithSep() + ".pdf-");
-    if (_temporary.empty())
     {
-        wxLogError("PdfDC: could not start the document %s", path);
+        // The reason is told to the user; errno is read before anything
+        // else can change it.
+        wxLogNull quiet;
+        _output = std::make_unique<Output>(path);
+    }
+    if (!_output->file.IsOpened())
+    {
+        _error = wxSysErrorMsgStr(errno);
+        wxLogError("PdfDC: could not start the document %s: %s", path, _error);
         return;
     }
-    _surface = cairo_pdf_surface_create(_temporary.utf8_str(), widthPoints, heightPoints);
+    const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* output = static_cast<Output*>(closure);
+        if (output->error == 0 && output->file.Write(data, length))
+            return CAIRO_STATUS_SUCCESS;
+        if (output->error == 0)
+            output->error = errno != 0 ? errno : EIO;
+        return CAIRO_STATUS_WRITE_ERROR;
+    };
+    _surface = cairo_pdf_surface_create_for_stream(write, _output.get(), widthPoints, heightPoints);
     if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS)
     {
-        wxLogError("PdfDC: could not start the document %s: %s", path,
-                   cairo_status_to_string(cairo_surface_status(_surface)));
+        _error = cairo_status_to_string(cairo_surface_status(_surface));
+        wxLogError("PdfDC: could not start the document %s: %s", path, _error);
         prv_Release();
         return;
     }
@@ -185,6 +209,11 @@ PdfDC::~PdfDC()
 wxDC& PdfDC::GetDC()
 {
     return *_dc;
+}
+
+wxString PdfDC::GetFailureMessage() const
+{
+    return _("The PDF could not be written to") + "\n" + _path + "\n\n" + _error;
 }
 
 wxString PdfDC::WithPdfExtension(const wxString& path)
@@ -227,13 +256,26 @@ bool PdfDC::Close()
     cairo_destroy(_cairo);
     _cairo = nullptr;
     cairo_surface_finish(_surface);
-    const bool written = cairo_surface_status(_surface) == CAIRO_STATUS_SUCCESS;
+    const cairo_status_t status = cairo_surface_status(_surface);
     cairo_surface_destroy(_surface);
     _surface = nullptr;
-    if (!written || !wxRenameFile(_temporary, _path, true))
+    // cairo does not always pass a failed write on to the surface's status.
+    if (_output->error != 0)
+        _error = wxSysErrorMsgStr(_output->error);
+    else if (status != CAIRO_STATUS_SUCCESS)
+        _error = cairo_status_to_string(status);
+    else
     {
-        wxLogError("PdfDC: could not write the document %s", _path);
-        wxRemoveFile(_temporary);
+        // The last bytes reach the disk only now; errno is read before
+        // anything else runs.
+        wxLogNull quiet;
+        if (!_output->file.Commit())
+            _error = wxSysErrorMsgStr(errno);
+    }
+    if (!_error.empty())
+    {
+        wxLogError("PdfDC: could not write the document %s: %s", _path, _error);
+        _output->file.Discard();
         return false;
     }
     return true;
@@ -254,6 +296,6 @@ void PdfDC::prv_Release()
         cairo_surface_destroy(_surface);
     }
     _surface = nullptr;
-    if (!_temporary.empty() && wxFileName::FileExists(_temporary))
-        wxRemoveFile(_temporary);
+    if (_output)
+        _output->file.Discard();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // A PDF document drawn through the toolkit's device-context calls: a
 // graphics context on a cairo PDF surface. Sizes are in points. Text is
-// placed by its baseline, as in PDF. The file is
-// written beside its target and put in place only when the document is
-// complete, so a failed document never replaces an existing file.
+// placed by its baseline, as in PDF. The file is written as every other
+// document (AtomicFile): beside its target, with the permissions the file
+// mask allows, and put in place only when the document is complete, so a
+// failed document never replaces an existing file; what went wrong is kept
+// in the system's words for the user.
 
 #include <wx/string.h>
 
@@ -33,6 +35,10 @@ public:
     // Ends the last page and writes the file; false (the target untouched)
     // when anything failed.
     bool Close();
+    // What the user is told when the document could not be started or
+    // written: that the PDF was not written, where, and why in the system's
+    // words ("No space left on device").
+    wxString GetFailureMessage() const;
     // Whether the drawing context is a page of a PDF document being drawn.
     static bool IsPdfDC(const wxDC& dc);
     // The document whose page the drawing context is, or null.
@@ -45,10 +51,14 @@ public:
     static wxString WithPdfExtension(const wxString& path);
 
 private:
+    // The temporary file cairo writes into, with the reason of a failed write.
+    struct Output;
+
     void prv_Release();
 
     wxString _path;
-    wxString _temporary;
+    std::unique_ptr<Output> _output;
+    wxString _error;
     cairo_surface_t* _surface = nullptr;
     cairo_t* _cairo = nullptr;
     std::unique_ptr<DocumentPictures> _pictures;

@@ -6,7 +6,7 @@ bool RecordingAudioOutput::Open(Fill fill)
         return false;
     _fill = std::move(fill);
     _open = true;
-    _started = true;
+    _started = false;
     return true;
 }
 

@@ -18,6 +18,7 @@ public:
     bool IsOpen() const override { return _open; }
     State GetState() const override { return _open ? (_started ? kStarted : kStopped) : kClosed; }
     int Start() override;
+    void Stop() override { _started = false; }
     unsigned GetSampleRate() const override { return _sampleRate; }
 
     // Asks the engine for frameCount frames, as the device thread would,

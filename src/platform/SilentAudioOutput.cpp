@@ -12,12 +12,30 @@ bool SilentAudioOutput::Open(Fill fill)
 {
     Close();
     _fill = std::move(fill);
-    _closing = false;
-    _thread = std::thread(&SilentAudioOutput::prv_Run, this);
+    _open = true;
     return true;
 }
 
 void SilentAudioOutput::Close()
+{
+    Stop();
+    _open = false;
+    _fill = nullptr;
+}
+
+int SilentAudioOutput::Start()
+{
+    if (!_open)
+        return -1;
+    if (!_thread.joinable())
+    {
+        _closing = false;
+        _thread = std::thread(&SilentAudioOutput::prv_Run, this);
+    }
+    return 0;
+}
+
+void SilentAudioOutput::Stop()
 {
     if (!_thread.joinable())
         return;
@@ -27,7 +45,6 @@ void SilentAudioOutput::Close()
     }
     _wake.notify_all();
     _thread.join();
-    _fill = nullptr;
 }
 
 void SilentAudioOutput::prv_Run()

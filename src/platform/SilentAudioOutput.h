@@ -20,9 +20,11 @@ public:
 
     bool Open(Fill fill) override;
     void Close() override;
-    bool IsOpen() const override { return _thread.joinable(); }
-    State GetState() const override { return IsOpen() ? kStarted : kClosed; }
-    int Start() override { return IsOpen() ? 0 : -1; }
+    bool IsOpen() const override { return _open; }
+    State GetState() const override { return _thread.joinable() ? kStarted : _open ? kStopped : kClosed; }
+    // The thread runs only while started.
+    int Start() override;
+    void Stop() override;
     unsigned GetSampleRate() const override { return kRate; }
 
 private:
@@ -33,4 +35,5 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     bool _closing = false;
+    bool _open = false;
 };

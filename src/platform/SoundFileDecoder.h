@@ -4,8 +4,9 @@
 // doubled, channels past the second are dropped, and another rate is
 // converted block by block as the file is read. Sound files come from
 // outside: rates, channel counts and the length at the output's rate are
-// bounded, and a damaged file is refused rather than half read. Ogg files
-// are refused unread: the library keeps memory it set up for a damaged one.
+// bounded, and a damaged file is refused rather than half read. An Ogg
+// Vorbis file's headers are checked first (platform/audio/OggVorbisHeaders):
+// the library keeps memory it set up for headers it cannot take.
 // The reading itself is done by the audio module (platform/AudioModule),
 // loaded the first time a sound file is read.
 

@@ -9,6 +9,8 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "tools/framework/ToolSingleton.h"
+#include "undo/UASubsetChange.h"
+#include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
 #include <wx/bmpbndl.h>
@@ -39,6 +41,7 @@ wxBEGIN_EVENT_TABLE(DrillPanel, wxPanel)
     EVT_SET_FOCUS(DrillPanel::OnFocus)
     EVT_TIMER(wxID_ANY, DrillPanel::OnZoomTimer)
     EVT_SIZE(DrillPanel::Reshape)
+    EVT_TEXT(DrillTextCtrlObj::kControlId, DrillPanel::OnTextBoxText)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -418,6 +421,22 @@ void DrillPanel::OnNotesText(wxCommandEvent&)
     DrillSetListSingleton& sets = GetDrillSetList();
     if (sets.GetNumberOfSets() == 0)
         return;
-    if (Subset* subset = sets.GetDrillSetAt(-1)->GetSubset(-1))
-        subset->SetNotes(_notesCtrl->GetValue());
+    int index = 0;
+    const int set = sets.GetCurrentSet(&index);
+    Subset* subset = sets.GetDrillSetAt(-1)->GetSubset(-1);
+    if (!subset || subset->GetNotes() == _notesCtrl->GetValue())
+        return;
+    const std::string key = "page notes " + std::to_string(set) + "." + std::to_string(index);
+    if (!_notesBurst.Continues(key))
+        _notesBurst.Begin(new UASubsetChange(*subset, set, index), key);
+    subset->SetNotes(_notesCtrl->GetValue());
+}
+
+// A box's control gets its text with a notification when a file is read; it
+// is shown only while the box is being typed in.
+void DrillPanel::OnTextBoxText(wxCommandEvent& event)
+{
+    const auto* control = dynamic_cast<const wxWindow*>(event.GetEventObject());
+    if (control && control->IsShown())
+        GetUndoSingleton()->MarkChanged();
 }

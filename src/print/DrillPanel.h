@@ -18,6 +18,7 @@
 #include "print/DrillTextCtrlObj.h"
 #include "print/PageLayout.h"
 #include "print/PageTransform.h"
+#include "undo/UndoBurst.h"
 
 #include <wx/bitmap.h>
 #include <wx/panel.h>
@@ -174,7 +175,11 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnFocus(wxFocusEvent& event);
     void Reshape(wxSizeEvent& event);
+    // Typing into the notes is one undo step of the page per burst.
     void OnNotesText(wxCommandEvent& event);
+    // Typing into a text box: the box's text is its control's value, so the
+    // drill is marked changed (the typing records no undo of its own).
+    void OnTextBoxText(wxCommandEvent& event);
 
     void prv_DrawHeader(wxDC& dc, int u);
     void prv_ReadImages();
@@ -238,6 +243,7 @@ private:
     // A right press records the page for undo when its drag first moves it.
     bool _panUndoPending = false;
     wxTimer* _zoomTimer = nullptr;
+    UndoBurst _notesBurst;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -154,6 +154,7 @@ void AudioEngine::UnloadFile()
 {
     std::lock_guard<std::mutex> lock(_mutex);
     prv_UnloadMusic();
+    prv_RestOutput();
 }
 
 bool AudioEngine::Play()
@@ -184,12 +185,15 @@ bool AudioEngine::Pause()
     }
     _musicPlaying = false;
     _musicPaused = true;
+    prv_RestOutput();
     return true;
 }
 
 bool AudioEngine::Stop()
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    // Playback stops through here, music or not: the clicks end with it.
+    prv_RestOutput();
     if (!_musicLoaded)
         return false;
     {
@@ -279,8 +283,10 @@ bool AudioEngine::EnsureDeviceRunning()
     const AudioOutput::State state = _output->GetState();
     if (state == AudioOutput::kStarted)
         return true;
-    wxLogWarning("AudioEngine::EnsureDeviceRunning: Audio device not running (state=%d). Attempting restart...",
-                 static_cast<int>(state));
+    // Only a device that stopped by itself is news; a resting one starts.
+    if (_outputStarted)
+        wxLogWarning("AudioEngine::EnsureDeviceRunning: Audio device not running (state=%d). Attempting restart...",
+                     static_cast<int>(state));
     return RestartDeviceIfNeeded();
 }
 
@@ -295,8 +301,21 @@ bool AudioEngine::RestartDeviceIfNeeded()
         return false;
     }
     _sampleRate = _output->GetSampleRate();
+    _outputStarted = true;
     wxLogDebug("AudioEngine::RestartDeviceIfNeeded: Audio device restarted successfully");
     return true;
+}
+
+void AudioEngine::prv_RestOutput()
+{
+    {
+        std::lock_guard<std::mutex> mix(_mixMutex);
+        _click.voice.sounding = false;
+        _accent.voice.sounding = false;
+    }
+    if (_output->IsOpen())
+        _output->Stop();
+    _outputStarted = false;
 }
 
 // ---------------------------------------------------------------- clicks

@@ -2,7 +2,8 @@
 // The program's sound output: the music (one file, decoded whole into memory
 // at the output's rate as 16-bit samples, so that a programme of half an hour
 // stays compact) and two synthesised metronome clicks, mixed in the output's
-// callback. Without a sound output the engine plays to a silent one that
+// callback. The output runs only from the first sound to the next pause or
+// stop. Without a sound output the engine plays to a silent one that
 // keeps the system clock's pace, so music and clicks keep their time. The music player drives the music in milliseconds, the
 // metronome thread asks for clicks. Positions are frames of the output's
 // rate, so milliseconds and frames convert with one rate.
@@ -123,12 +124,17 @@ private:
     void prv_FreeClick(Click& click);
     bool prv_PlayClick(Click& click, bool (AudioEngine::*init)());
     void prv_UnloadMusic();
+    // Nothing sounds any more: the output stops asking for blocks (and so
+    // stops streaming silence to the system) until the next sound starts it.
+    void prv_RestOutput();
     template <class Sample>
     static void prv_MixVoice(Voice<Sample>& voice, float* out, int frameCount);
 
     std::unique_ptr<AudioOutput> _output;
     unsigned _sampleRate = 0;
     bool _outputMissing = false;
+    // The engine started the output and has not rested it since.
+    bool _outputStarted = false;
     Voice<std::int16_t> _music;
     bool _musicLoaded = false;
     bool _musicPlaying = false;

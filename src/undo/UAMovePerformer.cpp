@@ -60,6 +60,7 @@ void UAMovePerformer::SetAll(int set, int subset, const PerformerGroup& group)
     _set = set;
     _subset = subset;
     _dotData.clear();
+    _bullPenRows = prv_BullPenRows();
     if (set < 1 || set > DrillSetListSingleton::GetInstance().GetNumberOfSets())
     {
         wxLogError("UAMovePerformer::SetAll drillSet '%i' doesn't exist", set);
@@ -117,25 +118,65 @@ void UAMovePerformer::HandleUndo()
         return;
     }
     const int count = sets.GetCountInSet(_set, _subset, 0);
+    const BullPenRows rows = prv_BullPenRows();
     prv_LeaveForms();
     if (_changeForm)
         _changeForm->HandleUndo();
-    // Rows of the bull pen are laid out and renamed when someone leaves
-    // them: the performers that waited there go back as rows of their own,
-    // one for each row they came from, in the rows' order.
-    WaitingRows waiting;
     for (auto& [name, data] : _dotData)
-        prv_Restore(name, *data, count, waiting);
-    if (BullPen* bullPen = GetGui()->GetBullPen())
-        for (auto& [rowNumber, members] : waiting)
-        {
-            std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            PerformerGroup row("", false, true);
-            for (const auto& entry : members)
-                row.Add(entry.second);
-            bullPen->InsertGroup(&row);
-        }
+        prv_Restore(name, *data, count);
+    // Rows of the bull pen are laid out and renamed when someone leaves
+    // them: the whole pen goes back as it was, so the rows keep their order
+    // and places and the next press finds the row it found before.
+    if (rows != _bullPenRows)
+        prv_PutBullPenBack();
+    _bullPenRows = rows;
     PerformerListSingleton::GetInstance()->UpdateSelectionWidgets(true, true);
+}
+
+UAMovePerformer::BullPenRows UAMovePerformer::prv_BullPenRows()
+{
+    BullPenRows rows;
+    if (const BullPen* bullPen = GetGui()->GetBullPen())
+        for (const FormPtr& form : bullPen->GetForms())
+        {
+            if (!form)
+                continue;
+            rows.emplace_back();
+            for (const auto& dot : form->GetDotList())
+                if (dot->IsOccupied())
+                    rows.back().push_back(dot->GetStoredName().utf8_string());
+        }
+    return rows;
+}
+
+void UAMovePerformer::prv_PutBullPenBack() const
+{
+    BullPen* bullPen = GetGui()->GetBullPen();
+    if (!bullPen)
+        return;
+    const std::vector<FormPtr> forms = bullPen->GetForms();
+    for (const FormPtr& form : forms)
+    {
+        if (!form)
+            continue;
+        std::vector<wxString> standing;
+        for (const auto& dot : form->GetDotList())
+            if (dot->IsOccupied())
+                standing.push_back(dot->GetStoredName());
+        for (const wxString& name : standing)
+            form->RemovePerformerByName(name);
+    }
+    bullPen->RemoveEmptyForms();
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    for (const std::vector<std::string>& names : _bullPenRows)
+    {
+        PerformerGroup row("", false, true);
+        for (const std::string& name : names)
+            if (boost::shared_ptr<Performer> performer = list->GetPerformerByName(name))
+                row.Add(performer);
+        if (row.GetCount() > 0)
+            bullPen->InsertGroup(&row);
+    }
 }
 
 // The recorded performers leave the bull pen and the forms they stand in at
@@ -194,7 +235,7 @@ void UAMovePerformer::prv_RestoreForm(Performer& performer, const DotData& data)
     performer.RemoveForm(_set, _subset);
 }
 
-void UAMovePerformer::prv_Restore(const std::string& name, DotData& data, int count, WaitingRows& waiting)
+void UAMovePerformer::prv_Restore(const std::string& name, DotData& data, int count)
 {
     boost::shared_ptr<Performer> performer = PerformerListSingleton::GetInstance()->GetPerformerByName(name);
     if (!performer)
@@ -203,14 +244,6 @@ void UAMovePerformer::prv_Restore(const std::string& name, DotData& data, int co
     const VECTOR3 position = performer->GetPositionAtSubset(_set, _subset);
     performer->SetPositionFromVector(data._position, _set, _subset);
     prv_RestoreForm(*performer, data);
-    // A row is named "BullPen <number> Set 1 Subset 0".
-    wxString rowName;
-    if (wxString::FromUTF8(data._formName).StartsWith("BullPen ", &rowName))
-    {
-        long rowNumber = 0;
-        rowName.BeforeFirst(' ').ToLong(&rowNumber);
-        waiting[rowNumber].emplace_back(data._position.x, performer);
-    }
     const VECTOR2 direction = performer->GetLabelDirection(_set, _subset);
     const float length = performer->GetLabelLength(_set, _subset);
     performer->SetLabelDirectionAndLength(data._labelDirection, data._labelLength, _set, _subset);

@@ -52,13 +52,14 @@ public:
     int GetCount() const { return static_cast<int>(_dotData.size()); }
 
 private:
-    // The performers going back to the bull pen, by the number of the row
-    // they stood in, each with its place along the row.
-    using WaitingRows = std::map<long, std::vector<std::pair<float, boost::shared_ptr<Performer>>>>;
+    // The bull pen's rows in order, each its performers' names in dot order.
+    using BullPenRows = std::vector<std::vector<std::string>>;
 
-    // A performer that stood in the bull pen joins the waiting ones of its
-    // row.
-    void prv_Restore(const std::string& name, DotData& data, int count, WaitingRows& waiting);
+    static BullPenRows prv_BullPenRows();
+    // The bull pen as it was recorded: its rows in their order, each with
+    // its performers in their order.
+    void prv_PutBullPenBack() const;
+    void prv_Restore(const std::string& name, DotData& data, int count);
     void prv_LeaveForms();
     void prv_TakeOffForms();
     void prv_RestoreForm(Performer& performer, const DotData& data);
@@ -67,4 +68,6 @@ private:
     int _subset = 0;
     std::map<std::string, std::unique_ptr<DotData>> _dotData;
     std::unique_ptr<UAChangeForm> _changeForm;
+    // The rows before the move (after it, once undone).
+    BullPenRows _bullPenRows;
 };

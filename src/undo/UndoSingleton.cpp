@@ -187,9 +187,21 @@ wxString UndoSingleton::GetLatestActionType() const
 
 void UndoSingleton::SetSaved(bool saved)
 {
-    _saved = saved;
-    if (saved)
-        _savedPosition = GetUndoCount();
+    if (!saved)
+    {
+        MarkChanged();
+        return;
+    }
+    _saved = true;
+    _savedPosition = GetUndoCount();
+}
+
+// No walk through the lists takes the change back out, so none may reach a
+// state the stacks would call saved.
+void UndoSingleton::MarkChanged()
+{
+    _saved = false;
+    _savedPosition = kUnreachable;
 }
 
 void UndoSingleton::UpdateSavedState()

@@ -47,7 +47,12 @@ public:
     wxString GetLatestActionType() const;
 
     bool IsSaved() const { return _saved; }
+    // SetSaved(false) is MarkChanged().
     void SetSaved(bool saved);
+    // The document changed in a way no action records (or records only in
+    // part): it is unsaved until the next save, whatever is undone or redone
+    // meanwhile. Every such edit comes through here.
+    void MarkChanged();
     void UpdateSavedState();
 
 private:

@@ -675,8 +675,15 @@ wxString CanvasModel::GetFieldPositionText(const VECTOR3& point, wxString& depth
                                            : wxString();
     const float lines = x / 1.5f;
     const int whole = static_cast<int>(lines);
-    const bool inside = lines - static_cast<float>(whole) > 0.5f;
-    const int yards = 5 * (inside ? whole + 1 : whole);
+    bool inside = lines - static_cast<float>(whole) > 0.5f;
+    int yards = 5 * (inside ? whole + 1 : whole);
+    // There is no yard line beyond the goal line: a spot out there (the bull
+    // pen's rows, an end zone) is so many steps outside the goal line.
+    if (yards > 50)
+    {
+        yards = 50;
+        inside = false;
+    }
     const float widthSteps = QuarterSteps(x - static_cast<float>(yards) * 0.3f, quarterStep(0));
     wxString widthText = widthSteps != 0.0f
                              ? StepsText(widthSteps, label(inside ? GlobalSettings::kLabelInside

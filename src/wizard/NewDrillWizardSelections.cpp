@@ -7,7 +7,6 @@
 #include "files/ProductionFiles.h"
 #include "models/ModelGroup.h"
 #include "motion/CountEvent.h"
-#include "performers/Groups.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
@@ -15,6 +14,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
 #include "timeline/DrillMediaCtrl.h"
+#include "timeline/TimelineModel.h"
 #include "view/BullPen.h"
 #include "view/Gui.h"
 #include "wizard/NewDrillHost.h"
@@ -31,13 +31,6 @@
 namespace
 {
 const char* const kCreateLog = "NDWS::prv_CreatePerformers: ";
-
-// How many performers already play the equipment of that name.
-int CountPlaying(const wxString& equipmentName)
-{
-    std::unique_ptr<Groups> groups(PerformerListSingleton::GetInstance()->GetInstrumentGroups());
-    return groups ? groups->GetGroupSize(equipmentName.ToStdString(wxConvUTF8)) : 0;
-}
 
 // The figure wears only uniforms it has loaded: the section's is loaded from
 // its profile unless one of that name is. One that cannot be loaded is still
@@ -208,8 +201,15 @@ void NewDrillWizardSelections::Apply()
 
     // The productions page keeps at least one production.
     const ProductionSegment* first = _productionInfo.GetSegmentAt(0);
-    if (first && !first->GetMusicPath().empty() && !DrillMediaCtrl::GetInstance()->Load(first->GetMusicPath()))
-        wxLogWarning("NDWS::Apply: the music %s could not be loaded", first->GetMusicPath());
+    // The music becomes the drill's, as File > Load Music makes it: saved
+    // with the drill and shown on the timeline.
+    if (first && !first->GetMusicPath().empty())
+    {
+        TimelineModel* timeline = DrillSetListSingleton::GetInstance().GetTimelineModel();
+        const wxString& music = first->GetMusicPath();
+        if (!(timeline ? timeline->AttachMusic(music) : DrillMediaCtrl::GetInstance()->Load(music)))
+            wxLogWarning("NDWS::Apply: the music %s could not be loaded", music);
+    }
     if (first)
         for (int i = 1; i < _productionInfo.GetNumSegments(); ++i)
             _productionInfo.GetSegmentAt(i)->SetWriter(first->GetWriter());
@@ -262,13 +262,13 @@ void NewDrillWizardSelections::prv_CreatePerformers()
             continue;
         }
         PerformerGroup group("section", false, false);
-        prv_CreateSection(*section, CountPlaying(section->equipment->name), group);
+        prv_CreateSection(*section, group);
         if (BullPen* pen = gui.GetBullPen())
             pen->InsertGroup(&group);
     }
 }
 
-void NewDrillWizardSelections::prv_CreateSection(const SectionSelection& section, int start, PerformerGroup& group)
+void NewDrillWizardSelections::prv_CreateSection(const SectionSelection& section, PerformerGroup& group)
 {
     Gui& gui = *Gui::GetInstance();
     PerformerListSingleton& performers = *PerformerListSingleton::GetInstance();
@@ -301,8 +301,8 @@ void NewDrillWizardSelections::prv_CreateSection(const SectionSelection& section
         }
         performer->SetInstrument(equipment.name);
         gui.SetModelEquipment(section.modelName, performer->GetModelInstance(), equipment.DrillEnum);
-        const wxString tag =
-            PerformerListSingleton::GetLabelLetter(equipment.DrillEnum) + wxString::Format("%d", start + j + 1);
+        const wxString letter = PerformerListSingleton::GetLabelLetter(equipment.DrillEnum);
+        const wxString tag = letter + wxString::Format("%d", performers.GetNextLabelNumber(letter));
         performer->SetTag(tag.ToStdString(wxConvUTF8));
         performer->SetDefaultEventValue(CountEventType::marchingTechnique);
         performer->SetDefaultEventValue(CountEventType::angleLowerBody);

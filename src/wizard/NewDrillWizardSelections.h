@@ -132,7 +132,7 @@ private:
     void prv_CreatePerformers();
     // The performers of one section, numbered on from `start` performers
     // that already play its equipment; the section's group is filled.
-    void prv_CreateSection(const SectionSelection& section, int start, PerformerGroup& group);
+    void prv_CreateSection(const SectionSelection& section, PerformerGroup& group);
 
     ProductionInfo _productionInfo;
     int _fieldPreset = 0;

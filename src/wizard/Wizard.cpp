@@ -72,6 +72,18 @@ Wizard::Wizard(wxWindow* parent, bool startPage)
     SetMinSize(wxSize(kMinWidth, kMinHeight));
     GetPageAreaSizer()->FitInside(this);
     Layout();
+    Bind(wxEVT_CHAR_HOOK, &Wizard::OnCharHook, this);
+    Bind(wxEVT_WIZARD_PAGE_SHOWN, [this](wxWizardEvent& event) {
+        event.Skip();
+        prv_FocusPage();
+    });
+    // The first page shows before the wizard is on the screen, where the
+    // toolkit cannot give it the keyboard yet.
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        event.Skip();
+        if (event.GetActive())
+            prv_FocusPage();
+    });
 }
 
 Wizard::~Wizard() = default;
@@ -173,6 +185,27 @@ void Wizard::OnPageCancel(wxCommandEvent&)
 {
     prv_ClickToolkitButton(wxID_CANCEL);
     SeamSlot<NewDrillHost>::Get().RepaintWindow();
+}
+
+void Wizard::OnCharHook(wxKeyEvent& event)
+{
+    // The toolkit's own Cancel button, which it would press, is hidden.
+    if (event.GetKeyCode() != WXK_ESCAPE)
+    {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent cancel(wxEVT_BUTTON, myWizardPageSimple::kButtonCancel);
+    OnPageCancel(cancel);
+}
+
+void Wizard::prv_FocusPage()
+{
+    wxWindow* page = GetCurrentPage();
+    if (!page)
+        return;
+    page->SetCanFocus(true);
+    page->SetFocus();
 }
 
 void Wizard::OnWizardFinished(wxWizardEvent&)

@@ -66,6 +66,13 @@ private:
     void OnWizardFinished(wxWizardEvent& event);
     void OnPageBackNext(wxCommandEvent& event);
     void OnPageCancel(wxCommandEvent& event);
+    // Escape cancels as the pages' Cancel button does.
+    void OnCharHook(wxKeyEvent& event);
+    // Gives the keyboard to the current page (or its first control that
+    // takes it). A page whose controls take none (buttons drawn by the
+    // program, a list that is disabled) would leave the keyboard nowhere once
+    // the toolkit's hidden Next button lost it: no key would reach the wizard.
+    void prv_FocusPage();
     // Sends a click of the toolkit's own (hidden) button of that id.
     void prv_ClickToolkitButton(int id);
 

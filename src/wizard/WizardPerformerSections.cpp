@@ -210,6 +210,17 @@ void WizardPerformerSections::AddGroup(const EquipmentTexture& entry, int count)
         wxLogError("WizardPerformerSections::AddGroup: modelGroup %s doesn't exist", model);
         return;
     }
+    // A kind is one row: adding it again adds to its count.
+    for (int row = 0; row < selections->GetSectionCount(); ++row)
+    {
+        SectionSelection* listed = selections->GetSection(row);
+        if (listed && listed->equipment == &entry)
+        {
+            listed->count += count;
+            _sectionList->SetString(static_cast<unsigned>(row), prv_RowText(listed->count, entry));
+            return;
+        }
+    }
     SectionSelection& section = *selections->AddSection();
     section.equipment = &entry;
     section.count = count;
@@ -297,6 +308,7 @@ void WizardPerformerSections::OnButtonAdd(wxCommandEvent&)
     if (!selected.IsOk())
         return;
     const auto* data = dynamic_cast<EquipmentTextureData*>(_performerTree->GetItemData(selected));
+    _addCount->CommitTyping();
     if (data && data->entry)
         AddGroup(*data->entry, _addCount->GetValue());
     _sectionList->Refresh();

@@ -2,6 +2,8 @@
 // it the way a session end does, with a terminate signal.
 #include "support/ChildProgram.h"
 
+#include <wx/ffile.h>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -128,4 +130,39 @@ TEST(StrideraRun, AnUnknownArgumentEndsTheStartWithTheUsageMessage)
     const wxString output = ReadText(home + "/output.txt");
     EXPECT_TRUE(output.Contains("Usage")) << output;
     EXPECT_FALSE(ReadText(home + "/Documents/Stridera/StrideraLog_1.log").Contains("Stridera::OnInit Done"));
+}
+
+// A home whose path holds characters that the locale cannot read: the log,
+// the content folders, the settings and the lock lie under it all the same.
+TEST(StrideraRun, AHomeWithCharactersTheLocaleCannotReadIsUsed)
+{
+    const wxString home = MakeHome() + wxString::FromUTF8("/h\xc3\xb6m\xc3\xa9");
+    ASSERT_TRUE(wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
+    ChildProgram program;
+    ASSERT_TRUE(program.Start(Executable(), home, {}, {"LC_ALL=C", "LANG=C"}));
+    ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadText(home + "/output.txt");
+    program.Terminate();
+    ASSERT_TRUE(program.WaitForExit(30s)) << ReadText(logPath);
+    EXPECT_TRUE(ReadText(logPath).Contains("Shutdown completed successfully"));
+    EXPECT_TRUE(wxDirExists(home + "/Documents/Stridera/Drills"));
+    EXPECT_TRUE(wxFileExists(home + "/.local/share/Stridera/Stridera.cfg"));
+}
+
+// A home whose folders cannot be made: before anything else the program
+// says so in a message of its own and waits until the user has read it; its
+// own messages go to the standard error, never to a window.
+TEST(StrideraRun, WithoutItsFoldersTheProgramSaysSoFirst)
+{
+    const wxString home = MakeHome();
+    for (const char* name : {"/Documents", "/.local", "/.config"})
+        wxFFile(home + name, "w").Write("a file where a folder should be");
+    ChildProgram program;
+    ASSERT_TRUE(program.Start(Executable(), home));
+    const wxString output = home + "/output.txt";
+    ASSERT_TRUE(WaitForLog(program, output, "CheckUserFolders these folders cannot be written")) << ReadText(output);
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(program.HasExited());
+    EXPECT_FALSE(ReadText(output).Contains("DrillFrame::DrillFrame")) << ReadText(output);
+    program.Kill();
 }

@@ -17,6 +17,7 @@
 #include "app/wxTranslationHelper.h"
 #include "core/SingletonRegistry.h"
 #include "support/LogCapture.h"
+#include "support/PromptsDouble.h"
 
 namespace
 {
@@ -185,6 +186,38 @@ TEST_F(StrideraTest, ALogFileThatCannotBeOpenedLeavesTheDefaultTargetWithAWarnin
 
     EndRun();
     delete wxLog::SetActiveTarget(harnessTarget);
+}
+
+// A home whose folders cannot be made: the user is told so first, in plain
+// words, with the folders and what it means; a home that works says nothing.
+TEST_F(StrideraTest, FoldersThatCannotBeWrittenAreToldInPlainWords)
+{
+    for (const bool blocked : {false, true})
+    {
+        SCOPED_TRACE(blocked);
+        wxString home;
+        wxGetEnv("STRIDERA_HOME", &home);
+        home += blocked ? "/blocked" : "/open";
+        wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxSetEnv("STRIDERA_HOME", home);
+        if (blocked)
+            for (const char* name : {"/Documents", "/.local", "/.config"})
+                wxFFile(home + name, "w").Write("a file where a folder should be");
+        SingletonRegistry::ResetAll();
+        const auto prompts = PromptsDouble::Install();
+
+        StartRun().CheckUserFolders();
+        ASSERT_EQ(prompts->asked.size(), blocked ? 1u : 0u);
+        if (!blocked)
+            continue;
+        const wxString told = prompts->asked[0];
+        EXPECT_TRUE(told.StartsWith("Stridera cannot create or write its folders")) << told;
+        for (const char* folder : {"/Documents/Stridera", "/.local/share/Stridera", "/.config/Stridera"})
+            EXPECT_TRUE(told.Contains(home + folder)) << told;
+        EXPECT_TRUE(told.Contains("settings") && told.Contains("recovery")) << told;
+        EXPECT_FALSE(told.Contains("::")) << told;
+        EndRun();
+    }
 }
 
 TEST_F(StrideraTest, BuiltInSettingsAndVersion)

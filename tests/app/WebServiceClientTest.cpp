@@ -437,25 +437,73 @@ TEST_F(WebServiceClientTest, HistoryIsHandedOverWhole)
     EXPECT_TRUE(ui.history.IsString());
 }
 
-TEST_F(WebServiceClientTest, BadHistoryRepliesAreLoggedOnly)
+// A history that cannot be had or read is not shown, and the user hears why.
+TEST_F(WebServiceClientTest, BadHistoryRepliesAreToldToTheUser)
 {
     auto client = MakeClient();
     const std::pair<CannedReply, const char*> cases[] = {
         {Reply(200, "{"), "Failed to parse notification history response"},
-        {Reply(200, "{}"), nullptr},
+        {Reply(200, "{}"), "No notifications array in history response"},
         {Reply(404, ""), "Error fetching history"},
     };
     for (const auto& c : cases)
     {
         server->SetReply(kServiceBase + "/notifications", c.first);
         testsupport::LogCapture log;
+        ui.historyMessages.clear();
         client->RequestNotificationHistory();
         WaitForReplies(*client);
-        if (c.second)
-            EXPECT_TRUE(log.Contains(c.second, wxLOG_Error)) << c.second;
-        else
-            EXPECT_EQ(log.Count(wxLOG_Error), 0);
+        EXPECT_TRUE(log.Contains(c.second, wxLOG_Error)) << c.second;
+        ASSERT_EQ(ui.historyMessages.size(), 1u) << c.second;
+        EXPECT_TRUE(ui.historyMessages[0].StartsWith("The notification history could not be read: "))
+            << ui.historyMessages[0];
     }
     EXPECT_EQ(ui.historyCalls, 0);
+}
+
+// A service that takes the request and does not answer: asked again, the
+// user hears it is still awaited (and nothing is asked twice); when the
+// request gives up, the user hears that too.
+TEST_F(WebServiceClientTest, AHistoryNotYetAnsweredIsSaidToBeAwaited)
+{
+    settings.http.timeoutSeconds = 1;
+    CannedReply silent = Reply(200, R"({"notifications":[]})");
+    silent.delaySeconds = 3;
+    server->SetReply(kServiceBase + "/notifications", silent);
+    auto client = MakeClient();
+    client->RequestNotificationHistory();
+    client->RequestNotificationHistory();
+    ASSERT_EQ(ui.historyMessages.size(), 1u);
+    EXPECT_TRUE(ui.historyMessages[0].Contains("has not answered yet")) << ui.historyMessages[0];
+    WaitForReplies(*client);
+    ASSERT_EQ(ui.historyMessages.size(), 2u);
+    EXPECT_TRUE(ui.historyMessages[1].StartsWith("The notification history could not be read: "))
+        << ui.historyMessages[1];
+    EXPECT_EQ(server->GetRequests().size(), 1u);
+    EXPECT_EQ(ui.historyCalls, 0);
+}
+
+// A damaged reply of any length is logged as its first characters and its
+// size, never whole.
+TEST_F(WebServiceClientTest, RepliesAreLoggedAsExcerpts)
+{
+    const std::string body = "{\"notes\":\"" + std::string(200000, 'x');
+    for (const char* path : {"/update", "/version", "/notifications"})
+        server->SetReply(kServiceBase + path, Reply(200, body));
+    auto client = MakeClient();
+    testsupport::LogCapture log;
+    client->CheckForNewVersion();
+    WaitForReplies(*client);
+    client->FetchVersionUpdatesFromAPI("2.2.02", nullptr);
+    WaitForReplies(*client);
+    client->CheckForNotifications();
+    WaitForReplies(*client);
+    client->RequestNotificationHistory();
+    WaitForReplies(*client);
+    EXPECT_LE(log.LongestMessage(), 400u);
+    for (const char* reply : {"Website version message", "Version updates response", "Notifications response",
+                              "Notification history response"})
+        EXPECT_TRUE(log.Contains(std::string(reply) + ": {\"notes\":\"xxx", wxLOG_Status)) << reply;
+    EXPECT_TRUE(log.Contains("xx... (" + std::to_string(body.size()) + " bytes)", wxLOG_Status));
 }
 } // namespace

@@ -57,6 +57,15 @@ std::string Gif(const std::vector<std::pair<int, int>>& frames, std::size_t cut 
     bytes += "\x3B";
     return bytes.substr(0, bytes.size() - cut);
 }
+
+// A 3 x 3 GIF of one frame whose picture declares 1 x 1, with what comes
+// before the frame, and the frame's code size and compressed data.
+std::string GifFrame(const std::string& before, int codeSize, const std::string& data)
+{
+    const std::string oneByOne("\x01\x00\x01\x00\x00\x00\x00", 7);
+    return "GIF89a" + oneByOne + before + std::string("\x2C\x00\x00\x00\x00\x03\x00\x03\x00\x00", 10) +
+           static_cast<char>(codeSize) + static_cast<char>(data.size()) + data + std::string(1, '\0') + "\x3B";
+}
 } // namespace
 
 TEST(ImageFile, ReadsTheDeclaredSizeOfEachFormatAndLoadsIt)
@@ -93,6 +102,13 @@ TEST(ImageFile, RefusesDeclaredSizesPastTheBoundsBeforeDecoding)
         {"a GIF frame of 20000 x 20000", Gif({{20000, 20000}})},
         {"GIF frames that add up past the bound", Gif({{4096, 4096}, {4096, 4096}, {4096, 4096}})},
         {"a GIF frame whose data ends early", Gif({{2, 2}}, 3)},
+        // The decoder skips a byte that begins no block and decodes the
+        // frame behind it, larger than the picture.
+        {"a GIF frame behind a stray byte", GifFrame(std::string(1, '\0'), 2, "\x4C\x01")},
+        // Its decoder trusts the code size and the codes, and writes past
+        // its tables when they are wrong.
+        {"a GIF frame of code size 12", GifFrame("", 12, "\x00\x10")},
+        {"a GIF code naming an entry not yet made", GifFrame("", 2, "\x3C")},
         {"not an image", "hello, world, this is text"},
     };
     for (const auto& c : cases)

@@ -65,9 +65,6 @@ const TgaCase kReadable[] = {
      {3, 2, 1, 4, 3, 2, 1, 4}},
     {"run-length bottom-up", Header(10, 1, 2, 24, 0) + Of({0x80, 1, 1, 1, 0x80, 2, 2, 2}), 1, 2, 32,
      {2, 2, 2, 255, 1, 1, 1, 255}},
-    // A file that ends early reads 255 for every missing byte.
-    {"short colour", Header(2, 2, 1, 24, 0x20) + Of({1, 2, 3, 4}), 2, 1, 32, {3, 2, 1, 255, 255, 255, 4, 255}},
-    {"short grey", Header(3, 3, 1, 8, 0x20) + Of({5}), 3, 1, 8, {5, 255, 255}},
 };
 
 TEST(TgaImageRead, GivesThePixelsOfEachKindOfFile)
@@ -117,6 +114,13 @@ TEST(TgaImageRead, RefusesWhatItCannotReadSafely)
         {"side above 16384", Header(2, 16385, 1, 24, 0)},
         {"four gigabytes", Header(2, 32767, 32767, 32, 0)},
         {"header only half there", Header(2, 1, 1, 24, 0).substr(0, 9)},
+        // A file too short for its pixels: an 18-byte header would stand for
+        // gigabytes of pixels.
+        {"short colour", Header(2, 2, 1, 24, 0x20) + Of({1, 2, 3, 4})},
+        {"short grey", Header(3, 3, 1, 8, 0x20) + Of({5})},
+        {"header of 16384 x 16384 only", Header(2, 16384, 16384, 32, 0)},
+        {"run-length header only", Header(10, 16384, 16384, 24, 0)},
+        {"run-length data ending early", Header(10, 300, 1, 24, 0) + Of({0x7F, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
         {"empty", ""},
     };
     for (const auto& c : refused)

@@ -69,6 +69,9 @@ TEST(VectorTest, Vector3JsonReadingIsTolerant)
         {"[\"1\", null, 2.25]", VECTOR3(0, 0, 2.25f)},
         {"[-2147483648, 0.5]", VECTOR3(-2147483648.0f, 0.5f, 0)},
         {"7", VECTOR3(0, 0, 0)},
+        // Beyond the range of float: 0, not infinity.
+        {"[8.8e60, 40, -1e39]", VECTOR3(0, 40, 0)},
+        {"[3.4e38, -3.4e38]", VECTOR3(3.4e38f, -3.4e38f, 0)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Import3(c.json), c.expected) << c.json;

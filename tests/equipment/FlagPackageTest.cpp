@@ -1,16 +1,18 @@
 // Flags and their packages: what a saved flag reads back as in both overlay
-// states, the cloth's texture at each scale and its shape as alpha, damaged
-// packages refused whole, saves that keep the old package, and the cloth's
+// states, the cloth's texture at each scale and its shape as alpha, entries
+// in any order, damaged packages refused whole, saves that keep the old package, and the cloth's
 // textures made at their first bind.
 #include <gtest/gtest.h>
 
 #include "EquipmentTestSupport.h"
 #include "app/ContentFolders.h"
 #include "equipment/Flag.h"
+#include "support/DiskCalls.h"
 #include "support/GlCanvas.h"
 #include "support/LogCapture.h"
 #include "support/ZipFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -93,6 +95,7 @@ TEST_F(FlagPackageTest, SavedFlagReadsBackInBothOverlayStates)
         EXPECT_NE(profile.find("<SCALEX>1.000000</SCALEX>"), std::string::npos) << profile;
         EXPECT_NE(profile.find(overlay ? "<COLOUR_OVERLAY>1<" : "<COLOUR_OVERLAY>0<"), std::string::npos);
         EXPECT_EQ(profile.find("EDITABLE"), std::string::npos);
+        EXPECT_NE(profile.find("<FLAG_COLOUR>10 20 30 255<"), std::string::npos) << profile;
         // The cloth is the flag colour with the overlay on, else white; the
         // opacity is its alpha either way.
         const std::string cloth = Entry("Flag.xrf");
@@ -109,7 +112,7 @@ TEST_F(FlagPackageTest, SavedFlagReadsBackInBothOverlayStates)
         EXPECT_EQ(read.GetName(), "Sunrise");
         EXPECT_EQ(read.GetCreator(), "Ann");
         EXPECT_EQ(read.GetColourOverlay(), overlay);
-        EXPECT_EQ(read.GetFlagColour(), overlay ? wxColour(10, 20, 30) : wxColour(255, 255, 255));
+        EXPECT_EQ(read.GetFlagColour(), wxColour(10, 20, 30)) << "the chosen colour is kept either way";
         EXPECT_EQ(read.GetOpacity(), 128);
         EXPECT_EQ(read.GetPoleColour(), wxColour(200, 100, 50));
         EXPECT_EQ(read.GetTexture().GetSize(), wxSize(512, 512));
@@ -215,8 +218,6 @@ TEST_F(FlagPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
                 entry.second = bytes;
         return entries;
     };
-    testsupport::ZipEntryList textureFirst = good;
-    std::swap(textureFirst[1], textureFirst[3]);
     std::string cloth = good[1].second;
     // The map's partner element removed: a MAP is the material's last element.
     cloth.erase(cloth.find("<MAP_ALPHA>"), cloth.find("</MAP_ALPHA>") + 12 - cloth.find("<MAP_ALPHA>"));
@@ -225,7 +226,6 @@ TEST_F(FlagPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
         const char* what;
         testsupport::ZipEntryList entries;
     } rows[] = {
-        {"a texture before its material", textureFirst},
         {"no cloth material", without("Flag.xrf")},
         {"a cloth material without a root", replaced("Flag.xrf", "<?xml version=\"1.0\"?>")},
         {"a cloth material of another root", replaced("Flag.xrf", "<FLAG/>")},
@@ -259,6 +259,43 @@ TEST_F(FlagPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
     EXPECT_FALSE(text.LoadFlag(wxFileName((_folder / "Text.flag").string()), false));
     EXPECT_FALSE(text.LoadFlag(wxFileName((_folder / "Missing.flag").string()), false));
     EXPECT_FALSE(text.IsLoaded());
+}
+
+// Packages written by other programs put their entries in any order: the
+// pictures and the profile after or before the materials load all the same.
+TEST_F(FlagPackageTest, EntriesLoadInAnyOrder)
+{
+    {
+        Flag flag;
+        PaintFlag(flag, true);
+        flag.SetScale(0.5f, 1.0f);
+        ASSERT_TRUE(flag.SaveFlag(wxFileName(_path.string())));
+    }
+    testsupport::ZipEntryList reversed = testsupport::ReadZip(_path.string());
+    std::reverse(reversed.begin(), reversed.end());
+    ASSERT_EQ(reversed.front().first, "Banner.png");
+    ASSERT_EQ(reversed.back().first, "Flag.flg");
+    testsupport::WriteZip(_path, reversed);
+
+    Flag read;
+    testsupport::LogCapture log;
+    ASSERT_TRUE(read.LoadFlag(wxFileName(_path.string()), true));
+    EXPECT_EQ(log.Count(wxLOG_Error), 0);
+    EXPECT_TRUE(read.IsLoaded());
+    EXPECT_EQ(read.GetName(), "Sunrise");
+    EXPECT_FLOAT_EQ(read.GetScaleX(), 0.5f);
+    EXPECT_EQ(read.GetShape().GetSize(), wxSize(64, 32));
+    EXPECT_EQ(read.GetBanner().GetSize(), wxSize(300, 100));
+    // The texture squeezed into the left half by the scale read after it.
+    const TextureSlot* colour = read.GetMapTexture(0);
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(SlotPixel(*colour, 10, 10), 0xff0000);
+    EXPECT_EQ(SlotPixel(*colour, 200, 10), 0x0000ff);
+    EXPECT_EQ(SlotPixel(*colour, 400, 10), SlotPixel(*colour, 511, 511));
+    const TextureSlot* alpha = read.GetMapTexture(1);
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(SlotPixel(*alpha, 5, 5), 0);
+    EXPECT_EQ(SlotPixel(*alpha, 40, 5), 255);
 }
 
 TEST_F(FlagPackageTest, ProfileTextsAndEntriesThatAreNotRead)
@@ -316,6 +353,15 @@ TEST_F(FlagPackageTest, FailedSavesKeepTheOldPackage)
     EXPECT_EQ(testsupport::ReadBytes(_path), saved);
     PaintFlag(flag, true);
     EXPECT_FALSE(flag.SaveFlag(wxFileName((_folder / "no" / "such" / "Sunrise.flag").string())));
+    EXPECT_EQ(std::distance(fs::directory_iterator(_folder), fs::directory_iterator()), 1);
+    for (std::size_t room : {0, 500})
+    {
+        // A disk that fills at the start or within an entry fails the
+        // write: the old package and nothing else stays.
+        const testsupport::FullFolder full(_folder, room);
+        EXPECT_FALSE(flag.SaveFlag(wxFileName(_path.string()))) << room;
+    }
+    EXPECT_EQ(testsupport::ReadBytes(_path), saved);
     EXPECT_EQ(std::distance(fs::directory_iterator(_folder), fs::directory_iterator()), 1);
 
     // Save names the file after the flag, inside the Flags folder only.

@@ -1,8 +1,10 @@
 // Props: their JSON form (sizes in feet x 20, positions x 10, the faces),
-// archive forms of every class version, stand heights, multi props, bare
-// model names from files and faces that share one texture.
+// archive forms of every class version, stand heights, multi props, model
+// names from files, props sharing their model and faces that share one
+// texture.
 #include <gtest/gtest.h>
 
+#include "app/ContentFolders.h"
 #include "core/Archives.h"
 #include "core/wxStringBoostSerialization.h"
 #include "equipment/Prop.h"
@@ -10,16 +12,23 @@
 #include "performers/PerformerTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/RoundTrip.h"
+#include "support/TestFiles.h"
 
 #include <GL/gl.h>
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
 
+#include <cal3d/corematerial.h>
+#include <cal3d/coremodel.h>
+
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
 namespace
 {
+namespace fs = std::filesystem;
+
 std::string PropJson(const PropBase& prop)
 {
     rapidjson::Document document(rapidjson::kObjectType);
@@ -148,29 +157,89 @@ TEST(PropTest, JsonFormInFeet)
     testsupport::WriteCorpusSeed("Prop", "cutout.json", testsupport::JsonText(again));
 }
 
-TEST(PropTest, ModelNamesFromFilesAreBareNames)
+// Model names are kept as files write them. A bare name is a pit model; a
+// name with a folder loads the file it names when that lies inside the
+// program's data or the user's content folder, and any other is refused with
+// a message.
+TEST(PropTest, ModelNamesWithFoldersLoadOnlyFromTheProgramsOrTheUsersFolders)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Marimba", "Marimba"},
-        {"../../../etc/evil", "evil"},
-        {"/usr/share/x/Tuba.cfg", "Tuba"},
-        {"C:\\\\Pit\\\\Chimes.cfg", "Chimes"},
-        {"..", ""},
+    const fs::path own = fs::path(srd::misc::GetSrdDocumentsDir().utf8_string()) / "Props" / "Own.cfg";
+    const fs::path outside = fs::path(testsupport::TempFolder("outside-models")) / "Stolen.cfg";
+    for (const fs::path& copy : {own, outside})
+    {
+        fs::create_directories(copy.parent_path());
+        fs::copy_file("data/Pit/Marimba.cfg", copy, fs::copy_options::overwrite_existing);
+    }
+    const std::string climbing = "data/../" + fs::relative(outside).string();
+    const struct
+    {
+        std::string name;
+        std::string kept;
+        bool loads;
+        bool refused;
+    } cases[] = {
+        {"Marimba", "Marimba", true, false},
+        {"data/Extras/Stands.cfg", "data/Extras/Stands.cfg", true, false},
+        {"data\\Extras\\Stands.cfg", "data/Extras/Stands.cfg", true, false},
+        {own.string(), own.string(), true, false},
+        {outside.string(), outside.string(), false, true},
+        {climbing, climbing, false, true},
+        {"NoSuchInstrument", "NoSuchInstrument", false, false},
+        {"data/Pit/NoSuch.cfg", "data/Pit/NoSuch.cfg", false, false},
     };
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.name);
+        rapidjson::Document json(rapidjson::kObjectType);
+        json.AddMember("type", "model", json.GetAllocator());
+        json.AddMember("modelName", rapidjson::Value(c.name.c_str(), json.GetAllocator()), json.GetAllocator());
+        testsupport::LogCapture log;
         Prop prop;
-        prop.ImportJsonRapid(testsupport::ParseJson(std::string(R"({"type":"model","modelName":")") + c.first +
-                                                    "\"}"));
-        EXPECT_EQ(prop.GetModelName(), c.second) << c.first;
+        prop.ImportJsonRapid(json);
+        EXPECT_EQ(prop.GetModelName(), wxString::FromUTF8(c.kept));
+        EXPECT_EQ(prop.HasModel(), c.loads);
+        EXPECT_EQ(log.Count(wxLOG_Error) > 0, c.refused) << log.Messages(wxLOG_Error);
     }
-    // The archive reader keeps only the bare name too.
+    // The archive reader keeps the name as written too.
     OldProp<3> old;
     old.type = 1;
-    old.modelName = "data/Extras/../Pit/Bells.cfg";
+    old.modelName = "data/Extras/Stands.cfg";
     Prop read;
     testsupport::LoadArchive(testsupport::SaveArchive(old), read);
-    EXPECT_EQ(read.GetModelName(), "Bells");
+    EXPECT_EQ(read.GetModelName(), "data/Extras/Stands.cfg");
+    EXPECT_TRUE(read.HasModel());
+}
+
+// Props of one model share its loaded core model, each with a drawable model
+// of its own; the core model goes with the last of them.
+TEST(PropTest, PropsOfOneModelShareItsCoreModel)
+{
+    auto first = std::make_unique<Prop>();
+    first->SetType(kPropModel, true);
+    ASSERT_TRUE(first->HasModel());
+    Prop second;
+    second.SetType(kPropModel, true);
+    Prop other;
+    other.SetModelName("Gong");
+    other.SetType(kPropModel, true);
+    EXPECT_EQ(second.GetCoreModel(), first->GetCoreModel());
+    EXPECT_NE(other.GetCoreModel(), first->GetCoreModel());
+
+    // A copy shares its source's figure, a prop loaded anew has its own.
+    Prop copy(second);
+    EXPECT_EQ(copy.GetCoreModel(), first->GetCoreModel());
+    first.reset();
+    EXPECT_TRUE(second.HasModel());
+    EXPECT_GT(second.GetCoreModel()->getCoreMeshCount(), 0);
+
+    // A prop whose model is made see-through has a model of its own first.
+    const auto diffuse = [](const Prop& prop) { return prop.GetCoreModel()->getCoreMaterial(0)->getDiffuseColor(); };
+    const CalCoreMaterial::Color own = diffuse(copy);
+    second.SetModelTransparency(0.5f);
+    EXPECT_NE(second.GetCoreModel(), copy.GetCoreModel());
+    EXPECT_EQ(diffuse(second).alpha, 127);
+    EXPECT_EQ(diffuse(copy).red, own.red);
+    EXPECT_EQ(diffuse(copy).alpha, own.alpha);
 }
 
 TEST(PropTest, ArchiveRoundTripAndOlderVersions)
@@ -222,7 +291,8 @@ TEST(PropTest, ArchiveRoundTripAndOlderVersions)
         Prop v0;
         testsupport::LoadArchive(testsupport::SaveArchive(OldProp<0>()), v0);
         EXPECT_EQ(v0.GetType(), kPropRectangularPrism);
-        EXPECT_FLOAT_EQ(v0.GetSize().x, 0.1875f) << "version 0 stored the full width";
+        EXPECT_FLOAT_EQ(v0.GetSize().z, 0.25f) << "version 0 stored the full height";
+        EXPECT_FLOAT_EQ(v0.GetSize().x, 0.375f);
     }
 
     const std::string object = testsupport::SaveArchive(prop);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ContentFolders.h"
+#include "equipment/LoadedUniforms.h"
 #include "equipment/UniformProfiles.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
@@ -90,11 +91,17 @@ TEST_F(UniformProfilesTest, ProfilesThatAreNotRead)
         {"a second directory", "Directory = Blue/\nDirectory = Red/\n"},
         {"a directory that climbs out", "Directory = ../Other/\n"},
         {"a directory of two folders", "Directory = Blue/Deep/\n"},
+        // Both the list and the wearer read these alike: no uniform.
+        {"no entries at all", ""},
+        {"only a comment", "# a profile with no entries\n"},
     };
     for (const auto& row : rows)
     {
         Write("Bad.uni", row.text);
         EXPECT_FALSE(UniformProfiles::LoadUniformProfile(wxFileName((_folder / "Bad.uni").string()))) << row.what;
+        UniformProfiles profiles("James");
+        EXPECT_FALSE(LoadedUniforms("James", profiles).LoadUniform(wxFileName((_folder / "Bad.uni").string())))
+            << row.what;
     }
     EXPECT_FALSE(UniformProfiles::LoadUniformProfile(wxFileName((_folder / "None.uni").string())));
 }

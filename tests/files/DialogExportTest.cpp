@@ -2,10 +2,12 @@
 // checked lines into a show archive; nothing checked writes nothing, and a
 // production left unchecked keeps the open document's paths.
 #include "ExchangeTestSupport.h"
+#include "core/ImageFile.h"
 #include "equipment/Prop.h"
 #include "files/DialogExport.h"
 
 #include <wx/checklst.h>
+#include <wx/image.h>
 
 using namespace exchangetest;
 
@@ -19,8 +21,10 @@ protected:
         ExchangeTest::SetUp();
         MakeProduction();
         auto prop = std::make_unique<Prop>();
-        WriteBytes(_folder / "banner.png", "banner");
-        prop->GetFace(0).SetPath(Path("banner.png"));
+        // An archive stores only a picture a face shows.
+        ImageFile::EnsureHandlers();
+        ASSERT_TRUE(wxImage(2, 2).SaveFile(Path("banner.png"), wxBITMAP_TYPE_PNG));
+        ASSERT_TRUE(prop->LoadTexture(Path("banner.png"), 0, false));
         PerformerListSingleton::GetPerformers()[1]->SetProp(prop.release());
         PerformerListSingleton::GetPerformers()[1]->SetTag("T2");
         _prompts->files.push_back(Path("show.Sdr"));

@@ -343,9 +343,38 @@ TEST_F(DrillFileTest, ShowFileFoundAfterTheFolderMoved)
     _frame->NewDrill();
     _frame->OpenFile(Path("b/piece.DRL"));
     EXPECT_TRUE(_frame->HasDrillFile());
-    ASSERT_EQ(_record->asked.size(), 1u);
+    // Beside the drill is where its show file is looked for first.
+    EXPECT_TRUE(_record->asked.empty());
     EXPECT_EQ(_frame->GetProductionInfo().GetName(), "Fall Show");
     EXPECT_EQ(_frame->GetProductionInfo().GetPath(), Path("b/show.Sdr"));
+}
+
+TEST_F(DrillFileTest, ACopiedDrillReadsAndSavesTheShowFileBesideIt)
+{
+    fs::create_directories(_folder / "a");
+    SaveWithShow(Path("a/piece.drl"), Path("a/show.Sdr"));
+    const std::string original = ReadBytes(_folder / "a" / "show.Sdr");
+    fs::copy(_folder / "a", _folder / "b");
+    fs::create_directories(_folder / "c");
+    fs::copy(_folder / "a" / "piece.drl", _folder / "c" / "piece.drl");
+    // Beside the copy when there is one there; else where it was saved.
+    for (const auto& [folder, show] : {std::pair<std::string, std::string>{"b", "b/show.Sdr"}, {"c", "a/show.Sdr"}})
+    {
+        SCOPED_TRACE(folder);
+        _record->asked.clear();
+        _frame->NewDrill();
+        _frame->OpenFile(Path(folder + "/piece.drl"));
+        EXPECT_TRUE(_record->asked.empty());
+        EXPECT_EQ(_frame->GetProductionInfo().GetPath(), Path(show));
+    }
+
+    // Saved in the backup copy, the original's show file is left alone.
+    _frame->NewDrill();
+    _frame->OpenFile(Path("b/piece.drl"));
+    _frame->GetProductionInfo().SetName("Backup Show");
+    ASSERT_TRUE(_frame->Save(Path("b/piece.drl")));
+    EXPECT_EQ(ReadBytes(_folder / "a" / "show.Sdr"), original);
+    EXPECT_NE(ReadBytes(_folder / "b" / "show.Sdr").find("Backup Show"), std::string::npos);
 }
 
 TEST(DrillFrameFilesTest, EnsureExtension)

@@ -1,59 +1,19 @@
-// Files the program writes are on the disk before they replace the old
-// ones: each is written to a temporary file that is flushed (fsync) before
-// it is renamed over the target, so that a crash right after a save that
-// was reported as done cannot lose it. The test program records the system
-// calls the toolkit makes for this (it defines fsync and rename itself and
-// passes them on), and each writer's target must have its flush before its
-// rename.
+// Files the program writes replace the old ones safely: each is written to a
+// temporary file beside it, named after it, that is flushed (fsync) and then
+// renamed over the target. The target is never removed first, so a crash,
+// a kill or a power cut at any moment leaves the old file or the new one
+// under its name, and a save reported as done is on the disk.
 #include "ExchangeTestSupport.h"
+#include "app/ContentFolders.h"
+#include "app/GlobalSettings.h"
+#include "app/Misc.h"
+#include "equipment/Flag.h"
+#include "equipment/Prop.h"
+#include "platform/PdfDC.h"
+#include "support/DiskCalls.h"
+#include "tools/equipment/PropFile.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <mutex>
-
-namespace
-{
-struct DiskCall
-{
-    bool sync;
-    std::string path; // the file flushed, or the one renamed to
-    std::string from; // the one renamed
-};
-
-std::mutex s_callsMutex;
-std::vector<DiskCall> s_calls;
-
-std::string PathOfDescriptor(int fd)
-{
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    char target[4096];
-    const ssize_t length = readlink(link, target, sizeof target - 1);
-    return length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string();
-}
-
-void Record(DiskCall call)
-{
-    const std::lock_guard<std::mutex> lock(s_callsMutex);
-    s_calls.push_back(std::move(call));
-}
-} // namespace
-
-extern "C" int fsync(int fd)
-{
-    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    Record({true, PathOfDescriptor(fd), std::string()});
-    return real(fd);
-}
-
-extern "C" int rename(const char* from, const char* to)
-{
-    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-    Record({false, to, from});
-    return real(from, to);
-}
+#include <wx/dc.h>
 
 using namespace exchangetest;
 
@@ -66,45 +26,62 @@ protected:
     {
         ExchangeTest::SetUp();
         MakeProduction();
-        const std::lock_guard<std::mutex> lock(s_callsMutex);
-        s_calls.clear();
-    }
-
-    // Whether the file renamed onto the target was flushed before.
-    static bool FlushedBeforeItReplaced(const wxString& target)
-    {
-        const std::string path = fs::weakly_canonical(target.utf8_string()).string();
-        const std::lock_guard<std::mutex> lock(s_callsMutex);
-        for (std::size_t i = 0; i < s_calls.size(); ++i)
-        {
-            const DiskCall& call = s_calls[i];
-            if (call.sync || fs::weakly_canonical(call.path).string() != path)
-                continue;
-            const std::string temporary = fs::weakly_canonical(call.from).string();
-            for (std::size_t j = 0; j < i; ++j)
-                if (s_calls[j].sync && s_calls[j].path == temporary)
-                    return true;
-            return false;
-        }
-        ADD_FAILURE() << "nothing was renamed onto " << path;
-        return false;
     }
 };
 } // namespace
 
-TEST_F(DurableWritesTest, EveryWriterFlushesItsFileBeforeItReplacesTheOldOne)
+TEST_F(DurableWritesTest, EveryWriterReplacesItsTargetByOneRenameAfterAFlush)
 {
+    const fs::path content = _folder / "content";
+    testsupport::WriteZip(_folder / "show.Stridera", {{"Drills/notes.txt", "from the archive"}});
+    testsupport::WriteBytes(content / "Drills" / "notes.txt", "old notes");
+    Flag flag;
+    flag.SetName("Sunrise");
+    flag.SetTexture(wxImage(8, 8));
+    flag.SetShape(wxImage(8, 8));
+    flag.SetBanner(wxImage(8, 8));
     const struct
     {
         const char* what;
-        std::string file;
-        std::function<bool(const wxString&)> write;
+        std::vector<fs::path> targets;
+        std::function<bool()> write;
     } writers[] = {
-        {"drill file", "show.drl", [this](const wxString& path) { return _frame->SaveDrl(path); }},
-        {"drill package", "show.drlx", [this](const wxString& path) { return _frame->SaveDrlxRapid(path, 1, 5); }},
-        {"show archive", "show.Stridera", [this](const wxString& path) { return _frame->ExportShow(path); }},
+        {"drill file", {_folder / "show.drl"}, [this] { return _frame->SaveDrl(Path("show.drl")); }},
+        {"drill and show file", {_folder / "show.drl", _folder / "show.Sdr"},
+         [this] { return _frame->Save(Path("show.drl")); }},
+        {"drill package", {_folder / "show.drlx"}, [this] { return _frame->SaveDrlxRapid(Path("show.drlx"), 1, 5); }},
+        {"show archive", {_folder / "export.Stridera"}, [this] { return _frame->ExportShow(Path("export.Stridera")); }},
+        {"ensemble", {_folder / "band.json"}, [this] { return _frame->SaveEnsembleTo(Path("band.json")); }},
+        {"settings", {fs::path(GlobalSettings::GetSettingsPath().utf8_string())},
+         [] {
+             GlobalSettings::GetInstance()->SetLastDirectory("/somewhere");
+             GlobalSettings::GetInstance()->Save();
+             return true;
+         }},
+        {"configuration store", {fs::path(srd::misc::GetConfigFilePath("StrideraV2").utf8_string())},
+         [] {
+             srd::misc::WriteConfigValue("Durable", wxString::Format("%d", rand()));
+             return true;
+         }},
+        {"flag package", {_folder / "Sunrise.flag"},
+         [&] { return flag.SaveFlag(wxFileName(Path("Sunrise.flag"))); }},
+        {"prop file", {_folder / "box.prp"}, [this] { return PropFile::Write(Path("box.prp"), Prop()); }},
+        {"archive import", {content / "Drills" / "notes.txt"},
+         [&] {
+             ShowArchiveImport import(wxString::FromUTF8(content.string()),
+                                      [](const wxString&) { return ShowArchiveImport::Answer::YesToAll; });
+             return import.Import(Path("show.Stridera"), true);
+         }},
+        {"printed document", {_folder / "drill.pdf"},
+         [this] {
+             PdfDC pdf(Path("drill.pdf"), 200, 100);
+             if (!pdf.IsOk())
+                 return false;
+             pdf.GetDC().DrawLine(10, 10, 100, 50);
+             return pdf.Close();
+         }},
     };
-    // Saved with its show file, as a show export asks.
+    // Saved once with its show file, as a show export asks.
     _prompts->files.push_back(Path("show.Sdr"));
     ASSERT_TRUE(_frame->Save(Path("show.drl")));
     for (const auto& writer : writers)
@@ -113,12 +90,10 @@ TEST_F(DurableWritesTest, EveryWriterFlushesItsFileBeforeItReplacesTheOldOne)
         // Written twice: the second replaces a file that exists.
         for (int round = 0; round < 2; ++round)
         {
-            {
-                const std::lock_guard<std::mutex> lock(s_callsMutex);
-                s_calls.clear();
-            }
-            ASSERT_TRUE(writer.write(Path(writer.file)));
-            EXPECT_TRUE(FlushedBeforeItReplaced(Path(writer.file))) << "round " << round;
+            const testsupport::DiskCallLog log;
+            ASSERT_TRUE(writer.write()) << "round " << round;
+            for (const fs::path& target : writer.targets)
+                EXPECT_TRUE(log.ReplacedSafely(target)) << "round " << round;
         }
     }
 }

@@ -6,6 +6,9 @@
 #include "app/ContentFolders.h"
 #include "files/ShowArchiveImport.h"
 #include "files/ShowArchiveWriter.h"
+#include "support/DiskCalls.h"
+
+#include <optional>
 
 using namespace exchangetest;
 using Answer = ShowArchiveImport::Answer;
@@ -187,7 +190,8 @@ TEST_F(ShowArchiveTest, AnArchiveThatCannotBeReadIsReported)
     WriteBytes(_folder / "broken.Stridera", "not a zip at all");
     _frame->ImportProduction(wxFileName(Path("broken.Stridera")), false);
     _frame->ImportProduction(wxFileName(Path("missing.Stridera")), false);
-    EXPECT_EQ(_prompts->told.size(), 1u);
+    // A file that is no archive has no list of entries to read.
+    EXPECT_EQ(_prompts->told.size(), 2u);
 }
 
 TEST_F(ShowArchiveTest, AnExportedShowImportsIntoTheContentFolderAndOpens)
@@ -244,4 +248,67 @@ TEST_F(ShowArchiveTest, PerformersUniformTravelsAsOneNestedPackageAndImportsAgai
     EXPECT_EQ(Content("Uniforms/James/Red/Shirt.png"), "shirt");
     EXPECT_FALSE(fs::exists(fs::path(_content.utf8_string()) / "Uniforms/James/Red.uniform"));
     fs::remove_all(kind);
+}
+
+namespace
+{
+// A zip whose first entry is a symbolic link holding the target's path, as
+// another program on Unix stores one, then the entries given.
+void WriteZipWithLink(const fs::path& path, const std::string& link, const std::string& target,
+                      const testsupport::ZipEntryList& entries)
+{
+    wxFFileOutputStream file(wxString::FromUTF8(path.string()));
+    wxZipOutputStream zip(file, -1, wxConvUTF8);
+    auto* entry = new wxZipEntry(wxString::FromUTF8(link));
+    entry->SetSystemMadeBy(wxZIP_SYSTEM_UNIX);
+    entry->SetExternalAttributes(0120777u << 16);
+    zip.PutNextEntry(entry);
+    zip.Write(target.data(), target.size());
+    for (const auto& [name, bytes] : entries)
+    {
+        zip.PutNextEntry(wxString::FromUTF8(name));
+        zip.Write(bytes.data(), bytes.size());
+    }
+    zip.Close();
+}
+} // namespace
+
+TEST_F(ShowArchiveTest, AnImportThatLeavesAnEntryUnwrittenIsNotComplete)
+{
+    const fs::path content(_content.utf8_string());
+    WriteZipWithLink(_folder / "link.Stridera", "Drills/linked", "../../elsewhere",
+                     {{"Drills/linked/piece.txt", "under the link"}, {"Drills/fine.txt", "fine"}});
+    testsupport::WriteCorpusSeed("ShowArchive", "link-entry.Stridera", ReadBytes(_folder / "link.Stridera"));
+    WriteZip(_folder / "folders.Stridera", {{"Drills/a.txt", "a file"}, {"Drills/a.txt/b.txt", "under a file"}});
+    WriteZip(_folder / "plain.Stridera", {{"Drills/plain.txt", "plain"}});
+    const struct
+    {
+        const char* archive;
+        bool full;
+        bool complete;
+    } cases[] = {
+        {"link.Stridera", false, false},
+        {"folders.Stridera", false, false},
+        {"plain.Stridera", true, false},
+        {"plain.Stridera", false, true},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.archive + std::string(item.full ? " onto a full disk" : ""));
+        std::optional<testsupport::FullFolder> full;
+        if (item.full)
+            full.emplace(content);
+        ShowArchiveImport import = Importer();
+        EXPECT_EQ(item.complete, import.Import(Path(item.archive), false));
+    }
+    // The link is written neither as a link nor as a file of its text.
+    EXPECT_FALSE(fs::is_symlink(content / "Drills/linked"));
+    EXPECT_FALSE(fs::is_regular_file(content / "Drills/linked"));
+    EXPECT_EQ(Content("Drills/fine.txt"), "fine");
+    EXPECT_EQ(Content("Drills/plain.txt"), "plain");
+
+    // The window says so, and not that the import is complete.
+    _frame->ImportProduction(wxFileName(Path("link.Stridera")), false);
+    ASSERT_EQ(_prompts->told.size(), 1u);
+    EXPECT_TRUE(_prompts->told[0].StartsWith("The archive could not be imported completely")) << _prompts->told[0];
 }

@@ -7,9 +7,11 @@
 
 #include "app/GlobalSettings.h"
 #include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/FullDisk.h"
 #include "support/PdfInfo.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
@@ -19,6 +21,7 @@
 #include "tools/print/ToolPMPanel.h"
 #include "tools/print/ToolPDSPanel.h"
 #include "tools/print/ToolPrintDotSheet.h"
+#include "view/BullPen.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
@@ -138,6 +141,11 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
 
     const std::vector<int> chosen = {7, 64, 118};
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    // The first waits in the bull pen, beyond the goal line and the back
+    // sideline, in every set.
+    PerformerGroup waiting("waiting");
+    waiting.Add(list->GetPerformerByName("7"));
+    Gui::GetInstance()->GetBullPen()->InsertGroup(&waiting);
     for (std::size_t i = 0; i < chosen.size(); ++i)
         ASSERT_TRUE(list->SelectPerformerByName(std::to_string(chosen[i]), i == 0));
     Choose(panel->GetFormatChoice(), 0);
@@ -163,6 +171,10 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
                               .c_str()),
               0);
 
+    // Off the field, a spot is so many steps outside the goal line.
+    const std::string waitingText = PdfPageText(path, 1);
+    EXPECT_NE(waitingText.find("Outside 0 Stage Right"), std::string::npos) << waitingText;
+    EXPECT_EQ(waitingText.find(" -"), std::string::npos) << waitingText;
     for (std::size_t i = 0; i < chosen.size(); ++i)
     {
         const std::string text = PdfPageText(path, static_cast<int>(i) + 1);
@@ -178,4 +190,17 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
                                                                   << frontBack;
         }
     }
+    // Saved again as the disk fills up: the user is told why nothing was
+    // written, and the sheets saved before stay as they were.
+    const wxString before = testsupport::PdfPageText(path, 1);
+    prompts = PromptsDouble::Install(wxOK, path);
+    {
+        testsupport::FullDisk full;
+        Click(panel->GetSavePdfButton());
+    }
+    ASSERT_EQ(prompts->told.size(), 1u);
+    EXPECT_TRUE(prompts->told[0].StartsWith("The PDF could not be written") &&
+                prompts->told[0].Contains("File too large"))
+        << prompts->told[0];
+    EXPECT_EQ(testsupport::PdfPageText(path, 1), before);
 }

@@ -7,16 +7,28 @@
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
+#include "app/Toast.h"
+#include "files/ProductionFiles.h"
+#include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
+#include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
 #include "support/ChildProgram.h"
 #include "support/LogCapture.h"
+#include "support/ScreenPixels.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/show/ShowManager.h"
+#include "tools/show/ToolShowManager.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 
 #include <csignal>
@@ -34,13 +46,11 @@ protected:
         MainFrameFixture::SetUp();
         autoSavePath = srd::misc::GetAutoSavePath();
         wxFileName::Mkdir(wxFileName(autoSavePath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        if (wxFileExists(autoSavePath))
-            wxRemoveFile(autoSavePath);
+        ProductionFiles::RemoveAutosaveCopy(autoSavePath);
     }
     void TearDown() override
     {
-        if (wxFileExists(autoSavePath))
-            wxRemoveFile(autoSavePath);
+        ProductionFiles::RemoveAutosaveCopy(autoSavePath);
         MainFrameFixture::TearDown();
     }
 
@@ -185,9 +195,10 @@ TEST_F(LifeCycleTest, ExitAndTerminateAskFirstAndCancelKeepsTheProgram)
     frame = nullptr;
 }
 
-// A second run beside the first autosaves into a file of its own, and its
-// clean close leaves the first run's copy in place.
-TEST_F(LifeCycleTest, ASecondRunNeverTouchesTheFirstRunsAutosave)
+// A second run beside the first autosaves into a file of its own; a third
+// run beside both is offered neither copy, as both runs still write them,
+// and its clean close leaves them in place.
+TEST_F(LifeCycleTest, ARunBesideOthersNeverTouchesTheirAutosaves)
 {
     const wxString home = testsupport::MakeHome();
     const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
@@ -198,28 +209,31 @@ TEST_F(LifeCycleTest, ASecondRunNeverTouchesTheFirstRunsAutosave)
     ASSERT_TRUE(first.Start(testsupport::Executable(), home, {}, editing));
     ASSERT_TRUE(testsupport::WaitForLog(first, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
     ASSERT_TRUE(wxFileExists(firstCopy));
-    {
-        // Each run writes a log of its own from its start.
-        wxRemoveFile(logPath);
-        testsupport::ChildProgram second;
-        ASSERT_TRUE(second.Start(testsupport::Executable(), home, {}, editing));
-        ASSERT_TRUE(testsupport::WaitForLog(second, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
-        wxArrayString copies;
-        wxDir::GetAllFiles(drills, &copies, "__autoSave*.tmp", wxDIR_FILES);
-        EXPECT_EQ(copies.size(), 2u);
-        second.Kill();
-    }
+    // Each run writes a log of its own from its start.
+    wxRemoveFile(logPath);
+    testsupport::ChildProgram second;
+    ASSERT_TRUE(second.Start(testsupport::Executable(), home, {}, editing));
+    ASSERT_TRUE(testsupport::WaitForLog(second, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
+    wxArrayString copies;
+    wxDir::GetAllFiles(drills, &copies, "__autoSave*.tmp", wxDIR_FILES);
+    EXPECT_EQ(copies.size(), 2u);
     {
         wxRemoveFile(logPath);
         testsupport::ChildProgram third;
         ASSERT_TRUE(third.Start(testsupport::Executable(), home));
-        ASSERT_TRUE(testsupport::WaitForLog(third, logPath, "the run is marked as open"))
-            << testsupport::ReadText(logPath);
+        // The wizard opens once the start has offered what it found.
+        ASSERT_TRUE(testsupport::WaitForLog(third, logPath, "DrillFrame::OnWizard")) << testsupport::ReadText(logPath);
+        EXPECT_FALSE(testsupport::ReadText(logPath).Contains("offers the autosaved copy"));
         third.Terminate();
         ASSERT_TRUE(third.WaitForExit(std::chrono::seconds(30)));
         EXPECT_TRUE(testsupport::ReadText(logPath).Contains("Shutdown completed successfully"));
     }
-    EXPECT_TRUE(wxFileExists(firstCopy));
+    wxArrayString kept;
+    wxDir::GetAllFiles(drills, &kept, "__autoSave*.tmp", wxDIR_FILES);
+    kept.Sort();
+    copies.Sort();
+    EXPECT_EQ(kept, copies);
+    second.Kill();
     first.Kill();
 }
 
@@ -246,6 +260,7 @@ TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)
     // The next start, here in the test's own home and over a production of
     // another size.
     ASSERT_TRUE(wxCopyFile(childCopy, autoSavePath));
+    ASSERT_TRUE(wxCopyFile(ProductionFiles::AutosaveShowPath(childCopy), ProductionFiles::AutosaveShowPath(autoSavePath)));
     frame->NewDrill();
     for (int set = 1; set < setsAfterEdit + 3; ++set)
         frame->AddSet();
@@ -253,6 +268,51 @@ TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)
     EXPECT_TRUE(AskedAboutRecovery(*prompts));
     EXPECT_EQ(frame->GetTitle(), "Stridera ~ Recovered File");
     EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), setsAfterEdit);
+    EXPECT_TRUE(prompts->told.empty()) << prompts->told.front();
+}
+
+// What the show manager edits lives in the show file, which the drill file
+// does not hold: the autosave keeps it beside the drill's copy, and the
+// recovery brings it back with the drill, bound to the user's show file. A
+// copy without it says what it could not bring back.
+TEST_F(LifeCycleTest, TheAutosavedCopyKeepsTheShowAndARecoveryWithoutItSaysSo)
+{
+    Start();
+    testsupport::PumpFor(200);
+    frame->NewDrill();
+    frame->AddSet();
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("autosaved-show"));
+    const wxString show = folder + "/Show.Sdr";
+    frame->GetProductionInfo().SetEnsemble("Old Unit");
+    prompts->files = {folder + "/Show.drl", show};
+    wxCommandEvent saveAs(wxEVT_MENU, wxID_SAVEAS);
+    frame->ProcessWindowEvent(saveAs);
+    ASSERT_TRUE(wxFileExists(show));
+
+    ToolSingleton::GetInstance()->SetTool(ToolShowManager::kToolId);
+    auto* tool = dynamic_cast<ToolShowManager*>(ToolSingleton::GetInstance()->GetTool());
+    ASSERT_NE(tool, nullptr);
+    tool->GetManager().SetPerformingUnit("Harbour Winds");
+    tool->GetManager().SetNotes("Shako plumes on");
+    ToolSingleton::GetInstance()->SetTool(ToolSingleton::kDefaultTool);
+    ASSERT_EQ(frame->GetAutosave()->Tick({false, false, true}), Autosave::Outcome::Written);
+
+    for (const bool withShow : {true, false})
+    {
+        SCOPED_TRACE(withShow);
+        if (!withShow)
+            wxRemoveFile(ProductionFiles::AutosaveShowPath(autoSavePath));
+        frame->NewDrill();
+        StartAnswering(wxYES);
+        ASSERT_EQ(frame->GetTitle(), "Stridera ~ Recovered File");
+        const ProductionInfo& info = frame->GetProductionInfo();
+        EXPECT_EQ(info.GetEnsemble(), withShow ? "Harbour Winds" : "Old Unit");
+        EXPECT_EQ(info.GetNotes(), withShow ? "Shako plumes on" : "");
+        EXPECT_EQ(info.GetPath(), show);
+        ASSERT_EQ(prompts->told.size(), withShow ? 0u : 1u);
+        if (!withShow)
+            EXPECT_TRUE(prompts->told[0].Contains("could not be recovered")) << prompts->told[0];
+    }
 }
 
 TEST_F(LifeCycleTest, TheWaitForTheCameraSettlesAndHoldsTheAutosaveMeanwhile)
@@ -268,4 +328,87 @@ TEST_F(LifeCycleTest, TheWaitForTheCameraSettlesAndHoldsTheAutosaveMeanwhile)
     ASSERT_FALSE(outcomes.empty());
     EXPECT_EQ(outcomes[0], Autosave::Outcome::Revoked);
     EXPECT_FALSE(wxFileExists(autoSavePath));
+}
+
+namespace
+{
+// The notices shown on the window, by their messages.
+std::vector<wxString> NoticesShown(wxWindow* window)
+{
+    std::vector<wxString> shown;
+    for (wxWindow* child : window->GetChildren())
+        if (auto* toast = dynamic_cast<Toast*>(child); toast && toast->IsShown())
+            for (wxWindow* label : toast->GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(label); text && text->GetLabel() != "X")
+                    shown.push_back(text->GetLabel());
+    return shown;
+}
+
+void CloseNotices(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+        if (auto* toast = dynamic_cast<Toast*>(child); toast && toast->IsShown())
+            for (wxWindow* label : toast->GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(label); text && text->GetLabel() == "X")
+                {
+                    wxMouseEvent click(wxEVT_LEFT_DOWN);
+                    click.SetEventObject(text);
+                    text->GetEventHandler()->ProcessEvent(click);
+                }
+    testsupport::PumpFor(50);
+}
+} // namespace
+
+// A Drills folder that cannot be written: the first autosave that fails says
+// so in a notice on the window, playback goes on beneath it, later failures
+// say nothing more, and the first autosave that works again says so.
+TEST_F(LifeCycleTest, AnAutosaveThatFailsIsToldOnceAndAgainWhenItWorks)
+{
+    const wxString drills = wxFileName(autoSavePath).GetPath();
+    wxFileName::Rmdir(drills, wxPATH_RMDIR_RECURSIVE);
+    wxFFile(drills, "w").Write("a file where the folder should be");
+    // The timeline's own clock, as the program's window has it, plays.
+    frame->UseOwnTimelineModel();
+    Start();
+    testsupport::PumpFor(200);
+    wxCommandEvent addSet(wxEVT_MENU, 300);
+    frame->ProcessWindowEvent(addSet);
+    // A timer tick over the program as it is, in a window in use (the
+    // shared test display gives no window the focus).
+    const auto tick = [this] {
+        Autosave::State state = lifecycle::CurrentAutosaveState(*frame);
+        state.active = true;
+        return frame->GetAutosave()->Tick(state);
+    };
+
+    EXPECT_EQ(tick(), Autosave::Outcome::Failed);
+    std::vector<wxString> shown = NoticesShown(frame);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].StartsWith("Autosave failed")) << shown[0];
+    EXPECT_TRUE(prompts->asked.empty() && prompts->told.empty());
+    testsupport::PumpFor(100);
+    const wxImage shot = testsupport::CaptureWindow(frame);
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/AutosaveFailedNotice.png", wxBITMAP_TYPE_PNG));
+
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    ASSERT_TRUE(RunMenuCommand(105));
+    ASSERT_TRUE(performers->IsPlaying());
+    EXPECT_EQ(tick(), Autosave::Outcome::Revoked);
+    testsupport::PumpFor(200);
+    EXPECT_TRUE(performers->IsPlaying());
+    EXPECT_EQ(NoticesShown(frame).size(), 1u);
+    performers->StopPlayback();
+
+    CloseNotices(frame);
+    EXPECT_EQ(tick(), Autosave::Outcome::Failed);
+    EXPECT_TRUE(NoticesShown(frame).empty());
+
+    wxRemoveFile(drills);
+    EXPECT_EQ(tick(), Autosave::Outcome::Written);
+    shown = NoticesShown(frame);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].StartsWith("Autosave works again")) << shown[0];
+    EXPECT_TRUE(wxFileExists(autoSavePath));
+    EXPECT_TRUE(prompts->asked.empty() && prompts->told.empty());
 }

@@ -1,6 +1,7 @@
-// Music through the real main window: File > Load Music attaches the music to
-// the drill (Sync Music follows), a saved drill, its package and a reopened
-// drill keep it, and a new drill or a drill without music plays none.
+// Music through the real main window: File > Load Music, the new-drill
+// wizard and the show manager attach the music to the drill (Sync Music
+// follows), a saved drill, its package and a reopened drill keep it, and a
+// new drill or a drill without music plays none.
 #include "MainFrameFixture.h"
 
 #include "performers/Performer.h"
@@ -12,16 +13,23 @@
 #include "timeline/AudioEngine.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "timeline/TimelineModel.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/show/ShowManager.h"
+#include "tools/show/ToolShowManager.h"
+#include "wizard/NewDrillWizardSelections.h"
 
 #include <boost/make_shared.hpp>
 
 #include <wx/ffile.h>
+
+#include <functional>
 #include <wx/filefn.h>
 
 namespace
 {
 constexpr int kLoadMusic = 1011;
 constexpr int kSyncMusic = 1202;
+constexpr int kPlayAll = 105;
 
 class MainFrameMusicTest : public MainFrameFixture
 {
@@ -123,10 +131,11 @@ TEST_F(MainFrameMusicTest, AProductionWithoutMusicPlaysNoneOfThePreviousOne)
     EXPECT_TRUE(Command(wxID_SAVEAS));
     const wxString silentPackage = folder + "/Silent.drlx";
     ASSERT_TRUE(frame->SaveDrlxRapid(silentPackage, 1, 3));
-    const wxString withMusic = folder + "/WithMusic.drl";
     for (const wxString& silent : {silentDrill, silentPackage})
     {
         SCOPED_TRACE(silent);
+        // Loading music marks the drill changed: each is saved to a file of its own.
+        const wxString withMusic = folder + "/WithMusic" + wxFileName(silent).GetExt() + ".drl";
         prompts->files = {WriteTone("Closer.wav")};
         EXPECT_TRUE(Command(kLoadMusic));
         ASSERT_TRUE(DrillMediaCtrl::GetInstance()->IsLoaded());
@@ -176,6 +185,93 @@ TEST_F(MainFrameMusicTest, WithoutASoundOutputMusicIsAttachedAndTheUserTold)
     EXPECT_TRUE(Enabled(kSyncMusic));
     ASSERT_EQ(prompts->told.size(), 1u);
     EXPECT_TRUE(prompts->told[0].Contains("sound output")) << prompts->told[0];
+    DrillMediaCtrl::DestroyInstance();
+    AudioEngine::SetOutputMaker(previous);
+}
+
+// However the music was first attached, the saved drill opens with it loaded,
+// on the timeline, and Play All plays it; a drill whose production alone
+// names its music (as the new-drill wizard once left it) opens so too.
+TEST_F(MainFrameMusicTest, MusicAttachedAnyWayComesBackWithTheReopenedDrillAndPlays)
+{
+    const wxString tone = WriteTone("Anthem.wav");
+    const struct
+    {
+        const char* how;
+        std::function<void()> attach;
+    } ways[] = {
+        {"the new-drill wizard",
+         [&] {
+             NewDrillWizardSelections selections;
+             ASSERT_EQ(selections.StoreProductions({{"Anthem", tone}}),
+                       NewDrillWizardSelections::ProductionsCheck::Stored);
+             selections.Apply();
+         }},
+        {"File > Load Music",
+         [&] {
+             prompts->files = {tone};
+             EXPECT_TRUE(Command(kLoadMusic));
+         }},
+        {"the show manager",
+         [&] {
+             ToolSingleton::GetInstance()->SetTool(ToolShowManager::kToolId);
+             auto* manager = dynamic_cast<ToolShowManager*>(ToolSingleton::GetInstance()->GetTool());
+             ASSERT_NE(manager, nullptr);
+             prompts->files = {tone};
+             manager->GetManager().LoadMusic();
+             ToolSingleton::GetInstance()->SetTool(ToolSingleton::kDefaultTool);
+         }},
+        {"the production alone",
+         [&] { frame->GetProductionInfo().SetCurrentSegmentMusicPath(tone); }},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.how);
+        EXPECT_TRUE(Command(wxID_NEW));
+        way.attach();
+        for (int set = 2; set <= 3; ++set)
+            GetDrillSetList().AddNewSet(8, -1, false, true);
+        const wxString drill = folder + "/" + way.how + ".drl";
+        prompts->files = {drill, folder + "/" + way.how + ".Sdr"};
+        EXPECT_TRUE(Command(wxID_SAVEAS));
+        EXPECT_TRUE(Command(wxID_NEW));
+        ASSERT_FALSE(DrillMediaCtrl::GetInstance()->IsLoaded());
+
+        prompts->files = {drill};
+        EXPECT_TRUE(Command(wxID_OPEN));
+        EXPECT_TRUE(PlayerHolds(tone));
+        EXPECT_EQ(Timeline().GetMusicPath(), tone);
+        EXPECT_TRUE(Enabled(kSyncMusic));
+        EXPECT_TRUE(Command(kPlayAll));
+        EXPECT_TRUE(PerformerListSingleton::GetInstance()->IsPlaying());
+        EXPECT_TRUE(testsupport::PumpUntil(
+            [] { return DrillMediaCtrl::GetInstance()->GetState() == DrillMediaCtrl::kPlaying; }, 2000));
+        PerformerListSingleton::GetInstance()->StopPlayback();
+    }
+}
+
+// The sound output asks for sound only while something plays: loading music
+// leaves it at rest, playing starts it, and stopping rests it again.
+TEST_F(MainFrameMusicTest, TheSoundOutputRestsWhenNothingPlays)
+{
+    RecordingAudioOutput* output = nullptr;
+    const AudioEngine::OutputMaker previous = AudioEngine::SetOutputMaker([&output] {
+        auto made = std::make_unique<RecordingAudioOutput>();
+        output = made.get();
+        return std::unique_ptr<AudioOutput>(std::move(made));
+    });
+    DrillMediaCtrl::DestroyInstance();
+    const wxString tone = WriteTone("Opener.wav");
+    prompts->files = {tone};
+    EXPECT_TRUE(Command(kLoadMusic));
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->GetState(), AudioOutput::kStopped);
+
+    EXPECT_TRUE(Command(kPlayAll));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return output->GetState() == AudioOutput::kStarted; }, 3000));
+    EXPECT_TRUE(Command(kPlayAll));
+    EXPECT_FALSE(PerformerListSingleton::GetInstance()->IsPlaying());
+    EXPECT_EQ(output->GetState(), AudioOutput::kStopped);
     DrillMediaCtrl::DestroyInstance();
     AudioEngine::SetOutputMaker(previous);
 }

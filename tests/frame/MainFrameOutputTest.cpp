@@ -1,32 +1,46 @@
 // The output and help commands on the real main window: Print to PDF writes
 // one page per printed page and leaves the view as it was, the preview opens
-// its window, the page setup keeps the paper chosen, and the about and
+// its window, the page setup keeps the paper chosen, Print offers a file
+// named after the drill and the printer chosen last, and the about and
 // credits boxes open and close.
 #include "MainFrameFixture.h"
 
+#include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "frame/DialogAbout.h"
 #include "frame/DialogCredits.h"
 #include "files/DialogExport.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "platform/PrintOutputFile.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSet.h"
 #include "view/Gui.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/FullDisk.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionSegment.h"
 #include "support/NativeDialogs.h"
 #include "support/PdfInfo.h"
+#include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
 #include "tools/framework/myPropertiesButton.h"
+#include "tools/print/PrintToolHost.h"
 #include "view/PanelMain.h"
 
 #include <wx/cmndata.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/module.h>
 #include <wx/print.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -90,6 +104,42 @@ TEST_F(MainFrameOutputTest, PrintToPdfWritesEveryPageAndKeepsTheView)
     EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), mode);
     EXPECT_EQ(sets.GetCurrentSet(), 2);
     EXPECT_FALSE(frame->GetDrillPanel()->IsPrinting());
+}
+
+// A folder that cannot be written and a disk that fills up: the user is told
+// that the PDF was not written and why, and no file is left behind.
+TEST_F(MainFrameOutputTest, PrintToPdfThatCannotBeWrittenSaysWhy)
+{
+    frame->AddSet();
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("unwritten"));
+    wxFFile(folder + "/blocked", "w").Write("a file, not a folder");
+    const struct
+    {
+        const char* name;
+        wxString path;
+        const char* reason;
+        bool fullDisk;
+    } cases[] = {
+        {"unwritable folder", folder + "/blocked/show.pdf", "Not a directory", false},
+        {"full disk", folder + "/show.pdf", "File too large", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        prompts = PromptsDouble::Install(wxNO, c.path);
+        {
+            std::unique_ptr<testsupport::FullDisk> full(c.fullDisk ? new testsupport::FullDisk : nullptr);
+            SendCommand(frame, 331);
+        }
+        ASSERT_EQ(prompts->told.size(), 1u);
+        const wxString told = prompts->told[0];
+        EXPECT_TRUE(told.StartsWith("The PDF could not be written")) << told;
+        EXPECT_TRUE(told.Contains(c.path) && told.Contains(c.reason)) << told;
+        EXPECT_FALSE(wxFileExists(c.path));
+        wxArrayString left;
+        wxDir::GetAllFiles(folder, &left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        EXPECT_EQ(left.size(), 1u) << left.size();
+    }
 }
 
 TEST_F(MainFrameOutputTest, PreviewOpensItsWindow)
@@ -192,6 +242,60 @@ TEST_F(MainFramePrintDialogsTest, PrintAndPageSetupOpenAndCancel)
     EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetOrientation(), wxLANDSCAPE);
     EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetPaperId(), wxPAPER_LETTER);
     EXPECT_TRUE(frame->IsShown());
+}
+
+// The print dialog as a writer answers it: each print's data is kept as it
+// was handed over, and the chosen printer and file are given back.
+class ChoosingPrintDialog : public PrintToolHost
+{
+public:
+    PrintResult PrintWithDialog(wxPrintout&, wxPrintDialogData& data, wxWindow*) override
+    {
+        handed.push_back(data.GetPrintData());
+        offered.push_back(PrintOutputFile::Get(data.GetPrintData()).utf8_string());
+        data.GetPrintData().SetPrinterName(printer);
+        PrintOutputFile::Set(data.GetPrintData(), file);
+        return PrintResult::Printed;
+    }
+
+    wxString printer;
+    wxString file;
+    std::vector<wxPrintData> handed;
+    std::vector<std::string> offered;
+};
+
+// Print to File offers the drill's name in the documents folder: left to
+// itself, the toolkit's dialog offers output.pdf in the working folder.
+TEST_F(MainFramePrintDialogsTest, PrintToFileOffersTheDrillsNameInTheDocumentsFolder)
+{
+    GlobalSettings::GetInstance()->GetPrintData().SetPrinterName("Print to File");
+    frame->GetProductionInfo().GetSegment()->SetTitle("Fall Show");
+    testsupport::NativeDialogCanceller canceller;
+    SendCommand(frame, wxID_PRINT);
+    ASSERT_EQ(canceller.OfferedFiles().size(), 1u);
+    const wxFileName offered(srd::misc::GetUserDocumentsDir(true) + "Fall Show.pdf");
+    EXPECT_EQ(canceller.OfferedFiles()[0], wxFileSystem::FileNameToURL(offered).utf8_string());
+}
+
+// The next print offers the printer chosen and a file in the folder chosen,
+// named after the drill it prints.
+TEST_F(MainFramePrintDialogsTest, TheNextPrintOffersThePrinterAndFolderChosen)
+{
+    testsupport::ScopedSeam<PrintToolHost, ChoosingPrintDialog> dialog;
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("printed"));
+    dialog->printer = "Office Laser";
+    dialog->file = folder + "/proof.pdf";
+    frame->GetProductionInfo().GetSegment()->SetTitle("Fall Show");
+    SendCommand(frame, wxID_PRINT);
+    // A title is a name, never a way into another folder.
+    frame->GetProductionInfo().GetSegment()->SetTitle("Opener/Closer");
+    SendCommand(frame, wxID_PRINT);
+
+    ASSERT_EQ(dialog->handed.size(), 2u);
+    EXPECT_EQ(dialog->handed[1].GetPrinterName(), "Office Laser");
+    EXPECT_EQ(dialog->offered[1], (folder + "/Opener-Closer.pdf").utf8_string());
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetPrinterName(), "Office Laser");
+    EXPECT_TRUE(prompts->asked.empty());
 }
 
 // A new drill's first set is printed at the scale of its field: 0.07 on a

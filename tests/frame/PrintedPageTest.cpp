@@ -7,6 +7,7 @@
 
 #include "core/DrillTimeRange.h"
 #include "performers/Performer.h"
+#include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
 #include "print/DrillTextCtrlObj.h"
@@ -26,6 +27,8 @@
 #include "tools/print/ToolPrintMode.h"
 #include "tools/print/ToolPrintTxtCtrl.h"
 #include "undo/UndoSingleton.h"
+#include "view/BullPen.h"
+#include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
 
@@ -197,6 +200,30 @@ TEST_F(PrintedPageTest, TheSheetLiesOnTheDeskAndPrintsToPdfWithItsHeaderDotsAndC
     EXPECT_EQ(GetDrillSetList().GetCurrentSet(), 1);
 }
 
+// Performers waiting in the bull pen stand off the page's field: the page
+// draws neither them nor their labels, in its corner or anywhere.
+TEST_F(PrintedPageTest, PerformersInTheBullPenAreNotPrinted)
+{
+    PerformerGroup waiting("waiting");
+    for (const char* name : {"5", "6"})
+        waiting.Add(PerformerListSingleton::GetInstance()->GetPerformerByName(name));
+    Gui::GetInstance()->GetBullPen()->InsertGroup(&waiting);
+    const wxString path = wxString::FromUTF8(testsupport::TempFolder("printed-pen")) + "/show.pdf";
+    prompts = PromptsDouble::Install(wxNO, path);
+    SendCommand(frame, 331);
+    ASSERT_EQ(testsupport::PdfPageCount(path), 3);
+    EXPECT_TRUE(KeepFirstPage(path, "PrintedPageBullPen"));
+    for (int sheet = 1; sheet <= 3; ++sheet)
+    {
+        const std::string text = PdfText(path, sheet, sheet);
+        SCOPED_TRACE("page " + std::to_string(sheet) + ":\n" + text);
+        for (const char* standing : {"T1", "T2", "T3", "T4"})
+            EXPECT_NE(text.find(standing), std::string::npos) << standing;
+        for (const char* waitingLabel : {"T5", "T6"})
+            EXPECT_EQ(text.find(waitingLabel), std::string::npos) << waitingLabel;
+    }
+}
+
 TEST_F(PrintedPageTest, InPrintModeTheWriterZoomsAddsATextBoxAndAnArrowAndSavesARange)
 {
     ASSERT_NE(page, nullptr);
@@ -265,4 +292,23 @@ TEST_F(PrintedPageTest, InPrintModeTheWriterZoomsAddsATextBoxAndAnArrowAndSavesA
     EXPECT_TRUE(KeepFirstPage(path, "PrintModeRangePdf"));
     EXPECT_NE(PdfText(path, 1, 1).find("Horns face the box"), std::string::npos) << PdfText(path, 1, 1);
     EXPECT_EQ(PdfText(path, 2, 3).find("Horns face the box"), std::string::npos);
+}
+
+// The window can go while a text box is being typed into: the tool ends
+// with it, before the page and the box's control are gone.
+TEST_F(PrintedPageTest, TheWindowGoesWhileATextBoxIsTypedInto)
+{
+    ASSERT_NE(page, nullptr);
+    ToolSingleton::GetInstance()->SetTool(ToolPrintTxtCtrl::kToolId);
+    Drag(page, page->FieldToPagePoint(-12.0f, 7.0f), page->FieldToPagePoint(4.0f, 3.0f));
+    const Subset& first = *GetDrillSetList().GetSubset(1, 0);
+    ASSERT_EQ(first.GetTextCtrls().size(), 1u);
+    ASSERT_NE(first.GetTextCtrls().front().GetTextControl(), nullptr);
+
+    frame->Destroy();
+    frame = nullptr;
+    wxTheApp->ProcessIdle();
+    // Ended with the window: no tool is left to end over a page that is gone.
+    EXPECT_NE(ToolSingleton::GetInstance()->GetToolId(), ToolPrintTxtCtrl::kToolId);
+    ToolSingleton::DeleteInstance();
 }

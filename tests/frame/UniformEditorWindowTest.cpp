@@ -15,6 +15,7 @@
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
 #include "models/ModelSet.h"
+#include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/PixelCount.h"

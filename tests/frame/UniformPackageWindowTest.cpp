@@ -14,6 +14,7 @@
 #include "equipment/Uniform.h"
 #include "models/ModelGroup.h"
 #include "models/ModelSet.h"
+#include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/ControlInput.h"

@@ -102,10 +102,12 @@ TEST_F(ModelEquipment, TheFlagsMaterialAndPoleLoadOnceAndTheRegistrysFlagGoesOnB
     EXPECT_TRUE(lowered == part->coreMeshId || lowered == part->coreMeshId - 1);
     EXPECT_EQ(0, log.Count(wxLOG_Error));
 
-    // The flag it has already changes nothing; a drum set is no flag.
+    // The flag it has goes on again (one read again after a save has new
+    // materials); a drum set is no flag.
     set.GetUpperModel()->SetSubmeshMaterial(part->coreMeshId, 1, 0);
     sally->SetFlag(FlagSingleton::GetInstance()->GetFlag("Flag1"), -1);
-    EXPECT_EQ(0, MaterialOf(set, part->coreMeshId, 1));
+    EXPECT_EQ(flag->GetFlagMaterialId(), MaterialOf(set, part->coreMeshId, 1));
+    set.GetUpperModel()->SetSubmeshMaterial(part->coreMeshId, 1, 0);
     gui->SetEquipmentTexture("Sally", "Brellum Blue");
     EXPECT_EQ(0, MaterialOf(set, part->coreMeshId, 1));
 }

@@ -200,6 +200,21 @@ TEST(MORotate, ArchiveRoundTripAndCloneKeepEveryField)
     }
 }
 
+// An end no float can hold is read as 0 and said so: as infinity it was
+// saved as 0 while the length worked out from it was not, and the move read
+// back saved other numbers.
+TEST(MORotate, AnEndBeyondFloatRangeSavesAndLoadsAlike)
+{
+    LogCapture log;
+    MORotate rotation;
+    rotation.ImportJsonRapid(testsupport::ParseJson(
+        R"({"subset":1,"counts":8,"position":[0.0,0.0],"positionEnd":[8.8e60,40.0],
+            "path":{"type":"line","nodes":[[0.0,0.0],[40.0,20.0]]}})"));
+    EXPECT_TRUE(log.Contains("8.8e60", wxLOG_Warning)) << log.Messages(wxLOG_Warning);
+    const std::string saved = SaveWithType(rotation);
+    EXPECT_EQ(SaveWithType(*LoadWithType(saved)), saved);
+}
+
 TEST(MORotate, AssignmentFromAnotherClassIsIgnored)
 {
     MORotate rotation;

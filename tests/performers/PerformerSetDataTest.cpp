@@ -199,6 +199,25 @@ TEST(PerformerSetData, JsonSubsetRecordsFromMoves)
     EXPECT_EQ(data.GetSubsetData(1, false)->GetGroups(), (std::vector<std::string>{"a", "b"}));
 }
 
+// A set left without records (a damaged package's) still writes each
+// subset's form entry, as the package read back then holds it: exported
+// again, it writes the same.
+TEST(PerformerSetData, JsonWithoutRecordsWritesTheEntryReadBack)
+{
+    PerformerSetData data;
+    data.ClearSubsetData();
+    rapidjson::Document first(rapidjson::kArrayType);
+    data.EmitJsonRapid(first, 0, first.GetAllocator(), PerformerSetData::Progress(), 1, 1);
+    for (const char* member : {"formName", "groups", "labelDirection", "labelLength"})
+        EXPECT_TRUE(first[0]["moves"][0].HasMember(member)) << member;
+
+    PerformerSetData read;
+    read.ImportJsonRapid(first[0]);
+    rapidjson::Document second(rapidjson::kArrayType);
+    read.EmitJsonRapid(second, 0, second.GetAllocator(), PerformerSetData::Progress(), 1, 1);
+    EXPECT_EQ(testsupport::JsonText(second), testsupport::JsonText(first));
+}
+
 TEST(PerformerSetData, ArchiveRoundTripOlderVersionsAndDamage)
 {
     testsupport::LogCapture log;

@@ -1,7 +1,11 @@
 // Text on a PDF page stands on its baseline at the point given, upright or
-// turned, as the page drawings that write PDFs expect.
+// turned, as the page drawings that write PDFs expect; a PDF file gets the
+// permissions other documents get.
 #include "platform/PdfDC.h"
+#include "app/Misc.h"
 #include "support/TestFiles.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -64,4 +68,31 @@ TEST(PdfDCTest, TextStandsOnItsBaselineAtThePoint)
     ASSERT_GE(turned.first, 0);
     EXPECT_NEAR(turned.first, 100, 3);
     EXPECT_GT(turned.second, 115);
+}
+
+namespace
+{
+unsigned ModeOf(const std::string& path)
+{
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+} // namespace
+
+TEST(PdfDCTest, APdfIsReadableAsTheDocumentsSavedBesideIt)
+{
+    const std::string folder = testsupport::TempFolder("pdfdc-modes");
+    for (const mode_t mask : {mode_t(022), mode_t(027)})
+    {
+        const mode_t previous = ::umask(mask);
+        const std::string pdfPath = folder + "/drill-" + std::to_string(mask) + ".pdf";
+        const std::string drillPath = folder + "/drill-" + std::to_string(mask) + ".drl";
+        PdfDC pdf(wxString::FromUTF8(pdfPath), 200.0, 100.0);
+        const bool written = pdf.IsOk() && pdf.Close();
+        const bool saved = srd::misc::WriteFileAtomically(wxString::FromUTF8(drillPath), std::string("drill"));
+        ::umask(previous);
+        ASSERT_TRUE(written && saved) << std::oct << mask;
+        EXPECT_EQ(0666u & ~unsigned(mask), ModeOf(drillPath)) << std::oct << mask;
+        EXPECT_EQ(ModeOf(drillPath), ModeOf(pdfPath)) << std::oct << mask;
+    }
 }

@@ -1,10 +1,12 @@
 // The printed-page view's mouse with events made by hand: the wheel zooms
 // about the printable centre in bursts that are one undo step each, the
 // right button pans, a locked page does neither, and presses hand labels and
-// arrow nodes to their tools or start the selection square.
+// arrow nodes to their tools or start the selection square; notes typed on a
+// page are one undo step per page.
 #include "PrintedPageFixture.h"
 
 #include "core/Bezier.h"
+#include "print/HighlightTextCtrl.h"
 #include "print/PageTools.h"
 #include "sets/Subset.h"
 #include "support/HeldInput.h"
@@ -111,6 +113,26 @@ TEST_F(PageInputTest, AWheelBurstZoomsAboutTheCentreAndIsOneUndoStep)
     undo->Undo();
     EXPECT_DOUBLE_EQ(Page().GetPrintUserScaleX(), 0.07);
     EXPECT_EQ(Page().GetPrintOrigin(), origin);
+}
+
+// Typing into the page's notes is one undo step per page: the first
+// keystroke records the page, the rest of the burst changes it only.
+TEST_F(PageInputTest, NotesTypedOnAPageAreOneUndoStepPerPage)
+{
+    HighlightTextCtrl* notes = page->GetNotesCtrl();
+    notes->WriteText("Horns");
+    notes->WriteText(" up");
+    EXPECT_EQ(Page().GetNotes(), "Horns up");
+    EXPECT_EQ(undo->GetUndoCount(), 1);
+    GetDrillSetList().SetCurrentSetAndCount(2, 0);
+    page->SetDrillSet(-1);
+    notes->ChangeValue(wxString());
+    notes->WriteText("Drums");
+    EXPECT_EQ(undo->GetUndoCount(), 2);
+    undo->Undo();
+    undo->Undo();
+    EXPECT_TRUE(GetDrillSetList().GetSubset(1, 0)->GetNotes().empty());
+    EXPECT_TRUE(GetDrillSetList().GetSubset(2, 0)->GetNotes().empty());
 }
 
 TEST_F(PageInputTest, ZoomStopsAtItsBounds)

@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -38,16 +40,21 @@ public:
         }
     }
 
-    // `variables` are added to the environment ("NAME=value").
+    // `variables` are added to the environment ("NAME=value"), in place of
+    // the test's own of those names.
     bool Start(const std::string& executable, const wxString& home, std::vector<std::string> arguments = {},
                std::vector<std::string> variables = {})
     {
+        std::vector<std::string> replaced = {"STRIDERA_HOME=", "STRIDERA_SERVICE_URL="};
+        for (const std::string& variable : variables)
+            replaced.push_back(variable.substr(0, variable.find('=') + 1));
         std::vector<std::string> environment;
         for (char** entry = environ; *entry; ++entry)
         {
-            if (std::string(*entry).rfind("STRIDERA_HOME=", 0) != 0 &&
-                std::string(*entry).rfind("STRIDERA_SERVICE_URL=", 0) != 0)
-                environment.emplace_back(*entry);
+            const std::string inherited(*entry);
+            if (std::none_of(replaced.begin(), replaced.end(),
+                             [&inherited](const std::string& name) { return inherited.rfind(name, 0) == 0; }))
+                environment.push_back(inherited);
         }
         environment.push_back("STRIDERA_HOME=" + home.utf8_string());
         // The program asks the web service at start-up: a closed loopback port
@@ -153,6 +160,17 @@ inline bool WaitForLog(ChildProgram& program, const wxString& logPath, const wxS
         std::this_thread::sleep_for(50ms);
     }
     return ReadText(logPath).Contains(text);
+}
+
+// The id of a process that has ended: what a run that crashed leaves in the
+// names of its files.
+inline pid_t EndedProcessId()
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
 }
 
 inline std::string Executable()

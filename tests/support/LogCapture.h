@@ -4,6 +4,7 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,15 @@ public:
             if (record.first == level && record.second.find(text) != std::string::npos)
                 return true;
         return false;
+    }
+
+    // The length of the longest message of any level.
+    size_t LongestMessage() const
+    {
+        size_t longest = 0;
+        for (const auto& record : _records)
+            longest = std::max(longest, record.second.size());
+        return longest;
     }
 
     // The messages of the level, one a line, for a failure message.

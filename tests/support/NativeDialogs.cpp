@@ -31,10 +31,28 @@ const auto gtkWidgetGetVisible = Find<int (*)(void*)>("gtk_widget_get_visible");
 const auto gTypeNameFromInstance = Find<const char* (*)(void*)>("g_type_name_from_instance");
 const auto gtkDialogResponse = Find<void (*)(void*, int)>("gtk_dialog_response");
 const auto gtkWidgetHide = Find<void (*)(void*)>("gtk_widget_hide");
+const auto gtkPrintDialogSettings = Find<void* (*)(void*)>("gtk_print_unix_dialog_get_settings");
+const auto gtkPrintSettingsGet = Find<const char* (*)(void*, const char*)>("gtk_print_settings_get");
+const auto gObjectUnref = Find<void (*)(void*)>("g_object_unref");
 
 constexpr int kResponseCancel = -6;
 constexpr unsigned kPollMilliseconds = 50;
-const char* const kNativeDialogs[] = {"GtkPrintUnixDialog", "GtkPageSetupUnixDialog"};
+const char* const kPrintDialog = "GtkPrintUnixDialog";
+const char* const kNativeDialogs[] = {kPrintDialog, "GtkPageSetupUnixDialog"};
+
+// The print-to-file target the print dialog shows now.
+std::string OfferedFile(void* dialog)
+{
+    if (!gtkPrintDialogSettings || !gtkPrintSettingsGet || !gObjectUnref)
+        return {};
+    void* settings = gtkPrintDialogSettings(dialog);
+    if (!settings)
+        return {};
+    const char* uri = gtkPrintSettingsGet(settings, "output-uri");
+    std::string offered = uri ? uri : "";
+    gObjectUnref(settings);
+    return offered;
+}
 
 bool IsNativeDialog(const char* type)
 {
@@ -67,6 +85,8 @@ int NativeDialogCanceller::prv_Poll(void* self)
         if (IsNativeDialog(type) && gtkWidgetGetVisible(entry->data))
         {
             canceller->_cancelled.emplace_back(type);
+            if (std::strcmp(type, kPrintDialog) == 0)
+                canceller->_offeredFiles.push_back(OfferedFile(entry->data));
             gtkDialogResponse(entry->data, kResponseCancel);
             // Counted once, whenever its owner gets round to destroying it.
             gtkWidgetHide(entry->data);

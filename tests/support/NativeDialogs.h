@@ -19,11 +19,15 @@ public:
 
     // The type names of the dialogs cancelled, in turn ("GtkPrintUnixDialog").
     const std::vector<std::string>& Cancelled() const { return _cancelled; }
+    // The file each print dialog offered to print to, as a file URI, in
+    // turn; empty where it offered none (its printer was no file).
+    const std::vector<std::string>& OfferedFiles() const { return _offeredFiles; }
 
 private:
     static int prv_Poll(void* self);
 
     std::vector<std::string> _cancelled;
+    std::vector<std::string> _offeredFiles;
     unsigned _source = 0;
 };
 } // namespace testsupport

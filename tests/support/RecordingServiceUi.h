@@ -22,6 +22,7 @@ public:
 
     int historyCalls = 0;
     rapidjson::Document history;
+    std::vector<wxString> historyMessages;
 
     // (version, html, plain) of every release-notes dialog.
     std::vector<std::vector<wxString>> releaseNotes;
@@ -52,6 +53,8 @@ public:
         ++historyCalls;
         history.CopyFrom(value, history.GetAllocator());
     }
+
+    void ShowNotificationHistoryMessage(const wxString& message) override { historyMessages.push_back(message); }
 
     bool OfferUpdate(const UpdateResponse& offer) override
     {

@@ -79,6 +79,7 @@ inline const std::vector<SoundFormat>& SoundFormats()
         {"wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
         {"flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
         {"mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
+        {"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
     };
     return formats;
 }

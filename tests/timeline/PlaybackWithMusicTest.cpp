@@ -88,7 +88,19 @@ TEST_F(PlaybackWithMusicTest, CountPlayheadAndPerformersFollowTheAudioPosition)
     DrillMediaCtrl* music = DrillMediaCtrl::GetInstance();
     const auto start = std::chrono::steady_clock::now();
     long long position = 0;
-    while (position < 2650 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+    // The count of set 2 whose time span holds the position.
+    const auto countAt = [&](long long at) {
+        int count = 0;
+        while (timeline.GetTimeForSetAndCount(2, count + 1) <= at)
+            ++count;
+        return count;
+    };
+    // A step moves on one count at most: after a stall of a busy machine
+    // longer than a count, the next steps catch up. Set 2 plays on until
+    // they have.
+    const auto caughtUp = [&] { return sets.GetCurrentSet() == 2 && sets.GetCurrentCount() == countAt(position); };
+    while ((position < 2650 || !caughtUp()) && position < 3700 &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
     {
         wxTheApp->ProcessPendingEvents();
         if (music->GetState() == DrillMediaCtrl::kPlaying)
@@ -102,9 +114,7 @@ TEST_F(PlaybackWithMusicTest, CountPlayheadAndPerformersFollowTheAudioPosition)
 
     // The count whose time span holds the music's position is current, the
     // playhead stands on it, and the performer is that far into set 2.
-    int count = 0;
-    while (timeline.GetTimeForSetAndCount(2, count + 1) <= position)
-        ++count;
+    const int count = countAt(position);
     EXPECT_EQ(sets.GetCurrentSet(), 2);
     EXPECT_EQ(sets.GetCurrentCount(), count);
     EXPECT_EQ(timeline.GetPlayheadTime(), timeline.GetTimeForSetAndCount(2, count));

@@ -350,3 +350,26 @@ TEST(UndoSingletonTest, GlobalStackIsCreatedOnceAndCanBeDeleted)
     EXPECT_EQ(log.deleted, 1);
     EXPECT_FALSE(GetUndoSingleton()->HasUndo());
 }
+
+// A change no action records stays unsaved through any walk of the lists:
+// coming back to the saved length would otherwise drop it without a word.
+TEST(UndoSingletonTest, AChangeWithoutARecordIsNeverWalkedBackToSaved)
+{
+    Log log;
+    UndoSingleton stack;
+    Record(stack, log, 2);
+    stack.SetSaved(true);
+    stack.MarkChanged();
+    EXPECT_FALSE(stack.IsSaved());
+    Change(stack, log);
+    stack.Undo();
+    EXPECT_FALSE(stack.IsSaved());
+    stack.Undo();
+    stack.Redo();
+    EXPECT_FALSE(stack.IsSaved());
+    stack.RevertToSaved();
+    EXPECT_EQ(stack.GetUndoCount(), 2);
+    EXPECT_FALSE(stack.IsSaved());
+    stack.SetSaved(true);
+    EXPECT_TRUE(stack.IsSaved());
+}

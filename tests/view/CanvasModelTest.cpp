@@ -169,7 +169,10 @@ TEST_F(CanvasModelTest, PositionTextOfAFootballField)
         {VECTOR3(0.0f, 0.0f, 0.0f), "On 50 ", "10.75 In Front Back Hash"},
         {VECTOR3(2.0f, 0.0f, 0.0f), "2.75 Outside 45 Stage Left", "10.75 In Front Back Hash"},
         {VECTOR3(-2.4f, 0.0f, 0.0f), "3.25 Inside 40 Stage Right", "10.75 In Front Back Hash"},
-        {VECTOR3(16.5f, 0.0f, 0.0f), "On -5 Stage Left", "10.75 In Front Back Hash"},
+        // Beyond the goal line: steps outside it, never a yard line below 0.
+        {VECTOR3(16.5f, 0.0f, 0.0f), "8.00 Outside 0 Stage Left", "10.75 In Front Back Hash"},
+        {VECTOR3(-15.9f, 0.0f, 0.0f), "4.75 Outside 0 Stage Right", "10.75 In Front Back Hash"},
+        {VECTOR3(-18.0f, 8.75f, 0.0f), "16.00 Outside 0 Stage Right", "4.00 Behind Back Sideline"},
         {VECTOR3(0.0f, -8.0f, 0.0f), "On 50 ", "On Front Sideline"},
         {VECTOR3(0.0f, -2.5f, 0.0f), "On 50 ", "2.75 In Front Front Hash"},
         {VECTOR3(0.0f, 7.0f, 0.0f), "On 50 ", "5.25 In Front Back Sideline"},

@@ -6,6 +6,8 @@
 #include "tests/frame/MainFrameFixture.h"
 
 #include "core/InputState.h"
+#include "core/WidgetExpand.h"
+#include "core/WidgetRotate.h"
 #include "forms/Form.h"
 #include "forms/FormLine.h"
 #include "performers/Performer.h"
@@ -13,8 +15,10 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/Subset.h"
 #include "support/HeldInput.h"
 #include "support/PumpEvents.h"
+#include "support/ScreenPixels.h"
 #include "support/ScopedSeam.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
@@ -93,6 +97,18 @@ protected:
                 names.push_back(member.GetName());
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    // Whether a pixel of the blue of a drop span lies within a few pixels
+    // of the point (a dot is drawn as two short bars about its place).
+    static bool IsDropSpanBlueNear(const wxImage& image, const wxPoint& at)
+    {
+        for (int y = at.y - 4; y <= at.y + 4; ++y)
+            for (int x = at.x - 4; x <= at.x + 4; ++x)
+                if (image.IsOk() && x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() &&
+                    image.GetRed(x, y) < 40 && std::abs(image.GetGreen(x, y) - 76) < 40 && image.GetBlue(x, y) > 215)
+                    return true;
+        return false;
     }
 
     PerformerListSingleton* list = nullptr;
@@ -179,6 +195,48 @@ TEST_F(SelectedRow, APressOnTheEndOfTheRowTakesTheScaleHandle)
     EXPECT_NEAR(PositionOf("1").x, 6.0f, 0.2f);
     for (const char* name : {"1", "3", "5"})
         EXPECT_FLOAT_EQ(PositionOf(name).y, kRow) << name;
+}
+
+// Held A (either case) takes the scale handles off the field and out of the
+// pick, held Z the turning handle: the press on the performer under them
+// then means the performer, and the drag carries the row unscaled.
+TEST_F(SelectedRow, AHeldLetterTakesItsHandlesOutOfThePick)
+{
+    struct LetterCase
+    {
+        const char* keys;
+        float x;
+        unsigned int handle;
+    };
+    const LetterCase cases[] = {
+        {"a", -6.0f, WidgetExpand::kNameWidget},
+        {"A", 2.0f, WidgetExpand::kNameWidget},
+        {"z", -2.0f, WidgetRotate::kNameWidget},
+        {"Z", -2.0f, WidgetRotate::kNameWidget},
+    };
+    UndoSingleton* undo = GetUndoSingleton();
+    for (const LetterCase& c : cases)
+    {
+        Send(wxEVT_LEFT_DOWN, c.x, kRow);
+        EXPECT_EQ(list->GetSelectionNames().at(0), c.handle) << c.keys;
+        Send(wxEVT_LEFT_UP, c.x, kRow, false);
+
+        testsupport::ScopedSeam<InputState, testsupport::HeldInput> held(0, false, c.keys);
+        const int before = undo->GetUndoCount();
+        Send(wxEVT_LEFT_DOWN, c.x, kRow);
+        EXPECT_EQ(list->GetSelectionNames().at(0), 200u) << c.keys;
+        Send(wxEVT_MOTION, c.x, kRow + 2.0f);
+        Send(wxEVT_LEFT_UP, c.x, kRow + 2.0f, false);
+        for (int i = 0; i < 5; ++i)
+        {
+            const VECTOR3 p = PositionOf(std::to_string(i + 1).c_str());
+            EXPECT_NEAR(p.x, -6.0f + 2.0f * static_cast<float>(i), 0.2f) << c.keys << " " << i;
+            EXPECT_NEAR(p.y, kRow + 2.0f, 0.2f) << c.keys << " " << i;
+        }
+        while (undo->GetUndoCount() > before)
+            undo->Undo();
+        ASSERT_EQ(Selected(), SelectedNames({"1", "2", "3", "4", "5"})) << c.keys;
+    }
 }
 
 TEST_F(FieldViewMainWindow, TheLassoClosesAtItsThirdNodeAndKeepsWhatCtrlHeld)
@@ -295,18 +353,21 @@ TEST_F(FieldViewMainWindow, PerformersDraggedOutOfTheBullPenLeaveItsRowsRenamedA
         for (const char* name : {"6", "7"})
             EXPECT_NEAR(PositionOf(name, set).y, 8.75f, 1e-5f) << name << " in set " << set;
 
-    // Undo puts the five back as a row of their own below the one that
-    // stayed, in their order; redo takes them out again.
+    // Undo puts the bull pen back as it was: the five in the first row, in
+    // their order, the two below; redo takes them out again.
     UndoSingleton* undo = GetUndoSingleton();
     undo->Undo();
     ASSERT_EQ(bullPen->GetForms().size(), 2u);
-    EXPECT_EQ(list->GetPerformerByName("3")->GetFormName(1, 0), "BullPen 1 Set 1 Subset 0");
+    EXPECT_EQ(list->GetPerformerByName("3")->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
+    EXPECT_EQ(list->GetPerformerByName("7")->GetFormName(1, 0), "BullPen 1 Set 1 Subset 0");
     for (int set = 1; set <= 3; ++set)
     {
         EXPECT_NEAR(PositionOf("1", set).x, -18.0f, 1e-5f) << set;
         EXPECT_NEAR(PositionOf("2", set).x, -18.0f + 0.5625f, 1e-5f) << set;
-        EXPECT_NEAR(PositionOf("5", set).y, 9.5f, 1e-5f) << set;
+        EXPECT_NEAR(PositionOf("5", set).y, 8.75f, 1e-5f) << set;
+        EXPECT_NEAR(PositionOf("6", set).y, 9.5f, 1e-5f) << set;
     }
+
     undo->Redo();
     ASSERT_EQ(bullPen->GetForms().size(), 1u);
     EXPECT_NEAR(PositionOf(second).x, -14.0f, 0.2f);
@@ -328,4 +389,136 @@ TEST_F(FieldViewMainWindow, PerformersDraggedOutOfTheBullPenLeaveItsRowsRenamedA
     EXPECT_EQ(bullPen->GetForms()[0]->CountPerformers(), 2);
     EXPECT_EQ(list->GetPerformerByName("6")->GetFormName(1, 0), "BullPen 0 Set 1 Subset 0");
     EXPECT_NEAR(PositionOf("7", 3).y, 8.75f, 1e-5f);
+}
+
+// A writer's first join: a row waiting in the bull pen, a line drawn with
+// the line tool, the row selected on screen in performer mode and dragged by
+// a performer onto the line. The line lights up with its drop span while the
+// pointer is by one of its dots, and a plain release there joins the row.
+TEST_F(FieldViewMainWindow, ARowFromTheBullPenJoinsALineDrawnWithTheLineTool)
+{
+    for (int i = 0; i < 5; ++i)
+        Add(0.0f, 0.0f);
+    PerformerGroup waiting("new");
+    for (const char* name : {"1", "2", "3", "4", "5"})
+        waiting.Add(list->GetPerformerByName(name));
+    GetGui()->GetBullPen()->InsertGroup(&waiting);
+    // The bull pen and the line both in sight, as close as they fit.
+    view->GetCamera().SetOrthoZoom(21.0f / static_cast<float>(view->GetClientSize().x));
+    view->GetCamera().MoveFocusTo(VECTOR3(-9.0f, 5.5f, 0.0f));
+
+    Command(wxEVT_MENU, 811);
+    Drag({VECTOR2(-6.0f, 2.0f), VECTOR2(-3.0f, 2.0f), VECTOR2(0.0f, 2.0f)});
+    const std::vector<FormPtr>& forms = GetDrillSetList().GetDrillSetAt(-1)->GetSubset()->GetForms();
+    ASSERT_EQ(forms.size(), 1u);
+    const FormPtr line = forms[0];
+    ASSERT_GE(line->GetDotList().size(), 3u);
+    Command(wxEVT_MENU, 1101);
+    ASSERT_EQ(ToolSingleton::GetInstance()->GetToolMode(), ToolSingleton::kPerformerSelection);
+
+    Drag({VECTOR2(-18.3f, 9.1f), VECTOR2(-15.5f, 8.4f)});
+    ASSERT_EQ(Selected(), SelectedNames({"1", "2", "3", "4", "5"}));
+    // By the second performer, past the line, then back to its third dot,
+    // a little off it as a hand leaves the pointer.
+    const VECTOR3 dot = line->GetDotList()[2]->GetPosition();
+    Send(wxEVT_LEFT_DOWN, -18.0f + 0.5625f, 8.75f);
+    Send(wxEVT_MOTION, -10.0f, 5.0f);
+    Send(wxEVT_MOTION, dot.x + 3.0f, 0.0f);
+    EXPECT_FALSE(line->IsHighlighted());
+    Send(wxEVT_MOTION, dot.x + 0.06f, dot.y - 0.05f);
+    EXPECT_TRUE(line->IsHighlighted());
+    Send(wxEVT_LEFT_UP, dot.x + 0.06f, dot.y - 0.05f, false);
+    EXPECT_EQ(line->CountPerformers(), 5);
+    for (const char* name : {"1", "2", "3", "4", "5"})
+        EXPECT_EQ(list->GetPerformerByName(name)->GetFormName(1, 0), line->NameText()) << name;
+    EXPECT_TRUE(GetGui()->GetBullPen()->GetForms().empty());
+}
+
+// Performers standing on the field, picked one by one (so the line just
+// drawn with the line tool stays selected), dragged by one of them across
+// the line and back by one of its dots. Passing the line lights it and
+// leaving it puts it out, and neither changes the mode the drag runs in; by
+// a dot the line shows where the row goes in blue, and a release there,
+// with Shift held or not, joins the row.
+TEST_F(FieldViewMainWindow, PerformersPickedOnTheFieldJoinALineDrawnWithTheLineTool)
+{
+    for (int i = 0; i < 5; ++i)
+        Add(-3.0f + static_cast<float>(i), -3.0f); // "1" to "5"
+    view->GetCamera().SetOrthoZoom(0.012f);
+    view->GetCamera().MoveFocusTo(VECTOR3(0.0f, -0.5f, 0.0f));
+    Command(wxEVT_MENU, 811);
+    Drag({VECTOR2(-3.0f, 1.5f), VECTOR2(0.0f, 1.5f), VECTOR2(3.0f, 1.5f)});
+    const std::vector<FormPtr>& forms = GetDrillSetList().GetDrillSetAt(-1)->GetSubset()->GetForms();
+    ASSERT_EQ(forms.size(), 1u);
+    ASSERT_GE(forms[0]->GetDotList().size(), 8u);
+    const VECTOR3 passed = forms[0]->GetDotList()[1]->GetPosition();
+    const VECTOR3 dot = forms[0]->GetDotList()[5]->GetPosition();
+
+    UndoSingleton* undo = GetUndoSingleton();
+    for (const int releaseModifiers : {0, static_cast<int>(wxMOD_SHIFT)})
+    {
+        const int before = undo->GetUndoCount();
+        Command(wxEVT_MENU, 1101);
+        if (PerformerGroup* selection = list->GetSelectionGroup(false))
+            selection->Clear();
+        Drag({VECTOR2(-3.0f, -3.0f)});
+        {
+            testsupport::ScopedSeam<InputState, testsupport::HeldInput> ctrl(wxMOD_CONTROL);
+            for (int i = 1; i < 5; ++i)
+                Drag({VECTOR2(-3.0f + static_cast<float>(i), -3.0f)});
+        }
+        ASSERT_EQ(Selected(), SelectedNames({"1", "2", "3", "4", "5"}));
+        // The line as the line tool left it (undoing the last join gave it
+        // back unselected).
+        ASSERT_EQ(forms.size(), 1u);
+        const FormPtr line = forms[0];
+        if (!line->IsSelected())
+            line->Select(false);
+
+        Send(wxEVT_LEFT_DOWN, -2.0f, -3.0f);
+        ASSERT_EQ(list->GetSelectionNames().at(0), 200u);
+        Send(wxEVT_MOTION, passed.x, passed.y);
+        EXPECT_TRUE(line->IsHighlighted());
+        Send(wxEVT_MOTION, passed.x + 0.3f, passed.y + 1.0f);
+        EXPECT_FALSE(line->IsHighlighted());
+        EXPECT_EQ(ToolSingleton::GetInstance()->GetToolMode(), ToolSingleton::kPerformerSelection);
+        EXPECT_NEAR(PositionOf("1").y, passed.y + 1.0f, 0.1f);
+
+        Send(wxEVT_MOTION, dot.x + 0.05f, dot.y - 0.04f);
+        ASSERT_TRUE(line->IsHighlighted());
+        // The dots of the span, and only they, are blue where no performer
+        // hides them.
+        const auto blueDots = [&](const wxImage& image, bool inSpan) {
+            int blue = 0;
+            for (std::size_t i = 0; i < line->GetDotList().size(); ++i)
+            {
+                const VECTOR3 p = line->GetDotList()[i]->GetPosition();
+                const int index = static_cast<int>(i);
+                const bool spanned = line->GetDropFirst() <= index && index <= line->GetDropLast();
+                if (spanned == inSpan && IsDropSpanBlueNear(image, At(p.x, p.y)))
+                    ++blue;
+            }
+            return blue;
+        };
+        const wxImage shot =
+            testsupport::CaptureWindowWhen(view, [&](const wxImage& image) { return blueDots(image, true) >= 2; });
+        EXPECT_GE(blueDots(shot, true), 2);
+        EXPECT_EQ(blueDots(shot, false), 0);
+        if (releaseModifiers == 0)
+        {
+            wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            EXPECT_TRUE(shot.SaveFile("artefacts/DropSpanOnALine.png", wxBITMAP_TYPE_PNG));
+        }
+        {
+            testsupport::ScopedSeam<InputState, testsupport::HeldInput> held(releaseModifiers);
+            Send(wxEVT_LEFT_UP, dot.x + 0.05f, dot.y - 0.04f, false);
+        }
+        EXPECT_EQ(line->CountPerformers(), 5) << releaseModifiers;
+        for (const char* name : {"1", "2", "3", "4", "5"})
+            EXPECT_EQ(list->GetPerformerByName(name)->GetFormName(1, 0), line->NameText()) << name;
+
+        while (undo->GetUndoCount() > before)
+            undo->Undo();
+        ASSERT_EQ(forms[0]->CountPerformers(), 0);
+    }
 }

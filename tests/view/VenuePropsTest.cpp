@@ -136,10 +136,10 @@ TEST(VenuePropsTest, TheArenaShellFadesInAsTheCameraZoomsOutAndTheCeilingShowsOn
     ASSERT_LT(camera.GetZoomFraction(), 0.04f);
     ASSERT_GT(camera.GetZoomFraction(), 0.0f);
     PropUDArena arena;
-    CalCoreModel* shell = arena.GetOutside().GetCoreModel();
-    ASSERT_TRUE(shell);
-    const CalCoreMaterial::Color loaded = shell->getCoreMaterial(0)->getDiffuseColor();
-    auto shellAlpha = [&] { return shell->getCoreMaterial(0)->getDiffuseColor().alpha; };
+    ASSERT_TRUE(arena.GetOutside().GetCoreModel());
+    const CalCoreMaterial::Color loaded = arena.GetOutside().GetCoreModel()->getCoreMaterial(0)->getDiffuseColor();
+    // The shell fades on a model of its own, read again at its first fade.
+    auto shellAlpha = [&] { return arena.GetOutside().GetCoreModel()->getCoreMaterial(0)->getDiffuseColor().alpha; };
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

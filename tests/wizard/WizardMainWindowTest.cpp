@@ -21,6 +21,7 @@
 #include "models/ModelGroup.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "support/LogCapture.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
 #include "view/BullPen.h"
@@ -272,4 +273,30 @@ TEST_F(WizardMainWindowTest, ANewUsersFirstDrillFromTheWizard)
                !std::equal(now.GetData(), now.GetData() + now.GetWidth() * now.GetHeight() * 3, before.GetData());
     });
     EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/WizardNewDrill3D.png", wxBITMAP_TYPE_PNG));
+}
+
+// A user who closes the wizard at start keeps working on a drill as File >
+// New makes it: its first set is there, and print mode shows its page.
+TEST_F(WizardMainWindowTest, ClosingTheWizardAtStartLeavesANewDrill)
+{
+    bool closed = false;
+    DriveWizard({
+        [&closed](Wizard& wizard) {
+            ASSERT_NE(On<WizardStart>(wizard), nullptr);
+            Click(wizard.FindWindow(myWizardPageSimple::kButtonCancel));
+            closed = true;
+        },
+    });
+    wxCommandEvent init(wxEVT_MENU, kInitCommand);
+    frame->ProcessWindowEvent(init);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return closed && Wizards().empty(); }, 60000));
+
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 1);
+    EXPECT_EQ(GetDrillSetList().GetCurrentSet(), 1);
+    testsupport::LogCapture log;
+    frame->SetViewMode(PanelMain::kPrintedPage, true);
+    testsupport::PumpFor(100);
+    frame->SetViewMode(kPerspectiveView, true);
+    EXPECT_EQ(log.Count(wxLOG_Error), 0);
+    EXPECT_FALSE(log.Contains("out of range") || log.Contains("Set list was EMPTY"));
 }

@@ -24,6 +24,7 @@ namespace
 {
 using wizardtest::Choose;
 using wizardtest::Click;
+using wizardtest::Type;
 
 // Every kind the presets name, a kind listed twice in its sub-category, and
 // a sub-category name two categories share.
@@ -188,28 +189,33 @@ TEST_F(WizardSectionsTest, TheTreeAddsLeavesAsSectionsAndTheRowsFollowTheirSecti
     EXPECT_FALSE(page->GetAddButton()->IsEnabled());
     Select(tree, Find(tree, "tuba"));
     EXPECT_TRUE(page->GetAddButton()->IsEnabled());
+    // Amounts typed and added at once count, and a kind added again adds to
+    // its row.
+    Type(page->GetAddCount()->GetTextCtrl(), "12");
+    Click(page->GetAddButton());
     page->GetAddCount()->SetValue(7);
     Click(page->GetAddButton());
-    Click(page->GetAddButton());
     Select(tree, Find(tree, "Saber"));
-    page->GetAddCount()->SetValue(3);
+    Type(page->GetAddCount()->GetTextCtrl(), "3");
     Click(page->GetAddButton());
-    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"7  tuba", "7  tuba", "3  Saber"}));
+    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"19  tuba", "3  Saber"}));
+    EXPECT_EQ(Selections().GetSectionCount(), 2);
     EXPECT_EQ(Selections().GetSection(0)->equipment->DrillEnum, 1906);
+    EXPECT_EQ(Selections().GetSection(0)->count, 19);
 
     // The count spin changes the selected row's section only.
     SetSectionCount(*page, 12);
-    EXPECT_EQ(Performers(), 17);
-    Choose(page->GetSectionList(), "7  tuba");
-    EXPECT_EQ(page->GetSectionCount()->GetValue(), 7);
-    page->GetSectionList()->SetSelection(1);
+    EXPECT_EQ(Performers(), 22);
+    Choose(page->GetSectionList(), "3  Saber");
+    EXPECT_EQ(page->GetSectionCount()->GetValue(), 3);
+    page->GetSectionList()->SetSelection(0);
     SetSectionCount(*page, 12);
-    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"7  tuba", "12  tuba", "3  Saber"}));
-    EXPECT_EQ(Selections().GetSection(1)->count, 12);
+    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"12  tuba", "3  Saber"}));
+    EXPECT_EQ(Selections().GetSection(0)->count, 12);
 
     Click(page->GetRemoveButton());
-    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"7  tuba", "3  Saber"}));
-    EXPECT_EQ(Selections().GetSection(1)->equipment->name, "Saber");
+    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"3  Saber"}));
+    EXPECT_EQ(Selections().GetSection(0)->equipment->name, "Saber");
 }
 
 TEST_F(WizardSectionsTest, AnEnsembleFileMakesOneSectionPerInstrumentAndLocksEditingUntilAPresetIsChosen)
@@ -361,8 +367,8 @@ TEST_F(WizardWardrobeTest, ApplyToAllDressesEverySectionOfTheSameFigureOnly)
 
     // Back on the sections page, a section added shows on return.
     Back();
-    Select(*sections->GetPerformerTree(), Find(*sections->GetPerformerTree(), "flute"));
+    Select(*sections->GetPerformerTree(), Find(*sections->GetPerformerTree(), "Saber"));
     Click(sections->GetAddButton());
     page = Wardrobe();
-    EXPECT_EQ(page->GetSectionList()->GetString(15), "1 flute:  Stridera");
+    EXPECT_EQ(page->GetSectionList()->GetString(15), "1 Saber:  Stridera");
 }

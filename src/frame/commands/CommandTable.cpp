@@ -1,5 +1,6 @@
 #include "frame/commands/CommandTable.h"
 
+#include <wx/accel.h>
 #include <wx/defs.h>
 #include <wx/translation.h>
 
@@ -47,11 +48,11 @@ const std::vector<CommandRow> kCommands = {
     {5037, wxTRANSLATE("Select All\tCtrl-a"), "", wxTRANSLATE("Select All Forms/Performers"), N},
     {1103, wxTRANSLATE("Path Mode"), "\tAlt-1", wxTRANSLATE("Edit Performer Paths"), R},
     {1102, wxTRANSLATE("Form Mode"), "\tAlt-2", wxTRANSLATE("Edit Forms"), R},
-    {1101, wxTRANSLATE("Peformer Mode"), "\tAlt-3", wxTRANSLATE("Edit Performer Locations"), R},
+    {1101, wxTRANSLATE("Performer Mode"), "\tAlt-3", wxTRANSLATE("Edit Performer Locations"), R},
     {340, wxTRANSLATE("Hide"), "\tCtrl-H", wxTRANSLATE("Hide Selected Performers"), N},
     {341, wxTRANSLATE("Show All"), "\tCtrl-Alt-H", wxTRANSLATE("Show All Performers"), N},
     {16023, wxTRANSLATE("Flip Horizontally\tCtrl-Shift-H"), "", "", N},
-    {16024, wxTRANSLATE("Flip Verticallly\tCtrl-Shift-V"), "", "", N},
+    {16024, wxTRANSLATE("Flip Vertically\tCtrl-Shift-V"), "", "", N},
     {413, wxTRANSLATE("&Snap to 1 pace"), "\tCtrl-Alt-1", wxTRANSLATE("Snap to 1 Pace"), R},
     // Ctrl-Alt-2 is also the Performer Editor's: the toolkit gives the key to
     // one of the two items only.
@@ -290,6 +291,20 @@ int UnshiftedKey(int key)
     default:
         return 0;
     }
+}
+
+std::vector<AcceleratorRow> ShiftedDigitShortcuts()
+{
+    std::vector<AcceleratorRow> rows;
+    for (const CommandRow& row : kCommands)
+    {
+        wxAcceleratorEntry entry;
+        const wxString text = wxString(row.label) + row.shortcut;
+        if (text.Contains("\t") && entry.FromString(text) && entry.GetFlags() == (wxACCEL_CTRL | wxACCEL_SHIFT) &&
+            entry.GetKeyCode() >= '0' && entry.GetKeyCode() <= '9')
+            rows.push_back({entry.GetFlags(), entry.GetKeyCode(), row.id});
+    }
+    return rows;
 }
 
 std::vector<ToolbarRow> MainToolbarLayout(bool cascadeTool)

@@ -91,6 +91,11 @@ const std::vector<AcceleratorRow>& AcceleratorRows();
 // shortcuts Ctrl-Shift-9 and Ctrl-Shift-0 never fire (the keys arrive as
 // "(" and ")"), so these keys zoom.
 int UnshiftedKey(int key);
+// The menu commands whose shortcut is Ctrl+Shift with a digit, as keys of
+// the frame's table. Shift turns the digit into another character on common
+// keyboard layouts ("!" for "1"), which the toolkit's menus then fail to
+// match; the table matches the key pressed.
+std::vector<AcceleratorRow> ShiftedDigitShortcuts();
 
 // The main toolbar left to right, with dividers; the cascade button only with
 // the cascade switch.

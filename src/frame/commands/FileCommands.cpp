@@ -143,7 +143,10 @@ void Save(FileContext& context)
     if (!context.files.GetDrlxPath().empty())
         return SavePackage(context);
     const ProductionSegment* segment = context.files.GetProductionInfo().GetSegment();
-    if (context.files.HasDrillFile() && segment)
+    // A production bound to a drill of no name (one read from a package)
+    // is saved under a name the user gives.
+    if (context.files.HasDrillFile() && segment &&
+        ProductionFiles::HasFileName(segment->GetFullPath(), "drl"))
     {
         context.files.Save(segment->GetFullPath());
         return;
@@ -197,6 +200,8 @@ bool LoadMusicFile(ProductionInfo& show, const wxString& path)
         return false;
     }
     show.SetCurrentSegmentMusicPath(path);
+    // The drill names its music: a saved drill now differs from its file.
+    GetUndoSingleton()->MarkChanged();
     wxLogStatus("DrillFrame::OnLoadMedia Media Loaded successfully");
     return true;
 }

@@ -1,5 +1,6 @@
 #include "frame/commands/PrintCommands.h"
 
+#include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
@@ -7,10 +8,12 @@
 #include "frame/commands/PrintHost.h"
 #include "frame/commands/PrintedPageMode.h"
 #include "platform/PdfDC.h"
+#include "platform/PrintOutputFile.h"
 #include "print/DrillPanel.h"
 #include "print/DrillPrintout.h"
 #include "print/PrintoutDotSheet.h"
 #include "sets/DrillSetListSingleton.h"
+#include "tools/print/PrintToolHost.h"
 
 #include <wx/cmndata.h>
 #include <wx/file.h>
@@ -75,6 +78,14 @@ bool ShowPreview(wxFrame* frame, wxPrintout* view, wxPrintout* print, wxPrintDia
                                             "frame");
     previewFrame->Centre(wxBOTH);
     previewFrame->Initialize();
+    // The preview takes the keyboard once it is on the screen (where its
+    // own keys, Escape to close it among them, work): a window the program
+    // opens from a menu is not always given it by the window manager.
+    previewFrame->Bind(wxEVT_SHOW, [previewFrame](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            previewFrame->CallAfter([previewFrame] { previewFrame->Raise(); });
+    });
     previewFrame->Show(true);
     return true;
 }
@@ -150,41 +161,54 @@ bool PrintToPdf(PrintHost& host, int firstPage, int lastPage)
     const wxSize page = PageSizePoints(GlobalSettings::GetInstance()->GetPrintData());
     PdfDC pdf(path, page.x, page.y);
     if (!pdf.IsOk())
-        return true;
+    {
+        SeamSlot<UserPrompts>::Get().Tell(pdf.GetFailureMessage(), _("Stridera Error"));
+        return false;
+    }
     DrillPanel* panel = host.GetDrillPanel();
     if (panel)
         panel->SetPrinting(true);
     const bool completed = DrawPdfPages(host, pdf, firstPage, lastPage);
     if (panel)
         panel->SetPrinting(false);
-    if (completed && pdf.Close())
-        wxLogStatus("DrillFrame::OnPrintToPdf completed");
-    else
-    {
-        wxLogStatus("DrillFrame::OnPrintToPdf Printing to PDF aborted!");
-        if (completed)
-            wxLogError("DrillFrame::PrintToPdf Could not write %s", path);
-    }
     // An aborted document is never put in place: the file chosen is left as
     // it was (the partial pages were written beside it and removed).
+    if (!completed)
+    {
+        wxLogStatus("DrillFrame::OnPrintToPdf Printing to PDF aborted!");
+        return true;
+    }
+    if (!pdf.Close())
+    {
+        wxLogError("DrillFrame::PrintToPdf Could not write %s", path);
+        SeamSlot<UserPrompts>::Get().Tell(pdf.GetFailureMessage(), _("Stridera Error"));
+        return false;
+    }
+    wxLogStatus("DrillFrame::OnPrintToPdf completed");
     return true;
 }
 
 void PrintDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData)
 {
     PrintedPageMode mode(host);
-    dialogData.SetPrintData(GlobalSettings::GetInstance()->GetPrintData());
-    wxPrinter printer(&dialogData);
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    dialogData.SetPrintData(settings->GetPrintData());
+    PrintOutputFile::Offer(dialogData.GetPrintData(), srd::misc::GetUserDocumentsDir(), host.GetDocumentTitle());
     std::unique_ptr<DrillPrintout> printout(MakeDrillPrintout(host, frame));
-    if (printer.Print(frame, printout.get(), true))
+    switch (GetPrintToolHost().PrintWithDialog(*printout, dialogData, frame))
     {
-        GlobalSettings::GetInstance()->SetPrintData(printer.GetPrintDialogData().GetPrintData(), false);
-        return;
-    }
-    if (wxPrinter::GetLastError() == wxPRINTER_ERROR)
+    case PrintToolHost::PrintResult::Printed:
+        // The printer and file chosen are offered by the next print.
+        settings->SetPrintData(dialogData.GetPrintData(), false);
+        break;
+    case PrintToolHost::PrintResult::Failed:
         SeamSlot<UserPrompts>::Get().Ask(
             wxString(_("There was a problem printing.")) + "\n" + _("Perhaps your current printer is not set correctly"),
             _("Stridera"), wxOK);
+        break;
+    case PrintToolHost::PrintResult::Cancelled:
+        break;
+    }
 }
 
 bool PreviewDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData)

@@ -15,11 +15,14 @@ class PrintHost;
 
 // Writes pages firstPage up to, not including, lastPage to a PDF file the
 // user chooses. False for an invalid range, a cancelled file dialog or a
-// file that cannot be written; true otherwise (also when the user aborts
-// the pages, which removes the file).
+// file that cannot be written (the user is told why); true otherwise (also
+// when the user aborts the pages, which removes the file).
 bool PrintToPdf(PrintHost& host, int firstPage, int lastPage);
 
-// Prints the drill pages on a printer the user chooses.
+// Prints the drill pages on a printer the user chooses (through the print
+// tools' dialog seam, PrintToolHost). A print to a file is offered a file
+// named after the drill, in the folder printed to last or else in the
+// documents folder; what the dialog chose is kept for the next print.
 void PrintDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData);
 
 // Opens a modeless preview of the drill pages; false (after telling the

@@ -8,6 +8,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/ToolSingleton.h"
+#include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
 #include <wx/defs.h>
@@ -70,6 +71,8 @@ bool DeleteSelectedPerformers(CommandContext& context)
     context.windows->ClearFieldHover();
     context.tools.SetTool(ToolSingleton::kDefaultTool);
     context.performers.DeleteSelectedPerformers();
+    // Nothing can bring them back but the file: closing must ask.
+    GetUndoSingleton()->MarkChanged();
     return true;
 }
 

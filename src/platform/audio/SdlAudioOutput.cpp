@@ -29,11 +29,14 @@ bool SdlAudioOutput::Open(Fill fill)
     }
     _subsystemStarted = true;
     _fill = std::move(fill);
+    _sampleRate = 0;
     if (!prv_OpenDevice())
     {
         Close();
         return false;
     }
+    // Opened to learn the device's rate; it rests until something plays.
+    Stop();
     return true;
 }
 
@@ -41,7 +44,8 @@ bool SdlAudioOutput::prv_OpenDevice()
 {
     SDL_AudioSpec wanted;
     std::memset(&wanted, 0, sizeof(wanted));
-    wanted.freq = kPreferredRate;
+    const bool first = _sampleRate == 0;
+    wanted.freq = first ? kPreferredRate : static_cast<int>(_sampleRate);
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
     wanted.samples = kBlockFrames;
@@ -49,14 +53,14 @@ bool SdlAudioOutput::prv_OpenDevice()
     wanted.userdata = this;
     SDL_AudioSpec obtained;
     std::memset(&obtained, 0, sizeof(obtained));
-    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    // Once the music is decoded at a rate, SDL converts to the device's.
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, first ? SDL_AUDIO_ALLOW_FREQUENCY_CHANGE : 0);
     if (_device == 0)
     {
         wxLogError("SdlAudioOutput::Open: %s", SDL_GetError());
         return false;
     }
     _sampleRate = static_cast<unsigned>(obtained.freq);
-    SDL_PauseAudioDevice(_device, 0);
     return true;
 }
 
@@ -68,6 +72,7 @@ void SdlAudioOutput::Close()
         SDL_CloseAudioDevice(_device);
         _device = 0;
     }
+    _resting = false;
     if (_subsystemStarted)
     {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -77,6 +82,8 @@ void SdlAudioOutput::Close()
 
 AudioOutput::State SdlAudioOutput::GetState() const
 {
+    if (_resting)
+        return kStopped;
     if (_device == 0)
         return kClosed;
     switch (SDL_GetAudioDeviceStatus(_device))
@@ -92,19 +99,32 @@ AudioOutput::State SdlAudioOutput::GetState() const
 
 int SdlAudioOutput::Start()
 {
-    if (_device == 0)
+    if (!IsOpen())
         return -1;
     // A device that was lost (unplugged, or gone while the computer slept)
-    // is opened again with the same fill function.
-    if (SDL_GetAudioDeviceStatus(_device) == SDL_AUDIO_STOPPED)
+    // is opened again with the same fill function, as is a resting one.
+    if (_device != 0 && SDL_GetAudioDeviceStatus(_device) == SDL_AUDIO_STOPPED)
     {
         SDL_CloseAudioDevice(_device);
         _device = 0;
+    }
+    if (_device == 0)
+    {
         if (!prv_OpenDevice())
             return -2;
+        _resting = false;
     }
     SDL_PauseAudioDevice(_device, 0);
     return 0;
+}
+
+void SdlAudioOutput::Stop()
+{
+    if (_device == 0)
+        return;
+    SDL_CloseAudioDevice(_device);
+    _device = 0;
+    _resting = true;
 }
 
 void SDLCALL SdlAudioOutput::prv_Callback(void* self, Uint8* stream, int length)

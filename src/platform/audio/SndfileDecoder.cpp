@@ -3,6 +3,7 @@
 #include "platform/AudioModuleApi.h"
 
 #include "platform/RateConverter.h"
+#include "platform/audio/OggVorbisHeaders.h"
 
 #include <sndfile.h>
 #include <sys/mman.h>
@@ -183,9 +184,16 @@ SoundFileDecoder::Result Finish(SNDFILE* opened, const SF_INFO& info, unsigned r
     return Read(file.get(), info, rate);
 }
 
+// An Ogg Vorbis stream whose headers the library cannot take is refused
+// before it is handed over: the library would keep what it set up for it.
+bool DamagedOggVorbis(const OggVorbisHeaders::Read& read)
+{
+    return OggVorbisHeaders::Check(read) == OggVorbisHeaders::Verdict::kDamaged;
+}
+
 SoundFileDecoder::Result OggRefused()
 {
-    return Refused(-1, "Ogg files are not read");
+    return Refused(-1, "the Ogg Vorbis headers are damaged");
 }
 
 // A file in memory, read through libsndfile's virtual I/O.
@@ -236,15 +244,22 @@ namespace
 {
 SoundFileDecoder::Result DecodeFile(const std::string& path, unsigned rate)
 {
-    unsigned char head[4] = {0, 0, 0, 0};
-    std::size_t got = 0;
     if (std::FILE* file = std::fopen(path.c_str(), "rb"))
     {
-        got = std::fread(head, 1, sizeof(head), file);
+        unsigned char head[4] = {0, 0, 0, 0};
+        const std::size_t got = std::fread(head, 1, sizeof(head), file);
+        bool damaged = false;
+        if (IsOgg(head, got))
+        {
+            std::rewind(file);
+            damaged = DamagedOggVorbis([file](char* buffer, std::size_t size) {
+                return std::fread(buffer, 1, size, file);
+            });
+        }
         std::fclose(file);
+        if (damaged)
+            return OggRefused();
     }
-    if (IsOgg(head, got))
-        return OggRefused();
     SF_INFO info;
     std::memset(&info, 0, sizeof(info));
     return Finish(sf_open(path.c_str(), SFM_READ, &info), info, rate);
@@ -253,7 +268,17 @@ SoundFileDecoder::Result DecodeFile(const std::string& path, unsigned rate)
 SoundFileDecoder::Result DecodeBytes(const void* data, std::size_t size, unsigned rate)
 {
     if (IsOgg(static_cast<const unsigned char*>(data), size))
-        return OggRefused();
+    {
+        std::size_t at = 0;
+        const bool damaged = DamagedOggVorbis([data, size, &at](char* buffer, std::size_t wanted) {
+            const std::size_t n = std::min(wanted, size - at);
+            std::memcpy(buffer, static_cast<const char*>(data) + at, n);
+            at += n;
+            return n;
+        });
+        if (damaged)
+            return OggRefused();
+    }
     MemoryFile file{static_cast<const unsigned char*>(data), static_cast<sf_count_t>(size), 0};
     SF_VIRTUAL_IO io{&MemoryLength, &MemorySeek, &MemoryRead, &MemoryWrite, &MemoryTell};
     SF_INFO info;

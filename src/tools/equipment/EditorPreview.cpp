@@ -17,8 +17,16 @@ EditorPreview::EditorPreview(Gui& gui, const wxString& kind) : _gui(gui), _kind(
     savedPropTexturesEnabled = settings->GetPropTexturesEnabled();
     settings->SetPropTexturesEnabled(true);
     CreateLogoProp();
-    modelInstance = _gui.NewModelSetInstance(_kind);
+    const int instance = _gui.NewModelSetInstance(_kind);
+    ModelGroup* group = _gui.GetModelGroup(_kind);
+    _figure = group ? group->GetModelSet(instance) : nullptr;
     MakeCurrent();
+}
+
+int EditorPreview::GetModelInstance() const
+{
+    ModelGroup* group = _figure ? _gui.GetModelGroup(_kind) : nullptr;
+    return group ? group->IndexOfModelSet(_figure) : -1;
 }
 
 EditorPreview::~EditorPreview()
@@ -41,26 +49,25 @@ void EditorPreview::DeleteLogoProp()
 
 void EditorPreview::ReleasePreviewModel()
 {
-    if (modelInstance < 0)
+    const int instance = GetModelInstance();
+    _figure = nullptr;
+    if (instance < 0)
         return;
-    if (ModelGroup* group = _gui.GetModelGroup(_kind))
-    {
-        MakeCurrent();
-        group->DeleteModelSetInstance(modelInstance);
-        PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_kind, modelInstance);
-    }
-    modelInstance = -1;
+    ModelGroup* group = _gui.GetModelGroup(_kind);
+    _gui.SetCurrentModel(_kind, instance);
+    group->DeleteModelSetInstance(instance);
+    PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_kind, instance);
 }
 
 void EditorPreview::MakeCurrent()
 {
-    _gui.SetCurrentModel(_kind, modelInstance);
+    _gui.SetCurrentModel(_kind, GetModelInstance());
 }
 
 void EditorPreview::SetUniform()
 {
     if (ModelGroup* group = _gui.GetModelGroup(_kind))
-        group->SetUniformByName(modelInstance, wxString("Stridera"));
+        group->SetUniformByName(GetModelInstance(), wxString("Stridera"));
 }
 
 bool EditorPreview::SetBanner(const wxImage& banner)

@@ -3,9 +3,10 @@
 // kind wearing the edited item, two boards beside it showing the item's
 // banner, in front of the editors' backdrop, with the field camera locked on
 // a close-up of the field origin. The preview owns the figure's model set
-// instance and the board prop while the editor is open, and switches the
-// "Prop Textures" display option on meanwhile, so the boards show their
-// banner; it puts back what it changed when it goes.
+// and the board prop while the editor is open, and switches the "Prop
+// Textures" display option on meanwhile, so the boards show their banner;
+// it puts back what it changed when it goes. The figure stays the preview's
+// across an open of another drill, which renumbers the kind's sets.
 
 #include <memory>
 
@@ -13,6 +14,7 @@
 
 class Camera;
 class Gui;
+class ModelSet;
 class Prop;
 class wxImage;
 
@@ -29,7 +31,8 @@ public:
     EditorPreview& operator=(const EditorPreview&) = delete;
 
     const wxString& GetKind() const { return _kind; }
-    int GetModelInstance() const { return modelInstance; }
+    // The index of the figure's model set as it stands now; -1 without it.
+    int GetModelInstance() const;
     Prop* GetLogoProp() const { return logoProp.get(); }
     // Makes the preview's figure the current model.
     void MakeCurrent();
@@ -69,7 +72,8 @@ private:
 
     Gui& _gui;
     wxString _kind;
-    int modelInstance = -1;
+    // Held by the set itself: its index moves when sets before it go.
+    ModelSet* _figure = nullptr;
     std::unique_ptr<Prop> logoProp;
     bool savedPropTexturesEnabled = false;
 };

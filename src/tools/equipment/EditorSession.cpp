@@ -63,6 +63,20 @@ bool EditorSession::PromptSaveChanges(const wxString& question, Answer* answer)
     }
 }
 
+bool EditorSession::PromptBeforeClose(Answer* answer)
+{
+    if (_undo.IsSaved() || NeedsSavePrompt())
+        return PromptSaveChanges(answer);
+    const int reply = SeamSlot<UserPrompts>::Get().Ask(
+        _("Warning:") + "\n" + _("Changes to this read-only item have not been saved;") + "\n" +
+            _("Save As keeps them under a new name.") + "\n" + _("Close it and lose the changes?"),
+        FullTitle(), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION | wxCENTRE | wxSTAY_ON_TOP);
+    const Answer given = reply == wxYES ? Answer::kNo : Answer::kCancel;
+    if (answer)
+        *answer = given;
+    return given == Answer::kNo;
+}
+
 bool EditorSession::ConfirmDelete(const wxString& question) const
 {
     return SeamSlot<UserPrompts>::Get().Ask(question, FullTitle(),

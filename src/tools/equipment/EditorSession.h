@@ -79,6 +79,11 @@ public:
     // failed keeps the editor where it is, as Cancel does.
     bool PromptSaveChanges(Answer* answer = nullptr);
     bool PromptSaveChanges(const wxString& question, Answer* answer);
+    // Before the editor closes: the unsaved-changes question for an
+    // editable item; for a read-only item with changes, which only Save As
+    // could keep, whether to close and lose them (closing counts as No,
+    // staying as Cancel). True when the editor may close.
+    bool PromptBeforeClose(Answer* answer = nullptr);
     // The Yes/No delete question; true on Yes.
     bool ConfirmDelete(const wxString& question) const;
     // Reports a write: when written, the stack is marked saved; otherwise

@@ -207,7 +207,7 @@ bool PackageEditor::Export()
 
 bool PackageEditor::Close(bool canRefuse)
 {
-    return _session.PromptSaveChanges() || !canRefuse;
+    return _session.PromptBeforeClose() || !canRefuse;
 }
 
 bool PackageEditor::CanSave() const

@@ -80,8 +80,10 @@ public:
     // Writes the item's package into a folder chosen by the user; the item
     // keeps referring to its own package.
     bool Export();
-    // The editor's panel is closing; false when it must stay (the question
-    // was cancelled and the close may be refused).
+    // The editor's panel is closing (a tool switch, the main window's
+    // close): asks about unsaved changes, a read-only item's too; false when
+    // it must stay (the question was cancelled and the close may be
+    // refused).
     bool Close(bool canRefuse);
 
     // Whether Save may write: an editable item whose name is not taken by

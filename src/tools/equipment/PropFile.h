@@ -39,5 +39,7 @@ public:
     // Reads a PropBase pointer; when that fails, a Prop object written
     // directly, as some files hold it.
     static Read FromBytes(const std::string& bytes);
+    // Pictures of the prop's faces are read as for a drill of the file's
+    // folder (PropTextureLookup).
     static Read FromFile(const wxString& path);
 };

@@ -105,9 +105,11 @@ public:
     // A carrier at the field's origin with a new box, or a copy of the
     // current prop, made the only selected performer; recorded for undo.
     boost::shared_ptr<Performer> CreateProp(bool duplicate);
+    // In multi mode, removes the current part; otherwise asks, then deletes
+    // the current carrier with its drill. Recorded for undo.
     void OnButtonDelete();
     // Merges the other selected props into the current carrier's, keeping
-    // where each stood; their carriers and drill go. Not undoable.
+    // where each stood; their carriers and drill go. One undo step.
     void Combine();
     void SetStanding(bool standable);
     void SetPropType(int type);

@@ -12,6 +12,7 @@
 #include "performers/PerformerList.h"
 #include "tools/equipment/PropFile.h"
 #include "undo/UAChangeProp.h"
+#include "undo/UADeletePerformers.h"
 #include "undo/UAMultipleUndos.h"
 #include "undo/UANewProp.h"
 #include "undo/UndoSingleton.h"
@@ -141,8 +142,15 @@ void ToolProps::OnButtonDelete()
         OnButtonPrevious();
         return;
     }
-    if (const boost::shared_ptr<Performer> carrier = GetCurrentPerformer())
-        list->DeletePerformerByName(wxString::FromUTF8(carrier->GetName().c_str()));
+    const boost::shared_ptr<Performer> carrier = GetCurrentPerformer();
+    if (!carrier)
+        return;
+    // The carrier goes with its whole drill: asked first, recorded for undo.
+    if (SeamSlot<UserPrompts>::Get().Ask(_("Are you sure you want to delete this prop and the performer carrying it?"),
+                                         _("Stridera"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
+        return;
+    GetUndoSingleton()->AddUndo(new UADeletePerformers({carrier}));
+    list->DeletePerformerByName(wxString::FromUTF8(carrier->GetName().c_str()));
     if (multiMode)
         SetMultiMode(false);
     list->SetAllPositionsToCurrentSubset();
@@ -155,6 +163,18 @@ void ToolProps::Combine()
     const boost::shared_ptr<Performer> base = GetCurrentPerformer();
     if (!base || !base->GetProp())
         return;
+    // The other carriers go with their drill; the base keeps the combined
+    // prop. One undo step brings both back.
+    std::vector<boost::shared_ptr<Performer>> others;
+    for (int i = 0; i < selectedProps->GetCount(); ++i)
+        if (i != currentIndex)
+            if (const boost::shared_ptr<Performer> other = GetSelectedCarrier(i); other && other->GetProp())
+                others.push_back(other);
+    auto* step = new UAMultipleUndos;
+    // Kept whole: the base's prop becomes a combined one.
+    step->AddUndo(new UAChangeProp(NameOf(*base), Copy(*base->GetProp())));
+    step->AddUndo(new UADeletePerformers(others));
+    GetUndoSingleton()->AddUndo(step);
     std::unique_ptr<PropBase> taken(base->DetachProp());
     std::unique_ptr<PropMulti> target;
     if (taken->IsMulti())
@@ -174,7 +194,8 @@ void ToolProps::Combine()
         const boost::shared_ptr<Performer> other = GetSelectedCarrier(i);
         if (!other || !other->GetProp())
             continue;
-        std::unique_ptr<PropBase> prop(other->DetachProp());
+        // A copy: the deleted carrier keeps its own for the undo.
+        std::unique_ptr<PropBase> prop(Copy(*other->GetProp()));
         const float a = Facing(*other);
         const VECTOR3 p = other->GetPosition();
         const float r = a - a0;

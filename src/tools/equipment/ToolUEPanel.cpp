@@ -89,7 +89,7 @@ void ToolUEPanel::prv_Init()
         LayoutSections();
         prv_BindHandlers(true);
     }
-    SetUniform(_modelInstance, _currentUniform);
+    SetUniform(GetModelInstance(), _currentUniform);
     UpdateToolDisplay();
 }
 
@@ -258,12 +258,13 @@ void ToolUEPanel::SetModel(const wxString& kind)
         if (!group->GetLoadedUniforms().empty())
             copy = group->LoadUniform(group->GetLoadedUniforms().front()->GetFileName());
     }
-    _modelInstance = _gui.NewModelSetInstance(kind);
+    const int instance = _gui.NewModelSetInstance(kind);
+    _previewFigure = group ? group->GetModelSet(instance) : nullptr;
     if (kind == "James")
         _gui.SetEquipment("trumpet");
     else if (kind == "Sally")
         _gui.SetEquipment("Saber");
-    _gui.SetCurrentModel(kind, _modelInstance);
+    _gui.SetCurrentModel(kind, GetModelInstance());
     prv_Adopt(std::move(copy));
 }
 
@@ -273,7 +274,7 @@ void ToolUEPanel::prv_Adopt(std::unique_ptr<Uniform> uniform)
     _ownedUniform = std::move(uniform);
     _currentUniform = _ownedUniform.get();
     // The figure wears the new copy before the old one's materials go.
-    SetUniform(_modelInstance, _currentUniform);
+    SetUniform(GetModelInstance(), _currentUniform);
     if (previous)
         if (ModelGroup* group = GetModelGroup())
             group->ReleaseUniform(*previous);
@@ -293,7 +294,7 @@ bool ToolUEPanel::LoadUniformFile(const wxString& profile)
     ModelGroup* group = GetModelGroup();
     if (!group)
         return false;
-    _gui.SetCurrentModel(_modelName, _modelInstance);
+    _gui.SetCurrentModel(_modelName, GetModelInstance());
     std::unique_ptr<Uniform> uniform = group->LoadUniform(wxFileName(profile));
     if (!uniform)
         return false;
@@ -306,7 +307,7 @@ void ToolUEPanel::SetUniform(int, Uniform*)
     ModelGroup* group = GetModelGroup();
     if (!group || !_currentUniform)
         return;
-    group->ApplyUniform(_modelInstance, *_currentUniform);
+    group->ApplyUniform(GetModelInstance(), *_currentUniform);
     for (ModelPart* region : GetRegions())
         region->materialSet = _currentUniform->GetId();
     // Putting the uniform's accessories on does not change the region being
@@ -344,18 +345,22 @@ void ToolUEPanel::SetUniform(int, Uniform*)
         }
 }
 
+int ToolUEPanel::GetModelInstance() const
+{
+    ModelGroup* group = _previewFigure ? GetModelGroup() : nullptr;
+    return group ? group->IndexOfModelSet(_previewFigure) : -1;
+}
+
 void ToolUEPanel::ReleasePreviewModel()
 {
-    if (_modelInstance < 0)
+    const int instance = GetModelInstance();
+    _previewFigure = nullptr;
+    if (instance < 0)
         return;
-    _gui.SetCurrentModel(_modelName, _modelInstance);
-    if (ModelGroup* group = GetModelGroup())
-    {
-        group->DeleteModelSetInstance(_modelInstance);
-        // The performers' figures after it move down by one.
-        PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_modelName, _modelInstance);
-    }
-    _modelInstance = -1;
+    _gui.SetCurrentModel(_modelName, instance);
+    GetModelGroup()->DeleteModelSetInstance(instance);
+    // The performers' figures after it move down by one.
+    PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_modelName, instance);
 }
 
 void ToolUEPanel::prv_UnloadUnusedUniforms()
@@ -604,15 +609,15 @@ void ToolUEPanel::CopyPartTexturesFrom(const wxString& uniformName)
 
 void ToolUEPanel::OnClose(wxCloseEvent& event)
 {
-    int answer = 0;
-    if (!AskSaveChanges(false, wxString(), &answer) && event.CanVeto())
+    EditorSession::Answer answer = EditorSession::Answer::kNotAsked;
+    if (!_session->PromptBeforeClose(&answer) && event.CanVeto())
     {
         event.Veto();
         return;
     }
     // "No" leaves nothing of the edits behind: the working copy goes with
     // the panel, the tints are put back.
-    if (answer == wxNO)
+    if (answer == EditorSession::Answer::kNo)
     {
         _session->DiscardChanges();
         ResetPartColours();
@@ -662,7 +667,7 @@ void ToolUEPanel::OnChoiceRegion(wxCommandEvent& event)
 void ToolUEPanel::OnChoiceEquip(wxCommandEvent& event)
 {
     const ModelPart* region = ChoiceRecordOf<ModelPart>(_choiceEquip, event.GetInt());
-    _gui.SetCurrentModel(_modelName, _modelInstance);
+    _gui.SetCurrentModel(_modelName, GetModelInstance());
     _gui.SetEquipment(region ? region->name : wxString("None"));
     if (Gui::Exists())
         GetGui()->UpdateModelAnimation(0.1, ModelGroup::kUpperPart);

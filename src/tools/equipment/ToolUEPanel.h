@@ -29,6 +29,7 @@ class EditorSession;
 class ModelControl;
 class ModelGroup;
 class ModelPart;
+class ModelSet;
 class Prop;
 class SrdTextCtrl;
 class Uniform;
@@ -58,7 +59,9 @@ public:
     // Edits the kind's first listed uniform on a new preview figure.
     void SetModel(const wxString& kind);
     const wxString& GetModelName() const { return _modelName; }
-    int GetModelInstance() const { return _modelInstance; }
+    // The index of the preview figure's model set as it stands now (an open
+    // of another drill renumbers the kind's sets); -1 without it.
+    int GetModelInstance() const;
     ModelGroup* GetModelGroup() const;
     // The working copy being edited.
     Uniform* GetUniform() const { return _currentUniform; }
@@ -277,7 +280,7 @@ private:
     ModelControl& _gui;
     std::unique_ptr<EditorSession> _session;
     wxString _modelName = "James";
-    int _modelInstance = -1;
+    ModelSet* _previewFigure = nullptr;
     std::unique_ptr<Uniform> _ownedUniform;
     Uniform* _currentUniform = nullptr;
     wxColour _copiedColour{255, 255, 255, 255};

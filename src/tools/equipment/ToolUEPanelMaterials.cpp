@@ -54,7 +54,7 @@ wxString UeRegionFolder(const wxString& name)
 
 CalCoreMaterial* ToolUEPanel::GetCoreMaterial(int regionId, int materialIndex) const
 {
-    _gui.SetCurrentModel(_modelName, _modelInstance);
+    _gui.SetCurrentModel(_modelName, GetModelInstance());
     ModelGroup* group = GetModelGroup();
     CalCoreModel* core = !group ? nullptr
                          : regionId >= kUeFirstLowerBody ? group->GetLowerCoreModel()
@@ -104,8 +104,8 @@ CalCoreMaterial* ToolUEPanel::prv_CreateMaterial(ModelPart& region)
 
     // The preview figure wears it at once: a body region on its submesh, an
     // accessory through its mesh's material set.
-    _gui.SetCurrentModel(_modelName, _modelInstance);
-    ModelSet* set = group->GetModelSet(_modelInstance);
+    _gui.SetCurrentModel(_modelName, GetModelInstance());
+    ModelSet* set = group->GetModelSet(GetModelInstance());
     CalModel* model = !set ? nullptr : lower ? set->GetLowerModel()->GetCalModel() : set->GetUpperModel()->GetCalModel();
     CalMesh* mesh = model ? model->getMesh(region.coreMeshId) : nullptr;
     if (mesh && region.accessory == "No")

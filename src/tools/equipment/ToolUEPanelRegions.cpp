@@ -29,7 +29,7 @@ void ToolUEPanel::AttachAccessory(ModelPart* accessory)
         return;
     }
     DetachAccessory(accessory->accessory);
-    _gui.SetCurrentModel(_modelName, _modelInstance);
+    _gui.SetCurrentModel(_modelName, GetModelInstance());
     if (_currentUniform)
         accessory->materialSet = _currentUniform->GetId();
     _gui.AttachAccessory(accessory);
@@ -43,7 +43,7 @@ void ToolUEPanel::DetachAccessory(const wxString& slot)
     ModelPart* attached = FindAttachedAccessory(slot, &index);
     if (!attached)
         return;
-    _gui.SetCurrentModel(_modelName, _modelInstance);
+    _gui.SetCurrentModel(_modelName, GetModelInstance());
     _gui.DetachAccessory(attached);
     _accessories.erase(_accessories.begin() + index);
 }

@@ -64,6 +64,13 @@ public:
             AfterEnter();
     }
     void OnTimer(wxTimerEvent&) { prv_Commit(prv_Read(_text->GetValue(), false)); }
+    // Takes over what was typed and not yet taken, at once: a button that
+    // reads the value may be clicked before typing has paused long enough.
+    void CommitTyping()
+    {
+        _timer.Stop();
+        prv_Commit(prv_Read(_text->GetValue(), false));
+    }
 
 protected:
     SpinControl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,

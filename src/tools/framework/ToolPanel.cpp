@@ -4,6 +4,7 @@
 #include "frame/InterfaceBitmaps.h"
 #include "platform/wxSkinButton.h"
 #include "platform/wxSkinSlider.h"
+#include "tools/framework/ChoiceWheelFilter.h"
 #include "tools/framework/PanelScrolling.h"
 
 #include <wx/dcbuffer.h>
@@ -49,6 +50,7 @@ ToolPanel::ToolPanel(wxWindow* parent, bool, bool hasScrollBar)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
+    ChoiceWheelFilter::Install();
     prv_BuildSharedBitmaps();
     _mainSizer = new wxBoxSizer(wxVERTICAL);
     _outerSizer = new wxBoxSizer(wxHORIZONTAL);

@@ -15,12 +15,14 @@
 #include "undo/UAConvertSetToSubset.h"
 #include "undo/UAMoveSetFlag.h"
 #include "undo/UASetCounts.h"
+#include "undo/UASubsetChange.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/translation.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -140,20 +142,24 @@ void ToolSetProperties::GoToNextSubset()
 void ToolSetProperties::SetStartingLetter(char letter)
 {
     if (ProductionSegment* segment = prv_Segment())
+    {
+        if (segment->GetStartingRehearsalMarkLetter() != letter)
+            GetUndoSingleton()->MarkChanged();
         segment->SetStartingRehearsalMarkLetter(letter);
+    }
     pathtools::RedrawViews();
 }
 
 void ToolSetProperties::SetRehearsalMark(bool on)
 {
-    if (Subset* subset = Current().data)
+    if (Subset* subset = prv_RecordSubset("rehearsal mark", false))
         subset->SetRehearsalMark(on);
     pathtools::UpdatePlaybackRange();
 }
 
 void ToolSetProperties::SetOverride(const wxString& text)
 {
-    if (Subset* subset = Current().data)
+    if (Subset* subset = prv_RecordSubset("rehearsal override", true))
     {
         if (text.empty())
             subset->ClearRehearsalMarkOverride();
@@ -165,7 +171,7 @@ void ToolSetProperties::SetOverride(const wxString& text)
 
 void ToolSetProperties::SetMeasures(const wxString& text)
 {
-    if (Subset* subset = Current().data)
+    if (Subset* subset = prv_RecordSubset("measures", true))
         subset->SetMusicalMeasures(text);
     pathtools::RedrawViews();
 }
@@ -174,7 +180,7 @@ void ToolSetProperties::SetHalt(bool halt)
 {
     const Here here = Current();
     if (here.data && here.subset != 0)
-        here.data->SetIsHalt(halt);
+        prv_RecordSubset("halt", false)->SetIsHalt(halt);
     pathtools::UpdatePlaybackRange();
 }
 
@@ -219,7 +225,7 @@ void ToolSetProperties::MakeSubset()
 
 void ToolSetProperties::SetFocus(int which, const wxString& name)
 {
-    if (Subset* subset = Current().data)
+    if (Subset* subset = prv_RecordSubset("focus", false))
         subset->GetPerformerFocus().SetFocusPerformer(which == 1 ? 1208 : 1209, name);
     GetDrillSetList().RefreshTimeline();
     pathtools::RedrawViews();
@@ -227,6 +233,17 @@ void ToolSetProperties::SetFocus(int which, const wxString& name)
 
 void ToolSetProperties::SetNotes(const wxString& text)
 {
-    if (Subset* subset = Current().data)
+    if (Subset* subset = prv_RecordSubset("notes", true))
         subset->SetNotes(text);
+}
+
+Subset* ToolSetProperties::prv_RecordSubset(const char* property, bool typed)
+{
+    const Here here = Current();
+    if (!here.data)
+        return nullptr;
+    const std::string key = std::string(property) + " " + std::to_string(here.set) + "." + std::to_string(here.subset);
+    if (!typed || !_burst.Continues(key))
+        _burst.Begin(new UASubsetChange(*here.data, here.set, here.subset), key);
+    return here.data;
 }

@@ -2,14 +2,18 @@
 // The set properties tool: reads and edits the current set and its current
 // subset (counts, tempo, set or subset, rehearsal mark, measures, halt,
 // focus, notes) and the production's first rehearsal letter. The edits that
-// change the drill's structure or time are recorded for undo first.
+// change the drill's structure or time are recorded for undo first; so is
+// the page for the subset's own properties, typing into one field being one
+// step per burst. The first rehearsal letter only marks the drill changed.
 
 #include "tools/framework/Tool.h"
+#include "undo/UndoBurst.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
 class ProductionSegment;
+class Subset;
 
 // What the panel shows after a refresh.
 struct SetPropertiesDisplay
@@ -75,4 +79,10 @@ public:
 
 private:
     static ProductionSegment* prv_Segment();
+    // Records the current subset before a change of one of its properties
+    // and hands it back; null without one. A typed property continues the
+    // burst of the same field on the same subset.
+    Subset* prv_RecordSubset(const char* property, bool typed);
+
+    UndoBurst _burst;
 };

@@ -3,7 +3,6 @@
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "equipment/EquipmentTexture.h"
-#include "performers/Groups.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
@@ -20,7 +19,6 @@
 #include <wx/translation.h>
 
 #include <cmath>
-#include <memory>
 
 namespace newperformers
 {
@@ -31,12 +29,6 @@ wxString ModelForEquipment(int drillEnum)
 
 namespace
 {
-int CountWithInstrument(const wxString& instrument)
-{
-    const std::unique_ptr<Groups> groups(PerformerListSingleton::GetInstance()->GetInstrumentGroups());
-    return groups->GetGroupSize(instrument.ToStdString(wxConvUTF8));
-}
-
 // One undo step takes back the performers made since the list held `before`.
 int RecordAdded(int before)
 {
@@ -52,7 +44,6 @@ int AddPerformersOfType(const EquipmentTexture& entry, int amount)
     PerformerListSingleton& performers = *PerformerListSingleton::GetInstance();
     DrillSetListSingleton& sets = GetDrillSetList();
     sets.SetCurrentSetAndCount(1, 0);
-    const int existing = CountWithInstrument(entry.name);
     const wxString model = ModelForEquipment(entry.DrillEnum);
     const wxString letter = PerformerListSingleton::GetLabelLetter(entry.DrillEnum);
     performers.GetSelectionGroup(true)->Clear();
@@ -62,7 +53,7 @@ int AddPerformersOfType(const EquipmentTexture& entry, int amount)
     {
         auto performer = performers.AddNewPerformer(std::floor(static_cast<float>(i) * 0.375f), 0.0f, model);
         section.Add(performer);
-        performer->SetTag((letter + wxString::Format("%d", existing + i + 1)).ToStdString(wxConvUTF8));
+        performer->SetTag((letter + wxString::Format("%d", performers.GetNextLabelNumber(letter))).ToStdString(wxConvUTF8));
         performer->SetInstrument(entry.name);
         performer->SetDefaultEventValue(1706);
         performer->SetDefaultEventValue(1701);

@@ -26,6 +26,7 @@
 #include <wx/translation.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -149,20 +150,10 @@ bool PerformanceDetailEdits::prv_ChangeSubset(int control,
     DrillSetListSingleton& sets = GetDrillSetList();
     int subset = 0;
     const int set = sets.GetCurrentSet(&subset);
-    UndoSingleton& undo = *UndoSingleton::GetInstance();
-    const bool continuesBurst = _burstStep && undo.HasUndo() &&
-                                undo.GetUndo(undo.GetUndoCount() - 1) == _burstStep && control == _burstControl &&
-                                set == _burstSet && subset == _burstSubset;
-    if (!continuesBurst)
-    {
-        // The paths as they are before the first change of the burst.
-        auto* step = new UAChangePath(set, subset, *selection);
-        undo.AddUndo(step);
-        _burstStep = step;
-        _burstControl = control;
-        _burstSet = set;
-        _burstSubset = subset;
-    }
+    const std::string key = std::to_string(control) + " " + std::to_string(set) + "." + std::to_string(subset);
+    // The paths as they are before the first change of the burst.
+    if (!_burst.Continues(key))
+        _burst.Begin(new UAChangePath(set, subset, *selection), key);
     for (int i = 0; i < selection->GetCount(); ++i)
         if (const boost::shared_ptr<Performer> performer = selection->GetPerformerAt(i))
             change(*performer, set, subset);

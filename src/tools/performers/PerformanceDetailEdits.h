@@ -7,6 +7,8 @@
 // change the current subset's motion and are recorded as one undo step per
 // burst of changes of the same control.
 
+#include "undo/UndoBurst.h"
+
 #include <wx/string.h>
 
 #include <functional>
@@ -15,7 +17,6 @@ class CountEvent;
 class Performer;
 class PerformerGroup;
 class UAMultipleUndos;
-class UndoAction;
 
 class PerformanceDetailEdits
 {
@@ -82,8 +83,6 @@ private:
     // control on the same subset.
     bool prv_ChangeSubset(int control, const std::function<void(Performer&, int set, int subset)>& change);
 
-    int _burstControl = 0;
-    int _burstSet = 0;
-    int _burstSubset = 0;
-    const UndoAction* _burstStep = nullptr;
+    // Known by its serial number: a later step may take a freed one's address.
+    UndoBurst _burst;
 };

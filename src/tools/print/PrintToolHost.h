@@ -37,7 +37,8 @@ public:
     // Writes the pages from index firstPage up to (not including) lastPage.
     virtual bool PrintToPdf(int firstPage, int lastPage);
     virtual void PreviewDotSheets(const DrillTime& begin, const DrillTime& end);
-    // Prints the printout through the print dialog; what came of it.
+    // Prints the printout through the print dialog (the main window's
+    // Print comes here too); what came of it.
     enum class PrintResult
     {
         Printed,

@@ -118,7 +118,7 @@ void ToolPDSPanel::OnButtonSavePdf(wxCommandEvent&)
     PdfDC pdf(path, page.x, page.y);
     if (!pdf.IsOk())
     {
-        prompts.Ask(wxString(_("The PDF could not be started:")) + "\n" + path, wxTheApp->GetAppDisplayName(), wxOK);
+        prompts.Tell(pdf.GetFailureMessage(), _("Stridera Error"));
         UpdateToolDisplay();
         return;
     }
@@ -146,10 +146,12 @@ void ToolPDSPanel::OnButtonSavePdf(wxCommandEvent&)
     progress->Close();
     // An unfinished document is never put in place: a file already there
     // stays as it was.
-    if (completed && pdf.Close())
+    if (!completed)
+        wxLogStatus("ToolPDSPanel::OnButtonSavePdf Saving to PDF aborted!");
+    else if (pdf.Close())
         wxLogStatus("ToolPDSPanel::OnButtonSavePdf completed");
     else
-        wxLogStatus("ToolPDSPanel::OnButtonSavePdf Saving to PDF aborted!");
+        prompts.Tell(pdf.GetFailureMessage(), _("Stridera Error"));
     UpdateToolDisplay();
 }
 

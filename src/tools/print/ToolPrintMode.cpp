@@ -11,6 +11,10 @@
 #include "tools/framework/ToolFactory.h"
 #include "tools/print/PrintToolHost.h"
 #include "tools/print/ToolPMPanel.h"
+#include "undo/UAChangeColour.h"
+#include "undo/UAMultipleUndos.h"
+#include "undo/UASubsetChange.h"
+#include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
 #include <wx/app.h>
@@ -29,6 +33,26 @@ DrillSet* CurrentSet()
 {
     DrillSetListSingleton& sets = GetDrillSetList();
     return sets.GetNumberOfSets() > 0 ? sets.GetDrillSetAt(-1) : nullptr;
+}
+
+// The page view is the current subset's: recorded before it changes.
+void RecordShownPageView()
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    int subset = 0;
+    const int set = sets.GetCurrentSet(&subset);
+    if (sets.IsValidSubset(set, subset))
+        GetUndoSingleton()->AddUndo(new UASubsetChange(*sets.GetSubset(set, subset), set, subset));
+}
+
+// The print colours are the field scene's, which the drill keeps.
+UndoAction* RecordPrintColours()
+{
+    auto* colours = new UAMultipleUndos;
+    for (int id : {ToolPrintMode::kYardlineColour, ToolPrintMode::kMajorGridColour, ToolPrintMode::kMinorGridColour,
+                   ToolPrintMode::kFieldNumbersColour})
+        colours->AddUndo(new UAChangeColour(id, Gui::GetInstance()));
+    return colours;
 }
 } // namespace
 
@@ -88,6 +112,7 @@ void ToolPrintMode::FitToPage()
     if (!set)
         return;
     const double scale = Gui::GetInstance()->GetFieldType() == kCustomField ? 0.1 : 0.07;
+    RecordShownPageView();
     set->SetPrintUserScale(scale, scale);
     if (DrillPanel* page = GetPrintToolHost().GetDrillPanel())
         page->CenterPage();
@@ -97,16 +122,19 @@ void ToolPrintMode::SetAllPageViews()
 {
     const PageView view = CopyView();
     DrillSetListSingleton& sets = GetDrillSetList();
+    auto* pages = new UAMultipleUndos;
     for (int set = 1; set <= sets.GetNumberOfSets(); ++set)
     {
         DrillSet* drillSet = sets.GetDrillSetAt(set);
         for (int subset = 0; subset < drillSet->GetNumberOfSubsets(); ++subset)
         {
             Subset* page = drillSet->GetSubset(subset);
+            pages->AddUndo(new UASubsetChange(*page, set, subset));
             page->SetPrintOrigin(view.GetPrintOrigin());
             page->SetPrintUserScale(view.GetPrintUserScale().first, view.GetPrintUserScale().second);
         }
     }
+    GetUndoSingleton()->AddUndo(pages);
 }
 
 PageView ToolPrintMode::CopyView() const
@@ -121,6 +149,7 @@ void ToolPrintMode::PasteView(const PageView& view)
 {
     if (DrillSet* set = CurrentSet())
     {
+        RecordShownPageView();
         set->SetPrintOrigin(view.GetPrintOrigin());
         set->SetPrintUserScale(view.GetPrintUserScale().first, view.GetPrintUserScale().second);
     }
@@ -188,6 +217,7 @@ void ToolPrintMode::SavePdf(const PageRange& range)
 
 void ToolPrintMode::SetPrintColour(int id, const wxColour& colour)
 {
+    GetUndoSingleton()->AddUndo(new UAChangeColour(id, Gui::GetInstance()));
     Gui::GetInstance()->SetColour(id, colour);
     GetPrintToolHost().UpdateDisplay();
 }
@@ -199,6 +229,7 @@ wxColour ToolPrintMode::GetPrintColour(int id) const
 
 void ToolPrintMode::ResetColours()
 {
+    GetUndoSingleton()->AddUndo(RecordPrintColours());
     Gui::GetInstance()->ResetPrintColours();
     UpdateToolDisplay();
     GetPrintToolHost().UpdateDisplay();
@@ -212,7 +243,11 @@ void ToolPrintMode::SetColorAll(bool colorAll)
 
 void ToolPrintMode::SetOutlineThickness(int sliderValue)
 {
-    Gui::GetInstance()->SetOutlineThickness(sliderValue + 1);
+    Gui* gui = Gui::GetInstance();
+    // A slider's steps record nothing: the drill is only marked changed.
+    if (gui->GetOutlineThickness() != sliderValue + 1)
+        GetUndoSingleton()->MarkChanged();
+    gui->SetOutlineThickness(sliderValue + 1);
     GetPrintToolHost().UpdateDisplay();
 }
 

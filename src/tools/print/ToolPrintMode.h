@@ -4,7 +4,9 @@
 // other print tools, keeps the timeline's marker range as the range of
 // printed pages and prints, previews or writes that range as PDF, and sets
 // the print colours of the field, the colour-all option and the field's
-// outline. Its panel only shows and forwards; none of this records undo.
+// outline. Its panel only shows and forwards. The page views and the print
+// colours are recorded for undo; the outline's thickness (a slider) only
+// marks the drill changed.
 
 #include "print/PageView.h"
 #include "tools/framework/Tool.h"

@@ -89,7 +89,18 @@ float CanvasEditor::prv_Size(int axis) const
     return axis == kWidth ? _gui.GetCanvasWidth() : _gui.GetCanvasDepth();
 }
 
+void CanvasEditor::prv_DrillChanged()
+{
+    GetUndoSingleton()->MarkChanged();
+}
+
 void CanvasEditor::prv_AfterEdit()
+{
+    prv_DrillChanged();
+    prv_Refresh();
+}
+
+void CanvasEditor::prv_Refresh()
 {
     _host.UpdateDisplay();
     if (_panelRefresh)
@@ -170,6 +181,7 @@ void CanvasEditor::SetColour(int colourId, const wxColour& colour)
     auto* action = new UAChangeColour(colourId, &_gui);
     _gui.SetColour(colourId, colour);
     _undo.AddUndo(action);
+    prv_DrillChanged();
     // The picker already shows the colour: the panel is not refreshed.
     _host.UpdateDisplay();
 }
@@ -184,6 +196,7 @@ void CanvasEditor::ResetColours()
 
 void CanvasEditor::SetUsingImage(bool use)
 {
+    prv_DrillChanged();
     _gui.SetUsingTexture(use);
     _host.UpdateDisplay();
 }
@@ -209,8 +222,9 @@ bool CanvasEditor::LoadImage()
         _gui.CreateField();
         _gui.SetUsingTexture(true);
         loaded = true;
+        prv_DrillChanged();
     }
-    prv_AfterEdit();
+    prv_Refresh();
     return loaded;
 }
 
@@ -303,8 +317,11 @@ bool CanvasEditor::LoadCanvas()
         return false;
     const bool loaded = _gui.LoadFieldFromDialog(_dialogParent);
     if (loaded)
+    {
         _undo.ClearAll();
-    prv_AfterEdit();
+        prv_DrillChanged();
+    }
+    prv_Refresh();
     return loaded;
 }
 
@@ -312,7 +329,11 @@ bool CanvasEditor::SaveCanvas()
 {
     const bool saved = _gui.SaveFieldAs(_dialogParent);
     if (saved)
+    {
         _undo.SetSaved(true);
+        // The drill now names the canvas file.
+        prv_DrillChanged();
+    }
     if (_panelRefresh)
         _panelRefresh();
     return saved;
@@ -325,6 +346,9 @@ bool CanvasEditor::Close(bool canRefuse)
         return false;
     // Declined changes: the canvas no longer claims to be that file.
     if (answer == wxNO)
+    {
         _gui.ClearCanvasPath();
+        prv_DrillChanged();
+    }
     return true;
 }

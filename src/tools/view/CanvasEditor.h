@@ -2,7 +2,8 @@
 // The canvas editor without its panel: every edit of the field scene's
 // canvas the editor offers (preset, size, alignment, grid spacing, colours,
 // floor image, numbering), the undoable ones recorded on the editor's own
-// stack, and the canvas file questions. After each edit the panel is
+// stack, and the canvas file questions. The drill keeps the field scene (or
+// the canvas file's path), so every edit also marks the drill changed. After each edit the panel is
 // refreshed (through the refresh given) and the views redrawn.
 
 #include <wx/colour.h>
@@ -88,7 +89,10 @@ public:
     bool Close(bool canRefuse);
 
 private:
+    // Marks the drill changed, then refreshes.
     void prv_AfterEdit();
+    void prv_Refresh();
+    static void prv_DrillChanged();
     void prv_RebuildNumbering();
     float prv_Size(int axis) const;
     static int prv_GuiAxis(int axis);

@@ -1,6 +1,7 @@
 // The flag editor on the program's window: the panel's controls as a user
 // works them, a shot of the guard figure spinning the seed flag in a new
-// overlay colour, and the camera given back when the editor closes.
+// overlay colour, the camera given back when the editor closes, and a save
+// onto a full disk.
 #include "EditorFrameFixture.h"
 
 #include "app/SrdTextCtrl.h"
@@ -11,6 +12,7 @@
 #include "tools/framework/mySkinCheckBox.h"
 #include "tools/framework/mySkinSliderHorz.h"
 #include "tools/framework/mySpinCtrl.h"
+#include "support/DiskCalls.h"
 
 #include <wx/clrpicker.h>
 
@@ -76,5 +78,45 @@ TEST_F(FlagEditorFrameTest, TheGuardSpinsTheFlagInItsNewColourAndTheCameraComesB
     EXPECT_EQ(nullptr, Panel());
     EXPECT_EQ(Camera::kModeTop, camera.GetMode());
     EXPECT_TRUE(camera.IsMouseEnabled());
+}
+
+TEST_F(FlagEditorFrameTest, ASaveOntoAFullDiskSaysSoAndKeepsThePackageAndTheChanges)
+{
+    ShowTopView();
+    Command(ToolFlagEditor::kId);
+    ToolFEPanel* panel = Panel();
+    ASSERT_NE(nullptr, panel);
+    const std::filesystem::path flags(srd::misc::GetSrdFlagsDir(false).utf8_string());
+    const std::filesystem::path package = flags / "Flag1.flag";
+    const std::string saved = testsupport::ReadBytes(package);
+    ASSERT_FALSE(saved.empty());
+    wxColourPickerEvent picked(panel->GetFlagColourPicker(), panel->GetFlagColourPicker()->GetId(),
+                               wxColour(0, 200, 0));
+    panel->GetFlagColourPicker()->GetEventHandler()->ProcessEvent(picked);
+    ASSERT_TRUE(panel->GetEditor().GetSession().NeedsSavePrompt());
+
+    // Full from the start, and full within an entry.
+    for (std::size_t room : {0, 3000})
+    {
+        SCOPED_TRACE(room);
+        prompts->asked.clear();
+        {
+            const testsupport::FullFolder full(flags, room);
+            Click(panel->GetSaveButton());
+        }
+        EXPECT_EQ(std::vector<wxString>{"The Flag could not be saved."}, prompts->asked);
+        EXPECT_EQ(saved, testsupport::ReadBytes(package));
+        EXPECT_TRUE(panel->GetEditor().GetSession().NeedsSavePrompt());
+        EXPECT_EQ(wxColour(0, 200, 0), panel->GetEditor().GetFlag().GetFlagColour());
+    }
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(flags), std::filesystem::directory_iterator()));
+
+    // With room again, the same changes are saved.
+    prompts->asked.clear();
+    Click(panel->GetSaveButton());
+    EXPECT_TRUE(prompts->asked.empty());
+    EXPECT_NE(saved, testsupport::ReadBytes(package));
+    EXPECT_FALSE(panel->GetEditor().GetSession().NeedsSavePrompt());
+    Command(kDisplayOptionsTool);
 }
 } // namespace

@@ -123,20 +123,26 @@ TEST(PropFileTest, FilesOfOlderLayoutsAndTheEmptyFile)
 {
     testsupport::LogCapture log;
     {
-        // Version 0 stored no type; its size is halved as the prop reads it.
+        // Version 0 stored no type and the full height, halved as the prop
+        // reads it.
         const PropFile::Read read = PropFile::FromBytes(Written(OldProp<0>()));
         ASSERT_TRUE(read.ok) << read.what;
         const auto* prop = dynamic_cast<const Prop*>(read.prop.get());
         ASSERT_TRUE(prop);
         EXPECT_EQ(prop->GetType(), kPropRectangularPrism);
-        EXPECT_FLOAT_EQ(prop->GetSize().x, 0.1875f);
+        EXPECT_FLOAT_EQ(prop->GetSize().z, 1.0f);
+        EXPECT_FLOAT_EQ(prop->GetSize().x, 0.375f);
     }
     {
+        // A model name is kept as written, its separators made native; one
+        // outside the program's and the user's folders loads nothing.
         OldProp<1> old;
-        old.modelName = "C:\\\\Props\\\\Pit\\\\Gong.cfg";
+        old.type = 1;
+        old.modelName = "C:\\Props\\Pit\\Gong.cfg";
         const PropFile::Read read = PropFile::FromBytes(Written(old));
         ASSERT_TRUE(read.ok) << read.what;
-        EXPECT_EQ(static_cast<const Prop&>(*read.prop).GetModelName(), "Gong");
+        EXPECT_EQ(static_cast<const Prop&>(*read.prop).GetModelName(), "C:/Props/Pit/Gong.cfg");
+        EXPECT_FALSE(static_cast<const Prop&>(*read.prop).HasModel());
     }
     {
         // What a file holding the null pointer reads as: no prop, no error.

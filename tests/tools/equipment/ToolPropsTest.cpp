@@ -140,6 +140,59 @@ TEST_F(ToolPropsTest, CombiningKeepsEachPropWhereItStood)
     ExpectNear(parts.GetProp(2)->GetPosition(), VECTOR3(0, 2, 0), "the part at its carrier");
 }
 
+// Deleting a carrier takes its whole drill: the tool asks first (No keeps
+// it), and one undo brings that very performer back to its place in the
+// list, its positions and prop with it. Combining, which deletes the other
+// carriers, is one undo step as well.
+TEST_F(ToolPropsTest, DeletingOrCombiningCarriersAsksOrRecordsAndUndoBringsThemBack)
+{
+    const auto first = Carrier(Box(), VECTOR3(0, 0, 0), 0.0f);
+    const auto second = Carrier(Box(), VECTOR3(3, 4, 0), 0.0f);
+    second->SetPositionFromVector(VECTOR3(5, 6, 0), 2, 0);
+    List().AddNewPerformer(9.0f, 9.0f, "James"); // after the carriers in the list
+    tool->UpdateToolDisplay();
+    tool->currentIndex = 1;
+    ASSERT_EQ(tool->GetCurrentPerformer(), second);
+    UndoSingleton& undo = *GetUndoSingleton();
+    undo.SetSaved(true);
+
+    testsupport::ScriptedPrompts::Script script;
+    script.answers = {wxNO, wxYES};
+    testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts> prompts(script);
+    tool->OnButtonDelete();
+    EXPECT_EQ(List().GetNumberOfPerformers(), 3);
+    EXPECT_TRUE(undo.IsSaved());
+    tool->OnButtonDelete();
+    EXPECT_EQ(script.asked.size(), 2u);
+    ASSERT_EQ(List().GetNumberOfPerformers(), 2);
+    EXPECT_FALSE(undo.IsSaved());
+
+    undo.Undo();
+    ASSERT_EQ(List().GetNumberOfPerformers(), 3);
+    EXPECT_EQ(List().GetPerformers()[1], second);
+    ExpectNear(second->GetPositionAtSubset(2, 0), VECTOR3(5, 6, 0), "its position at set 2");
+    EXPECT_NE(second->GetProp(), nullptr);
+    EXPECT_TRUE(undo.IsSaved());
+    undo.Redo();
+    EXPECT_EQ(List().GetNumberOfPerformers(), 2);
+    undo.Undo();
+
+    const int steps = undo.GetUndoCount();
+    List().SelectPerformerByName(wxString::FromUTF8(second->GetName().c_str()), false);
+    tool->UpdateToolDisplay();
+    tool->currentIndex = 0;
+    tool->Combine();
+    ASSERT_EQ(List().GetNumberOfPerformers(), 2);
+    EXPECT_EQ(undo.GetUndoCount(), steps + 1);
+    undo.Undo();
+    ASSERT_EQ(List().GetNumberOfPerformers(), 3);
+    EXPECT_EQ(List().GetPerformers()[1], second);
+    ASSERT_NE(first->GetProp(), nullptr);
+    EXPECT_FALSE(first->GetProp()->IsMulti());
+    ASSERT_NE(second->GetProp(), nullptr);
+    EXPECT_FALSE(second->GetProp()->IsMulti());
+}
+
 TEST_F(ToolPropsTest, ChangesOfOneDimensionInARowAreOneUndoStep)
 {
     const auto carrier = Carrier(Box(), VECTOR3(), 0);
@@ -245,7 +298,11 @@ TEST_F(ToolPropsTest, MultiModeEditsThePartsOfTheCurrentCombinedProp)
     tool->OnButtonDelete();
     EXPECT_EQ(static_cast<const PropMulti&>(*carrier->GetProp()).GetCount(), 1);
     EXPECT_TRUE(tool->multiMode);
+    testsupport::ScriptedPrompts::Script script;
+    script.answers = {wxYES};
+    testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts> prompts(script);
     tool->OnButtonDelete();
+    EXPECT_EQ(script.asked.size(), 1u);
     EXPECT_EQ(List().GetIndexByName(wxString::FromUTF8(carrier->GetName().c_str())), -1);
     EXPECT_FALSE(tool->multiMode);
     EXPECT_FALSE(tool->TakesMouse());

@@ -120,6 +120,24 @@ TEST_F(SetPropertiesTest, FocusChoicesEndWithNoneAndAnUnknownNameSelectsNothing)
     frame->Destroy();
 }
 
+// The subset's own properties are recorded for undo, typing into one field
+// being one step.
+TEST_F(SetPropertiesTest, ThePagesPropertiesAreUndoneAndTypingIsOneStep)
+{
+    GoTo(3, 0);
+    UndoSingleton& undo = *GetUndoSingleton();
+    undo.ClearAll();
+    for (const char* typed : {"1", "12", "12-16"})
+        _tool.SetMeasures(typed);
+    _tool.SetRehearsalMark(true);
+    EXPECT_EQ(undo.GetUndoCount(), 2);
+    undo.Undo();
+    EXPECT_FALSE(Sets().GetSubset(3, 0)->HasRehearsalMark());
+    EXPECT_EQ(Sets().GetSubset(3, 0)->GetMusicalMeasures(), "12-16");
+    undo.Undo();
+    EXPECT_TRUE(Sets().GetSubset(3, 0)->GetMusicalMeasures().empty());
+}
+
 TEST_F(SetPropertiesTest, NewCountsRespreadTheMotionAndUndoDoesAgain)
 {
     GoTo(2, 0);

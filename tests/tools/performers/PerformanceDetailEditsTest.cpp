@@ -13,6 +13,8 @@
 #include "tools/performers/PerformanceDetailEdits.h"
 #include "tools/performers/PerformanceDetailState.h"
 #include "tools/performers/PerformerEventTiming.h"
+#include "undo/UAChangePath.h"
+#include "undo/UndoAction.h"
 #include "undo/UndoSingleton.h"
 
 #include <string>
@@ -201,6 +203,30 @@ TEST_F(PerformanceDetailRules, StepTimingAndHoldsAreUndoneAsOneStepPerBurst)
     for (const Row& row : {Row{0.5f, 1021}, Row{0.75f, 1022}, Row{1.0f, 1023}, Row{1.5f, 1024}, Row{2.0f, 1025},
                            Row{1.25f, 1026}})
         EXPECT_EQ(Edits::TimingIdOfMultiplier(row.multiplier), row.id) << row.multiplier;
+}
+
+// The burst's step is known by its serial number: a later step that took the
+// freed step's memory is never extended by the next edit of the control.
+TEST_F(PerformanceDetailRules, AHoldEditAfterItsStepWasFreedIsAStepOfItsOwn)
+{
+    Select({1});
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
+    Edits edits;
+    EXPECT_TRUE(edits.ApplyStepoffCount(2));
+    const UndoAction* burst = undo.GetUndo(undo.GetUndoCount() - 1);
+    undo.Undo();
+    // A path edit of another tool drops the undone step from the redos; a
+    // later one of the same size takes its memory.
+    const PerformerGroup& selection = *Edits::GetSelection();
+    undo.AddUndo(new UAChangePath(1, 0, selection));
+    for (int tries = 0; tries < 50 && undo.GetUndo(undo.GetUndoCount() - 1) != burst; ++tries)
+        undo.AddUndo(new UAChangePath(1, 0, selection));
+    ASSERT_EQ(undo.GetUndo(undo.GetUndoCount() - 1), burst) << "no later step took the freed memory";
+    const int steps = undo.GetUndoCount();
+    EXPECT_TRUE(edits.ApplyStepoffCount(3));
+    EXPECT_EQ(undo.GetUndoCount(), steps + 1);
+    undo.Undo();
+    EXPECT_EQ(Find(1)->GetSubholdCountsAtStart(1, 0), 0);
 }
 
 TEST_F(PerformanceDetailRules, ThePanelIsGivenTheStateInEffect)

@@ -7,7 +7,10 @@
 #include "sets/Subset.h"
 #include "support/PromptsDouble.h"
 #include "tools/print/ToolPrintMode.h"
+#include "undo/UndoSingleton.h"
 #include "view/Gui.h"
+
+#include <functional>
 
 namespace
 {
@@ -110,6 +113,44 @@ TEST_F(ToolPrintModeTest, SetAllPageViewsReachesEverySubsetAndKeepsThePosition)
     sets.GetSubset(3, 0)->SetPrintUserScale(0.1, 0.1);
     tool->PasteView(copied);
     EXPECT_DOUBLE_EQ(sets.GetSubset(3, 0)->GetPrintUserScaleX(), 0.2);
+}
+
+// The page views and print colours are the drill's: each command is one
+// undo step that gives back what it replaced.
+TEST_F(ToolPrintModeTest, ViewAndColourCommandsAreEachOneUndoStep)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    ToolPrintMode* tool = OpenPrintMode();
+    CurrentPage().SetPrintUserScale(0.3, 0.3);
+    sets.GetSubset(3, 0)->SetPrintUserScale(0.4, 0.4);
+    tool->SetPrintColour(ToolPrintMode::kYardlineColour, *wxRED);
+    const struct
+    {
+        const char* what;
+        std::function<void()> command;
+        std::function<bool()> asBefore;
+    } commands[] = {
+        {"Set All Page Views", [&] { tool->SetAllPageViews(); },
+         [&] { return sets.GetSubset(3, 0)->GetPrintUserScaleX() == 0.4; }},
+        {"Paste View", [&] { tool->PasteView(PageView(VECTOR2(1.0f, 1.0f), 0.5, 0.5)); },
+         [&] { return CurrentPage().GetPrintUserScaleX() == 0.3; }},
+        {"Fit to Page", [&] { tool->FitToPage(); }, [&] { return CurrentPage().GetPrintUserScaleX() == 0.3; }},
+        {"Reset Colours", [&] { tool->ResetColours(); },
+         [&] { return tool->GetPrintColour(ToolPrintMode::kYardlineColour) == *wxRED; }},
+    };
+    UndoSingleton& undo = *GetUndoSingleton();
+    for (const auto& c : commands)
+    {
+        SCOPED_TRACE(c.what);
+        const int steps = undo.GetUndoCount();
+        c.command();
+        EXPECT_EQ(undo.GetUndoCount(), steps + 1);
+        EXPECT_FALSE(c.asBefore());
+        undo.Undo();
+        EXPECT_TRUE(c.asBefore());
+    }
+    undo.Undo();
+    EXPECT_NE(tool->GetPrintColour(ToolPrintMode::kYardlineColour), *wxRED);
 }
 
 TEST_F(ToolPrintModeTest, ColoursOutlineAndLock)

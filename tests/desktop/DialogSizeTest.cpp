@@ -1,0 +1,50 @@
+// Dialogs as a user sees them once the window manager has put its title
+// bar on them: every button stays tall enough to read and press.
+#include "ProgramStartFixture.h"
+
+#include "files/DialogExport.h"
+#include "support/PromptsDouble.h"
+
+#include <wx/button.h>
+
+namespace
+{
+class DialogSizeTest : public ProgramStartFixture
+{
+};
+} // namespace
+
+TEST_F(DialogSizeTest, ExportProductionsButtonsAreReadableUnderATitleBar)
+{
+    auto prompts = PromptsDouble::Install(wxNO);
+    WhenShown<Wizard>([](Wizard& wizard) { wizard.EndModal(wxID_CANCEL); });
+    StartProgram();
+    ASSERT_TRUE(YieldUntil([] { return testsupport::ModalDialogs().empty(); }, 30000));
+    wxCommandEvent newDrill(wxEVT_MENU, wxID_NEW);
+    frame->ProcessWindowEvent(newDrill);
+    testsupport::SettleWindows();
+
+    bool seen = false;
+    WhenShown<DialogExport>([&seen](DialogExport& dialog) {
+        seen = true;
+        // The title bar arrives after the dialog is shown.
+        testsupport::SettleWindows();
+        EXPECT_EQ(testsupport::FrontWindow(), &dialog) << testsupport::Describe(testsupport::FrontWindow());
+        const int textHeight = dialog.GetCharHeight();
+        for (wxWindow* child : dialog.GetChildren())
+            if (auto* button = dynamic_cast<wxButton*>(child))
+            {
+                const wxString label = button->GetLabel();
+                EXPECT_GE(button->GetSize().y, textHeight + 4) << label;
+                EXPECT_LE(button->GetRect().GetBottom(), dialog.GetClientSize().y) << label;
+            }
+        dialog.Refresh();
+        YieldUntil([] { return false; }, 300);
+        const wxImage shot = testsupport::CaptureAsShown(&dialog);
+        EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/ExportProduction.png", wxBITMAP_TYPE_PNG));
+        dialog.EndModal(wxID_CANCEL);
+    });
+    wxCommandEvent exportProduction(wxEVT_MENU, 16015);
+    frame->ProcessWindowEvent(exportProduction);
+    EXPECT_TRUE(seen);
+}

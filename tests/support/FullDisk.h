@@ -1,0 +1,33 @@
+#pragma once
+// A disk that fills up while a file is written: while a FullDisk lives, no
+// file of this process grows past a few kilobytes, and a write beyond fails
+// with "File too large" (the signal the system sends with it is ignored).
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace testsupport
+{
+class FullDisk
+{
+public:
+    FullDisk() : _previousSignal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &_previous);
+        rlimit small = _previous;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &_previous);
+        std::signal(SIGXFSZ, _previousSignal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _previous{};
+    void (*_previousSignal)(int);
+};
+} // namespace testsupport

@@ -1,0 +1,285 @@
+// The equipment editors against the drill in the real main window: a flag,
+// a drum set and a uniform saved in their editors show at once on the
+// performers already wearing them on the field; closing the window asks
+// about an editor's unsaved changes as it asks about the drill's; and an
+// editor left open across File > Open keeps its own preview figure. The
+// field with the guards carrying the saved flag is kept as a build artefact
+// (artefacts/FlagSavedOnField.png).
+#include "EditorFrameFixture.h"
+#include "EditorPrompts.h"
+
+#include "equipment/Uniform.h"
+#include "models/ModelGroup.h"
+#include "models/ModelSet.h"
+#include "motion/CEEquipmentTexture.h"
+#include "motion/CEInstrumentPose.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
+#include "support/ControlInput.h"
+#include "support/ScopedSeam.h"
+#include "tools/equipment/DrumSetEditor.h"
+#include "tools/equipment/ToolDEPanel.h"
+#include "tools/equipment/ToolDrumEditor.h"
+#include "tools/equipment/ToolFEPanel.h"
+#include "tools/equipment/ToolFlagEditor.h"
+#include "tools/equipment/ToolUEPanel.h"
+#include "tools/framework/myPropertiesButton.h"
+#include "tools/framework/myPropertiesButtonHalf.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
+
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/listbox.h>
+
+#include <functional>
+#include <set>
+
+// A namespace of its own: the folder's tests share translation units.
+namespace editorswindow
+{
+namespace fs = std::filesystem;
+using editortest::EditorPrompts;
+
+constexpr int kUniformEditor = 850;
+constexpr int kSnare = 1801;
+constexpr int kFlag = 2005;
+// A pose of the flag's own, held while the guard stands.
+constexpr int kFlagPose = 1711;
+// The kinds of CEEquipmentTexture.
+constexpr int kFlagTexture = 0;
+constexpr int kDrumTexture = 1;
+
+bool IsGreen(int r, int g, int b)
+{
+    return g > 120 && r < 90 && b < 100;
+}
+
+// Blue as no uniform, the sky or the shipped flag has it.
+bool IsBlue(int r, int g, int b)
+{
+    return b > 150 && r < 50 && g < 50;
+}
+
+class EquipmentEditorsWindow : public editortest::EditorFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFrameFixture::SetUp();
+        frame->AddSet();
+        view = ShowTopView();
+    }
+
+    // A performer of the kind at x on the front line, holding the equipment
+    // and, when named, wearing the flag or drum set.
+    boost::shared_ptr<Performer> Add(const char* kind, float x, int equipment, const char* item = nullptr,
+                                     int itemKind = kFlagTexture)
+    {
+        auto performer = PerformerListSingleton::GetInstance()->AddNewPerformer(x, 0.0f, kind);
+        performer->SetPositionFromVector(VECTOR3(x, 0.0f, 0.0f), 1, 0);
+        performer->AddEquipmentChangeEvent(1, 0, equipment);
+        performer->SetBaseUniform("Stridera");
+        if (item)
+            performer->AddCountEvent(1, 0, new CEEquipmentTexture(item, itemKind));
+        return performer;
+    }
+
+    // The field in 3D from the front, close up on the performers at the
+    // origin, read back once the count of pixels passes the bar.
+    wxImage ShowField(const std::function<bool(int, int, int)>& colour, int atLeast)
+    {
+        frame->GetPanelMain()->SetDisplayMode(701);
+        view->GetCamera().SetLocationAndFocus(VECTOR3(0.0f, -1.6f, 0.8f), VECTOR3(0.0f, 0.0f, 0.35f));
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+        view->Refresh(false);
+        view->Update();
+        return testsupport::CaptureWindowWhen(
+            view, [&](const wxImage& image) { return testsupport::CountPixels(image, colour) >= atLeast; });
+    }
+
+    template <class Panel> Panel* Open(int id)
+    {
+        Command(id);
+        return CurrentPanel<Panel>(id);
+    }
+
+    // Another tool chosen; the editor's panel goes when the loop is idle.
+    void CloseEditor()
+    {
+        Command(kDisplayOptionsTool);
+        wxTheApp->ProcessIdle();
+        ASSERT_EQ(ToolSingleton::GetInstance()->GetToolId(), kDisplayOptionsTool);
+    }
+
+    static void PickColour(wxColourPickerCtrl* picker, const wxColour& colour)
+    {
+        picker->SetColour(colour);
+        wxColourPickerEvent picked(picker, picker->GetId(), colour);
+        picker->GetEventHandler()->ProcessEvent(picked);
+    }
+
+    GL_Window* view = nullptr;
+};
+
+// Saving a flag reads it again with new materials: the guards already
+// carrying it, holding it in a pose of their own, show the saved flag, not a
+// bare grey one.
+TEST_F(EquipmentEditorsWindow, GuardsCarryingAFlagShowItAsSavedInTheFlagEditor)
+{
+    for (const float x : {-0.25f, 0.25f})
+        Add("Sally", x, kFlag, "Flag1")->AddCountEvent(1, 0, new CEInstrumentPose(kFlagPose, 0.0f, wxString(), true));
+    EXPECT_LT(testsupport::CountPixels(ShowField(&IsBlue, 0), &IsBlue), 50);
+
+    auto* panel = Open<ToolFEPanel>(ToolFlagEditor::kId);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetEditor().GetItemName(), "Flag1");
+    ASSERT_TRUE(panel->GetEditor().LoadTextureFile(ImageFile("blue", wxColour(0, 0, 255))));
+    Click(panel->GetSaveButton());
+    EXPECT_FALSE(panel->GetEditor().GetSession().NeedsSavePrompt());
+    CloseEditor();
+
+    const wxImage field = ShowField(&IsBlue, 400);
+    EXPECT_TRUE(SaveShot(field, "FlagSavedOnField.png"));
+    EXPECT_GE(testsupport::CountPixels(field, &IsBlue), 400) << "both flags wear the saved texture";
+}
+
+TEST_F(EquipmentEditorsWindow, ASnareWearingADrumSetShowsItAsSavedInTheDrumEditor)
+{
+    Add("James", 0.0f, kSnare, "Brellum Blue", kDrumTexture);
+    EXPECT_EQ(testsupport::CountPixels(ShowField(&IsMagenta, 0), &IsMagenta), 0);
+
+    auto* panel = Open<ToolDEPanel>(ToolDrumEditor::kId);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetEditor().GetItemName(), "Brellum Blue");
+    testsupport::Choose(panel->GetInstrumentChoice(), "snare");
+    ASSERT_TRUE(panel->GetEditor().LoadTextureFile(ImageFile("magenta", Magenta())));
+    Click(panel->GetSaveButton());
+    EXPECT_FALSE(panel->GetEditor().GetSession().NeedsSavePrompt());
+    CloseEditor();
+
+    EXPECT_GE(testsupport::CountPixels(ShowField(&IsMagenta, 100), &IsMagenta), 100);
+}
+
+TEST_F(EquipmentEditorsWindow, PerformersWearingAUniformShowItAsSavedInTheUniformEditor)
+{
+    auto* panel = Open<ToolUEPanel>(kUniformEditor);
+    ASSERT_NE(panel, nullptr);
+    panel->GetUniform()->SetName("Parade");
+    ASSERT_TRUE(panel->SaveUniformAs("Parade"));
+    CloseEditor();
+    // Loaded as the performer editor loads the uniform it gives.
+    ASSERT_TRUE(GetGui()->GetModelGroup("James")->GetUniformByName("Parade"));
+    Add("James", 0.0f, 0)->SetBaseUniform("Parade");
+    EXPECT_LT(testsupport::CountPixels(ShowField(&IsGreen, 0), &IsGreen), 50);
+
+    panel = Open<ToolUEPanel>(kUniformEditor);
+    ASSERT_NE(panel, nullptr);
+    testsupport::Choose(panel->GetUniformList(), "Parade");
+    ASSERT_EQ(panel->GetUniform()->GetName(), "Parade");
+    testsupport::Choose(panel->GetRegionChoice(), "ShirtFront");
+    PickColour(panel->GetColourPicker(), wxColour(20, 170, 60));
+    ASSERT_TRUE(panel->Save());
+    CloseEditor();
+
+    EXPECT_GE(testsupport::CountPixels(ShowField(&IsGreen, 300), &IsGreen), 300);
+}
+
+// The window's close asks about the open editor's unsaved changes as it
+// asks about the drill's, once: a change to the read-only shipped uniform,
+// which only Save As could keep, and one to a uniform of the user's, which
+// Yes saves before the window closes.
+TEST_F(EquipmentEditorsWindow, ClosingTheWindowAsksAboutAnEditorsUnsavedChanges)
+{
+    testsupport::ScopedSeam<UserPrompts, EditorPrompts> asked;
+    auto* panel = Open<ToolUEPanel>(kUniformEditor);
+    ASSERT_NE(panel, nullptr);
+    wxChoice* head = panel->GetAccessoryChoice("Head");
+    GetUndoSingleton()->SetSaved(true);
+
+    testsupport::Choose(head, "Busby");
+    asked->answers = {wxNO};
+    EXPECT_FALSE(frame->Close(false));
+    ASSERT_EQ(asked->asked.size(), 1u);
+    EXPECT_TRUE(asked->Last().Contains("read-only")) << asked->Last();
+    ASSERT_EQ(CurrentPanel<ToolUEPanel>(kUniformEditor), panel);
+    EXPECT_EQ(head->GetStringSelection(), "Busby");
+
+    panel->GetUniform()->SetName("Parade");
+    ASSERT_TRUE(panel->SaveUniformAs("Parade"));
+    testsupport::Choose(head, "Shako");
+    asked->answers = {wxCANCEL};
+    EXPECT_FALSE(frame->Close(false));
+    ASSERT_EQ(asked->asked.size(), 2u);
+    EXPECT_TRUE(asked->Last().Contains("would you like to save the changes now?")) << asked->Last();
+    ASSERT_EQ(CurrentPanel<ToolUEPanel>(kUniformEditor), panel);
+
+    asked->answers = {wxYES};
+    EXPECT_TRUE(frame->Close(false));
+    EXPECT_EQ(asked->asked.size(), 3u);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(GetDrillFrame(), nullptr);
+    frame = nullptr;
+    const fs::path profile = fs::path(srd::misc::GetSrdUniformsDir(true).utf8_string()) / "James" / "Parade.uni";
+    EXPECT_NE(testsupport::ReadBytes(profile).find("shako_mesh.xmf"), std::string::npos);
+}
+
+// File > Open lets the performers' figures go, which renumbers the kind's
+// model sets; an editor's preview figure stays its own, and closing the
+// editor takes away no performer's figure.
+TEST_F(EquipmentEditorsWindow, AnEditorOpenAcrossFileOpenKeepsItsOwnFigure)
+{
+    const struct
+    {
+        int tool;
+        const char* kind;
+        int equipment;
+        std::function<int()> previewFigure;
+    } editors[] = {
+        {ToolFlagEditor::kId, "Sally", kFlag,
+         [this] { return CurrentPanel<ToolFEPanel>(ToolFlagEditor::kId)->GetModelInstance(); }},
+        {ToolDrumEditor::kId, "James", kSnare,
+         [this] { return CurrentPanel<ToolDEPanel>(ToolDrumEditor::kId)->GetModelInstance(); }},
+        {kUniformEditor, "James", kSnare,
+         [this] { return CurrentPanel<ToolUEPanel>(kUniformEditor)->GetModelInstance(); }},
+    };
+    for (const auto& editor : editors)
+    {
+        SCOPED_TRACE(editor.tool);
+        GetUndoSingleton()->SetSaved(true);
+        frame->NewDrill();
+        frame->AddSet();
+        for (const float x : {-0.5f, 0.0f, 0.5f})
+            Add(editor.kind, x, editor.equipment);
+        const wxString drill = wxString::FromUTF8(testsupport::TempFolder("across")) + "/Three.drlx";
+        ASSERT_TRUE(frame->SaveDrlxRapid(drill, 1, GetDrillSetList().GetNumberOfSets()));
+        Add(editor.kind, 1.0f, editor.equipment);
+        ShowField(&IsMagenta, 0);
+        ModelGroup* group = GetGui()->GetModelGroup(editor.kind);
+        ASSERT_EQ(group->GetNumberOfModelSets(), 4);
+
+        Command(editor.tool);
+        const ModelSet* preview = group->GetModelSet(editor.previewFigure());
+        ASSERT_NE(preview, nullptr);
+        prompts->files = {drill};
+        GetUndoSingleton()->SetSaved(true);
+        Command(wxID_OPEN);
+        PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+        ASSERT_EQ(list->GetPerformers().size(), 3u);
+        // The performers of the opened drill get their figures.
+        std::set<const ModelSet*> figures;
+        for (const auto& performer : list->GetPerformers())
+            figures.insert(group->GetModelSet(performer->GetModelInstance()));
+        EXPECT_EQ(figures.size(), 3u);
+        EXPECT_FALSE(figures.count(nullptr));
+        EXPECT_EQ(group->GetModelSet(editor.previewFigure()), preview);
+        EXPECT_FALSE(figures.count(preview)) << "the preview is no performer's figure";
+
+        CloseEditor();
+        EXPECT_EQ(group->GetNumberOfModelSets(), 3);
+        for (const auto& performer : list->GetPerformers())
+            EXPECT_TRUE(figures.count(group->GetModelSet(performer->GetModelInstance())));
+    }
+}
+} // namespace editorswindow

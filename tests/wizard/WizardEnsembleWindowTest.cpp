@@ -1,0 +1,177 @@
+// An ensemble built by hand on the wizard's sections page of the real main
+// window: amounts typed and added at once, a kind added twice, bass drums of
+// three sizes and flags. The performers it makes carry their kind's drum
+// set or flag, labels are unique, and in 3D the figures are dressed.
+#include "tests/frame/MainFrameFixture.h"
+
+#include "WizardDriving.h"
+
+#include "app/AdministrationSettings.h"
+#include "app/ContentMigration.h"
+#include "app/GlobalSettings.h"
+#include "core/BoundingBox.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/FlagSingleton.h"
+#include "frame/NewDrillWizardRunner.h"
+#include "models/ModelGroup.h"
+#include "models/ModelSet.h"
+#include "motion/CEEquipmentTexture.h"
+#include "motion/EventState.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "performers/PerformerSetData.h"
+#include "support/LogCapture.h"
+#include "support/ScreenPixels.h"
+#include "tools/framework/mySpinCtrl.h"
+#include "view/Camera.h"
+#include "view/GL_Window.h"
+#include "view/Gui.h"
+#include "view/PanelMain.h"
+#include "wizard/WizardCanvasSize.h"
+#include "wizard/WizardPerformerSections.h"
+#include "wizard/WizardProductionInfo.h"
+#include "wizard/WizardWardrobe.h"
+
+#include <wx/listbox.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kStartCommand = 337;
+constexpr int kThreeDView = 701;
+
+class WizardEnsembleWindowTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        SeamSlot<NewDrillWizardRunner>::Set(nullptr);
+        GlobalSettings* settings = GlobalSettings::GetInstance();
+        settings->GetAdministrationSettings()->ClearRecentFiles();
+        settings->SetAutoOpenLatest(false);
+        wxArrayString shipped;
+        shipped.Add(wxGetCwd() + "/");
+        ContentMigration::Run(shipped);
+        DrumSetSingleton::DestroyInstance();
+        FlagSingleton::DestroyInstance();
+    }
+
+    // The kind chosen in the tree, the amount typed, and Add clicked
+    // straight away.
+    static void Add(WizardPerformerSections& page, const wxString& kind, const wxString& amount)
+    {
+        wizardtest::SelectItem(*page.GetPerformerTree(), kind);
+        wizardtest::Type(page.GetAddCount()->GetTextCtrl(), amount);
+        wizardtest::Click(page.GetAddButton());
+    }
+
+    static std::vector<wxString> Rows(const wxListBox& list)
+    {
+        std::vector<wxString> rows;
+        for (unsigned i = 0; i < list.GetCount(); ++i)
+            rows.push_back(list.GetString(i));
+        return rows;
+    }
+};
+} // namespace
+
+TEST_F(WizardEnsembleWindowTest, HandMadeSectionsGiveDressedPerformersWithUniqueLabels)
+{
+    testsupport::LogCapture log;
+    std::vector<wxString> rows;
+    bool finished = false;
+    wizardtest::DriveWizard({
+        [](Wizard& wizard) { wizardtest::Click(wizardtest::On<WizardStart>(wizard)->GetStartButton()); },
+        [](Wizard& wizard) {
+            wizardtest::Next(wizard);
+            wizardtest::Next(wizard);
+        },
+        [&rows](Wizard& wizard) {
+            auto* page = wizardtest::On<WizardPerformerSections>(wizard);
+            Add(*page, "snare", "12");
+            Add(*page, "bass18", "1");
+            Add(*page, "bass20", "1");
+            Add(*page, "bass22", "1");
+            Add(*page, "Flag", "1");
+            Add(*page, "Flag", "10");
+            rows = Rows(*page->GetSectionList());
+            wizardtest::KeepShot(&wizard, "WizardHandMadeSections.png");
+            wizardtest::Next(wizard);
+        },
+        [](Wizard& wizard) {
+            ASSERT_NE(wizardtest::On<WizardWardrobe>(wizard), nullptr);
+            wizardtest::Next(wizard);
+        },
+        [&finished](Wizard& wizard) {
+            ASSERT_NE(wizardtest::On<WizardCanvasSize>(wizard), nullptr);
+            wizardtest::Next(wizard);
+            finished = true;
+        },
+    });
+    wxCommandEvent init(wxEVT_MENU, kStartCommand);
+    frame->ProcessWindowEvent(init);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return finished && wizardtest::Wizards().empty(); }, 60000));
+
+    EXPECT_EQ(rows, (std::vector<wxString>{"12  snare", "1  bass18", "1  bass20", "1  bass22", "11  Flag"}));
+    const auto& performers = PerformerListSingleton::GetPerformers();
+    ASSERT_EQ(performers.size(), 26u);
+
+    // Every label once; the bass drums share a letter and count on.
+    std::set<std::string> tags;
+    std::vector<std::string> basses;
+    for (const auto& performer : performers)
+    {
+        EXPECT_TRUE(tags.insert(performer->GetTag()).second) << performer->GetTag();
+        if (performer->GetInstrument().StartsWith("bass"))
+            basses.push_back(performer->GetTag());
+    }
+    EXPECT_EQ(basses, (std::vector<std::string>{"D1", "D2", "D3"}));
+
+    // Drummers start the drill with the shipped default drum set, the guard
+    // with the default flag.
+    const wxString drums = DrumSetSingleton::GetInstance()->GetDefaultDrumSetProfile()->GetName();
+    const wxString flag = FlagSingleton::GetInstance()->GetDefaultFlagProfile()->GetName();
+    for (const auto& performer : performers)
+    {
+        const CEEquipmentTexture& carried = performer->GetSetData(1)->GetStartState().GetEquipmentTexture();
+        const bool drummer = performer->GetModel() == "James";
+        EXPECT_EQ(carried.name, drummer ? drums : flag) << performer->GetTag();
+        EXPECT_EQ(carried.eqType, drummer ? 1 : 0) << performer->GetTag();
+    }
+    EXPECT_FALSE(log.Contains("doesn't exist")) << log.Messages(wxLOG_Warning);
+
+    // From above, the main view shows what the wizard made.
+    testsupport::PumpFor(300);
+    const wxImage topView = testsupport::CaptureWindow(frame);
+    EXPECT_TRUE(topView.IsOk() && topView.SaveFile("artefacts/WizardEnsembleTopView.png", wxBITMAP_TYPE_PNG));
+
+    // In 3D, in front of the bull pen's rows, the figures wear them.
+    frame->SetViewMode(kThreeDView, true);
+    BoundingBox bounds(false);
+    for (const auto& performer : performers)
+        bounds.AddPoint(performer->GetPosition());
+    const VECTOR3 centre = bounds.GetCentre();
+    testsupport::PumpFor(300);
+    const wxImage before = testsupport::CaptureWindow(frame);
+    Camera& camera = frame->GetPanelMain()->GetGLWindow()->GetCamera();
+    camera.SetLocationAndFocus(VECTOR3(centre.x, centre.y - 5.0f, 4.0f), VECTOR3(centre.x, centre.y, 0.8f));
+    frame->UpdateDisplay();
+    const wxImage shot = testsupport::CaptureWindowWhen(frame, [&](const wxImage& now) {
+        return now.IsOk() && now.GetSize() == before.GetSize() &&
+               !std::equal(now.GetData(), now.GetData() + now.GetWidth() * now.GetHeight() * 3, before.GetData());
+    });
+    EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/WizardEnsemble3D.png", wxBITMAP_TYPE_PNG));
+    Gui& gui = *Gui::GetInstance();
+    for (const auto& performer : performers)
+    {
+        const bool drummer = performer->GetModel() == "James";
+        const ModelSet* set = gui.GetModelGroup(performer->GetModel())->GetModelSet(performer->GetModelInstance());
+        ASSERT_NE(set, nullptr) << performer->GetTag();
+        EXPECT_EQ(drummer ? set->GetDrumSetName() : set->GetFlagName(), drummer ? drums : flag) << performer->GetTag();
+    }
+}
