@@ -1,6 +1,7 @@
 #include "platform/PdfDC.h"
 
 #include "core/AtomicFile.h"
+#include "platform/CairoTextRuns.h"
 #include "platform/DocumentPictures.h"
 #include "platform/TextExtentMemo.h"
 
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <cmath>
 #include <map>
+#include <string>
 
 namespace
 {
@@ -31,7 +33,10 @@ class PageDCImpl : public wxGCDCImpl
 {
 public:
     PageDCImpl(wxDC* owner, wxGraphicsContext* context, const wxSize& size, DocumentPictures& pictures)
-        : wxGCDCImpl(owner, context), _size(size), _pictures(pictures)
+        : wxGCDCImpl(owner, context)
+        , _size(size)
+        , _pictures(pictures)
+        , _texts(static_cast<cairo_t*>(context->GetNativeContext()))
     {
     }
 
@@ -45,9 +50,21 @@ public:
 
     // Text stands on its baseline at the point given, as PDF text does;
     // the page drawings place PDF text knowing it (srd::misc::DrawTextAt).
+    // A line over no background is shown through the document's own
+    // layout; other texts as the toolkit draws them.
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
     {
-        wxGCDCImpl::DoDrawText(text, x, y - prv_Ascent(text));
+        if (text.empty() || text.find('\n') != wxString::npos || m_backgroundMode != wxBRUSHSTYLE_TRANSPARENT ||
+            !m_font.IsOk() || !m_logicalFunctionSupported)
+        {
+            wxGCDCImpl::DoDrawText(text, x, y - prv_Ascent(text));
+            return;
+        }
+        const int ascent = _texts.Show(text, m_font, m_textForegroundColour, x, y);
+        wxCoord width = 0, height = 0;
+        DoGetTextExtent(text, &width, &height);
+        CalcBoundingBox(x, y - ascent);
+        CalcBoundingBox(x + width, y - ascent + height);
     }
 
     void DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle) override
@@ -98,12 +115,21 @@ public:
         DrawPicture(bitmap, x, y, bitmap.GetScaledWidth(), bitmap.GetScaledHeight());
     }
 
-    // Draws the bitmap with its mask scaled into the rectangle.
+    // Draws the bitmap with its mask scaled into the rectangle: its image
+    // painted, which the file holds as one drawing of the image, where the
+    // toolkit fills a rectangle with it (a clip and the drawing).
     void DrawPicture(const wxBitmap& bitmap, double x, double y, double width, double height)
     {
-        if (!m_logicalFunctionSupported || !bitmap.IsOk())
+        if (!m_logicalFunctionSupported || !bitmap.IsOk() || bitmap.GetWidth() <= 0 || bitmap.GetHeight() <= 0)
             return;
-        m_graphicContext->DrawBitmap(_pictures.Of(bitmap), x, y, width, height);
+        auto* image = static_cast<cairo_surface_t*>(_pictures.Of(bitmap).GetNativeBitmap());
+        cairo_t* cairo = prv_Cairo();
+        cairo_save(cairo);
+        cairo_translate(cairo, x, y);
+        cairo_scale(cairo, width / bitmap.GetWidth(), height / bitmap.GetHeight());
+        cairo_set_source_surface(cairo, image, 0.0, 0.0);
+        cairo_paint(cairo);
+        cairo_restore(cairo);
         CalcBoundingBox(static_cast<wxCoord>(x), static_cast<wxCoord>(y));
         CalcBoundingBox(static_cast<wxCoord>(x + width), static_cast<wxCoord>(y + height));
     }
@@ -116,16 +142,19 @@ private:
         return height - descent;
     }
 
+    cairo_t* prv_Cairo() const { return static_cast<cairo_t*>(m_graphicContext->GetNativeContext()); }
+
     // The linear part of the transformation texts are measured under.
     TextExtentMemo::Linear prv_Linear() const
     {
         cairo_matrix_t matrix;
-        cairo_get_matrix(static_cast<cairo_t*>(m_graphicContext->GetNativeContext()), &matrix);
+        cairo_get_matrix(prv_Cairo(), &matrix);
         return {matrix.xx, matrix.yx, matrix.xy, matrix.yy};
     }
 
     wxSize _size;
     DocumentPictures& _pictures;
+    CairoTextRuns _texts;
     mutable TextExtentMemo _extents;
 };
 
@@ -148,10 +177,33 @@ std::map<const wxDC*, PdfDC*>& LivePages()
 }
 } // namespace
 
+// cairo hands the document over in pieces of a few bytes each; they reach
+// the file a buffer at a time, not a system call each.
 struct PdfDC::Output
 {
-    explicit Output(const wxString& path) : file(path) {}
+    static constexpr std::size_t kBuffer = 1 << 16;
+
+    explicit Output(const wxString& path) : file(path) { buffer.reserve(kBuffer); }
+
+    bool Write(const unsigned char* data, unsigned int length)
+    {
+        if (error != 0)
+            return false;
+        buffer.append(reinterpret_cast<const char*>(data), length);
+        return buffer.size() < kBuffer || Flush();
+    }
+
+    // Writes what is buffered; false (the reason kept) when that failed.
+    bool Flush()
+    {
+        if (error == 0 && !buffer.empty() && !file.Write(buffer.data(), buffer.size()))
+            error = errno != 0 ? errno : EIO;
+        buffer.clear();
+        return error == 0;
+    }
+
     AtomicFile file;
+    std::string buffer;
     // errno of the first write that failed; cairo keeps only that one did.
     int error = 0;
 };
@@ -172,12 +224,7 @@ PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
         return;
     }
     const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
-        auto* output = static_cast<Output*>(closure);
-        if (output->error == 0 && output->file.Write(data, length))
-            return CAIRO_STATUS_SUCCESS;
-        if (output->error == 0)
-            output->error = errno != 0 ? errno : EIO;
-        return CAIRO_STATUS_WRITE_ERROR;
+        return static_cast<Output*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
     };
     _surface = cairo_pdf_surface_create_for_stream(write, _output.get(), widthPoints, heightPoints);
     if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS)
@@ -259,6 +306,7 @@ bool PdfDC::Close()
     const cairo_status_t status = cairo_surface_status(_surface);
     cairo_surface_destroy(_surface);
     _surface = nullptr;
+    _output->Flush();
     // cairo does not always pass a failed write on to the surface's status.
     if (_output->error != 0)
         _error = wxSysErrorMsgStr(_output->error);
