@@ -16,6 +16,9 @@ pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbis ogg)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+# The PDF pages show their texts through pango on the document's cairo
+# context (the toolkit's own pango, whose headers the toolkit's do not bring).
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
 
 add_library(stridera_deps INTERFACE)
 include(${wxWidgets_USE_FILE})
@@ -33,7 +36,7 @@ target_link_libraries(stridera_deps INTERFACE
   Boost::serialization Boost::filesystem
   OpenGL::GL OpenGL::GLU
   Threads::Threads
-  PkgConfig::CAL3D PkgConfig::CAIRO)
+  PkgConfig::CAL3D PkgConfig::CAIRO PkgConfig::PANGOCAIRO)
 
 # Sound (SDL2, libsndfile) and the network (libcurl) are linked only by the
 # modules the program loads when it first plays or reads sound or makes a

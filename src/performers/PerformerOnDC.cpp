@@ -68,7 +68,9 @@ void Performer::DrawOnDC(wxDC& dc, int set, int subset, bool printing, bool isPd
         const int h = bitmap.GetHeight();
         const wxRect target = GetMarkerRectOnDC(at, bitmap.GetSize());
         const wxPoint topLeft = target.GetTopLeft();
-        if (gc)
+        if (PdfDC* pdf = PdfDC::Of(dc))
+            pdf->DrawPicture(bitmap, target);
+        else if (gc)
             gc->DrawBitmap(bitmap, topLeft.x, topLeft.y, target.width, target.height);
         else if (printing)
         {
@@ -105,7 +107,11 @@ void Performer::DrawLabelOnDC(wxDC& dc, int set, int subset, int x, int y, bool 
     dc.SetTextBackground(wxColour(0, 0, 0, 0));
     srd::misc::DrawTextAt(dc, text, wxPoint(static_cast<int>(x - (tw / 2 + o.x)), static_cast<int>(y + (o.y - th / 2))),
                           isPdf);
-    dc.DrawLine(x, y, static_cast<int>(x - 0.85f * o.x), static_cast<int>(y + 0.85f * o.y));
+    // A label on its dot has no leader: a line of no length would only
+    // leave a speck of the pen's cap on the marker.
+    const wxPoint leaderEnd(static_cast<int>(x - 0.85f * o.x), static_cast<int>(y + 0.85f * o.y));
+    if (leaderEnd != wxPoint(x, y))
+        dc.DrawLine(wxPoint(x, y), leaderEnd);
 }
 
 void Performer::DrawPropOnDC(wxDC& dc, int set, int subset, bool printing)

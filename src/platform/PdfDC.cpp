@@ -1,6 +1,9 @@
 #include "platform/PdfDC.h"
 
 #include "core/AtomicFile.h"
+#include "platform/CairoTextRuns.h"
+#include "platform/DocumentPictures.h"
+#include "platform/TextExtentMemo.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -13,18 +16,27 @@
 
 #include <cerrno>
 #include <cmath>
-#include <set>
+#include <map>
+#include <string>
 
 namespace
 {
 // A graphics context made from a cairo context has no size of its own, and
 // the toolkit's DC over it reports a page of 0 x 0, on which every page
 // drawing fitted to the page draws nothing: the page's size is given here.
+//
+// Pages repeat their texts and pictures: each distinct text is measured
+// once for the document (the toolkit measures every text it draws, and the
+// page drawings measure most texts before they draw them), and each
+// distinct bitmap is written into the file once.
 class PageDCImpl : public wxGCDCImpl
 {
 public:
-    PageDCImpl(wxDC* owner, wxGraphicsContext* context, const wxSize& size)
-        : wxGCDCImpl(owner, context), _size(size)
+    PageDCImpl(wxDC* owner, wxGraphicsContext* context, const wxSize& size, DocumentPictures& pictures)
+        : wxGCDCImpl(owner, context)
+        , _size(size)
+        , _pictures(pictures)
+        , _texts(static_cast<cairo_t*>(context->GetNativeContext()))
     {
     }
 
@@ -38,9 +50,21 @@ public:
 
     // Text stands on its baseline at the point given, as PDF text does;
     // the page drawings place PDF text knowing it (srd::misc::DrawTextAt).
+    // A line over no background is shown through the document's own
+    // layout; other texts as the toolkit draws them.
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
     {
-        wxGCDCImpl::DoDrawText(text, x, y - prv_Ascent(text));
+        if (text.empty() || text.find('\n') != wxString::npos || m_backgroundMode != wxBRUSHSTYLE_TRANSPARENT ||
+            !m_font.IsOk() || !m_logicalFunctionSupported)
+        {
+            wxGCDCImpl::DoDrawText(text, x, y - prv_Ascent(text));
+            return;
+        }
+        const int ascent = _texts.Show(text, m_font, m_textForegroundColour, x, y);
+        wxCoord width = 0, height = 0;
+        DoGetTextExtent(text, &width, &height);
+        CalcBoundingBox(x, y - ascent);
+        CalcBoundingBox(x + width, y - ascent + height);
     }
 
     void DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle) override
@@ -53,6 +77,63 @@ public:
                                       y - static_cast<wxCoord>(std::lround(ascent * std::cos(radians))), angle);
     }
 
+    void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent = nullptr,
+                         wxCoord* leading = nullptr, const wxFont* font = nullptr) const override
+    {
+        const wxFont& measured = font ? *font : m_font;
+        if (!measured.IsOk())
+        {
+            wxGCDCImpl::DoGetTextExtent(text, width, height, descent, leading, font);
+            return;
+        }
+        const TextExtentMemo::Extent& extent = _extents.Get(measured, prv_Linear(), text, [&] {
+            TextExtentMemo::Extent measure;
+            wxGCDCImpl::DoGetTextExtent(text, &measure.width, &measure.height, &measure.descent, &measure.leading,
+                                        font);
+            return measure;
+        });
+        if (width)
+            *width = extent.width;
+        if (height)
+            *height = extent.height;
+        if (descent)
+            *descent = extent.descent;
+        if (leading)
+            *leading = extent.leading;
+    }
+
+    void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override
+    {
+        // A monochrome bitmap takes the text colours, and one drawn without
+        // its mask is a new copy at each drawing: both are drawn as the
+        // toolkit draws them.
+        if (!bitmap.IsOk() || bitmap.GetDepth() == 1 || (!useMask && bitmap.GetMask()))
+        {
+            wxGCDCImpl::DoDrawBitmap(bitmap, x, y, useMask);
+            return;
+        }
+        DrawPicture(bitmap, x, y, bitmap.GetScaledWidth(), bitmap.GetScaledHeight());
+    }
+
+    // Draws the bitmap with its mask scaled into the rectangle: its image
+    // painted, which the file holds as one drawing of the image, where the
+    // toolkit fills a rectangle with it (a clip and the drawing).
+    void DrawPicture(const wxBitmap& bitmap, double x, double y, double width, double height)
+    {
+        if (!m_logicalFunctionSupported || !bitmap.IsOk() || bitmap.GetWidth() <= 0 || bitmap.GetHeight() <= 0)
+            return;
+        auto* image = static_cast<cairo_surface_t*>(_pictures.Of(bitmap).GetNativeBitmap());
+        cairo_t* cairo = prv_Cairo();
+        cairo_save(cairo);
+        cairo_translate(cairo, x, y);
+        cairo_scale(cairo, width / bitmap.GetWidth(), height / bitmap.GetHeight());
+        cairo_set_source_surface(cairo, image, 0.0, 0.0);
+        cairo_paint(cairo);
+        cairo_restore(cairo);
+        CalcBoundingBox(static_cast<wxCoord>(x), static_cast<wxCoord>(y));
+        CalcBoundingBox(static_cast<wxCoord>(x + width), static_cast<wxCoord>(y + height));
+    }
+
 private:
     int prv_Ascent(const wxString& text) const
     {
@@ -61,27 +142,68 @@ private:
         return height - descent;
     }
 
+    cairo_t* prv_Cairo() const { return static_cast<cairo_t*>(m_graphicContext->GetNativeContext()); }
+
+    // The linear part of the transformation texts are measured under.
+    TextExtentMemo::Linear prv_Linear() const
+    {
+        cairo_matrix_t matrix;
+        cairo_get_matrix(prv_Cairo(), &matrix);
+        return {matrix.xx, matrix.yx, matrix.xy, matrix.yy};
+    }
+
     wxSize _size;
+    DocumentPictures& _pictures;
+    CairoTextRuns _texts;
+    mutable TextExtentMemo _extents;
 };
 
 class PageDC : public wxDC
 {
 public:
-    PageDC(wxGraphicsContext* context, const wxSize& size) : wxDC(new PageDCImpl(this, context, size)) {}
+    PageDC(wxGraphicsContext* context, const wxSize& size, DocumentPictures& pictures)
+        : wxDC(new PageDCImpl(this, context, size, pictures))
+    {
+    }
+
+    PageDCImpl& GetPage() { return static_cast<PageDCImpl&>(*GetImpl()); }
 };
 
 // The drawing contexts of the documents being drawn.
-std::set<const wxDC*>& LivePages()
+std::map<const wxDC*, PdfDC*>& LivePages()
 {
-    static std::set<const wxDC*> pages;
+    static std::map<const wxDC*, PdfDC*> pages;
     return pages;
 }
 } // namespace
 
+// cairo hands the document over in pieces of a few bytes each; they reach
+// the file a buffer at a time, not a system call each.
 struct PdfDC::Output
 {
-    explicit Output(const wxString& path) : file(path) {}
+    static constexpr std::size_t kBuffer = 1 << 16;
+
+    explicit Output(const wxString& path) : file(path) { buffer.reserve(kBuffer); }
+
+    bool Write(const unsigned char* data, unsigned int length)
+    {
+        if (error != 0)
+            return false;
+        buffer.append(reinterpret_cast<const char*>(data), length);
+        return buffer.size() < kBuffer || Flush();
+    }
+
+    // Writes what is buffered; false (the reason kept) when that failed.
+    bool Flush()
+    {
+        if (error == 0 && !buffer.empty() && !file.Write(buffer.data(), buffer.size()))
+            error = errno != 0 ? errno : EIO;
+        buffer.clear();
+        return error == 0;
+    }
+
     AtomicFile file;
+    std::string buffer;
     // errno of the first write that failed; cairo keeps only that one did.
     int error = 0;
 };
@@ -102,12 +224,7 @@ PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
         return;
     }
     const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
-        auto* output = static_cast<Output*>(closure);
-        if (output->error == 0 && output->file.Write(data, length))
-            return CAIRO_STATUS_SUCCESS;
-        if (output->error == 0)
-            output->error = errno != 0 ? errno : EIO;
-        return CAIRO_STATUS_WRITE_ERROR;
+        return static_cast<Output*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
     };
     _surface = cairo_pdf_surface_create_for_stream(write, _output.get(), widthPoints, heightPoints);
     if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS)
@@ -124,8 +241,10 @@ PdfDC::PdfDC(const wxString& path, double widthPoints, double heightPoints)
         prv_Release();
         return;
     }
-    _dc = std::make_unique<PageDC>(context, wxSize(static_cast<int>(widthPoints + 0.5), static_cast<int>(heightPoints + 0.5)));
-    LivePages().insert(_dc.get());
+    _pictures = std::make_unique<DocumentPictures>(*context);
+    _dc = std::make_unique<PageDC>(context, wxSize(static_cast<int>(widthPoints + 0.5), static_cast<int>(heightPoints + 0.5)),
+                                   *_pictures);
+    LivePages().emplace(_dc.get(), this);
 }
 
 PdfDC::~PdfDC()
@@ -151,7 +270,19 @@ wxString PdfDC::WithPdfExtension(const wxString& path)
 
 bool PdfDC::IsPdfDC(const wxDC& dc)
 {
-    return LivePages().count(&dc) != 0;
+    return Of(dc) != nullptr;
+}
+
+PdfDC* PdfDC::Of(const wxDC& dc)
+{
+    const auto found = LivePages().find(&dc);
+    return found == LivePages().end() ? nullptr : found->second;
+}
+
+void PdfDC::DrawPicture(const wxBitmap& bitmap, const wxRect& target)
+{
+    if (_dc)
+        static_cast<PageDC&>(*_dc).GetPage().DrawPicture(bitmap, target.x, target.y, target.width, target.height);
 }
 
 void PdfDC::NextPage()
@@ -167,6 +298,7 @@ bool PdfDC::Close()
     _closed = true;
     LivePages().erase(_dc.get());
     _dc.reset();
+    _pictures.reset();
     cairo_show_page(_cairo);
     cairo_destroy(_cairo);
     _cairo = nullptr;
@@ -174,6 +306,7 @@ bool PdfDC::Close()
     const cairo_status_t status = cairo_surface_status(_surface);
     cairo_surface_destroy(_surface);
     _surface = nullptr;
+    _output->Flush();
     // cairo does not always pass a failed write on to the surface's status.
     if (_output->error != 0)
         _error = wxSysErrorMsgStr(_output->error);
@@ -201,6 +334,7 @@ void PdfDC::prv_Release()
 {
     LivePages().erase(_dc.get());
     _dc.reset();
+    _pictures.reset();
     if (_cairo)
         cairo_destroy(_cairo);
     _cairo = nullptr;

@@ -11,7 +11,10 @@
 
 #include <memory>
 
+class DocumentPictures;
+class wxBitmap;
 class wxDC;
+class wxRect;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
 
@@ -38,6 +41,12 @@ public:
     wxString GetFailureMessage() const;
     // Whether the drawing context is a page of a PDF document being drawn.
     static bool IsPdfDC(const wxDC& dc);
+    // The document whose page the drawing context is, or null.
+    static PdfDC* Of(const wxDC& dc);
+    // Draws the bitmap with its mask scaled into the rectangle (logical
+    // units of the page). However often a bitmap is drawn, the file holds
+    // its image once.
+    void DrawPicture(const wxBitmap& bitmap, const wxRect& target);
     // The path with ".pdf" appended unless its extension is exactly "pdf".
     static wxString WithPdfExtension(const wxString& path);
 
@@ -52,6 +61,7 @@ private:
     wxString _error;
     cairo_surface_t* _surface = nullptr;
     cairo_t* _cairo = nullptr;
+    std::unique_ptr<DocumentPictures> _pictures;
     std::unique_ptr<wxDC> _dc;
     bool _closed = false;
 };

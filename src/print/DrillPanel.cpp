@@ -2,6 +2,7 @@
 
 #include "app/Stridera.h"
 #include "performers/PerformerList.h"
+#include "platform/FontPixelSize.h"
 #include "print/HighlightTextCtrl.h"
 #include "print/PageSetupSource.h"
 #include "sets/DrillSet.h"
@@ -137,7 +138,7 @@ void DrillPanel::AdjustFontForPdf()
 {
     if (!_printingToPdf)
         return;
-    _font->SetPixelSize(wxSize(0, static_cast<int>(_font->GetPixelSize().y * kPdfFontScale)));
+    FontPixelSize::Set(*_font, wxSize(0, static_cast<int>(FontPixelSize::Get(*_font).y * kPdfFontScale)));
 }
 
 void DrillPanel::CalculatePageLayout(const wxSize& surface)

@@ -7,6 +7,7 @@
 #include "app/Misc.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "platform/FontPixelSize.h"
 #include "print/CountStripLayout.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
@@ -72,7 +73,7 @@ void DrillPanel::prv_DrawHeader(wxDC& dc, int u)
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.SetTextForeground(*wxBLACK);
     if (u / 4 > 0)
-        _font->SetPixelSize(wxSize(0, u / 4));
+        FontPixelSize::Set(*_font, wxSize(0, u / 4));
     AdjustFontForPdf();
     dc.SetFont(*_font);
     wxPoint p(0, 0);
@@ -82,7 +83,7 @@ void DrillPanel::prv_DrawHeader(wxDC& dc, int u)
     if (production)
         srd::misc::DrawTextAt(dc, srd::misc::FitTextToWidth(dc, production->GetTitle(), w88, "..."), p, pdf);
     if (u / 6 > 0)
-        _font->SetPixelSize(wxSize(0, u / 6));
+        FontPixelSize::Set(*_font, wxSize(0, u / 6));
     AdjustFontForPdf();
     dc.SetFont(*_font);
     p.y += u / 3;
@@ -96,7 +97,7 @@ void DrillPanel::prv_DrawMeasures(wxDC& dc, int u)
 {
     prv_ReadImages();
     if (u / 6 >= 1)
-        _font->SetPixelSize(wxSize(0, u / 6));
+        FontPixelSize::Set(*_font, wxSize(0, u / 6));
     AdjustFontForPdf();
     _font->SetWeight(wxFONTWEIGHT_BOLD);
     dc.SetFont(*_font);
@@ -126,10 +127,10 @@ void DrillPanel::DrawCountStrip(wxDC& dc, double v, bool pdf)
     const CountStripLayout strip = CountStripLayout::Compute(CountStripDrill::Of(*_dls, set, subset), v, _pixelsPerMM);
     if (strip.notPrinted)
     {
-        const wxSize size = _font->GetPixelSize();
+        const wxSize size = FontPixelSize::Get(*_font);
         const wxFontWeight weight = _font->GetWeight();
         if (static_cast<int>(v * 5.0) > 0)
-            _font->SetPixelSize(wxSize(0, static_cast<int>(v * 5.0)));
+            FontPixelSize::Set(*_font, wxSize(0, static_cast<int>(v * 5.0)));
         _font->SetWeight(wxFONTWEIGHT_BOLD);
         dc.SetTextForeground(wxColour(255, 0, 0));
         const wxColour background = dc.GetTextBackground();
@@ -138,7 +139,7 @@ void DrillPanel::DrawCountStrip(wxDC& dc, double v, bool pdf)
         srd::misc::DrawTextAt(dc, _("This page will not print"),
                               wxPoint(static_cast<int>(v * -20.0), static_cast<int>(v * -2.0)), pdf);
         _font->SetWeight(weight);
-        _font->SetPixelSize(size);
+        FontPixelSize::Set(*_font, size);
         dc.SetFont(*_font);
         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         dc.SetTextBackground(background);
@@ -149,7 +150,7 @@ void DrillPanel::DrawCountStrip(wxDC& dc, double v, bool pdf)
     dc.SetBrush(*wxBLACK_BRUSH);
     dc.SetTextForeground(*wxBLACK);
     if (static_cast<int>(v * 2.0) > 0)
-        _font->SetPixelSize(wxSize(0, static_cast<int>(v * 2.0)));
+        FontPixelSize::Set(*_font, wxSize(0, static_cast<int>(v * 2.0)));
     AdjustFontForPdf();
     _font->SetWeight(wxFONTWEIGHT_NORMAL);
     dc.SetFont(*_font);
@@ -181,13 +182,13 @@ void DrillPanel::DrawCountStrip(wxDC& dc, double v, bool pdf)
         const wxString text = label.subset == 0
                                   ? wxString(_("Set ")) + _dls->GetSetLabel(label.set, 0)
                                   : _dls->GetSetLabel(label.set, 0) + _dls->GetSubsetLabel(label.set, label.subset, false);
-        const wxSize size = _font->GetPixelSize();
+        const wxSize size = FontPixelSize::Get(*_font);
         const wxFontWeight weight = _font->GetWeight();
         if (label.current)
         {
             if (static_cast<int>(v * 4.0) > 0)
             {
-                _font->SetPixelSize(wxSize(0, static_cast<int>(v * 4.0)));
+                FontPixelSize::Set(*_font, wxSize(0, static_cast<int>(v * 4.0)));
                 AdjustFontForPdf();
             }
             _font->SetWeight(wxFONTWEIGHT_BOLD);
@@ -195,7 +196,7 @@ void DrillPanel::DrawCountStrip(wxDC& dc, double v, bool pdf)
         }
         DrawCentredOn(dc, text, label.x, static_cast<int>(label.top), pdf);
         _font->SetWeight(weight);
-        _font->SetPixelSize(size);
+        FontPixelSize::Set(*_font, size);
         dc.SetFont(*_font);
     }
 
@@ -234,7 +235,7 @@ void DrillPanel::DrawNoPerformersNote(wxDC& dc, double v, bool pdf)
         if (performer && performer->IsShown() && performer->HasSubset(set, subset))
             return;
     if (static_cast<int>(v * 5.0) > 0)
-        _font->SetPixelSize(wxSize(0, static_cast<int>(v * 5.0)));
+        FontPixelSize::Set(*_font, wxSize(0, static_cast<int>(v * 5.0)));
     const wxFontWeight weight = _font->GetWeight();
     _font->SetWeight(wxFONTWEIGHT_BOLD);
     dc.SetTextForeground(wxColour(255, 0, 0));

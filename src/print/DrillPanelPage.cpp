@@ -10,6 +10,7 @@
 #include "core/Bezier.h"
 #include "performers/Group.h"
 #include "performers/PerformerList.h"
+#include "platform/FontPixelSize.h"
 #include "platform/PdfDC.h"
 #include "print/DrillPanelGOFunction.h"
 #include "print/HighlightTextCtrl.h"
@@ -96,7 +97,7 @@ void DrillPanel::prv_DrawNotes(wxDC& dc, int u)
 {
     _font->SetWeight(wxFONTWEIGHT_NORMAL);
     if (u / 6 > 0)
-        _font->SetPixelSize(wxSize(0, u / 6));
+        FontPixelSize::Set(*_font, wxSize(0, u / 6));
     dc.SetFont(*_font);
     dc.SetTextForeground(*wxBLACK);
     const Subset* subset = _drillSet->GetSubset(-1);

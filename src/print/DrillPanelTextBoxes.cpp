@@ -2,6 +2,7 @@
 // page's canvas-image pixels, and their edit controls put over them.
 #include "print/DrillPanel.h"
 
+#include "platform/FontPixelSize.h"
 #include "print/DrillTextCtrlObj.h"
 #include "print/TextBoxWrap.h"
 #include "sets/DrillSet.h"
@@ -23,7 +24,7 @@ wxFont DrillPanel::TextBoxFont(const DrillTextCtrlObj& box, bool pdf) const
     if (pdf)
         pixels = wxSize(static_cast<int>(std::lround(pixels.x * kPdfTextBoxScale)),
                         static_cast<int>(std::lround(pixels.y * kPdfTextBoxScale)));
-    font.SetPixelSize(pixels);
+    FontPixelSize::Set(font, pixels);
     return font;
 }
 

@@ -5,6 +5,7 @@
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
+#include "platform/FontPixelSize.h"
 #include "sets/DrillSetListSingleton.h"
 #include "view/Gui.h"
 
@@ -66,7 +67,7 @@ void PrintoutDotSheet::CountPeopleAndProps(int& people, int& props) const
 
 void PrintoutDotSheet::SetFontHeight(int size, float scale)
 {
-    _font->SetPixelSize(wxSize(0, static_cast<int>(size * scale)));
+    FontPixelSize::Set(*_font, wxSize(0, static_cast<int>(size * scale)));
 }
 
 bool PrintoutDotSheet::OnBeginDocument(int startPage, int endPage)

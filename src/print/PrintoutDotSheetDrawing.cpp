@@ -12,6 +12,7 @@
 #include "core/SeamSlot.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "platform/FontPixelSize.h"
 #include "platform/PdfDC.h"
 #include "print/DotSheetColumns.h"
 #include "print/DotSheetRows.h"
@@ -68,9 +69,9 @@ void PrintoutDotSheet::DrawStepSizeText(wxDC& dc, const wxString& text, int x, i
     if (look != StepSizeLook::Plain)
     {
         wxFont font = kept;
-        const int height = kept.GetPixelSize().y;
+        const int height = FontPixelSize::Get(kept).y;
         font.SetWeight(look == StepSizeLook::Small ? wxFONTWEIGHT_LIGHT : wxFONTWEIGHT_BOLD);
-        font.SetPixelSize(wxSize(0, static_cast<int>(height * (look == StepSizeLook::Small ? 0.85 : 1.15))));
+        FontPixelSize::Set(font, wxSize(0, static_cast<int>(height * (look == StepSizeLook::Small ? 0.85 : 1.15))));
         dc.SetFont(font);
     }
     DrawCentredText(dc, text, x, y);

@@ -5,6 +5,8 @@
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
 #include "app/Stridera.h"
+#include "platform/FontPixelSize.h"
+#include "platform/PenLines.h"
 
 #include <wx/app.h>
 #include <wx/dc.h>
@@ -30,9 +32,9 @@ wxPoint At(double x, double y)
     return wxPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
-void Line(wxDC& dc, double x1, double y1, double x2, double y2)
+void Line(PenLines& lines, double x1, double y1, double x2, double y2)
 {
-    dc.DrawLine(At(x1, y1), At(x2, y2));
+    lines.Add(At(x1, y1), At(x2, y2));
 }
 
 bool ChineseInterface()
@@ -71,6 +73,9 @@ void Gui::CreateCanvasImage(wxDC& dc, bool pdf)
         dc.SetUserScale(sx, sy);
     }
 
+    // The lines of each pen are stroked together, before the pen changes or
+    // anything is drawn over them.
+    PenLines lines(dc);
     const bool grid = settings->GetCurrentDisplaySettings()->GetShowGrid();
     if (grid)
     {
@@ -85,25 +90,27 @@ void Gui::CreateCanvasImage(wxDC& dc, bool pdf)
         while (depth.HasNextSmall())
         {
             const double y = static_cast<float>(depth.GetNextSmallInImage());
-            Line(dc, -mw, y, cw + mw, y);
+            Line(lines, -mw, y, cw + mw, y);
         }
         while (width.HasNextSmall())
         {
             const double x = static_cast<float>(width.GetNextSmallInImage());
-            Line(dc, x, 0.0, x, ch + 2.0 * md);
+            Line(lines, x, 0.0, x, ch + 2.0 * md);
         }
+        lines.Flush();
         pen.SetColour(colours.minorColor.GetWxColour());
         pen.SetWidth(4);
         dc.SetPen(pen);
         while (width.HasNext())
         {
             const double x = width.GetNextInImage();
-            Line(dc, x, 0.0, x, ch + 2.0 * md);
+            Line(lines, x, 0.0, x, ch + 2.0 * md);
             wxString label;
             if (canvas.IsCustom())
                 width.GetGridMarkerPruned(label);
             if (label.empty())
                 continue;
+            lines.Flush();
             dc.SetFont(*_smallFont);
             const wxSize size = dc.GetTextExtent(label);
             const int w = size.x / 2, h = size.y / 2;
@@ -113,12 +120,13 @@ void Gui::CreateCanvasImage(wxDC& dc, bool pdf)
         while (depth.HasNext())
         {
             const double y = depth.GetNextInImage();
-            Line(dc, -mw, y, cw + mw, y);
+            Line(lines, -mw, y, cw + mw, y);
             wxString label;
             if (canvas.IsCustom())
                 depth.GetGridMarkerPruned(label);
             if (label.empty())
                 continue;
+            lines.Flush();
             dc.SetFont(*_smallFont);
             const wxSize size = dc.GetTextExtent(label);
             srd::misc::DrawRotatedTextAt(dc, label, At(-size.x - (mw + nw), y - size.y / 2), 0.0, pdf);
@@ -126,6 +134,7 @@ void Gui::CreateCanvasImage(wxDC& dc, bool pdf)
         }
     }
 
+    lines.Flush();
     if (!canvas.IsCustom())
     {
         pen.SetColour(colours.majorColor.GetWxColour());
@@ -143,23 +152,24 @@ void Gui::CreateCanvasImage(wxDC& dc, bool pdf)
         const double tick = md / 3.0;
         for (double x = 300.0; x <= cw - 300.0; x += 150.0)
         {
-            Line(dc, x - 37.5, back, x + 37.5, back);
-            Line(dc, x - 37.5, front, x + 37.5, front);
-            Line(dc, x, md, x, ch + md);
+            Line(lines, x - 37.5, back, x + 37.5, back);
+            Line(lines, x - 37.5, front, x + 37.5, front);
+            Line(lines, x, md, x, ch + md);
             if (!(x < cw - 300.0))
                 continue;
             for (int j = 1; j <= 4; ++j)
             {
                 const double xj = x + 30.0 * j;
-                Line(dc, xj, md, xj, md + tick);
-                Line(dc, xj, ch + md, xj, ch + md - tick);
-                Line(dc, xj, back, xj, back - tick);
-                Line(dc, xj, front, xj, front + tick);
+                Line(lines, xj, md, xj, md + tick);
+                Line(lines, xj, ch + md, xj, ch + md - tick);
+                Line(lines, xj, back, xj, back - tick);
+                Line(lines, xj, front, xj, front + tick);
             }
         }
+        lines.Flush();
 
         wxFont numbers(*_largeFont);
-        numbers.SetPixelSize(wxSize(0, pdf ? 110 : 80));
+        FontPixelSize::Set(numbers, wxSize(0, pdf ? 110 : 80));
         dc.SetFont(numbers);
         dc.SetTextForeground(colours.fieldNumbersColor.GetWxColour());
         dc.SetTextBackground(wxColour(0, 0, 0, 0));
@@ -198,7 +208,7 @@ void Gui::CreateCanvasImage(wxDC& dc, bool pdf)
 
     dc.SetTextForeground(colours.majorColor.GetWxColour());
     wxFont words = ChineseInterface() ? wxFont(wxFontInfo(20).FaceName(kChineseFace)) : wxFont(*_smallFont);
-    words.SetPixelSize(wxSize(0, canvas.IsCustom() ? 15 : 45));
+    FontPixelSize::Set(words, wxSize(0, canvas.IsCustom() ? 15 : 45));
     dc.SetFont(words);
     dc.SetTextBackground(wxColour(0, 0, 0, 0));
     srd::misc::DrawTextCentred(dc, _("Front"), At(cx, ch + 2.0 * md), pdf);

@@ -188,6 +188,11 @@ TEST_F(PrintedPageTest, TheSheetLiesOnTheDeskAndPrintsToPdfWithItsHeaderDotsAndC
     SendCommand(frame, 331);
     ASSERT_EQ(testsupport::PdfPageCount(path), 3);
     EXPECT_TRUE(KeepFirstPage(path, "PrintedPagePdf"));
+    // Each page draws the title picture and six markers, yet the file holds
+    // each picture once (the title picture, the marker and its mask); the
+    // field's hundreds of lines are stroked a pen at a time.
+    EXPECT_LE(testsupport::PdfImageObjects(path), 3);
+    EXPECT_LT(testsupport::PdfOperatorCount(path, "S"), 3 * 100);
     for (int sheet = 1; sheet <= 3; ++sheet)
     {
         const std::string text = PdfText(path, sheet, sheet);
