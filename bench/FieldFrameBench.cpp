@@ -19,6 +19,10 @@
 //   playback stops.
 // - MarkersOnly: the still frame with the markers alone.
 // - EmptyField: the field without performers.
+// - FittingFrame: the playback frame of 500 performers with the camera
+//   fitting itself to them as the program's default does, easing its zoom
+//   and focus a little every frame; "zoom_changed" is the share of frames
+//   whose zoom differed from the one before.
 //
 // Counters, each the median over the iterations, in milliseconds: "frame_ms"
 // the wall time of a frame, "cpu_ms" the processor time of every thread of
@@ -186,6 +190,9 @@ struct Case
     bool step = false;
     bool paths = false;
     bool labels = false;
+    // The camera fits itself to the performers instead of staying on
+    // gl-floor's view.
+    bool fitting = false;
 };
 
 // The frame drawn into the back buffer, the paths of a playing frame
@@ -199,7 +206,8 @@ void DrawFrame(Scene& scene, const Case& what)
         scene.clock->now += 17;
         list->update(scene.clock->now);
     }
-    scene.Aim();
+    if (!what.fitting)
+        scene.Aim();
     view->DrawFrame();
     if (what.step && what.paths)
     {
@@ -241,6 +249,10 @@ void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& sh
     settings->SetShowLabels(what.labels);
     if (what.step)
         list->StartPlayback();
+    // The fitting camera starts from gl-floor's view.
+    scene.Aim();
+    settings->SetAutoFitCamera(what.fitting);
+    Camera& camera = view->GetCamera();
     const auto frame = [&] {
         DrawFrame(scene, what);
         view->SwapBuffers();
@@ -253,8 +265,10 @@ void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& sh
     std::vector<double> wall;
     std::vector<double> process;
     std::vector<double> thread;
+    int zoomChanges = 0;
     for (auto _ : state)
     {
+        const float zoom = camera.GetOrthoZoom();
         const double processStart = ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double threadStart = ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const auto start = std::chrono::steady_clock::now();
@@ -264,6 +278,7 @@ void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& sh
         thread.push_back(ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart);
         wall.push_back(seconds * 1000.0);
         state.SetIterationTime(seconds);
+        zoomChanges += camera.GetOrthoZoom() != zoom;
     }
     DrawFrame(scene, what);
     KeepShot(std::string(what.name) + "-" + std::to_string(shape.performers));
@@ -272,10 +287,13 @@ void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& sh
     settings->SetShowPathsTo(true);
     settings->SetShowPathsFrom(true);
     settings->SetShowLabels(true);
+    settings->SetAutoFitCamera(false);
     state.counters["frame_ms"] = Median(wall);
     state.counters["cpu_ms"] = Median(process);
     state.counters["main_ms"] = Median(thread);
     state.counters["performers"] = shape.performers;
+    if (what.fitting)
+        state.counters["zoom_changed"] = wall.empty() ? 0.0 : static_cast<double>(zoomChanges) / wall.size();
 }
 
 void Shapes(benchmark::internal::Benchmark* bench)
@@ -293,6 +311,12 @@ void BM_PlaybackFrame(benchmark::State& state)
     TimeFrames(state, kShapes[state.range(0)], {"PlaybackFrame", true, true, true});
 }
 BENCHMARK(BM_PlaybackFrame)->Apply(Shapes);
+
+void BM_FittingFrame(benchmark::State& state)
+{
+    TimeFrames(state, kShapes[1], {"FittingFrame", true, true, true, true});
+}
+BENCHMARK(BM_FittingFrame)->Apply(Timed);
 
 void BM_StillFrame(benchmark::State& state)
 {
