@@ -19,10 +19,11 @@
 //   playback stops.
 // - MarkersOnly: the still frame with the markers alone.
 // - EmptyField: the field without performers.
-// - FittingFrame: the playback frame of 500 performers with the camera
-//   fitting itself to them as the program's default does, easing its zoom
-//   and focus a little every frame; "zoom_changed" is the share of frames
-//   whose zoom differed from the one before.
+// - FittingFrame: the playback frame of 500 performers, their block wider
+//   in some sets than in others, with the camera fitting itself to them as
+//   the program's default does, easing its zoom and focus a little every
+//   frame; "zoom_changed" is the share of frames whose zoom differed from
+//   the one before.
 //
 // Counters, each the median over the iterations, in milliseconds: "frame_ms"
 // the wall time of a frame, "cpu_ms" the processor time of every thread of
@@ -109,6 +110,7 @@ struct Scene
     wxFrame* frame = nullptr;
     PanelMain* panel = nullptr;
     int performers = -1;
+    bool spreading = false;
     int frames = 0;
 
     Scene()
@@ -139,19 +141,29 @@ struct Scene
     }
 
     // The production of that shape in place of the one before; a shape of
-    // no performers is the field alone.
-    void Use(const benchsupport::ProductionShape& shape)
+    // no performers is the field alone. Spreading, the block is wider in
+    // some sets than in others, so that a camera fitting itself to it
+    // zooms as it plays.
+    void Use(const benchsupport::ProductionShape& shape, bool spread = false)
     {
-        if (performers == shape.performers)
+        if (performers == shape.performers && spreading == spread)
             return;
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
-        benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int number) {
+        benchsupport::BuildProduction(shape, [&shape, spread](const boost::shared_ptr<Performer>& performer, int number) {
             // A label as drill writers give them: a section letter and a number.
             performer->SetTag("T" + std::to_string(number));
             for (int set = 1; set < shape.sets; ++set)
                 performer->AddCountEvent(set, 4, new CEMarchingTechnique(MarchingStyle::crab));
+            for (int set = 1; spread && set <= shape.sets; ++set)
+            {
+                const float wider = 1.0f + 0.1f * static_cast<float>(set % 3);
+                performer->SetPositionFromVector(VECTOR3(0.5f * static_cast<float>(number % 40) * wider,
+                                                         0.5f * static_cast<float>(number / 40) + set % 3, 0.0f),
+                                                 set, 0);
+            }
         });
+        spreading = spread;
         performers = shape.performers;
         DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
         sets.SetTimelineModel(&timeline);
@@ -206,7 +218,10 @@ void DrawFrame(Scene& scene, const Case& what)
         scene.clock->now += 17;
         list->update(scene.clock->now);
     }
-    if (!what.fitting)
+    // The frame's own drawing, as the paint does it, fits the camera first.
+    if (what.fitting)
+        view->AutoFitCamera();
+    else
         scene.Aim();
     view->DrawFrame();
     if (what.step && what.paths)
@@ -240,7 +255,7 @@ void KeepShot(const std::string& name)
 void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& shape, const Case& what)
 {
     Scene& scene = GetScene();
-    scene.Use(shape);
+    scene.Use(shape, what.fitting);
     DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     GL_Window* view = scene.panel->GetGLWindow();
