@@ -116,13 +116,8 @@ public:
     void RenderModel(int part);
     // Draws the current model set standing at the point: its lower half
     // turned to the lower heading, its upper half, lifted by the lift, to
-    // the upper heading (degrees counter-clockwise from facing -y). Every
-    // kFiguresPerFlush figures the GL is told to draw what it was given.
+    // the upper heading (degrees counter-clockwise from facing -y).
     void DrawFigure(const VECTOR3& point, float lowerHeading, float upperHeading, float lift);
-    // A software rasteriser keeps every triangle of a frame, binned, until
-    // the frame is drawn, and keeps that memory for the frames to come: a
-    // field of figures in one go held more than the figures themselves.
-    static constexpr int kFiguresPerFlush = 16;
     // The simple model: the low-poly marker in the colour at the point,
     // turned to the heading.
     void DrawMarkerFigure(const VECTOR3& point, float heading, const VECTOR4& colour);
@@ -471,7 +466,6 @@ private:
     std::unique_ptr<wxFont> _largeFont;
     std::unique_ptr<wxFont> _smallFont;
     int _lightingType = 40;
-    int _figuresSinceFlush = 0;
 
     void prv_MakeFonts();
     void prv_FreeGlNames();

@@ -80,11 +80,6 @@ void Gui::DrawFigure(const VECTOR3& point, float lowerHeading, float upperHeadin
     glRotatef(upperHeading, 0.0f, 0.0f, 1.0f);
     RenderModel(ModelGroup::kUpperPart);
     glPopMatrix();
-    if (++_figuresSinceFlush >= kFiguresPerFlush)
-    {
-        glFlush();
-        _figuresSinceFlush = 0;
-    }
 }
 
 void Gui::DrawMarkerFigure(const VECTOR3& point, float heading, const VECTOR4& colour)
