@@ -19,6 +19,11 @@
 //   playback stops.
 // - MarkersOnly: the still frame with the markers alone.
 // - EmptyField: the field without performers.
+// - FittingFrame: the playback frame of 500 performers, their block wider
+//   in some sets than in others, with the camera fitting itself to them as
+//   the program's default does, easing its zoom and focus a little every
+//   frame; "zoom_changed" is the share of frames whose zoom differed from
+//   the one before.
 //
 // Counters, each the median over the iterations, in milliseconds: "frame_ms"
 // the wall time of a frame, "cpu_ms" the processor time of every thread of
@@ -105,6 +110,7 @@ struct Scene
     wxFrame* frame = nullptr;
     PanelMain* panel = nullptr;
     int performers = -1;
+    bool spreading = false;
     int frames = 0;
 
     Scene()
@@ -135,19 +141,29 @@ struct Scene
     }
 
     // The production of that shape in place of the one before; a shape of
-    // no performers is the field alone.
-    void Use(const benchsupport::ProductionShape& shape)
+    // no performers is the field alone. Spreading, the block is wider in
+    // some sets than in others, so that a camera fitting itself to it
+    // zooms as it plays.
+    void Use(const benchsupport::ProductionShape& shape, bool spread = false)
     {
-        if (performers == shape.performers)
+        if (performers == shape.performers && spreading == spread)
             return;
         PerformerListSingleton::DestroyInstance();
         DrillSetListSingleton::DestroyInstance();
-        benchsupport::BuildProduction(shape, [&shape](const boost::shared_ptr<Performer>& performer, int number) {
+        benchsupport::BuildProduction(shape, [&shape, spread](const boost::shared_ptr<Performer>& performer, int number) {
             // A label as drill writers give them: a section letter and a number.
             performer->SetTag("T" + std::to_string(number));
             for (int set = 1; set < shape.sets; ++set)
                 performer->AddCountEvent(set, 4, new CEMarchingTechnique(MarchingStyle::crab));
+            for (int set = 1; spread && set <= shape.sets; ++set)
+            {
+                const float wider = 1.0f + 0.1f * static_cast<float>(set % 3);
+                performer->SetPositionFromVector(VECTOR3(0.5f * static_cast<float>(number % 40) * wider,
+                                                         0.5f * static_cast<float>(number / 40) + set % 3, 0.0f),
+                                                 set, 0);
+            }
         });
+        spreading = spread;
         performers = shape.performers;
         DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
         sets.SetTimelineModel(&timeline);
@@ -186,6 +202,9 @@ struct Case
     bool step = false;
     bool paths = false;
     bool labels = false;
+    // The camera fits itself to the performers instead of staying on
+    // gl-floor's view.
+    bool fitting = false;
 };
 
 // The frame drawn into the back buffer, the paths of a playing frame
@@ -199,7 +218,11 @@ void DrawFrame(Scene& scene, const Case& what)
         scene.clock->now += 17;
         list->update(scene.clock->now);
     }
-    scene.Aim();
+    // The frame's own drawing, as the paint does it, fits the camera first.
+    if (what.fitting)
+        view->AutoFitCamera();
+    else
+        scene.Aim();
     view->DrawFrame();
     if (what.step && what.paths)
     {
@@ -232,7 +255,7 @@ void KeepShot(const std::string& name)
 void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& shape, const Case& what)
 {
     Scene& scene = GetScene();
-    scene.Use(shape);
+    scene.Use(shape, what.fitting);
     DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     GL_Window* view = scene.panel->GetGLWindow();
@@ -241,6 +264,10 @@ void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& sh
     settings->SetShowLabels(what.labels);
     if (what.step)
         list->StartPlayback();
+    // The fitting camera starts from gl-floor's view.
+    scene.Aim();
+    settings->SetAutoFitCamera(what.fitting);
+    Camera& camera = view->GetCamera();
     const auto frame = [&] {
         DrawFrame(scene, what);
         view->SwapBuffers();
@@ -253,8 +280,10 @@ void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& sh
     std::vector<double> wall;
     std::vector<double> process;
     std::vector<double> thread;
+    int zoomChanges = 0;
     for (auto _ : state)
     {
+        const float zoom = camera.GetOrthoZoom();
         const double processStart = ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double threadStart = ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const auto start = std::chrono::steady_clock::now();
@@ -264,6 +293,7 @@ void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& sh
         thread.push_back(ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart);
         wall.push_back(seconds * 1000.0);
         state.SetIterationTime(seconds);
+        zoomChanges += camera.GetOrthoZoom() != zoom;
     }
     DrawFrame(scene, what);
     KeepShot(std::string(what.name) + "-" + std::to_string(shape.performers));
@@ -272,10 +302,13 @@ void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& sh
     settings->SetShowPathsTo(true);
     settings->SetShowPathsFrom(true);
     settings->SetShowLabels(true);
+    settings->SetAutoFitCamera(false);
     state.counters["frame_ms"] = Median(wall);
     state.counters["cpu_ms"] = Median(process);
     state.counters["main_ms"] = Median(thread);
     state.counters["performers"] = shape.performers;
+    if (what.fitting)
+        state.counters["zoom_changed"] = wall.empty() ? 0.0 : static_cast<double>(zoomChanges) / wall.size();
 }
 
 void Shapes(benchmark::internal::Benchmark* bench)
@@ -293,6 +326,12 @@ void BM_PlaybackFrame(benchmark::State& state)
     TimeFrames(state, kShapes[state.range(0)], {"PlaybackFrame", true, true, true});
 }
 BENCHMARK(BM_PlaybackFrame)->Apply(Shapes);
+
+void BM_FittingFrame(benchmark::State& state)
+{
+    TimeFrames(state, kShapes[1], {"FittingFrame", true, true, true, true});
+}
+BENCHMARK(BM_FittingFrame)->Apply(Timed);
 
 void BM_StillFrame(benchmark::State& state)
 {

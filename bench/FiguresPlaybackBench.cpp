@@ -157,6 +157,10 @@ struct Scene
         auto services = std::make_unique<FrameClock>();
         clock = services.get();
         SeamSlot<PlaybackClock>::Set(std::move(services));
+        // The equipment list the program reads when its field view starts:
+        // without it no equipment id names a part, the musicians carry
+        // nothing and the guards keep the sabre they are made with.
+        GetGui()->CreateEquipmentTextures();
         benchsupport::BuildLargeProduction([](const boost::shared_ptr<Performer>& performer, int number) {
             const bool guard = number % 4 == 0;
             performer->SetModel(guard ? "Sally" : "James");
@@ -184,6 +188,7 @@ struct Scene
         // and set the walk going; a few more and the figures are mid-stride.
         for (int i = 0; i < 30; ++i)
             PlaybackFrame();
+        CheckDressed();
         KeepStill();
         if (const char* pictures = std::getenv("STRIDERA_BENCH_PICTURES"))
         {
@@ -227,6 +232,26 @@ struct Scene
         Step();
         PerformerListSingleton::GetInstance()->UpdatePerformerAnimations(-1);
         glFinish();
+    }
+
+    // Every musician carries the trumpet and every guard the flag, or the
+    // benchmark would time other meshes than the program draws.
+    static void CheckDressed()
+    {
+        Gui* gui = GetGui();
+        for (const auto& performer : PerformerListSingleton::GetInstance()->GetPerformers())
+        {
+            const ModelSet* set =
+                gui->GetModelGroup(performer->GetModel())->GetModelSet(performer->GetModelInstance());
+            const wxString wanted = performer->IsSallyModel() ? "Flag" : "trumpet";
+            if (!set || set->GetEquipment() != wanted)
+            {
+                std::fprintf(stderr, "bench: a %s figure does not carry its %s\n",
+                             static_cast<const char*>(performer->GetModel().utf8_str()),
+                             static_cast<const char*>(wanted.utf8_str()));
+                std::exit(2);
+            }
+        }
     }
 
     // Every figure's skinned vertices as last drawn, placed on the field.

@@ -18,6 +18,8 @@ namespace
 // translation in bone space.
 constexpr std::size_t kBoneFloats = 12;
 
+long layoutsBuilt = 0;
+
 bool SameColour(const unsigned char* a, const unsigned char* b)
 {
     return std::memcmp(a, b, 4) == 0;
@@ -39,10 +41,43 @@ bool DrawnInGroup(const SkinnedMesh::Slot& slot)
 // colours may differ where that does not move a submesh between draws.
 bool SameLayout(const SkinnedMesh::Slot& a, const SkinnedMesh::Slot& b)
 {
-    return a.submesh == b.submesh && a.coreSubmesh == b.coreSubmesh && a.meshId == b.meshId &&
-           a.submeshId == b.submeshId && a.materialId == b.materialId && a.vertexCount == b.vertexCount &&
-           a.faceCount == b.faceCount && a.mapCount == b.mapCount && a.textured == b.textured &&
-           DrawnInGroup(a) == DrawnInGroup(b) && (!DrawnInGroup(a) || SameColour(a.specular, b.specular));
+    return a.coreSubmesh == b.coreSubmesh && a.meshId == b.meshId && a.submeshId == b.submeshId &&
+           a.materialId == b.materialId && a.vertexCount == b.vertexCount && a.faceCount == b.faceCount &&
+           a.mapCount == b.mapCount && a.textured == b.textured && DrawnInGroup(a) == DrawnInGroup(b) &&
+           (!DrawnInGroup(a) || SameColour(a.specular, b.specular));
+}
+
+bool SameLayoutAndColours(const SkinnedMesh::Slot& a, const SkinnedMesh::Slot& b)
+{
+    return SameLayout(a, b) && SameColours(a, b);
+}
+
+template <class Same>
+bool SameSlots(const std::vector<SkinnedMesh::Slot>& a, const std::vector<SkinnedMesh::Slot>& b, Same same)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
+// The layouts in use, by every instance: one an instance gives up goes
+// with it.
+std::vector<std::weak_ptr<SkinnedMesh::Layout>>& LayoutsInUse()
+{
+    static std::vector<std::weak_ptr<SkinnedMesh::Layout>> layouts;
+    return layouts;
+}
+
+std::shared_ptr<SkinnedMesh::Layout> FindInUse(const std::vector<SkinnedMesh::Slot>& read)
+{
+    auto& layouts = LayoutsInUse();
+    layouts.erase(std::remove_if(layouts.begin(), layouts.end(), [](const auto& l) { return l.expired(); }),
+                  layouts.end());
+    for (const auto& entry : layouts)
+    {
+        std::shared_ptr<SkinnedMesh::Layout> layout = entry.lock();
+        if (layout && SameSlots(read, layout->slots, SameLayoutAndColours))
+            return layout;
+    }
+    return nullptr;
 }
 
 // The library skins a submesh that has springs or morph targets, or an
@@ -61,6 +96,14 @@ bool SkinnedByLibrary(CalSubmesh& submesh, int boneCount)
             if (influence.boneId < 0 || influence.boneId >= boneCount)
                 return true;
     return false;
+}
+
+// Gives the slot's vertices its diffuse colour.
+void Colour(const SkinnedMesh::Slot& slot, std::vector<unsigned char>& colours)
+{
+    unsigned char* colour = &colours[static_cast<std::size_t>(slot.firstVertex) * 4];
+    for (int v = 0; v < slot.vertexCount; ++v)
+        std::memcpy(colour + static_cast<std::size_t>(v) * 4, slot.diffuse, 4);
 }
 
 // The library's blend of bone transforms, operation for operation, so the
@@ -101,22 +144,41 @@ void SkinVertices(const std::vector<CalCoreSubmesh::Vertex>& vertices, int count
 }
 } // namespace
 
+long SkinnedMesh::LayoutsBuilt()
+{
+    return layoutsBuilt;
+}
+
+const SkinnedMesh::Layout& SkinnedMesh::prv_Layout() const
+{
+    static const Layout kNone;
+    return _layout ? *_layout : kNone;
+}
+
 void SkinnedMesh::Update(CalModel& model, CalRenderer& renderer, bool textures)
 {
-    const bool relaid = prv_ReadLayout(model, renderer, textures);
-    if (relaid)
-        prv_BuildLayout(model, renderer);
+    // Read into one list for every instance: an instance keeps none.
+    thread_local std::vector<Slot> read;
+    prv_ReadSlots(model, renderer, textures, read);
+    bool relaid = false;
+    if (!_layout || !SameSlots(read, _layout->slots, SameLayout))
+    {
+        _layout = prv_Find(read, model, renderer);
+        relaid = true;
+    }
+    else if (!SameSlots(read, _layout->slots, SameColours))
+        prv_Recolour(read);
     const bool moved = prv_ReadPose(model);
-    const bool library = std::any_of(_slots.begin(), _slots.end(), [](const Slot& s) { return s.byLibrary; });
-    if (relaid || moved || library || !_skinned)
+    if (relaid || moved || _layout->byLibrary)
         prv_Skin(renderer);
 }
 
-bool SkinnedMesh::prv_ReadLayout(CalModel& model, CalRenderer& renderer, bool textures)
+void SkinnedMesh::prv_ReadSlots(CalModel& model, CalRenderer& renderer, bool textures, std::vector<Slot>& read)
 {
-    _read.clear();
+    read.clear();
     std::vector<CalMesh*>& meshes = model.getVectorMesh();
     const int meshCount = renderer.getMeshCount();
+    int vertices = 0;
     for (int mesh = 0; mesh < meshCount; ++mesh)
     {
         const int submeshCount = renderer.getSubmeshCount(mesh);
@@ -131,131 +193,147 @@ bool SkinnedMesh::prv_ReadLayout(CalModel& model, CalRenderer& renderer, bool te
             // A submesh without vertices or faces has nothing to draw.
             if (!calSubmesh || slot.vertexCount <= 0 || slot.faceCount <= 0)
                 continue;
-            slot.submesh = calSubmesh;
             slot.coreSubmesh = calSubmesh->getCoreSubmesh();
             slot.meshId = mesh;
             slot.submeshId = submesh;
             slot.materialId = calSubmesh->getCoreMaterialId();
             slot.mapCount = renderer.getMapCount();
-            slot.textured =
-                textures && slot.mapCount > 0 && !calSubmesh->getCoreSubmesh()->getVectorVectorTextureCoordinate().empty();
+            slot.textured = textures && slot.mapCount > 0 && !slot.coreSubmesh->getVectorVectorTextureCoordinate().empty();
+            slot.firstVertex = vertices;
+            vertices += slot.vertexCount;
             renderer.getAmbientColor(slot.ambient);
             renderer.getDiffuseColor(slot.diffuse);
             renderer.getSpecularColor(slot.specular);
-            _read.push_back(slot);
+            read.push_back(slot);
         }
     }
-    if (_read.size() != _slots.size() || !std::equal(_read.begin(), _read.end(), _slots.begin(), SameLayout))
-    {
-        _slots.swap(_read);
-        return true;
-    }
-    if (std::equal(_read.begin(), _read.end(), _slots.begin(), SameColours))
-        return false;
-    // Only the colours changed (a tinted marker): the vertices take them,
-    // the submeshes keep their draws.
-    for (std::size_t s = 0; s < _slots.size(); ++s)
-    {
-        const Slot& read = _read[s];
-        Slot& slot = _slots[s];
-        std::memcpy(slot.ambient, read.ambient, 4);
-        std::memcpy(slot.diffuse, read.diffuse, 4);
-        std::memcpy(slot.specular, read.specular, 4);
-        prv_Colour(slot);
-    }
-    return false;
 }
 
-void SkinnedMesh::prv_Colour(const Slot& slot)
+std::shared_ptr<SkinnedMesh::Layout> SkinnedMesh::prv_Find(const std::vector<Slot>& read, CalModel& model,
+                                                           CalRenderer& renderer)
 {
-    unsigned char* colour = &_colours[static_cast<std::size_t>(slot.firstVertex) * 4];
-    for (int v = 0; v < slot.vertexCount; ++v)
-        std::memcpy(colour + static_cast<std::size_t>(v) * 4, slot.diffuse, 4);
+    if (std::shared_ptr<Layout> layout = FindInUse(read))
+        return layout;
+    std::shared_ptr<Layout> layout = prv_Build(read, model, renderer);
+    LayoutsInUse().push_back(layout);
+    ++layoutsBuilt;
+    return layout;
 }
 
-void SkinnedMesh::prv_BuildLayout(CalModel& model, CalRenderer& renderer)
+std::shared_ptr<SkinnedMesh::Layout> SkinnedMesh::prv_Build(const std::vector<Slot>& read, CalModel& model,
+                                                            CalRenderer& renderer)
 {
-    int vertices = 0;
-    for (Slot& slot : _slots)
-    {
-        slot.firstVertex = vertices;
-        vertices += slot.vertexCount;
-    }
-    const std::size_t total = static_cast<std::size_t>(vertices);
-    _vertices.assign(total * 6, 0.0f);
-    _colours.resize(total * 4);
-    _textureCoordinates.assign(total * 2, 0.0f);
-    _indices.clear();
-    _draws.clear();
-    _skinned = false;
+    auto layout = std::make_shared<Layout>();
+    layout->slots = read;
+    const std::size_t total = read.empty() ? 0 : static_cast<std::size_t>(read.back().firstVertex + read.back().vertexCount);
+    layout->vertexCount = static_cast<int>(total);
+    layout->colours.resize(total * 4);
+    layout->textureCoordinates.assign(total * 2, 0.0f);
+    std::size_t faces = 0;
+    for (const Slot& slot : read)
+        faces += static_cast<std::size_t>(slot.faceCount) * 3;
+    layout->indices.reserve(faces);
 
-    std::vector<CalIndex> faces;
+    std::vector<CalIndex> submeshFaces;
     auto addFaces = [&](const Slot& slot) {
         renderer.selectMeshSubmesh(slot.meshId, slot.submeshId);
-        faces.resize(static_cast<std::size_t>(slot.faceCount) * 3);
-        const int count = renderer.getFaces(faces.data());
+        submeshFaces.resize(static_cast<std::size_t>(slot.faceCount) * 3);
+        const int count = renderer.getFaces(submeshFaces.data());
         for (int i = 0; i < count * 3; ++i)
-            _indices.push_back(faces[static_cast<std::size_t>(i)] + slot.firstVertex);
+            layout->indices.push_back(submeshFaces[static_cast<std::size_t>(i)] + slot.firstVertex);
     };
+    std::vector<CalMesh*>& meshes = model.getVectorMesh();
     const int boneCount = static_cast<int>(model.getSkeleton()->getVectorBone().size());
-    for (Slot& slot : _slots)
+    for (Slot& slot : layout->slots)
     {
-        slot.byLibrary = SkinnedByLibrary(*slot.submesh, boneCount);
-        prv_Colour(slot);
+        CalSubmesh& submesh = *meshes[static_cast<std::size_t>(slot.meshId)]->getSubmesh(slot.submeshId);
+        slot.byLibrary = SkinnedByLibrary(submesh, boneCount);
+        layout->byLibrary = layout->byLibrary || slot.byLibrary;
+        Colour(slot, layout->colours);
         if (slot.textured)
         {
             renderer.selectMeshSubmesh(slot.meshId, slot.submeshId);
-            renderer.getTextureCoordinates(0, &_textureCoordinates[static_cast<std::size_t>(slot.firstVertex) * 2]);
+            renderer.getTextureCoordinates(0, &layout->textureCoordinates[static_cast<std::size_t>(slot.firstVertex) * 2]);
         }
     }
 
     // Drawn in the model's order, so that where two submeshes meet at one
     // depth the later still wins: runs of submeshes that draw in a group
     // and share a specular colour make one draw.
-    for (std::size_t s = 0; s < _slots.size(); ++s)
+    std::vector<Draw>& draws = layout->draws;
+    const std::vector<Slot>& slots = layout->slots;
+    for (std::size_t s = 0; s < slots.size(); ++s)
     {
-        const Slot& slot = _slots[s];
+        const Slot& slot = slots[s];
         const bool group = DrawnInGroup(slot);
-        if (group && !_draws.empty() && _draws.back().group &&
-            SameColour(_slots[static_cast<std::size_t>(_draws.back().slot)].specular, slot.specular))
+        if (group && !draws.empty() && draws.back().group &&
+            SameColour(slots[static_cast<std::size_t>(draws.back().slot)].specular, slot.specular))
         {
             addFaces(slot);
-            _draws.back().indexCount = static_cast<int>(_indices.size()) - _draws.back().firstIndex;
+            draws.back().indexCount = static_cast<int>(layout->indices.size()) - draws.back().firstIndex;
             continue;
         }
         Draw draw;
-        draw.firstIndex = static_cast<int>(_indices.size());
+        draw.firstIndex = static_cast<int>(layout->indices.size());
         draw.slot = static_cast<int>(s);
         draw.group = group;
         addFaces(slot);
-        draw.indexCount = static_cast<int>(_indices.size()) - draw.firstIndex;
-        _draws.push_back(draw);
+        draw.indexCount = static_cast<int>(layout->indices.size()) - draw.firstIndex;
+        draws.push_back(draw);
+    }
+    return layout;
+}
+
+void SkinnedMesh::prv_Recolour(const std::vector<Slot>& read)
+{
+    // A layout no other instance draws takes the colours itself (the
+    // marker, tinted for each performer it stands for); a shared one
+    // is left to the others.
+    if (_layout.use_count() > 1)
+    {
+        if (std::shared_ptr<Layout> found = FindInUse(read))
+        {
+            _layout = found;
+            return;
+        }
+        _layout = std::make_shared<Layout>(*_layout);
+        LayoutsInUse().push_back(_layout);
+    }
+    for (std::size_t s = 0; s < read.size(); ++s)
+    {
+        Slot& slot = _layout->slots[s];
+        std::memcpy(slot.ambient, read[s].ambient, 4);
+        std::memcpy(slot.diffuse, read[s].diffuse, 4);
+        std::memcpy(slot.specular, read[s].specular, 4);
+        Colour(slot, _layout->colours);
     }
 }
 
 bool SkinnedMesh::prv_ReadPose(CalModel& model)
 {
     const std::vector<CalBone*>& bones = model.getSkeleton()->getVectorBone();
-    _readPose.resize(bones.size() * kBoneFloats);
-    float* out = _readPose.data();
+    bool moved = _pose.size() != bones.size() * kBoneFloats;
+    if (moved)
+        _pose.resize(bones.size() * kBoneFloats);
+    float* out = _pose.data();
     for (CalBone* bone : bones)
     {
         const CalMatrix& m = bone->getTransformMatrix();
         const CalVector& t = bone->getTranslationBoneSpace();
         const float row[kBoneFloats] = {m.dxdx, m.dxdy, m.dxdz, m.dydx, m.dydy, m.dydz,
                                         m.dzdx, m.dzdy, m.dzdz, t.x,    t.y,    t.z};
+        if (!moved && !std::equal(row, row + kBoneFloats, out))
+            moved = true;
         std::memcpy(out, row, sizeof row);
         out += kBoneFloats;
     }
-    if (_readPose == _pose)
-        return false;
-    _pose.swap(_readPose);
-    return true;
+    return moved;
 }
 
 void SkinnedMesh::prv_Skin(CalRenderer& renderer)
 {
-    for (const Slot& slot : _slots)
+    _vertices.resize(static_cast<std::size_t>(_layout->vertexCount) * 6);
+    for (const Slot& slot : _layout->slots)
     {
         float* out = &_vertices[static_cast<std::size_t>(slot.firstVertex) * 6];
         if (slot.byLibrary)
@@ -264,8 +342,7 @@ void SkinnedMesh::prv_Skin(CalRenderer& renderer)
             renderer.getVerticesAndNormals(out, kStride);
             continue;
         }
-        SkinVertices(slot.submesh->getCoreSubmesh()->getVectorVertex(), slot.vertexCount, _pose.data(), out);
+        SkinVertices(slot.coreSubmesh->getVectorVertex(), slot.vertexCount, _pose.data(), out);
     }
-    _skinned = true;
     ++_skins;
 }

@@ -5,22 +5,26 @@
 // faces numbered into the one array.
 //
 // What a frame costs is the skinning: the layout (which submeshes, in which
-// materials) is read again each frame but only rebuilt when it changed, and
-// the vertices are only skinned again when a bone moved or the layout
-// changed, so a figure that holds still between frames costs a comparison.
-// Runs of untextured submeshes that share a specular colour are drawn in
-// one draw, their ambient and diffuse colours carried by the vertices; the
-// draws keep the model's order of submeshes, so the picture is the one
-// drawn submesh by submesh.
+// materials) is read again each frame but only looked up again when it
+// changed, and the vertices are only skinned again when a bone moved or the
+// layout changed, so a figure that holds still between frames costs a
+// comparison. Runs of untextured submeshes that share a specular colour are
+// drawn in one draw, their ambient and diffuse colours carried by the
+// vertices; the draws keep the model's order of submeshes, so the picture
+// is the one drawn submesh by submesh.
+//
+// A layout depends only on the core submeshes and their materials, so the
+// figures dressed alike share one (a field of them holds one per dressing):
+// an instance keeps only its pose and its skinned vertices.
 
 #include <cal3d/global.h>
 
+#include <memory>
 #include <vector>
 
 class CalCoreSubmesh;
 class CalModel;
 class CalRenderer;
-class CalSubmesh;
 
 class SkinnedMesh
 {
@@ -40,8 +44,7 @@ public:
     // material it was laid out in.
     struct Slot
     {
-        CalSubmesh* submesh = nullptr;
-        const CalCoreSubmesh* coreSubmesh = nullptr;
+        CalCoreSubmesh* coreSubmesh = nullptr;
         int meshId = 0;
         int submeshId = 0;
         int materialId = -1;
@@ -57,6 +60,18 @@ public:
         unsigned char specular[4] = {};
     };
 
+    // What every instance of one layout draws alike.
+    struct Layout
+    {
+        std::vector<Slot> slots;
+        std::vector<unsigned char> colours;
+        std::vector<float> textureCoordinates;
+        std::vector<CalIndex> indices;
+        std::vector<Draw> draws;
+        int vertexCount = 0;
+        bool byLibrary = false;
+    };
+
     // Positions and normals interleaved, six floats a vertex.
     static constexpr int kStride = 6 * sizeof(float);
 
@@ -67,39 +82,40 @@ public:
     void Update(CalModel& model, CalRenderer& renderer, bool textures);
 
     const std::vector<float>& VerticesAndNormals() const { return _vertices; }
-    const std::vector<unsigned char>& Colours() const { return _colours; }
-    const std::vector<float>& TextureCoordinates() const { return _textureCoordinates; }
-    const std::vector<CalIndex>& Indices() const { return _indices; }
-    const std::vector<Slot>& Slots() const { return _slots; }
-    const std::vector<Draw>& Draws() const { return _draws; }
+    const std::vector<unsigned char>& Colours() const { return prv_Layout().colours; }
+    const std::vector<float>& TextureCoordinates() const { return prv_Layout().textureCoordinates; }
+    const std::vector<CalIndex>& Indices() const { return prv_Layout().indices; }
+    const std::vector<Slot>& Slots() const { return prv_Layout().slots; }
+    const std::vector<Draw>& Draws() const { return prv_Layout().draws; }
     // The submesh drawn last in the model's own order, or -1 when none is.
-    int LastSlot() const { return _slots.empty() ? -1 : static_cast<int>(_slots.size()) - 1; }
+    int LastSlot() const { return static_cast<int>(Slots().size()) - 1; }
+    // The layout drawn, shared with every instance laid out alike; null
+    // before the first update.
+    const Layout* GetLayout() const { return _layout.get(); }
 
     // Times the vertices were skinned; they are not while nothing moved.
     long SkinCount() const { return _skins; }
+    // Layouts built (not found among those in use) since the program
+    // started, by every instance.
+    static long LayoutsBuilt();
 
 private:
-    // Reads the attached submeshes and their materials; true when the
-    // submeshes or what draws them changed, and the layout is to be built
-    // again. New colours alone are taken at once.
-    bool prv_ReadLayout(CalModel& model, CalRenderer& renderer, bool textures);
-    void prv_BuildLayout(CalModel& model, CalRenderer& renderer);
-    // Gives the slot's vertices its diffuse colour.
-    void prv_Colour(const Slot& slot);
+    const Layout& prv_Layout() const;
+    // Reads the attached submeshes and their materials into `read`.
+    static void prv_ReadSlots(CalModel& model, CalRenderer& renderer, bool textures, std::vector<Slot>& read);
+    // The layout of the slots: one in use by another instance, or built.
+    static std::shared_ptr<Layout> prv_Find(const std::vector<Slot>& read, CalModel& model, CalRenderer& renderer);
+    static std::shared_ptr<Layout> prv_Build(const std::vector<Slot>& read, CalModel& model, CalRenderer& renderer);
+    // The layout drawn in the colours read: new colours alone move no
+    // submesh between draws.
+    void prv_Recolour(const std::vector<Slot>& read);
     // The bones' transforms of the pose; true when they differ from the
     // pose last skinned.
     bool prv_ReadPose(CalModel& model);
     void prv_Skin(CalRenderer& renderer);
 
-    std::vector<Slot> _slots;
-    std::vector<Slot> _read;
+    std::shared_ptr<Layout> _layout;
     std::vector<float> _pose;
-    std::vector<float> _readPose;
     std::vector<float> _vertices;
-    std::vector<unsigned char> _colours;
-    std::vector<float> _textureCoordinates;
-    std::vector<CalIndex> _indices;
-    std::vector<Draw> _draws;
-    bool _skinned = false;
     long _skins = 0;
 };

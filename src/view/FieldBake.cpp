@@ -101,7 +101,20 @@ FieldBake::Key FieldBake::prv_KeyOf(const Placement& field, unsigned generation)
     return key;
 }
 
+bool FieldBake::prv_Within(const Key& a, const Key& b, double share)
+{
+    const auto near = [share](double from, double to) {
+        return from != 0.0 && (from > 0.0) == (to > 0.0) && std::fabs(to - from) <= share * std::fabs(from);
+    };
+    return a.valid && b.valid && a.generation == b.generation && near(a.width, b.width) && near(a.height, b.height);
+}
+
 bool FieldBake::Covers(const Placement& field, unsigned generation) const
+{
+    return _texture != 0 && prv_Within(_baked, prv_KeyOf(field, generation), kScaleBound);
+}
+
+bool FieldBake::CoversExactly(const Placement& field, unsigned generation) const
 {
     return _texture != 0 && _baked == prv_KeyOf(field, generation);
 }
@@ -121,8 +134,13 @@ void FieldBake::Prepare(const Placement& field, unsigned generation, const std::
 {
     const Key key = prv_KeyOf(field, generation);
     const bool heldStill = key == _seen;
+    const bool driftingSlowly = prv_Within(_seen, key, kSlowDrift);
     _seen = key;
-    if (!heldStill || Covers(field, generation))
+    if (CoversExactly(field, generation))
+        return;
+    // A view that settled gets its own picture; one that drifts slowly a
+    // new one once the kept one no longer serves it.
+    if (!heldStill && !(driftingSlowly && !Covers(field, generation)))
         return;
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -132,6 +150,8 @@ void FieldBake::Prepare(const Placement& field, unsigned generation, const std::
         return;
     prv_Bake(pixels, window, drawField);
     _baked = key;
+    _bakedField = field;
+    _bakedPixels = pixels;
 }
 
 void FieldBake::prv_Bake(const Pixels& pixels, const int (&viewport)[4], const std::function<void()>& drawField)
@@ -202,21 +222,7 @@ void FieldBake::Draw(const Placement& field, const std::function<void()>& drawFi
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    // Texel centres on pixel centres: each pixel reads its own texel.
-    const float s = static_cast<float>(pixels.width) / static_cast<float>(_textureWidth);
-    const float t = static_cast<float>(pixels.height) / static_cast<float>(_textureHeight);
-    const float x0 = static_cast<float>(pixels.x), x1 = static_cast<float>(pixels.x + pixels.width);
-    const float y0 = static_cast<float>(pixels.y), y1 = static_cast<float>(pixels.y + pixels.height);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2f(x0, y0);
-    glTexCoord2f(s, 0.0f);
-    glVertex2f(x1, y0);
-    glTexCoord2f(s, t);
-    glVertex2f(x1, y1);
-    glTexCoord2f(0.0f, t);
-    glVertex2f(x0, y1);
-    glEnd();
+    prv_DrawPicture(field, pixels);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
@@ -239,6 +245,51 @@ void FieldBake::Draw(const Placement& field, const std::function<void()>& drawFi
     glPopAttrib();
 }
 
+void FieldBake::prv_DrawPicture(const Placement& field, const Pixels& pixels) const
+{
+    const float x0 = static_cast<float>(pixels.x), x1 = static_cast<float>(pixels.x + pixels.width);
+    const float y0 = static_cast<float>(pixels.y), y1 = static_cast<float>(pixels.y + pixels.height);
+    float s[2], t[2];
+    const bool exact = _baked == prv_KeyOf(field, _baked.generation);
+    if (exact)
+    {
+        // Texel centres on pixel centres: each pixel reads its own texel.
+        s[0] = t[0] = 0.0f;
+        s[1] = static_cast<float>(pixels.width) / static_cast<float>(_textureWidth);
+        t[1] = static_cast<float>(pixels.height) / static_cast<float>(_textureHeight);
+    }
+    else
+    {
+        // Each window edge of the pixels, as a point of the field, where
+        // that point lay in the picture.
+        const auto inPicture = [](double edge, const double (&now)[2], const double (&then)[2], int first, int side) {
+            const double along = (edge - now[0]) / (now[1] - now[0]);
+            return static_cast<float>((then[0] + along * (then[1] - then[0]) - first) / side);
+        };
+        s[0] = inPicture(x0, field.x, _bakedField.x, _bakedPixels.x, _textureWidth);
+        s[1] = inPicture(x1, field.x, _bakedField.x, _bakedPixels.x, _textureWidth);
+        t[0] = inPicture(y0, field.y, _bakedField.y, _bakedPixels.y, _textureHeight);
+        t[1] = inPicture(y1, field.y, _bakedField.y, _bakedPixels.y, _textureHeight);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    glBegin(GL_QUADS);
+    glTexCoord2f(s[0], t[0]);
+    glVertex2f(x0, y0);
+    glTexCoord2f(s[1], t[0]);
+    glVertex2f(x1, y0);
+    glTexCoord2f(s[1], t[1]);
+    glVertex2f(x1, y1);
+    glTexCoord2f(s[0], t[1]);
+    glVertex2f(x0, y1);
+    glEnd();
+    if (!exact)
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+}
+
 void FieldBake::Release()
 {
     if (_texture != 0)
@@ -247,4 +298,6 @@ void FieldBake::Release()
     _textureWidth = _textureHeight = 0;
     _seen = Key();
     _baked = Key();
+    _bakedField = Placement();
+    _bakedPixels = Pixels();
 }

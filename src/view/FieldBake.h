@@ -10,10 +10,14 @@
 //
 // The picture depends on the field's drawing (a generation the scene counts
 // on) and on the field's size on screen and where its edges fall within
-// pixels; a pan by whole pixels keeps it. It is made only once the view has
-// held still for a frame, so a view that zooms frame after frame (a camera
-// fitting itself to playback) is drawn as before instead of being drawn
-// twice per frame.
+// pixels; a pan by whole pixels keeps it, texel for pixel. A view a little
+// larger or smaller, or moved by part of a pixel (a camera fitting itself
+// to playback eases its zoom a little every frame), puts the picture on
+// the field scaled, filtered, until the field's size has drifted past
+// kScaleBound from the picture's. A picture is made once the view held
+// still for a frame, or moved so little since the last (kSlowDrift) that it
+// will serve the frames to come; a view that zooms fast is drawn as before
+// instead of being drawn twice per frame.
 
 #include <functional>
 
@@ -49,8 +53,12 @@ public:
     // window tile by tile (`drawField` draws it as a frame would) and keeps
     // the pixels. Needs the context the texture is made in.
     void Prepare(const Placement& field, unsigned generation, const std::function<void()>& drawField);
-    // True when the picture kept is that of the field in that place.
+    // True when the picture kept can stand for the field in that place:
+    // that of the field there, or scaled within the bound.
     bool Covers(const Placement& field, unsigned generation) const;
+    // True when the picture kept is that of the field in that place, texel
+    // for pixel.
+    bool CoversExactly(const Placement& field, unsigned generation) const;
     // Puts the picture on the field's pixels and draws the field, with
     // `drawField`, only around them.
     void Draw(const Placement& field, const std::function<void()>& drawField) const;
@@ -63,6 +71,12 @@ public:
     // share of the window's pixels (a closer view is drawn as before).
     static constexpr int kMaxSide = 4096;
     static constexpr int kMaxWindowShare = 3;
+    // How far the field's size on screen may differ from the picture's
+    // (as a share of it) for the picture to stand for it, scaled.
+    static constexpr double kScaleBound = 0.04;
+    // How little the field's size may change from one frame to the next
+    // for a picture to be made while the view moves.
+    static constexpr double kSlowDrift = 0.005;
 
 private:
     // What the picture shows: the field's size on screen (signed, so a
@@ -76,11 +90,18 @@ private:
         bool operator==(const Key& other) const;
     };
     static Key prv_KeyOf(const Placement& field, unsigned generation);
+    // The sizes of the two keys differ by no more than the share of the
+    // first, in the same orientation, of one generation.
+    static bool prv_Within(const Key& a, const Key& b, double share);
+    void prv_DrawPicture(const Placement& field, const Pixels& pixels) const;
     bool prv_Fits(const Pixels& pixels, const int (&viewport)[4]) const;
     void prv_Bake(const Pixels& pixels, const int (&viewport)[4], const std::function<void()>& drawField);
 
     Key _seen;
     Key _baked;
+    // Where the field lay when the picture was made, and its pixels.
+    Placement _bakedField;
+    Pixels _bakedPixels;
     unsigned int _texture = 0;
     int _textureWidth = 0, _textureHeight = 0;
 };

@@ -461,6 +461,11 @@ void Gui::PrepareFieldFrame()
     FieldBake::Placement field;
     if (_fieldOpaque && prv_FieldPlacement(field))
         _fieldBake.Prepare(field, _fieldGeneration, [this] { prv_CallFieldList(); });
+    else
+        // A view that does not look straight down on the field (the 3D
+        // view) never shows the picture: its memory is given back until a
+        // flat view makes it again.
+        _fieldBake.Release();
 }
 
 void Gui::DrawField()

@@ -56,6 +56,35 @@ void UploadRgba(const wxImage& image, int level = 0)
                  rgba.data());
 }
 
+// Grey with an alpha of its own: kept as luminance and alpha, it samples
+// the same in half the memory.
+bool IsGreyWithAlpha(const wxImage& image)
+{
+    if (!image.HasAlpha())
+        return false;
+    const unsigned char* rgb = image.GetData();
+    const std::size_t bytes = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3;
+    for (std::size_t i = 0; i < bytes; i += 3)
+        if (rgb[i] != rgb[i + 1] || rgb[i] != rgb[i + 2])
+            return false;
+    return true;
+}
+
+void UploadGreyAlpha(const wxImage& image, int level)
+{
+    const int pixels = image.GetWidth() * image.GetHeight();
+    std::vector<unsigned char> greyAlpha(static_cast<std::size_t>(pixels) * 2);
+    const unsigned char* rgb = image.GetData();
+    const unsigned char* alpha = image.GetAlpha();
+    for (int i = 0; i < pixels; ++i)
+    {
+        greyAlpha[i * 2 + 0] = rgb[i * 3];
+        greyAlpha[i * 2 + 1] = alpha[i];
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, GL_LUMINANCE_ALPHA, image.GetWidth(), image.GetHeight(), 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, greyAlpha.data());
+}
+
 // Whether every pixel of the image is the same colour.
 bool IsOneColour(const wxImage& image)
 {
@@ -197,8 +226,8 @@ void SceneTextures::prv_MakeChain(Sized& texture, const wxString& prefix, const 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    wxImage largest;
-    for (int size = texels, level = 0; size > 0; size /= 2, ++level)
+    std::vector<wxImage> levels;
+    for (int size = texels; size > 0; size /= 2)
     {
         wxImage image;
         // A missing level is made from the largest one read, so the chain
@@ -206,19 +235,26 @@ void SceneTextures::prv_MakeChain(Sized& texture, const wxString& prefix, const 
         if (!LoadImage(wxString::Format("bitmaps/%s%d%s", prefix, size, suffix), image) ||
             image.GetWidth() != size || image.GetHeight() != size)
         {
-            if (!largest.IsOk())
+            if (levels.empty())
             {
                 wxLogError("SceneTextures: the image %s%d%s cannot be read", prefix, size, suffix);
                 return;
             }
-            image = largest.Scale(size, size, wxIMAGE_QUALITY_BOX_AVERAGE);
+            image = levels.front().Scale(size, size, wxIMAGE_QUALITY_BOX_AVERAGE);
         }
-        if (!largest.IsOk())
-            largest = image;
-        if (alpha)
-            UploadRgba(image, level);
+        levels.push_back(image);
+    }
+    // Every level in one format, or the chain is incomplete.
+    const bool grey = alpha && std::all_of(levels.begin(), levels.end(), IsGreyWithAlpha);
+    for (std::size_t level = 0; level < levels.size(); ++level)
+    {
+        const int index = static_cast<int>(level);
+        if (grey)
+            UploadGreyAlpha(levels[level], index);
+        else if (alpha)
+            UploadRgba(levels[level], index);
         else
-            UploadRgb(image, level);
+            UploadRgb(levels[level], index);
     }
 }
 

@@ -66,7 +66,8 @@ public:
     // take them, as the surface took them with the mottling.
     unsigned int GetClouds();
     // A field number's digit (0 to 5), mipmapped, white with the digit's
-    // coverage as alpha.
+    // coverage as alpha: kept as luminance and alpha when its images are
+    // grey.
     unsigned int GetDigit(Look look, int digit, int texels);
 
     // ---- The marbles of the handles (group 0 to 4, style 0 to 2), and the

@@ -303,6 +303,45 @@ TEST(RenderMesh, KeepsItsSkinnedVerticesUntilThePoseOrTheDressingChanges)
     EXPECT_EQ(GL_NO_ERROR, glGetError());
 }
 
+// Figures of one kind dressed alike draw from one layout (faces, colours,
+// texture coordinates), each with its own pose and vertices; one dressed
+// otherwise has its own. A mesh taken off and put back in its material (the
+// guard lowering and raising her flag) builds no layout.
+TEST(RenderMesh, FiguresDressedAlikeShareOneLayout)
+{
+    GlCanvas canvas;
+    ModelGroup& james = testsupport::LoadedKind(true);
+    CallyMale first(james.GetUpperCoreModel(), "x");
+    CallyMale second(james.GetUpperCoreModel(), "x");
+    CallyMale third(james.GetUpperCoreModel(), "x");
+    first.SetEquipment("trumpet", -1);
+    second.SetEquipment("trumpet", -1);
+    second.SetMotionBlendUpper(CallyModel::kPosePlay, 0.0f);
+    GlCanvas::Project(400.0);
+    for (CallyMale* model : {&first, &second, &third})
+    {
+        model->Update(0.3);
+        model->renderMesh(true);
+        ExpectSkinnedAsTheLibrary(*model);
+    }
+    const SkinnedMesh::Layout* trumpeter = first.GetSkinnedMesh()->GetLayout();
+    ASSERT_NE(trumpeter, nullptr);
+    EXPECT_EQ(second.GetSkinnedMesh()->GetLayout(), trumpeter);
+    EXPECT_NE(third.GetSkinnedMesh()->GetLayout(), trumpeter);
+    EXPECT_NE(first.GetSkinnedMesh()->VerticesAndNormals(), second.GetSkinnedMesh()->VerticesAndNormals());
+
+    const long built = SkinnedMesh::LayoutsBuilt();
+    const int trumpet = james.GetUpperCoreModel()->getCoreMeshId("trumpet_mesh.xmf");
+    ASSERT_GE(trumpet, 0);
+    second.GetCalModel()->detachMesh(trumpet);
+    second.GetCalModel()->attachMesh(trumpet);
+    second.SetSubmeshMaterial(trumpet, 0, -1);
+    second.renderMesh(true);
+    EXPECT_EQ(second.GetSkinnedMesh()->GetLayout(), trumpeter);
+    EXPECT_EQ(SkinnedMesh::LayoutsBuilt(), built);
+    ExpectSkinnedAsTheLibrary(second);
+}
+
 TEST(RenderMesh, LightsSubmeshesDrawnTogetherAsEachInItsMaterial)
 {
     GlCanvas canvas;

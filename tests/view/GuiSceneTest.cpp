@@ -136,6 +136,15 @@ TEST_F(GuiSceneTest, TexturesAreMadeWhenFirstShownAtTheSizeShown)
     EXPECT_EQ(textures.GetSurface(SceneTextures::kGrass, 1), surface);
     EXPECT_EQ(gui->GetSceneTextures(), made);
     EXPECT_EQ(gui->GetEquipmentName(1801), "snare");
+
+    // The numbers' images are grey: kept as luminance and alpha, half the
+    // memory of colour.
+    GLint luminance = 0, red = 0;
+    glBindTexture(GL_TEXTURE_2D, digit);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_LUMINANCE_SIZE, &luminance);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &red);
+    EXPECT_GT(luminance, 0);
+    EXPECT_EQ(red, 0);
 }
 
 // The grass, its mottling and the cloud shadows drawn in one pass give the
@@ -334,6 +343,85 @@ TEST_F(GuiSceneTest, TheFieldKeptAsAPictureIsTheFieldItsListsDraw)
     EXPECT_GT(differing(want, before), 0);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(differing(frame(), want), 0) << "frame " << i << " after the change";
+}
+
+// A camera fitting itself to playback eases its zoom a little every frame:
+// the kept picture stands for the field scaled, still the field its lists
+// draw but for the filtering (judged over blocks of pixels), until
+// the field's size has drifted past the bound; then the field is drawn by
+// its lists and, once the view settles, the picture is made again.
+TEST_F(GuiSceneTest, AFieldZoomedALittleIsDrawnFromItsPictureScaled)
+{
+    Display().SetShowGrid(true);
+    Display().SetShowCanvasTextures(true);
+    const auto frame = [&] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gui->PrepareFieldFrame();
+        gui->DrawSkybox(GL_RENDER);
+        gui->DrawField();
+        return ReadCorner();
+    };
+    const auto drawnByTheLists = [&] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gui->DrawSkybox(GL_RENDER);
+        glCallList(gui->GetFieldList());
+        gui->GetBullPen()->Draw(GL_RENDER);
+        return ReadCorner();
+    };
+    // The largest difference of a channel's mean over a block of 8 x 8
+    // pixels (a line filtered across two pixels moves half its weight
+    // into a neighbouring block of 4), and the mean difference of all.
+    const auto differences = [](const std::vector<GLubyte>& a, const std::vector<GLubyte>& b) {
+        int largest = 0;
+        for (int by = 0; by < 64; by += 8)
+            for (int bx = 0; bx < 64; bx += 8)
+                for (int c = 0; c < 3; ++c)
+                {
+                    int sum = 0;
+                    for (int y = by; y < by + 8; ++y)
+                        for (int x = bx; x < bx + 8; ++x)
+                        {
+                            const std::size_t i = static_cast<std::size_t>(y * 64 + x) * 3 + c;
+                            sum += a[i] - b[i];
+                        }
+                    largest = std::max(largest, std::abs(sum) / 64);
+                }
+        double total = 0.0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            total += std::abs(a[i] - b[i]);
+        return std::make_pair(largest, total / static_cast<double>(a.size()));
+    };
+    const auto view = [&](float zoom, const VECTOR3& focus) {
+        camera.SetOrthoZoom(zoom);
+        gui->GetCamera()->SetOrthoZoom(zoom);
+        camera.MoveFocusTo(focus);
+    };
+    const auto pictureWidth = [&] { return WidthOf(gui->GetFieldBake().GetTexture()); };
+    // A corner of the field with its numbers, the picture made in tiles.
+    view(0.25f, VECTOR3(17.0f, 7.0f, 0.0f));
+    frame();
+    frame();
+    const GLint made = pictureWidth();
+    ASSERT_GT(made, 0);
+
+    // 2 % closer and a third of a pixel aside: the same picture, scaled.
+    view(0.25f / 1.02f, VECTOR3(17.0f + 0.08f, 7.0f, 0.0f));
+    const std::vector<GLubyte> scaled = frame();
+    EXPECT_EQ(pictureWidth(), made);
+    const auto [block, mean] = differences(scaled, drawnByTheLists());
+    EXPECT_LE(block, 8);
+    EXPECT_LE(mean, 4.0);
+
+    // 6 % further than the picture: drawn by the lists at once, the
+    // picture made again once the view holds still.
+    view(0.25f * 1.06f, VECTOR3(17.0f, 7.0f, 0.0f));
+    const std::vector<GLubyte> want = drawnByTheLists();
+    EXPECT_EQ(frame(), want);
+    EXPECT_EQ(pictureWidth(), made);
+    EXPECT_EQ(frame(), want);
+    EXPECT_LT(pictureWidth(), made);
 }
 
 TEST_F(GuiSceneTest, ResetKeepsTexturesAndFreesTheListsItReplaces)

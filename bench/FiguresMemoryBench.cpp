@@ -1,0 +1,197 @@
+// The memory the figures of the 3D view take, in the real main window: the
+// resident size with a show of the largest real show's number of performers
+// (358, in the biggest show's sets and counts; three musicians with
+// trumpets to a guard with a flag) opened through File > Open and shown
+// through View > 3D, over the same program idle with a new drill:
+// "rss_ratio". "per_figure_kb" is what the 3D view added over the show in
+// the top view, a figure's share (the 3D view's field and sky included).
+//
+// Run it in a process of its own: the resident size counts whatever the
+// process did before. Run under a display (xvfb-run) from anywhere: the
+// program's images and models are found from the benchmark's own folder.
+#include "BenchResources.h"
+#include "BenchTempFolder.h"
+#include "LargeProduction.h"
+
+#include "app/ContentMigration.h"
+#include "app/UserPrompts.h"
+#include "core/SeamSlot.h"
+#include "files/DrillFile.h"
+#include "files/ProductionSwap.h"
+#include "frame/DrillFrame.h"
+#include "motion/CEInstrumentPose.h"
+#include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionSegment.h"
+#include "view/GL_Window.h"
+#include "view/PanelMain.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+
+#include <GL/gl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace
+{
+constexpr int kView3D = 701;
+constexpr int kTrumpet = 1901;
+constexpr int kFlag = 2005;
+constexpr int kFlagPose = 1711;
+constexpr benchsupport::ProductionShape kShow{358, benchsupport::kBiggestShowShape.sets,
+                                              benchsupport::kBiggestShowShape.counts};
+
+// Opens the one file the case wrote and answers "no" to every question.
+class AnsweringPrompts : public UserPrompts
+{
+public:
+    wxString file;
+    int Ask(const wxString&, const wxString&, long) override { return wxNO; }
+    void Tell(const wxString&, const wxString&) override {}
+    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return file; }
+    wxString ChooseFileToSave(const wxString&, const wxString&, const wxString&) override { return file; }
+    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return 0; }
+    OverwriteAnswer AskOverwrite(const wxString&, const wxString&) override { return OverwriteAnswer::Yes; }
+};
+
+double ResidentBytes()
+{
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
+    {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Runs the toolkit's event loop until no paint came for a while, each
+// paint's GL work finished.
+void DrawPending()
+{
+    using Clock = std::chrono::steady_clock;
+    auto quiet = Clock::now();
+    const auto limit = quiet + std::chrono::seconds(5);
+    while (Clock::now() - quiet < std::chrono::milliseconds(200) && Clock::now() < limit)
+    {
+        if (wxTheApp->Pending() || wxTheApp->HasPendingEvents())
+        {
+            wxTheApp->Yield(true);
+            glFinish();
+            quiet = Clock::now();
+        }
+        else
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+    }
+}
+
+void Command(DrillFrame& frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    frame.ProcessWindowEvent(event);
+    frame.GetPanelMain()->GetGLWindow()->Refresh();
+    DrawPending();
+}
+
+// The show written as a drill file.
+void WriteShow(const wxString& path)
+{
+    benchsupport::StartToolkit();
+    ProductionInfo open;
+    ProductionSwap swap(open);
+    benchsupport::BuildProduction(kShow, [](const boost::shared_ptr<Performer>& performer, int number) {
+        const bool guard = number % 4 == 0;
+        performer->SetModel(guard ? "Sally" : "James");
+        performer->AddEquipmentChangeEvent(1, 0, guard ? kFlag : kTrumpet);
+        if (guard)
+            performer->AddCountEvent(1, 0, new CEInstrumentPose(kFlagPose, 0.0f, wxString(), true));
+    });
+    swap.GetShowInfo().AddSegment(ProductionSegment());
+    std::ostringstream out;
+    DrillFile::Write(out, swap.GetShowInfo(), path);
+    std::ofstream(std::string(path.utf8_str()), std::ios::binary) << out.str();
+}
+
+// The show file written by a process of its own: building it here would
+// leave the builder's memory behind, which the program never holds.
+wxString WriteShowApart()
+{
+    const wxString path = wxString::FromUTF8(benchsupport::BenchTempFolder::Path() + "/show.drl");
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        WriteShow(path);
+        std::_Exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    {
+        std::fprintf(stderr, "bench: the show was not written\n");
+        std::exit(2);
+    }
+    return path;
+}
+
+void BM_FiguresMemory(benchmark::State& state)
+{
+    benchsupport::UseResourceFolder();
+    const wxString show = WriteShowApart();
+    // The shipped uniforms, drum sets and flags in a content folder of the
+    // benchmark's own, copied as the program's start copies them.
+    wxSetEnv("STRIDERA_HOME", benchsupport::BenchTempFolder::Path());
+    benchsupport::StartToolkit();
+    wxArrayString roots;
+    roots.Add(wxGetCwd() + wxFILE_SEP_PATH);
+    ContentMigration::Run(roots);
+    wxInitAllImageHandlers();
+    auto prompts = std::make_unique<AnsweringPrompts>();
+    AnsweringPrompts& answers = *prompts;
+    SeamSlot<UserPrompts>::Set(std::move(prompts));
+
+    auto* frame = new DrillFrame;
+    frame->Show();
+    PanelMain* panel = frame->GetPanelMain();
+    for (int i = 0; i < 100 && !panel->GetGLWindow()->IsShownOnScreen(); ++i)
+        wxTheApp->Yield();
+    if (!panel->IsInitialized())
+        panel->Initialize();
+    if (GetDrillSetList().GetNumberOfSets() == 0)
+        frame->NewDrill();
+    DrawPending();
+    const double idle = ResidentBytes();
+
+    answers.file = show;
+    Command(*frame, wxID_OPEN);
+    if (GetDrillSetList().GetNumberOfSets() != kShow.sets)
+    {
+        state.SkipWithError("the show did not open");
+        return;
+    }
+    const double topView = ResidentBytes();
+    for (auto _ : state)
+        Command(*frame, kView3D);
+    const double figures = ResidentBytes();
+    state.counters["idle_mb"] = idle / 1e6;
+    state.counters["show_mb"] = topView / 1e6;
+    state.counters["figures_mb"] = figures / 1e6;
+    state.counters["per_figure_kb"] = (figures - topView) / kShow.performers / 1024.0;
+    state.counters["rss_ratio"] = figures / idle;
+}
+BENCHMARK(BM_FiguresMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
