@@ -69,6 +69,17 @@ long MillisecondsSinceProcessStart()
     const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
     return static_cast<long>((now.tv_sec + now.tv_nsec / 1e9 - started) * 1000.0);
 }
+
+// The process's resident memory in kilobytes; -1 when unknown.
+long ResidentKilobytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = -1;
+    if (!(statm >> size >> resident))
+        return -1;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 } // namespace
 
 Stridera& wxGetApp()
@@ -386,12 +397,15 @@ void Stridera::prv_OnInitDrillFrame(wxCommandEvent& event)
 
 void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
 {
-    // The start-up time, as the start-up measurement reads it from the log.
+    // The start-up time and memory, as the start-up measurement reads them
+    // from the log.
     Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
     timespec processor{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
-    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started (%ld ms of processor time)",
-                MillisecondsSinceProcessStart(), static_cast<long>(processor.tv_sec * 1000 + processor.tv_nsec / 1000000));
+    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started (%ld ms of processor time, "
+                "%ld kB resident)",
+                MillisecondsSinceProcessStart(), static_cast<long>(processor.tv_sec * 1000 + processor.tv_nsec / 1000000),
+                ResidentKilobytes());
     event.Skip();
 }
 
