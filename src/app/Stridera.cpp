@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/AdministrationSettings.h"
@@ -400,6 +401,11 @@ void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
     // The start-up time and memory, as the start-up measurement reads them
     // from the log.
     Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
+    // What the start's steps freed (decoded images, model files, the GL
+    // set-up's scratch) is handed back now: the allocator keeps up to 32 MB
+    // free for the frames to come (core/HeapTuning.cpp), and a program
+    // waiting for its user would hold that much for nothing.
+    malloc_trim(0);
     timespec processor{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
     wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started (%ld ms of processor time, "
