@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/AdministrationSettings.h"
@@ -68,6 +69,17 @@ long MillisecondsSinceProcessStart()
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
     return static_cast<long>((now.tv_sec + now.tv_nsec / 1e9 - started) * 1000.0);
+}
+
+// The process's resident memory in kilobytes; -1 when unknown.
+long ResidentKilobytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = -1;
+    if (!(statm >> size >> resident))
+        return -1;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 } // namespace
 
@@ -386,12 +398,20 @@ void Stridera::prv_OnInitDrillFrame(wxCommandEvent& event)
 
 void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
 {
-    // The start-up time, as the start-up measurement reads it from the log.
+    // The start-up time and memory, as the start-up measurement reads them
+    // from the log.
     Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
+    // What the start's steps freed (decoded images, model files, the GL
+    // set-up's scratch) is handed back now: the allocator keeps up to 32 MB
+    // free for the frames to come (core/HeapTuning.cpp), and a program
+    // waiting for its user would hold that much for nothing.
+    malloc_trim(0);
     timespec processor{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
-    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started (%ld ms of processor time)",
-                MillisecondsSinceProcessStart(), static_cast<long>(processor.tv_sec * 1000 + processor.tv_nsec / 1000000));
+    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started (%ld ms of processor time, "
+                "%ld kB resident)",
+                MillisecondsSinceProcessStart(), static_cast<long>(processor.tv_sec * 1000 + processor.tv_nsec / 1000000),
+                ResidentKilobytes());
     event.Skip();
 }
 

@@ -28,6 +28,34 @@ bool HttpClient::IsHttpUrl(const wxString& url)
     return lower.StartsWith("http://") || lower.StartsWith("https://");
 }
 
+namespace
+{
+// The host of an http(s) address, lower-cased and without a final dot.
+wxString HostOf(const wxString& url)
+{
+    wxString rest = url.AfterFirst('/').AfterFirst('/');
+    const size_t end = rest.find_first_of("/?#");
+    if (end != wxString::npos)
+        rest.Truncate(end);
+    wxString host = rest.AfterLast('@');
+    // A literal IPv6 address holds colons of its own; it is never a name.
+    if (!host.StartsWith("["))
+        host = host.BeforeFirst(':');
+    host.MakeLower();
+    if (host.EndsWith("."))
+        host.RemoveLast();
+    return host;
+}
+} // namespace
+
+bool HttpClient::NamesReservedInvalidHost(const wxString& url)
+{
+    if (!IsHttpUrl(url))
+        return false;
+    const wxString host = HostOf(url);
+    return host == "invalid" || host.EndsWith(".invalid");
+}
+
 HttpResult HttpClient::Perform(int id, const wxString& url, const HttpOptions& options,
                                HttpTransfer* transfer, const Progress& progress)
 {
@@ -37,6 +65,11 @@ HttpResult HttpClient::Perform(int id, const wxString& url, const HttpOptions& o
     if (!IsHttpUrl(url))
     {
         result.errorDescription = "Not an http(s) address";
+        return result;
+    }
+    if (NamesReservedInvalidHost(url))
+    {
+        result.errorDescription = "Could not resolve host: " + HostOf(url);
         return result;
     }
     NetModule::HttpPerform(url, options, transfer, progress, result);

@@ -100,6 +100,10 @@ public:
                               HttpTransfer* transfer = nullptr, const Progress& progress = nullptr);
 
     static bool IsHttpUrl(const wxString& url);
+    // Whether the address names a host under the top-level domain reserved
+    // never to resolve (".invalid"): such a request fails as an unknown host
+    // would, without loading the network module and the libraries under it.
+    static bool NamesReservedInvalidHost(const wxString& url);
 
 private:
     struct Shared;

@@ -186,20 +186,9 @@ unsigned int SceneTextures::GetSkyFace(int face)
     unsigned int& name = _skyFaces.at(static_cast<std::size_t>(face));
     if (name != 0)
         return name;
-    const wxString path = "bitmaps/Skybox/" + _skyBox + kSkyFaces[face];
     wxImage image;
-    if (!LoadImage(path, image, wxBITMAP_TYPE_JPEG))
-    {
-        wxLogError("SceneTextures::GetSkyFace: UNABLE TO LOAD Skybox file: %s", path);
+    if (!prv_LoadSkyFace(face, image))
         return 0;
-    }
-    if (face == kGroundFace)
-    {
-        _groundChecked = true;
-        _plainGround = IsOneColour(image);
-        const unsigned char* rgb = image.GetData();
-        _groundColour = VECTOR4(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f);
-    }
     name = prv_NewName();
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -208,10 +197,32 @@ unsigned int SceneTextures::GetSkyFace(int face)
     return name;
 }
 
+bool SceneTextures::prv_LoadSkyFace(int face, wxImage& image)
+{
+    const wxString path = "bitmaps/Skybox/" + _skyBox + kSkyFaces[face];
+    if (!LoadImage(path, image, wxBITMAP_TYPE_JPEG))
+    {
+        wxLogError("SceneTextures::GetSkyFace: UNABLE TO LOAD Skybox file: %s", path);
+        return false;
+    }
+    if (face == kGroundFace)
+    {
+        _groundChecked = true;
+        _plainGround = IsOneColour(image);
+        const unsigned char* rgb = image.GetData();
+        _groundColour = VECTOR4(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f);
+    }
+    return true;
+}
+
 bool SceneTextures::IsPlainGround(VECTOR4& colour)
 {
+    // Only read: a plain ground is cleared to, and its face never drawn.
     if (!_groundChecked)
-        GetSkyFace(kGroundFace);
+    {
+        wxImage image;
+        prv_LoadSkyFace(kGroundFace, image);
+    }
     colour = _groundColour;
     return _groundChecked && _plainGround;
 }

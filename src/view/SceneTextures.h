@@ -92,6 +92,9 @@ private:
     // levels), a missing one scaled from the largest read.
     void prv_MakeChain(Sized& texture, const wxString& prefix, const wxString& suffix, int texels, bool alpha);
     static unsigned int prv_NewName();
+    // Reads a face's image (logged when it cannot be); reading the ground
+    // settles whether it is plain.
+    bool prv_LoadSkyFace(int face, wxImage& image);
     // The clouds' texture from their image.
     void prv_MakeClouds(const wxImage& clouds);
 

@@ -23,35 +23,29 @@ VenueProps::~VenueProps()
     _stands.reset();
 }
 
-void VenueProps::Create()
-{
-    if (!_stands)
-    {
-        _stands = std::make_unique<PropStands>();
-        _stands->Draw(GL_RENDER);
-    }
-    if (!_stadium)
-        _stadium = std::make_unique<PropStadium>();
-    if (!_arena)
-        _arena = std::make_unique<PropUDArena>();
-}
-
 void VenueProps::Draw(unsigned int renderMode, bool customCanvas)
 {
-    if (!_stands)
-        Create();
     if (customCanvas)
     {
-        if (_arena)
-            _arena->Draw(renderMode);
+        if (!_arena)
+            _arena = std::make_unique<PropUDArena>();
+        _arena->Draw(renderMode);
         return;
     }
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GEQUAL, 0.7f);
     const int scenery = GlobalSettings::GetInstance()->GetSceneryType();
-    if (scenery == kSceneryStands && _stands)
+    if (scenery == kSceneryStands)
+    {
+        if (!_stands)
+            _stands = std::make_unique<PropStands>();
         _stands->Draw(renderMode);
-    else if (scenery == kSceneryStadium && _stadium)
+    }
+    else if (scenery == kSceneryStadium)
+    {
+        if (!_stadium)
+            _stadium = std::make_unique<PropStadium>();
         _stadium->Draw(renderMode);
+    }
     glDisable(GL_ALPHA_TEST);
 }

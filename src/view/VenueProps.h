@@ -1,7 +1,8 @@
 #pragma once
 // The surroundings of the field in the 3D view: grandstands, a stadium or,
-// around a custom canvas, an indoor arena. Made once, at the end of the
-// scene's first set-up or at the first draw, and kept until the scene goes.
+// around a custom canvas, an indoor arena. Each set is read from its models
+// the first time it is drawn and kept until the scene goes: a scene shows
+// one set at a time, and the start one at most.
 
 #include <memory>
 
@@ -17,13 +18,14 @@ public:
     VenueProps(const VenueProps&) = delete;
     VenueProps& operator=(const VenueProps&) = delete;
 
-    // Makes every set not made yet; the stands are drawn once as they are made.
-    void Create();
     // The arena on a custom canvas; otherwise the stands (scenery type 1) or
     // the stadium (2), whose fragments under alpha 0.7 are not drawn.
     void Draw(unsigned int renderMode, bool customCanvas);
 
-    bool IsCreated() const { return _stands && _stadium && _arena; }
+    // Which sets have been made so far.
+    bool HasStands() const { return _stands != nullptr; }
+    bool HasStadium() const { return _stadium != nullptr; }
+    bool HasArena() const { return _arena != nullptr; }
 
 private:
     std::unique_ptr<PropStands> _stands;

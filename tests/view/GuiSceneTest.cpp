@@ -281,6 +281,21 @@ TEST_F(GuiSceneTest, TheGroundFaceUnderTheFieldIsNeverSeen)
         }
 }
 
+// A flat view clears to a ground of one colour: the ground face is read to
+// know it, and never made a texture.
+TEST_F(GuiSceneTest, APlainGroundIsClearedToWithoutItsTexture)
+{
+    ASSERT_EQ(gui->GetCamera()->GetMode(), Camera::kModeTop);
+    const std::vector<unsigned int> made = gui->GetSceneTextures();
+    VECTOR4 ground;
+    ASSERT_TRUE(gui->GetTextures().IsPlainGround(ground)) << gui->GetTextures().GetSkyBox();
+    glLoadIdentity();
+    gui->DrawSkybox(GL_RENDER);
+    glFinish();
+    EXPECT_EQ(gui->GetSceneTextures(), made);
+    EXPECT_TRUE(Near(At(0.0f, 0.0f), ground));
+}
+
 // Once the view held still for a frame, the field is put on screen from
 // its kept picture; every frame is still the one the field's lists draw:
 // the whole field small, a corner with the grid past the field's edges (the

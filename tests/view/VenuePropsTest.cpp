@@ -61,6 +61,10 @@ struct VenueCase
     bool beyondEnd;      // (34, 0): the stadium's ends
     bool lightTower;     // (20, -28): a light tower of the stadium
     bool aroundCanvas;   // (9, 0): the arena's seats
+    // The sets made by now: each the first time it is drawn, no other.
+    bool standsMade;
+    bool stadiumMade;
+    bool arenaMade;
 };
 
 TEST(VenuePropsTest, TheSettingsChooseTheVenue)
@@ -69,12 +73,12 @@ TEST(VenuePropsTest, TheSettingsChooseTheVenue)
     testsupport::GlCanvas canvas;
     ASSERT_TRUE(canvas.IsCurrent());
     const VenueCase cases[] = {
-        {"stands", 1, false, true, false, false, false},
-        {"stadium", 2, false, true, true, true, false},
-        {"arena whatever the scenery", 1, true, false, false, false, true},
+        {"stands", 1, false, true, false, false, false, true, false, false},
+        {"stadium", 2, false, true, true, true, false, true, true, false},
+        {"arena whatever the scenery", 1, true, false, false, false, true, true, true, true},
     };
     VenueProps venue;
-    EXPECT_FALSE(venue.IsCreated());
+    EXPECT_FALSE(venue.HasStands() || venue.HasStadium() || venue.HasArena());
     for (const VenueCase& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -88,8 +92,9 @@ TEST(VenuePropsTest, TheSettingsChooseTheVenue)
         EXPECT_EQ(seen(9, 0), c.aroundCanvas);
         if (!c.custom)
             EXPECT_FALSE(seen(0, 0)) << "the field itself stays clear";
-        // The first draw makes all three sets.
-        EXPECT_TRUE(venue.IsCreated());
+        EXPECT_EQ(venue.HasStands(), c.standsMade);
+        EXPECT_EQ(venue.HasStadium(), c.stadiumMade);
+        EXPECT_EQ(venue.HasArena(), c.arenaMade);
         EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
         EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
         EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
