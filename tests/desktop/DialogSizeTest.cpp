@@ -6,6 +6,7 @@
 #include "support/PromptsDouble.h"
 
 #include <wx/button.h>
+#include <wx/filename.h>
 
 namespace
 {
@@ -41,6 +42,7 @@ TEST_F(DialogSizeTest, ExportProductionsButtonsAreReadableUnderATitleBar)
         dialog.Refresh();
         YieldUntil([] { return false; }, 300);
         const wxImage shot = testsupport::CaptureAsShown(&dialog);
+        wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/ExportProduction.png", wxBITMAP_TYPE_PNG));
         dialog.EndModal(wxID_CANCEL);
     });
