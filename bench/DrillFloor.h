@@ -96,7 +96,7 @@ struct Token
         kInteger,
         kReal,
         kText
-    } kind;
+    } kind = kText;
     long long integer = 0;
     double real = 0.0;
     // Written with a double's digits, not a float's.
@@ -141,7 +141,7 @@ void Tokenise(std::string_view text, Visit visit)
         if (at == last)
             break;
         const char* const begin = at;
-        Token token{Token::kText};
+        Token token;
         if (!ReadNumberToken(begin, last, token, at))
         {
             token.kind = Token::kText;
@@ -168,7 +168,7 @@ inline void FormatInto(const std::vector<Token>& tokens, std::string& out)
     char number[64];
     for (const Token& token : tokens)
     {
-        std::to_chars_result end{number};
+        std::to_chars_result end{number, std::errc()};
         if (token.kind == Token::kReal && token.wide)
             end = std::to_chars(number, number + sizeof number, token.real, std::chars_format::scientific,
                                 std::numeric_limits<double>::max_digits10);
