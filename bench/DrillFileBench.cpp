@@ -12,6 +12,9 @@
 // shows how the cost grows with the production. BytesRead and BytesWrite
 // give the raw file cost of the large one.
 //
+// The floors read and format into buffers of their own, kept from one run
+// to the next (see DrillFloor.h).
+//
 // DrillLoad and DrillSave also run their floor beside every iteration,
 // untimed, and give the median ratio of the pairs as "floor_ratio" (see
 // PairedFloor.h).
@@ -58,17 +61,9 @@ ProductionInfo& Show()
 
 using benchsupport::Drill;
 using benchsupport::DrillOf;
-using benchsupport::Format;
 using benchsupport::ReadAll;
-using benchsupport::Token;
-using benchsupport::TokensOf;
 
 // ------------------------------------------------------------- benchmarks
-
-void ParseTokens(const Drill& drill)
-{
-    benchsupport::ParseTokens(drill.path);
-}
 
 void DrillLoad(benchmark::State& state, ProductionShape shape)
 {
@@ -81,10 +76,11 @@ void DrillLoad(benchmark::State& state, ProductionShape shape)
     for (int warm = 0; warm < 2; ++warm)
         DrillFile::Read(ReadAll(drill.path), Show(), drill.path);
     {
+        benchsupport::LoadFloor floor(drill.path);
         benchsupport::PairedFloor paired(state);
         for (auto _ : state)
         {
-            paired.Floor([&drill] { ParseTokens(drill); });
+            paired.Floor([&floor] { floor.Run(); });
             // As the program reads a drill: the whole file first, then the archive.
             paired.Work([&drill] { benchmark::DoNotOptimize(DrillFile::Read(ReadAll(drill.path), Show(), drill.path)); });
         }
@@ -96,8 +92,9 @@ void BareParse(benchmark::State& state, ProductionShape shape)
 {
     const Drill& drill = DrillOf(shape);
     srd::misc::WriteFileAtomically(drill.path, drill.bytes);
+    benchsupport::LoadFloor floor(drill.path);
     for (auto _ : state)
-        ParseTokens(drill);
+        floor.Run();
 }
 
 void DrillSave(benchmark::State& state, ProductionShape shape)
@@ -109,12 +106,12 @@ void DrillSave(benchmark::State& state, ProductionShape shape)
         DrillFile::Write(out, Show(), drill.path);
         return true;
     };
-    const std::vector<Token> tokens = TokensOf(drill.bytes);
+    benchsupport::SaveFloor floor(drill.bytes, drill.path);
     {
         benchsupport::PairedFloor paired(state);
         for (auto _ : state)
         {
-            paired.Floor([&] { benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, Format(tokens))); });
+            paired.Floor([&floor] { benchmark::DoNotOptimize(floor.Run()); });
             paired.Work([&] { benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, write)); });
         }
     }
@@ -124,11 +121,11 @@ void DrillSave(benchmark::State& state, ProductionShape shape)
 void FormatWrite(benchmark::State& state, ProductionShape shape)
 {
     const Drill& drill = DrillOf(shape);
-    const std::vector<Token> tokens = TokensOf(drill.bytes);
+    benchsupport::SaveFloor floor(drill.bytes, drill.path);
     for (auto _ : state)
-        benchmark::DoNotOptimize(srd::misc::WriteFileAtomically(drill.path, Format(tokens)));
+        benchmark::DoNotOptimize(floor.Run());
     // The drill's size less the second space of each empty string.
-    state.counters["bytes"] = static_cast<double>(Format(tokens).size());
+    state.counters["bytes"] = static_cast<double>(floor.Size());
 }
 
 void BytesWrite(benchmark::State& state)

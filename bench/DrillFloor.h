@@ -5,8 +5,16 @@
 // into the same layout). Numbers are read where they lie, in one pass, with
 // the archive's own conversions, so that the floor parses them as fast as
 // the load can.
+//
+// Each floor keeps its text buffer from run to run (LoadFloor, SaveFloor):
+// under the program's heap settings (core/HeapTuning.cpp) a block of 4 MB or
+// more is mapped fresh on every allocation and given back when freed, so a
+// floor with a new buffer each time paid a page fault for every 4 KB of a
+// large drill, a cost the save (which writes through a stream's fixed
+// buffer) does not pay at all.
 
 #include "BenchTempFolder.h"
+#include "app/Misc.h"
 #include "LargeProduction.h"
 #include "core/NumberToken.h"
 #include "files/DrillFile.h"
@@ -64,12 +72,19 @@ inline const Drill& DrillOf(const ProductionShape& shape)
     return MadeOncePerShape(shape, &MakeDrill);
 }
 
-inline std::string ReadAll(const wxString& path)
+// The whole file into `bytes`, whose memory is reused when large enough.
+inline void ReadInto(const wxString& path, std::string& bytes)
 {
     std::ifstream in(path.utf8_string(), std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    bytes.resize(static_cast<std::size_t>(in.tellg()));
     in.seekg(0);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string ReadAll(const wxString& path)
+{
+    std::string bytes;
+    ReadInto(path, bytes);
     return bytes;
 }
 
@@ -81,7 +96,7 @@ struct Token
         kInteger,
         kReal,
         kText
-    } kind;
+    } kind = kText;
     long long integer = 0;
     double real = 0.0;
     // Written with a double's digits, not a float's.
@@ -126,7 +141,7 @@ void Tokenise(std::string_view text, Visit visit)
         if (at == last)
             break;
         const char* const begin = at;
-        Token token{Token::kText};
+        Token token;
         if (!ReadNumberToken(begin, last, token, at))
         {
             token.kind = Token::kText;
@@ -145,14 +160,15 @@ inline std::vector<Token> TokensOf(std::string_view bytes)
     return tokens;
 }
 
-// Formats the numbers as the text archive lays them out.
-inline std::string Format(const std::vector<Token>& tokens)
+// Formats the numbers as the text archive lays them out, into `out`, whose
+// memory is reused.
+inline void FormatInto(const std::vector<Token>& tokens, std::string& out)
 {
-    std::string out;
+    out.clear();
     char number[64];
     for (const Token& token : tokens)
     {
-        std::to_chars_result end{number};
+        std::to_chars_result end{number, std::errc()};
         if (token.kind == Token::kReal && token.wide)
             end = std::to_chars(number, number + sizeof number, token.real, std::chars_format::scientific,
                                 std::numeric_limits<double>::max_digits10);
@@ -168,16 +184,56 @@ inline std::string Format(const std::vector<Token>& tokens)
         if (token.separator)
             out.push_back(token.separator);
     }
+}
+
+inline std::string Format(const std::vector<Token>& tokens)
+{
+    std::string out;
+    FormatInto(tokens, out);
     return out;
 }
 
-// The load's floor: the file read, split into tokens and every number parsed.
-inline void ParseTokens(const wxString& path)
+// The load's floor: the file read into the floor's own buffer, split into
+// tokens and every number parsed.
+class LoadFloor
 {
-    double sum = 0.0;
-    Tokenise(ReadAll(path), [&sum](const Token& token) {
-        sum += token.kind == Token::kReal ? token.real : static_cast<double>(token.integer);
-    });
-    benchmark::DoNotOptimize(sum);
-}
+public:
+    explicit LoadFloor(const wxString& path) : _path(path) {}
+
+    void Run()
+    {
+        ReadInto(_path, _bytes);
+        double sum = 0.0;
+        Tokenise(_bytes, [&sum](const Token& token) {
+            sum += token.kind == Token::kReal ? token.real : static_cast<double>(token.integer);
+        });
+        benchmark::DoNotOptimize(sum);
+    }
+
+private:
+    wxString _path;
+    std::string _bytes;
+};
+
+// The save's floor: the drill's numbers formatted into the floor's own
+// buffer and written to `path` as the save writes its file.
+class SaveFloor
+{
+public:
+    SaveFloor(std::string_view drill, const wxString& path) : _tokens(TokensOf(drill)), _path(path) {}
+
+    bool Run()
+    {
+        FormatInto(_tokens, _text);
+        return srd::misc::WriteFileAtomically(_path, _text);
+    }
+
+    // The bytes the last run wrote.
+    std::size_t Size() const { return _text.size(); }
+
+private:
+    std::vector<Token> _tokens;
+    wxString _path;
+    std::string _text;
+};
 } // namespace benchsupport

@@ -14,6 +14,11 @@
 //   settings, as the save writes them), against formatting the same numbers
 //   and writing them.
 //
+// The drill floors read and format into buffers of their own, kept from one
+// iteration to the next (see DrillFloor.h): a fresh one of 4 MB or more
+// would be mapped anew and page-faulted every time, a cost the save does
+// not have.
+//
 // With GL_FLOOR_FRAME_MS set to the time of one frame of the GL floor
 // program (gl-floor) drawing the show, "budget_ratio" is the median of
 // command over twice the floor plus that frame: at most 1 where a command
@@ -223,7 +228,8 @@ void OpenDrill(benchmark::State& state, ProductionShape shape)
     Frame();
     Prompts().file = drill.path;
     Prompts().answer = wxNO;
-    Run(state, [&drill] { benchsupport::ParseTokens(drill.path); }, wxID_OPEN, [&shape] { return ShowsSets(shape); });
+    benchsupport::LoadFloor floor(drill.path);
+    Run(state, [&floor] { floor.Run(); }, wxID_OPEN, [&shape] { return ShowsSets(shape); });
 }
 
 void OpenPackage(benchmark::State& state, ProductionShape shape)
@@ -249,10 +255,9 @@ void SaveDrill(benchmark::State& state, ProductionShape shape)
     Command(wxID_OPEN);
     // The save writes the drill where it was opened; replacing it is agreed.
     Prompts().answer = wxYES;
-    const std::vector<benchsupport::Token> tokens = benchsupport::TokensOf(drill.bytes);
-    const wxString floorPath = drill.path + ".floor";
+    benchsupport::SaveFloor floor(drill.bytes, drill.path + ".floor");
     Run(
-        state, [&] { srd::misc::WriteFileAtomically(floorPath, benchsupport::Format(tokens)); }, wxID_SAVE,
+        state, [&floor] { floor.Run(); }, wxID_SAVE,
         [&drill] { return wxFileExists(drill.path) && GetUndoSingleton()->IsSaved(); });
 }
 

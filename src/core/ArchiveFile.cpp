@@ -2,6 +2,7 @@
 
 #include "core/ArchiveSupport.h"
 #include "core/Archives.h"
+#include "core/MappedFile.h"
 #include "core/MemoryStreamBuf.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -25,7 +26,7 @@ FileRead Failure(FileRead::Outcome outcome, long code, const std::string& what, 
 }
 } // namespace
 
-void ReadFromBytes(const std::string& bytes, const ArchiveReader& read)
+void ReadFromBytes(std::string_view bytes, const ArchiveReader& read)
 {
     // Read in place: a large drill is not copied once more into a stream.
     MemoryStreamBuf buffer(bytes);
@@ -36,7 +37,7 @@ void ReadFromBytes(const std::string& bytes, const ArchiveReader& read)
         throw Error("archive: the file ends before its contents do");
 }
 
-FileRead ReadArchiveBytes(const std::string& bytes, const ArchiveReader& read, const char* context)
+FileRead ReadArchiveBytes(std::string_view bytes, const ArchiveReader& read, const char* context)
 {
     try
     {
@@ -55,6 +56,10 @@ FileRead ReadArchiveBytes(const std::string& bytes, const ArchiveReader& read, c
 
 FileRead ReadArchiveFile(const wxString& path, const ArchiveReader& read, const char* context)
 {
+    // Parsed where the system keeps the file: nothing copied, no fresh memory.
+    const MappedFile mapped(path);
+    if (mapped.IsMapped())
+        return ReadArchiveBytes(mapped.Bytes(), read, context);
     std::string bytes;
     if (!ReadFileBytes(path, bytes))
         return Failure(FileRead::Outcome::Unreadable, 0, "cannot read '" + path.utf8_string() + "'", context);

@@ -1,6 +1,6 @@
 #pragma once
-// Reading an archive file: the file is read whole into memory, the archive
-// read from there, and any damage caught and logged, so that the caller only
+// Reading an archive file: the file is mapped (or read) whole into memory,
+// the archive read from there, and any damage caught and logged, so that the caller only
 // learns whether the object came out complete, and why not.
 
 #include "core/ArchivesFwd.h"
@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace srd::archive
 {
@@ -37,11 +38,12 @@ using ArchiveReader = std::function<void(InputArchive&)>;
 // Reads the archive in the bytes through `read`; throws on any damage. Every archive the program
 // writes ends with a line break, so a read that reaches the end of the bytes
 // was cut short and counts as damaged.
-void ReadFromBytes(const std::string& bytes, const ArchiveReader& read);
+void ReadFromBytes(std::string_view bytes, const ArchiveReader& read);
 // The same, with any damage caught and logged; `context` names the caller in
 // the log.
-FileRead ReadArchiveBytes(const std::string& bytes, const ArchiveReader& read, const char* context);
-// The same for the file at the path, read whole first.
+FileRead ReadArchiveBytes(std::string_view bytes, const ArchiveReader& read, const char* context);
+// The same for the file at the path, mapped whole (see MappedFile) or read
+// whole first.
 FileRead ReadArchiveFile(const wxString& path, const ArchiveReader& read, const char* context);
 // The whole file; false when it cannot be read.
 bool ReadFileBytes(const wxString& path, std::string& bytes);

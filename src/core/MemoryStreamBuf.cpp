@@ -2,7 +2,7 @@
 
 namespace srd::archive
 {
-MemoryStreamBuf::MemoryStreamBuf(const std::string& bytes)
+MemoryStreamBuf::MemoryStreamBuf(std::string_view bytes)
 {
     char* begin = const_cast<char*>(bytes.data());
     setg(begin, begin, begin + bytes.size());

@@ -4,7 +4,7 @@
 // lets the archive read its tokens in place rather than a character at a time.
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 #include <streambuf>
 
 namespace srd::archive
@@ -13,7 +13,7 @@ class MemoryStreamBuf : public std::streambuf
 {
 public:
     // The bytes must outlive the buffer.
-    explicit MemoryStreamBuf(const std::string& bytes);
+    explicit MemoryStreamBuf(std::string_view bytes);
 
     // The unread bytes: [Next(), End()).
     const char* Next() const { return gptr(); }
