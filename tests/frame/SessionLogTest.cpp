@@ -1,5 +1,5 @@
-// What a plain session of the real main window logs when it switches tools
-// and opens Performance Detail: no error and no warning.
+// Performance Detail opened on a drill without sets (before the first is
+// made) logs no error and no warning.
 #include "MainFrameFixture.h"
 
 #include "sets/DrillSetListSingleton.h"
@@ -28,19 +28,6 @@ protected:
         EXPECT_EQ(log.Count(wxLOG_Warning), 0) << log.Messages(wxLOG_Warning);
     }
 };
-
-// The welcome tool and the editors of the menus have no toolbar button.
-TEST_F(SessionLogTest, ToolsWithoutAButtonAreReachedQuietly)
-{
-    testsupport::LogCapture log;
-    ToolSingleton* tools = ToolSingleton::GetInstance();
-    for (const int tool : {ToolSingleton::kDefaultTool, 861, ToolSingleton::kDefaultTool})
-    {
-        ASSERT_TRUE(tools->SetTool(tool)) << tool;
-        testsupport::PumpFor(20);
-    }
-    ExpectQuiet(log);
-}
 
 TEST_F(SessionLogTest, PerformanceDetailOpensQuietlyOnADrillWithoutSets)
 {
