@@ -332,16 +332,12 @@ void Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& materi
 
 void Drum::ParseColourString(const wxString& colour, const wxString& label, const CalCoreMaterialPtr& material)
 {
-    wxLogWarning("Drum::ParseColourString");
-    wxLogWarning("Drum::ParseColourString Colour: %s, label: %s", colour, label);
     CalCoreMaterial::Color parsed{};
     if (!MaterialXml::ParseColourString(colour, parsed))
     {
         wxLogWarning("Drum::ParseColourString '%s' is not four numbers", colour);
         return;
     }
-    wxLogMessage("Drum::ParseColourString Colour after being Parsed: (%li, %li, %li, %li)", long(parsed.red),
-                 long(parsed.green), long(parsed.blue), long(parsed.alpha));
     if (label == "AMBIENT")
         material->setAmbientColor(parsed);
     else if (label == "DIFFUSE")

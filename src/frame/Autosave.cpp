@@ -2,6 +2,7 @@
 
 #include "app/ContentFolders.h"
 #include "files/ProductionFiles.h"
+#include "frame/EditorRecoveryCopy.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -63,20 +64,50 @@ Autosave::Outcome Autosave::Tick(const State& state)
     const wxString folder = wxFileName(_path).GetPath();
     if (!folder.empty() && !wxDirExists(folder))
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    if (!_write(_path))
+    return prv_Report(_write(_path), _failing,
+                      _("Autosave failed: a crash now loses your changes.\nSave your drill; you will be told when it works."),
+                      _("Autosave works again: your changes are kept\nfor recovery after a crash."));
+}
+
+Autosave::Outcome Autosave::TickEditor(const State& state, const EditorEdits* edits)
+{
+    if (!edits)
+    {
+        RemoveEditorCopy();
+        return Outcome::Revoked;
+    }
+    if (state.playing || !state.active || _holds > 0)
+        return Outcome::Revoked;
+    const Hold writing(this);
+    wxLogStatus("Auto Saving the editor's changes to '%s'...", edits->item);
+    return prv_Report(
+        EditorRecoveryCopy::Write(_path, edits->tool, edits->item, edits->write), _editorFailing,
+        _("Autosave failed: a crash now loses the editor's changes.\nSave them; you will be told when it works."),
+        _("Autosave works again: the editor's changes are kept\nfor recovery after a crash."));
+}
+
+Autosave::Outcome Autosave::prv_Report(bool written, bool& failing, const wxString& failure,
+                                       const wxString& recovered)
+{
+    if (!written)
     {
         wxLogStatus("Auto Save Failed!");
         // Every minute would be too often to hear it: once, until it works.
-        if (!_failing)
-            prv_Tell(_("Autosave failed: a crash now loses your changes.\nSave your drill; you will be told when it works."));
-        _failing = true;
+        if (!failing)
+            prv_Tell(failure);
+        failing = true;
         return Outcome::Failed;
     }
     wxLogStatus("Saved.");
-    if (_failing)
-        prv_Tell(_("Autosave works again: your changes are kept\nfor recovery after a crash."));
-    _failing = false;
+    if (failing)
+        prv_Tell(recovered);
+    failing = false;
     return Outcome::Written;
+}
+
+void Autosave::RemoveEditorCopy() const
+{
+    EditorRecoveryCopy::Remove(_path);
 }
 
 void Autosave::prv_Tell(const wxString& message) const
@@ -93,22 +124,41 @@ bool Autosave::Exists() const
 
 void Autosave::Remove() const
 {
-    ProductionFiles::RemoveAutosaveCopy(_path);
     for (const wxString& copy : _adopted)
+    {
         ProductionFiles::RemoveAutosaveCopy(copy);
+        EditorRecoveryCopy::Remove(copy);
+    }
+    ProductionFiles::RemoveAutosaveCopy(_path);
+    RemoveEditorCopy();
 }
 
 std::vector<wxString> Autosave::FindOrphans() const
 {
+    return prv_FindOrphans("__autoSave-*.tmp", wxDIR_FILES, wxString());
+}
+
+std::vector<wxString> Autosave::FindOrphanEditorCopies() const
+{
+    const wxString suffix = EditorRecoveryCopy::FolderOf(wxString());
+    return prv_FindOrphans("__autoSave-*.tmp" + suffix, wxDIR_DIRS, suffix);
+}
+
+// The entries of the pattern beside the copy, less the suffix, that name the
+// copy of a run that ended.
+std::vector<wxString> Autosave::prv_FindOrphans(const wxString& pattern, int flags, const wxString& suffix) const
+{
     std::vector<wxString> orphans;
     const wxString folder = wxFileName(_path).GetPath();
-    if (folder.empty() || !wxDirExists(folder))
+    wxDir dir(folder);
+    if (folder.empty() || !wxDirExists(folder) || !dir.IsOpened())
         return orphans;
-    wxArrayString copies;
-    wxDir::GetAllFiles(folder, &copies, "__autoSave-*.tmp", wxDIR_FILES);
-    for (const wxString& copy : copies)
+    wxString name;
+    for (bool found = dir.GetFirst(&name, pattern, flags); found; found = dir.GetNext(&name))
     {
-        const auto processId = srd::misc::AutoSaveProcessId(wxFileName(copy).GetFullName());
+        const wxString copyName = name.Left(name.length() - suffix.length());
+        const wxString copy = folder + wxFileName::GetPathSeparator() + copyName;
+        const auto processId = srd::misc::AutoSaveProcessId(copyName);
         if (processId && !wxFileName(copy).SameAs(wxFileName(_path)) && !IsAnotherRun(*processId))
             orphans.push_back(copy);
     }

@@ -6,6 +6,9 @@
 // is complete; the user's own file, its name and its saved mark are never
 // touched. When the copy cannot be written (a full disk, a folder that cannot
 // be written) the user is told once, and once more when it works again.
+//
+// An open equipment editor's unsaved edits are kept the same way, beside
+// the copy (EditorRecoveryCopy), whether or not the production changed.
 
 #include <wx/string.h>
 
@@ -33,6 +36,15 @@ public:
         Failed
     };
 
+    // What an open editor with unsaved changes gives a tick: its tool, the
+    // edited item's name, and the writer that fills the recovery folder.
+    struct EditorEdits
+    {
+        int tool = 0;
+        wxString item;
+        std::function<bool(const wxString& folder)> write;
+    };
+
     // Writes the production to the path; false when it was not written.
     using Writer = std::function<bool(const wxString& path)>;
     // Shows the user a notice that asks for nothing (playback goes on).
@@ -43,6 +55,13 @@ public:
     // One tick of the timer: writes when something changed, nothing plays,
     // the window is in use and no write or hold is under way.
     Outcome Tick(const State& state);
+    // One tick for the open editor: its edits are written beside the copy
+    // when nothing plays, the window is in use and no hold is under way.
+    // Without edits (no editor, or nothing unsaved) the copy of earlier
+    // edits goes.
+    Outcome TickEditor(const State& state, const EditorEdits* edits);
+    // The editor's edits were saved or dropped with its close.
+    void RemoveEditorCopy() const;
 
     // While a hold lives, ticks write nothing: the loaders' wait for the
     // camera lets timer events run in the middle of putting a production in
@@ -59,10 +78,12 @@ public:
         Autosave* _autosave;
     };
 
+    bool IsHeld() const { return _holds > 0; }
+
     const wxString& GetPath() const { return _path; }
     bool Exists() const;
-    // Deletes the copy, and the copies of other runs this run took over (a
-    // completed close has nothing to recover).
+    // Deletes the copy and the editor's edits beside it, and those of other
+    // runs this run took over (a completed close has nothing to recover).
     void Remove() const;
 
     // The copies beside this one that runs started beside another run left
@@ -70,12 +91,19 @@ public:
     // program writes any more: its process ended, or its id now belongs to
     // another program or to this run. Sorted by name.
     std::vector<wxString> FindOrphans() const;
+    // The same for the copies beside which such runs left an editor's
+    // edits (with or without the production's copy).
+    std::vector<wxString> FindOrphanEditorCopies() const;
     // Makes another run's copy this run's to delete with its own (once it
     // was offered to the user).
     void Adopt(const wxString& path);
 
 private:
     void prv_Tell(const wxString& message) const;
+    // A write's outcome told as the user needs it: the first failure, and
+    // the first success after failures, of the kind the flag follows.
+    Outcome prv_Report(bool written, bool& failing, const wxString& failure, const wxString& recovered);
+    std::vector<wxString> prv_FindOrphans(const wxString& pattern, int flags, const wxString& suffix) const;
 
     wxString _path;
     Writer _write;
@@ -84,4 +112,5 @@ private:
     int _holds = 0;
     // The last write failed and the user was told so.
     bool _failing = false;
+    bool _editorFailing = false;
 };

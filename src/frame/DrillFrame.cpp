@@ -7,6 +7,7 @@
 #include "app/Stridera.h"
 #include "frame/FramePrintHost.h"
 #include "frame/Autosave.h"
+#include "frame/LifeCycle.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/MenuBuilder.h"
@@ -361,6 +362,10 @@ void DrillFrame::HighlightTool(int id, bool on)
 
 void DrillFrame::UpdateAfterToolSwitch()
 {
+    // An editor closed with its changes saved or dropped leaves nothing to
+    // recover.
+    if (_autosave)
+        lifecycle::DropStaleEditorCopy(*_autosave);
     UpdateDisplay();
 }
 

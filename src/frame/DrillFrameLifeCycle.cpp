@@ -118,7 +118,7 @@ void DrillFrame::HoldPowerRequest()
 void DrillFrame::OnTimerAutoSave(wxTimerEvent&)
 {
     if (_autosave && !_shutDown)
-        _autosave->Tick(lifecycle::CurrentAutosaveState(*this));
+        lifecycle::TickAutosave(*_autosave, lifecycle::CurrentAutosaveState(*this));
 }
 
 void DrillFrame::BuildRecentFilesMenu(wxMenu* menu)

@@ -7,10 +7,13 @@
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "frame/DrillFrame.h"
+#include "frame/EditorRecoveryCopy.h"
 #include "frame/ToggleToolbar.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/AudioEngine.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolPanelEditor.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/Camera.h"
@@ -118,6 +121,41 @@ bool OfferCopy(DrillFrame& frame, const wxString& copy, const wxString& question
     return true;
 }
 
+// The open editor when its item has unsaved changes.
+ToolPanelEditor* EditorWithUnsavedEdits()
+{
+    Tool* tool = ToolSingleton::GetInstance()->GetTool();
+    ToolPanelEditor* editor = tool ? tool->GetEditorPanel() : nullptr;
+    return editor && editor->HasUnsavedEdits() ? editor : nullptr;
+}
+
+// Asks whether to open the edits kept beside the copy in their editor, and
+// opens them; true when they were opened.
+bool OfferEditorCopy(const wxString& copy)
+{
+    const std::optional<EditorRecoveryCopy::Note> note = EditorRecoveryCopy::Read(copy);
+    if (!note)
+        return false;
+    wxLogStatus("DrillFrame::OnInit offers the editor's changes kept in %s", note->folder);
+    const wxString editorName = ToolSingleton::GetCaption(note->tool);
+    UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
+    const int answer = prompts.Ask(
+        wxString::Format(_("Stridera did not close properly while the %s had unsaved changes to \"%s\". "
+                           "Do you want to open them in the %s now?"),
+                         editorName, note->item, editorName),
+        _("Stridera, drill design"), wxYES_NO | wxICON_WARNING | wxSTAY_ON_TOP);
+    if (answer != wxYES)
+        return false;
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    Tool* tool = tools->SetTool(note->tool) ? tools->GetTool() : nullptr;
+    ToolPanelEditor* editor = tool ? tool->GetEditorPanel() : nullptr;
+    if (editor && editor->OpenRecoveryCopy(note->folder))
+        return true;
+    prompts.Tell(wxString::Format(_("The unsaved changes to \"%s\" could not be recovered."), note->item),
+                 _("Stridera"));
+    return false;
+}
+
 // The value whose change tells that the camera still moves.
 float WatchedZoom(const Camera& camera)
 {
@@ -127,6 +165,12 @@ float WatchedZoom(const Camera& camera)
 
 namespace lifecycle
 {
+namespace
+{
+// The production's copy, then other runs' copies; true when one was opened.
+bool OfferProductionRecovery(DrillFrame& frame, Autosave& autosave);
+} // namespace
+
 void Start(DrillFrame& frame)
 {
     wxLogStatus("DrillFrame::OnInit: start");
@@ -138,15 +182,63 @@ void Start(DrillFrame& frame)
     // drill with its first set, as File > New makes it.
     if (GetDrillSetList().GetNumberOfSets() == 0)
         frame.NewDrill();
+    const bool opened = frame.OfferAutosaveRecovery() || OpenMostRecentAtStart(frame);
+    ShowStartState(frame);
+    // After the start state, whose tool mode would close the editor again.
+    const bool editorOpened = frame.GetAutosave() && OfferEditorRecovery(*frame.GetAutosave());
     // The test run's edit takes the place of the wizard, which would hold
     // the focus that its autosave needs.
-    if (!frame.OfferAutosaveRecovery() && !OpenMostRecentAtStart(frame) && !TestEditRequested())
+    if (!opened && !editorOpened && !TestEditRequested())
         frame.CallWhenOnScreen([&frame] { wxQueueEvent(&frame, new wxCommandEvent(wxEVT_MENU, kWizardCommand)); });
-    ShowStartState(frame);
     MakeTestEdit(frame);
 }
 
 bool OfferAutosaveRecovery(DrillFrame& frame, Autosave& autosave)
+{
+    return OfferProductionRecovery(frame, autosave);
+}
+
+bool OfferEditorRecovery(Autosave& autosave)
+{
+    // Opening the editor is a tool switch, which must not take the copy
+    // away before it is read.
+    const Autosave::Hold reading(&autosave);
+    if (OfferEditorCopy(autosave.GetPath()))
+        return true;
+    for (const wxString& orphan : autosave.FindOrphanEditorCopies())
+    {
+        autosave.Adopt(orphan);
+        if (OfferEditorCopy(orphan))
+            return true;
+    }
+    return false;
+}
+
+void TickAutosave(Autosave& autosave, const Autosave::State& state)
+{
+    autosave.Tick(state);
+    ToolPanelEditor* editor = EditorWithUnsavedEdits();
+    if (!editor)
+    {
+        autosave.TickEditor(state, nullptr);
+        return;
+    }
+    Autosave::EditorEdits edits;
+    edits.tool = ToolSingleton::GetInstance()->GetToolId();
+    edits.item = editor->GetEditedItemName();
+    edits.write = [editor](const wxString& folder) { return editor->WriteRecoveryCopy(folder); };
+    autosave.TickEditor(state, &edits);
+}
+
+void DropStaleEditorCopy(Autosave& autosave)
+{
+    if (!autosave.IsHeld() && !EditorWithUnsavedEdits())
+        autosave.RemoveEditorCopy();
+}
+
+namespace
+{
+bool OfferProductionRecovery(DrillFrame& frame, Autosave& autosave)
 {
     if (autosave.Exists() && OfferCopy(frame, autosave.GetPath(),
                                        _("Stridera did not close properly and it has detected an automatically ") +
@@ -167,6 +259,7 @@ bool OfferAutosaveRecovery(DrillFrame& frame, Autosave& autosave)
     }
     return false;
 }
+} // namespace
 
 bool OpenMostRecentAtStart(DrillFrame& frame)
 {

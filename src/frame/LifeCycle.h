@@ -20,13 +20,27 @@ constexpr int kWizardCommand = 335;
 // The start: the application's check of the previous run and its requests
 // to the web service, then the autosave timer and the power request, then
 // the autosaved production (when the user wants it back), else the most
-// recent one (when the settings say so), else the New Drill Wizard.
+// recent one (when the settings say so); then an editor's unsaved edits
+// (likewise); when nothing was opened, the New Drill Wizard.
 void Start(DrillFrame& frame);
 
 // Offers to open the autosaved production, then each copy that another run
 // left and no longer writes (the offered ones are this run's to delete at a
 // completed close); true when one was opened.
 bool OfferAutosaveRecovery(DrillFrame& frame, Autosave& autosave);
+
+// Offers the edits an equipment editor had unsaved when this run's copy or
+// an ended run's was last written; the first the user takes opens in its
+// editor as unsaved changes. True when one was opened.
+bool OfferEditorRecovery(Autosave& autosave);
+
+// One tick of the autosave timer: the production, then the open editor's
+// unsaved edits.
+void TickAutosave(Autosave& autosave, const Autosave::State& state);
+
+// The open editor's unsaved edits are no longer there to keep (after a tool
+// switch): their copy goes, unless a hold keeps it (while it is offered).
+void DropStaleEditorCopy(Autosave& autosave);
 
 // Opens the newest recent production that still exists when the settings'
 // "Auto-open latest production" option is on; true when one was opened.

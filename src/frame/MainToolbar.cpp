@@ -62,12 +62,11 @@ void MainToolbar::AddDivider()
 
 void MainToolbar::HighlightTool(int id, bool highlighted)
 {
+    // Tools reached otherwise (the welcome tool, the editors of the menus)
+    // have no button to show.
     const auto entry = _buttons.find(id);
     if (entry == _buttons.end())
-    {
-        wxLogWarning("MainToolbar::HighlightTool Button map does not contain key");
         return;
-    }
     prv_LoadRest(entry->second);
     const ButtonImages& images = entry->second.images;
     const wxBitmap& image = highlighted ? images.click : images.off;

@@ -124,7 +124,12 @@ int DrillSetListSingleton::GetCurrentSet(int* subset)
     DrillSet* current = prv_SetAt(_currentSet);
     if (!current)
     {
-        wxLogError("DrillSetListSingleton::GetCurrentSet: out of range. currentSet=%i", _currentSet);
+        // A drill without sets (before the first is made) is at the start
+        // of set 1; a current set beyond the list is a fault.
+        if (GetNumberOfSets() > 0)
+            wxLogError("DrillSetListSingleton::GetCurrentSet: out of range. currentSet=%i", _currentSet);
+        if (subset)
+            *subset = 0;
         return 1;
     }
     if (subset)

@@ -68,7 +68,8 @@ public:
     // The set with that number: 0 or less gives the current set, a number
     // past the end the last set. Never empty: an empty list gets a set.
     DrillSet* GetDrillSetAt(int set);
-    // The current set number; writes its current subset when asked.
+    // The current set number; writes its current subset when asked. A
+    // drill without sets is at set 1, subset 0.
     int GetCurrentSet(int* subset = nullptr);
     int GetCurrentCount() const { return _currentCount; }
     int GetCurrentCountInSubset();

@@ -172,4 +172,28 @@ TEST_F(Registries, ADrumSetRescanAddsOnlyNewPackages)
     registry->RemoveDrumSet("Red");
     EXPECT_EQ(2, registry->GetNumDrumSets());
 }
+// The shipped drum sets and flags read without a warning: their colours are
+// as a package holds them.
+TEST_F(Registries, TheShippedPackagesReadQuietly)
+{
+    for (const char* folder : {"Drums", "Flags"})
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::current_path() / folder))
+        {
+            SCOPED_TRACE(entry.path().string());
+            LogCapture log;
+            const wxFileName file(entry.path().string());
+            if (file.GetExt() == "drum")
+            {
+                DrumSet set;
+                ASSERT_TRUE(set.LoadDrumSet(file, true));
+            }
+            else if (file.GetExt() == "flag")
+            {
+                Flag flag;
+                ASSERT_TRUE(flag.LoadFlag(file, true));
+            }
+            EXPECT_EQ(log.Count(wxLOG_Warning), 0) << log.Messages(wxLOG_Warning);
+            EXPECT_EQ(log.Count(wxLOG_Error), 0) << log.Messages(wxLOG_Error);
+        }
+}
 } // namespace

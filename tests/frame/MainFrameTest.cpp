@@ -195,13 +195,12 @@ TEST_F(MainFrameFixture, MainToolbarButtonsDividersAndHighlight)
     // A divider is left out when its image is missing.
     EXPECT_TRUE(dividers == 5 || dividers == 0) << dividers;
 
-    // Switching from a tool with a button to one without turns the first
-    // back off and reports the missing button once.
+    // Switching from a tool with a button to one without (reached from a
+    // menu) is no fault: nothing is reported.
     ToolSingleton::GetInstance()->SetTool(802);
     testsupport::LogCapture log;
     ToolSingleton::GetInstance()->SetTool(860);
-    EXPECT_EQ(log.Count(wxLOG_Warning), 1);
-    EXPECT_TRUE(log.Contains("MainToolbar::HighlightTool Button map does not contain key"));
+    EXPECT_EQ(log.Count(wxLOG_Warning), 0) << log.Messages(wxLOG_Warning);
 }
 
 TEST_F(MainFrameFixture, HighlightShowsTheClickImageAtRest)

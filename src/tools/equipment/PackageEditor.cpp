@@ -1,5 +1,6 @@
 #include "tools/equipment/PackageEditor.h"
 
+#include "app/RecoveryNote.h"
 #include "app/UserPrompts.h"
 #include "core/FileComponent.h"
 #include "core/SeamSlot.h"
@@ -208,6 +209,48 @@ bool PackageEditor::Export()
 bool PackageEditor::Close(bool canRefuse)
 {
     return _session.PromptBeforeClose() || !canRefuse;
+}
+
+namespace
+{
+wxFileName RecoveredPackage(const wxString& folder, const wxString& extension)
+{
+    return wxFileName(folder, "item." + extension);
+}
+
+wxString IdentityPath(const wxString& folder)
+{
+    return wxFileName(folder, "item.identity").GetFullPath();
+}
+} // namespace
+
+bool PackageEditor::WriteRecoveryCopy(const wxString& folder)
+{
+    const wxFileName own = GetItemFile();
+    const bool written = WriteItem(RecoveredPackage(folder, GetExtension()));
+    SetItemFile(own);
+    RecoveryNote identity;
+    identity.Set("name", GetItemName());
+    identity.Set("creator", GetItemCreator());
+    identity.Set("editable", IsItemEditable() ? "1" : "0");
+    identity.Set("file", own.IsOk() ? own.GetFullPath() : wxString());
+    return written && identity.Write(IdentityPath(folder));
+}
+
+bool PackageEditor::OpenRecoveryCopy(const wxString& folder)
+{
+    RecoveryNote identity;
+    if (!identity.Read(IdentityPath(folder)) || !LoadItem(RecoveredPackage(folder, GetExtension())))
+        return false;
+    SetItemIdentity(identity.Get("name"), identity.Get("creator"), identity.Get("editable") == "1");
+    const wxString own = identity.Get("file");
+    SetItemFile(own.empty() ? wxFileName() : wxFileName(own));
+    _session.ItemReplaced();
+    _session.GetUndo().SetSaved(false);
+    ShowItem();
+    RefreshPanel();
+    Redraw();
+    return true;
 }
 
 bool PackageEditor::CanSave() const

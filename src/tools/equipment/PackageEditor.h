@@ -86,6 +86,15 @@ public:
     // refused).
     bool Close(bool canRefuse);
 
+    // ---- Recovery after a crash
+    // Writes the edited item's package and its identity (name, creator,
+    // editable flag, own package file) into the folder; the item keeps
+    // referring to its own package.
+    bool WriteRecoveryCopy(const wxString& folder);
+    // The package of such a folder becomes the edited item under its
+    // identity, its changes unsaved: Save writes it over its own package.
+    bool OpenRecoveryCopy(const wxString& folder);
+
     // Whether Save may write: an editable item whose name is not taken by
     // another package.
     bool CanSave() const;

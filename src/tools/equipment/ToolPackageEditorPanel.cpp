@@ -29,6 +29,21 @@ void ToolPackageEditorPanel::RedrawFrame()
         frame->UpdateDisplay();
 }
 
+wxString ToolPackageEditorPanel::GetEditedItemName() const
+{
+    return _editor ? _editor->GetItemName() : wxString();
+}
+
+bool ToolPackageEditorPanel::WriteRecoveryCopy(const wxString& folder)
+{
+    return _editor && _editor->WriteRecoveryCopy(folder);
+}
+
+bool ToolPackageEditorPanel::OpenRecoveryCopy(const wxString& folder)
+{
+    return _editor && _editor->OpenRecoveryCopy(folder);
+}
+
 void ToolPackageEditorPanel::CreateGeneralSection(PackageEditor& editor, const Labels& labels)
 {
     _editor = &editor;

@@ -42,6 +42,10 @@ public:
     // item's editable flag allow (the name entry, its warning, Accept).
     void UpdateEditableState();
 
+    wxString GetEditedItemName() const override;
+    bool WriteRecoveryCopy(const wxString& folder) override;
+    bool OpenRecoveryCopy(const wxString& folder) override;
+
     myPropertiesButtonHalf* GetNewButton() const { return buttonNew; }
     myPropertiesButtonHalf* GetDeleteButton() const { return buttonDelete; }
     myPropertiesButtonHalf* GetImportButton() const { return buttonImport; }

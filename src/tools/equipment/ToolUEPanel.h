@@ -169,6 +169,13 @@ public:
     void UpdateEnabledState();
     void UpdateToolDisplay() override;
 
+    // ---- Recovery after a crash (ToolUEPanelRecovery.cpp): the uniform as
+    // a save writes it (without its preview image), with its kind and the
+    // profile it belongs to; opened again, Save writes it there.
+    wxString GetEditedItemName() const override;
+    bool WriteRecoveryCopy(const wxString& folder) override;
+    bool OpenRecoveryCopy(const wxString& folder) override;
+
     // ---- Handlers
     void OnClose(wxCloseEvent& event);
     void OnButtonSave(wxCommandEvent& event);
@@ -247,6 +254,8 @@ public:
     wxChoice* GetModelChoice() const { return _choiceModel; }
 
 private:
+    // SaveUniform, with the preview image when asked and there is a view.
+    bool prv_WriteUniform(const wxString& folder, const wxString& fileName, bool withPreview);
     void prv_Init();
     void prv_BuildControls();
     void prv_BindHandlers(bool bind);

@@ -241,6 +241,11 @@ wxString ToolUEPanel::GetDefaultShapePath(const ModelPart& region) const
 
 bool ToolUEPanel::SaveUniform(const wxString& folder, const wxString& fileName)
 {
+    return prv_WriteUniform(folder, fileName, true);
+}
+
+bool ToolUEPanel::prv_WriteUniform(const wxString& folder, const wxString& fileName, bool withPreview)
+{
     if (!_currentUniform)
         return false;
     UniformWriter writer(_modelName);
@@ -250,7 +255,7 @@ bool ToolUEPanel::SaveUniform(const wxString& folder, const wxString& fileName)
         return GetCoreMaterial(region.bodyPartId, index);
     });
     // Without the main window there is no view to capture.
-    if (GetDrillFrame())
+    if (withPreview && GetDrillFrame())
         writer.SetPreviewWriter([this](const wxString& path) { return SavePreviewImage(path); });
     return writer.Save(folder, fileName, *_currentUniform);
 }

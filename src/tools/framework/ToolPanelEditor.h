@@ -7,6 +7,8 @@
 #include "tools/framework/ToolPanel.h"
 #include "undo/UndoSingleton.h"
 
+#include <wx/string.h>
+
 class ToolPanelEditor : public ToolPanel
 {
 public:
@@ -25,6 +27,21 @@ public:
     // so the global stack is left alone even when the private one is empty.
     bool Undo() override;
     bool Redo() override;
+
+    // ---- Recovery after a crash: the autosave keeps the unsaved edits of
+    // an editor that can write its item aside.
+    // The history is not at its saved point.
+    bool HasUnsavedEdits() const { return !undoStack.IsSaved(); }
+    // The edited item's name, for the question that offers it back.
+    virtual wxString GetEditedItemName() const { return wxString(); }
+    // Writes the edited item as it stands into the folder, with what its
+    // recovery needs to save it where it belongs; false when not all of it
+    // was written, or when the editor keeps no such copy.
+    virtual bool WriteRecoveryCopy(const wxString& /*folder*/) { return false; }
+    // The item of a folder WriteRecoveryCopy filled becomes the edited item,
+    // its changes unsaved; false, with the editor as it was, when it cannot
+    // be read.
+    virtual bool OpenRecoveryCopy(const wxString& /*folder*/) { return false; }
 
 private:
     UndoSingleton undoStack;
