@@ -12,6 +12,7 @@
 #include "BenchResources.h"
 #include "BenchTempFolder.h"
 #include "LargeProduction.h"
+#include "ResidentSize.h"
 
 #include "app/ContentMigration.h"
 #include "app/UserPrompts.h"
@@ -44,6 +45,8 @@
 #include <sstream>
 #include <string>
 
+using benchsupport::ResidentBytes;
+
 namespace
 {
 constexpr int kView3D = 701;
@@ -65,18 +68,6 @@ public:
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return 0; }
     OverwriteAnswer AskOverwrite(const wxString&, const wxString&) override { return OverwriteAnswer::Yes; }
 };
-
-double ResidentBytes()
-{
-    long pages = 0, resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
-    {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
 
 // Runs the toolkit's event loop until no paint came for a while, each
 // paint's GL work finished.

@@ -40,7 +40,9 @@
 #include "BenchResources.h"
 #include "DrillFloor.h"
 #include "PackageFloor.h"
+#include "PaintsPending.h"
 #include "PairedFloor.h"
+#include "ResidentSize.h"
 #include "app/Misc.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
@@ -67,6 +69,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using benchsupport::DrawPending;
+
+using benchsupport::ResidentBytes;
 
 namespace
 {
@@ -124,51 +130,6 @@ DrillFrame& Frame()
         return made;
     }();
     return *frame;
-}
-
-// Counts the paint events the toolkit sends to any window.
-class PaintCounter : public wxEventFilter
-{
-public:
-    PaintCounter() { wxEvtHandler::AddFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_PAINT)
-            ++paints;
-        return Event_Skip;
-    }
-    unsigned paints = 0;
-};
-
-unsigned Paints()
-{
-    static PaintCounter* const counter = new PaintCounter;
-    return counter->paints;
-}
-
-// Runs the toolkit's event loop, where its frame clock sends the paints,
-// until no paint came for a while (at most a few seconds: nothing here
-// paints on its own); the moment the last paint ended (its GL work
-// finished), or `since` when none came.
-std::chrono::steady_clock::time_point DrawPending(std::chrono::steady_clock::time_point since)
-{
-    using Clock = std::chrono::steady_clock;
-    auto end = since;
-    auto quiet = Clock::now();
-    const auto limit = quiet + std::chrono::seconds(3);
-    while (Clock::now() - quiet < std::chrono::milliseconds(60) && Clock::now() < limit)
-    {
-        const unsigned before = Paints();
-        wxTheApp->Yield(true);
-        if (Paints() == before)
-        {
-            wxMilliSleep(1);
-            continue;
-        }
-        glFinish();
-        end = quiet = Clock::now();
-    }
-    return end;
 }
 
 // Sends a menu command to the main window; the seconds from the command to
@@ -261,18 +222,6 @@ void SaveDrill(benchmark::State& state, ProductionShape shape)
         [&drill] { return wxFileExists(drill.path) && GetUndoSingleton()->IsSaved(); });
 }
 
-// The process's resident size in bytes.
-double ResidentBytes()
-{
-    long pages = 0, resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
-    {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
 
 void ShowMemory(benchmark::State& state)
 {

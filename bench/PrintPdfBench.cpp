@@ -21,6 +21,7 @@
 // folder, the last file each case wrote is copied there.
 #include "BenchResources.h"
 #include "DrillFloor.h"
+#include "PaintsPending.h"
 #include "PairedFloor.h"
 #include "PrintFloor.h"
 #include "app/GlobalSettings.h"
@@ -55,6 +56,8 @@
 #include <memory>
 #include <string>
 
+using benchsupport::DrawPending;
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
@@ -84,48 +87,6 @@ AnsweringPrompts& Prompts()
         return kept;
     }();
     return *prompts;
-}
-
-// Counts the paint events the toolkit sends to any window.
-class PaintCounter : public wxEventFilter
-{
-public:
-    PaintCounter() { wxEvtHandler::AddFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_PAINT)
-            ++paints;
-        return Event_Skip;
-    }
-    unsigned paints = 0;
-};
-
-unsigned Paints()
-{
-    static PaintCounter* const counter = new PaintCounter;
-    return counter->paints;
-}
-
-// Runs the toolkit's event loop until no paint came for a while (at most a
-// few seconds); the moment the last paint ended, or `since` when none came.
-Clock::time_point DrawPending(Clock::time_point since)
-{
-    auto end = since;
-    auto quiet = Clock::now();
-    const auto limit = quiet + std::chrono::seconds(3);
-    while (Clock::now() - quiet < std::chrono::milliseconds(60) && Clock::now() < limit)
-    {
-        const unsigned before = Paints();
-        wxTheApp->Yield(true);
-        if (Paints() == before)
-        {
-            wxMilliSleep(1);
-            continue;
-        }
-        glFinish();
-        end = quiet = Clock::now();
-    }
-    return end;
 }
 
 void Send(wxWindow* target, wxEventType type, int id)

@@ -218,7 +218,7 @@ wxFileName RecoveredPackage(const wxString& folder, const wxString& extension)
     return wxFileName(folder, "item." + extension);
 }
 
-wxString IdentityPath(const wxString& folder)
+wxString PackageIdentityPath(const wxString& folder)
 {
     return wxFileName(folder, "item.identity").GetFullPath();
 }
@@ -234,13 +234,13 @@ bool PackageEditor::WriteRecoveryCopy(const wxString& folder)
     identity.Set("creator", GetItemCreator());
     identity.Set("editable", IsItemEditable() ? "1" : "0");
     identity.Set("file", own.IsOk() ? own.GetFullPath() : wxString());
-    return written && identity.Write(IdentityPath(folder));
+    return written && identity.Write(PackageIdentityPath(folder));
 }
 
 bool PackageEditor::OpenRecoveryCopy(const wxString& folder)
 {
     RecoveryNote identity;
-    if (!identity.Read(IdentityPath(folder)) || !LoadItem(RecoveredPackage(folder, GetExtension())))
+    if (!identity.Read(PackageIdentityPath(folder)) || !LoadItem(RecoveredPackage(folder, GetExtension())))
         return false;
     SetItemIdentity(identity.Get("name"), identity.Get("creator"), identity.Get("editable") == "1");
     const wxString own = identity.Get("file");

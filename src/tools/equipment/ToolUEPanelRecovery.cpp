@@ -10,7 +10,7 @@
 
 namespace
 {
-wxString IdentityPath(const wxString& folder)
+wxString UniformIdentityPath(const wxString& folder)
 {
     return wxFileName(folder, "uniform.identity").GetFullPath();
 }
@@ -34,13 +34,13 @@ bool ToolUEPanel::WriteRecoveryCopy(const wxString& folder)
     identity.Set("folder", _currentUniform->GetFolder());
     identity.Set("editable", _currentUniform->IsEditable() ? "1" : "0");
     // The tints go into the written materials, as a save puts them.
-    return prv_WriteUniform(folder, profile, false) && identity.Write(IdentityPath(folder));
+    return prv_WriteUniform(folder, profile, false) && identity.Write(UniformIdentityPath(folder));
 }
 
 bool ToolUEPanel::OpenRecoveryCopy(const wxString& folder)
 {
     RecoveryNote identity;
-    if (!identity.Read(IdentityPath(folder)) || identity.Get("profile").empty())
+    if (!identity.Read(UniformIdentityPath(folder)) || identity.Get("profile").empty())
         return false;
     if (identity.Get("kind") != _modelName && !ChooseModel(identity.Get("kind")))
         return false;
