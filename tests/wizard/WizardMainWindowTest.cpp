@@ -6,6 +6,7 @@
 // user; the test acts from inside its loop.
 #include "tests/frame/MainFrameFixture.h"
 
+#include "WizardDriving.h"
 #include "WizardTestSupport.h"
 
 #include "app/AdministrationSettings.h"
@@ -51,69 +52,16 @@ namespace
 using wizardtest::Choose;
 using wizardtest::Click;
 using wizardtest::Type;
-using Step = std::function<void(Wizard&)>;
+using wizardtest::DriveWizard;
+using wizardtest::KeepShot;
+using wizardtest::Next;
+using wizardtest::On;
+using wizardtest::Step;
+using wizardtest::Wizards;
 
 constexpr int kInitCommand = 337;
 constexpr int kWizardCommand = 335;
 constexpr int kPerspectiveView = 701;
-
-// The wizard windows that exist, shown or not.
-std::vector<Wizard*> Wizards()
-{
-    std::vector<Wizard*> found;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* wizard = dynamic_cast<Wizard*>(window))
-            found.push_back(wizard);
-    return found;
-}
-
-// Runs the steps from inside the wizard's modal loop, one per pass of it,
-// each on the page the previous one led to.
-void DriveWizard(std::vector<Step> steps)
-{
-    auto remaining = std::make_shared<std::vector<Step>>(std::move(steps));
-    auto run = std::make_shared<std::function<void()>>();
-    *run = [remaining, run] {
-        Wizard* modal = nullptr;
-        for (Wizard* wizard : Wizards())
-            if (wizard->IsModal() && wizard->IsShown())
-                modal = wizard;
-        if (!modal)
-        {
-            wxTheApp->CallAfter(*run);
-            return;
-        }
-        const Step step = remaining->front();
-        remaining->erase(remaining->begin());
-        step(*modal);
-        if (!remaining->empty())
-            wxTheApp->CallAfter(*run);
-    };
-    wxTheApp->CallAfter(*run);
-}
-
-template <class P> P* On(Wizard& wizard)
-{
-    auto* page = dynamic_cast<P*>(wizard.GetCurrentPage());
-    EXPECT_NE(page, nullptr) << typeid(P).name();
-    return page;
-}
-
-void Next(Wizard& wizard)
-{
-    Click(dynamic_cast<myWizardPageSimple*>(wizard.GetCurrentPage())->GetNextButton());
-}
-
-wxImage KeepShot(wxWindow* window, const wxString& name)
-{
-    testsupport::PumpFor(300);
-    window->Refresh();
-    window->Update();
-    const wxImage shot = testsupport::CaptureWindow(window);
-    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/" + name, wxBITMAP_TYPE_PNG)) << name;
-    return shot;
-}
 
 // The screen shows the current page's own backdrop at a point that no
 // control covers, not the wizard's plain window colour: the page painted.
