@@ -9,6 +9,7 @@
 // Run it in a process of its own: the resident size counts whatever the
 // process did before. Run under a display (xvfb-run) from anywhere: the
 // program's images and models are found from the benchmark's own folder.
+#include "AnsweringPrompts.h"
 #include "BenchResources.h"
 #include "BenchTempFolder.h"
 #include "LargeProduction.h"
@@ -45,6 +46,7 @@
 #include <sstream>
 #include <string>
 
+using benchsupport::AnsweringPrompts;
 using benchsupport::ResidentBytes;
 
 namespace
@@ -55,19 +57,6 @@ constexpr int kFlag = 2005;
 constexpr int kFlagPose = 1711;
 constexpr benchsupport::ProductionShape kShow{358, benchsupport::kBiggestShowShape.sets,
                                               benchsupport::kBiggestShowShape.counts};
-
-// Opens the one file the case wrote and answers "no" to every question.
-class AnsweringPrompts : public UserPrompts
-{
-public:
-    wxString file;
-    int Ask(const wxString&, const wxString&, long) override { return wxNO; }
-    void Tell(const wxString&, const wxString&) override {}
-    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return file; }
-    wxString ChooseFileToSave(const wxString&, const wxString&, const wxString&) override { return file; }
-    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return 0; }
-    OverwriteAnswer AskOverwrite(const wxString&, const wxString&) override { return OverwriteAnswer::Yes; }
-};
 
 // Runs the toolkit's event loop until no paint came for a while, each
 // paint's GL work finished.

@@ -37,6 +37,7 @@
 // folder its working folder (the program reads its models and images from
 // there), or stops: without them the performers would get no figures and the
 // field no markers.
+#include "AnsweringPrompts.h"
 #include "BenchResources.h"
 #include "DrillFloor.h"
 #include "PackageFloor.h"
@@ -76,38 +77,12 @@ using benchsupport::ResidentBytes;
 
 namespace
 {
+using benchsupport::AnsweringPrompts;
 using benchsupport::ProductionShape;
-
-// Answers every file dialog with the file the case chose and every question
-// with the case's answer, as a user clicking through at once would.
-class AnsweringPrompts : public UserPrompts
-{
-public:
-    wxString file;
-    // The show file asked for at a drill's first save.
-    wxString showFile;
-    int answer = wxNO;
-
-    int Ask(const wxString&, const wxString&, long) override { return answer; }
-    void Tell(const wxString&, const wxString&) override {}
-    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return file; }
-    wxString ChooseFileToSave(const wxString&, const wxString&, const wxString& wildcard) override
-    {
-        return wildcard.Contains("*.Sdr") ? showFile : file;
-    }
-    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return 0; }
-    OverwriteAnswer AskOverwrite(const wxString&, const wxString&) override { return OverwriteAnswer::Yes; }
-};
 
 AnsweringPrompts& Prompts()
 {
-    static AnsweringPrompts* const prompts = [] {
-        auto made = std::make_unique<AnsweringPrompts>();
-        AnsweringPrompts* const kept = made.get();
-        SeamSlot<UserPrompts>::Set(std::move(made));
-        return kept;
-    }();
-    return *prompts;
+    return benchsupport::InstalledPrompts();
 }
 
 // The main window, shown, its field view set up, with a new drill; made

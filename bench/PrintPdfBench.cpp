@@ -19,6 +19,7 @@
 // the build folder its working folder (the program reads its markers and
 // field pictures from there), or stops. With PRINT_BENCH_KEEP naming a
 // folder, the last file each case wrote is copied there.
+#include "AnsweringPrompts.h"
 #include "BenchResources.h"
 #include "DrillFloor.h"
 #include "PaintsPending.h"
@@ -60,33 +61,19 @@ using benchsupport::DrawPending;
 
 namespace
 {
+using benchsupport::AnsweringPrompts;
 using Clock = std::chrono::steady_clock;
 constexpr int kPrintToPdf = 331;
 
-// Answers every file dialog with the file the case chose and every question
-// with OK, as a user clicking through at once would.
-class AnsweringPrompts : public UserPrompts
-{
-public:
-    wxString file;
-
-    int Ask(const wxString&, const wxString&, long) override { return wxOK; }
-    void Tell(const wxString&, const wxString&) override {}
-    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return file; }
-    wxString ChooseFileToSave(const wxString&, const wxString&, const wxString&) override { return file; }
-    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return 0; }
-    OverwriteAnswer AskOverwrite(const wxString&, const wxString&) override { return OverwriteAnswer::Yes; }
-};
-
+// Every question is answered OK.
 AnsweringPrompts& Prompts()
 {
-    static AnsweringPrompts* const prompts = [] {
-        auto made = std::make_unique<AnsweringPrompts>();
-        AnsweringPrompts* const kept = made.get();
-        SeamSlot<UserPrompts>::Set(std::move(made));
-        return kept;
+    static AnsweringPrompts& prompts = [] () -> AnsweringPrompts& {
+        AnsweringPrompts& installed = benchsupport::InstalledPrompts();
+        installed.answer = wxOK;
+        return installed;
     }();
-    return *prompts;
+    return prompts;
 }
 
 void Send(wxWindow* target, wxEventType type, int id)

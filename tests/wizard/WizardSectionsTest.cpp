@@ -1,6 +1,7 @@
 // The performer sections page over an equipment list of its own (presets,
 // the tree of kinds, rows kept in step with the sections, ensemble files) and
 // the wardrobe page over uniform profiles of its own.
+#include "WizardDriving.h"
 #include "WizardTestSupport.h"
 
 #include "app/ContentFolders.h"
@@ -83,20 +84,7 @@ protected:
         return total;
     }
     // The tree item of that text, anywhere in the tree.
-    static wxTreeItemId Find(wxTreeCtrl& tree, const wxString& text, wxTreeItemId from = wxTreeItemId())
-    {
-        if (!from.IsOk())
-            from = tree.GetRootItem();
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree.GetFirstChild(from, cookie); child.IsOk(); child = tree.GetNextChild(from, cookie))
-        {
-            if (tree.GetItemText(child) == text)
-                return child;
-            if (const wxTreeItemId found = Find(tree, text, child); found.IsOk())
-                return found;
-        }
-        return wxTreeItemId();
-    }
+    static wxTreeItemId Find(wxTreeCtrl& tree, const wxString& text) { return wizardtest::FindItem(tree, text); }
     static void Select(wxTreeCtrl& tree, const wxTreeItemId& item)
     {
         tree.SelectItem(item);
