@@ -4,6 +4,9 @@
 // Without a display the program says so and stops: nothing it measures could
 // run.
 
+#include "core/ViewServices.h"
+#include "frame/SceneViewServices.h"
+
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -26,6 +29,8 @@ inline void StartToolkit()
             std::exit(2);
         }
         wxLog::EnableLogging(false);
+        // The document draws into the field scene, as in the program.
+        ViewServices::Install(SceneViewServices::Instance());
         return true;
     }();
     (void)started;

@@ -16,6 +16,7 @@ public:
     virtual void DrawGreenMarble(const VECTOR3& point) = 0;
     virtual void DrawBlueMarble(const VECTOR3& point) = 0;
     virtual void DrawOrangeMarble(const VECTOR3& point) = 0;
+    virtual void DrawYellowMarble(const VECTOR3& point) = 0;
     // The length of a handle's arm of the given length at the current zoom.
     virtual float ScaleHandleLength(float length) const { return length; }
 

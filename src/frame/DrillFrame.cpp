@@ -7,6 +7,7 @@
 #include "app/Stridera.h"
 #include "frame/FramePrintHost.h"
 #include "frame/Autosave.h"
+#include "frame/SceneViewServices.h"
 #include "frame/LifeCycle.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
@@ -144,6 +145,9 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     _shutDown = false;
     wxLogStatus("DrillFrame::DrillFrame");
     s_drillFrame = this;
+    // The document draws and asks the field scene through this face from
+    // now on, for the rest of the run.
+    ViewServices::Install(SceneViewServices::Instance());
     _auiManager.SetManagedWindow(this);
     {
         wxLogNull quiet;

@@ -15,7 +15,7 @@
 #include "core/PageCoordinates.h"
 #include "core/Vector.h"
 #include "performers/Groups.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "print/PageLayout.h"
 #include "print/PageTransform.h"
 #include "undo/UndoBurst.h"

@@ -3,7 +3,7 @@
 #include "print/DrillPanel.h"
 
 #include "platform/FontPixelSize.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "print/TextBoxWrap.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"

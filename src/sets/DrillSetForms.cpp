@@ -7,7 +7,7 @@
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "timeline/TimelineModel.h"

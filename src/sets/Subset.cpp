@@ -14,7 +14,7 @@
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/StoredText.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 
 #include <boost/serialization/shared_ptr.hpp>
 #include <wx/log.h>

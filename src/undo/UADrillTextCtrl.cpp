@@ -7,7 +7,7 @@
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 
 namespace
 {

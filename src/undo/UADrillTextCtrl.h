@@ -3,7 +3,7 @@
 // position, size, widgets and font changed (settings). The box is found
 // again by its id within the page of its set and subset.
 
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "undo/UndoAction.h"
 
 class DrillTime;

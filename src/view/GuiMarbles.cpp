@@ -28,6 +28,11 @@ void GuiMarbles::DrawOrangeMarble(const VECTOR3& point)
     Gui::DrawOrangeMarble(point);
 }
 
+void GuiMarbles::DrawYellowMarble(const VECTOR3& point)
+{
+    Gui::DrawYellowMarble(point);
+}
+
 float GuiMarbles::ScaleHandleLength(float length) const
 {
     // Widgets are made inside other singletons: the scene is not made for them.

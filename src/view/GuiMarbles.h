@@ -10,5 +10,6 @@ public:
     void DrawGreenMarble(const VECTOR3& point) override;
     void DrawBlueMarble(const VECTOR3& point) override;
     void DrawOrangeMarble(const VECTOR3& point) override;
+    void DrawYellowMarble(const VECTOR3& point) override;
     float ScaleHandleLength(float length) const override;
 };

@@ -10,7 +10,7 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
 #include "sets/Subset.h"

@@ -8,7 +8,7 @@
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "print/HighlightTextCtrl.h"
 #include "print/PageView.h"
 #include "sets/DrillSetListSingleton.h"

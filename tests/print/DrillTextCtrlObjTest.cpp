@@ -2,7 +2,7 @@
 // damaged input, copying, and the text kept through a snapshot.
 #include "../performers/PerformerTestSupport.h"
 #include "frame/DrillFrame.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "core/FontPersistence.h"
 #include "support/RoundTrip.h"
 

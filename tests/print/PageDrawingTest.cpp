@@ -4,7 +4,7 @@
 #include "PrintedPageFixture.h"
 
 #include "core/Bezier.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "sets/Subset.h"
 #include "view/Gui.h"
 

@@ -21,7 +21,7 @@
 #include "SetsTestSupport.h"
 #include "support/HeldInput.h"
 #include "support/ScopedSeam.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 
 #include <boost/make_shared.hpp>
 #include <wx/ffile.h>

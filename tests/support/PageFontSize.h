@@ -5,7 +5,7 @@
 
 #include "frame/DrillFrame.h"
 #include "print/DrillPanel.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 
 namespace testsupport
 {

@@ -7,7 +7,7 @@
 #include "core/Bezier.h"
 #include "forms/Form.h"
 #include "forms/FormLine.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"

@@ -23,6 +23,8 @@
 #include <unistd.h>
 
 #include "core/SingletonRegistry.h"
+#include "core/ViewServices.h"
+#include "frame/SceneViewServices.h"
 
 namespace
 {
@@ -184,6 +186,9 @@ int main(int argc, char** argv)
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxLog::SetLogLevel(wxLOG_Info);
     MakePrivateHome();
+    // The document draws into the field scene and asks it, as in the
+    // program; a test of the quiet face installs that one for itself.
+    ViewServices::Install(SceneViewServices::Instance());
 
     ::testing::UnitTest::GetInstance()->listeners().Append(new SingletonReset);
     ::testing::UnitTest::GetInstance()->listeners().Append(new HangWatchdog(TestTimeLimit()));

@@ -15,7 +15,7 @@
 #include "undo/UADrillTextCtrl.h"
 #include "undo/UASubsetChange.h"
 #include "undo/UndoSingleton.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 
 using namespace undotest;
 

@@ -48,7 +48,7 @@
 #include "undo/UADrillTextCtrl.h"
 #include "undo/UASmoothPaths.h"
 #include "undo/UASwitchPerformers.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "support/SubsetContent.h"
 
 using namespace undotest;

@@ -5,7 +5,7 @@
 #include "core/SeamSlot.h"
 #include "print/DrillPanel.h"
 #include "print/DrillPanelGOFunction.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"

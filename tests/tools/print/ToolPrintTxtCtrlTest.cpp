@@ -4,7 +4,7 @@
 #include "PrintToolFixture.h"
 
 #include "app/UserPrompts.h"
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 #include "sets/Subset.h"
 #include "support/PromptsDouble.h"
 #include "tools/print/ToolPrintTxtCtrl.h"

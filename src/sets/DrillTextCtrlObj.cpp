@@ -1,9 +1,8 @@
-#include "print/DrillTextCtrlObj.h"
+#include "sets/DrillTextCtrlObj.h"
 
 #include "core/Archives.h"
 #include "core/FontPersistence.h"
-#include "frame/DrillFrame.h"
-#include "print/DrillPanel.h"
+#include "core/ViewServices.h"
 #include "sets/StoredText.h"
 
 #include <wx/log.h>
@@ -91,8 +90,7 @@ void DrillTextCtrlObj::RecalculateRotateCenter()
 
 void DrillTextCtrlObj::CreateControl()
 {
-    DrillFrame* frame = GetDrillFrame();
-    CreateControl(frame ? frame->GetDrillPanel() : nullptr);
+    CreateControl(ViewServices::Get().TextBoxPage());
 }
 
 void DrillTextCtrlObj::CreateControl(wxWindow* page)
