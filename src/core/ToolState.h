@@ -27,6 +27,12 @@ public:
     virtual bool IsMouseExclusive() const = 0;
     // Makes the tool of the id current; true when it then is.
     virtual bool OpenTool(int id) = 0;
+    // Whether a tool (the start page among them) is current and not being
+    // switched.
+    virtual bool IsToolActive() const { return GetToolId() != 0; }
+    // Closes the current tool for the default one (the start page); false
+    // when the current tool will not close.
+    virtual bool OpenDefaultTool() { return OpenTool(0); }
     // Hands a path picked on the field to the current paths tool: the
     // performer and the (set, subset) the path leads out of.
     virtual void ShowPathInTool(const boost::shared_ptr<Performer>& performer, int set, int subset) {}

@@ -1,7 +1,6 @@
 #include "equipment/PropUDArena.h"
 
-#include "view/Camera.h"
-#include "view/Gui.h"
+#include "core/ViewServices.h"
 
 #include <GL/gl.h>
 
@@ -13,7 +12,7 @@ namespace
 constexpr float kCeilingHeight = 6.0f;
 } // namespace
 
-PropUDArena::PropUDArena() : _gui(GetGui())
+PropUDArena::PropUDArena() : _gui(&ViewServices::Get())
 {
     prv_LoadVenueModel(_arena, "data/Extras/BasketballArena.cfg");
     prv_LoadVenueModel(_ceiling, "data/Extras/BasketballArenaCeiling.cfg");
@@ -36,10 +35,9 @@ void PropUDArena::Draw(unsigned int renderMode)
     glTranslatef(0.0f, -0.65f, 0.0f);
     glRotatef(180.0f, 0.0f, 0.0f, 1.0f);
     _arena.Draw3D(renderMode, false, highlight, 1.0f);
-    const Camera* camera = _gui ? _gui->GetCamera() : nullptr;
-    if (camera && camera->GetLocation().z < kCeilingHeight && camera->GetMode() == Camera::kModePerspective)
+    if (_gui->PerspectiveCameraBelow(kCeilingHeight))
         _ceiling.Draw3D(renderMode, false, highlight, 1.0f);
-    const float zoom = camera ? camera->GetZoomFraction() : 0.0f;
+    const float zoom = _gui->CameraZoomFraction();
     if (zoom != _lastZoomFraction)
     {
         _lastZoomFraction = zoom;

@@ -6,7 +6,7 @@
 #include "equipment/Prop.h"
 #include "equipment/PropSet.h"
 
-class Gui;
+class ViewServices;
 
 class PropUDArena : public PropSet
 {
@@ -23,7 +23,7 @@ private:
     Prop _arena;
     Prop _ceiling;
     Prop _outside;
-    Gui* _gui;
+    ViewServices* _gui;
     // The shell's transparency is set again only when the zoom changed.
     float _lastZoomFraction = 0.0f;
 };

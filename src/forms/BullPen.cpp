@@ -2,12 +2,14 @@
 
 #include "core/Archives.h"
 #include "core/Bezier.h"
+#include "core/Marbles.h"
+#include "core/SeamSlot.h"
+#include "core/ViewServices.h"
 #include "forms/FormLine.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
-#include "view/Gui.h"
 
 #include <GL/gl.h>
 #include <wx/log.h>
@@ -66,8 +68,8 @@ void BullPen::InsertGroup(const PerformerGroup* group)
 void BullPen::ArrangeForms()
 {
     _bounds.Reset();
-    const float w = GetGui()->GetCanvasWidth() / 20.0f;
-    const float h = GetGui()->GetCanvasDepth() / 20.0f;
+    const float w = ViewServices::Get().GetCanvasWidth() / 20.0f;
+    const float h = ViewServices::Get().GetCanvasDepth() / 20.0f;
     for (size_t i = 0; i < _forms.size(); ++i)
     {
         auto* line = dynamic_cast<FormLine*>(_forms[i].get());
@@ -221,7 +223,7 @@ void BullPen::DrawBezierControlPoints(const Bezier& path, bool showHandles, unsi
                 {
                     glLoadName(static_cast<GLuint>(j));
                 }
-                Gui::DrawRedMarble(p);
+                SeamSlot<Marbles>::Get().DrawRedMarble(p);
             }
             glPopName();
         }
@@ -242,7 +244,7 @@ void BullPen::DrawBezierNodes(const Bezier& path, unsigned int renderMode, bool 
             glLoadName(static_cast<GLuint>(i));
         if ((i == 0 || i == n - 1) && !includeEnds)
             continue;
-        Gui::DrawYellowMarble(*path.GetNodePoint(i));
+        SeamSlot<Marbles>::Get().DrawYellowMarble(*path.GetNodePoint(i));
     }
     glPopName();
 }

@@ -2,8 +2,9 @@
 
 #include "core/Archives.h"
 #include "core/Bezier.h"
-#include "core/wxStringBoostSerialization.h"
 #include "core/BoundingBox.h"
+#include "core/ViewServices.h"
+#include "core/wxStringBoostSerialization.h"
 #include "forms/FormArchive.h"
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
@@ -14,7 +15,6 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "forms/BullPen.h"
-#include "view/Gui.h"
 
 #include <boost/serialization/base_object.hpp>
 #include <rapidjson/document.h>
@@ -244,7 +244,7 @@ void Form::DrawDots(unsigned int renderMode)
         const VECTOR3& p = _dotList[i]->GetPosition();
         glPushMatrix();
         glTranslatef(p.x, p.y, 0.0f);
-        Gui::DrawDot();
+        ViewServices::Get().DrawDot();
         glPopMatrix();
     }
     glPopMatrix();
@@ -652,7 +652,7 @@ bool Form::ReadHandleDrag(double x, double y, int nameCount, const unsigned int*
     if (nameCount < 3 || !names)
         return false;
     drag.pointer = VECTOR3(float(x), float(y), 0.0f);
-    drag.snapped = Gui::GetInstance()->SnapToGrid(drag.pointer);
+    drag.snapped = ViewServices::Get().SnapToGrid(drag.pointer);
     drag.handle = static_cast<int>(names[2]);
     drag.sub = nameCount > 3 ? static_cast<int>(names[3]) : 0;
     return true;

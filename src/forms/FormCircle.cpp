@@ -2,10 +2,10 @@
 
 #include "core/Archives.h"
 #include "core/BoundingBox.h"
+#include "core/Marbles.h"
 #include "forms/FormArchive.h"
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
-#include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/serialization/base_object.hpp>
@@ -263,7 +263,7 @@ void FormCircle::Draw(unsigned int renderMode, bool)
                 continue;
             if (IsSelectMode(renderMode))
                 glLoadName(static_cast<GLuint>(handle));
-            Gui::DrawRedMarble(VECTOR3(_points[handle].x, _points[handle].y, -0.01f));
+            SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_points[handle].x, _points[handle].y, -0.01f));
         }
     }
     DrawShape(renderMode, true);

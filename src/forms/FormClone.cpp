@@ -2,13 +2,14 @@
 
 #include "core/Archives.h"
 #include "core/BoundingBox.h"
+#include "core/Marbles.h"
+#include "core/ViewServices.h"
 #include "forms/FormArchive.h"
 #include "forms/FormBezier.h"
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
 #include "forms/FormSpacing.h"
 #include "forms/BullPen.h"
-#include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/serialization/base_object.hpp>
@@ -57,9 +58,9 @@ void FormClone::Clone()
 {
     if (!_sourcePath)
         return;
-    Gui* gui = Gui::GetInstance();
-    const VECTOR2 step(_offset[0] * gui->GetGridMinorDistance(0) / 10.0f,
-                       _offset[1] * gui->GetGridMinorDistance(1) / 10.0f);
+    const ViewServices& view = ViewServices::Get();
+    const VECTOR2 step(_offset[0] * view.GetGridMinorDistance(0) / 10.0f,
+                       _offset[1] * view.GetGridMinorDistance(1) / 10.0f);
     const int nodes = _sourcePath->GetNumNodes();
     std::vector<VECTOR3*> points;
     for (int c = 0; c < _numClones && nodes > 0; ++c)
@@ -273,7 +274,7 @@ void FormClone::Draw(unsigned int renderMode, bool formToolActive)
 {
     DrawOnPath(*_sourcePath, *_clonePath, renderMode, formToolActive, [this] {
         glLoadName(kPickCentre);
-        Gui::DrawGreenMarble(VECTOR3(_centre));
+        SeamSlot<Marbles>::Get().DrawGreenMarble(VECTOR3(_centre));
     });
 }
 

@@ -2,10 +2,10 @@
 
 #include "core/Archives.h"
 #include "core/BoundingBox.h"
+#include "core/Marbles.h"
 #include "forms/FormArchive.h"
 #include "forms/FormJson.h"
 #include "forms/FormServices.h"
-#include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/serialization/base_object.hpp>
@@ -262,7 +262,7 @@ void FormLine::Draw(unsigned int renderMode, bool)
         {
             if (IsSelectMode(renderMode))
                 glLoadName(static_cast<GLuint>(i));
-            Gui::DrawRedMarble(VECTOR3(_points[i]));
+            SeamSlot<Marbles>::Get().DrawRedMarble(VECTOR3(_points[i]));
         }
     }
     DrawDots(renderMode);

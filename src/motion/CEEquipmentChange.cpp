@@ -1,8 +1,7 @@
 #include "motion/CEEquipmentChange.h"
 
-#include "view/Gui.h"
-
 #include "core/Archives.h"
+#include "core/ViewServices.h"
 
 #include <typeinfo>
 
@@ -32,7 +31,7 @@ void CEEquipmentChange::ImportOwnJsonRapid(const rapidjson::Value& own)
     enum Key { kEquipment = kOwnKeys };
     const auto members = FindOwnMembers(own, {"equipment"});
     if (const rapidjson::Value* name = AsString(members[kEquipment]))
-        equipment = GetGui()->GetEquipmentId(*name);
+        equipment = ViewServices::Get().GetEquipmentId(*name);
     ImportBaseJson(members);
 }
 
@@ -40,7 +39,7 @@ void CEEquipmentChange::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& a
 {
     rapidjson::Value own(rapidjson::kObjectType);
     EmitBaseJson(own, allocator, false);
-    AddString(own, "equipment", GetGui()->GetEquipmentName(equipment), allocator);
+    AddString(own, "equipment", ViewServices::Get().GetEquipmentName(equipment), allocator);
     prv_AddOwnObject(object, own, allocator);
 }
 

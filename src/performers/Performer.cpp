@@ -31,7 +31,8 @@
 #include "performers/PerformerSetData.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/PerformanceEventTally.h"
-#include "view/Gui.h"
+#include "core/ViewServices.h"
+#include "models/ModelControl.h"
 
 #include <boost/serialization/vector.hpp>
 #include <wx/filename.h>
@@ -94,7 +95,7 @@ unsigned char Channel(double value)
 
 // ================================================================ lifecycle
 
-Performer::Performer() : _gui(GetGui()), _eventState(new EventState()), _nextEventState(new EventState())
+Performer::Performer() : _gui(&ViewServices::Get()), _eventState(new EventState()), _nextEventState(new EventState())
 {
     _setData.reserve(32);
     prv_RebuildMarkerBitmap();
@@ -198,8 +199,8 @@ int Performer::GetModelInstance()
 void Performer::prv_BuildModelInstance()
 {
     _modelInstanceBuilt = true;
-    _modelInstance = _gui->NewModelSetInstance(_model);
-    ModelGroup* group = _modelInstance < 0 ? nullptr : _gui->GetModelGroup(_model);
+    _modelInstance = _gui->Figures().NewModelSetInstance(_model);
+    ModelGroup* group = _modelInstance < 0 ? nullptr : _gui->Figures().GetModelGroup(_model);
     if (!group)
         return;
     // What the uniform's default and the moves to counts would have left on
@@ -218,9 +219,9 @@ void Performer::ReleaseModelInstance()
     const int instance = _modelInstance;
     _modelInstance = -1;
     _modelInstanceBuilt = false;
-    if (instance < 0 || !_gui->HasModelGroup(_model))
+    if (instance < 0 || !_gui->Figures().HasModelGroup(_model))
         return;
-    _gui->GetModelGroup(_model)->DeleteModelSetInstance(instance);
+    _gui->Figures().GetModelGroup(_model)->DeleteModelSetInstance(instance);
     PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_model, instance);
 }
 
@@ -1477,8 +1478,8 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
     // pose and uniform of the moment it is built.
     if (_modelInstance < 0)
         return;
-    _gui->SetCurrentModel(_model, _modelInstance);
-    ModelGroup* group = _gui->GetModelGroup(_model);
+    _gui->Figures().SetCurrentModel(_model, _modelInstance);
+    ModelGroup* group = _gui->Figures().GetModelGroup(_model);
     if (!group)
         return;
     CEInstrumentPose& pose = _eventState->GetInstrumentPose();
@@ -1496,11 +1497,11 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
 
 void Performer::prv_PoseFigure(const CEInstrumentPose& pose, bool playback)
 {
-    _gui->SetCurrentModel(_model, _modelInstance);
+    _gui->Figures().SetCurrentModel(_model, _modelInstance);
     if (pose.poseType != PoseType::other3)
-        _gui->SetAnimationUpper(pose.poseType, 0.0f);
+        _gui->Figures().SetAnimationUpper(pose.poseType, 0.0f);
     else if (playback || pose.GetPropagate())
-        _gui->SetAnimationUpperByName(pose.animationName, 0.0f);
+        _gui->Figures().SetAnimationUpperByName(pose.animationName, 0.0f);
 }
 
 void Performer::prv_PlaceAt(VECTOR3 point)
@@ -1942,7 +1943,7 @@ void Performer::SetDefaultEventValue(int type)
     first->SetStartEvent(*event);
     // A figure not built yet wears the base uniform when it is.
     if (type == CountEventType::uniformChange && _modelInstance >= 0)
-        if (ModelGroup* group = _gui->GetModelGroup(_model))
+        if (ModelGroup* group = _gui->Figures().GetModelGroup(_model))
             group->SetUniformByName(_modelInstance, _baseUniform);
     if (type == CountEventType::equipmentTexture && _modelInstance >= 0)
         _gui->SetModelEquipmentTexture(_model, _modelInstance,

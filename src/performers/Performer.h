@@ -35,7 +35,7 @@ class CountEvent;
 class DrillTime;
 class EventState;
 class Groups;
-class Gui;
+class ViewServices;
 class LineBatch;
 class MotionControl;
 class MotionObject;
@@ -386,7 +386,7 @@ private:
     void prv_PrefetchSets(int next, int later) const;
 
     std::vector<std::unique_ptr<PerformerSetData>> _setData;
-    Gui* _gui;
+    ViewServices* _gui;
     std::vector<std::string> _groupNames;
     wxString _instrument;
     // Wide literals: no conversion for each performer made.

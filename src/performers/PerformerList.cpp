@@ -19,7 +19,8 @@
 #include "models/ModelGroup.h"
 #include "sets/Subset.h"
 #include "performers/GOFunction.h"
-#include "view/Gui.h"
+#include "core/ViewServices.h"
+#include "models/ModelControl.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -175,7 +176,7 @@ void PerformerListSingleton::prv_ReleaseModels(PerformerListSingleton* survivor)
             released[performer->GetModel()].push_back(performer->GetBuiltModelInstance());
     for (auto entry = released.begin(); entry != released.end();)
     {
-        ModelGroup* group = GetGui()->GetModelGroup(entry->first);
+        ModelGroup* group = ViewServices::Get().Figures().GetModelGroup(entry->first);
         if (!group)
         {
             entry = released.erase(entry);
@@ -524,19 +525,15 @@ void PerformerListSingleton::UpdateHiddenFlag()
 
 bool PerformerListSingleton::SetFollowingPerformer(bool on)
 {
-    Camera* camera = GetGui()->GetCamera();
     if (_performers.empty() || !on)
     {
         _followFlag = false;
-        camera->SetFocusHeight(0.0f);
-        camera->SetMouseEnabled(true);
+        ViewServices::Get().FollowPerformerWithCamera(false);
         return _followFlag;
     }
     _followFlag = true;
-    // The camera looks at the followed performer's chest and the field view
-    // moves it; the mouse must not fight that.
-    camera->SetFocusHeight(0.4f);
-    camera->SetMouseEnabled(false);
+    // The field view moves the camera with the followed performer.
+    ViewServices::Get().FollowPerformerWithCamera(true);
     if (_followedName.empty() || GetIndexByName(_followedName) < 0)
     {
         auto first = _selection->IsEmpty() ? _performers.front() : _selection->GetPerformerAt(0);
@@ -552,7 +549,7 @@ void PerformerListSingleton::UpdateSelectionWidgets(bool recentreRotate, bool up
         return;
     if (recentreRotate)
     {
-        const VECTOR3 centre = GetGui()->SnapToGrid(VECTOR3((min.x + max.x) / 2, (min.y + max.y) / 2, 0.0f));
+        const VECTOR3 centre = ViewServices::Get().SnapToGrid(VECTOR3((min.x + max.x) / 2, (min.y + max.y) / 2, 0.0f));
         _rotateWidget.Reset();
         _rotateWidget.SetCenter(VECTOR2(centre.x, centre.y));
     }
@@ -777,7 +774,7 @@ std::vector<UniformRecord> PerformerListSingleton::BuildUniformManifest() const
     {
         std::set<wxString> names;
         performer->GetUniformNames(names);
-        ModelGroup* group = GetGui()->GetModelGroup(performer->GetModel());
+        ModelGroup* group = ViewServices::Get().Figures().GetModelGroup(performer->GetModel());
         if (!group)
             continue;
         const std::string model = performer->GetModel().ToStdString(wxConvUTF8);

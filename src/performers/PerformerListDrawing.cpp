@@ -15,7 +15,7 @@
 #include "undo/UndoSingleton.h"
 #include "core/SeamSlot.h"
 #include "core/ToolState.h"
-#include "view/Gui.h"
+#include "core/ViewServices.h"
 
 #include <GL/gl.h>
 #include <wx/dc.h>
@@ -88,7 +88,7 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
     glPushName(0);
     // Picking needs every marker under its own name; drawing batches them.
     if (pass == kRender)
-        GetGui()->BeginPerformerMarkers();
+        ViewServices::Get().BeginPerformerMarkers();
     for (size_t i = 0; i < _performers.size(); ++i)
     {
         glLoadName(static_cast<GLuint>(i));
@@ -101,7 +101,7 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
             _performers[i]->Draw(pass, -1, -1);
     }
     if (pass == kRender)
-        GetGui()->EndPerformerMarkers();
+        ViewServices::Get().EndPerformerMarkers();
     glPopName();
     glPopName();
 }
@@ -277,10 +277,10 @@ void PerformerListSingleton::DrawLabels()
     const VECTOR4 lineColour(1.0f, 1.0f, 1.0f, 1.0f);
     // Every line in one draw, then every label with the markers' batches:
     // one by one, each character cost the GL a draw of its own.
-    Gui* gui = GetGui();
+    ViewServices& view = ViewServices::Get();
     const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_DEPTH_TEST);
-    gui->BeginPerformerMarkers();
+    view.BeginPerformerMarkers();
     for (const auto& performer : _performers)
     {
         if (!performer->IsShown())
@@ -288,10 +288,10 @@ void PerformerListSingleton::DrawLabels()
         const VECTOR3 p = performer->GetPosition();
         const VECTOR2 o = performer->GetLabelOffset(set, subset) * 0.01f;
         _labelLines->AddLine(p, VECTOR3(p.x - 0.85f * o.x, p.y - 0.85f * o.y, 0.0f), lineColour, 1.0f);
-        gui->DrawLabelText(performer->GetTag(), VECTOR3(p.x - o.x, p.y - o.y, 0.0f), labelColour);
+        view.DrawLabelText(performer->GetTag(), VECTOR3(p.x - o.x, p.y - o.y, 0.0f), labelColour);
     }
     _labelLines->Draw();
-    gui->EndPerformerMarkers();
+    view.EndPerformerMarkers();
     glColor4f(labelColour.r, labelColour.g, labelColour.b, labelColour.a);
     if (depth)
         glEnable(GL_DEPTH_TEST);

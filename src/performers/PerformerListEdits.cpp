@@ -16,7 +16,7 @@
 #include "undo/UAMovePerformer.h"
 #include "undo/UAPerformerLabelFont.h"
 #include "undo/UndoSingleton.h"
-#include "view/Gui.h"
+#include "core/ViewServices.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 
@@ -56,7 +56,7 @@ bool PerformerListSingleton::prv_RemoveFromForms(const PerformerGroup* group, in
         const wxString bullPenForm = performer->GetFormName(1, 0);
         if (bullPenForm.StartsWith("BullPen"))
         {
-            if (BullPen* bullPen = GetGui()->GetBullPen())
+            if (BullPen* bullPen = ViewServices::Get().GetBullPen())
                 bullPen->RemovePerformer(bullPenForm, name);
             leftBullPen = true;
             continue;
@@ -107,7 +107,7 @@ bool PerformerListSingleton::ChooseLabelFont(wxWindow* /*parent: the prompts pla
 
 void PerformerListSingleton::prv_TidyBullPen()
 {
-    if (BullPen* bullPen = GetGui()->GetBullPen())
+    if (BullPen* bullPen = ViewServices::Get().GetBullPen())
     {
         bullPen->RemoveEmptyForms();
         bullPen->ArrangeForms();

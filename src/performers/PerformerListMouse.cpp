@@ -16,7 +16,7 @@
 #include "sets/Subset.h"
 #include "undo/UAChangePath.h"
 #include "undo/UndoSingleton.h"
-#include "view/Gui.h"
+#include "core/ViewServices.h"
 
 #include <wx/log.h>
 
@@ -184,7 +184,7 @@ void PerformerListSingleton::MouseInput(float x, float y)
         GetDrillSetList().SetRotateAndExpandText(wxString::Format("Rotate: %4.2f", _rotateWidget.GetAngle()));
         break;
     case kHitExpand:
-        DragExpandWidget(GetGui()->SnapToGrid(p), static_cast<int>(second));
+        DragExpandWidget(ViewServices::Get().SnapToGrid(p), static_cast<int>(second));
         MoveSelection(VECTOR3(0.0f, 0.0f, 0.0f));
         UpdateSelectionWidgets(false, true);
         break;
@@ -200,7 +200,7 @@ void PerformerListSingleton::MouseInput(float x, float y)
             return;
         }
         const VECTOR3 at = _performers[second]->GetPositionAtSubset(set, subset);
-        MoveSelection(GetGui()->SnapToGrid(_mousePoint) - at);
+        MoveSelection(ViewServices::Get().SnapToGrid(_mousePoint) - at);
         ResolveFormProximity(p);
         break;
     }
@@ -281,7 +281,7 @@ void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
 {
     if (handle == static_cast<int>(kHitRotateCentre))
     {
-        const VECTOR3 p = GetGui()->SnapToGrid(point);
+        const VECTOR3 p = ViewServices::Get().SnapToGrid(point);
         ResolveFormProximity(p);
         // With Ctrl only the centre moves; otherwise it carries the selection.
         if (SeamSlot<InputState>::Get().GetKeyModifiers() != wxMOD_CONTROL)

@@ -14,7 +14,8 @@
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/TimelineModel.h"
-#include "view/Gui.h"
+#include "core/ViewServices.h"
+#include "models/ModelControl.h"
 
 #include <wx/log.h>
 
@@ -136,9 +137,9 @@ void PerformerListSingleton::StopPlayback()
         {
             // The next blend is sent again, from standing.
             performer->SetLastMotionType(0);
-            GetGui()->SetCurrentModel(performer->GetModelName(), performer->GetModelInstance());
-            GetGui()->SetMotionBlend(0, 0.0f, 0.0f, 0.0f);
-            GetGui()->UpdateModelAnimation(0.001, ModelGroup::kBothParts);
+            ViewServices::Get().Figures().SetCurrentModel(performer->GetModelName(), performer->GetModelInstance());
+            ViewServices::Get().Figures().SetMotionBlend(0, 0.0f, 0.0f, 0.0f);
+            ViewServices::Get().UpdateModelAnimation(0.001, ModelGroup::kBothParts);
         }
     }
 }
@@ -262,18 +263,18 @@ void PerformerListSingleton::prv_AnimateModel(Performer& performer, int set, int
     // A figure not built yet is built standing when first drawn.
     if (performer.GetBuiltModelInstance() < 0 && !performer.DrawsFigure())
         return;
-    Gui* gui = GetGui();
-    gui->SetCurrentModel(performer.GetModelName(), performer.GetModelInstance());
+    ViewServices& view = ViewServices::Get();
+    view.Figures().SetCurrentModel(performer.GetModelName(), performer.GetModelInstance());
     if (started)
     {
-        gui->SetAnimationSpeed(1.0f);
-        gui->UpdateAnimation(_firstUpdate ? 0.0 : 0.5, ModelGroup::kBothParts);
-        gui->SetAnimationSpeed(static_cast<float>(_walkSpeed) * performer.GetSubsetSpeedFactor(set, subset));
+        view.SetAnimationSpeed(1.0f);
+        view.Figures().UpdateAnimation(_firstUpdate ? 0.0 : 0.5, ModelGroup::kBothParts);
+        view.SetAnimationSpeed(static_cast<float>(_walkSpeed) * performer.GetSubsetSpeedFactor(set, subset));
     }
     // The markers of the top view show no pose: the figures' skeletons are
     // moved on only in a view that draws them.
     if (Performer::ViewShowsPose())
-        gui->UpdateModelAnimation(seconds, ModelGroup::kBothParts);
+        view.UpdateModelAnimation(seconds, ModelGroup::kBothParts);
 }
 
 void PerformerListSingleton::UpdatePerformerAnimations(int pass)
@@ -283,9 +284,9 @@ void PerformerListSingleton::UpdatePerformerAnimations(int pass)
     const int counts = GetDrillSetList().GetCountsForSet(GetDrillSetList().GetCurrentSet());
     const float offset =
         static_cast<float>(_playbackPercent * counts) - static_cast<float>(GetDrillSetList().GetCurrentCount());
-    GetGui()->BeginPerformerMarkers();
+    ViewServices::Get().BeginPerformerMarkers();
     for (const auto& performer : _performers)
         if (performer->IsShown())
             performer->UpdateAnimation(static_cast<float>(_playbackPercent), offset);
-    GetGui()->EndPerformerMarkers();
+    ViewServices::Get().EndPerformerMarkers();
 }

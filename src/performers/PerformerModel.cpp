@@ -23,7 +23,8 @@
 #include "performers/PerformerList.h"
 #include "performers/PerformerSetData.h"
 #include "sets/DrillSetListSingleton.h"
-#include "view/Gui.h"
+#include "core/ViewServices.h"
+#include "models/ModelControl.h"
 
 #include <GL/gl.h>
 #include <wx/log.h>
@@ -213,7 +214,7 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
         prv_DrawStyle(style, _upperBodyAngle, _lowerBodyAngle, false);
         return;
     }
-    _gui->SetCurrentModel(_model, GetModelInstance());
+    _gui->Figures().SetCurrentModel(_model, GetModelInstance());
 
     DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
     auto length = [this](int s, int c) {
@@ -268,7 +269,7 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     const bool playing = list->IsPlaying();
     if (playing && (code != _lastMotionType || ratio != _lastBlendRatio || (moving && relative != _lastDirection)))
     {
-        _gui->SetMotionBlend(code, ratio, 0.25f, relative);
+        _gui->Figures().SetMotionBlend(code, ratio, 0.25f, relative);
         _lastMotionType = code;
         _lastBlendRatio = ratio;
         _lastDirection = relative;
@@ -277,16 +278,16 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     if (pose.GetPropagate())
     {
         if (pose.poseType == PoseType::other3)
-            _gui->SetAnimationUpperByName(pose.animationName, 0.0f);
+            _gui->Figures().SetAnimationUpperByName(pose.animationName, 0.0f);
         else
-            _gui->SetAnimationUpper(pose.poseType, 0.0f);
+            _gui->Figures().SetAnimationUpper(pose.poseType, 0.0f);
     }
     if (playing && !moving)
     {
         const CEAnimation& animation = _eventState->GetAnimation();
-        _gui->SetAnimationLower(animation.animationName, animation.fadeInTime);
+        _gui->Figures().SetAnimationLower(animation.animationName, animation.fadeInTime);
     }
-    if (ModelGroup* group = _gui->GetCurrentModelGroup())
+    if (ModelGroup* group = _gui->Figures().GetCurrentModelGroup())
         group->SetUniformByName(_modelInstance, _eventState->GetUniformChange().uniform);
     prv_DrawStyle(style, upper, lower, crab && moving);
 }
@@ -304,7 +305,7 @@ void Performer::prv_DrawStyle(int style, float upper, float lower, bool crabMovi
     }
     else if (style == kSimpleStyle)
         _gui->DrawMarkerFigure(p, upper, _colourF);
-    else if (_gui->GetCurrentModelGroup())
+    else if (_gui->Figures().GetCurrentModelGroup())
         _gui->DrawFigure(p, _drawnLowerAngle, upper, IsSallyModel() ? kModelSallyUpperLift : 0.0f);
 }
 
@@ -355,8 +356,8 @@ void Performer::Draw(unsigned int renderMode, int set, int subset)
         const int instance = GetModelInstance();
         _gui->SetModelEquipment(_model, instance, _eventState->GetEquipmentChange().equipment);
         _gui->SetModelEquipmentTexture(_model, instance, _eventState->GetEquipmentTexture().name);
-        _gui->SetAnimationLower(_eventState->GetAnimation().animationName, 0.0f);
-        _gui->UpdateAnimation(0.0, ModelGroup::kBothParts);
+        _gui->Figures().SetAnimationLower(_eventState->GetAnimation().animationName, 0.0f);
+        _gui->Figures().UpdateAnimation(0.0, ModelGroup::kBothParts);
     }
     DrawModel(renderMode, set, subset, count, 0.0f);
 }

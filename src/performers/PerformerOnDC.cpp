@@ -10,7 +10,7 @@
 #include "performers/PerformerList.h"
 #include "performers/PerformerMarker.h"
 #include "platform/PdfDC.h"
-#include "view/Gui.h"
+#include "core/ViewServices.h"
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
@@ -48,12 +48,12 @@ void Performer::DrawOnDC(wxDC& dc, int set, int subset, bool printing, bool isPd
     }
     const wxPoint at = GetPixelPosition();
     if (IsSelected() && !printing)
-        GetGui()->DrawSelectionBitmap(dc, at);
+        ViewServices::Get().DrawSelectionBitmap(dc, at);
 
     wxBitmap bitmap = _markerBitmap;
     if (GlobalSettings::GetInstance()->GetColorAllPerformers())
     {
-        const PerformerMarker* marker = GetGui()->GetPerformerMarker(_marker);
+        const PerformerMarker* marker = ViewServices::Get().GetPerformerMarker(_marker);
         if (!marker)
         {
             wxLogError(isPdf ? "Performer::Draw(dc) failed. Marker does not exist!"

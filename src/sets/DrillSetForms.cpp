@@ -11,9 +11,9 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "timeline/TimelineModel.h"
-#include "view/Gui.h"
 #include "core/SeamSlot.h"
 #include "core/ToolState.h"
+#include "core/ViewServices.h"
 
 #include <GL/gl.h>
 #include <wx/log.h>
@@ -245,7 +245,7 @@ void DrillSet::DrawFocusMarkers(unsigned int renderMode)
             glPushMatrix();
             glTranslatef(position.x, position.y, position.z);
             glRotatef(-45.0f * static_cast<float>(i + 1), 0.0f, 0.0f, 1.0f);
-            Gui::DrawTriangleHighlighter();
+            ViewServices::Get().DrawTriangleHighlighter();
             glPopMatrix();
         }
     }

@@ -17,6 +17,7 @@
 #include "core/InputState.h"
 #include "core/SeamSlot.h"
 #include "core/ToolState.h"
+#include "core/ViewServices.h"
 #include "sets/Subset.h"
 #include "app/ContentFolders.h"
 #include "timeline/TimelineModel.h"
@@ -24,7 +25,6 @@
 #include "undo/UAChangeForms.h"
 #include "undo/UAPasteForms.h"
 #include "undo/UndoSingleton.h"
-#include "view/Gui.h"
 
 #include <GL/gl.h>
 #include <wx/filename.h>
@@ -155,7 +155,7 @@ void DrillSetListSingleton::UpdateSelectionWidgets(bool resetAngle)
     if (_selection.Size() > 0)
         _slantWidget.FitToBox(VECTOR2(box.GetRightmost().x, box.GetTopmost().y),
                               VECTOR2(box.GetLeftmost().x, box.GetBottommost().y));
-    const VECTOR3 centre = GetGui()->SnapToGrid(box.GetCentre());
+    const VECTOR3 centre = ViewServices::Get().SnapToGrid(box.GetCentre());
     _rotateWidget.SetCenter(VECTOR2(centre.x, centre.y));
     if (resetAngle)
         _rotateWidget.SetAngle(0.0);
@@ -348,7 +348,7 @@ void DrillSetListSingleton::DragSelection(double x, double y)
     {
         VECTOR3 point(static_cast<float>(x), static_cast<float>(y), 0.0f);
         if (handle == WidgetRotate::kNameCentre)
-            point = GetGui()->SnapToGrid(point);
+            point = ViewServices::Get().SnapToGrid(point);
         const WidgetRotate before = _rotateWidget;
         const double angle = _rotateWidget.Drag(point, static_cast<int>(handle), nullptr);
         _selection.Rotate(before, point, static_cast<int>(handle), angle);

@@ -1,12 +1,13 @@
 #include "sets/SetStructure.h"
 
+#include "core/SeamSlot.h"
+#include "core/ToolState.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "timeline/TimelineModel.h"
-#include "tools/framework/ToolSingleton.h"
 
 #include <wx/log.h>
 
@@ -19,11 +20,11 @@ constexpr int kShowManagerTool = 808;
 constexpr int kNewSetCounts = 8;
 
 // Closes the current tool before the structure changes under it.
-bool CloseToolForDeletion(ToolSingleton& tools)
+bool CloseToolForDeletion(ToolState& tools)
 {
     if (!tools.IsToolActive() || tools.GetToolId() == kShowManagerTool)
         return true;
-    if (tools.SetTool(ToolSingleton::kDefaultTool))
+    if (tools.OpenDefaultTool())
         return true;
     wxLogWarning("DrillFrame::DeleteSet tool of type '%i' will not close.", tools.GetToolId());
     return false;
@@ -65,8 +66,8 @@ void AddSetAfterLast()
 
 bool DeleteSetOrSubset(int set, int subset, bool adjustTimes, bool moveBack)
 {
-    ToolSingleton& tools = *ToolSingleton::GetInstance();
-    if (tools.ToolIsMouseExclusive())
+    ToolState& tools = SeamSlot<ToolState>::Get();
+    if (tools.IsMouseExclusive())
         return false;
     DrillSetListSingleton& sets = GetDrillSetList();
     if (!sets.IsValidSubset(set, subset) || (subset == 0 && sets.GetNumberOfSets() < 2))

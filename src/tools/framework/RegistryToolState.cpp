@@ -29,6 +29,16 @@ bool RegistryToolState::OpenTool(int id)
     return tools->SetTool(id) && tools->GetToolId() == id;
 }
 
+bool RegistryToolState::IsToolActive() const
+{
+    return ToolSingleton::GetInstance()->IsToolActive();
+}
+
+bool RegistryToolState::OpenDefaultTool()
+{
+    return ToolSingleton::GetInstance()->SetTool(ToolSingleton::kDefaultTool);
+}
+
 void RegistryToolState::ShowPathInTool(const boost::shared_ptr<Performer>& performer, int set, int subset)
 {
     if (auto* paths = dynamic_cast<ToolPaths*>(ToolSingleton::GetInstance()->GetTool()))

@@ -10,5 +10,7 @@ public:
     int GetToolId() const override;
     bool IsMouseExclusive() const override;
     bool OpenTool(int id) override;
+    bool IsToolActive() const override;
+    bool OpenDefaultTool() override;
     void ShowPathInTool(const boost::shared_ptr<Performer>& performer, int set, int subset) override;
 };
