@@ -24,6 +24,9 @@ public:
     virtual void SelectionChanged() = 0;
     // A playback step moved the performers: the page view repaints at once.
     virtual void PerformersMoved() = 0;
+    // What the views draw changed, nothing the tool display or the timeline
+    // show: the page view draws its page anew and the field view redraws.
+    virtual void DrawingChanged() {}
 
     // The windows' refresh calls (SeamSlot<ViewRefresh>).
     static std::unique_ptr<ViewRefresh> MakeDefault();

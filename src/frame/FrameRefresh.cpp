@@ -45,3 +45,9 @@ void FrameRefresh::PerformersMoved()
     if (DrillPanel* page = PerformerListSingleton::GetInstance()->GetDrillPanel())
         page->Refresh(true);
 }
+
+void FrameRefresh::DrawingChanged()
+{
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->UpdateDisplay();
+}

@@ -11,4 +11,5 @@ public:
     void StructureChanged() override;
     void SelectionChanged() override;
     void PerformersMoved() override;
+    void DrawingChanged() override;
 };

@@ -1,8 +1,9 @@
 #include "undo/UAChangeForm.h"
 
+#include "core/SeamSlot.h"
+#include "core/ViewRefresh.h"
 #include "forms/Form.h"
 #include "forms/FormHandover.h"
-#include "frame/DrillFrame.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 
@@ -21,8 +22,7 @@ void UAChangeForm::HandleUndo()
 {
     DrillSetListSingleton& setList = GetDrillSetList();
     setList.SetCurrentSetSubsetAndCount(_set, _subset, 0);
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    SeamSlot<ViewRefresh>::Get().DrawingChanged();
     DrillSet* drillSet = setList.GetDrillSetAt(_set);
     if (!drillSet)
     {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/ViewServices.h"
+#include "forms/BullPen.h"
 #include "forms/Form.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
@@ -11,8 +13,6 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "undo/UAChangeForm.h"
-#include "forms/BullPen.h"
-#include "view/Gui.h"
 
 namespace
 {
@@ -136,7 +136,7 @@ void UAMovePerformer::HandleUndo()
 UAMovePerformer::BullPenRows UAMovePerformer::prv_BullPenRows()
 {
     BullPenRows rows;
-    if (const BullPen* bullPen = GetGui()->GetBullPen())
+    if (const BullPen* bullPen = ViewServices::Get().GetBullPen())
         for (const FormPtr& form : bullPen->GetForms())
         {
             if (!form)
@@ -151,7 +151,7 @@ UAMovePerformer::BullPenRows UAMovePerformer::prv_BullPenRows()
 
 void UAMovePerformer::prv_PutBullPenBack() const
 {
-    BullPen* bullPen = GetGui()->GetBullPen();
+    BullPen* bullPen = ViewServices::Get().GetBullPen();
     if (!bullPen)
         return;
     const std::vector<FormPtr> forms = bullPen->GetForms();
@@ -197,7 +197,7 @@ void UAMovePerformer::prv_LeaveForms()
         }
     list->RemoveFromForms(&present, _set, _subset);
     if (leftBullPen)
-        if (BullPen* bullPen = GetGui()->GetBullPen())
+        if (BullPen* bullPen = ViewServices::Get().GetBullPen())
         {
             bullPen->RemoveEmptyForms();
             bullPen->ArrangeForms();

@@ -1,10 +1,10 @@
 #include "undo/UANewPerformers.h"
 
+#include "core/ViewServices.h"
+#include "forms/BullPen.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
-#include "forms/BullPen.h"
-#include "view/Gui.h"
 
 #include <algorithm>
 
@@ -81,7 +81,7 @@ void UANewPerformers::prv_Remove()
 void UANewPerformers::prv_Restore()
 {
     PerformerListSingleton& list = *PerformerListSingleton::GetInstance();
-    BullPen* pen = GetGui()->GetBullPen();
+    BullPen* pen = ViewServices::Get().GetBullPen();
     for (const auto& group : _groups)
     {
         PerformerGroup section("section");

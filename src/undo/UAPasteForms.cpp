@@ -1,10 +1,11 @@
 #include "undo/UAPasteForms.h"
 
+#include "core/SeamSlot.h"
+#include "core/ToolState.h"
 #include "forms/Form.h"
 #include "performers/ObjectGroup.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
-#include "tools/framework/ToolSingleton.h"
 
 #include <wx/log.h>
 
@@ -67,9 +68,9 @@ void UAPasteForms::prv_Remove()
     _present = false;
     setList.DeSelectAllForms(wxString());
     // Without a tool the registry shows its default one.
-    ToolSingleton* tools = ToolSingleton::GetInstance();
-    if (!tools->IsToolActive())
-        tools->SetTool(ToolSingleton::kDefaultTool);
+    ToolState& tools = SeamSlot<ToolState>::Get();
+    if (!tools.IsToolActive())
+        tools.OpenDefaultTool();
     FormPod fresh;
     for (int i = _forms.Size() - 1; i >= 0; --i)
     {

@@ -109,3 +109,11 @@ TEST_F(FrameRefreshTest, StructureAndSelectionChangesRefreshInTheFixedOrder)
     refresh.SelectionChanged();
     EXPECT_EQ(calls, (Calls{"tool display"}));
 }
+
+TEST_F(FrameRefreshTest, ADrawingChangeRedrawsTheViewsAlone)
+{
+    frame->GetDrillPanel()->SetPageDirty(false);
+    refresh.DrawingChanged();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(frame->GetDrillPanel()->IsPageDirty());
+}

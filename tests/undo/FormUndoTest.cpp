@@ -2,6 +2,8 @@
 // and deleted, and performers put back on the dots they stood on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../forms/FormTestSupport.h"
 #include "UndoTestSupport.h"
 #include "forms/Form.h"
@@ -9,6 +11,7 @@
 #include "forms/FormPod.h"
 #include "sets/DrillSet.h"
 #include "sets/Subset.h"
+#include "support/ScopedSeam.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UAPasteForms.h"
@@ -52,6 +55,7 @@ void BuildWithFormsAtSet2()
 
 // Undoing an edit that put a performer on the form takes its record of the
 // form away; redoing gives it back. A performer on both versions keeps it.
+// Each step has the views draw the form again.
 TEST(FormUndoTest, ChangeFormKeepsRecordsWithTheDots)
 {
     BuildWithFormsAtSet2();
@@ -61,7 +65,9 @@ TEST(FormUndoTest, ChangeFormKeepsRecordsWithTheDots)
     ASSERT_TRUE(line->SetPerformerOnEmptyDot("1", 0));
     EXPECT_EQ(RecordOf(1), "Form 0 Set 2 Subset 0");
 
+    testsupport::ScopedSeam<ViewRefresh, RecordingRefresh> refresh;
     GetUndoSingleton()->Undo();
+    EXPECT_EQ(std::count(refresh->calls.begin(), refresh->calls.end(), "DrawingChanged"), 1);
     EXPECT_EQ(Dots(line), "-2-");
     EXPECT_EQ(RecordOf(1), "");
     EXPECT_EQ(RecordOf(2), "Form 0 Set 2 Subset 0");
