@@ -27,6 +27,10 @@ public:
     // What the views draw changed, nothing the tool display or the timeline
     // show: the page view draws its page anew and the field view redraws.
     virtual void DrawingChanged() {}
+    // A page's content (text boxes, arrows, forms) changed in place: the page
+    // view redraws at once, lays its text boxes' controls out again and takes
+    // the focus. The source names the change in the status line logged then.
+    virtual void PageContentChanged(const char* source) {}
 
     // The windows' refresh calls (SeamSlot<ViewRefresh>).
     static std::unique_ptr<ViewRefresh> MakeDefault();

@@ -30,7 +30,6 @@
 #include "timeline/PanelTimeline.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/ToolSingleton.h"
-#include "undo/UndoCommands.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 #include "view/PanelMain.h"
@@ -319,13 +318,13 @@ void DrillFrame::OnExit(wxCommandEvent&)
 
 void DrillFrame::OnUndo(wxCommandEvent&)
 {
-    UndoCommands::Undo();
+    Run(*this, commands::Undo);
     UpdateUndoRedoButtons();
 }
 
 void DrillFrame::OnRedo(wxCommandEvent&)
 {
-    UndoCommands::Redo();
+    Run(*this, commands::Redo);
     UpdateUndoRedoButtons();
 }
 

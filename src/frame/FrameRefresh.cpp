@@ -6,6 +6,8 @@
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/ToolSingleton.h"
 
+#include <wx/log.h>
+
 std::unique_ptr<ViewRefresh> ViewRefresh::MakeDefault()
 {
     return std::make_unique<FrameRefresh>();
@@ -50,4 +52,15 @@ void FrameRefresh::DrawingChanged()
 {
     if (DrillFrame* frame = GetDrillFrame())
         frame->UpdateDisplay();
+}
+
+void FrameRefresh::PageContentChanged(const char* source)
+{
+    if (DrillPanel* page = PerformerListSingleton::GetInstance()->GetDrillPanel())
+    {
+        page->RequestRedraw();
+        page->PlaceTextBoxControls();
+        wxLogStatus("%s SetFocus()", source);
+        page->SetFocus();
+    }
 }

@@ -12,4 +12,5 @@ public:
     void SelectionChanged() override;
     void PerformersMoved() override;
     void DrawingChanged() override;
+    void PageContentChanged(const char* source) override;
 };

@@ -1,7 +1,8 @@
 #include "frame/MainToolbar.h"
 
 #include "frame/commands/CommandTable.h"
-#include "undo/UndoCommands.h"
+#include "frame/commands/EditCommands.h"
+#include "tools/framework/ToolSingleton.h"
 
 #include "frame/ButtonImages.h"
 
@@ -93,9 +94,9 @@ void MainToolbar::prv_LoadRest(ToolbarButton& entry)
 void MainToolbar::UpdateUndoRedo()
 {
     if (wxWindow* undo = FindWindow(wxID_UNDO))
-        undo->Enable(UndoCommands::CanUndo());
+        undo->Enable(commands::CanUndo(*ToolSingleton::GetInstance()));
     if (wxWindow* redo = FindWindow(wxID_REDO))
-        redo->Enable(UndoCommands::CanRedo());
+        redo->Enable(commands::CanRedo(*ToolSingleton::GetInstance()));
 }
 
 void MainToolbar::OnEraseBackground(wxEraseEvent& event)

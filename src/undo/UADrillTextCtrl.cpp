@@ -3,11 +3,11 @@
 #include <wx/log.h>
 
 #include "core/DrillTime.h"
-#include "performers/PerformerList.h"
-#include "print/DrillPanel.h"
+#include "core/SeamSlot.h"
+#include "core/ViewRefresh.h"
 #include "sets/DrillSetListSingleton.h"
-#include "sets/Subset.h"
 #include "sets/DrillTextCtrlObj.h"
+#include "sets/Subset.h"
 
 namespace
 {
@@ -78,11 +78,5 @@ void UADrillTextCtrl::prv_SwapSettings()
     const DrillTextCtrlObj held(*live);
     live->CopyFrom(_textBox, false);
     _textBox.CopyFrom(held, false);
-    if (DrillPanel* view = GetPerformerList()->GetDrillPanel())
-    {
-        view->RequestRedraw();
-        view->PlaceTextBoxControls();
-        wxLogStatus("UADrillTextCtrl::HandleUndo SetFocus()");
-        view->SetFocus();
-    }
+    SeamSlot<ViewRefresh>::Get().PageContentChanged("UADrillTextCtrl::HandleUndo");
 }

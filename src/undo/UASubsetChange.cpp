@@ -2,10 +2,10 @@
 
 #include <wx/log.h>
 
+#include "core/SeamSlot.h"
+#include "core/ViewRefresh.h"
 #include "performers/Group.h"
 #include "performers/Groups.h"
-#include "performers/PerformerList.h"
-#include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "timeline/TimelineModel.h"
@@ -54,13 +54,7 @@ void UASubsetChange::HandleUndo()
         live->GetPerformerGroups().AddGroup(record.Make().release());
     _subsetCopy = std::move(held);
     _groups = std::move(heldGroups);
-    if (DrillPanel* page = PerformerListSingleton::GetInstance()->GetDrillPanel())
-    {
-        page->RequestRedraw();
-        page->PlaceTextBoxControls();
-        wxLogStatus("UASubsetChange::HandleUndo SetFocus()");
-        page->SetFocus();
-    }
+    SeamSlot<ViewRefresh>::Get().PageContentChanged("UASubsetChange::HandleUndo");
     if (TimelineModel* timeline = sets.GetTimelineModel())
     {
         timeline->CalculateSetAndCount();

@@ -141,18 +141,22 @@ TEST_F(TextBoxUndoTest, SettingsUndoOfAMissingBoxIsReported)
     EXPECT_EQ(Snapshot(), before);
 }
 
-// Undoing page edits refreshes the page view the performer list reports to.
+// Undoing page edits refreshes the page view the performer list reports to;
+// the status line names the action that took the focus.
 TEST_F(TextBoxUndoTest, UndoRefreshesThePageView)
 {
     auto* page = new RecordingPage(_frame);
     ASSERT_EQ(PerformerListSingleton::GetInstance()->GetDrillPanel(), page);
+    testsupport::LogCapture log;
 
     GetUndoSingleton()->AddUndo(new UASubsetChange(Page(), 1, 1));
     GetUndoSingleton()->Undo();
     EXPECT_EQ(page->calls, (std::vector<std::string>{"RequestRedraw", "PlaceTextBoxControls", "SetFocus"}));
+    EXPECT_TRUE(log.Contains("UASubsetChange::HandleUndo SetFocus()", wxLOG_Status));
 
     page->calls.clear();
     GetUndoSingleton()->AddUndo(new UADrillTextCtrl(Box(), 1, 1, false, false));
     GetUndoSingleton()->Undo();
     EXPECT_EQ(page->calls, (std::vector<std::string>{"RequestRedraw", "PlaceTextBoxControls", "SetFocus"}));
+    EXPECT_TRUE(log.Contains("UADrillTextCtrl::HandleUndo SetFocus()", wxLOG_Status));
 }

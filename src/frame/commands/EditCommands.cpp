@@ -5,7 +5,12 @@
 #include "frame/commands/CommandContext.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
+#include "undo/DrillUndo.h"
+#include "undo/UndoSingleton.h"
+
+#include <wx/utils.h>
 
 namespace commands
 {
@@ -15,7 +20,47 @@ constexpr int kFlipHorizontally = 16023;
 constexpr int kMirrorX = 0;
 constexpr int kMirrorY = 1;
 const char* const kHelpCentre = "https://help.stridera.invalid/";
+
+const Tool* ToolWithItsOwnUndo(const ToolSingleton& tools)
+{
+    const Tool* tool = tools.GetTool();
+    return tool && tool->HasLocalUndo() ? tool : nullptr;
+}
 } // namespace
+
+// A step the tool undid on its own stack is the tool's: it refreshed what it
+// shows, and the drill stays at its count.
+void Undo(CommandContext& context)
+{
+    wxBusyCursor busy;
+    Tool* tool = context.tools.GetTool();
+    if (tool && tool->Undo())
+        return;
+    DrillUndo::Undo();
+}
+
+void Redo(CommandContext& context)
+{
+    wxBusyCursor busy;
+    Tool* tool = context.tools.GetTool();
+    if (tool && tool->Redo())
+        return;
+    DrillUndo::Redo();
+}
+
+bool CanUndo(const ToolSingleton& tools)
+{
+    if (const Tool* tool = ToolWithItsOwnUndo(tools))
+        return tool->CanUndo();
+    return GetUndoSingleton()->HasUndo();
+}
+
+bool CanRedo(const ToolSingleton& tools)
+{
+    if (const Tool* tool = ToolWithItsOwnUndo(tools))
+        return tool->CanRedo();
+    return GetUndoSingleton()->HasRedo();
+}
 
 void Copy(CommandContext& context)
 {

@@ -1,12 +1,23 @@
 #pragma once
 // Copy, paste and select all: on performers in the performer mode, on forms
 // in the form mode, nothing in any other mode. Flipping works the same way;
-// hiding works on the selected performers. The online help opens in the
-// browser.
+// hiding works on the selected performers. Undo and Redo belong to the
+// current tool when it keeps its own undo stack, else to the drill's. The
+// online help opens in the browser.
+
+class ToolSingleton;
 
 namespace commands
 {
 struct CommandContext;
+
+// While the current tool keeps its own undo stack (the editors), Undo and
+// Redo and their enabled state belong to that stack, even while it is empty;
+// otherwise to the drill's stack.
+void Undo(CommandContext& context);
+void Redo(CommandContext& context);
+bool CanUndo(const ToolSingleton& tools);
+bool CanRedo(const ToolSingleton& tools);
 
 void Copy(CommandContext& context);
 void Paste(CommandContext& context);

@@ -5,13 +5,14 @@
 
 #include "PathToolsDrill.h"
 #include "core/Bezier.h"
+#include "frame/commands/CommandContext.h"
+#include "frame/commands/EditCommands.h"
 #include "support/GlCanvas.h"
 #include "support/PumpEvents.h"
 #include "support/VectorExpect.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/paths/ToolFollowLeader.h"
 #include "undo/UAChangePath.h"
-#include "undo/UndoCommands.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
@@ -149,9 +150,10 @@ TEST_F(FollowLeaderTest, TheDrillsUndoWaitsWhileAChangeIsPending)
     auto* tool = static_cast<ToolFollowLeader*>(tools->GetTool());
     DrawCorner(*tool);
     const std::string moved = undotest::Snapshot();
-    EXPECT_FALSE(UndoCommands::CanUndo());
-    UndoCommands::Undo();
-    UndoCommands::Redo();
+    EXPECT_FALSE(commands::CanUndo(*tools));
+    commands::CommandContext context = commands::CommandContext::Current([] {}, [] {});
+    commands::Undo(context);
+    commands::Redo(context);
     EXPECT_TRUE(undotest::Snapshot() == moved);
     EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
     EXPECT_EQ(GetUndoSingleton()->GetRedoCount(), 0);

@@ -1,16 +1,15 @@
 // The Undo and Redo commands: an editor tool's private stack takes them (and
 // decides whether they are enabled) even when it is empty; any other tool
 // leaves them to the global stack.
-#include <gtest/gtest.h>
+#include "CommandDrill.h"
 
 #include <memory>
 
-#include "UndoTestSupport.h"
+#include "frame/commands/EditCommands.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolPanelEditor.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoAction.h"
-#include "undo/UndoCommands.h"
 #include "undo/UndoSingleton.h"
 
 namespace
@@ -25,30 +24,43 @@ private:
     int& _calls;
 };
 
-class EditorPanel : public ToolPanelEditor
+class CountingEditorPanel : public ToolPanelEditor
 {
 public:
     void UpdateToolDisplay() override { ++updates; }
     int updates = 0;
 };
 
-class EditorTool : public Tool
+class CountingEditorTool : public Tool
 {
 public:
-    explicit EditorTool(EditorPanel& panel) : _panel(panel) {}
+    explicit CountingEditorTool(CountingEditorPanel& panel) : _panel(panel) {}
     ToolPanelEditor* GetEditorPanel() const override { return &_panel; }
 
 private:
-    EditorPanel& _panel;
+    CountingEditorPanel& _panel;
 };
 
-class UndoCommandsTest : public ::testing::Test
+class UndoCommandsTest : public CommandDrill
 {
 protected:
     void SetUp() override
     {
-        undotest::BuildDrill();
+        CommandDrill::SetUp();
         GetUndoSingleton()->AddUndo(new CountingAction(globalCalls));
+    }
+
+    bool CanUndo() const { return commands::CanUndo(*ToolSingleton::GetInstance()); }
+    bool CanRedo() const { return commands::CanRedo(*ToolSingleton::GetInstance()); }
+    void Undo()
+    {
+        commands::CommandContext context = Context();
+        commands::Undo(context);
+    }
+    void Redo()
+    {
+        commands::CommandContext context = Context();
+        commands::Redo(context);
     }
 
     int globalCalls = 0;
@@ -57,25 +69,25 @@ protected:
 
 TEST_F(UndoCommandsTest, EditorToolTakesTheCommandsFromTheGlobalStack)
 {
-    EditorPanel panel;
-    ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<EditorTool>(panel), 811);
-    EXPECT_FALSE(UndoCommands::CanUndo());
-    UndoCommands::Undo();
+    CountingEditorPanel panel;
+    ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<CountingEditorTool>(panel), 811);
+    EXPECT_FALSE(CanUndo());
+    Undo();
     EXPECT_EQ(globalCalls, 0);
     EXPECT_TRUE(GetUndoSingleton()->HasUndo());
 
     int editorCalls = 0;
     panel.GetUndoStack().AddUndo(new CountingAction(editorCalls));
-    EXPECT_TRUE(UndoCommands::CanUndo());
-    EXPECT_FALSE(UndoCommands::CanRedo());
+    EXPECT_TRUE(CanUndo());
+    EXPECT_FALSE(CanRedo());
     // A step of the editor's own leaves the drill where it is.
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = Sets();
     sets.SetCurrentSetAndCount(2, 5);
-    UndoCommands::Undo();
+    Undo();
     EXPECT_EQ(editorCalls, 1);
     EXPECT_EQ(sets.GetCurrentCount(), 5);
-    EXPECT_TRUE(UndoCommands::CanRedo());
-    UndoCommands::Redo();
+    EXPECT_TRUE(CanRedo());
+    Redo();
     EXPECT_EQ(editorCalls, 2);
     EXPECT_EQ(sets.GetCurrentCount(), 5);
     EXPECT_EQ(globalCalls, 0);
@@ -86,18 +98,18 @@ TEST_F(UndoCommandsTest, EditorToolTakesTheCommandsFromTheGlobalStack)
 TEST_F(UndoCommandsTest, OtherToolsLeaveTheCommandsToTheGlobalStack)
 {
     ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<Tool>(), 820);
-    EXPECT_TRUE(UndoCommands::CanUndo());
-    EXPECT_FALSE(UndoCommands::CanRedo());
+    EXPECT_TRUE(CanUndo());
+    EXPECT_FALSE(CanRedo());
     // A step of the drill shows the drill at the start of the subset.
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = Sets();
     sets.SetCurrentSetAndCount(2, 5);
-    UndoCommands::Undo();
+    Undo();
     EXPECT_EQ(globalCalls, 1);
     EXPECT_EQ(sets.GetCurrentCount(), 0);
-    EXPECT_TRUE(UndoCommands::CanRedo());
-    UndoCommands::Redo();
+    EXPECT_TRUE(CanRedo());
+    Redo();
     EXPECT_EQ(globalCalls, 2);
     ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);
-    UndoCommands::Undo();
+    Undo();
     EXPECT_EQ(globalCalls, 3);
 }

@@ -1,0 +1,28 @@
+#include "undo/DrillUndo.h"
+
+#include "core/SeamSlot.h"
+#include "core/ViewRefresh.h"
+#include "sets/DrillSetListSingleton.h"
+#include "undo/UndoSingleton.h"
+
+void DrillUndo::Undo()
+{
+    GetUndoSingleton()->Undo();
+    prv_ShowChange();
+}
+
+void DrillUndo::Redo()
+{
+    GetUndoSingleton()->Redo();
+    prv_ShowChange();
+}
+
+// The current position made current again, from the start of its subset.
+void DrillUndo::prv_ShowChange()
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    int subset = 0;
+    const int set = sets.GetCurrentSet(&subset);
+    sets.SetCurrentSetSubsetAndCount(set, subset, 0);
+    SeamSlot<ViewRefresh>::Get().StructureChanged();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// A step of the drill's own undo stack, as the Undo and Redo commands take
+// it: the newest action is undone or redone, the drill is shown at the start
+// of the current subset and the windows are told its structure changed.
+
+class DrillUndo
+{
+public:
+    static void Undo();
+    static void Redo();
+
+private:
+    static void prv_ShowChange();
+};
