@@ -21,10 +21,10 @@
 #include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
 #include "tools/equipment/ToolUEPanel.h"
+#include "tools/equipment/UAUniformAccessory.h"
+#include "tools/equipment/UAUniformColour.h"
+#include "tools/equipment/UAUniformTextureLoad.h"
 #include "undo/UAMultipleUndos.h"
-#include "undo/UAUniformAccessory.h"
-#include "undo/UAUniformColour.h"
-#include "undo/UAUniformTextureLoad.h"
 #include "view/Gui.h"
 
 #include <cal3d/corematerial.h>

@@ -15,6 +15,7 @@
 #include "sets/Subset.h"
 #include "support/LogCapture.h"
 #include "timeline/TimelineModel.h"
+#include "tools/equipment/UANewProp.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UAAddSetTime.h"
@@ -25,7 +26,6 @@
 #include "undo/UADeleteSet.h"
 #include "undo/UAInsertSetAtCount.h"
 #include "undo/UAMoveSetFlag.h"
-#include "undo/UANewProp.h"
 #include "undo/UARevert.h"
 #include "undo/UndoSingleton.h"
 

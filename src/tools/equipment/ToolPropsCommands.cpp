@@ -11,10 +11,10 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "tools/equipment/PropFile.h"
+#include "tools/equipment/UANewProp.h"
 #include "undo/UAChangeProp.h"
 #include "undo/UADeletePerformers.h"
 #include "undo/UAMultipleUndos.h"
-#include "undo/UANewProp.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/intl.h>

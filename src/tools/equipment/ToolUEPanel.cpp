@@ -20,9 +20,9 @@
 #include "tools/framework/myStaticText.h"
 #include "tools/equipment/ChoiceRecord.h"
 #include "tools/equipment/EditorSession.h"
+#include "tools/equipment/UAUniformColour.h"
+#include "tools/equipment/UAUniformTextureLoad.h"
 #include "undo/UAMultipleUndos.h"
-#include "undo/UAUniformColour.h"
-#include "undo/UAUniformTextureLoad.h"
 #include "view/Gui.h"
 
 #include <wx/choice.h>

@@ -11,7 +11,7 @@
 #include "models/ModelPart.h"
 #include "tools/equipment/ChoiceRecord.h"
 #include "tools/equipment/EditorSession.h"
-#include "undo/UAUniformAccessory.h"
+#include "tools/equipment/UAUniformAccessory.h"
 
 #include <wx/choice.h>
 #include <wx/intl.h>

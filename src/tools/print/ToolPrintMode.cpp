@@ -11,7 +11,7 @@
 #include "tools/framework/ToolFactory.h"
 #include "tools/print/PrintToolHost.h"
 #include "tools/print/ToolPMPanel.h"
-#include "undo/UAChangeColour.h"
+#include "tools/view/UAChangeColour.h"
 #include "undo/UAMultipleUndos.h"
 #include "undo/UASubsetChange.h"
 #include "undo/UndoSingleton.h"

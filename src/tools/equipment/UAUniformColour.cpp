@@ -1,4 +1,4 @@
-#include "undo/UAUniformColour.h"
+#include "tools/equipment/UAUniformColour.h"
 
 #include "models/ModelPart.h"
 #include "tools/equipment/ToolUEPanel.h"

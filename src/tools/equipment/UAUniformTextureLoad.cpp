@@ -1,4 +1,4 @@
-#include "undo/UAUniformTextureLoad.h"
+#include "tools/equipment/UAUniformTextureLoad.h"
 
 #include "tools/equipment/ToolUEPanel.h"
 

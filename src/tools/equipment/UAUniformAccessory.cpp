@@ -1,4 +1,4 @@
-#include "undo/UAUniformAccessory.h"
+#include "tools/equipment/UAUniformAccessory.h"
 
 #include "tools/equipment/ToolUEPanel.h"
 

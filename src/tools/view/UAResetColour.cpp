@@ -1,6 +1,6 @@
-#include "undo/UAResetColour.h"
+#include "tools/view/UAResetColour.h"
 
-#include "undo/UAChangeColour.h"
+#include "tools/view/UAChangeColour.h"
 #include "view/Gui.h"
 
 UAResetColour::UAResetColour(Gui* gui)

@@ -1,4 +1,4 @@
-#include "undo/UAChangeMinorGrid.h"
+#include "tools/view/UAChangeMinorGrid.h"
 
 #include "view/Gui.h"
 

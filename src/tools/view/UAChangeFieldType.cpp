@@ -1,4 +1,4 @@
-#include "undo/UAChangeFieldType.h"
+#include "tools/view/UAChangeFieldType.h"
 
 #include "view/Gui.h"
 

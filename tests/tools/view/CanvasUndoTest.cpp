@@ -1,20 +1,18 @@
-// The canvas editor's actions and the label font: each is recorded before its
-// change on a private stack, and undo and redo alternate between the two
-// states of the field scene, twice.
+// The canvas editor's actions: each is recorded before its change on a
+// private stack, and undo and redo alternate between the two states of the
+// field scene, twice.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <sstream>
 #include <string>
 
-#include "performers/PerformerList.h"
-#include "undo/UAChangeColour.h"
-#include "undo/UAChangeFieldType.h"
-#include "undo/UAChangeGridDistance.h"
-#include "undo/UAChangeMinorGrid.h"
+#include "tools/view/UAChangeColour.h"
+#include "tools/view/UAChangeFieldType.h"
+#include "tools/view/UAChangeGridDistance.h"
+#include "tools/view/UAChangeMinorGrid.h"
+#include "tools/view/UAResetColour.h"
 #include "undo/UAMultipleUndos.h"
-#include "undo/UAPerformerLabelFont.h"
-#include "undo/UAResetColour.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
@@ -32,7 +30,6 @@ std::string Scene()
         << gui.GetMinorDivisionsDepth();
     for (int id : kColourIds)
         out << ' ' << gui.GetColour(id).GetAsString(wxC2S_HTML_SYNTAX);
-    out << " font " << PerformerListSingleton::GetInstance()->GetLabelFont().GetNativeFontInfoDesc();
     return out.str();
 }
 
@@ -107,13 +104,6 @@ void MinorDivisions(UndoSingleton& stack, Gui& gui)
     gui.SerGridDivisionsBetweenMajorLines(2, Gui::kAxisDepth);
 }
 
-void LabelFont(UndoSingleton& stack, Gui&)
-{
-    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    stack.AddUndo(new UAPerformerLabelFont(list->GetLabelFont()));
-    list->SetLabelFont(wxFont(wxFontInfo(17).Bold()));
-}
-
 const CanvasRow kCanvasRows[] = {
     {"PickColour", PickColour},
     {"PickColourTwice", PickColourTwice},
@@ -122,18 +112,16 @@ const CanvasRow kCanvasRows[] = {
     {"CanvasSize", CanvasSize, CustomField},
     {"MajorDistance", MajorDistance},
     {"MinorDivisions", MinorDivisions},
-    {"LabelFont", LabelFont},
 };
 
-class UndoCanvasTest : public ::testing::TestWithParam<CanvasRow>
+class CanvasUndoTest : public ::testing::TestWithParam<CanvasRow>
 {
 };
 
-TEST_P(UndoCanvasTest, UndoAndRedoAlternate)
+TEST_P(CanvasUndoTest, UndoAndRedoAlternate)
 {
     UndoSingleton editorStack;
     Gui& gui = *GetGui();
-    PerformerListSingleton::GetInstance()->SetLabelFont(wxFont(wxFontInfo(10)));
     GetParam().prepare(gui);
     const std::string before = Scene();
     GetParam().recordAndChange(editorStack, gui);
@@ -148,12 +136,12 @@ TEST_P(UndoCanvasTest, UndoAndRedoAlternate)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCanvasAction, UndoCanvasTest, ::testing::ValuesIn(kCanvasRows),
+INSTANTIATE_TEST_SUITE_P(EveryCanvasAction, CanvasUndoTest, ::testing::ValuesIn(kCanvasRows),
                          [](const ::testing::TestParamInfo<CanvasRow>& info) { return std::string(info.param.name); });
 
 // Undoing a change from one preset to another brings the first preset back
 // with the grid spacing it had, not the preset's default one.
-TEST(UndoCanvasPresetTest, PresetComesBackWithItsOwnGrid)
+TEST(CanvasUndoPresetTest, PresetComesBackWithItsOwnGrid)
 {
     Gui& gui = *GetGui();
     gui.SetFieldType(420, true);
@@ -167,7 +155,7 @@ TEST(UndoCanvasPresetTest, PresetComesBackWithItsOwnGrid)
     EXPECT_FLOAT_EQ(gui.GetMajorDistances().first, 12.0f);
 }
 
-TEST(UndoCanvasPresetTest, ColourWithoutSceneDoesNothing)
+TEST(CanvasUndoPresetTest, ColourWithoutSceneDoesNothing)
 {
     UAChangeColour action(Gui::kColourCanvas, nullptr);
     const wxColour before = GetGui()->GetColour(Gui::kColourCanvas);

@@ -1,4 +1,4 @@
-#include "undo/UAChangeColour.h"
+#include "tools/view/UAChangeColour.h"
 
 #include "view/Gui.h"
 

@@ -1,4 +1,4 @@
-#include "undo/UANewProp.h"
+#include "tools/equipment/UANewProp.h"
 
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"

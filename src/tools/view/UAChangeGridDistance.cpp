@@ -1,4 +1,4 @@
-#include "undo/UAChangeGridDistance.h"
+#include "tools/view/UAChangeGridDistance.h"
 
 #include "view/Gui.h"
 
