@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "core/SingletonRegistry.h"
+#include "support/GtkLog.h"
 
 namespace
 {
@@ -185,6 +186,7 @@ int main(int argc, char** argv)
     wxLog::SetLogLevel(wxLOG_Info);
     MakePrivateHome();
 
+    testsupport::GtkLog::Install();
     ::testing::UnitTest::GetInstance()->listeners().Append(new SingletonReset);
     ::testing::UnitTest::GetInstance()->listeners().Append(new HangWatchdog(TestTimeLimit()));
     int result = RUN_ALL_TESTS();
