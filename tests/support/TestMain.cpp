@@ -22,8 +22,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "core/SingletonRegistry.h"
 #include "support/GtkLog.h"
+#include "core/SingletonRegistry.h"
 
 namespace
 {
