@@ -95,7 +95,9 @@ TEST_F(QuietWindowsTest, TheStartAndEachPageOfTheWizard)
     WhenShown<Wizard>([&walked](Wizard& wizard) {
         testsupport::SettleWindows();
         ExpectQuiet("the start");
-        testsupport::PressButton(dynamic_cast<WizardStart*>(wizard.GetCurrentPage())->GetStartButton());
+        auto* start = dynamic_cast<WizardStart*>(wizard.GetCurrentPage());
+        ASSERT_NE(start, nullptr);
+        testsupport::PressButton(start->GetStartButton());
         for (wxWizardPage* page = wizard.GetCurrentPage(); page; page = wizard.GetCurrentPage())
         {
             testsupport::SettleWindows();
@@ -154,6 +156,8 @@ TEST_F(QuietWindowsTest, ThePrintPreview)
 {
     StartAndCloseTheWizard();
     ExpectQuiet("the start");
+    // The boxes of the Help menu first, as a user may open them: after them
+    // the window manager shows the preview at its least size before its own.
     for (int box : {static_cast<int>(wxID_ABOUT), 16020})
     {
         WhenShown<wxDialog>([](wxDialog& dialog) {
@@ -170,7 +174,7 @@ TEST_F(QuietWindowsTest, ThePrintPreview)
     wxPreviewFrame* preview = FindPreview();
     Keep(preview, "PrintPreview");
     ExpectQuiet("the print preview");
-    // Shrunk as far as it goes, as a window manager may first show it.
+    // Shrunk as far as the user can.
     preview->SetSize(preview->GetMinSize());
     testsupport::SettleWindows();
     Keep(preview, "PrintPreviewLeast");
