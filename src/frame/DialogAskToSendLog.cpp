@@ -13,8 +13,6 @@ DialogAskToSendLog::DialogAskToSendLog(wxWindow* parent, wxWindowID id, const wx
                                        const wxPoint& position, const wxSize& size, long style)
     : wxDialog(parent, id, title, position, size, style, "dialog")
 {
-    SetMinSize(size);
-    SetMaxSize(size);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     _messageText = new wxStaticText(this, wxID_ANY, Message(), wxDefaultPosition, wxDefaultSize,
                                     wxALIGN_CENTRE_HORIZONTAL);
@@ -34,9 +32,15 @@ DialogAskToSendLog::DialogAskToSendLog(wxWindow* parent, wxWindowID id, const wx
     _buttonDontSend = new wxButton(this, wxID_ANY, _("Don't Send"));
     buttons->Add(_buttonDontSend, 1, wxALL, 5);
     sizer->Add(buttons, 1, wxEXPAND | wxALL, 5);
+    // The size given, or larger where the user's font makes the content
+    // need more, so no control is cut short (the toolkit squeezes such a
+    // control below its least size and complains). The size is fixed: the
+    // dialog has no border to resize it by. The toolkit fits the window to
+    // the content again once the window manager has told it the title bar.
+    sizer->SetMinSize(size - (GetSize() - GetClientSize()));
     SetSizer(sizer);
+    sizer->SetSizeHints(this);
     Layout();
-    SetSize(size);
     Centre(wxBOTH);
 
     _checkDontAsk->Bind(wxEVT_CHECKBOX, &DialogAskToSendLog::OnCheckDontAsk, this);

@@ -221,6 +221,13 @@ void DrillFrame::CreateMenuBar()
 {
     SetMenuBar(BuildMenuBar(IsCascadeToolEnabled(), &_editMenu, &_recentFilesMenu));
     BuildRecentFilesMenu(_recentFilesMenu);
+    // Under a window manager the toolkit holds the first frame back, two
+    // pixels wide, until the manager has told it the frame's borders, and
+    // shows it at that width before its real size comes: the menu titles
+    // cannot fit there, which the toolkit reports as a critical. The menu
+    // bar joins once the frame is on the screen, before anything is drawn.
+    GetMenuBar()->Hide();
+    CallWhenOnScreen([this] { GetMenuBar()->Show(); });
 }
 
 void DrillFrame::InitPageSetup()

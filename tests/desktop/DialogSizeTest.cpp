@@ -1,8 +1,11 @@
 // Dialogs as a user sees them once the window manager has put its title
-// bar on them: every button stays tall enough to read and press.
+// bar on them: every button stays tall enough to read and press, in the
+// export dialog and in the question to send the log of a run that did not
+// close properly, whose size is fixed.
 #include "ProgramStartFixture.h"
 
 #include "files/DialogExport.h"
+#include "frame/DialogAskToSendLog.h"
 #include "support/PromptsDouble.h"
 
 #include <wx/button.h>
@@ -12,6 +15,28 @@ namespace
 {
 class DialogSizeTest : public ProgramStartFixture
 {
+protected:
+    // Every button of the dialog is tall enough to read and inside it; the
+    // dialog as the display shows it is kept (artefacts/<name>.png).
+    static void ExpectReadableButtons(wxDialog& dialog, const std::string& name)
+    {
+        // The title bar arrives after the dialog is shown.
+        testsupport::SettleWindows();
+        EXPECT_EQ(testsupport::FrontWindow(), &dialog) << testsupport::Describe(testsupport::FrontWindow());
+        const int textHeight = dialog.GetCharHeight();
+        for (wxWindow* child : dialog.GetChildren())
+            if (auto* button = dynamic_cast<wxButton*>(child))
+            {
+                const wxString label = button->GetLabel();
+                EXPECT_GE(button->GetSize().y, textHeight + 4) << label;
+                EXPECT_LE(button->GetRect().GetBottom(), dialog.GetClientSize().y) << label;
+            }
+        dialog.Refresh();
+        YieldUntil([] { return false; }, 300);
+        const wxImage shot = testsupport::CaptureAsShown(&dialog);
+        wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/" + name + ".png", wxBITMAP_TYPE_PNG));
+    }
 };
 } // namespace
 
@@ -28,25 +53,22 @@ TEST_F(DialogSizeTest, ExportProductionsButtonsAreReadableUnderATitleBar)
     bool seen = false;
     WhenShown<DialogExport>([&seen](DialogExport& dialog) {
         seen = true;
-        // The title bar arrives after the dialog is shown.
-        testsupport::SettleWindows();
-        EXPECT_EQ(testsupport::FrontWindow(), &dialog) << testsupport::Describe(testsupport::FrontWindow());
-        const int textHeight = dialog.GetCharHeight();
-        for (wxWindow* child : dialog.GetChildren())
-            if (auto* button = dynamic_cast<wxButton*>(child))
-            {
-                const wxString label = button->GetLabel();
-                EXPECT_GE(button->GetSize().y, textHeight + 4) << label;
-                EXPECT_LE(button->GetRect().GetBottom(), dialog.GetClientSize().y) << label;
-            }
-        dialog.Refresh();
-        YieldUntil([] { return false; }, 300);
-        const wxImage shot = testsupport::CaptureAsShown(&dialog);
-        wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/ExportProduction.png", wxBITMAP_TYPE_PNG));
+        ExpectReadableButtons(dialog, "ExportProduction");
         dialog.EndModal(wxID_CANCEL);
     });
     wxCommandEvent exportProduction(wxEVT_MENU, 16015);
     frame->ProcessWindowEvent(exportProduction);
     EXPECT_TRUE(seen);
+}
+
+TEST_F(DialogSizeTest, TheSendLogQuestionsButtonsAreReadableUnderATitleBar)
+{
+    // Made as the start makes it.
+    DialogAskToSendLog dialog(nullptr, wxID_ANY, "Stridera, drill design", wxDefaultPosition, wxSize(522, 240),
+                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
+    WhenShown<DialogAskToSendLog>([](DialogAskToSendLog& shown) {
+        ExpectReadableButtons(shown, "AskToSendLog");
+        shown.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
 }

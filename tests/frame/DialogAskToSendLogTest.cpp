@@ -1,5 +1,6 @@
-// The send-log question: its three endings, its check box and its fixed size,
-// shown modally and answered by synthetic clicks.
+// The send-log question: its three endings, its check box and its fixed size
+// (the one asked for, or what its content needs where that is more), shown
+// modally and answered by synthetic clicks.
 #include "frame/DialogAskToSendLog.h"
 
 #include "../app/FreshHome.h"
@@ -23,6 +24,9 @@ protected:
         DialogAskToSendLog dialog(nullptr, wxID_ANY, "Stridera, drill design", wxDefaultPosition, wxSize(522, 240),
                                   wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
         size = dialog.GetSize();
+        const wxSize client = dialog.GetClientSize();
+        const wxSize content = dialog.GetSizer()->GetMinSize();
+        fits = dialog.GetMinSize() == size && client.x >= content.x && client.y >= content.y;
         wxTheApp->CallAfter([&dialog, action] { action(dialog); });
         return dialog.ShowModal();
     }
@@ -46,6 +50,7 @@ protected:
     static bool AskToSendLogs() { return GlobalSettings::GetInstance()->GetAdministrationSettings()->GetAskToSendLogs(); }
 
     wxSize size;
+    bool fits = false;
 };
 } // namespace
 
@@ -54,7 +59,9 @@ TEST_F(DialogAskToSendLogTest, SendDontSendAndTheCloseBoxEndItWithTheirOwnResult
     EXPECT_EQ(ShowAndDo([](DialogAskToSendLog& d) { Click(d.GetSendButton()); }), 0);
     EXPECT_EQ(ShowAndDo([](DialogAskToSendLog& d) { Click(d.GetDontSendButton()); }), 1);
     EXPECT_EQ(ShowAndDo([](DialogAskToSendLog& d) { d.Close(); }), wxID_CANCEL);
-    EXPECT_EQ(size, wxSize(522, 240));
+    EXPECT_GE(size.x, 522);
+    EXPECT_GE(size.y, 240);
+    EXPECT_TRUE(fits) << "fixed at " << size.x << " x " << size.y;
     // Nothing touched: the question stays on.
     EXPECT_TRUE(AskToSendLogs());
 }

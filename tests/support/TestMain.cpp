@@ -22,6 +22,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "support/GtkLog.h"
 #include "core/SingletonRegistry.h"
 #include "core/ViewServices.h"
 #include "frame/SceneViewServices.h"
@@ -190,6 +191,7 @@ int main(int argc, char** argv)
     // program; a test of the quiet face installs that one for itself.
     ViewServices::Install(SceneViewServices::Instance());
 
+    testsupport::GtkLog::Install();
     ::testing::UnitTest::GetInstance()->listeners().Append(new SingletonReset);
     ::testing::UnitTest::GetInstance()->listeners().Append(new HangWatchdog(TestTimeLimit()));
     int result = RUN_ALL_TESTS();

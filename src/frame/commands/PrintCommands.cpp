@@ -30,6 +30,9 @@ namespace commands
 {
 namespace
 {
+// The height of page the print preview shows at least under its controls.
+constexpr int kLeastPageStrip = 100;
+
 // The page of the print settings in points, turned for landscape.
 wxSize PageSizePoints(const wxPrintData& data)
 {
@@ -78,6 +81,11 @@ bool ShowPreview(wxFrame* frame, wxPrintout* view, wxPrintout* print, wxPrintDia
                                             "frame");
     previewFrame->Centre(wxBOTH);
     previewFrame->Initialize();
+    // The least size holds the control bar whole over a strip of the page:
+    // the toolkit's own least size leaves the bar a row of text high, and a
+    // window manager may show the frame at its least size before its own.
+    const wxSize bar = previewFrame->GetControlBar()->GetBestSize();
+    previewFrame->SetMinClientSize(wxSize(bar.x, bar.y + kLeastPageStrip));
     // The preview takes the keyboard once it is on the screen (where its
     // own keys, Escape to close it among them, work): a window the program
     // opens from a menu is not always given it by the window manager.

@@ -251,18 +251,23 @@ void ToolPanel::ScrollPanel(int dy)
 {
     const int clientHeight = GetClientSize().y;
     const int contentHeight = GetContentHeight();
-    if (_slider)
-        _slider->Move(kContentWidth, 0);
-    const int old = _scrollOffset;
     _scrollOffset = PanelScrolling::Scrolled(_scrollOffset, dy, contentHeight, clientHeight);
-    if (_scrollOffset != old)
-        ScrollWindow(0, _scrollOffset - old);
+    prv_PlaceContent();
     if (_slider)
-    {
         _slider->SetValue(PanelScrolling::SliderValue(_scrollOffset, contentHeight, clientHeight));
-        _slider->Move(kContentWidth, 0);
-    }
     Update();
+}
+
+// The sizers lay the content out again at the offset: they place only the
+// windows shown. The toolkit's own scrolling would move every child, and
+// moving a hidden one (a collapsed section, a prompt not yet needed) is
+// refused with a critical for each.
+void ToolPanel::prv_PlaceContent()
+{
+    if (_outerSizer->GetPosition().y == _scrollOffset)
+        return;
+    _outerSizer->SetDimension(wxPoint(0, _scrollOffset), _outerSizer->GetSize());
+    Refresh(false);
 }
 
 bool ToolPanel::Layout()

@@ -105,6 +105,7 @@ protected:
 
 private:
     void prv_ToggleSection(int section);
+    void prv_PlaceContent();
     void prv_SetHeaderLook(int section, bool expanded);
     void prv_ReleaseMouse();
     static void prv_BuildSharedBitmaps();

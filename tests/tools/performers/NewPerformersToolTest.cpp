@@ -42,6 +42,14 @@ protected:
         ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(311));
         panel = dynamic_cast<ToolNPPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
         ASSERT_NE(panel, nullptr);
+        // Choosing scrolls the tree to the item, which the toolkit can do
+        // only once the tree is on the display, as it is before a user
+        // chooses: let the display deliver.
+        for (int i = 0; i < 5; ++i)
+        {
+            wxYield();
+            wxMilliSleep(10);
+        }
         list = PerformerListSingleton::GetInstance();
     }
 
