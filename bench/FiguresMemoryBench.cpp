@@ -14,6 +14,7 @@
 #include "BenchTempFolder.h"
 #include "LargeProduction.h"
 #include "ResidentSize.h"
+#include "ShownMainWindow.h"
 
 #include "app/ContentMigration.h"
 #include "app/UserPrompts.h"
@@ -144,13 +145,7 @@ void BM_FiguresMemory(benchmark::State& state)
     AnsweringPrompts& answers = *prompts;
     SeamSlot<UserPrompts>::Set(std::move(prompts));
 
-    auto* frame = new DrillFrame;
-    frame->Show();
-    PanelMain* panel = frame->GetPanelMain();
-    for (int i = 0; i < 100 && !panel->GetGLWindow()->IsShownOnScreen(); ++i)
-        wxTheApp->Yield();
-    if (!panel->IsInitialized())
-        panel->Initialize();
+    DrillFrame* frame = benchsupport::ShowMainWindow();
     if (GetDrillSetList().GetNumberOfSets() == 0)
         frame->NewDrill();
     DrawPending();

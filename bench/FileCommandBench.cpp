@@ -44,6 +44,7 @@
 #include "PaintsPending.h"
 #include "PairedFloor.h"
 #include "ResidentSize.h"
+#include "ShownMainWindow.h"
 #include "app/Misc.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
@@ -93,13 +94,7 @@ DrillFrame& Frame()
         benchsupport::StartToolkit();
         wxInitAllImageHandlers();
         Prompts();
-        auto* made = new DrillFrame;
-        made->Show();
-        PanelMain* panel = made->GetPanelMain();
-        for (int i = 0; i < 100 && !panel->GetGLWindow()->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
-        if (!panel->IsInitialized())
-            panel->Initialize();
+        DrillFrame* made = benchsupport::ShowMainWindow();
         if (GetDrillSetList().GetNumberOfSets() == 0)
             made->NewDrill();
         return made;

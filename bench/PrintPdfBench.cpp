@@ -25,6 +25,7 @@
 #include "PaintsPending.h"
 #include "PairedFloor.h"
 #include "PrintFloor.h"
+#include "ShownMainWindow.h"
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
 #include "app/UserPrompts.h"
@@ -92,13 +93,7 @@ DrillFrame& Frame()
         srd::misc::WriteFileAtomically(drill.path, drill.bytes);
         wxInitAllImageHandlers();
         Prompts();
-        auto* made = new DrillFrame;
-        made->Show();
-        PanelMain* panel = made->GetPanelMain();
-        for (int i = 0; i < 100 && !panel->GetGLWindow()->IsShownOnScreen(); ++i)
-            wxTheApp->Yield();
-        if (!panel->IsInitialized())
-            panel->Initialize();
+        DrillFrame* made = benchsupport::ShowMainWindow();
         Prompts().file = drill.path;
         Send(made, wxEVT_MENU, wxID_OPEN);
         DrawPending(Clock::now());

@@ -89,6 +89,24 @@ protected:
         timer->Start(20);
     }
 
+    // A command of the main window's menus, sent as a menu sends it.
+    void RunMenuCommand(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // The open top-level window of type T that is not being closed; null
+    // for none.
+    template <class T> static T* FindOpen()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<T*>(window); found && !found->IsBeingDeleted())
+                return found;
+        return nullptr;
+    }
+
     // Lets the toolkit deliver what the display sends until the condition
     // holds or the time is up.
     static bool YieldUntil(const std::function<bool()>& done, int timeoutMs)

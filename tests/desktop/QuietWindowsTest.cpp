@@ -62,26 +62,11 @@ protected:
         testsupport::SettleWindows();
     }
 
-    void RunMenuCommand(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(event);
-    }
-
     ToolPanel* LeftPanel() const
     {
         for (wxWindow* child : frame->GetLeftPanelContainer()->GetBodyPanel()->GetChildren())
             if (auto* panel = dynamic_cast<ToolPanel*>(child); panel && panel->IsShown())
                 return panel;
-        return nullptr;
-    }
-
-    static wxPreviewFrame* FindPreview()
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && !preview->IsBeingDeleted())
-                return preview;
         return nullptr;
     }
 
@@ -169,9 +154,9 @@ TEST_F(QuietWindowsTest, ThePrintPreview)
     }
     RunMenuCommand(wxID_NEW);
     PressKey('P', wxMOD_CONTROL | wxMOD_ALT);
-    ASSERT_TRUE(YieldUntil([] { return FindPreview() != nullptr; }, 5000));
+    ASSERT_TRUE(YieldUntil([] { return FindOpen<wxPreviewFrame>() != nullptr; }, 5000));
     testsupport::SettleWindows();
-    wxPreviewFrame* preview = FindPreview();
+    wxPreviewFrame* preview = FindOpen<wxPreviewFrame>();
     Keep(preview, "PrintPreview");
     ExpectQuiet("the print preview");
     // Shrunk as far as the user can.
@@ -180,5 +165,5 @@ TEST_F(QuietWindowsTest, ThePrintPreview)
     Keep(preview, "PrintPreviewLeast");
     ExpectQuiet("the print preview at its least size");
     preview->Close();
-    YieldUntil([] { return FindPreview() == nullptr; }, 3000);
+    YieldUntil([] { return FindOpen<wxPreviewFrame>() == nullptr; }, 3000);
 }

@@ -30,31 +30,8 @@ protected:
             ExpectClosed(wizard, "Escape");
         });
         StartProgram();
-        ASSERT_TRUE(YieldUntil([] { return testsupport::ModalDialogs().empty() && !FindWizard(); }, 30000));
+        ASSERT_TRUE(YieldUntil([] { return testsupport::ModalDialogs().empty() && !FindOpen<Wizard>(); }, 30000));
         testsupport::SettleWindows();
-    }
-
-    static Wizard* FindWizard()
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* wizard = dynamic_cast<Wizard*>(window); wizard && !wizard->IsBeingDeleted())
-                return wizard;
-        return nullptr;
-    }
-
-    static wxPreviewFrame* FindPreview()
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && !preview->IsBeingDeleted())
-                return preview;
-        return nullptr;
-    }
-
-    void RunMenuCommand(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(event);
     }
 
     std::shared_ptr<PromptsDouble::Record> prompts;
@@ -83,13 +60,13 @@ TEST_F(ShortcutKeysTest, EscapeClosesTheWizardTheHelpBoxesAndThePrintPreview)
     // A drill with a page to preview, and the preview's own shortcut.
     RunMenuCommand(wxID_NEW);
     PressKey('P', wxMOD_CONTROL | wxMOD_ALT);
-    ASSERT_TRUE(YieldUntil([] { return FindPreview() != nullptr; }, 5000));
+    ASSERT_TRUE(YieldUntil([] { return FindOpen<wxPreviewFrame>() != nullptr; }, 5000));
     testsupport::SettleWindows();
     PressKey(WXK_ESCAPE);
-    const bool closed = YieldUntil([] { return FindPreview() == nullptr; }, 3000);
+    const bool closed = YieldUntil([] { return FindOpen<wxPreviewFrame>() == nullptr; }, 3000);
     EXPECT_TRUE(closed) << "Escape left the print preview open";
     if (!closed)
-        FindPreview()->Destroy();
+        FindOpen<wxPreviewFrame>()->Destroy();
 }
 
 TEST_F(ShortcutKeysTest, CtrlShiftWithADigitOpensTheMenusTool)
