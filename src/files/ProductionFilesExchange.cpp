@@ -15,6 +15,7 @@
 #include "files/ProductionFilesHost.h"
 #include "files/ShowArchiveImport.h"
 #include "files/ShowArchiveWriter.h"
+#include "models/ModelGroup.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
@@ -56,11 +57,15 @@ bool InFolder(const wxFileName& file, const wxString& folder)
     return wxFileName::DirName(file.GetPath()).SameAs(wxFileName::DirName(folder));
 }
 
-// What an archive brought is in use at once: the flag and drum set
-// packages it wrote are listed (or read again when they replaced a listed
-// one), so the drill that follows finds them by name.
+// What an archive brought is in use at once: the uniform profiles are read
+// again and the flag and drum set packages it wrote are listed (or read
+// again when they replaced a listed one), so the drill that follows finds
+// them by name.
 void TakeImportedEquipment(const std::vector<wxString>& written)
 {
+    for (const char* model : {"James", "Sally"})
+        if (ModelGroup* group = GetGui()->GetModelGroup(model))
+            group->LoadUniformProfiles();
     for (const wxString& path : written)
     {
         const wxFileName file(path);

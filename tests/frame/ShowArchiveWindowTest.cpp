@@ -256,4 +256,34 @@ TEST_F(ShowArchiveWindow, AFlagAndADrumSetOfTheUsersTravelWithAnExportedProducti
     EXPECT_EQ(guard->GetFlagName(), "Tiger");
     EXPECT_EQ(drummer->GetDrumSetName(), "Tiger Drums");
 }
+
+// A uniform of the user's travels in a show archive (File > Export Show);
+// a fresh program that opens the archive reads the uniform profiles again,
+// so the marchers wear it on the field at once.
+TEST_F(ShowArchiveWindow, AnImportedUniformIsWornOnTheFieldAtOnce)
+{
+    MakeMagentaUniform();
+    frame->AddSet();
+    for (int i = 0; i < 3; ++i)
+        Add("James", -0.5f + 0.5f * static_cast<float>(i), kTrumpet)->SetBaseUniform("Parade");
+    SaveDrill();
+    prompts->files = {Path("Parade")};
+    ASSERT_TRUE(RunMenuCommand(kExportShow));
+    const wxString archive = Path("Parade.Stridera");
+    const std::vector<std::string> entries = testsupport::ZipEntryNames(archive);
+    ASSERT_NE(std::find(entries.begin(), entries.end(), "Uniforms/James/Parade.uniform"), entries.end());
+
+    RestartInFreshHome();
+    ASSERT_FALSE(GetGui()->GetModelGroup("James")->GetUniformProfileByName("Parade"));
+    OpenArchive(archive);
+    const wxImage field = ShotOfTheField(2000);
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(field.SaveFile("artefacts/ShowArchiveImported.png", wxBITMAP_TYPE_PNG));
+    EXPECT_GT(testsupport::CountPixels(field, Magenta), 300);
+    ModelGroup* james = GetGui()->GetModelGroup("James");
+    const ModelSet* figure = FigureOf("James");
+    ASSERT_TRUE(figure);
+    ASSERT_NE(figure->uniformId, -1);
+    EXPECT_EQ(james->GetUniformById(figure->uniformId)->GetName(), "Parade");
+}
 } // namespace showarchivewindow
