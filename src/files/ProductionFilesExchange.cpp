@@ -144,9 +144,9 @@ void ProductionFiles::ExportDrlx()
     };
     if (!ConfirmDrlxExportRange(first, last, sets))
         return restore();
-    wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save drlx As"),
-                                                        GlobalSettings::GetInstance()->GetLastDirectory(),
-                                                        _(kDrlxWildcard));
+    wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToSaveNamed(
+        _("Save drlx As"), GlobalSettings::GetInstance()->GetLastDirectory(), _productionInfo.GetName(),
+        _(kDrlxWildcard));
     if (path.empty())
         return restore();
     RememberFolder(path);
