@@ -295,13 +295,16 @@ bool DrlxPackageWriter::prv_WriteEntry(wxOutputStream& entry, const rapidjson::D
     if (!_progress.SetProgress(kWritingEnd, 0, _("Creating archive...")))
         return false;
 
+    // The copy into the archive reports at least once, as it ends; a cancel
+    // during it is an error the user is shown, as the package is not whole.
     const double total = static_cast<double>(std::max<std::size_t>(1, pipe.GetWritten()));
     const int span = kArchiveEnd - kWritingEnd;
-    while (!pipe.WaitForEnd(std::chrono::milliseconds(50)))
+    for (bool ended = false; !ended;)
     {
-        const int value = kWritingEnd + static_cast<int>(span * (pipe.GetStored() / total));
+        ended = pipe.WaitForEnd(std::chrono::milliseconds(50));
+        const int value = ended ? kArchiveEnd : kWritingEnd + static_cast<int>(span * (pipe.GetStored() / total));
         if (!_progress.SetProgress(value, kArchiveEnd, _("Creating archive...")))
-            return false;
+            throw WriteError{"Save cancelled by user"};
         _progress.GetSink().Yield();
     }
     // A stream that failed leaves the archive failed too.

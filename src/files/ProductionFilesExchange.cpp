@@ -6,6 +6,8 @@
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/UserPrompts.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/FlagSingleton.h"
 #include "files/DrlxPackageImport.h"
 #include "files/DrlxPackageReader.h"
 #include "files/DrlxPackageWriter.h"
@@ -13,6 +15,7 @@
 #include "files/ProductionFilesHost.h"
 #include "files/ShowArchiveImport.h"
 #include "files/ShowArchiveWriter.h"
+#include "models/ModelGroup.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
@@ -47,6 +50,33 @@ void RememberOpened(const wxString& path)
 void RememberFolder(const wxString& path)
 {
     GlobalSettings::GetInstance()->SetLastDirectory(path);
+}
+
+bool InFolder(const wxFileName& file, const wxString& folder)
+{
+    return wxFileName::DirName(file.GetPath()).SameAs(wxFileName::DirName(folder));
+}
+
+// What an archive brought is in use at once: the uniform profiles are read
+// again and the flag and drum set packages it wrote are listed (or read
+// again when they replaced a listed one), so the drill that follows finds
+// them by name.
+void TakeImportedEquipment(const std::vector<wxString>& written)
+{
+    for (const char* model : {"James", "Sally"})
+        if (ModelGroup* group = GetGui()->GetModelGroup(model))
+            group->LoadUniformProfiles();
+    for (const wxString& path : written)
+    {
+        const wxFileName file(path);
+        bool listed = true;
+        if (file.GetExt() == "flag" && InFolder(file, srd::misc::GetSrdFlagsDir()))
+            listed = FlagSingleton::GetInstance()->TakePackage(file);
+        else if (file.GetExt() == "drum" && InFolder(file, srd::misc::GetSrdDrumsDir()))
+            listed = DrumSetSingleton::GetInstance()->TakePackage(file);
+        if (!listed)
+            wxLogError("The package '%s' could not be listed: it cannot be read or its name is taken.", path);
+    }
 }
 } // namespace
 
@@ -114,9 +144,9 @@ void ProductionFiles::ExportDrlx()
     };
     if (!ConfirmDrlxExportRange(first, last, sets))
         return restore();
-    wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save drlx As"),
-                                                        GlobalSettings::GetInstance()->GetLastDirectory(),
-                                                        _(kDrlxWildcard));
+    wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToSaveNamed(
+        _("Save drlx As"), GlobalSettings::GetInstance()->GetLastDirectory(), _productionInfo.GetName(),
+        _(kDrlxWildcard));
     if (path.empty())
         return restore();
     RememberFolder(path);
@@ -229,6 +259,7 @@ bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwr
         SeamSlot<UserPrompts>::Get().Tell(_("Some entries of the archive lead outside the content folder and were not "
                                   "extracted."),
                                 _("Import Warning"));
+    TakeImportedEquipment(import.GetWritten());
     const wxString drill = import.GetDrill();
     if (!drill.empty() && wxFileName::FileExists(drill))
     {
@@ -294,6 +325,8 @@ bool ProductionFiles::ExportShow(const wxString& chosen)
         _productionInfo.SetPath("Drills/" + showName);
         writer.AddCanvas(GetGui()->GetTexturePath(), true);
         writer.AddProps();
+        writer.AddFlags();
+        writer.AddDrumSets();
         if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
             writer.AddMusic(timeline->GetMusicPath(), true);
         writer.AddUniforms("James");

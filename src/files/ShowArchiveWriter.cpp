@@ -1,8 +1,13 @@
 #include "files/ShowArchiveWriter.h"
 
 #include "app/AtomicFileOutputStream.h"
+#include "app/Misc.h"
 #include "core/Archives.h"
 #include "equipment/AddUniqueFileToZip.h"
+#include "equipment/DrumSet.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/Flag.h"
+#include "equipment/FlagSingleton.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
 #include "equipment/PropTextureExport.h"
@@ -135,8 +140,18 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
     const wxString field = gui->GetCanvasPath();
     if (field != "NONE" && wxFileName::FileExists(field))
     {
+        // The scene itself, now naming the texture's entry: the file on the
+        // disk names the texture where it lies on this machine.
         const wxString entry = EntryName("Canvases", field);
-        AddFile(field, entry);
+        try
+        {
+            AddBytes(ArchiveBytes(*gui), entry);
+        }
+        catch (const std::exception& e)
+        {
+            wxLogError("ShowArchiveWriter: the canvas file could not be written: %s", e.what());
+            _failed = true;
+        }
         if (rewriteFieldPath)
             gui->SetCanvasPath(FromDrills(entry));
     }
@@ -184,6 +199,58 @@ void ShowArchiveWriter::AddProps()
     for (int i = 0; i < carriers->GetCount(); ++i)
         if (const auto performer = carriers->GetPerformerAt(i))
             AddProp(*performer);
+}
+
+bool ShowArchiveWriter::prv_AddPackage(const wxFileName& package)
+{
+    wxString entry = srd::misc::RemoveDocDir(package.GetFullPath());
+    entry.Replace("\\", "/");
+    return AddFile(package.GetFullPath(), entry);
+}
+
+void ShowArchiveWriter::AddFlag(const wxString& name)
+{
+    if (const Flag* flag = FlagSingleton::GetInstance()->GetFlag(name); flag && flag->IsLoaded())
+        prv_AddPackage(flag->GetFileName());
+}
+
+void ShowArchiveWriter::AddFlags()
+{
+    FlagSingleton* flags = FlagSingleton::GetInstance();
+    for (const wxString& name : PerformerListSingleton::GetInstance()->GetFemaleModelFlags())
+        flags->GetFlag(name);
+    for (int k = 0; k < flags->GetNumFlags(); ++k)
+    {
+        const Flag* flag = flags->GetFlagProfileAt(k);
+        if (!flag)
+            wxLogWarning("ShowArchiveWriter: flagProfile(%i) doesn't exist", k);
+        else if (flag->IsLoaded())
+            prv_AddPackage(flag->GetFileName());
+    }
+}
+
+void ShowArchiveWriter::AddDrumSet(const wxString& name)
+{
+    const DrumSet* drumSet = DrumSetSingleton::GetInstance()->GetDrumSet(name);
+    if (!drumSet)
+        wxLogWarning("ToolDEPanel::Export: drumSetProfile(%s) doesn't exist", name);
+    else if (drumSet->IsLoaded())
+        prv_AddPackage(drumSet->GetFileName());
+}
+
+void ShowArchiveWriter::AddDrumSets()
+{
+    DrumSetSingleton* drumSets = DrumSetSingleton::GetInstance();
+    for (const wxString& name : PerformerListSingleton::GetInstance()->GetMaleModelDrumSets())
+        drumSets->GetDrumSet(name);
+    for (int l = 0; l < drumSets->GetNumDrumSets(); ++l)
+    {
+        const DrumSet* drumSet = drumSets->GetDrumSetProfileAt(l);
+        if (!drumSet)
+            wxLogError("ShowArchiveWriter: drumSetProfile(%i) doesn't exist", l);
+        else if (drumSet->IsLoaded())
+            prv_AddPackage(drumSet->GetFileName());
+    }
 }
 
 bool ShowArchiveWriter::AddUniform(const wxString& model, const Uniform& uniform)

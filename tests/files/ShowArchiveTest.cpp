@@ -4,9 +4,14 @@
 // entries that lead anywhere else.
 #include "ExchangeTestSupport.h"
 #include "app/ContentFolders.h"
+#include "equipment/DrumSet.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/FlagSingleton.h"
 #include "files/ShowArchiveImport.h"
 #include "files/ShowArchiveWriter.h"
+#include "motion/CEEquipmentTexture.h"
 #include "support/DiskCalls.h"
+#include "support/ShippedContent.h"
 
 #include <optional>
 
@@ -248,6 +253,26 @@ TEST_F(ShowArchiveTest, PerformersUniformTravelsAsOneNestedPackageAndImportsAgai
     EXPECT_EQ(Content("Uniforms/James/Red/Shirt.png"), "shirt");
     EXPECT_FALSE(fs::exists(fs::path(_content.utf8_string()) / "Uniforms/James/Red.uniform"));
     fs::remove_all(kind);
+}
+
+// Every flag loaded in full goes into a show archive, also one no performer
+// uses; of the drum sets, those the drummers play (loaded for the export).
+TEST_F(ShowArchiveTest, AShowCarriesTheLoadedFlagsAndTheDrumSetsPlayed)
+{
+    testsupport::CopyShippedContent();
+    MakeProduction();
+    PerformerListSingleton::GetPerformers()[0]->AddCountEvent(1, 0, new CEEquipmentTexture("Brellum Blue", 1));
+    ASSERT_TRUE(FlagSingleton::GetInstance()->GetFlag("Flag1"));
+    ASSERT_FALSE(DrumSetSingleton::GetInstance()->GetDrumSetProfile("Brellum Blue")->IsLoaded());
+    SaveAs("first");
+
+    ASSERT_TRUE(_frame->ExportShow(Path("show.Stridera")));
+    const auto entries = ZipEntries(Path("show.Stridera"));
+    const fs::path content(srd::misc::GetSrdDocumentsDir().utf8_string());
+    ASSERT_EQ(entries.count("Flags/Flag1.flag"), 1u);
+    EXPECT_EQ(entries.at("Flags/Flag1.flag"), ReadBytes(content / "Flags" / "Flag1.flag"));
+    ASSERT_EQ(entries.count("Drums/Brellum Blue.drum"), 1u);
+    EXPECT_EQ(entries.at("Drums/Brellum Blue.drum"), ReadBytes(content / "Drums" / "Brellum Blue.drum"));
 }
 
 namespace

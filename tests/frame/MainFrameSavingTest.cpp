@@ -6,10 +6,13 @@
 // under a name the user gives.
 #include "MainFrameFixture.h"
 
+#include "files/ProgressSink.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
 #include "support/DiskCalls.h"
+#include "support/ScopedSeam.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 #include "support/ZipFiles.h"
@@ -197,3 +200,64 @@ TEST_F(MainFrameSavingTest, ADrillOfNoNameIsSavedOnlyUnderANameTheUserGives)
     EXPECT_EQ("Stridera ~ Named.drl", frame->GetTitle());
 }
 } // namespace
+
+namespace
+{
+// The scripted answers; the file names a save dialog offers are kept.
+class NamingPrompts : public testsupport::ScriptedPrompts
+{
+public:
+    NamingPrompts(Script& script, std::vector<wxString>& offered) : ScriptedPrompts(script), _offered(offered) {}
+    wxString ChooseFileToSaveNamed(const wxString& message, const wxString& folder, const wxString& name,
+                                   const wxString& wildcard) override
+    {
+        _offered.push_back(name);
+        return ChooseFileToSave(message, folder, wildcard);
+    }
+
+private:
+    std::vector<wxString>& _offered;
+};
+
+// Progress whose Cancel is pressed once the package is being copied into
+// its archive: at the second "Creating archive..." (the first starts the step).
+class CancelDuringCopy : public ProgressSink::Factory
+{
+public:
+    std::unique_ptr<ProgressSink> Open(wxWindow*, const wxString&) override
+    {
+        struct Sink : ProgressSink
+        {
+            bool Update(int, const wxString& message) override
+            {
+                creating += message == "Creating archive..." ? 1 : 0;
+                return creating < 2;
+            }
+            int creating = 0;
+        };
+        return std::make_unique<Sink>();
+    }
+};
+} // namespace
+
+// Export drlx offers the show's name; a cancel while the package is copied
+// into its archive is told as the save it cut short, and the package that
+// was there stays.
+TEST_F(MainFrameSavingTest, ExportDrlxOffersTheShowsNameAndACancelDuringTheCopyIsTold)
+{
+    std::vector<wxString> offered;
+    SeamSlot<UserPrompts>::Set(std::make_unique<NamingPrompts>(script, offered));
+    frame->GetProductionInfo().SetName("Fall Show");
+    testsupport::WriteBytes(folder / "Show.drlx", "old");
+    testsupport::ScopedSeam<ProgressSink::Factory, CancelDuringCopy> progress;
+    script.files = {Path("Show.drlx")};
+    script.answers = {wxOK, wxYES, wxOK};
+    ASSERT_TRUE(Command(kExportDrlx));
+
+    EXPECT_EQ(offered, std::vector<wxString>{"Fall Show"});
+    EXPECT_TRUE(Told("An Error occurred while trying to save drlx file\nSave cancelled by user"))
+        << script.asked.back();
+    EXPECT_FALSE(Told("drlx file exported successfully!"));
+    EXPECT_TRUE(testsupport::ReadBytes(folder / "Show.drlx") == "old") << "the package that was there stays";
+    EXPECT_EQ((std::set<std::string>{"Show.drlx"}), Names(folder));
+}
