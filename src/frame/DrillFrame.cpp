@@ -141,6 +141,7 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     , _auiManager(nullptr, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_LIVE_RESIZE)
     , _filesHost(std::make_unique<FrameFilesHost>(*this))
     , _files(std::make_unique<ProductionFiles>(*_filesHost))
+    , _documentTitle(title)
 {
     _shutDown = false;
     wxLogStatus("DrillFrame::DrillFrame");

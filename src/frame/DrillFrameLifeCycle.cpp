@@ -106,6 +106,7 @@ void DrillFrame::StartAutosave(const wxString& path, int milliseconds)
     _autosave = std::make_unique<Autosave>(
         path, [this](const wxString& file) { return _files->WriteAutosaveCopy(file); },
         [this](const wxString& message) { new Toast(this, message); });
+    _autoSavePeriod = milliseconds;
     _autoSaveTimer = std::make_unique<wxTimer>(this, lifecycle::kAutoSaveTimer);
     _autoSaveTimer->Start(milliseconds, wxTIMER_CONTINUOUS);
 }
@@ -117,8 +118,26 @@ void DrillFrame::HoldPowerRequest()
 
 void DrillFrame::OnTimerAutoSave(wxTimerEvent&)
 {
-    if (_autosave && !_shutDown)
-        lifecycle::TickAutosave(*_autosave, lifecycle::CurrentAutosaveState(*this));
+    if (!_autosave || _shutDown)
+        return;
+    lifecycle::RestoreContentFolders();
+    const bool waits = lifecycle::TickAutosave(*_autosave, lifecycle::CurrentAutosaveState());
+    // While playback holds a write back, the timer looks again soon, so
+    // the write follows the stop rather than a whole period later.
+    const int period = waits ? lifecycle::kAfterPlaybackMilliseconds : _autoSavePeriod;
+    if (_autoSaveTimer && _autoSaveTimer->GetInterval() != period)
+        _autoSaveTimer->Start(period, wxTIMER_CONTINUOUS);
+    // The title says whether autosave fails, until it works again.
+    SetTitle(_documentTitle);
+}
+
+void DrillFrame::SetTitle(const wxString& title)
+{
+    _documentTitle = title;
+    const bool failing = _autosave && _autosave->IsFailing();
+    const wxString shown = failing ? title + " " + _("(autosave is failing: save your work)") : title;
+    if (shown != GetTitle())
+        wxFrame::SetTitle(shown);
 }
 
 void DrillFrame::BuildRecentFilesMenu(wxMenu* menu)

@@ -1,4 +1,5 @@
 #include "frame/LifeCycle.h"
+#include "frame/TerminateRequest.h"
 
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
@@ -58,14 +59,6 @@ void MakeTestEdit(DrillFrame& frame)
 {
     if (!TestEditRequested())
         return;
-    // The window in use, as a user's would be: autosave writes only then.
-    // It takes the focus once the display has mapped it.
-    for (int pass = 0; pass < 30 && !frame.IsActive(); ++pass)
-    {
-        frame.Raise();
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
     wxCommandEvent addSet(wxEVT_MENU, kAddSetCommand);
     frame.ProcessWindowEvent(addSet);
     // A user's edit leaves the production changed, also where the command
@@ -214,20 +207,20 @@ bool OfferEditorRecovery(Autosave& autosave)
     return false;
 }
 
-void TickAutosave(Autosave& autosave, const Autosave::State& state)
+bool TickAutosave(Autosave& autosave, const Autosave::State& state)
 {
-    autosave.Tick(state);
+    const bool drillWaits = autosave.Tick(state) == Autosave::Outcome::Deferred;
     ToolPanelEditor* editor = EditorWithUnsavedEdits();
     if (!editor)
     {
         autosave.TickEditor(state, nullptr);
-        return;
+        return drillWaits;
     }
     Autosave::EditorEdits edits;
     edits.tool = ToolSingleton::GetInstance()->GetToolId();
     edits.item = editor->GetEditedItemName();
     edits.write = [editor](const wxString& folder) { return editor->WriteRecoveryCopy(folder); };
-    autosave.TickEditor(state, &edits);
+    return autosave.TickEditor(state, &edits) == Autosave::Outcome::Deferred || drillWaits;
 }
 
 void DropStaleEditorCopy(Autosave& autosave)
@@ -273,13 +266,18 @@ bool OpenMostRecentAtStart(DrillFrame& frame)
     return true;
 }
 
-Autosave::State CurrentAutosaveState(DrillFrame& frame)
+void RestoreContentFolders()
+{
+    if (auto* app = dynamic_cast<Stridera*>(wxApp::GetInstance()))
+        app->RestoreContentFolders();
+}
+
+Autosave::State CurrentAutosaveState()
 {
     Autosave::State state;
     state.playing = PerformerListSingleton::GetInstance()->IsPlaying();
     const UndoSingleton* undo = UndoSingleton::GetInstance();
     state.saved = !undo || undo->IsSaved();
-    state.active = frame.IsActive();
     return state;
 }
 
@@ -316,14 +314,7 @@ bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave)
 
 void OnTerminateSignal(int)
 {
-    wxLogStatus("Stridera::OnTerminateSignal closing the main window");
-    if (wxWindow* top = wxTheApp->GetTopWindow())
-        top->Close(false);
-    else
-        wxTheApp->ExitMainLoop();
-    // The closed window is deleted, and the loop left, in idle processing;
-    // with no other activity on the display nothing would start it.
-    wxWakeUpIdle();
+    TerminateRequest::Get().OnSignal();
 }
 
 void PowerResumed()

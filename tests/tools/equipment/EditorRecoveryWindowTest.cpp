@@ -64,7 +64,7 @@ protected:
 
     // A tick of the autosave timer in a window in use, the production
     // unchanged.
-    void Tick() { lifecycle::TickAutosave(*frame->GetAutosave(), {false, true, true}); }
+    void Tick() { lifecycle::TickAutosave(*frame->GetAutosave(), {false, true}); }
 
     fs::path Folder() const { return fs::path(EditorRecoveryCopy::FolderOf(copy).utf8_string()); }
 
