@@ -522,3 +522,16 @@ TEST_F(FieldViewMainWindow, PerformersPickedOnTheFieldJoinALineDrawnWithTheLineT
         ASSERT_EQ(forms[0]->CountPerformers(), 0);
     }
 }
+
+// A whole band waiting on one dot gives more hits than one selection buffer
+// holds: a press there still takes the first of them, as a press on two
+// performers does.
+TEST_F(FieldViewMainWindow, APressOnACrowdedDotTakesTheFirstPerformerThere)
+{
+    for (int i = 0; i < 166; ++i)
+        Add(2.0f, 1.0f);
+    Add(-2.0f, 1.0f);
+    Send(wxEVT_LEFT_DOWN, 2.0f, 1.0f);
+    Send(wxEVT_LEFT_UP, 2.0f, 1.0f, false);
+    EXPECT_EQ(Selected(), SelectedNames({"1"}));
+}
