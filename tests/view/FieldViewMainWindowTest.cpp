@@ -23,6 +23,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "files/ProductionFiles.h"
+#include "frame/ToggleToolbar.h"
 #include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
@@ -30,6 +31,8 @@
 #include "view/PanelMain.h"
 
 #include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/tglbtn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -534,4 +537,28 @@ TEST_F(FieldViewMainWindow, APressOnACrowdedDotTakesTheFirstPerformerThere)
     Send(wxEVT_LEFT_DOWN, 2.0f, 1.0f);
     Send(wxEVT_LEFT_UP, 2.0f, 1.0f, false);
     EXPECT_EQ(Selected(), SelectedNames({"1"}));
+}
+
+// The shape chosen on the toggle bar is the one the Selection menu ticks
+// when it opens.
+TEST_F(FieldViewMainWindow, TheSelectionMenuTicksTheShapeChosenOnTheToggleBar)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenu* menu = bar->GetMenu(bar->FindMenu("Selection"));
+    ASSERT_NE(menu, nullptr);
+    for (const int shape : {Gui::kSelectLasso, Gui::kSelectProximity, Gui::kSelectRectangle})
+    {
+        auto* toggle = wxDynamicCast(frame->GetToggleToolbar()->FindWindow(shape), wxBitmapToggleButton);
+        ASSERT_NE(toggle, nullptr) << shape;
+        toggle->SetValue(true);
+        wxCommandEvent click(wxEVT_TOGGLEBUTTON, shape);
+        click.SetEventObject(toggle);
+        click.SetInt(1);
+        toggle->ProcessWindowEvent(click);
+        ASSERT_EQ(GetGui()->GetSelectionType(), shape);
+        // As the toolkit asks before the menu opens.
+        menu->UpdateUI();
+        for (const int item : {Gui::kSelectRectangle, Gui::kSelectLasso, Gui::kSelectProximity})
+            EXPECT_EQ(bar->IsChecked(item), item == shape) << "chosen " << shape << ", item " << item;
+    }
 }
