@@ -562,3 +562,50 @@ TEST_F(FieldViewMainWindow, TheSelectionMenuTicksTheShapeChosenOnTheToggleBar)
             EXPECT_EQ(bar->IsChecked(item), item == shape) << "chosen " << shape << ", item " << item;
     }
 }
+
+// A line of five dots selected in form mode: with Ctrl alone its turning
+// handle turns it to a multiple of 45 degrees, and its centre, dragged,
+// moves only the pivot.
+TEST_F(FieldViewMainWindow, CtrlTurnsSelectedFormsByEighthsAndMovesOnlyTheirPivot)
+{
+    FormPtr line = Form::NewLineForm();
+    auto* shape = dynamic_cast<FormLine*>(line.get());
+    shape->SetPoint(VECTOR2(-2.0f, 0.0f), 0);
+    shape->SetPoint(VECTOR2(2.0f, 0.0f), 1);
+    shape->SetNumDots(5);
+    line->CalculateVertices();
+    GetDrillSetList().GetDrillSetAt(-1)->AddForm(line, false);
+    Command(wxEVT_MENU, 1102);
+    ASSERT_EQ(ToolSingleton::GetInstance()->GetToolMode(), ToolSingleton::kFormSelection);
+    // Chosen with the rubber band, as a writer does.
+    Drag({VECTOR2(-3.0f, 1.0f), VECTOR2(3.0f, -1.0f)});
+    ASSERT_EQ(GetDrillSetList().GetFormSelection().Size(), 1);
+    const auto firstDot = [&] { return line->GetDotList().front()->GetPosition(); };
+    const VECTOR3 start = firstDot();
+
+    // The handle where the view draws it, dragged to 30 degrees above +x.
+    view->DrawFrame();
+    const WidgetRotate& widget = GetDrillSetList().GetSelectionRotateWidget();
+    const VECTOR2 centre = widget.GetCenter();
+    const VECTOR2 handle = widget.GetHandlePoint();
+    const double angle = widget.GetAngle();
+    const float c30 = std::cos(static_cast<float>(M_PI / 6.0)), s30 = std::sin(static_cast<float>(M_PI / 6.0));
+    {
+        testsupport::ScopedSeam<InputState, testsupport::HeldInput> ctrl(wxMOD_CONTROL);
+        Drag({handle, VECTOR2(centre.x + 3.0f * c30, centre.y + 3.0f * s30)});
+    }
+    EXPECT_NEAR(GetDrillSetList().GetSelectionRotateWidget().GetAngle(), 135.0, 1e-3);
+    const float turn = static_cast<float>((135.0 - angle) * M_PI / 180.0);
+    const VECTOR2 arm(start.x - centre.x, start.y - centre.y);
+    EXPECT_NEAR(firstDot().x, centre.x + arm.x * std::cos(turn) - arm.y * std::sin(turn), 0.05f);
+    EXPECT_NEAR(firstDot().y, centre.y + arm.x * std::sin(turn) + arm.y * std::cos(turn), 0.05f);
+
+    const VECTOR3 turned = firstDot();
+    {
+        testsupport::ScopedSeam<InputState, testsupport::HeldInput> ctrl(wxMOD_CONTROL);
+        Drag({centre, VECTOR2(centre.x + 1.0f, centre.y + 1.0f)});
+    }
+    EXPECT_NEAR(firstDot().x, turned.x, 1e-4f);
+    EXPECT_NEAR(firstDot().y, turned.y, 1e-4f);
+    EXPECT_NEAR(GetDrillSetList().GetSelectionRotateWidget().GetCenter().x, centre.x + 1.0f, 0.1f);
+}
