@@ -188,6 +188,10 @@ TEST_F(SelectedRow, APressOnTheEndOfTheRowTakesTheScaleHandle)
 {
     Send(wxEVT_LEFT_DOWN, -6.0f, kRow);
     ASSERT_EQ(list->GetSelectionNames().at(0), 909u);
+    // Nothing scaled yet: the readout in whole percents.
+    const wxWindow* readout = wxWindow::FindWindowByName("rotateAndExpandTxt", frame);
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(readout->GetLabel(), "x: 100%  y: 100%");
     Send(wxEVT_MOTION, -10.0f, 5.0f);
     Send(wxEVT_MOTION, 6.0f, kRow + 1.0f);
     EXPECT_FALSE(line->IsHighlighted());
