@@ -322,7 +322,10 @@ void DrillFrame::CreateAcceleratorTable()
         }
     }
     // A key the table has already keeps its command (Ctrl+Shift+9 zooms).
-    for (const commands::AcceleratorRow& row : commands::ShiftedDigitShortcuts())
+    std::vector<commands::AcceleratorRow> menuKeys = commands::ShiftedDigitShortcuts();
+    const std::vector<commands::AcceleratorRow> altKeys = commands::AltLetterShortcuts(IsCascadeToolEnabled());
+    menuKeys.insert(menuKeys.end(), altKeys.begin(), altKeys.end());
+    for (const commands::AcceleratorRow& row : menuKeys)
         if (std::none_of(entries.begin(), entries.end(), [&row](const wxAcceleratorEntry& entry) {
                 return entry.GetFlags() == row.modifiers && entry.GetKeyCode() == row.key;
             }))

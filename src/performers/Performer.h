@@ -373,6 +373,12 @@ private:
     bool prv_IsHolding(int set, int count) const;
     void prv_NextMoment(int set, int count, int& nextSet, int& nextCount) const;
     void prv_ReadBodyAngles(int set, int count);
+    // True when the motion object at the count moves at least the hold length.
+    bool prv_MovesAt(int set, int count) const;
+    // The upper body's heading: the facing the upper-body events ask for
+    // while walking, turned by the share of the count towards the next
+    // count's.
+    float prv_FacedUpperAngle(bool moving, bool nextMoving, int set, float countFraction) const;
     void prv_DrawStyle(int style, float upper, float lower, bool crabMoving);
     // The picture of the equipment carried, below the 2D marker at the
     // position, turned to the upper-body heading.

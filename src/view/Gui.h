@@ -5,6 +5,7 @@
 #include <boost/serialization/split_member.hpp>
 
 #include "core/ArchiveSupport.h"
+#include "core/InterfaceLanguage.h"
 #include "models/ModelControl.h"
 #include "view/Camera.h"
 #include "view/CanvasModel.h"
@@ -300,7 +301,7 @@ public:
     void CreateCanvasImage(wxDC& dc, bool pdf);
     // The face of the canvas image's words in the Chinese interface; where
     // the system lacks it, its glyphs come from the CJK face in Fonts/.
-    static constexpr const char* kChineseFace = "STSongStd-Light-Acro";
+    static constexpr const char* kChineseFace = InterfaceLanguage::kChineseFace;
 
     // The red circle of a selected performer on a device context, its
     // top-left 26 pixels left of and above the point; nothing while the

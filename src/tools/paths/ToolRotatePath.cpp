@@ -1,8 +1,6 @@
 #include "tools/paths/ToolRotatePath.h"
 
 #include "core/BoundingBox.h"
-#include "core/InputState.h"
-#include "core/SeamSlot.h"
 #include "motion/MORotate.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
@@ -114,7 +112,7 @@ void ToolRotatePath::OnMouseMotion(const VECTOR3& fieldPosition)
         return;
     const int name = _hits.front();
     const VECTOR3 point = name == WidgetRotate::kNameCentre ? Gui::GetInstance()->SnapToGrid(fieldPosition) : fieldPosition;
-    _widget.Drag(point, name, nullptr, SeamSlot<InputState>::Get().GetKeyModifiers());
+    _widget.Drag(point, name, nullptr);
     ApplyRotation(static_cast<float>(_widget.GetAngle()));
     prv_RefreshPanel();
 }
