@@ -15,6 +15,7 @@
 #include "timeline/PanelTimeline.h"
 #include "timeline/Timeline.h"
 #include "timeline/TimelineModel.h"
+#include "timeline/ZoomButton.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolPanel.h"
 #include "tools/framework/ToolSingleton.h"
@@ -228,4 +229,32 @@ TEST_F(MainFrameTimelineTest, FlagsOfSetsAddedAfterTheRecordingDragUnderMusicTem
     EXPECT_EQ(sets.GetCountsForSet(2), 10);
     EXPECT_EQ(timeline.GetTimeForSetAndCount(3, 1), 9000);
     EXPECT_EQ(timeline.GetTimeForSetAndCount(2, 1), 4000);
+}
+
+TEST_F(MainFrameTimelineTest, TheZoomButtonZoomsAboutTheMiddleOfTheStrip)
+{
+    ZoomButton* zoom = nullptr;
+    for (wxWindow* child : Pane()->GetChildren())
+        if (auto* button = dynamic_cast<ZoomButton*>(child))
+            zoom = button;
+    ASSERT_NE(zoom, nullptr);
+    // Scrolled into the drill, so the zoom keeps a time in place.
+    TimelineModel& timeline = Timeline();
+    timeline.SetLeftOffset(-300);
+    timeline.CalculateSetAndCount();
+    const int middle = Pane()->GetStrip()->GetClientSize().x / 2;
+    ASSERT_GT(middle, 0);
+    ASSERT_NE(middle, Pane()->GetClientSize().x / 2) << "the strip lies beside the pane's buttons";
+    const int before = timeline.PixelToMilliseconds(middle);
+
+    for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN})
+    {
+        const double zoomBefore = timeline.GetZoom().first;
+        wxMouseEvent press(type);
+        press.SetPosition(wxPoint(5, 5));
+        zoom->ProcessWindowEvent(press);
+        EXPECT_NEAR(timeline.GetZoom().first, zoomBefore * (type == wxEVT_LEFT_DOWN ? 1.3 : 0.7), 1e-6);
+        // Within the time of a pixel.
+        EXPECT_NEAR(timeline.PixelToMilliseconds(middle), before, 25.0 / timeline.GetZoom().first);
+    }
 }
