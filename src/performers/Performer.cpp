@@ -29,6 +29,7 @@
 #include "performers/PerformerList.h"
 #include "performers/PerformerMetadata.h"
 #include "performers/PerformerSetData.h"
+#include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/PerformanceEventTally.h"
 #include "core/ViewServices.h"
@@ -2199,6 +2200,22 @@ float Performer::GetPreviousSubsetPathLength(int set, int subset) const
     return motion ? motion->GetLength() : 0.0f;
 }
 
+// A dot that kept the performer would put it back on the form at the form's
+// next move or renaming. The set list's removal makes the form's subset the
+// current one of its set; a walk through other subsets leaves the user's.
+void Performer::prv_LeaveForm(const wxString& formName)
+{
+    int set = 1, subset = 0, number = 0;
+    Form::ParseFormName(formName, set, subset, number);
+    DrillSetListSingleton& setList = GetDrillSetList();
+    DrillSet* drillSet = setList.GetDrillSetAt(set);
+    const int current = drillSet ? drillSet->GetCurrentSubsetIndex() : 0;
+    setList.RemovePerformerFromFormByName(formName, wxString::FromUTF8(GetName().c_str()));
+    if (drillSet)
+        drillSet->SetCurrentSubset(current);
+    RemoveFormWithName(formName);
+}
+
 void Performer::Revert(int fromSet, int fromSubset, int toSet, int toSubset, bool stepwise, bool forward)
 {
     if (fromSet == toSet && fromSubset == toSubset)
@@ -2210,7 +2227,7 @@ void Performer::Revert(int fromSet, int fromSubset, int toSet, int toSubset, boo
     {
         const wxString form = GetFormName(toSet, toSubset);
         if (!form.empty())
-            RemoveFormWithName(form);
+            prv_LeaveForm(form);
         CopyPositionAndLabel(fromSet, fromSubset, toSet, toSubset);
         return;
     }
@@ -2251,7 +2268,7 @@ void Performer::Revert(int fromSet, int fromSubset, int toSet, int toSubset, boo
         if (!form.empty())
         {
             wxLogStatus("Performer::Revert formName='%s' tSet=%i tSubset=%i.", form, curSet, curSubset);
-            RemoveFormWithName(form);
+            prv_LeaveForm(form);
         }
         CopyPositionAndLabel(prevSet, prevSubset, curSet, curSubset);
         prevSet = curSet;
