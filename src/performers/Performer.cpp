@@ -1444,6 +1444,10 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
 
     const CEInstrumentPose previousPose = _eventState->GetInstrumentPose();
     const CEUniformChange previousUniform = _eventState->GetUniformChange();
+    // The counter of the current state counts the performer's events selected
+    // on the timeline: building the state afresh from a set start must not
+    // lose it.
+    const int selectedEvents = _eventState->GetSelectedEventCount();
     const int nextSet = setList.GetNextSet();
     const int nextCount = setList.GetNextCount();
     PerformerSetData* nextData = prv_Data(nextSet);
@@ -1474,26 +1478,28 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
         prv_ApplyUpTo(counts, count, *_eventState);
         prv_ApplyUpTo(nextCounts, nextCount, *_nextEventState);
     }
+    _eventState->SetSelectedEventCount(selectedEvents);
 
-    // Without a figure yet there is nothing to pose: the figure takes the
+    const CEInstrumentPose pose = _eventState->GetInstrumentPose();
+    const bool poseChanged = pose != previousPose || IsSallyModel();
+    // Without a figure yet there is nothing to show: the figure takes the
     // pose and uniform of the moment it is built.
-    if (_modelInstance < 0)
-        return;
-    _gui->Figures().SetCurrentModel(_model, _modelInstance);
-    ModelGroup* group = _gui->Figures().GetModelGroup(_model);
-    if (!group)
-        return;
-    CEInstrumentPose& pose = _eventState->GetInstrumentPose();
-    if (pose != previousPose || IsSallyModel())
+    if (_modelInstance >= 0)
     {
-        prv_PoseFigure(pose, playback);
-        // A pose that does not propagate plays once.
-        if (!pose.GetPropagate())
-            _eventState->ApplyEvent(previousPose);
+        _gui->Figures().SetCurrentModel(_model, _modelInstance);
+        if (ModelGroup* group = _gui->Figures().GetModelGroup(_model))
+        {
+            if (poseChanged)
+                prv_PoseFigure(pose, playback);
+            const CEUniformChange& uniform = _eventState->GetUniformChange();
+            if (uniform != previousUniform)
+                group->SetUniformByName(_modelInstance, Text(uniform.uniform));
+        }
     }
-    const CEUniformChange& uniform = _eventState->GetUniformChange();
-    if (uniform != previousUniform)
-        group->SetUniformByName(_modelInstance, Text(uniform.uniform));
+    // A pose that does not propagate plays once, shown or not: the state
+    // keeps the pose before it.
+    if (poseChanged && !pose.GetPropagate())
+        _eventState->ApplyEvent(previousPose);
 }
 
 void Performer::prv_PoseFigure(const CEInstrumentPose& pose, bool playback)
