@@ -40,11 +40,11 @@ wxString FileDialogNames::ChosenPath(const wxFileDialog& dialog)
     if (!path.empty())
         return path;
     static const auto getFilename = FindChooserCall<GetFilename>("gtk_file_chooser_get_filename");
-    static const auto free = FindChooserCall<Free>("g_free");
-    char* bytes = getFilename && free ? getFilename(dialog.GetHandle()) : nullptr;
+    static const auto release = FindChooserCall<Free>("g_free");
+    char* bytes = getFilename && release ? getFilename(dialog.GetHandle()) : nullptr;
     if (!bytes)
         return path;
     const wxString chosen(bytes, *wxConvFileName);
-    free(bytes);
+    release(bytes);
     return chosen;
 }

@@ -26,8 +26,10 @@ bool NewDrillHost::CheckForUnsavedChanges()
 bool NewDrillHost::ResetForNewDrill()
 {
     DrillFrame* frame = GetDrillFrame();
-    const bool showManager = ToolSingleton::GetInstance()->GetToolId() == ToolShowManager::kToolId;
-    return !frame || frame->ResetForProduction(showManager);
+    if (!frame)
+        return true;
+    // A new drill lets every tool go but the show manager.
+    return frame->ResetForProduction(ToolSingleton::GetInstance()->GetToolId() == ToolShowManager::kToolId);
 }
 
 void NewDrillHost::ShowNewDrill()
