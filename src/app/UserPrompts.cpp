@@ -2,6 +2,7 @@
 
 #include "frame/DialogAskToSendLog.h"
 #include "frame/DialogOverwrite.h"
+#include "platform/FileDialogNames.h"
 
 #include <wx/app.h>
 #include <wx/choicdlg.h>
@@ -45,7 +46,7 @@ public:
     {
         wxFileDialog dialog(TopWindow(), message, folder, wxEmptyString, wildcard,
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
-        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+        return dialog.ShowModal() == wxID_OK ? FileDialogNames::ChosenPath(dialog) : wxString();
     }
 
     wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString& wildcard) override

@@ -68,7 +68,7 @@ FileRead ReadArchiveFile(const wxString& path, const ArchiveReader& read, const 
 
 bool ReadFileBytes(const wxString& path, std::string& bytes)
 {
-    std::ifstream in(path.utf8_string(), std::ios::binary | std::ios::ate);
+    std::ifstream in(path.fn_str(), std::ios::binary | std::ios::ate);
     if (!in)
         return false;
     const std::streamoff size = in.tellg();

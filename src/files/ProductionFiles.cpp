@@ -80,6 +80,11 @@ bool ProductionFiles::Load(const wxString& path, bool quiet)
     wxLogStatus("ProductionFiles::Load");
     wxBusyCursor busy;
     const bool withinShow = _host.PrepareForLoad();
+    if (!_host.ResetForProduction(withinShow))
+    {
+        wxLogStatus("ProductionFiles::Load - the current tool stays open, so nothing is opened");
+        return false;
+    }
     wxLogStatus("Load file Name: %s", path);
     if (!(withinShow ? prv_OpenDrillIntoShow(path) : prv_OpenDrill(path, true, quiet)))
     {
@@ -97,6 +102,7 @@ bool ProductionFiles::Load(const wxString& path, bool quiet)
         timeline->CalculateSetAndCount();
         timeline->ScrollToPlayhead();
     }
+    _host.ShowOpenedProduction();
     wxLogStatus("ProductionFiles::Load loading completed successfully");
     return true;
 }
@@ -200,9 +206,8 @@ void ProductionFiles::prv_BindCurrentSegment(const wxString& path, ProductionInf
 
 void ProductionFiles::ShowLoadError(const wxString& message)
 {
+    // The open production stays, and with it the window's title.
     SeamSlot<UserPrompts>::Get().Tell(message, _("Stridera Error"));
-    if (!_hasDrillFile)
-        _host.SetTitle(_("Stridera"));
 }
 
 void ProductionFiles::NewDrill()

@@ -45,8 +45,10 @@ public:
     // Opens a drill file with its show file, or within the open show when
     // the host says so (ProductionFilesHost::PrepareForLoad); the drill's
     // production becomes the show's current one and is bound to the file.
-    // A file that cannot be read leaves the open production as it was, and
-    // the user is told (false). quiet gives up a missing show file silently.
+    // The window is reset first (ProductionFilesHost::ResetForProduction);
+    // a tool that will not close stops the open (false). A file that
+    // cannot be read leaves the open production as it was, and the user is
+    // told (false). quiet gives up a missing show file silently.
     bool Load(const wxString& path, bool quiet);
     // Opens the drill file alone: the production record it carries joins
     // the open show (the production of its name becomes current, or the
@@ -60,7 +62,8 @@ public:
     bool Save(const wxString& path);
     // Writes the drill file in place of the old one only once it is complete.
     bool SaveDrl(const wxString& path);
-    // Tells the user and titles the window anew.
+    // Tells the user why a file did not open; the open production, its
+    // file and the window's title stay.
     void ShowLoadError(const wxString& message);
     // An empty drill with one set, bound to no file, its first page fitted
     // to the field.
@@ -113,7 +116,8 @@ public:
     // Writes sets first..last as a package; true only when the package is
     // complete on disk. A failure is shown to the user.
     bool SaveDrlxRapid(const wxString& path, int first, int last);
-    // Opens, parses and imports a package or a plain production JSON file.
+    // Opens, parses and imports a package or a plain production JSON file,
+    // once the window is reset as for a drill file.
     void LoadDrlxRapid(const wxString& path);
     // Unpacks a show archive into the content folder and opens its drill;
     // true when the archive was opened and every entry read.

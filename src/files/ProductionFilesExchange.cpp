@@ -165,10 +165,7 @@ void ProductionFiles::ExportDrlx()
 
 void ProductionFiles::ImportDrlx()
 {
-    if (HasUnsavedChanges() &&
-        SeamSlot<UserPrompts>::Get().Ask(_("The production has unsaved changes that the import will replace.") + "\n" +
-                                   _("Do you want to import anyway?"),
-                               _("Stridera"), wxYES_NO | wxICON_WARNING) != wxYES)
+    if (!_host.CheckForUnsavedChanges())
         return;
     const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
         _("Load drlx / JSON file"), GlobalSettings::GetInstance()->GetLastDirectory(), _(kImportWildcard));
@@ -180,6 +177,12 @@ void ProductionFiles::ImportDrlx()
 
 void ProductionFiles::LoadDrlxRapid(const wxString& path)
 {
+    // Before the progress dialog: a closing editor may ask about its changes.
+    if (!_host.ResetForProduction(false))
+    {
+        wxLogStatus("ProductionFiles::LoadDrlxRapid - the current tool stays open, so nothing is imported");
+        return;
+    }
     const wxString extension = wxFileName(path).GetExt().Lower();
     std::unique_ptr<ProgressSink> sink =
         SeamSlot<ProgressSink::Factory>::Get().Open(_host.GetWindow(), _("Loading") + " " + extension + " " + _("file"));
@@ -233,6 +236,7 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
         _drlxPath.clear();
         _hasDrillFile = false;
     }
+    _host.ShowOpenedProduction();
     _host.InvalidateDisplay();
     if (import.GetNotes().IsEmpty())
         Inform(extension + " " + _("file imported successfully!"), _("Import Complete"));

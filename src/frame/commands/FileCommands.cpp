@@ -7,6 +7,7 @@
 #include "app/ContentFolders.h"
 #include "files/ProductionFiles.h"
 #include "performers/PerformerList.h"
+#include "platform/FileDialogNames.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
@@ -83,7 +84,10 @@ namespace commands
 {
 wxString DrillFileFilter(bool withShowFiles)
 {
-    wxString filter = _("Drill Files (*.drl;*.drlx;*.Stridera)|*.drl;*.drlx;*.Stridera|");
+    // Drills whose names are not UTF-8 (copied from an older system) are
+    // listed too.
+    wxString filter = _("Drill Files (*.drl;*.drlx;*.Stridera)") + "|" +
+                      FileDialogNames::ListingUndecoded("*.drl;*.drlx;*.Stridera") + "|";
     if (withShowFiles)
         filter += _("Show Files (*.Sdr)|*.Sdr|");
     return filter + _("All Files (*.*)|*.*");
@@ -224,13 +228,21 @@ bool ConfirmOverwrite(const wxString& path)
 void BuildRecentFilesMenu(wxMenu& menu)
 {
     const AdministrationSettings& administration = Administration();
-    const wxArrayString paths = administration.GetRecentFiles(false);
-    const int shown = std::min<int>(static_cast<int>(paths.size()), kLastRecentFile - kFirstRecentFile + 1);
-    for (int n = 0; n < shown; ++n)
+    const int entries = std::min<int>(static_cast<int>(administration.GetNumRecentFiles()),
+                                      kLastRecentFile - kFirstRecentFile + 1);
+    int shown = 0;
+    for (; shown < entries; ++shown)
     {
-        const wxString& path = paths[static_cast<size_t>(n)];
-        wxMenuItem* item =
-            SetRecentItem(menu, kFirstRecentFile + n, RecentLabel(path, administration.GetRecentFileTime(n)), path);
+        // Item n opens entry n: the list ends at an entry of no path, so that
+        // no item after it opens the file of the entry after its own.
+        const wxString path = administration.GetRecentFile(static_cast<size_t>(shown));
+        if (path.empty())
+        {
+            wxLogWarning("DrillFrame::BuildRecentFilesMenu recent opened file doesn't exist. File=%s", path);
+            break;
+        }
+        wxMenuItem* item = SetRecentItem(menu, kFirstRecentFile + shown,
+                                         RecentLabel(path, administration.GetRecentFileTime(shown)), path);
         item->Enable(wxFileExists(path));
     }
     if (shown == 0)
