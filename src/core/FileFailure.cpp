@@ -26,8 +26,9 @@ wxString FileFailure::Reason() const
     case EACCES:
     case EPERM: return _("permission was denied");
     case EROFS: return _("the disk can only be read");
-    case ENOENT:
-    case ENOTDIR: return _("the file or its folder does not exist");
+    case ENOENT: return _("the file or its folder does not exist");
+    case ENOTDIR:
+    case EEXIST: return _("a file stands where a folder should be");
     case EISDIR: return _("it is a folder");
     case EIO: return _("the disk reported an error");
     default: break;

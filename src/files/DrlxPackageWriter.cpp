@@ -1,12 +1,11 @@
 #include "files/DrlxPackageWriter.h"
 
-#include "core/FileFailure.h"
-
 #include "core/SteadyClock.h"
 
 #include "app/AtomicFileOutputStream.h"
 #include "app/GlobalSettings.h"
 #include "app/Stridera.h"
+#include "core/FileFailure.h"
 #include "files/ProductionFiles.h"
 #include "files/ZipEntryPipe.h"
 #include "performers/Performer.h"
@@ -25,8 +24,9 @@
 #include <wx/log.h>
 #include <wx/zipstrm.h>
 
-#include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
@@ -223,9 +223,15 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
                                      const rapidjson::Document& production, int first, int last)
 {
     const wxFileName target(path);
-    if (!target.GetPath().empty() && !wxFileName::DirExists(target.GetPath()) &&
-        !wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
-        throw FileError(target.GetPath(), errno);
+    const wxString folder = target.GetPath();
+    if (!folder.empty() && !wxFileName::DirExists(folder))
+    {
+        // The system's reason is kept: the toolkit's own call logs over it.
+        std::error_code made;
+        std::filesystem::create_directories(std::filesystem::path(folder.utf8_string()), made);
+        if (made)
+            throw FileError(folder, made.value());
+    }
 
     // Written beside the target, flushed to the disk and renamed over it
     // once complete.

@@ -2,10 +2,10 @@
 // through the name entry, Delete, Export and Import of uniform packages.
 #include "tools/equipment/ToolUEPanel.h"
 
-#include "core/FileFailure.h"
 #include "app/ContentFolders.h"
 #include "app/SrdTextCtrl.h"
 #include "app/UserPrompts.h"
+#include "core/FileFailure.h"
 #include "core/FileComponent.h"
 #include "core/SeamSlot.h"
 #include "equipment/Uniform.h"
