@@ -139,6 +139,8 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
         ShowLoadError(message);
         return false;
     }
+    if (withShow)
+        _namedByPackage.clear();
     RememberLastOpenedDrill(path);
     return true;
 }
@@ -218,6 +220,7 @@ void ProductionFiles::NewDrill()
     FitFirstPage();
     _hasDrillFile = false;
     _drlxPath.clear();
+    _namedByPackage.clear();
     _host.SetTitle("Stridera ~ New Drill");
 }
 
@@ -252,7 +255,7 @@ bool ProductionFiles::Save(const wxString& requested)
     if (segment)
         segment->SetFullPath(path);
     const wxString showPath = _productionInfo.GetPath();
-    if (showPath.empty() || !wxFileName::FileExists(showPath))
+    if (showPath.empty() || !wxFileName::FileExists(showPath) || !MayWriteUnasked(showPath))
         PromptShowFileName();
     else
         SaveProductionInfo(showPath);

@@ -15,6 +15,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <set>
 
 class PerformerMetadataList;
 class ProductionFilesHost;
@@ -39,6 +40,10 @@ public:
     const wxString& GetDrlxPath() const { return _drlxPath; }
     // The production no longer saves back into the package it came from.
     void ClearDrlxPath() { _drlxPath.clear(); }
+    // Whether the production's drill file or show file may be written at
+    // the path without the user choosing it: not when a package named it
+    // outside the package's own folder and the content folder.
+    bool MayWriteUnasked(const wxString& path) const;
 
     // Opens a production file of any kind, chosen by its extension.
     void OpenFile(const wxString& path);
@@ -139,6 +144,12 @@ private:
     bool _hasDrillFile = false;
     wxString _drlxPath;
     wxString _autoSavePath;
+    // The drill and show files a package named outside the folders it may
+    // name; forgotten when another production takes the place.
+    std::set<wxString> _namedByPackage;
+
+    // Notes the files the production read from the package names.
+    void prv_NoteNamedByPackage(const wxString& packagePath);
 
     // Opens the drill file, with its show file when asked, through one swap.
     bool prv_OpenDrill(const wxString& path, bool withShow, bool quiet);
