@@ -277,13 +277,23 @@ bool ImageFile::Load(const std::string& bytes, wxImage& image)
 
 bool ImageFile::Load(const wxString& path, wxImage& image)
 {
-    std::ifstream in(path.fn_str(), std::ios::binary);
+    std::ifstream in(path.fn_str(), std::ios::binary | std::ios::ate);
     if (!in)
     {
         image = wxImage();
         wxLogError("The image '%s' cannot be opened.", path);
         return false;
     }
+    // A path from a file may name any file: one larger than any picture read
+    // here could be is not read into memory.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileBytes)
+    {
+        image = wxImage();
+        wxLogError("The image '%s' is larger than any picture read here.", path);
+        return false;
+    }
+    in.seekg(0);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Load(bytes, image);
 }

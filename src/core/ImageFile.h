@@ -19,6 +19,9 @@ public:
     // Largest side and largest pixel count of an image read from a file.
     static constexpr int kMaxSide = 8192;
     static constexpr long long kMaxPixels = 4096LL * 4096LL * 2;
+    // Largest file read: the pixels at four bytes each, uncompressed, and a
+    // header.
+    static constexpr long long kMaxFileBytes = kMaxPixels * 4 + 1024 * 1024;
 
     // Loads the file into the image when its format is PNG, JPEG, GIF, BMP or
     // TGA and its declared size is within the bounds; false otherwise, with

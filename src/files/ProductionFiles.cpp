@@ -196,6 +196,8 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
         ShowLoadError(message);
         return false;
     }
+    if (withShow)
+        _namedByPackage.clear();
     RememberLastOpenedDrill(path);
     return true;
 }
@@ -274,6 +276,7 @@ void ProductionFiles::NewDrill()
     _hasDrillFile = false;
     _drlxPath.clear();
     _writableShowPath.clear();
+    _namedByPackage.clear();
     prv_Bind(wxString());
     _host.SetTitle("Stridera ~ New Drill");
 }
@@ -309,7 +312,7 @@ bool ProductionFiles::Save(const wxString& requested)
     if (segment)
         segment->SetFullPath(path);
     const wxString showPath = ShowFileToWrite(path);
-    if (showPath.empty())
+    if (showPath.empty() || !MayWriteUnasked(showPath))
         PromptShowFileName();
     else
         SaveProductionInfo(showPath);

@@ -16,6 +16,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <set>
 
 class PerformerMetadataList;
 class ProductionFilesHost;
@@ -40,6 +41,10 @@ public:
     const wxString& GetDrlxPath() const { return _drlxPath; }
     // The production no longer saves back into the package it came from.
     void ClearDrlxPath() { _drlxPath.clear(); }
+    // Whether the production's drill file or show file may be written at
+    // the path without the user choosing it: not when a package named it
+    // outside the package's own folder and the content folder.
+    bool MayWriteUnasked(const wxString& path) const;
 
     // Opens a production file of any kind, chosen by its extension.
     void OpenFile(const wxString& path);
@@ -183,6 +188,12 @@ private:
     // The drill or package this window read or wrote last, and how it was.
     wxString _boundPath;
     FileStamp _boundStamp;
+    // The drill and show files a package named outside the folders it may
+    // name; forgotten when another production takes the place.
+    std::set<wxString> _namedByPackage;
+
+    // Notes the files the production read from the package names.
+    void prv_NoteNamedByPackage(const wxString& packagePath);
 
     // The file is the one this window has read or written last, as it is
     // on disk now; other running copies learn that it is open here. An

@@ -6,6 +6,7 @@
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/UserPrompts.h"
+#include "core/FileComponent.h"
 #include "core/FileFailure.h"
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
@@ -236,6 +237,7 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
         return;
     }
 
+    prv_NoteNamedByPackage(path);
     const wxString name = wxFileName(path).GetFullName();
     _host.SetTitle("Stridera ~ " + name);
     _writableShowPath.clear();
@@ -260,6 +262,36 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
         SeamSlot<UserPrompts>::Get().Ask(extension + " " + _("file imported with these changes:") + "\n\n" +
                                              import.GetNotes().Describe(),
                                          _("Import Complete"), wxOK | wxICON_WARNING);
+}
+
+namespace
+{
+wxString Absolute(const wxString& path)
+{
+    wxFileName name(path);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return name.GetFullPath();
+}
+} // namespace
+
+// A package keeps the paths of its production's files as written, also
+// where they lead outside its folder; a file there is no package's to
+// overwrite.
+void ProductionFiles::prv_NoteNamedByPackage(const wxString& packagePath)
+{
+    _namedByPackage.clear();
+    const wxString packageFolder = wxFileName(Absolute(packagePath)).GetPath();
+    const ProductionSegment* segment = _productionInfo.GetSegment();
+    for (const wxString& named : {segment && !segment->GetFilename().empty() ? segment->GetFullPath() : wxString(),
+                                  _productionInfo.GetPath()})
+        if (!named.empty() && !srd::path::IsStrictlyInside(named, packageFolder) &&
+            !srd::path::IsStrictlyInside(named, srd::misc::GetSrdDocumentsDir()))
+            _namedByPackage.insert(Absolute(named));
+}
+
+bool ProductionFiles::MayWriteUnasked(const wxString& path) const
+{
+    return _namedByPackage.count(Absolute(path)) == 0;
 }
 
 bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwrite)

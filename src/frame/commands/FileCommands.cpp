@@ -153,10 +153,11 @@ void Save(FileContext& context)
     if (!context.files.GetDrlxPath().empty())
         return SavePackage(context);
     const ProductionSegment* segment = context.files.GetProductionInfo().GetSegment();
-    // A production bound to a drill of no name (one read from a package)
-    // is saved under a name the user gives.
-    if (context.files.HasDrillFile() && segment &&
-        ProductionFiles::HasFileName(segment->GetFullPath(), "drl"))
+    // A production bound to a drill of no name (one read from a package),
+    // or to one a package named elsewhere, is saved under a name the user
+    // gives.
+    if (context.files.HasDrillFile() && segment && ProductionFiles::HasFileName(segment->GetFullPath(), "drl") &&
+        context.files.MayWriteUnasked(segment->GetFullPath()))
     {
         const wxString path = segment->GetFullPath();
         switch (context.files.AskBeforeSavingOver(path))
