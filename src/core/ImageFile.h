@@ -30,6 +30,11 @@ public:
     // The same from the file's bytes.
     static bool Load(const std::string& bytes, wxImage& image);
 
+    // Reads the file's bytes into `bytes` and tells whether they decode as
+    // a picture: what is checked is what is then stored, read once. A path
+    // a received file names may lead to any file of the user's.
+    static bool ReadPictureBytes(const wxString& path, std::string& bytes);
+
     // The file dialog's filter of the formats read here.
     static wxString Wildcard();
 
@@ -60,6 +65,8 @@ public:
     static std::optional<Declared> ReadDeclared(const std::string& bytes);
 
 private:
+    // The file's bytes, when it opens and is no larger than a picture can be.
+    static bool prv_ReadBytes(const wxString& path, std::string& bytes);
     static std::optional<wxSize> prv_JpegSize(const std::string& bytes);
     // The GIF's picture and frames; nothing when a frame's data ends early
     // (the decoder would keep what it made for it), when a byte begins no
