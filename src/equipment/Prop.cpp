@@ -3,6 +3,7 @@
 #include "app/GlobalSettings.h"
 #include "core/Archives.h"
 #include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "app/ContentFolders.h"
 #include "core/FileComponent.h"
 #include "equipment/PropModels.h"
@@ -304,8 +305,8 @@ bool Prop::prv_LoadImage(const wxString& path, wxImage& image)
         wxLogError("Prop::prv_LoadImage: image %s Does Not Exist!", path);
         return false;
     }
-    wxLogNull quiet;
-    if (image.LoadFile(path, wxBITMAP_TYPE_ANY) && image.IsOk())
+    // A face comes with prop files, drills and archives from other people.
+    if (PictureDecoder::DecodeFile(path, image))
         return true;
     wxLogError("Prop::prv_LoadImage: image %s exists but will not load.", path);
     return false;

@@ -1,7 +1,7 @@
 #include "equipment/PropTextureExport.h"
 
 #include "core/ArchiveFile.h"
-#include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "equipment/AddUniqueFileToZip.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
@@ -46,10 +46,8 @@ wxString EntryFor(const wxString& source, const std::set<wxString>& names, const
 // what is stored.
 bool ReadPicture(const wxString& path, std::string& bytes)
 {
-    ImageFile::EnsureHandlers();
     wxImage image;
-    wxLogNull quiet;
-    return srd::archive::ReadFileBytes(path, bytes) && ImageFile::Load(bytes, image);
+    return PictureDecoder::ReadFile(path, bytes) && PictureDecoder::Decode(bytes, image);
 }
 
 // Stores the bytes under the entry name, once.
