@@ -8,6 +8,7 @@
 #include "core/TextureSlot.h"
 #include "core/Vector.h"
 #include "models/MaterialTextures.h"
+#include "models/ModelFileCheck.h"
 
 #include <cal3d/corematerial.h>
 #include <cal3d/coremodel.h>
@@ -120,7 +121,7 @@ CoreModelPtr CalCoreModelLoader::LoadCalCoreModel(const std::string& fileName)
         }
         else if (key == "skeleton")
         {
-            if (!model->loadCoreSkeleton(prefix + value))
+            if (!ModelFileCheck::LoadSkeleton(*model, prefix + value))
             {
                 LogCalError(3);
                 return nullptr;
@@ -129,7 +130,7 @@ CoreModelPtr CalCoreModelLoader::LoadCalCoreModel(const std::string& fileName)
         else if (key == "animation")
         {
             wxLogStatus("Loading animation '%s'...", prefix + value);
-            if (model->loadCoreAnimation(prefix + value, value) == -1)
+            if (ModelFileCheck::LoadAnimation(*model, prefix + value, value) == -1)
             {
                 LogCalError(1);
                 return nullptr;
@@ -138,7 +139,7 @@ CoreModelPtr CalCoreModelLoader::LoadCalCoreModel(const std::string& fileName)
         else if (key == "mesh")
         {
             wxLogStatus("Loading mesh '%s'...", value);
-            if (model->loadCoreMesh(prefix + value, value) == -1)
+            if (ModelFileCheck::LoadMesh(*model, prefix + value, value) == -1)
             {
                 LogCalError(4);
                 return nullptr;
