@@ -125,8 +125,8 @@ std::optional<wxSize> JpegSize(const std::string& bytes, wxString* reason)
     }
 }
 
-// BMP: an OS/2 header of 12 bytes holds 16-bit sides, the others 32-bit
-// ones; a negative height stores the rows top down.
+// BMP: an OS/2 header of 12 bytes holds 16-bit sides, the others signed
+// 32-bit ones; a negative height stores the rows top down.
 std::optional<wxSize> BmpSize(const std::string& bytes, wxString* reason)
 {
     if (bytes.size() < 26)
@@ -138,8 +138,9 @@ std::optional<wxSize> BmpSize(const std::string& bytes, wxString* reason)
     long long height = 0;
     if (PictureLittleEndian(bytes, 14, 4) == 12)
     {
-        width = static_cast<std::int16_t>(PictureLittleEndian(bytes, 18, 2));
-        height = static_cast<std::int16_t>(PictureLittleEndian(bytes, 20, 2));
+        // Taken unsigned: of the ways they can be read, the larger.
+        width = PictureLittleEndian(bytes, 18, 2);
+        height = PictureLittleEndian(bytes, 20, 2);
     }
     else
     {
