@@ -71,8 +71,8 @@ bool ExportPropTexturesToZip(Prop& prop, wxZipOutputStream& zip, std::set<wxStri
     {
         PropTexture& face = prop.GetFace(slot);
         // Only a picture the face shows is stored: the path of one that could
-        // not be read, or that a document named outside the folders it may
-        // name, leads to no file that belongs in an archive.
+        // not be read as a picture leads to no file that belongs in an
+        // archive.
         if (face.GetPath().empty() || !face.GetImage().IsOk() || !wxFileName::FileExists(face.GetPath()))
             continue;
         const wxString source = SameFile(face.GetPath());

@@ -193,6 +193,14 @@ public:
     bool OfferAutosaveRecovery();
     // Redraws until the camera stops moving (the loaders call it).
     bool WaitForCameraToSettle();
+    // Before a production takes the open one's place (an open, an import,
+    // the New Drill Wizard's drill): performer selection, the top view and
+    // the default tool, unless keepTool. False when the tool will not close.
+    bool ResetForProduction(bool keepTool);
+    // After it took its place: the toggle bar reads the display options
+    // afresh and the page drops its selection square; with centreCamera
+    // the camera looks at the field's centre and settles.
+    void ShowOpenedProduction(bool centreCamera);
     // After a suspend. No system event reaches it on this platform: the
     // audio output checks its device at every start of playback instead.
     void OnPowerResume();
@@ -200,6 +208,9 @@ public:
     void StartAutosave(const wxString& path, int milliseconds);
     Autosave* GetAutosave() const { return _autosave.get(); }
     wxTimer* GetAutoSaveTimer() const { return _autoSaveTimer.get(); }
+    // The title names the production; while autosave cannot write it also
+    // says so, until a write works again.
+    void SetTitle(const wxString& title) override;
     // Keeps the system from sleeping for the rest of the run.
     void HoldPowerRequest();
     // Fills the recent-files submenu from the settings.
@@ -338,9 +349,12 @@ private:
     wxAuiManager _auiManager;
     std::unique_ptr<ProductionFilesHost> _filesHost;
     std::unique_ptr<ProductionFiles> _files;
+    // The title as the files set it, without the autosave warning.
+    wxString _documentTitle;
     std::unique_ptr<commands::CommandWindows> _commandWindows;
     std::unique_ptr<Autosave> _autosave;
     std::unique_ptr<wxTimer> _autoSaveTimer;
+    int _autoSavePeriod = 0;
     std::unique_ptr<wxPowerResourceBlocker> _powerBlocker;
     // The New Drill Wizard while it is open; null otherwise.
     wxWizard* _wizard = nullptr;
