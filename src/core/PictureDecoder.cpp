@@ -370,6 +370,15 @@ bool PictureDecoder::ReadFile(const wxString& path, std::string& bytes, wxString
     return true;
 }
 
+bool PictureDecoder::ReadPicture(const wxString& path, std::string& bytes)
+{
+    wxImage image;
+    if (ReadFile(path, bytes) && Decode(bytes, image))
+        return true;
+    bytes.clear();
+    return false;
+}
+
 std::optional<PictureDecoder::Examined> PictureDecoder::ExamineFile(const wxString& path, wxString* refusal)
 {
     std::string bytes;

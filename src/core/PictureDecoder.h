@@ -65,6 +65,10 @@ public:
     // The bytes of a picture file no larger than kMaxFileBytes; false (and
     // why) otherwise.
     static bool ReadFile(const wxString& path, std::string& bytes, wxString* reason = nullptr);
+    // The bytes of a picture file when they decode as a picture, read once,
+    // so that what is checked is what is kept (a path a received document
+    // names may lead to any file); false otherwise.
+    static bool ReadPicture(const wxString& path, std::string& bytes);
     // The same for a file: a refusal is logged, and given in `refusal` as a
     // sentence that names the file and says why.
     static std::optional<Examined> ExamineFile(const wxString& path, wxString* refusal = nullptr);

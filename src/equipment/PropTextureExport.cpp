@@ -41,15 +41,6 @@ wxString EntryFor(const wxString& source, const std::set<wxString>& names, const
     }
 }
 
-
-// The file's bytes when they are a picture, read once: what is checked is
-// what is stored.
-bool ReadPicture(const wxString& path, std::string& bytes)
-{
-    wxImage image;
-    return PictureDecoder::ReadFile(path, bytes) && PictureDecoder::Decode(bytes, image);
-}
-
 // Stores the bytes under the entry name, once.
 ZipFileAdded AddBytesOnce(wxZipOutputStream& zip, const std::string& bytes, const wxString& entry,
                           std::set<wxString>& names)
@@ -83,7 +74,7 @@ bool ExportPropTexturesToZip(Prop& prop, wxZipOutputStream& zip, std::set<wxStri
         if (entry.empty())
         {
             std::string bytes;
-            if (!ReadPicture(source, bytes))
+            if (!PictureDecoder::ReadPicture(source, bytes))
             {
                 wxLogWarning("The picture '%s' of a prop is not stored in the archive: it is no picture any longer.",
                              source);

@@ -52,14 +52,6 @@ wxString FromDrills(const wxString& entryName)
     return "../" + entryName;
 }
 
-// The file's bytes when they are a picture, read once: what is checked is
-// what is stored. A path a received drill names may lead to any file.
-bool ReadPicture(const wxString& path, std::string& bytes)
-{
-    wxImage image;
-    return PictureDecoder::ReadFile(path, bytes) && PictureDecoder::Decode(bytes, image);
-}
-
 // Whether the file reads as music: the music loaded was read so when it was
 // loaded; another file is read now.
 bool IsMusic(const wxString& path)
@@ -152,7 +144,7 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
         gui->SetCanvasPath(oldField);
     });
     std::string picture;
-    if (!texturePath.empty() && wxFileName::FileExists(texturePath) && ReadPicture(texturePath, picture))
+    if (!texturePath.empty() && wxFileName::FileExists(texturePath) && PictureDecoder::ReadPicture(texturePath, picture))
     {
         // The first picture of a name wins; a write that fails fails the archive.
         const wxString entry = EntryName("Canvases", texturePath);
