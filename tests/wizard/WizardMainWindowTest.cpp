@@ -41,11 +41,9 @@
 #include <wx/listbox.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -83,25 +81,6 @@ void ExpectBackdropOnScreen(Wizard& wizard, const wxImage& shot, const wxPoint& 
     EXPECT_EQ(html(shot, at), painted) << typeid(*wizard.GetCurrentPage()).name() << " at " << at.x << "," << at.y;
 }
 
-// A uniform of the musicians' figure besides the default: the default's
-// files with its red materials made navy.
-void WriteNavyUniform(const std::string& folder)
-{
-    namespace fs = std::filesystem;
-    fs::create_directories(folder + "Navy");
-    for (const auto& entry : fs::directory_iterator(folder + "Stridera"))
-    {
-        std::string bytes = testsupport::ReadBytes(entry.path());
-        if (entry.path().extension() == ".xrf")
-            bytes = std::regex_replace(bytes, std::regex(">178 28 40 "), ">24 36 110 ");
-        testsupport::WriteBytes(fs::path(folder + "Navy") / entry.path().filename(), bytes);
-    }
-    std::string profile = testsupport::ReadBytes(fs::path(folder + "Stridera.uni"));
-    profile = std::regex_replace(profile, std::regex("Directory = Stridera/"), "Directory = Navy/");
-    profile = std::regex_replace(profile, std::regex("Name = Stridera"), "Name = Navy");
-    testsupport::WriteBytes(folder + "Navy.uni", profile);
-}
-
 class WizardMainWindowTest : public MainFrameFixture
 {
 protected:
@@ -118,7 +97,7 @@ protected:
         wxArrayString shipped;
         shipped.Add(wxGetCwd() + "/");
         ContentMigration::Run(shipped);
-        WriteNavyUniform(GetUniformFolderPath("James", true).utf8_string());
+        wizardtest::WriteNavyUniform(GetUniformFolderPath("James", true).utf8_string());
     }
 };
 } // namespace
