@@ -46,6 +46,7 @@ namespace commands
 class CommandWindows;
 }
 class wxPowerResourceBlocker;
+class SystemResumeWatch;
 class wxTimer;
 class wxTimerEvent;
 class wxShowEvent;
@@ -193,8 +194,8 @@ public:
     bool OfferAutosaveRecovery();
     // Redraws until the camera stops moving (the loaders call it).
     bool WaitForCameraToSettle();
-    // After a suspend. No system event reaches it on this platform: the
-    // audio output checks its device at every start of playback instead.
+    // After a suspend: the system's wake from sleep, heard from the login
+    // manager on the system bus (WatchForResume), restarts the sound output.
     void OnPowerResume();
     // Starts writing the production aside every period; null before.
     void StartAutosave(const wxString& path, int milliseconds);
@@ -202,6 +203,9 @@ public:
     wxTimer* GetAutoSaveTimer() const { return _autoSaveTimer.get(); }
     // Keeps the system from sleeping for the rest of the run.
     void HoldPowerRequest();
+    // Calls OnPowerResume whenever the computer wakes, for the rest of the
+    // run.
+    void WatchForResume();
     // Fills the recent-files submenu from the settings.
     void BuildRecentFilesMenu(wxMenu* menu);
     // Closes the New Drill Wizard when it is open.
@@ -342,6 +346,7 @@ private:
     std::unique_ptr<Autosave> _autosave;
     std::unique_ptr<wxTimer> _autoSaveTimer;
     std::unique_ptr<wxPowerResourceBlocker> _powerBlocker;
+    std::unique_ptr<SystemResumeWatch> _resumeWatch;
     // The New Drill Wizard while it is open; null otherwise.
     wxWizard* _wizard = nullptr;
     // Whether the display shows the window yet, and what waits for it.
