@@ -170,17 +170,30 @@ wxString GetConfigFilePath(const wxString& appName)
     return folder + "/Stridera/" + appName + ".conf";
 }
 
+const std::vector<wxString>& ContentFolderNames()
+{
+    static const std::vector<wxString> names = {"Canvases", "Drills", "Drums", "Flags",
+                                                "Forms",    "Music",  "Props", "Uniforms"};
+    return names;
+}
+
 std::vector<wxString> GetUnwritableUserFolders()
 {
     std::vector<wxString> unwritable;
     // Each failure is told together, once.
     wxLogNull quiet;
-    for (const wxString& folder : {GetUserDocumentsDir(true) + "Stridera", GetUserDataDir(),
-                                   wxFileName(GetConfigFilePath("Stridera")).GetPath()})
+    const wxString content = GetUserDocumentsDir(true) + "Stridera";
+    for (const wxString& folder : {content, GetUserDataDir(), wxFileName(GetConfigFilePath("Stridera")).GetPath()})
     {
         if (!wxDirExists(folder))
             wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         if (!wxDirExists(folder) || !wxFileName::IsDirWritable(folder))
+            unwritable.push_back(folder);
+    }
+    for (const wxString& name : ContentFolderNames())
+    {
+        const wxString folder = content + wxFILE_SEP_PATH + name;
+        if (wxDirExists(folder) && !wxFileName::IsDirWritable(folder))
             unwritable.push_back(folder);
     }
     return unwritable;

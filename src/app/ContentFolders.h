@@ -65,9 +65,15 @@ wxString GetUserDataDir(bool withSeparator = false);
 // ($STRIDERA_HOME/.config/Stridera when set).
 wxString GetConfigFilePath(const wxString& appName);
 
+// The names of the sub-folders of the content folder that hold the user's
+// files of each kind.
+const std::vector<wxString>& ContentFolderNames();
+
 // The folders the program keeps the user's files in (the content folder,
 // the data folder with the settings and the lock, the configuration folder)
-// that cannot be made or written; each is made when it is missing.
+// that cannot be made or written; each is made when it is missing. The
+// content folder's sub-folders that exist are checked too (those missing
+// are made with their shipped files later in the start).
 std::vector<wxString> GetUnwritableUserFolders();
 
 // The folder of the executable: the resource folders (bitmaps, data, Fonts,

@@ -11,8 +11,6 @@
 
 namespace
 {
-const char* const kContentFolders[] = {"Canvases", "Drills", "Drums", "Flags", "Forms", "Music", "Props", "Uniforms"};
-
 // Folders whose shipped files are restored whenever they are missing.
 bool IsAlwaysCopied(const wxString& name)
 {
@@ -22,9 +20,8 @@ bool IsAlwaysCopied(const wxString& name)
 
 void ContentMigration::Run(const wxArrayString& sourceRoots)
 {
-    for (const char* folderName : kContentFolders)
+    for (const wxString& name : srd::misc::ContentFolderNames())
     {
-        const wxString name(folderName);
         const wxString destination = srd::misc::GetSrdDocumentsSubDir(name, true);
         wxLogDebug("Stridera::MoveContentDirectories: checking dir=%s", destination);
         if (wxDirExists(destination))

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/AdministrationSettings.h"
@@ -36,6 +37,7 @@
 #include "app/WebServiceUi.h"
 #include "frame/DrillFrame.h"
 #include "frame/LifeCycle.h"
+#include "frame/TerminateRequest.h"
 
 namespace
 {
@@ -83,6 +85,17 @@ long ResidentKilobytes()
 }
 } // namespace
 
+namespace
+{
+// Whether an open file still has a name in some folder: a file removed while
+// open takes writes that nobody will ever read.
+bool HasAName(const wxFile& file)
+{
+    struct stat status;
+    return fstat(file.fd(), &status) != 0 || status.st_nlink > 0;
+}
+} // namespace
+
 Stridera& wxGetApp()
 {
     return *static_cast<Stridera*>(wxApp::GetInstance());
@@ -105,7 +118,36 @@ wxString Stridera::prv_PrepareLogFile()
     // file is read right here).
     SetAppName("Stridera");
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    return GlobalSettings::GetInstance()->GetAdministrationSettings()->RotateLogFiles(true);
+    _logPath = GlobalSettings::GetInstance()->GetAdministrationSettings()->RotateLogFiles(true);
+    return _logPath;
+}
+
+bool Stridera::RestoreContentFolders()
+{
+    const wxString folder = srd::misc::GetSrdDocumentsDir();
+    if (wxDirExists(folder))
+        return false;
+    wxLogWarning("Stridera::RestoreContentFolders the content folder %s was removed; making it again", folder);
+    MoveContentDirectories();
+    // The log goes on in a file under its name, not in the removed one. A
+    // log removed on its own is left alone: another run may write under
+    // its name by now.
+    wxFile* log = _logFileStream.GetFile();
+    if (_logFileStream.IsOk() && !HasAName(*log))
+    {
+        _logStream.flush();
+        log->Close();
+        if (!log->Open(_logPath, wxFile::write_append))
+            wxLogWarning("Stridera::RestoreContentFolders the log %s cannot be made again", _logPath);
+        wxLogStatus("Stridera::RestoreContentFolders the log goes on here after %s was removed", folder);
+    }
+    SeamSlot<UserPrompts>::Get().Tell(
+        wxString::Format(_("The folder %s was removed while Stridera was running.\nIt has been made again with the "
+                           "shipped uniforms, flags and drum sets; the files you kept there are gone unless you have "
+                           "a copy."),
+                         folder),
+        _("Stridera's folder was removed"));
+    return true;
 }
 
 void Stridera::InitBuildSettings()
@@ -171,6 +213,9 @@ bool Stridera::OnInit()
     wxLogStatus("Stridera::OnInit delete splash screen.");
     if (_splashScreen)
         _splashScreen->Destroy();
+    // The request follows modal dialogs from now on, so that a terminate
+    // signal knows whether one is open.
+    TerminateRequest::Get();
     SetSignalHandler(SIGTERM, &lifecycle::OnTerminateSignal);
     Bind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
 

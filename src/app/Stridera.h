@@ -120,6 +120,12 @@ public:
     // rebuilt in another language.
     void OnMainFrameClosed();
 
+    // The content folder is where this run put it. When it was removed
+    // under the running program, the folders are made again with their
+    // shipped files, the log starts anew under its name, and the user is
+    // told. True when the folder had to be made again.
+    bool RestoreContentFolders();
+
     // The main frame; null before start-up and once it has been destroyed.
     wxFrame* GetDrillFrame() const { return _drillFrame.get(); }
     wxTranslationHelper* GetTranslationHelper() const { return _translationHelper.get(); }
@@ -157,6 +163,8 @@ private:
     Answer _chineseLocale = Answer::Unknown;
     std::unique_ptr<wxTranslationHelper> _translationHelper;
     std::unique_ptr<wxSingleInstanceChecker> _instanceChecker;
+    // Set by prv_PrepareLogFile, which the log stream's construction runs.
+    wxString _logPath;
     wxFileOutputStream _logFileStream;
     wxStdOutputStream _logStream;
     std::map<std::string, wxString> _buildSettings;

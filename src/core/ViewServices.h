@@ -67,6 +67,10 @@ public:
     virtual void DrawDot() = 0;
     // The highlighter of a selected form's label at the origin.
     virtual void DrawTriangleHighlighter() = 0;
+    // The ring around a selected performer and the diamond around one with
+    // chosen events, at the origin in the current colour.
+    virtual void DrawCircleHighlighter() = 0;
+    virtual void DrawDiamondHighlighter() = 0;
 
     // ------------------------------------------------------------ the field
     // The point moved to the grid when the field snaps.

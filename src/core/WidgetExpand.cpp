@@ -124,17 +124,6 @@ void WidgetExpand::Draw(unsigned int renderMode) const
     // press on the performers they stand on.
     if (SeamSlot<InputState>::Get().IsLetterDown('A'))
         return;
-    if (renderMode == GL_RENDER)
-    {
-        glColor3f(1.0f, 1.0f, 1.0f);
-        glLineWidth(1.0f);
-        glBegin(GL_LINE_LOOP);
-        glVertex2f(_second.x, _second.y);
-        glVertex2f(_first.x, _second.y);
-        glVertex2f(_first.x, _first.y);
-        glVertex2f(_second.x, _first.y);
-        glEnd();
-    }
     glPushName(kNameMax);
     SeamSlot<Marbles>::Get().DrawOrangeMarble(VECTOR3(_first));
     glLoadName(kNameMaxXMinY);
@@ -144,4 +133,19 @@ void WidgetExpand::Draw(unsigned int renderMode) const
     glLoadName(kNameMinXMaxY);
     SeamSlot<Marbles>::Get().DrawOrangeMarble(VECTOR3(_second.x, _first.y, 0.0f));
     glPopName();
+    if (renderMode != GL_RENDER)
+        return;
+    // A dashed outline: the box is a handle, not something drawn on the
+    // field.
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glLineWidth(2.0f);
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(5, 0x5555);
+    glBegin(GL_LINE_LOOP);
+    glVertex2f(_second.x, _second.y);
+    glVertex2f(_first.x, _second.y);
+    glVertex2f(_first.x, _first.y);
+    glVertex2f(_second.x, _first.y);
+    glEnd();
+    glDisable(GL_LINE_STIPPLE);
 }

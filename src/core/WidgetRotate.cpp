@@ -53,9 +53,14 @@ void WidgetRotate::prv_RotateAboutCentre(double degrees, const std::vector<VECTO
     }
 }
 
-double WidgetRotate::Drag(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points, int modifiers)
+bool WidgetRotate::prv_ControlAlone()
 {
-    const bool ctrlAlone = modifiers == wxMOD_CONTROL;
+    return SeamSlot<InputState>::Get().GetKeyModifiers() == wxMOD_CONTROL;
+}
+
+double WidgetRotate::Drag(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points)
+{
+    const bool ctrlAlone = prv_ControlAlone();
     if (handle == kNameCentre)
     {
         const VECTOR2 offset = VECTOR2(point) - _centre;
@@ -113,18 +118,26 @@ void WidgetRotate::Reset()
     _handle = VECTOR2(0.0f, -1.0f);
 }
 
-void WidgetRotate::Draw(unsigned int renderMode, bool showHandle) const
+void WidgetRotate::Draw(unsigned int renderMode, bool showHandle)
 {
     // Held Z puts the handle out of the way, as A does the scale handles.
     if (SeamSlot<InputState>::Get().IsLetterDown('Z'))
         return;
     glPushName(kNameCentre);
-    SeamSlot<Marbles>::Get().DrawBlueMarble(VECTOR3(_centre));
+    // Orange while Ctrl alone is held: a drag of the centre then moves only
+    // the pivot.
+    if (prv_ControlAlone())
+        SeamSlot<Marbles>::Get().DrawOrangeMarble(VECTOR3(_centre));
+    else
+        SeamSlot<Marbles>::Get().DrawBlueMarble(VECTOR3(_centre));
     if (showHandle)
     {
+        // The arm keeps its length on the screen whatever the zoom.
+        prv_PlaceHandle();
         if (renderMode == GL_RENDER)
         {
             glColor3f(1.0f, 1.0f, 1.0f);
+            glLineWidth(1.0f);
             glBegin(GL_LINES);
             glVertex2f(_centre.x, _centre.y);
             glVertex2f(_handle.x, _handle.y);

@@ -39,18 +39,20 @@ public:
     void OffsetCenter(const VECTOR2& offset);
 
     // Handle 903 moves the centre to the point and the listed points by the
-    // same offset (the points stay when the modifiers are exactly Ctrl); any
-    // other handle turns the widget towards the point and the listed points
-    // about the centre, to a multiple of 45 degrees when the modifiers
-    // (wxMOD_ flags) are exactly Ctrl. A turn towards the centre itself has
-    // no direction and changes nothing. Returns the change of angle.
-    virtual double Drag(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points, int modifiers = 0);
+    // same offset (the points stay while Ctrl alone is held); any other
+    // handle turns the widget towards the point and the listed points about
+    // the centre, to a multiple of 45 degrees while Ctrl alone is held (the
+    // keys held now, SeamSlot<InputState>). A turn towards the centre itself
+    // has no direction and changes nothing. Returns the change of angle.
+    virtual double Drag(const VECTOR3& point, int handle, const std::vector<VECTOR3*>* points);
     // Turns the listed points (none: only the widget) about the centre.
     void RotatePoints(double degrees, const std::vector<VECTOR3*>* points);
     void Mirror(int axis, const VECTOR3* centre);
     wxString GetAngleText() const;
     void Reset();
-    void Draw(unsigned int renderMode, bool showHandle) const;
+    // The centre marble (orange while Ctrl alone is held) and, with
+    // showHandle, the handle placed anew for the view's zoom.
+    void Draw(unsigned int renderMode, bool showHandle);
     // The centre (and with showHandle the handle) as squares on a printed
     // page, in its canvas-image pixels.
     void DrawOnPage(wxDC& dc, const PageCoordinates* page, bool showHandle) const;
@@ -66,6 +68,8 @@ private:
     void prv_PlaceHandle();
     void prv_RotateAboutCentre(double degrees, const std::vector<VECTOR3*>& points) const;
     static float prv_HandleLength();
+    // Ctrl held with no other modifier.
+    static bool prv_ControlAlone();
 
     friend class boost::serialization::access;
     template <class Archive>

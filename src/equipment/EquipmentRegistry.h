@@ -83,6 +83,23 @@ public:
     }
     void Unload(const wxString& name) { UnloadAt(prv_LastIndexOf(name)); }
 
+    // A package just written into the folder (by an import): the item
+    // listed from that file is unloaded, so the next full-load getter reads
+    // the new package; a package not listed yet is listed when its profile
+    // reads and its name is free. False when the package is not listed.
+    bool TakePackage(const wxFileName& file)
+    {
+        for (std::size_t i = 0; i < _items.size(); ++i)
+            if (_items[i]->GetFileName().SameAs(file))
+            {
+                UnloadAt(static_cast<int>(i));
+                return true;
+            }
+        wxSharedPtr<Item> item(new Item());
+        item->LoadProfile(file);
+        return Add(item);
+    }
+
 protected:
     EquipmentRegistry() = default;
     ~EquipmentRegistry() { Clear(); }

@@ -2,6 +2,10 @@
 
 #include "app/GlobalSettings.h"
 #include "app/UserPrompts.h"
+#include "equipment/DrumSet.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/Flag.h"
+#include "equipment/FlagSingleton.h"
 #include "equipment/Uniform.h"
 #include "files/ShowArchiveWriter.h"
 #include "frame/DrillFrame.h"
@@ -200,6 +204,19 @@ void DialogExport::PopulateCheckList()
             if (const auto performer = carriers->GetPerformerAt(i))
                 prv_Add(ExportItem::kProp, performer->GetName(), "Prop: " + performer->GetTag());
 
+    for (const wxString& name : PerformerListSingleton::GetInstance()->GetFemaleModelFlags())
+        if (const Flag* flag = FlagSingleton::GetInstance()->GetFlag(name); flag && flag->IsLoaded())
+            prv_Add(ExportItem::kFlag, flag->GetName(), "Flag: " + flag->GetName());
+
+    for (const wxString& name : PerformerListSingleton::GetInstance()->GetMaleModelDrumSets())
+    {
+        const DrumSet* drumSet = DrumSetSingleton::GetInstance()->GetDrumSet(name);
+        if (!drumSet)
+            wxLogWarning("DialogExport::PopulateCheckList: drumSetProfile(%s) doesn't exist", name);
+        else if (drumSet->IsLoaded())
+            prv_Add(ExportItem::kDrumSet, drumSet->GetName(), "Drum Set: " + drumSet->GetName());
+    }
+
     if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
     {
         const wxString music = timeline->GetMusicPath();
@@ -253,21 +270,8 @@ void DialogExport::prv_Finish()
         Hide();
 }
 
-bool DialogExport::prv_AnyChecked() const
-{
-    for (unsigned int i = 0; i < _checkList->GetCount(); ++i)
-        if (_checkList->IsChecked(i))
-            return true;
-    return false;
-}
-
 void DialogExport::OnExport(wxCommandEvent&)
 {
-    if (!prv_AnyChecked())
-    {
-        SeamSlot<UserPrompts>::Get().Ask(_("Nothing is selected for export."), _("Exporting"), wxOK | wxICON_INFORMATION);
-        return;
-    }
     const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToSave(
         _("Save Archive As"), GlobalSettings::GetInstance()->GetLastDirectory(),
         _("Stridera Files(*.Stridera)|*.Stridera|All Files (*.*)|*.*"));
@@ -286,8 +290,6 @@ void DialogExport::OnExport(wxCommandEvent&)
 
 bool DialogExport::ExportTo(const wxString& path)
 {
-    if (!prv_AnyChecked())
-        return false;
     DrillFrame* frame = GetDrillFrame();
     ProductionInfo* show = ShowInfo();
     _includeDrill = frame && show && _checkList->IsChecked(0);
@@ -339,6 +341,12 @@ bool DialogExport::Export(ShowArchiveWriter& writer)
         case ExportItem::kProp:
             if (const auto performer = PerformerListSingleton::GetInstance()->GetPerformerByName(item.value))
                 writer.AddProp(*performer);
+            break;
+        case ExportItem::kFlag:
+            writer.AddFlag(item.value);
+            break;
+        case ExportItem::kDrumSet:
+            writer.AddDrumSet(item.value);
             break;
         case ExportItem::kMusic:
             writer.AddMusic(item.value, _includeDrill);

@@ -1,7 +1,8 @@
 #pragma once
 // The export dialog: the user checks which parts of the current production go
 // into a shared show archive (the production itself, its canvas, the props
-// of performers, the music file), reads what each part is, and exports.
+// of performers, the flags and drum sets in use, the music file, the loaded
+// uniforms), reads what each part is, and exports.
 
 #include "files/ExportItem.h"
 
@@ -30,9 +31,9 @@ public:
     wxCheckListBox* GetCheckList() const { return _checkList; }
     const wxString& GetDescription() const;
 
-    // Writes the checked lines into the archive at the path; false when
-    // nothing is checked (no archive is written) or the archive could not
-    // be completed.
+    // Writes the checked lines into the archive at the path (with nothing
+    // checked, an archive without entries); false when the archive could
+    // not be completed.
     bool ExportTo(const wxString& path);
     // Adds the checked lines to the archive; true.
     bool Export(ShowArchiveWriter& writer);
@@ -47,7 +48,6 @@ private:
     void OnEraseBackground(wxEraseEvent& event);
     void OnPaint(wxPaintEvent& event);
     void prv_Add(int kind, const wxString& value, const wxString& label, int index = 0);
-    bool prv_AnyChecked() const;
     void prv_Finish();
 
     std::vector<ExportItem> _items;

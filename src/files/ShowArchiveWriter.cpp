@@ -1,8 +1,15 @@
 #include "files/ShowArchiveWriter.h"
 
 #include "app/AtomicFileOutputStream.h"
+#include "app/Misc.h"
+#include "core/ArchiveFile.h"
 #include "core/Archives.h"
+#include "core/ImageFile.h"
 #include "equipment/AddUniqueFileToZip.h"
+#include "equipment/DrumSet.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/Flag.h"
+#include "equipment/FlagSingleton.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
 #include "equipment/PropTextureExport.h"
@@ -15,6 +22,8 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
+#include "platform/SoundFileDecoder.h"
+#include "timeline/DrillMediaCtrl.h"
 #include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
@@ -27,6 +36,10 @@
 
 namespace
 {
+// Music read only to tell whether it is music is read at the rate most
+// music is written at, so that it is not converted.
+constexpr unsigned kMusicCheckRate = 44100;
+
 wxString EntryName(const wxString& folder, const wxString& file)
 {
     return folder + "/" + wxFileName(file).GetFullName();
@@ -37,6 +50,15 @@ wxString EntryName(const wxString& folder, const wxString& file)
 wxString FromDrills(const wxString& entryName)
 {
     return "../" + entryName;
+}
+
+// Whether the file reads as music: the music loaded was read so when it was
+// loaded; another file is read now.
+bool IsMusic(const wxString& path)
+{
+    if (DrillMediaCtrl::HasInstance() && DrillMediaCtrl::GetInstance()->Holds(path))
+        return true;
+    return SoundFileDecoder::DecodeFile(path.utf8_string(), kMusicCheckRate).ok;
 }
 
 template <class T>
@@ -121,22 +143,37 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
         gui->SetTexturePath(oldTexture);
         gui->SetCanvasPath(oldField);
     });
-    if (!texturePath.empty() && wxFileName::FileExists(texturePath))
+    std::string picture;
+    if (!texturePath.empty() && wxFileName::FileExists(texturePath) && ImageFile::ReadPictureBytes(texturePath, picture))
     {
+        // The first picture of a name wins; a write that fails fails the archive.
         const wxString entry = EntryName("Canvases", texturePath);
-        if (!AddFile(texturePath, entry))
-            wxLogError("ShowArchiveWriter: Adding canvas image failed. image=%s", texturePath);
+        AddBytes(picture, entry);
         gui->SetTexturePath(FromDrills(entry));
     }
     else
     {
+        if (!texturePath.empty() && wxFileName::FileExists(texturePath))
+            wxLogWarning("ShowArchiveWriter: the canvas image '%s' is not stored in the archive: it is no picture.",
+                         texturePath);
         gui->SetTexturePath(wxString());
     }
+    // Only a canvas file goes in as one: a drill may name any file.
     const wxString field = gui->GetCanvasPath();
-    if (field != "NONE" && wxFileName::FileExists(field))
+    if (field != "NONE" && Gui::IsCanvasFile(field))
     {
+        // The scene itself, now naming the texture's entry: the file on the
+        // disk names the texture where it lies on this machine.
         const wxString entry = EntryName("Canvases", field);
-        AddFile(field, entry);
+        try
+        {
+            AddBytes(ArchiveBytes(*gui), entry);
+        }
+        catch (const std::exception& e)
+        {
+            wxLogError("ShowArchiveWriter: the canvas file could not be written: %s", e.what());
+            _failed = true;
+        }
         if (rewriteFieldPath)
             gui->SetCanvasPath(FromDrills(entry));
     }
@@ -186,6 +223,58 @@ void ShowArchiveWriter::AddProps()
             AddProp(*performer);
 }
 
+bool ShowArchiveWriter::prv_AddPackage(const wxFileName& package)
+{
+    wxString entry = srd::misc::RemoveDocDir(package.GetFullPath());
+    entry.Replace("\\", "/");
+    return AddFile(package.GetFullPath(), entry);
+}
+
+void ShowArchiveWriter::AddFlag(const wxString& name)
+{
+    if (const Flag* flag = FlagSingleton::GetInstance()->GetFlag(name); flag && flag->IsLoaded())
+        prv_AddPackage(flag->GetFileName());
+}
+
+void ShowArchiveWriter::AddFlags()
+{
+    FlagSingleton* flags = FlagSingleton::GetInstance();
+    for (const wxString& name : PerformerListSingleton::GetInstance()->GetFemaleModelFlags())
+        flags->GetFlag(name);
+    for (int k = 0; k < flags->GetNumFlags(); ++k)
+    {
+        const Flag* flag = flags->GetFlagProfileAt(k);
+        if (!flag)
+            wxLogWarning("ShowArchiveWriter: flagProfile(%i) doesn't exist", k);
+        else if (flag->IsLoaded())
+            prv_AddPackage(flag->GetFileName());
+    }
+}
+
+void ShowArchiveWriter::AddDrumSet(const wxString& name)
+{
+    const DrumSet* drumSet = DrumSetSingleton::GetInstance()->GetDrumSet(name);
+    if (!drumSet)
+        wxLogWarning("ToolDEPanel::Export: drumSetProfile(%s) doesn't exist", name);
+    else if (drumSet->IsLoaded())
+        prv_AddPackage(drumSet->GetFileName());
+}
+
+void ShowArchiveWriter::AddDrumSets()
+{
+    DrumSetSingleton* drumSets = DrumSetSingleton::GetInstance();
+    for (const wxString& name : PerformerListSingleton::GetInstance()->GetMaleModelDrumSets())
+        drumSets->GetDrumSet(name);
+    for (int l = 0; l < drumSets->GetNumDrumSets(); ++l)
+    {
+        const DrumSet* drumSet = drumSets->GetDrumSetProfileAt(l);
+        if (!drumSet)
+            wxLogError("ShowArchiveWriter: drumSetProfile(%i) doesn't exist", l);
+        else if (drumSet->IsLoaded())
+            prv_AddPackage(drumSet->GetFileName());
+    }
+}
+
 bool ShowArchiveWriter::AddUniform(const wxString& model, const Uniform& uniform)
 {
     const wxFileName package(uniform.GetFolder(), wxFileName(uniform.GetProfileFileName()).GetName() + ".uniform");
@@ -208,6 +297,11 @@ void ShowArchiveWriter::AddMusic(const wxString& musicPath, bool rewrite)
 {
     if (musicPath.empty() || !wxFileName::FileExists(musicPath))
         return;
+    if (!IsMusic(musicPath))
+    {
+        wxLogWarning("ShowArchiveWriter: the music '%s' is not stored in the archive: it is no music.", musicPath);
+        return;
+    }
     const wxString entry = EntryName("Music", musicPath);
     AddFile(musicPath, entry);
     TimelineModel* timeline = GetDrillSetList().GetTimelineModel();

@@ -1,11 +1,12 @@
 #pragma once
 // Writes a shared show archive (".Stridera"): a zip whose entry names are
 // paths relative to the user's content folder ("Drills/...", "Canvases/...",
-// "Props/...", "Music/..."). The first file added under a name wins. While
-// the archive is written, the document's paths are pointed at the archive's
-// entries so that the drill and show files inside refer to them; every such
-// change is remembered and can be put back. The archive is written beside
-// its target and renamed over it only when complete.
+// "Props/...", "Flags/...", "Drums/...", "Music/...", "Uniforms/..."). The
+// first file added under a name wins. While the archive is written, the
+// document's paths are pointed at the archive's entries so that the drill
+// and show files inside refer to them; every such change is remembered and
+// can be put back. The archive is written beside its target and renamed
+// over it only when complete.
 
 #include <wx/string.h>
 
@@ -20,6 +21,7 @@ class Performer;
 class ProductionInfo;
 class AtomicFileOutputStream;
 class Uniform;
+class wxFileName;
 class wxZipOutputStream;
 
 class ShowArchiveWriter
@@ -41,14 +43,28 @@ public:
     bool HasEntry(const wxString& entryName) const { return _names.count(entryName) > 0; }
     const std::set<wxString>& GetEntryNames() const { return _names; }
 
-    // The canvas texture and the canvas file. The field path is pointed at
-    // the canvas entry only with rewriteFieldPath (a drill goes along).
+    // The canvas texture and the canvas file, which is the field scene
+    // written once its texture path names the texture's entry. The field
+    // path is pointed at the canvas entry only with rewriteFieldPath (a
+    // drill goes along).
     void AddCanvas(const wxString& texturePath, bool rewriteFieldPath);
     // The texture images of the prop the performer carries; a picture whose
     // file name another picture took is stored under a name of its own.
     void AddProp(const Performer& performer);
     // Every performer's prop.
     void AddProps();
+    // The package of the flag of that name, under its path in the content
+    // folder, when the flag is loaded in full.
+    void AddFlag(const wxString& name);
+    // The flags the guard's performers name are loaded; then every flag
+    // loaded in full goes in, also one that no performer uses.
+    void AddFlags();
+    // The package of the drum set of that name, as AddFlag; a name that
+    // names no drum set is logged.
+    void AddDrumSet(const wxString& name);
+    // The drum sets the drummers name are loaded; then every drum set
+    // loaded in full goes in.
+    void AddDrumSets();
     // The music file; the timeline is pointed at it with rewrite.
     void AddMusic(const wxString& musicPath, bool rewrite);
     // The uniform's package, written beside its profile (where it stays) and
@@ -70,6 +86,8 @@ public:
     void RestorePaths();
 
 private:
+    // An equipment package under its path relative to the content folder.
+    bool prv_AddPackage(const wxFileName& package);
     void prv_Remember(std::function<void()> restore);
 
     wxString _path;

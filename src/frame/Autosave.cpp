@@ -53,10 +53,15 @@ Autosave::Autosave(const wxString& path, Writer write, Notice notice)
 Autosave::Outcome Autosave::Tick(const State& state)
 {
     wxLogStatus("Auto Saving...");
-    if (state.playing || state.saved || !state.active || _holds > 0)
+    if (state.saved || _holds > 0)
     {
         wxLogStatus("Auto Save Revoked");
         return Outcome::Revoked;
+    }
+    if (state.playing)
+    {
+        wxLogStatus("Auto Save waits for playback to stop");
+        return Outcome::Deferred;
     }
     // A write that lets events run (a progress report) must not start a
     // second one into the same file.
@@ -76,8 +81,10 @@ Autosave::Outcome Autosave::TickEditor(const State& state, const EditorEdits* ed
         RemoveEditorCopy();
         return Outcome::Revoked;
     }
-    if (state.playing || !state.active || _holds > 0)
+    if (_holds > 0)
         return Outcome::Revoked;
+    if (state.playing)
+        return Outcome::Deferred;
     const Hold writing(this);
     wxLogStatus("Auto Saving the editor's changes to '%s'...", edits->item);
     return prv_Report(

@@ -4,8 +4,13 @@
 // next start. The copy goes to a file of its own in the user's Drills folder
 // through the drill writer, which replaces the old copy only once the new one
 // is complete; the user's own file, its name and its saved mark are never
-// touched. When the copy cannot be written (a full disk, a folder that cannot
-// be written) the user is told once, and once more when it works again.
+// touched. Edits are kept whichever window has the focus: a user who switches
+// to another program right after an edit still has them after a crash. While
+// playback runs nothing is written (a write would stall the animation); the
+// tick says so and the write follows as soon as playback stops. When the copy
+// cannot be written (a full disk, a folder that cannot be written) the user
+// is told once, and once more when it works again; in between, IsFailing
+// lets the window keep saying so.
 //
 // An open equipment editor's unsaved edits are kept the same way, beside
 // the copy (EditorRecoveryCopy), whether or not the production changed.
@@ -24,8 +29,6 @@ public:
         bool playing = false;
         // Nothing changed since the production was last saved or opened.
         bool saved = true;
-        // The main window has the focus.
-        bool active = false;
     };
 
     enum class Outcome
@@ -33,6 +36,9 @@ public:
         Written,
         // Nothing to write now; the next tick tries again.
         Revoked,
+        // Something waits to be written once playback stops: the caller
+        // ticks again soon rather than a period later.
+        Deferred,
         Failed
     };
 
@@ -52,11 +58,11 @@ public:
 
     Autosave(const wxString& path, Writer write, Notice notice = Notice());
 
-    // One tick of the timer: writes when something changed, nothing plays,
-    // the window is in use and no write or hold is under way.
+    // One tick of the timer: writes when something changed, nothing plays
+    // and no write or hold is under way.
     Outcome Tick(const State& state);
     // One tick for the open editor: its edits are written beside the copy
-    // when nothing plays, the window is in use and no hold is under way.
+    // when nothing plays and no hold is under way.
     // Without edits (no editor, or nothing unsaved) the copy of earlier
     // edits goes.
     Outcome TickEditor(const State& state, const EditorEdits* edits);
@@ -79,6 +85,8 @@ public:
     };
 
     bool IsHeld() const { return _holds > 0; }
+    // The last write of the copy or of the editor's edits failed.
+    bool IsFailing() const { return _failing || _editorFailing; }
 
     const wxString& GetPath() const { return _path; }
     bool Exists() const;

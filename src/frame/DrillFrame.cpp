@@ -110,13 +110,13 @@ public:
     bool PrepareForLoad() override
     {
         // The show manager opening one of its show's productions stays open
-        // with its show; any other open starts from the default tool.
-        ToolSingleton* tools = ToolSingleton::GetInstance();
-        if (tools->GetTool() && tools->GetTool()->KeepsShowOnLoad())
-            return true;
-        tools->SetTool(ToolSingleton::kDefaultTool);
-        return false;
+        // with its show.
+        const Tool* tool = ToolSingleton::GetInstance()->GetTool();
+        return tool && tool->KeepsShowOnLoad();
     }
+    bool CheckForUnsavedChanges() override { return _frame.CheckForUnsavedChanges(); }
+    bool ResetForProduction(bool keepTool) override { return _frame.ResetForProduction(keepTool); }
+    void ShowOpenedProduction() override { _frame.ShowOpenedProduction(true); }
 
 private:
     DrillFrame& _frame;
@@ -142,6 +142,7 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     , _auiManager(nullptr, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_LIVE_RESIZE)
     , _filesHost(std::make_unique<FrameFilesHost>(*this))
     , _files(std::make_unique<ProductionFiles>(*_filesHost))
+    , _documentTitle(title)
 {
     _shutDown = false;
     wxLogStatus("DrillFrame::DrillFrame");
@@ -322,7 +323,10 @@ void DrillFrame::CreateAcceleratorTable()
         }
     }
     // A key the table has already keeps its command (Ctrl+Shift+9 zooms).
-    for (const commands::AcceleratorRow& row : commands::ShiftedDigitShortcuts())
+    std::vector<commands::AcceleratorRow> menuKeys = commands::ShiftedDigitShortcuts();
+    const std::vector<commands::AcceleratorRow> altKeys = commands::AltLetterShortcuts(IsCascadeToolEnabled());
+    menuKeys.insert(menuKeys.end(), altKeys.begin(), altKeys.end());
+    for (const commands::AcceleratorRow& row : menuKeys)
         if (std::none_of(entries.begin(), entries.end(), [&row](const wxAcceleratorEntry& entry) {
                 return entry.GetFlags() == row.modifiers && entry.GetKeyCode() == row.key;
             }))

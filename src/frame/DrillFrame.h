@@ -194,6 +194,14 @@ public:
     bool OfferAutosaveRecovery();
     // Redraws until the camera stops moving (the loaders call it).
     bool WaitForCameraToSettle();
+    // Before a production takes the open one's place (an open, an import,
+    // the New Drill Wizard's drill): performer selection, the top view and
+    // the default tool, unless keepTool. False when the tool will not close.
+    bool ResetForProduction(bool keepTool);
+    // After it took its place: the toggle bar reads the display options
+    // afresh and the page drops its selection square; with centreCamera
+    // the camera looks at the field's centre and settles.
+    void ShowOpenedProduction(bool centreCamera);
     // After a suspend: the system's wake from sleep, heard from the login
     // manager on the system bus (WatchForResume), restarts the sound output.
     void OnPowerResume();
@@ -201,6 +209,9 @@ public:
     void StartAutosave(const wxString& path, int milliseconds);
     Autosave* GetAutosave() const { return _autosave.get(); }
     wxTimer* GetAutoSaveTimer() const { return _autoSaveTimer.get(); }
+    // The title names the production; while autosave cannot write it also
+    // says so, until a write works again.
+    void SetTitle(const wxString& title) override;
     // Keeps the system from sleeping for the rest of the run.
     void HoldPowerRequest();
     // Calls OnPowerResume whenever the computer wakes, for the rest of the
@@ -342,9 +353,12 @@ private:
     wxAuiManager _auiManager;
     std::unique_ptr<ProductionFilesHost> _filesHost;
     std::unique_ptr<ProductionFiles> _files;
+    // The title as the files set it, without the autosave warning.
+    wxString _documentTitle;
     std::unique_ptr<commands::CommandWindows> _commandWindows;
     std::unique_ptr<Autosave> _autosave;
     std::unique_ptr<wxTimer> _autoSaveTimer;
+    int _autoSavePeriod = 0;
     std::unique_ptr<wxPowerResourceBlocker> _powerBlocker;
     std::unique_ptr<SystemResumeWatch> _resumeWatch;
     // The New Drill Wizard while it is open; null otherwise.

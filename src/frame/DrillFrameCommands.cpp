@@ -10,6 +10,7 @@
 #include "equipment/FlagSingleton.h"
 #include "files/ProductionFiles.h"
 #include "frame/Autosave.h"
+#include "frame/TerminateRequest.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
 #include "frame/NewDrillWizardRunner.h"
@@ -559,9 +560,16 @@ void DrillFrame::OnClose(wxCloseEvent& event)
         selection->Clear();
     GetDrillSetList().DeSelectAllForms(wxString());
     // A close that could not wait for an answer keeps the work in the
-    // autosaved copy, offered at the next start.
+    // autosaved copy, offered at the next start. One that a terminate
+    // request forced under a dialog deletes no copy either: the dialog may
+    // have been the offer of a copy, never answered.
     const wxString autoSave = srd::misc::GetAutoSavePath();
-    if (answered)
+    if (!answered)
+    {
+        if (_files->WriteAutosaveCopy(autoSave))
+            wxLogStatus("DrillFrame::OnClose the unsaved changes are kept in the autosaved copy");
+    }
+    else if (!TerminateRequest::Get().IsUnderWay())
     {
         // With this run's copy go the other runs' copies it offered.
         if (_autosave)
@@ -569,8 +577,6 @@ void DrillFrame::OnClose(wxCloseEvent& event)
         else
             ProductionFiles::RemoveAutosaveCopy(autoSave);
     }
-    else if (_files->WriteAutosaveCopy(autoSave))
-        wxLogStatus("DrillFrame::OnClose the unsaved changes are kept in the autosaved copy");
     GetUndoSingleton()->SetSaved(true);
     _auiManager.UnInit();
     // The panes' windows go before the shutdown is reported; the toolkit

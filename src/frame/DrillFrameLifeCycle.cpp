@@ -9,7 +9,10 @@
 #include "frame/commands/FileCommands.h"
 #include "platform/SystemResumeWatch.h"
 #include "print/DrillPanel.h"
+#include "tools/framework/ToolSingleton.h"
+#include "view/Camera.h"
 #include "view/GL_Window.h"
+#include "view/Gui.h"
 #include "view/PanelMain.h"
 
 #include <wx/log.h>
@@ -22,6 +25,9 @@
 
 namespace
 {
+// The view a production opens in: the field from above.
+constexpr int kOpeningView = 702;
+
 commands::FileContext FileContext(DrillFrame& frame)
 {
     return commands::FileContext{
@@ -84,6 +90,33 @@ bool DrillFrame::WaitForCameraToSettle()
     return lifecycle::WaitForCameraToSettle(*this, _autosave.get());
 }
 
+bool DrillFrame::ResetForProduction(bool keepTool)
+{
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    tools->SetToolMode(ToolSingleton::kPerformerSelection);
+    // An editor asks about its changes as the view leaves it, and may stay.
+    if (!SetViewMode(kOpeningView, true))
+        return false;
+    // A tool left open would work on the new production with what it held
+    // of the old one (an editor's undo steps, a form being drawn).
+    return keepTool || tools->SetTool(ToolSingleton::kDefaultTool);
+}
+
+void DrillFrame::ShowOpenedProduction(bool centreCamera)
+{
+    UpdateToggleToolbar();
+    if (DrillPanel* page = GetDrillPanel())
+        page->ClearSelectionSquare();
+    if (!centreCamera)
+        return;
+    const VECTOR3 centre(0.0f, 0.0f, 0.0f);
+    Gui::GetInstance()->GetCamera()->SetLocationAndFocus(centre, centre);
+    // A field view not on the screen, or not set up yet, draws nothing to
+    // wait for: it fits itself to the field when it first shows.
+    if (_panelMain && _panelMain->IsInitialized() && _panelMain->IsShownOnScreen())
+        WaitForCameraToSettle();
+}
+
 void DrillFrame::OnPowerResume()
 {
     lifecycle::PowerResumed();
@@ -107,6 +140,7 @@ void DrillFrame::StartAutosave(const wxString& path, int milliseconds)
     _autosave = std::make_unique<Autosave>(
         path, [this](const wxString& file) { return _files->WriteAutosaveCopy(file); },
         [this](const wxString& message) { new Toast(this, message); });
+    _autoSavePeriod = milliseconds;
     _autoSaveTimer = std::make_unique<wxTimer>(this, lifecycle::kAutoSaveTimer);
     _autoSaveTimer->Start(milliseconds, wxTIMER_CONTINUOUS);
 }
@@ -123,8 +157,26 @@ void DrillFrame::WatchForResume()
 
 void DrillFrame::OnTimerAutoSave(wxTimerEvent&)
 {
-    if (_autosave && !_shutDown)
-        lifecycle::TickAutosave(*_autosave, lifecycle::CurrentAutosaveState(*this));
+    if (!_autosave || _shutDown)
+        return;
+    lifecycle::RestoreContentFolders();
+    const bool waits = lifecycle::TickAutosave(*_autosave, lifecycle::CurrentAutosaveState());
+    // While playback holds a write back, the timer looks again soon, so
+    // the write follows the stop rather than a whole period later.
+    const int period = waits ? lifecycle::kAfterPlaybackMilliseconds : _autoSavePeriod;
+    if (_autoSaveTimer && _autoSaveTimer->GetInterval() != period)
+        _autoSaveTimer->Start(period, wxTIMER_CONTINUOUS);
+    // The title says whether autosave fails, until it works again.
+    SetTitle(_documentTitle);
+}
+
+void DrillFrame::SetTitle(const wxString& title)
+{
+    _documentTitle = title;
+    const bool failing = _autosave && _autosave->IsFailing();
+    const wxString shown = failing ? title + " " + _("(autosave is failing: save your work)") : title;
+    if (shown != GetTitle())
+        wxFrame::SetTitle(shown);
 }
 
 void DrillFrame::BuildRecentFilesMenu(wxMenu* menu)

@@ -1,4 +1,5 @@
 #include "frame/LifeCycle.h"
+#include "frame/TerminateRequest.h"
 
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
@@ -6,6 +7,7 @@
 #include "app/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
+#include "files/InterruptedSave.h"
 #include "frame/DrillFrame.h"
 #include "frame/EditorRecoveryCopy.h"
 #include "frame/ToggleToolbar.h"
@@ -38,7 +40,8 @@ constexpr int kAddSetCommand = 300;
 
 // Test runs only: the crash test's child program shortens the autosave
 // period and makes one edit through the window's own add-set command once it
-// has started. Users have no way to these; an unset variable changes nothing.
+// has started (and saves it with the Save command, when asked). Users have no
+// way to these; an unset variable changes nothing.
 int AutosaveMilliseconds()
 {
     wxString value;
@@ -48,24 +51,21 @@ int AutosaveMilliseconds()
     return lifecycle::kAutoSaveMilliseconds;
 }
 
-bool TestEditRequested()
+wxString TestEdit()
 {
     wxString edit;
-    return wxGetEnv("STRIDERA_TEST_EDIT", &edit) && edit == "add-set";
+    return wxGetEnv("STRIDERA_TEST_EDIT", &edit) ? edit : wxString();
+}
+
+bool TestEditRequested()
+{
+    return TestEdit() == "add-set" || TestEdit() == "add-set-and-save";
 }
 
 void MakeTestEdit(DrillFrame& frame)
 {
     if (!TestEditRequested())
         return;
-    // The window in use, as a user's would be: autosave writes only then.
-    // It takes the focus once the display has mapped it.
-    for (int pass = 0; pass < 30 && !frame.IsActive(); ++pass)
-    {
-        frame.Raise();
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
     wxCommandEvent addSet(wxEVT_MENU, kAddSetCommand);
     frame.ProcessWindowEvent(addSet);
     // A user's edit leaves the production changed, also where the command
@@ -73,6 +73,11 @@ void MakeTestEdit(DrillFrame& frame)
     if (UndoSingleton* undo = UndoSingleton::GetInstance())
         undo->SetSaved(false);
     wxLogStatus("DrillFrame::OnInit: the test run added a set; sets: %d", GetDrillSetList().GetNumberOfSets());
+    if (TestEdit() != "add-set-and-save")
+        return;
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+    frame.ProcessWindowEvent(save);
+    wxLogStatus("DrillFrame::OnInit: the test run saved the drill");
 }
 
 // The application's part of the start: the check of the previous run with
@@ -215,20 +220,20 @@ bool OfferEditorRecovery(Autosave& autosave)
     return false;
 }
 
-void TickAutosave(Autosave& autosave, const Autosave::State& state)
+bool TickAutosave(Autosave& autosave, const Autosave::State& state)
 {
-    autosave.Tick(state);
+    const bool drillWaits = autosave.Tick(state) == Autosave::Outcome::Deferred;
     ToolPanelEditor* editor = EditorWithUnsavedEdits();
     if (!editor)
     {
         autosave.TickEditor(state, nullptr);
-        return;
+        return drillWaits;
     }
     Autosave::EditorEdits edits;
     edits.tool = ToolSingleton::GetInstance()->GetToolId();
     edits.item = editor->GetEditedItemName();
     edits.write = [editor](const wxString& folder) { return editor->WriteRecoveryCopy(folder); };
-    autosave.TickEditor(state, &edits);
+    return autosave.TickEditor(state, &edits) == Autosave::Outcome::Deferred || drillWaits;
 }
 
 void DropStaleEditorCopy(Autosave& autosave)
@@ -239,8 +244,23 @@ void DropStaleEditorCopy(Autosave& autosave)
 
 namespace
 {
+// An autosave stopped after it wrote its new copy whole but before the copy
+// took the autosaved file's name left the newest copy beside it: it takes
+// the name now, to be offered as the autosaved production.
+void TakeUpInterruptedAutosave(const wxString& copy)
+{
+    const wxString newer = InterruptedSave::FindNewerDrill(copy);
+    if (newer.empty())
+        return;
+    if (wxRenameFile(newer, copy, true))
+        wxLogStatus("DrillFrame::OnInit took up the newer autosaved copy %s", newer);
+    else
+        wxLogError("DrillFrame::OnInit could not put the newer autosaved copy %s in place", newer);
+}
+
 bool OfferProductionRecovery(DrillFrame& frame, Autosave& autosave)
 {
+    TakeUpInterruptedAutosave(autosave.GetPath());
     if (autosave.Exists() && OfferCopy(frame, autosave.GetPath(),
                                        _("Stridera did not close properly and it has detected an automatically ") +
                                            _("saved file from the last time it was run. Do you want to open it now?")))
@@ -274,13 +294,18 @@ bool OpenMostRecentAtStart(DrillFrame& frame)
     return true;
 }
 
-Autosave::State CurrentAutosaveState(DrillFrame& frame)
+void RestoreContentFolders()
+{
+    if (auto* app = dynamic_cast<Stridera*>(wxApp::GetInstance()))
+        app->RestoreContentFolders();
+}
+
+Autosave::State CurrentAutosaveState()
 {
     Autosave::State state;
     state.playing = PerformerListSingleton::GetInstance()->IsPlaying();
     const UndoSingleton* undo = UndoSingleton::GetInstance();
     state.saved = !undo || undo->IsSaved();
-    state.active = frame.IsActive();
     return state;
 }
 
@@ -317,14 +342,7 @@ bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave)
 
 void OnTerminateSignal(int)
 {
-    wxLogStatus("Stridera::OnTerminateSignal closing the main window");
-    if (wxWindow* top = wxTheApp->GetTopWindow())
-        top->Close(false);
-    else
-        wxTheApp->ExitMainLoop();
-    // The closed window is deleted, and the loop left, in idle processing;
-    // with no other activity on the display nothing would start it.
-    wxWakeUpIdle();
+    TerminateRequest::Get().OnSignal();
 }
 
 void PowerResumed()

@@ -14,6 +14,8 @@ constexpr int kInitCommand = 337;
 // The autosave timer's id and period.
 constexpr int kAutoSaveTimer = 16019;
 constexpr int kAutoSaveMilliseconds = 60000;
+// How soon the timer looks again while playback holds back a write.
+constexpr int kAfterPlaybackMilliseconds = 500;
 // The menu command that opens the New Drill Wizard.
 constexpr int kWizardCommand = 335;
 
@@ -35,8 +37,8 @@ bool OfferAutosaveRecovery(DrillFrame& frame, Autosave& autosave);
 bool OfferEditorRecovery(Autosave& autosave);
 
 // One tick of the autosave timer: the production, then the open editor's
-// unsaved edits.
-void TickAutosave(Autosave& autosave, const Autosave::State& state);
+// unsaved edits. True when a write waits for playback to stop.
+bool TickAutosave(Autosave& autosave, const Autosave::State& state);
 
 // The open editor's unsaved edits are no longer there to keep (after a tool
 // switch): their copy goes, unless a hold keeps it (while it is offered).
@@ -46,8 +48,13 @@ void DropStaleEditorCopy(Autosave& autosave);
 // "Auto-open latest production" option is on; true when one was opened.
 bool OpenMostRecentAtStart(DrillFrame& frame);
 
-// What an autosave tick finds: playback, the saved mark, the focus.
-Autosave::State CurrentAutosaveState(DrillFrame& frame);
+// The content folder and the log, when they were removed under the running
+// program, are made again before an autosave tick writes into them (the
+// program's application object does it; a test's has no folders to keep).
+void RestoreContentFolders();
+
+// What an autosave tick finds: playback and the saved mark.
+Autosave::State CurrentAutosaveState();
 
 // Redraws until the camera stops moving; false when it did not within 50
 // passes or there is no view or camera. Autosave ticks that arrive while
@@ -59,6 +66,7 @@ void PowerResumed();
 
 // A terminate request (session end, service manager): the main window is
 // closed as its close button does, asking about unsaved changes; Cancel
-// keeps the program running.
+// keeps the program running. Under an open modal dialog the program ends
+// without asking, keeping unsaved changes for recovery (TerminateRequest).
 void OnTerminateSignal(int signal);
 } // namespace lifecycle

@@ -100,6 +100,16 @@ void SceneViewServices::DrawTriangleHighlighter()
     Gui::DrawTriangleHighlighter();
 }
 
+void SceneViewServices::DrawCircleHighlighter()
+{
+    GetGui()->DrawCircleHighlighter();
+}
+
+void SceneViewServices::DrawDiamondHighlighter()
+{
+    GetGui()->DrawDiamondHighlighter();
+}
+
 VECTOR3 SceneViewServices::SnapToGrid(const VECTOR3& point) const
 {
     return GetGui()->SnapToGrid(point);

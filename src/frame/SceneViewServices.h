@@ -30,6 +30,8 @@ public:
 
     void DrawDot() override;
     void DrawTriangleHighlighter() override;
+    void DrawCircleHighlighter() override;
+    void DrawDiamondHighlighter() override;
 
     VECTOR3 SnapToGrid(const VECTOR3& point) const override;
     float GetGridMinorDistance(int axis) const override;

@@ -29,6 +29,8 @@ public:
 
     void DrawDot() override {}
     void DrawTriangleHighlighter() override {}
+    void DrawCircleHighlighter() override {}
+    void DrawDiamondHighlighter() override {}
 
     VECTOR3 SnapToGrid(const VECTOR3& point) const override { return point; }
     // A football field's: 360 by 160 feet, four steps of 1.875 feet between

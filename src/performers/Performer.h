@@ -364,6 +364,9 @@ private:
     void prv_Recalculate(int set, int counts);
     PerformerSetData* prv_NewSetData() const;
     void prv_RebuildMarkerBitmap();
+    // Takes the performer off the form of that name: its dot lets it go and
+    // its own record forgets the form. The set's current subset stays.
+    void prv_LeaveForm(const wxString& formName);
     void prv_MigrateGroupNames();
     void prv_PlaceAt(VECTOR3 point);
     CountEvent* prv_DefaultEvent(int type) const;
@@ -373,6 +376,12 @@ private:
     bool prv_IsHolding(int set, int count) const;
     void prv_NextMoment(int set, int count, int& nextSet, int& nextCount) const;
     void prv_ReadBodyAngles(int set, int count);
+    // True when the motion object at the count moves at least the hold length.
+    bool prv_MovesAt(int set, int count) const;
+    // The upper body's heading: the facing the upper-body events ask for
+    // while walking, turned by the share of the count towards the next
+    // count's.
+    float prv_FacedUpperAngle(bool moving, bool nextMoving, int set, float countFraction) const;
     void prv_DrawStyle(int style, float upper, float lower, bool crabMoving);
     // The picture of the equipment carried, below the 2D marker at the
     // position, turned to the upper-body heading.

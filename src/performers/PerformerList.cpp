@@ -9,6 +9,7 @@
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerSetData.h"
+#include "core/InterfaceLanguage.h"
 #include "core/SeamSlot.h"
 #include "performers/PlaybackTransport.h"
 #include "sets/DrillSetListSingleton.h"
@@ -89,9 +90,11 @@ namespace
 // Made by its point size straight away: made by a pixel size first, the
 // toolkit measured text at size after size to find it (about a hundredth of
 // opening a drill, which builds a fresh list), only for the point size to
-// replace it.
+// replace it. A Chinese interface labels in the face that shows its text.
 wxFont MakeLabelFont()
 {
+    if (SeamSlot<InterfaceLanguage>::Get().IsChinese())
+        return wxFont(wxFontInfo(24).FaceName(InterfaceLanguage::kChineseFace));
     return wxFont(wxFontInfo(24).Family(wxFONTFAMILY_MODERN).Bold());
 }
 
@@ -768,7 +771,8 @@ float PerformerListSingleton::GetPropHeightAt(const VECTOR3& point) const
 
 std::vector<UniformRecord> PerformerListSingleton::BuildUniformManifest() const
 {
-    // Bytewise, case-sensitive: std::string compares as unsigned char.
+    // By file name, then model type; bytewise, case-sensitive (std::string
+    // compares as unsigned char).
     std::map<std::pair<std::string, std::string>, UniformRecord> records;
     for (const auto& performer : _performers)
     {
@@ -784,7 +788,7 @@ std::vector<UniformRecord> PerformerListSingleton::BuildUniformManifest() const
             if (file.empty())
                 continue;
             const std::string fileName = file.ToStdString(wxConvUTF8);
-            records.emplace(std::make_pair(model, fileName), UniformRecord{fileName, model, uniform});
+            records.emplace(std::make_pair(fileName, model), UniformRecord{fileName, model, uniform});
         }
     }
     std::vector<UniformRecord> manifest;
@@ -917,7 +921,8 @@ void PerformerListSingleton::BeginExpandDrag()
     for (const PerformerGroupMember& member : *_selection)
         if (auto performer = member.GetPerformer())
             _expandStartPositions.push_back(performer->GetPositionAtSubset(set, subset));
-    GetDrillSetList().SetRotateAndExpandText(_expandWidget.GetScaleText());
+    // Nothing is scaled yet: whole percents, where a drag shows hundredths.
+    GetDrillSetList().SetRotateAndExpandText("x: 100%  y: 100%");
 }
 
 void PerformerListSingleton::DragExpandWidget(const VECTOR3& point, int handleName)

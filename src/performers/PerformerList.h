@@ -343,8 +343,6 @@ public:
     // Centre of the canvas image in pixels: field (0, 0) on a device context.
     void SetCanvasImageCentre(const wxPoint& centre) { _canvasImageCentre = centre; }
     const wxPoint& GetCanvasImageCentre() const { return _canvasImageCentre; }
-    // Held S key: performers are not drawn (the field view sets it).
-    void SetHidePerformersKey(bool held) { _hidePerformersKey = held; }
     void SetHighlightedGroup(short list, short index) { _highlightedGroup[0] = list; _highlightedGroup[1] = index; }
     void SetSelectionSquare(const VECTOR3& start, const VECTOR3& end)
     {
@@ -464,7 +462,6 @@ private:
     bool _firstUpdate = false;
     bool _showWidgets = true;
     bool _hasHiddenPerformers = false;
-    bool _hidePerformersKey = false;
     wxPoint _canvasImageCentre{0, 0};
     int _speedMode = Normal;
     long long _beatInterval = 0;

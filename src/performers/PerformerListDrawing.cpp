@@ -13,6 +13,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "undo/UndoSingleton.h"
+#include "core/InputState.h"
 #include "core/SeamSlot.h"
 #include "core/ToolState.h"
 #include "core/ViewServices.h"
@@ -27,6 +28,8 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -82,7 +85,8 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
         _slantWidget.Draw(pass);
     }
     DrawPaths(pass, set, subset, true);
-    if (_hidePerformersKey)
+    // Held S shows what lies under the performers, and lets a press reach it.
+    if (SeamSlot<InputState>::Get().IsLetterDown('S'))
     {
         glPopName();
         return;
@@ -365,8 +369,8 @@ void PerformerListSingleton::DrawSelectionGroup(unsigned int)
     if (_selection->IsEmpty())
         return;
     const int n = _selection->GetCount();
-    glLineWidth(4.0f);
-    glBegin(GL_LINE_STRIP);
+    // The members in selection order, each in its own colour.
+    std::vector<std::pair<VECTOR3, VECTOR4>> members;
     for (int i = 0; i < n; ++i)
     {
         auto performer = _selection->GetPerformerAt(i);
@@ -375,28 +379,40 @@ void PerformerListSingleton::DrawSelectionGroup(unsigned int)
             wxLogError("PLS::DrawSelectionGroup Performer at selection %i does not exist", i);
             continue;
         }
-        const VECTOR4 c = GetSelectionColour(i, n);
+        members.emplace_back(performer->GetPosition(), GetSelectionColour(i, n));
+    }
+    glLineWidth(4.0f);
+    glBegin(GL_LINE_STRIP);
+    for (const auto& [p, c] : members)
+    {
         glColor4f(c.r, c.g, c.b, c.a);
-        const VECTOR3 p = performer->GetPosition();
         glVertex3f(p.x, p.y, p.z);
     }
     glEnd();
+    ViewServices& view = ViewServices::Get();
+    for (const auto& [p, c] : members)
+    {
+        glColor4f(c.r, c.g, c.b, c.a);
+        glPushMatrix();
+        glTranslatef(p.x, p.y, p.z);
+        view.DrawCircleHighlighter();
+        glPopMatrix();
+    }
 }
 
 void PerformerListSingleton::DrawEventHighlights(unsigned int)
 {
+    ViewServices& view = ViewServices::Get();
     glColor4f(0.0f, 1.0f, 1.0f, 1.0f);
     for (const auto& performer : _performers)
     {
         if (performer->GetSelectedEventCount() <= 0)
             continue;
         const VECTOR3 p = performer->GetPosition();
-        glBegin(GL_LINE_LOOP);
-        glVertex3f(p.x, p.y + 0.2f, 0.0f);
-        glVertex3f(p.x + 0.2f, p.y, 0.0f);
-        glVertex3f(p.x, p.y - 0.2f, 0.0f);
-        glVertex3f(p.x - 0.2f, p.y, 0.0f);
-        glEnd();
+        glPushMatrix();
+        glTranslatef(p.x, p.y, 0.0f);
+        view.DrawDiamondHighlighter();
+        glPopMatrix();
     }
 }
 

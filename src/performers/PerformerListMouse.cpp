@@ -293,10 +293,7 @@ void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
         return;
     }
     prv_DragSelectionPoints("PLS::RotateWidget performer doesn't exist: %i",
-                            [&](std::vector<VECTOR3*>* points) {
-                                const int modifiers = SeamSlot<InputState>::Get().GetKeyModifiers();
-                                _rotateWidget.Drag(point, handle, points, modifiers);
-                            });
+                            [&](std::vector<VECTOR3*>* points) { _rotateWidget.Drag(point, handle, points); });
 }
 
 void PerformerListSingleton::SlantSelection(const VECTOR3& point, int handle)

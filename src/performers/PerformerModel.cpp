@@ -205,45 +205,24 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     // The field view draws with set -1: keyed on that, the angles of one
     // set would stay when the same count of another set is shown.
     prv_ReadBodyAngles(set < 0 ? _currentSet : set, count);
+    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
+    const bool moving = prv_MovesAt(set, count);
+    const float upper = prv_FacedUpperAngle(moving, prv_MovesAt(setList.GetNextSet(), setList.GetNextCount()), set,
+                                            countFraction);
     const int style = CurrentPerformerStyle();
     if (style == kMarkerStyle)
     {
         // The 2D marker shows no pose: the model is left as it is. A 3D
         // draw sets every part of it again (the walk blend when it differs
         // from the one last set).
-        prv_DrawStyle(style, _upperBodyAngle, _lowerBodyAngle, false);
+        prv_DrawStyle(style, upper, _lowerBodyAngle, false);
         return;
     }
     _gui->Figures().SetCurrentModel(_model, GetModelInstance());
 
-    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
-    auto length = [this](int s, int c) {
-        // Only the length of the motion object at the count matters here.
-        const PerformerSetData* data = prv_Data(s);
-        if (!data)
-            return 0.0f;
-        const MotionControl* motion = data->GetMotionControl();
-        int cumulative = 0;
-        const int index = motion->GetMOIndexAtCount(c, cumulative);
-        const float l = motion->IsValidIndex(index) ? motion->GetMO(index)->GetLength() : 0.0f;
-        return l > 0.0f && l < kModelHoldLength ? 0.0f : l;
-    };
-    const bool moving = length(set, count) != 0.0f;
-    const bool nextMoving = length(setList.GetNextSet(), setList.GetNextCount()) != 0.0f;
-
     int code = 1610;
     const float ratio = GetBlendRatio(code);
-    float upper = _upperBodyAngle;
-    float nextUpper = _nextUpperBodyAngle;
     float lower = _lowerBodyAngle;
-    if (moving)
-        upper = UpperFacing(_eventState->GetUpperBody(), _lowerBodyAngle, upper);
-    if (nextMoving)
-        nextUpper = UpperFacing(_nextEventState->GetUpperBody(), _nextLowerBodyAngle, nextUpper);
-    const float turn = ShortestTurn(nextUpper - upper);
-    const float f = countFraction < 0.0f ? 0.0f : countFraction;
-    if (set >= 0)
-        upper += f * turn;
     const float relative = WrapDegrees(lower - upper);
 
     const bool crab = _eventState->GetMarchingTechnique().GetStyle() == MarchingStyle::crab;
@@ -290,6 +269,35 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     if (ModelGroup* group = _gui->Figures().GetCurrentModelGroup())
         group->SetUniformByName(_modelInstance, _eventState->GetUniformChange().uniform);
     prv_DrawStyle(style, upper, lower, crab && moving);
+}
+
+bool Performer::prv_MovesAt(int set, int count) const
+{
+    // Only the length of the motion object at the count matters here.
+    const PerformerSetData* data = prv_Data(set);
+    if (!data)
+        return false;
+    const MotionControl* motion = data->GetMotionControl();
+    int cumulative = 0;
+    const int index = motion->GetMOIndexAtCount(count, cumulative);
+    const float length = motion->IsValidIndex(index) ? motion->GetMO(index)->GetLength() : 0.0f;
+    return length >= kModelHoldLength;
+}
+
+float Performer::prv_FacedUpperAngle(bool moving, bool nextMoving, int set, float countFraction) const
+{
+    float upper = _upperBodyAngle;
+    float nextUpper = _nextUpperBodyAngle;
+    if (moving)
+        upper = UpperFacing(_eventState->GetUpperBody(), _lowerBodyAngle, upper);
+    if (nextMoving)
+        nextUpper = UpperFacing(_nextEventState->GetUpperBody(), _nextLowerBodyAngle, nextUpper);
+    // Towards the next count's facing by the shorter turn.
+    const float turn = ShortestTurn(nextUpper - upper);
+    const float f = countFraction < 0.0f ? 0.0f : countFraction;
+    if (set >= 0)
+        upper += f * turn;
+    return upper;
 }
 
 void Performer::prv_DrawStyle(int style, float upper, float lower, bool crabMoving)

@@ -8,13 +8,29 @@
 FieldPicker::Hits FieldPicker::Pick(Camera& camera, double x, double y, unsigned int firstName,
                                     const std::function<void()>& passes)
 {
+    // A crowd on one dot (a whole band waiting on its first set) gives more
+    // hit records than the buffer holds: GL then reports a negative count
+    // and keeps none, so the passes run again into a buffer twice the size.
     Hits hits;
-    hits.buffer.assign(kBufferSize, 0);
+    for (std::size_t words = kBufferSize; words <= kMaxBufferSize; words *= 2)
+    {
+        hits = prv_PickInto(words, camera, x, y, firstName, passes);
+        if (hits.count >= 0)
+            break;
+    }
+    return hits;
+}
+
+FieldPicker::Hits FieldPicker::prv_PickInto(std::size_t words, Camera& camera, double x, double y,
+                                            unsigned int firstName, const std::function<void()>& passes)
+{
+    Hits hits;
+    hits.buffer.assign(words, 0);
     const VECTOR2 pixel = camera.ToPhysicalPixels(x, y);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
 
-    glSelectBuffer(kBufferSize, hits.buffer.data());
+    glSelectBuffer(static_cast<GLsizei>(words), hits.buffer.data());
     glRenderMode(GL_SELECT);
     glInitNames();
     glMatrixMode(GL_PROJECTION);

@@ -5,6 +5,7 @@
 #include <boost/serialization/split_member.hpp>
 
 #include "core/ArchiveSupport.h"
+#include "core/InterfaceLanguage.h"
 #include "models/ModelControl.h"
 #include "view/Camera.h"
 #include "view/CanvasModel.h"
@@ -240,6 +241,9 @@ public:
     // by a complete read; a refused file is reported and changes nothing.
     bool LoadField(const wxString& path, wxWindow* parent);
     bool LoadFieldFromDialog(wxWindow* parent);
+    // Whether the file reads whole as a canvas file; nothing is changed and
+    // nothing reported.
+    static bool IsCanvasFile(const wxString& path);
     // Writes the canvas file atomically; false, with the error reported,
     // when it could not be written (the old file then stays).
     bool SaveField(const wxString& path);
@@ -300,7 +304,7 @@ public:
     void CreateCanvasImage(wxDC& dc, bool pdf);
     // The face of the canvas image's words in the Chinese interface; where
     // the system lacks it, its glyphs come from the CJK face in Fonts/.
-    static constexpr const char* kChineseFace = "STSongStd-Light-Acro";
+    static constexpr const char* kChineseFace = InterfaceLanguage::kChineseFace;
 
     // The red circle of a selected performer on a device context, its
     // top-left 26 pixels left of and above the point; nothing while the

@@ -91,9 +91,13 @@ void Gui::DrawMarkerFigure(const VECTOR3& point, float heading, const VECTOR4& c
     auto byte = [](float c) {
         return static_cast<unsigned char>(std::lround(std::fmin(std::fmax(c, 0.0f), 1.0f) * 255.0f));
     };
+    // Lit, the figure shades from a little darker than its colour into
+    // highlights of it.
     const CalCoreMaterial::Color tint{byte(colour.r), byte(colour.g), byte(colour.b), 255};
-    material->setAmbientColor(tint);
+    const CalCoreMaterial::Color shade{byte(colour.r * 0.8f), byte(colour.g * 0.8f), byte(colour.b * 0.8f), 255};
+    material->setAmbientColor(shade);
     material->setDiffuseColor(tint);
+    material->setSpecularColor(tint);
     glPushMatrix();
     glTranslatef(point.x, point.y, point.z);
     glRotatef(heading, 0.0f, 0.0f, 1.0f);

@@ -2,6 +2,7 @@
 // highlighters, the sky box, and the equipment look-ups.
 #include "view/Gui.h"
 
+#include "core/BillboardFaceCamera.h"
 #include "equipment/EquipmentTexture.h"
 
 #include <GL/gl.h>
@@ -42,20 +43,7 @@ void Gui::prv_BeginBillboard(const VECTOR3& position)
     glPushMatrix();
     glTranslatef(0.0f, 0.0f, GetMarbleLift());
     if (_camera.GetMode() == Camera::kModePerspective)
-    {
-        glPushMatrix();
-        const VECTOR3 toEye = _camera.GetLocation() - position;
-        const float flat = std::sqrt(toEye.x * toEye.x + toEye.y * toEye.y);
-        const float length = std::sqrt(flat * flat + toEye.z * toEye.z);
-        if (flat > 0.0f && length > 0.0f)
-        {
-            // Turn about z so the quad's up axis points at the eye, then tilt.
-            const float heading = std::atan2(toEye.x, toEye.y) * 180.0f / 3.14f;
-            const float tilt = std::acos(std::clamp(toEye.z / length, -1.0f, 1.0f)) * 180.0f / 3.14f;
-            glRotatef(-heading, 0.0f, 0.0f, 1.0f);
-            glRotatef(tilt, 1.0f, 0.0f, 0.0f);
-        }
-    }
+        BillboardFaceCamera(_camera.GetLocation(), position);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GEQUAL, 0.7f);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
@@ -63,6 +51,7 @@ void Gui::prv_BeginBillboard(const VECTOR3& position)
 
 void Gui::prv_EndBillboard()
 {
+    // The turn's own matrix.
     if (_camera.GetMode() == Camera::kModePerspective)
         glPopMatrix();
     glDisable(GL_ALPHA_TEST);
@@ -145,21 +134,25 @@ void Gui::DrawTriangleHighlighter()
 
 void Gui::DrawCircleHighlighter()
 {
+    const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_DEPTH_TEST);
     if (const unsigned int list = prv_HighlighterList(0))
         glCallList(list);
-    glEnable(GL_DEPTH_TEST);
+    if (depth)
+        glEnable(GL_DEPTH_TEST);
 }
 
 void Gui::DrawDiamondHighlighter()
 {
+    const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
     glRotatef(45.0f, 0.0f, 0.0f, 1.0f);
     if (const unsigned int list = prv_HighlighterList(1))
         glCallList(list);
     glPopMatrix();
-    glEnable(GL_DEPTH_TEST);
+    if (depth)
+        glEnable(GL_DEPTH_TEST);
 }
 
 bool Gui::prv_FieldPlacement(FieldBake::Placement& field) const

@@ -3,6 +3,7 @@
 #include "support/ChildProgram.h"
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
 
 #include <gtest/gtest.h>
 
@@ -164,5 +165,30 @@ TEST(StrideraRun, WithoutItsFoldersTheProgramSaysSoFirst)
     std::this_thread::sleep_for(1s);
     EXPECT_FALSE(program.HasExited());
     EXPECT_FALSE(ReadText(output).Contains("DrillFrame::DrillFrame")) << ReadText(output);
+    program.Kill();
+}
+
+// The content folder removed under the running program (a user tidying up, a
+// synchronisation client): the next autosave tick makes the folders again,
+// with the shipped content, and the log goes on in a file that can be read,
+// not in the removed one.
+TEST(StrideraRun, AContentFolderRemovedWhileRunningIsMadeAgainWithItsLog)
+{
+    const wxString home = MakeHome();
+    const wxString content = home + "/Documents/Stridera";
+    const wxString logPath = content + "/StrideraLog_1.log";
+    ChildProgram program;
+    ASSERT_TRUE(program.Start(Executable(), home, {},
+                              {"STRIDERA_TEST_AUTOSAVE_MS=200", "STRIDERA_TEST_EDIT=add-set"}));
+    ASSERT_TRUE(WaitForLog(program, logPath, "] Saved.\n")) << ReadText(home + "/output.txt");
+    ASSERT_TRUE(wxFileName::Rmdir(content, wxPATH_RMDIR_RECURSIVE));
+
+    ASSERT_TRUE(WaitForLog(program, logPath, "RestoreContentFolders the log goes on here"))
+        << ReadText(home + "/output.txt");
+    for (const char* folder : {"/Drills", "/Uniforms", "/Flags", "/Drums", "/Props", "/Music"})
+        EXPECT_TRUE(wxDirExists(content + folder)) << folder;
+    // The edit is kept for recovery again.
+    EXPECT_TRUE(WaitForLog(program, logPath, "] Saved.\n"));
+    EXPECT_TRUE(wxFileExists(content + "/Drills/__autoSave.tmp"));
     program.Kill();
 }

@@ -6,10 +6,17 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
+#include <wx/arrstr.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
@@ -218,6 +225,71 @@ TEST_F(StrideraTest, FoldersThatCannotBeWrittenAreToldInPlainWords)
         EXPECT_FALSE(told.Contains("::")) << told;
         EndRun();
     }
+}
+
+namespace
+{
+// The folders the start's check names, as a user without the superuser's
+// rights would find them: the superuser writes into any folder, so there
+// the check runs in a child process that has given up the right to
+// override folders' permissions.
+std::vector<wxString> UnwritableFoldersForAUser()
+{
+    if (geteuid() != 0)
+        return srd::misc::GetUnwritableUserFolders();
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {"pipe failed"};
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(channel[0]);
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (syscall(SYS_capget, &header, data) != 0)
+            _exit(2);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            for (auto* set : {&data[0].effective, &data[0].permitted})
+                *set &= ~(1u << capability);
+        if (syscall(SYS_capset, &header, data) != 0)
+            _exit(2);
+        std::string named;
+        for (const wxString& folder : srd::misc::GetUnwritableUserFolders())
+            named += folder.utf8_string() + "\n";
+        const ssize_t written = write(channel[1], named.data(), named.size());
+        _exit(written == static_cast<ssize_t>(named.size()) ? 0 : 3);
+    }
+    close(channel[1]);
+    std::string named;
+    char buffer[512];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        named.append(buffer, static_cast<size_t>(got));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::vector<wxString> folders;
+    for (const wxString& line : wxSplit(wxString::FromUTF8(named), '\n'))
+        if (!line.empty())
+            folders.push_back(line);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        folders.push_back("the check did not run");
+    return folders;
+}
+} // namespace
+
+// A content folder that cannot be written (a Drills folder made read-only)
+// is named at the start with the others: drills cannot be saved there and
+// autosave cannot keep anything.
+TEST_F(StrideraTest, AContentFolderThatCannotBeWrittenIsNamedAtTheStart)
+{
+    wxString home;
+    wxGetEnv("STRIDERA_HOME", &home);
+    const wxString content = home + "/Documents/Stridera";
+    for (const char* name : {"/Drills", "/Uniforms"})
+        ASSERT_TRUE(wxFileName::Mkdir(content + name, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_EQ(chmod((content + "/Drills").utf8_str(), 0555), 0);
+    const std::vector<wxString> named = UnwritableFoldersForAUser();
+    EXPECT_EQ(named, std::vector<wxString>{content + "/Drills"});
 }
 
 TEST_F(StrideraTest, BuiltInSettingsAndVersion)

@@ -172,6 +172,37 @@ TEST_F(Registries, ADrumSetRescanAddsOnlyNewPackages)
     registry->RemoveDrumSet("Red");
     EXPECT_EQ(2, registry->GetNumDrumSets());
 }
+// Packages an import wrote: a new one is listed, one that replaced a listed
+// item's file is read again at its next use, one whose name is taken is not
+// listed.
+TEST_F(Registries, PackagesAnImportWroteAreListedOrReadAgain)
+{
+    WriteFlag("Flag1", "Flag1.flag");
+    FlagSingleton* registry = FlagSingleton::GetInstance();
+    ASSERT_TRUE(registry->GetFlag("Flag1"));
+    {
+        Flag replaced;
+        ASSERT_TRUE(replaced.LoadFlag(wxFileName(Shipped("Flags", "Flag1.flag").string()), true));
+        replaced.SetFlagColour(wxColour(10, 200, 30));
+        ASSERT_TRUE(replaced.SaveFlag(wxFileName((flags / "Flag1.flag").string())));
+    }
+    EXPECT_TRUE(registry->TakePackage(wxFileName((flags / "Flag1.flag").string())));
+    EXPECT_EQ(wxColour(10, 200, 30), registry->GetFlag("Flag1")->GetFlagColour());
+
+    WriteFlag("Tiger", "tiger.flag");
+    EXPECT_TRUE(registry->TakePackage(wxFileName((flags / "tiger.flag").string())));
+    EXPECT_TRUE(registry->HasFlag("Tiger"));
+    WriteFlag("Tiger", "copy.flag");
+    EXPECT_FALSE(registry->TakePackage(wxFileName((flags / "copy.flag").string())));
+    EXPECT_EQ(2, registry->GetNumFlags());
+
+    DrumSetSingleton* drumSets = DrumSetSingleton::GetInstance();
+    ASSERT_TRUE(drumSets->IsEmpty());
+    WriteDrumSet("Red", "red.drum");
+    EXPECT_TRUE(drumSets->TakePackage(wxFileName((drums / "red.drum").string())));
+    EXPECT_TRUE(drumSets->HasDrumSet("Red"));
+}
+
 // The shipped drum sets and flags read without a warning: their colours are
 // as a package holds them.
 TEST_F(Registries, TheShippedPackagesReadQuietly)

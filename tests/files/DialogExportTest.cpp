@@ -5,6 +5,8 @@
 #include "core/ImageFile.h"
 #include "equipment/Prop.h"
 #include "files/DialogExport.h"
+#include "motion/CEEquipmentTexture.h"
+#include "support/LogCapture.h"
 
 #include <wx/checklst.h>
 #include <wx/image.h>
@@ -48,7 +50,14 @@ protected:
 
 TEST_F(DialogExportTest, ListsTheProductionFirstAndWhatItUses)
 {
+    // Equipment of names that no package has is not listed; the drum set
+    // is told in the log.
+    PerformerListSingleton::GetPerformers()[0]->AddCountEvent(1, 0, new CEEquipmentTexture("Nowhere", 1));
+    PerformerListSingleton::GetPerformers()[2]->SetModel("Sally");
+    PerformerListSingleton::GetPerformers()[2]->AddCountEvent(1, 0, new CEEquipmentTexture("Gone", 0));
+    testsupport::LogCapture log;
     auto dialog = Dialog();
+    EXPECT_TRUE(log.Contains("drumSetProfile(Nowhere) doesn't exist", wxLOG_Warning));
     std::vector<std::string> labels;
     for (const ExportItem& item : dialog->GetItems())
         labels.push_back(item.label.utf8_string());
@@ -72,15 +81,15 @@ TEST_F(DialogExportTest, ListsTheProductionFirstAndWhatItUses)
     EXPECT_EQ(untitled->GetItems()[0].label, "Production 1: No Title");
 }
 
-TEST_F(DialogExportTest, NothingCheckedWritesNoArchive)
+TEST_F(DialogExportTest, NothingCheckedWritesAnArchiveWithoutEntriesAndSaysSo)
 {
     auto dialog = Dialog();
-    EXPECT_FALSE(dialog->ExportTo(Path("nothing.Stridera")));
     wxCommandEvent click(wxEVT_BUTTON);
-    _prompts->files.push_back(Path("nothing.Stridera"));
+    _prompts->files.push_back(Path("nothing"));
     dialog->OnExport(click);
-    EXPECT_FALSE(fs::exists(_folder / "nothing.Stridera"));
-    EXPECT_EQ(_prompts->asked.back(), "Nothing is selected for export.");
+    ASSERT_TRUE(fs::exists(_folder / "nothing.Stridera"));
+    EXPECT_TRUE(ZipEntries(Path("nothing.Stridera")).empty());
+    EXPECT_EQ(_prompts->asked.back(), "Exporting to file nothing.Stridera has been completed successfully!");
 }
 
 TEST_F(DialogExportTest, TheProductionAloneGivesItsDrillAndAOneProductionShow)
@@ -104,6 +113,7 @@ TEST_F(DialogExportTest, TheProductionAloneGivesItsDrillAndAOneProductionShow)
 
 TEST_F(DialogExportTest, ACanvasPropAndMusicWithoutTheProductionKeepTheOpenPaths)
 {
+    ASSERT_TRUE(GetGui()->SaveField(Path("field.cnv")));
     auto dialog = Dialog();
     Check(*dialog, {1, 2, 3});
     ASSERT_TRUE(dialog->ExportTo(Path("parts.Stridera")));
@@ -111,8 +121,15 @@ TEST_F(DialogExportTest, ACanvasPropAndMusicWithoutTheProductionKeepTheOpenPaths
     std::vector<std::string> names;
     for (const auto& [name, bytes] : entries)
         names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Canvases/turf.png", "Music/song.mp3", "Props/banner.png"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Canvases/field.cnv", "Canvases/turf.png", "Music/song.mp3",
+                                               "Props/banner.png"}));
+    // The canvas file names its texture by the texture's entry, not by
+    // where it lies on this machine.
+    const std::string& canvas = entries.at("Canvases/field.cnv");
+    EXPECT_NE(canvas.find("Canvases/turf.png"), std::string::npos);
+    EXPECT_EQ(canvas.find(Path("turf.png").utf8_string()), std::string::npos);
     EXPECT_EQ(GetGui()->GetTexturePath(), Path("turf.png"));
+    EXPECT_EQ(GetGui()->GetCanvasPath(), Path("field.cnv"));
     EXPECT_EQ(_timeline.GetMusicPath(), Path("song.mp3"));
     auto* prop = static_cast<Prop*>(PerformerListSingleton::GetPerformers()[1]->GetProp());
     EXPECT_EQ(prop->GetFace(0).GetPath(), Path("banner.png"));

@@ -4,9 +4,15 @@
 // entries that lead anywhere else.
 #include "ExchangeTestSupport.h"
 #include "app/ContentFolders.h"
+#include "equipment/DrumSet.h"
+#include "equipment/DrumSetSingleton.h"
+#include "equipment/FlagSingleton.h"
 #include "files/ShowArchiveImport.h"
 #include "files/ShowArchiveWriter.h"
+#include "motion/CEEquipmentTexture.h"
 #include "support/DiskCalls.h"
+#include "support/LogCapture.h"
+#include "support/ShippedContent.h"
 
 #include <optional>
 
@@ -250,6 +256,26 @@ TEST_F(ShowArchiveTest, PerformersUniformTravelsAsOneNestedPackageAndImportsAgai
     fs::remove_all(kind);
 }
 
+// Every flag loaded in full goes into a show archive, also one no performer
+// uses; of the drum sets, those the drummers play (loaded for the export).
+TEST_F(ShowArchiveTest, AShowCarriesTheLoadedFlagsAndTheDrumSetsPlayed)
+{
+    testsupport::CopyShippedContent();
+    MakeProduction();
+    PerformerListSingleton::GetPerformers()[0]->AddCountEvent(1, 0, new CEEquipmentTexture("Brellum Blue", 1));
+    ASSERT_TRUE(FlagSingleton::GetInstance()->GetFlag("Flag1"));
+    ASSERT_FALSE(DrumSetSingleton::GetInstance()->GetDrumSetProfile("Brellum Blue")->IsLoaded());
+    SaveAs("first");
+
+    ASSERT_TRUE(_frame->ExportShow(Path("show.Stridera")));
+    const auto entries = ZipEntries(Path("show.Stridera"));
+    const fs::path content(srd::misc::GetSrdDocumentsDir().utf8_string());
+    ASSERT_EQ(entries.count("Flags/Flag1.flag"), 1u);
+    EXPECT_EQ(entries.at("Flags/Flag1.flag"), ReadBytes(content / "Flags" / "Flag1.flag"));
+    ASSERT_EQ(entries.count("Drums/Brellum Blue.drum"), 1u);
+    EXPECT_EQ(entries.at("Drums/Brellum Blue.drum"), ReadBytes(content / "Drums" / "Brellum Blue.drum"));
+}
+
 namespace
 {
 // A zip whose first entry is a symbolic link holding the target's path, as
@@ -311,4 +337,50 @@ TEST_F(ShowArchiveTest, AnImportThatLeavesAnEntryUnwrittenIsNotComplete)
     _frame->ImportProduction(wxFileName(Path("link.Stridera")), false);
     ASSERT_EQ(_prompts->told.size(), 1u);
     EXPECT_TRUE(_prompts->told[0].StartsWith("The archive could not be imported completely")) << _prompts->told[0];
+}
+
+// A drill may name any file as its floor image or its music: an archive
+// carries the file only when it reads as a picture, or as music.
+TEST_F(ShowArchiveTest, AnArchiveCarriesOnlyPicturesAndMusicThatReadSo)
+{
+    MakeProduction();
+    WriteBytes(_folder / "notes.png", "private notes");
+    WriteBytes(_folder / "notes.mp3", "private notes");
+    testsupport::LogCapture log;
+    {
+        ShowArchiveWriter writer(Path("out/files.Stridera"));
+        writer.AddCanvas(Path("notes.png"), false);
+        writer.AddMusic(Path("notes.mp3"), false);
+        writer.AddCanvas(Path("turf.png"), false);
+        writer.AddMusic(Path("song.mp3"), false);
+        ASSERT_TRUE(writer.Commit());
+        writer.RestorePaths();
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : ZipEntries(Path("out/files.Stridera")))
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Canvases/turf.png", "Music/song.mp3"}));
+    EXPECT_EQ(log.Count(wxLOG_Warning), 2);
+}
+
+// The canvas file a drill names goes into an archive only when it reads as
+// a canvas file.
+TEST_F(ShowArchiveTest, AnArchiveCarriesOnlyACanvasFileThatReadsSo)
+{
+    MakeProduction();
+    WriteBytes(_folder / "notes.cnv", "22 serialization::archive 19 private notes");
+    ASSERT_TRUE(GetGui()->SaveField(Path("field.cnv")));
+    for (const char* field : {"notes.cnv", "field.cnv"})
+    {
+        SCOPED_TRACE(field);
+        GetGui()->SetCanvasPath(Path(field));
+        const wxString archive = Path(std::string("out/") + field + ".Stridera");
+        {
+            ShowArchiveWriter writer(archive);
+            writer.AddCanvas(wxString(), false);
+            ASSERT_TRUE(writer.Commit());
+            writer.RestorePaths();
+        }
+        EXPECT_EQ(ZipEntries(archive).count(std::string("Canvases/") + field), field == std::string("field.cnv"));
+    }
 }

@@ -45,25 +45,27 @@ struct AutosaveFixture : ::testing::Test
 };
 } // namespace
 
-TEST_F(AutosaveFixture, WritesOnlyAChangedProductionOfTheWindowInUseWhileNothingPlays)
+// Whatever window has the focus: the edits of a user who went on to another
+// program are kept too.
+TEST_F(AutosaveFixture, WritesAChangedProductionWhileNothingPlaysAndWaitsOutPlayback)
 {
     const struct
     {
-        bool playing, saved, active;
+        bool playing, saved;
         Autosave::Outcome outcome;
     } cases[] = {
-        {false, false, true, Autosave::Outcome::Written},
-        {true, false, true, Autosave::Outcome::Revoked},
-        {false, true, true, Autosave::Outcome::Revoked},
-        {false, false, false, Autosave::Outcome::Revoked},
+        {false, false, Autosave::Outcome::Written},
+        {true, false, Autosave::Outcome::Deferred},
+        {false, true, Autosave::Outcome::Revoked},
+        {true, true, Autosave::Outcome::Revoked},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(::testing::Message() << c.playing << c.saved << c.active);
+        SCOPED_TRACE(::testing::Message() << c.playing << c.saved);
         writes.clear();
         wxRemoveFile(path);
         Autosave autosave = Make();
-        EXPECT_EQ(autosave.Tick({c.playing, c.saved, c.active}), c.outcome);
+        EXPECT_EQ(autosave.Tick({c.playing, c.saved}), c.outcome);
         const bool written = c.outcome == Autosave::Outcome::Written;
         EXPECT_EQ(writes.size(), written ? 1u : 0u);
         // The Drills folder is made when it is missing.
@@ -74,7 +76,7 @@ TEST_F(AutosaveFixture, WritesOnlyAChangedProductionOfTheWindowInUseWhileNothing
 TEST_F(AutosaveFixture, AHoldKeepsTicksFromWritingUntilItEnds)
 {
     Autosave autosave = Make();
-    const Autosave::State changed{false, false, true};
+    const Autosave::State changed{false, false};
     {
         const Autosave::Hold waiting(&autosave);
         const Autosave::Hold nested(&autosave);
@@ -95,7 +97,7 @@ TEST_F(AutosaveFixture, AFailureIsToldOnceAndOnceMoreWhenItWorksAgain)
     Autosave autosave(
         path, [&](const wxString& target) { return succeed && wxFFile(target, "w").Write("drill"); },
         [&](const wxString& message) { notices.push_back(message); });
-    const Autosave::State changed{false, false, true};
+    const Autosave::State changed{false, false};
     const struct
     {
         bool succeed;

@@ -15,6 +15,7 @@
 #include "performers/PlaybackClock.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/HeldInput.h"
 #include "support/ScopedSeam.h"
 #include "support/ScreenPixels.h"
 #include "timeline/TimelineModel.h"
@@ -140,10 +141,12 @@ protected:
     // Shots of the view with the performers held back and shown.
     std::pair<wxImage, wxImage> Shots()
     {
-        PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-        list->SetHidePerformersKey(true);
-        const wxImage without = testsupport::CaptureWindow(view);
-        list->SetHidePerformersKey(false);
+        wxImage without;
+        {
+            // Held S draws everything but the performers.
+            testsupport::ScopedSeam<InputState, testsupport::HeldInput> s(0, false, "S");
+            without = testsupport::CaptureWindow(view);
+        }
         const wxImage with = testsupport::CaptureWindowWhen(
             view, [&](const wxImage& shot) { return shot.IsOk() && DiffersNear(shot, without, Where(0)); });
         return {without, with};

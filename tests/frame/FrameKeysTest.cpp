@@ -5,6 +5,7 @@
 
 #include "tools/framework/ToolSingleton.h"
 #include "performers/PerformerList.h"
+#include "sets/DrillSetListSingleton.h"
 #include "view/Camera.h"
 #include "view/Gui.h"
 #include "view/PanelMain.h"
@@ -107,4 +108,34 @@ TEST_F(FrameKeysTest, SpaceInAFocusedTextFieldIsTypedAndPlaysNothing)
     Settle();
     EXPECT_EQ(text->GetValue(), "a b");
     EXPECT_FALSE(PerformerListSingleton::GetInstance()->IsPlaying());
+}
+
+// Alt with a tool's letter opens the tool, also where the letter is the
+// mnemonic of a menu's title ("Playb&ack", "For&ms", "D&rill", "&File"),
+// which the toolkit's menu bar would otherwise take.
+TEST_F(FrameKeysTest, AltWithAToolsLetterOpensTheTool)
+{
+    const struct
+    {
+        char key;
+        int tool;
+    } cases[] = {{'A', 814}, {'M', 810}, {'L', 811}, {'C', 812}, {'B', 813}, {'R', 831}, {'F', 830}};
+    // The path tools ask for a selection past the drill's first set.
+    DrillSetListSingleton& sets = GetDrillSetList();
+    while (sets.GetNumberOfSets() < 2)
+        sets.AddNewSet(8, -1, false, true);
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    list->AddNewPerformer(0.0f, 0.0f, "James");
+    list->SelectAllVisible();
+    sets.SetCurrentSetAndCount(2, 0);
+    wxUIActionSimulator keys;
+    for (const auto& c : cases)
+    {
+        ToolSingleton::GetInstance()->SetTool(ToolSingleton::kDefaultTool);
+        frame->GetPanelMain()->SetFocus();
+        Settle();
+        keys.Char(c.key, wxMOD_ALT);
+        Settle();
+        EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), c.tool) << "Alt+" << c.key;
+    }
 }

@@ -31,8 +31,11 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <sys/wait.h>
 
 namespace
 {
@@ -66,6 +69,13 @@ protected:
     {
         prompts = PromptsDouble::Install(answer);
         Start();
+    }
+
+    // One tick of the window's autosave timer, as the timer sends it.
+    void TickTimer()
+    {
+        wxTimerEvent tick(*frame->GetAutoSaveTimer());
+        frame->ProcessWindowEvent(tick);
     }
 
     wxString autoSavePath;
@@ -116,6 +126,44 @@ TEST_F(LifeCycleTest, TheAutosavedProductionIsOfferedAndOpensAsARecoveredFile)
     EXPECT_TRUE(frame->HasUnsavedChanges());
     EXPECT_TRUE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetRecentFiles(false).IsEmpty());
     EXPECT_TRUE(wxFileExists(autoSavePath));
+}
+
+// An autosave stopped after it wrote its new copy whole but before the copy
+// took the autosaved file's name left the newest work only in that copy
+// (also at the first autosave, with no older copy): the start offers it.
+// A copy cut short is not.
+TEST_F(LifeCycleTest, TheNewestCopyThatAStoppedAutosaveWroteWholeIsOffered)
+{
+    frame->NewDrill();
+    frame->AddSet();
+    const wxString older = autoSavePath;
+    const wxString newer = autoSavePath + ".k1LLed.tmp";
+    const wxString cutShort = autoSavePath + ".cUtSht.tmp";
+    for (const bool withOlderCopy : {true, false})
+    {
+        SCOPED_TRACE(withOlderCopy);
+        frame->NewDrill();
+        frame->AddSet();
+        ASSERT_TRUE(frame->SaveDrl(older));
+        frame->AddSet();
+        ASSERT_TRUE(frame->SaveDrl(newer));
+        const std::string whole = testsupport::ReadBytes(newer);
+        testsupport::WriteBytes(cutShort.utf8_string(), whole.substr(0, whole.size() - 40));
+        const auto now = std::filesystem::file_time_type::clock::now();
+        std::filesystem::last_write_time(older.utf8_string(), now - std::chrono::seconds(10));
+        std::filesystem::last_write_time(newer.utf8_string(), now - std::chrono::seconds(5));
+        std::filesystem::last_write_time(cutShort.utf8_string(), now);
+        if (!withOlderCopy)
+            wxRemoveFile(older);
+
+        frame->NewDrill();
+        StartAnswering(wxYES);
+        EXPECT_TRUE(AskedAboutRecovery(*prompts));
+        EXPECT_EQ(frame->GetTitle(), "Stridera ~ Recovered File");
+        EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
+        EXPECT_FALSE(wxFileExists(newer));
+        wxRemoveFile(cutShort);
+    }
 }
 
 TEST_F(LifeCycleTest, ACopyThatCannotBeReadLeavesTheStartToGoOn)
@@ -271,6 +319,45 @@ TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)
     EXPECT_TRUE(prompts->told.empty()) << prompts->told.front();
 }
 
+// A terminate request while a modal dialog waits (here the offer of a killed
+// run's copy, which nobody answers) ends the program: the dialog is
+// cancelled, nothing else is asked, and the unanswered offer's copy stays
+// for the next start.
+TEST_F(LifeCycleTest, ATerminateRequestUnderAnOpenDialogEndsTheProgramKeepingTheCopy)
+{
+    const wxString home = testsupport::MakeHome();
+    const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
+    const wxString childCopy = home + "/Documents/Stridera/Drills/__autoSave.tmp";
+    {
+        testsupport::ChildProgram program;
+        ASSERT_TRUE(program.Start(testsupport::Executable(), home, {},
+                                  {"STRIDERA_TEST_AUTOSAVE_MS=200", "STRIDERA_TEST_EDIT=add-set"}));
+        ASSERT_TRUE(testsupport::WaitForLog(program, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
+        program.Kill();
+    }
+    wxFFile copy(childCopy, "rb");
+    wxString edited;
+    ASSERT_TRUE(copy.IsOpened() && copy.ReadAll(&edited));
+    copy.Close();
+
+    testsupport::ChildProgram program;
+    ASSERT_TRUE(program.Start(testsupport::Executable(), home));
+    ASSERT_TRUE(testsupport::WaitForLog(program, logPath, "offers the autosaved copy"))
+        << testsupport::ReadText(logPath);
+    // The question is on the screen and waits.
+    testsupport::PumpFor(500);
+    ASSERT_FALSE(program.HasExited());
+    program.Terminate();
+    ASSERT_TRUE(program.WaitForExit(std::chrono::seconds(30))) << testsupport::ReadText(logPath);
+    EXPECT_TRUE(WIFEXITED(program.Status()) && WEXITSTATUS(program.Status()) == 0) << program.Status();
+    const wxString log = testsupport::ReadText(logPath);
+    EXPECT_TRUE(log.Contains("Shutdown completed successfully")) << log;
+    wxFFile kept(childCopy, "rb");
+    wxString keptText;
+    ASSERT_TRUE(kept.IsOpened() && kept.ReadAll(&keptText));
+    EXPECT_EQ(keptText, edited);
+}
+
 // What the show manager edits lives in the show file, which the drill file
 // does not hold: the autosave keeps it beside the drill's copy, and the
 // recovery brings it back with the drill, bound to the user's show file. A
@@ -295,7 +382,7 @@ TEST_F(LifeCycleTest, TheAutosavedCopyKeepsTheShowAndARecoveryWithoutItSaysSo)
     tool->GetManager().SetPerformingUnit("Harbour Winds");
     tool->GetManager().SetNotes("Shako plumes on");
     ToolSingleton::GetInstance()->SetTool(ToolSingleton::kDefaultTool);
-    ASSERT_EQ(frame->GetAutosave()->Tick({false, false, true}), Autosave::Outcome::Written);
+    ASSERT_EQ(frame->GetAutosave()->Tick({false, false}), Autosave::Outcome::Written);
 
     for (const bool withShow : {true, false})
     {
@@ -322,7 +409,7 @@ TEST_F(LifeCycleTest, TheWaitForTheCameraSettlesAndHoldsTheAutosaveMeanwhile)
     ASSERT_NE(autosave, nullptr);
     // A tick that arrives while the wait lets events run writes nothing.
     std::vector<Autosave::Outcome> outcomes;
-    frame->CallAfter([&] { outcomes.push_back(autosave->Tick({false, false, true})); });
+    frame->CallAfter([&] { outcomes.push_back(autosave->Tick({false, false})); });
     EXPECT_TRUE(frame->WaitForCameraToSettle());
     testsupport::PumpFor(50);
     ASSERT_FALSE(outcomes.empty());
@@ -361,8 +448,9 @@ void CloseNotices(wxWindow* window)
 
 // A Drills folder that cannot be written: the first autosave that fails says
 // so in a notice on the window, playback goes on beneath it, later failures
-// say nothing more, and the first autosave that works again says so.
-TEST_F(LifeCycleTest, AnAutosaveThatFailsIsToldOnceAndAgainWhenItWorks)
+// add no notice, and the first autosave that works again says so. In between,
+// the window's title keeps saying that autosave fails.
+TEST_F(LifeCycleTest, AnAutosaveThatFailsIsToldOnceAndShownUntilItWorks)
 {
     const wxString drills = wxFileName(autoSavePath).GetPath();
     wxFileName::Rmdir(drills, wxPATH_RMDIR_RECURSIVE);
@@ -373,18 +461,14 @@ TEST_F(LifeCycleTest, AnAutosaveThatFailsIsToldOnceAndAgainWhenItWorks)
     testsupport::PumpFor(200);
     wxCommandEvent addSet(wxEVT_MENU, 300);
     frame->ProcessWindowEvent(addSet);
-    // A timer tick over the program as it is, in a window in use (the
-    // shared test display gives no window the focus).
-    const auto tick = [this] {
-        Autosave::State state = lifecycle::CurrentAutosaveState(*frame);
-        state.active = true;
-        return frame->GetAutosave()->Tick(state);
-    };
+    const wxString title = frame->GetTitle();
+    const auto failingShown = [this] { return frame->GetTitle().Contains("autosave is failing"); };
 
-    EXPECT_EQ(tick(), Autosave::Outcome::Failed);
+    TickTimer();
     std::vector<wxString> shown = NoticesShown(frame);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].StartsWith("Autosave failed")) << shown[0];
+    EXPECT_TRUE(failingShown()) << frame->GetTitle();
     EXPECT_TRUE(prompts->asked.empty() && prompts->told.empty());
     testsupport::PumpFor(100);
     const wxImage shot = testsupport::CaptureWindow(frame);
@@ -394,21 +478,52 @@ TEST_F(LifeCycleTest, AnAutosaveThatFailsIsToldOnceAndAgainWhenItWorks)
     PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
     ASSERT_TRUE(RunMenuCommand(105));
     ASSERT_TRUE(performers->IsPlaying());
-    EXPECT_EQ(tick(), Autosave::Outcome::Revoked);
+    TickTimer();
     testsupport::PumpFor(200);
     EXPECT_TRUE(performers->IsPlaying());
     EXPECT_EQ(NoticesShown(frame).size(), 1u);
     performers->StopPlayback();
 
+    // The notice closed, the warning stays where the user looks, also over
+    // a title that changes meanwhile.
     CloseNotices(frame);
-    EXPECT_EQ(tick(), Autosave::Outcome::Failed);
+    TickTimer();
     EXPECT_TRUE(NoticesShown(frame).empty());
+    frame->SetTitle(title);
+    EXPECT_TRUE(failingShown()) << frame->GetTitle();
 
     wxRemoveFile(drills);
-    EXPECT_EQ(tick(), Autosave::Outcome::Written);
+    TickTimer();
     shown = NoticesShown(frame);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].StartsWith("Autosave works again")) << shown[0];
     EXPECT_TRUE(wxFileExists(autoSavePath));
+    EXPECT_EQ(frame->GetTitle(), title);
     EXPECT_TRUE(prompts->asked.empty() && prompts->told.empty());
+}
+
+// The timer keeps an edit whichever window has the focus (the shared test
+// display gives the main window none); while playback runs it writes nothing
+// and looks again soon, so the write follows the stop.
+TEST_F(LifeCycleTest, TheTimerKeepsEditsWithoutTheFocusAndWritesWhenPlaybackStops)
+{
+    frame->UseOwnTimelineModel();
+    Start();
+    frame->StartAutosave(autoSavePath, 100);
+    testsupport::PumpFor(200);
+    ASSERT_FALSE(frame->IsActive());
+    ASSERT_TRUE(RunMenuCommand(300));
+    EXPECT_TRUE(testsupport::YieldUntil([&] { return wxFileExists(autoSavePath); }, 3000));
+
+    ProductionFiles::RemoveAutosaveCopy(autoSavePath);
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    ASSERT_TRUE(RunMenuCommand(105));
+    ASSERT_TRUE(performers->IsPlaying());
+    testsupport::YieldFor(400);
+    EXPECT_FALSE(wxFileExists(autoSavePath));
+    EXPECT_EQ(frame->GetAutoSaveTimer()->GetInterval(), lifecycle::kAfterPlaybackMilliseconds);
+    performers->StopPlayback();
+    EXPECT_TRUE(testsupport::YieldUntil([&] { return wxFileExists(autoSavePath); }, 3000));
+    testsupport::YieldFor(lifecycle::kAfterPlaybackMilliseconds + 200);
+    EXPECT_EQ(frame->GetAutoSaveTimer()->GetInterval(), 100);
 }

@@ -5,6 +5,8 @@
 
 #include "PerformerTestSupport.h"
 #include "support/GlCanvas.h"
+#include "support/HeldInput.h"
+#include "support/ScopedSeam.h"
 
 #include "app/GlobalSettings.h"
 #include "app/DisplaySettings.h"
@@ -115,7 +117,7 @@ TEST_F(PerformerListDrawingTest, SelectionPassGivesTheNameStacks)
     list->GetPerformerGroups().AddGroup(new ObjectGroup("Objects"));
     EXPECT_EQ(Pick(depth), expected);
 
-    list->SetHidePerformersKey(true);
+    testsupport::ScopedSeam<InputState, testsupport::HeldInput> s(0, false, "s");
     const std::set<NameStack> held = Pick(depth);
     EXPECT_EQ(depth, 1);
     EXPECT_EQ(held, (std::set<NameStack>{{204, 1081, 0, 0, 0}}));

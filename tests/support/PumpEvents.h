@@ -29,4 +29,24 @@ inline void PumpFor(int ms)
 {
     PumpUntil([] { return false; }, ms);
 }
+
+// Runs the toolkit's own event loop, where timers fire and the display is
+// answered, until a condition holds or the time is up.
+inline bool YieldUntil(const std::function<bool()>& done, int timeoutMs = 15000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        wxTheApp->Yield(true);
+        if (done())
+            return true;
+        wxMilliSleep(5);
+    }
+    return done();
+}
+
+inline void YieldFor(int ms)
+{
+    YieldUntil([] { return false; }, ms);
+}
 } // namespace testsupport

@@ -23,6 +23,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "files/ProductionFiles.h"
+#include "frame/ToggleToolbar.h"
 #include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
@@ -30,6 +31,8 @@
 #include "view/PanelMain.h"
 
 #include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/tglbtn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -185,6 +188,10 @@ TEST_F(SelectedRow, APressOnTheEndOfTheRowTakesTheScaleHandle)
 {
     Send(wxEVT_LEFT_DOWN, -6.0f, kRow);
     ASSERT_EQ(list->GetSelectionNames().at(0), 909u);
+    // Nothing scaled yet: the readout in whole percents.
+    const wxWindow* readout = wxWindow::FindWindowByName("rotateAndExpandTxt", frame);
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(readout->GetLabel(), "x: 100%  y: 100%");
     Send(wxEVT_MOTION, -10.0f, 5.0f);
     Send(wxEVT_MOTION, 6.0f, kRow + 1.0f);
     EXPECT_FALSE(line->IsHighlighted());
@@ -521,4 +528,88 @@ TEST_F(FieldViewMainWindow, PerformersPickedOnTheFieldJoinALineDrawnWithTheLineT
             undo->Undo();
         ASSERT_EQ(forms[0]->CountPerformers(), 0);
     }
+}
+
+// A whole band waiting on one dot gives more hits than one selection buffer
+// holds: a press there still takes the first of them, as a press on two
+// performers does.
+TEST_F(FieldViewMainWindow, APressOnACrowdedDotTakesTheFirstPerformerThere)
+{
+    for (int i = 0; i < 166; ++i)
+        Add(2.0f, 1.0f);
+    Add(-2.0f, 1.0f);
+    Send(wxEVT_LEFT_DOWN, 2.0f, 1.0f);
+    Send(wxEVT_LEFT_UP, 2.0f, 1.0f, false);
+    EXPECT_EQ(Selected(), SelectedNames({"1"}));
+}
+
+// The shape chosen on the toggle bar is the one the Selection menu ticks
+// when it opens.
+TEST_F(FieldViewMainWindow, TheSelectionMenuTicksTheShapeChosenOnTheToggleBar)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenu* menu = bar->GetMenu(bar->FindMenu("Selection"));
+    ASSERT_NE(menu, nullptr);
+    for (const int shape : {Gui::kSelectLasso, Gui::kSelectProximity, Gui::kSelectRectangle})
+    {
+        auto* toggle = wxDynamicCast(frame->GetToggleToolbar()->FindWindow(shape), wxBitmapToggleButton);
+        ASSERT_NE(toggle, nullptr) << shape;
+        toggle->SetValue(true);
+        wxCommandEvent click(wxEVT_TOGGLEBUTTON, shape);
+        click.SetEventObject(toggle);
+        click.SetInt(1);
+        toggle->ProcessWindowEvent(click);
+        ASSERT_EQ(GetGui()->GetSelectionType(), shape);
+        // As the toolkit asks before the menu opens.
+        menu->UpdateUI();
+        for (const int item : {Gui::kSelectRectangle, Gui::kSelectLasso, Gui::kSelectProximity})
+            EXPECT_EQ(bar->IsChecked(item), item == shape) << "chosen " << shape << ", item " << item;
+    }
+}
+
+// A line of five dots selected in form mode: with Ctrl alone its turning
+// handle turns it to a multiple of 45 degrees, and its centre, dragged,
+// moves only the pivot.
+TEST_F(FieldViewMainWindow, CtrlTurnsSelectedFormsByEighthsAndMovesOnlyTheirPivot)
+{
+    FormPtr line = Form::NewLineForm();
+    auto* shape = dynamic_cast<FormLine*>(line.get());
+    shape->SetPoint(VECTOR2(-2.0f, 0.0f), 0);
+    shape->SetPoint(VECTOR2(2.0f, 0.0f), 1);
+    shape->SetNumDots(5);
+    line->CalculateVertices();
+    GetDrillSetList().GetDrillSetAt(-1)->AddForm(line, false);
+    Command(wxEVT_MENU, 1102);
+    ASSERT_EQ(ToolSingleton::GetInstance()->GetToolMode(), ToolSingleton::kFormSelection);
+    // Chosen with the rubber band, as a writer does.
+    Drag({VECTOR2(-3.0f, 1.0f), VECTOR2(3.0f, -1.0f)});
+    ASSERT_EQ(GetDrillSetList().GetFormSelection().Size(), 1);
+    const auto firstDot = [&] { return line->GetDotList().front()->GetPosition(); };
+    const VECTOR3 start = firstDot();
+
+    // The handle where the view draws it, dragged to 30 degrees above +x.
+    view->DrawFrame();
+    const WidgetRotate& widget = GetDrillSetList().GetSelectionRotateWidget();
+    const VECTOR2 centre = widget.GetCenter();
+    const VECTOR2 handle = widget.GetHandlePoint();
+    const double angle = widget.GetAngle();
+    const float c30 = std::cos(static_cast<float>(M_PI / 6.0)), s30 = std::sin(static_cast<float>(M_PI / 6.0));
+    {
+        testsupport::ScopedSeam<InputState, testsupport::HeldInput> ctrl(wxMOD_CONTROL);
+        Drag({handle, VECTOR2(centre.x + 3.0f * c30, centre.y + 3.0f * s30)});
+    }
+    EXPECT_NEAR(GetDrillSetList().GetSelectionRotateWidget().GetAngle(), 135.0, 1e-3);
+    const float turn = static_cast<float>((135.0 - angle) * M_PI / 180.0);
+    const VECTOR2 arm(start.x - centre.x, start.y - centre.y);
+    EXPECT_NEAR(firstDot().x, centre.x + arm.x * std::cos(turn) - arm.y * std::sin(turn), 0.05f);
+    EXPECT_NEAR(firstDot().y, centre.y + arm.x * std::sin(turn) + arm.y * std::cos(turn), 0.05f);
+
+    const VECTOR3 turned = firstDot();
+    {
+        testsupport::ScopedSeam<InputState, testsupport::HeldInput> ctrl(wxMOD_CONTROL);
+        Drag({centre, VECTOR2(centre.x + 1.0f, centre.y + 1.0f)});
+    }
+    EXPECT_NEAR(firstDot().x, turned.x, 1e-4f);
+    EXPECT_NEAR(firstDot().y, turned.y, 1e-4f);
+    EXPECT_NEAR(GetDrillSetList().GetSelectionRotateWidget().GetCenter().x, centre.x + 1.0f, 0.1f);
 }

@@ -3,11 +3,14 @@
 // degrees with Ctrl alone, and no drag ever yields a NaN.
 #include <gtest/gtest.h>
 
+#include "core/InputState.h"
 #include "core/SingletonRegistry.h"
 #include "view/Gui.h"
 #include "core/WidgetExpand.h"
 #include "core/WidgetRotate.h"
 
+#include "../support/HeldInput.h"
+#include "../support/ScopedSeam.h"
 #include "../support/VectorExpect.h"
 
 #include <wx/defs.h>
@@ -143,7 +146,8 @@ TEST(TransformHandleTest, RotateTurnsTowardsThePointerAndSnapsWithCtrlAlone)
         WidgetRotate widget(0.0);
         std::vector<VECTOR3> points{{0, -1, 3}};
         const std::vector<VECTOR3*> list = Pointers(points);
-        const double delta = widget.Drag(c.pointer, WidgetRotate::kNameHandle, &list, c.modifiers);
+        testsupport::ScopedSeam<InputState, testsupport::HeldInput> held(c.modifiers);
+        const double delta = widget.Drag(c.pointer, WidgetRotate::kNameHandle, &list);
         SCOPED_TRACE(c.what);
         EXPECT_NEAR(widget.GetAngle(), c.angle, 1e-3);
         EXPECT_NEAR(delta, c.angle, 1e-3);
@@ -167,7 +171,10 @@ TEST(TransformHandleTest, RotateAtTheCentreChangesNothingAndCentreDragsMove)
     // The centre carries the points, but with Ctrl alone only the pivot moves.
     EXPECT_EQ(widget.Drag(VECTOR3(2, 0, 0), WidgetRotate::kNameCentre, &list), 0.0);
     ExpectNear(VECTOR3(3, 1, 0), points[0]);
-    widget.Drag(VECTOR3(5, 5, 0), WidgetRotate::kNameCentre, &list, wxMOD_CONTROL);
+    {
+        testsupport::ScopedSeam<InputState, testsupport::HeldInput> ctrl(wxMOD_CONTROL);
+        widget.Drag(VECTOR3(5, 5, 0), WidgetRotate::kNameCentre, &list);
+    }
     ExpectNear(VECTOR3(3, 1, 0), points[0]);
     EXPECT_EQ(widget.GetCenter(), VECTOR2(5, 5));
     EXPECT_EQ(widget.GetAngle(), 45.0);

@@ -182,8 +182,9 @@ DocumentState CurrentDocumentState()
         s.looping = timeline->IsLooping();
     // Sync Music needs music to play: the player's, whatever the drill names.
     s.musicLoaded = DrillMediaCtrl::HasInstance() && DrillMediaCtrl::GetInstance()->IsLoaded();
-    // The snap commands carry the scene's snap type ids.
+    // The snap and selection-shape commands carry the scene's ids.
     s.snapType = Gui::GetInstance()->GetSnapType();
+    s.selectionType = Gui::GetInstance()->GetSelectionType();
     s.displayMode = tools->GetViewMode();
     return s;
 }

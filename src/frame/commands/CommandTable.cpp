@@ -307,6 +307,26 @@ std::vector<AcceleratorRow> ShiftedDigitShortcuts()
     return rows;
 }
 
+std::vector<AcceleratorRow> AltLetterShortcuts(bool cascadeTool)
+{
+    std::vector<int> ids;
+    for (const MenuLayout& menu : MenuBarLayout(cascadeTool))
+        CollectIds(menu.entries, ids);
+    std::vector<AcceleratorRow> rows;
+    for (int id : ids)
+    {
+        const CommandRow* row = FindCommand(id);
+        wxAcceleratorEntry entry;
+        if (!row || !entry.FromString(wxString(row->label) + row->shortcut) || entry.GetFlags() != wxACCEL_ALT ||
+            entry.GetKeyCode() < 'A' || entry.GetKeyCode() > 'Z')
+            continue;
+        const auto sameKey = [&entry](const AcceleratorRow& r) { return r.key == entry.GetKeyCode(); };
+        if (std::none_of(rows.begin(), rows.end(), sameKey))
+            rows.push_back({entry.GetFlags(), entry.GetKeyCode(), id});
+    }
+    return rows;
+}
+
 std::vector<ToolbarRow> MainToolbarLayout(bool cascadeTool)
 {
     std::vector<ToolbarRow> rows = {

@@ -96,6 +96,11 @@ int UnshiftedKey(int key);
 // keyboard layouts ("!" for "1"), which the toolkit's menus then fail to
 // match; the table matches the key pressed.
 std::vector<AcceleratorRow> ShiftedDigitShortcuts();
+// The menu commands whose shortcut is Alt with a letter, as keys of the
+// frame's table, the first in menu order where two share a key. On GTK the
+// menu bar takes Alt with a letter of a menu's title ("Playb&ack",
+// "For&ms") before any item's shortcut; the table comes first.
+std::vector<AcceleratorRow> AltLetterShortcuts(bool cascadeTool);
 
 // The main toolbar left to right, with dividers; the cascade button only with
 // the cascade switch.

@@ -12,8 +12,12 @@
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
 #include <wx/dir.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
+
+#include <cstring>
 
 ToolFEPanel::ToolFEPanel(wxWindow* parent, ToolFlagEditor* tool)
     : ToolPackageEditorPanel(parent), tool(tool), _editor(std::make_unique<FlagEditor>(*GetGui(), GetUndoStack()))
@@ -150,6 +154,40 @@ void ToolFEPanel::PopulateShapeChoice()
             choiceShape->SetSelection(static_cast<int>(i));
             break;
         }
+}
+
+bool ToolFEPanel::OpenRecoveryCopy(const wxString& folder)
+{
+    if (!ToolPackageEditorPanel::OpenRecoveryCopy(folder))
+        return false;
+    // The list was filled before the flag came back: it names the shape
+    // picked first, not the one the flag has.
+    prv_SelectShapeOf(_editor->GetFlag().GetShape());
+    return true;
+}
+
+void ToolFEPanel::prv_SelectShapeOf(const wxImage& shape)
+{
+    const auto same = [&shape](const wxImage& image) {
+        if (!shape.IsOk() || !image.IsOk() || image.GetSize() != shape.GetSize())
+            return false;
+        const std::size_t bytes = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3;
+        return std::memcmp(image.GetData(), shape.GetData(), bytes) == 0;
+    };
+    for (unsigned int i = 0; i < choiceShape->GetCount(); ++i)
+    {
+        wxImage image;
+        {
+            wxLogNull quiet;
+            image.LoadFile(static_cast<wxFileName*>(choiceShape->GetClientData(i))->GetFullPath());
+        }
+        if (same(image))
+        {
+            choiceShape->SetSelection(static_cast<int>(i));
+            return;
+        }
+    }
+    choiceShape->SetSelection(wxNOT_FOUND);
 }
 
 void ToolFEPanel::EnableEditSections(bool enable)

@@ -22,6 +22,7 @@ class myPropertiesButton;
 class wxChoice;
 class wxColourPickerCtrl;
 class wxColourPickerEvent;
+class wxImage;
 class wxSpinEvent;
 
 class ToolFEPanel : public ToolPackageEditorPanel
@@ -41,6 +42,8 @@ public:
     const std::vector<wxFileName>& GetShapeFiles() const { return shapeFiles; }
 
     wxChoice* GetShapeChoice() const { return choiceShape; }
+    // The recovered flag's shape is shown by its name in the shape list.
+    bool OpenRecoveryCopy(const wxString& folder) override;
     mySkinSliderHorz* GetScaleSlider(bool horizontal) const
     {
         return horizontal ? sliderScaleHorizontal : sliderScaleVertical;
@@ -77,6 +80,8 @@ private:
     void prv_BuildEditFlag();
     void prv_BuildEditPole();
     void prv_Bind(bool bind);
+    // Selects the shape file whose picture is the shape; none when no file's is.
+    void prv_SelectShapeOf(const wxImage& shape);
 
     ToolFlagEditor* tool;
     std::unique_ptr<FlagEditor> _editor;

@@ -1,8 +1,6 @@
 #include "tools/paths/ToolRotatePath.h"
 
 #include "core/BoundingBox.h"
-#include "core/InputState.h"
-#include "core/SeamSlot.h"
 #include "motion/MORotate.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
@@ -61,10 +59,12 @@ void ToolRotatePath::StartRotation(PerformerGroup* group)
     int subset = 0;
     const int set = sets.GetCurrentSet(&subset);
     _group = group;
-    if (!_pending.IsPending())
-        _pending.Start(*group, set, subset, sets.GetCurrentCount());
-    // A second start turns the group anew: the earlier turns go.
+    // A second start turns the group anew from its previous positions: the
+    // earlier change is undone and recorded again for the group as it is
+    // now, the earlier turns go and the angle is 0 again.
+    _pending.Start(*group, set, subset, sets.GetCurrentCount());
     _rotations.clear();
+    _widget.SetAngle(0.0);
     BoundingBox box(false);
     for (int j = 0; j < group->GetCount(); ++j)
     {
@@ -114,7 +114,7 @@ void ToolRotatePath::OnMouseMotion(const VECTOR3& fieldPosition)
         return;
     const int name = _hits.front();
     const VECTOR3 point = name == WidgetRotate::kNameCentre ? Gui::GetInstance()->SnapToGrid(fieldPosition) : fieldPosition;
-    _widget.Drag(point, name, nullptr, SeamSlot<InputState>::Get().GetKeyModifiers());
+    _widget.Drag(point, name, nullptr);
     ApplyRotation(static_cast<float>(_widget.GetAngle()));
     prv_RefreshPanel();
 }

@@ -1,8 +1,6 @@
 #include "tools/performers/ToolPerformanceDetail.h"
 
 #include "core/DrillTimeRange.h"
-#include "core/InputState.h"
-#include "core/SeamSlot.h"
 #include "motion/CEAngleUpperBody.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
@@ -100,8 +98,7 @@ void ToolPerformanceDetail::OnMouseMotion(const VECTOR3& fieldPosition)
     if (_pendingUndos)
         _pendingUndos->HandleUndo();
     _pendingUndos = std::make_unique<UAMultipleUndos>();
-    _rotateWidget.Drag(fieldPosition, WidgetRotate::kNameHandle, nullptr,
-                       SeamSlot<InputState>::Get().GetKeyModifiers());
+    _rotateWidget.Drag(fieldPosition, WidgetRotate::kNameHandle, nullptr);
     const auto angle = static_cast<float>(_rotateWidget.GetAngle());
     if (const PerformerGroup* selection = PerformanceDetailEdits::GetSelection())
     {

@@ -64,7 +64,7 @@ protected:
 
     // A tick of the autosave timer in a window in use, the production
     // unchanged.
-    void Tick() { lifecycle::TickAutosave(*frame->GetAutosave(), {false, true, true}); }
+    void Tick() { lifecycle::TickAutosave(*frame->GetAutosave(), {false, true}); }
 
     fs::path Folder() const { return fs::path(EditorRecoveryCopy::FolderOf(copy).utf8_string()); }
 
@@ -207,5 +207,22 @@ TEST_F(EditorRecoveryWindow, AFlagsUnsavedTextureLeftByAnEndedRunIsRecovered)
     wxTheApp->ProcessIdle();
     frame = nullptr;
     EXPECT_FALSE(fs::exists(orphan)) << "the offered copy of the ended run goes with a completed close";
+}
+// A flag given another shape and left by a run that ended: reopened, the
+// shape list names the shape the flag has.
+TEST_F(EditorRecoveryWindow, ARecoveredFlagsShapeIsTheOneNamedInTheShapeList)
+{
+    auto* panel = (Command(ToolFlagEditor::kId), CurrentPanel<ToolFEPanel>(ToolFlagEditor::kId));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetShapeChoice()->GetStringSelection(), "SlightCurve");
+    testsupport::Choose(panel->GetShapeChoice(), "Sicle");
+    Tick();
+    EndWithoutClosing(wxNO);
+
+    StartAgain(wxYES);
+    panel = CurrentPanel<ToolFEPanel>(ToolFlagEditor::kId);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->GetEditor().GetSession().NeedsSavePrompt());
+    EXPECT_EQ(panel->GetShapeChoice()->GetStringSelection(), "Sicle");
 }
 } // namespace editorrecovery

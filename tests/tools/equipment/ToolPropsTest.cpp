@@ -5,11 +5,14 @@
 #include "PropsToolFixture.h"
 
 #include "app/UserPrompts.h"
+#include "core/InputState.h"
 #include "core/SeamSlot.h"
+#include "core/WidgetRotate.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSeam.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
+#include "support/HeldInput.h"
 #include "support/VectorExpect.h"
 #include "tools/equipment/PropFile.h"
 #include "undo/UndoAction.h"
@@ -287,6 +290,22 @@ TEST_F(ToolPropsTest, MultiModeEditsThePartsOfTheCurrentCombinedProp)
     GetUndoSingleton()->Undo();
     ExpectNear(static_cast<const PropMulti&>(*carrier->GetProp()).GetProp(1)->GetPosition(), VECTOR3(0.5f, 0, 0),
                "undone");
+
+    // Its turning handle dragged to 30 degrees from its centre (the
+    // carrier faces 90: the field's +y is the part's +x) turns it to 120,
+    // and to 135 with Ctrl alone.
+    for (const int modifiers : {0, static_cast<int>(wxMOD_CONTROL)})
+    {
+        testsupport::ScopedSeam<InputState, testsupport::HeldInput> held(modifiers);
+        const int handle[] = {0, 1, WidgetRotate::kNameWidget, WidgetRotate::kNameHandle};
+        tool->SetHits(4, handle);
+        // The part's (0.5, 0) plus (cos 30, sin 30), turned by the facing.
+        const float c30 = std::cos(static_cast<float>(M_PI / 6.0));
+        tool->OnMouseMotion(VECTOR3(2.0f - 0.5f, 3.0f + 0.5f + c30, 0.0f));
+        const Prop* turned = static_cast<const PropMulti&>(*carrier->GetProp()).GetProp(1);
+        EXPECT_NEAR(turned->GetAngle(), modifiers ? 135.0f : 120.0f, 1e-3f) << modifiers;
+        GetUndoSingleton()->Undo();
+    }
 
     // Duplicate copies the current part alone; Delete removes a part, and
     // with one part left the whole carrier, leaving multi mode.

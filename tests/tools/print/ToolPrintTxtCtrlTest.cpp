@@ -6,7 +6,10 @@
 #include "app/UserPrompts.h"
 #include "sets/DrillTextCtrlObj.h"
 #include "sets/Subset.h"
+#include "core/InputState.h"
+#include "support/HeldInput.h"
 #include "support/PromptsDouble.h"
+#include "support/ScopedSeam.h"
 #include "tools/print/ToolPrintTxtCtrl.h"
 
 #include <wx/textctrl.h>
@@ -97,6 +100,20 @@ TEST_F(ToolPrintTxtCtrlTest, HandlesMoveAndSizeTheBoxAndTheReleaseReordersItsCor
     EXPECT_NEAR(CurrentPage().GetTextCtrls().front().GetExpandWidget().GetWidth(), width, 0.05f);
     EXPECT_NEAR(CurrentPage().GetTextCtrls().front().GetRotateWidget().GetCenter().x, centre.x + 5.0f, 0.05f);
     EXPECT_EQ(undo->GetUndoCount(), before + 1);
+
+    // With Ctrl alone the centre moves by itself, a pivot away from the box.
+    const VECTOR2 pivot = CurrentPage().GetTextCtrls().front().GetRotateWidget().GetCenter();
+    const VECTOR3 corner = CurrentPage().GetTextCtrls().front().GetExpandWidget().GetMax();
+    const int moved = undo->GetUndoCount();
+    {
+        testsupport::ScopedSeam<InputState, testsupport::HeldInput> ctrl(wxMOD_CONTROL);
+        Drag(page->FieldToPagePoint(pivot.x, pivot.y), page->FieldToPagePoint(pivot.x + 2.0f, pivot.y - 1.0f));
+    }
+    EXPECT_NEAR(CurrentPage().GetTextCtrls().front().GetExpandWidget().GetMax().x, corner.x, 0.05f);
+    EXPECT_NEAR(CurrentPage().GetTextCtrls().front().GetExpandWidget().GetMax().y, corner.y, 0.05f);
+    EXPECT_NEAR(CurrentPage().GetTextCtrls().front().GetRotateWidget().GetCenter().x, pivot.x + 2.0f, 0.05f);
+    while (undo->GetUndoCount() > moved)
+        undo->Undo();
 
     // The max corner dragged past the min corner: reordered at the release.
     const VECTOR3 max = CurrentPage().GetTextCtrls().front().GetExpandWidget().GetMax();
