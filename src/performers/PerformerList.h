@@ -326,8 +326,9 @@ public:
     void DrawSelectionGroup(unsigned int renderMode);
     void DrawEventHighlights(unsigned int renderMode);
     void DrawSelectionSquare();
-    // Every shown performer of the subset in canvas-image pixels; a
-    // printed page (printing) leaves the selection out.
+    // Every shown performer of the subset in canvas-image pixels but those
+    // waiting in the bull pen; a printed page (printing) leaves the
+    // selection out.
     void DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set, int subset, const wxRect* clip, wxGraphicsContext* gc,
                                bool printing = false);
     // The selection line colour of the i-th of n selected performers.
