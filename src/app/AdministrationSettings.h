@@ -61,6 +61,8 @@ public:
     // Full paths, newest first, without empty ones (and, with the flag set,
     // without files that no longer exist).
     wxArrayString GetRecentFiles(bool existingOnly) const;
+    // The number of entries, empty ones included.
+    size_t GetNumRecentFiles() const { return _recentFiles.size(); }
     void ClearRecentFiles() { _recentFiles.clear(); }
     static size_t GetMaxRecentFiles() { return 10; }
 

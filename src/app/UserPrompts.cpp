@@ -2,6 +2,7 @@
 
 #include "frame/DialogAskToSendLog.h"
 #include "frame/DialogOverwrite.h"
+#include "platform/FileDialogNames.h"
 
 #include <wx/app.h>
 #include <wx/choicdlg.h>
@@ -31,6 +32,19 @@ public:
         return wxMessageBox(message, caption, style | wxCENTRE, TopWindow());
     }
 
+    int AskLabelled(const wxString& message, const wxString& caption, const wxString& yes,
+                    const wxString& no) override
+    {
+        wxMessageDialog dialog(TopWindow(), message, caption, wxYES_NO | wxCANCEL | wxICON_WARNING | wxCENTRE);
+        dialog.SetYesNoCancelLabels(yes, no, _("Cancel"));
+        switch (dialog.ShowModal())
+        {
+        case wxID_YES: return wxYES;
+        case wxID_NO: return wxNO;
+        default: return wxCANCEL;
+        }
+    }
+
     void Tell(const wxString& message, const wxString& caption) override
     {
         // Before start-up the interface does not exist yet; the box waits
@@ -45,7 +59,7 @@ public:
     {
         wxFileDialog dialog(TopWindow(), message, folder, wxEmptyString, wildcard,
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
-        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+        return dialog.ShowModal() == wxID_OK ? FileDialogNames::ChosenPath(dialog) : wxString();
     }
 
     wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString& wildcard) override

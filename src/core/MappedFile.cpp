@@ -7,7 +7,8 @@
 
 MappedFile::MappedFile(const wxString& path)
 {
-    const int file = open(path.utf8_string().c_str(), O_RDONLY | O_CLOEXEC);
+    // The name as the system holds it, also where it is not UTF-8.
+    const int file = open(path.fn_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return;
     struct stat status

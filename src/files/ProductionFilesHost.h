@@ -29,7 +29,18 @@ public:
     // A drill file is about to be opened. True when the open is one
     // production of the open show being opened in its place (the show
     // manager switches productions): the show information and the window's
-    // tool then stay. Otherwise the host lets its current tool go, and the
-    // drill's own show file is read.
+    // tool then stay. Otherwise the drill's own show file is read.
     virtual bool PrepareForLoad() { return false; }
+    // The unsaved-changes question before a production is replaced; false
+    // when the caller must stop.
+    virtual bool CheckForUnsavedChanges() { return true; }
+    // A production is about to take the open one's place: the window goes
+    // back to selecting performers in the top view and lets its current
+    // tool go, unless keepTool. False when the tool will not close (an
+    // editor whose changes the user keeps): nothing is opened then.
+    virtual bool ResetForProduction(bool /*keepTool*/) { return true; }
+    // A production took the open one's place: the window shows it from the
+    // field's centre, with the display options in force and no selection
+    // square left over.
+    virtual void ShowOpenedProduction() {}
 };

@@ -109,13 +109,13 @@ public:
     bool PrepareForLoad() override
     {
         // The show manager opening one of its show's productions stays open
-        // with its show; any other open starts from the default tool.
-        ToolSingleton* tools = ToolSingleton::GetInstance();
-        if (tools->GetTool() && tools->GetTool()->KeepsShowOnLoad())
-            return true;
-        tools->SetTool(ToolSingleton::kDefaultTool);
-        return false;
+        // with its show.
+        const Tool* tool = ToolSingleton::GetInstance()->GetTool();
+        return tool && tool->KeepsShowOnLoad();
     }
+    bool CheckForUnsavedChanges() override { return _frame.CheckForUnsavedChanges(); }
+    bool ResetForProduction(bool keepTool) override { return _frame.ResetForProduction(keepTool); }
+    void ShowOpenedProduction() override { _frame.ShowOpenedProduction(true); }
 
 private:
     DrillFrame& _frame;

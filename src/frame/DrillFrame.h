@@ -193,6 +193,14 @@ public:
     bool OfferAutosaveRecovery();
     // Redraws until the camera stops moving (the loaders call it).
     bool WaitForCameraToSettle();
+    // Before a production takes the open one's place (an open, an import,
+    // the New Drill Wizard's drill): performer selection, the top view and
+    // the default tool, unless keepTool. False when the tool will not close.
+    bool ResetForProduction(bool keepTool);
+    // After it took its place: the toggle bar reads the display options
+    // afresh and the page drops its selection square; with centreCamera
+    // the camera looks at the field's centre and settles.
+    void ShowOpenedProduction(bool centreCamera);
     // After a suspend. No system event reaches it on this platform: the
     // audio output checks its device at every start of playback instead.
     void OnPowerResume();

@@ -8,7 +8,10 @@
 #include "frame/LifeCycle.h"
 #include "frame/commands/FileCommands.h"
 #include "print/DrillPanel.h"
+#include "tools/framework/ToolSingleton.h"
+#include "view/Camera.h"
 #include "view/GL_Window.h"
+#include "view/Gui.h"
 #include "view/PanelMain.h"
 
 #include <wx/log.h>
@@ -21,6 +24,9 @@
 
 namespace
 {
+// The view a production opens in: the field from above.
+constexpr int kOpeningView = 702;
+
 commands::FileContext FileContext(DrillFrame& frame)
 {
     return commands::FileContext{
@@ -81,6 +87,33 @@ bool DrillFrame::OfferAutosaveRecovery()
 bool DrillFrame::WaitForCameraToSettle()
 {
     return lifecycle::WaitForCameraToSettle(*this, _autosave.get());
+}
+
+bool DrillFrame::ResetForProduction(bool keepTool)
+{
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    tools->SetToolMode(ToolSingleton::kPerformerSelection);
+    // An editor asks about its changes as the view leaves it, and may stay.
+    if (!SetViewMode(kOpeningView, true))
+        return false;
+    // A tool left open would work on the new production with what it held
+    // of the old one (an editor's undo steps, a form being drawn).
+    return keepTool || tools->SetTool(ToolSingleton::kDefaultTool);
+}
+
+void DrillFrame::ShowOpenedProduction(bool centreCamera)
+{
+    UpdateToggleToolbar();
+    if (DrillPanel* page = GetDrillPanel())
+        page->ClearSelectionSquare();
+    if (!centreCamera)
+        return;
+    const VECTOR3 centre(0.0f, 0.0f, 0.0f);
+    Gui::GetInstance()->GetCamera()->SetLocationAndFocus(centre, centre);
+    // A field view not on the screen, or not set up yet, draws nothing to
+    // wait for: it fits itself to the field when it first shows.
+    if (_panelMain && _panelMain->IsInitialized() && _panelMain->IsShownOnScreen())
+        WaitForCameraToSettle();
 }
 
 void DrillFrame::OnPowerResume()

@@ -266,6 +266,12 @@ void ModelControl::SetAnimationTime(float time)
         group->SetAnimationTime(time);
 }
 
+void ModelControl::SetUpperAnimationTime(float time)
+{
+    if (ModelGroup* group = prv_Current("SetUpperAnimationTime"))
+        group->SetUpperAnimationTime(time);
+}
+
 void ModelControl::UpdateAnimation(double seconds, int part)
 {
     if (ModelGroup* group = prv_Current("UpdateAnimation"))

@@ -83,6 +83,7 @@ public:
     void SetAnimationUpper(int pose, float fade);
     void SetAnimationUpperByName(const wxString& name, float fade);
     void SetAnimationTime(float time);
+    void SetUpperAnimationTime(float time);
     void UpdateAnimation(double seconds, int part);
     void RenderCurrentModelBottom(bool lighting);
     void RenderCurrentModelTop(bool lighting);

@@ -224,6 +224,12 @@ void ModelGroup::SetAnimationTime(float time)
     }
 }
 
+void ModelGroup::SetUpperAnimationTime(float time)
+{
+    if (ModelSet* set = GetCurrentModelSet())
+        set->GetUpperModel()->SetAnimationTime(time);
+}
+
 void ModelGroup::UpdateAnimation(double seconds, int part)
 {
     ModelSet* set = GetCurrentModelSet();

@@ -86,6 +86,8 @@ public:
     void SetAnimationUpperByName(const wxString& name, float fade);
     // The upper body's mixer time; the lower body's is one second on.
     void SetAnimationTime(float time);
+    // The upper body's mixer time alone.
+    void SetUpperAnimationTime(float time);
     // Advances the lower body (913), the upper body (912) or both (15).
     void UpdateAnimation(double seconds, int part);
     // The time factor of both halves' mixers.

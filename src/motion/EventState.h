@@ -47,6 +47,7 @@ public:
     int GetSelectedEventCount() const { return _selectedEventCount; }
     void IncrementSelectedEventCount() { ++_selectedEventCount; }
     void DecrementSelectedEventCount() { --_selectedEventCount; }
+    void SetSelectedEventCount(int count) { _selectedEventCount = count; }
 
     bool IsHolding() const { return _holding; }
     void SetHolding(bool holding) { _holding = holding; }

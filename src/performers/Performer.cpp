@@ -29,6 +29,7 @@
 #include "performers/PerformerList.h"
 #include "performers/PerformerMetadata.h"
 #include "performers/PerformerSetData.h"
+#include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/PerformanceEventTally.h"
 #include "core/ViewServices.h"
@@ -426,9 +427,8 @@ void Performer::EmitPositionDataJsonRapid(rapidjson::Value& object, rapidjson::M
 
 void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjson::Value& positionData)
 {
-    // The sets' start states are made from the base uniform: it comes first.
-    // The sets read next keep the start states they store, so only the name
-    // is taken (there is no first set yet to give it to).
+    // The base uniform is known before the sets are read; it is given to
+    // them as the uniform's default once they are (below).
     _baseUniform = "Stridera";
     if (performer.IsObject())
     {
@@ -522,6 +522,14 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
         const float ability = static_cast<float>(it->value.GetDouble());
         _relativeAbility = std::isfinite(ability) && std::fabs(ability) < 32768.0f ? static_cast<short>(ability) : 5;
     }
+    // The start states wear the base uniform up to the first uniform change.
+    std::vector<std::string> startUniforms;
+    for (const auto& data : _setData)
+        startUniforms.push_back(data->GetStartState().GetUniformChange().uniform);
+    SetBaseUniform(_baseUniform);
+    for (int set = 1; set <= GetNumberOfSets(); ++set)
+        if (_setData[set - 1]->GetStartState().GetUniformChange().uniform != startUniforms[set - 1])
+            ImportNotes::Add(wxString::Format(_("set %d starts in the base uniform \"%s\""), set, _baseUniform));
 
     if (StringMember(performer, "type", text))
     {
@@ -1433,7 +1441,9 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
     MotionControl* motion = data->GetMotionControl();
     int cumulative = 0;
     const int index = motion->GetMOIndexAtCount(count, cumulative);
-    if (index < 0 || !motion->IsValidIndex(index))
+    if (motion->GetPathList().empty())
+        _currentSubset = 0; // a set read without moves
+    else if (index < 0 || !motion->IsValidIndex(index))
     {
         wxLogError("Performer::SetCurrentSetAndCount: MO out of range: loc=%d", index);
         _currentSubset = 0;
@@ -1443,6 +1453,10 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
 
     const CEInstrumentPose previousPose = _eventState->GetInstrumentPose();
     const CEUniformChange previousUniform = _eventState->GetUniformChange();
+    // The counter of the current state counts the performer's events selected
+    // on the timeline: building the state afresh from a set start must not
+    // lose it.
+    const int selectedEvents = _eventState->GetSelectedEventCount();
     const int nextSet = setList.GetNextSet();
     const int nextCount = setList.GetNextCount();
     PerformerSetData* nextData = prv_Data(nextSet);
@@ -1473,26 +1487,28 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
         prv_ApplyUpTo(counts, count, *_eventState);
         prv_ApplyUpTo(nextCounts, nextCount, *_nextEventState);
     }
+    _eventState->SetSelectedEventCount(selectedEvents);
 
-    // Without a figure yet there is nothing to pose: the figure takes the
+    const CEInstrumentPose pose = _eventState->GetInstrumentPose();
+    const bool poseChanged = pose != previousPose || IsSallyModel();
+    // Without a figure yet there is nothing to show: the figure takes the
     // pose and uniform of the moment it is built.
-    if (_modelInstance < 0)
-        return;
-    _gui->Figures().SetCurrentModel(_model, _modelInstance);
-    ModelGroup* group = _gui->Figures().GetModelGroup(_model);
-    if (!group)
-        return;
-    CEInstrumentPose& pose = _eventState->GetInstrumentPose();
-    if (pose != previousPose || IsSallyModel())
+    if (_modelInstance >= 0)
     {
-        prv_PoseFigure(pose, playback);
-        // A pose that does not propagate plays once.
-        if (!pose.GetPropagate())
-            _eventState->ApplyEvent(previousPose);
+        _gui->Figures().SetCurrentModel(_model, _modelInstance);
+        if (ModelGroup* group = _gui->Figures().GetModelGroup(_model))
+        {
+            if (poseChanged)
+                prv_PoseFigure(pose, playback);
+            const CEUniformChange& uniform = _eventState->GetUniformChange();
+            if (uniform != previousUniform)
+                group->SetUniformByName(_modelInstance, Text(uniform.uniform));
+        }
     }
-    const CEUniformChange& uniform = _eventState->GetUniformChange();
-    if (uniform != previousUniform)
-        group->SetUniformByName(_modelInstance, Text(uniform.uniform));
+    // A pose that does not propagate plays once, shown or not: the state
+    // keeps the pose before it.
+    if (poseChanged && !pose.GetPropagate())
+        _eventState->ApplyEvent(previousPose);
 }
 
 void Performer::prv_PoseFigure(const CEInstrumentPose& pose, bool playback)
@@ -2199,6 +2215,22 @@ float Performer::GetPreviousSubsetPathLength(int set, int subset) const
     return motion ? motion->GetLength() : 0.0f;
 }
 
+// A dot that kept the performer would put it back on the form at the form's
+// next move or renaming. The set list's removal makes the form's subset the
+// current one of its set; a walk through other subsets leaves the user's.
+void Performer::prv_LeaveForm(const wxString& formName)
+{
+    int set = 1, subset = 0, number = 0;
+    Form::ParseFormName(formName, set, subset, number);
+    DrillSetListSingleton& setList = GetDrillSetList();
+    DrillSet* drillSet = setList.GetDrillSetAt(set);
+    const int current = drillSet ? drillSet->GetCurrentSubsetIndex() : 0;
+    setList.RemovePerformerFromFormByName(formName, wxString::FromUTF8(GetName().c_str()));
+    if (drillSet)
+        drillSet->SetCurrentSubset(current);
+    RemoveFormWithName(formName);
+}
+
 void Performer::Revert(int fromSet, int fromSubset, int toSet, int toSubset, bool stepwise, bool forward)
 {
     if (fromSet == toSet && fromSubset == toSubset)
@@ -2210,7 +2242,7 @@ void Performer::Revert(int fromSet, int fromSubset, int toSet, int toSubset, boo
     {
         const wxString form = GetFormName(toSet, toSubset);
         if (!form.empty())
-            RemoveFormWithName(form);
+            prv_LeaveForm(form);
         CopyPositionAndLabel(fromSet, fromSubset, toSet, toSubset);
         return;
     }
@@ -2251,7 +2283,7 @@ void Performer::Revert(int fromSet, int fromSubset, int toSet, int toSubset, boo
         if (!form.empty())
         {
             wxLogStatus("Performer::Revert formName='%s' tSet=%i tSubset=%i.", form, curSet, curSubset);
-            RemoveFormWithName(form);
+            prv_LeaveForm(form);
         }
         CopyPositionAndLabel(prevSet, prevSubset, curSet, curSubset);
         prevSet = curSet;

@@ -364,6 +364,9 @@ private:
     void prv_Recalculate(int set, int counts);
     PerformerSetData* prv_NewSetData() const;
     void prv_RebuildMarkerBitmap();
+    // Takes the performer off the form of that name: its dot lets it go and
+    // its own record forgets the form. The set's current subset stays.
+    void prv_LeaveForm(const wxString& formName);
     void prv_MigrateGroupNames();
     void prv_PlaceAt(VECTOR3 point);
     CountEvent* prv_DefaultEvent(int type) const;

@@ -135,10 +135,13 @@ void PerformerListSingleton::StopPlayback()
         performer->SetCurrentSetAndCount(set, count, false);
         if (!performer->HasProp() && performer->GetBuiltModelInstance() >= 0)
         {
-            // The next blend is sent again, from standing.
+            // The next blend is sent again, from standing, and the upper
+            // body's pose starts again from its beginning.
             performer->SetLastMotionType(0);
-            ViewServices::Get().Figures().SetCurrentModel(performer->GetModelName(), performer->GetModelInstance());
-            ViewServices::Get().Figures().SetMotionBlend(0, 0.0f, 0.0f, 0.0f);
+            ModelControl& figures = ViewServices::Get().Figures();
+            figures.SetCurrentModel(performer->GetModelName(), performer->GetModelInstance());
+            figures.SetMotionBlend(0, 0.0f, 0.0f, 0.0f);
+            figures.SetUpperAnimationTime(0.0f);
             ViewServices::Get().UpdateModelAnimation(0.001, ModelGroup::kBothParts);
         }
     }

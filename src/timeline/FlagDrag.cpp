@@ -24,10 +24,18 @@ void FlagDrag::BeginSetFlag(int set, const wxPoint& press, int flagLeft)
     _lastMousePoint = wxPoint(flagLeft, press.y);
     _dragStartLeftOffset = _timeline.GetLeftOffset();
     _flagGrabOffset = press.x - flagLeft;
-    if (_timeline.IsUsingMusicTempo())
-        _flagDragTime = _timeline.GetSetTime(set);
     _movingSet = set;
     UndoSingleton::GetInstance()->AddUndo(new UAMoveSetFlag(&_timeline, set - 1));
+    if (_timeline.IsUsingMusicTempo())
+    {
+        // Sets added after the music was recorded have no time of their own
+        // yet. The drag reads the times around the flag and derives the
+        // tempi of the set before it, its own and (for the first flag) the
+        // next one from them, so those times are recorded where the flags
+        // stand; the undo step above takes them back.
+        _timeline.RecordSetTimesThrough(set + 2);
+        _flagDragTime = _timeline.GetSetTime(set);
+    }
 }
 
 void FlagDrag::BeginSubset(int set, int subset, const wxPoint& press, int flagLeft)

@@ -554,6 +554,15 @@ int TimelineModel::GetSetTime(int set) const
     return set >= 1 && set <= GetNumberOfSetTimes() ? _setTimes[set - 1] : 0;
 }
 
+void TimelineModel::RecordSetTimesThrough(int set)
+{
+    if (!IsUsingMusicTempo())
+        return;
+    const int last = std::min(set, GetDrillSetList().GetNumberOfSets());
+    for (int s = GetNumberOfSetTimes() + 1; s <= last; ++s)
+        _setTimes.push_back(prv_SetTime(s));
+}
+
 bool TimelineModel::InsertSetTimeAtCount(int index, int count)
 {
     if (!IsUsingMusicTempo())

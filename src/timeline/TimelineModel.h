@@ -194,6 +194,10 @@ public:
     bool SetSetTime(int set, int milliseconds);
     int GetSetTime(int set) const;
     int GetNumberOfSetTimes() const { return static_cast<int>(_setTimes.size()); }
+    // Under music tempo, records the times of the sets after the last
+    // recorded one, through the set (at most the last set), where their
+    // flags stand: each after the one before at that set's tempo.
+    void RecordSetTimesThrough(int set);
     // Under music tempo, InsertSetTime at the index with the time of that
     // set and count; false otherwise.
     virtual bool InsertSetTimeAtCount(int index, int count);

@@ -161,8 +161,7 @@ void TimelineModel::DeleteSelectedEvents()
 {
     if (_selectedEvents.empty())
         return;
-    // Deselected first: removing an event re-applies the performer's events,
-    // which starts its selected-event count afresh.
+    // Deselected first: the markers go with the events they show.
     const std::vector<PerformanceEventRect*> markers = _selectedEvents;
     ClearSelectedEvents();
     auto* step = new UAMultipleUndos;

@@ -25,11 +25,12 @@ void ZoomButton::OnRightDown(wxMouseEvent& event)
     prv_Zoom(event, -kSteps);
 }
 
-// About the middle of the pane; Ctrl alone doubles the step.
+// About the middle of the strip (its own x, not the pane's, which holds the
+// buttons too); Ctrl alone doubles the step.
 void ZoomButton::prv_Zoom(wxMouseEvent& event, int steps)
 {
     _panel->GetInput().ZoomBy(static_cast<float>(steps), event.GetModifiers() == wxMOD_CONTROL,
-                              _panel->GetSize().x / 2);
+                              _panel->GetModel().GetHalfWidth());
     _panel->Repaint(false, true);
     event.Skip();
 }

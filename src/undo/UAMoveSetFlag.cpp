@@ -12,7 +12,7 @@ UAMoveSetFlag::UAMoveSetFlag(TimelineModel* timeline, int set)
         _setFlagPositions = timeline->GetSetFlagPositions();
         _setTimes = timeline->GetSetTimes();
     }
-    for (int slot = 0; slot < 2; ++slot)
+    for (int slot = 0; slot < kSlots; ++slot)
         if (prv_IsValidSlot(slot))
         {
             _tempo[slot] = _setList->GetTempo(set + slot);
@@ -39,7 +39,7 @@ void UAMoveSetFlag::HandleUndo()
         _setFlagPositions = std::move(positions);
         _setTimes = std::move(setTimes);
     }
-    for (int slot = 0; slot < 2; ++slot)
+    for (int slot = 0; slot < kSlots; ++slot)
     {
         // A slot not recorded (the set did not exist then) stays untouched.
         if (!prv_IsValidSlot(slot) || _tempo[slot] < 0.0f)

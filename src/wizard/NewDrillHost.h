@@ -24,6 +24,13 @@ public:
     virtual wxWindow* GetWindow();
     // Offers to save unsaved changes; false when the caller must stop.
     virtual bool CheckForUnsavedChanges();
+    // Before the new drill takes the open production's place: the main
+    // window goes back to performer selection in the top view and lets its
+    // tool go (the show manager stays). False when the tool will not close.
+    virtual bool ResetForNewDrill();
+    // Once the new drill is in place: the toggle bar and the page show it
+    // afresh.
+    virtual void ShowNewDrill();
     // Opens a production file of any kind, as the main window does.
     virtual void OpenFile(const wxString& path);
     // The common redraw after the production changed.

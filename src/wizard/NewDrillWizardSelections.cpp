@@ -187,6 +187,11 @@ void NewDrillWizardSelections::Apply()
         wxLogError("NDWS::Apply: there is no main window to build the drill in");
         return;
     }
+    if (!host.ResetForNewDrill())
+    {
+        wxLogStatus("NDWS::Apply: the main window's tool stays open, so the drill is not replaced");
+        return;
+    }
     wxBusyCursor busy;
     Gui& gui = *Gui::GetInstance();
     files->NewDrill();
@@ -219,6 +224,7 @@ void NewDrillWizardSelections::Apply()
     show.SetCurrentSegment(0);
 
     host.FitViewToDrill();
+    host.ShowNewDrill();
     host.UpdateDisplay();
 }
 

@@ -124,7 +124,8 @@ public:
     int GetGridDivisions(int axis) const { return _gridDivisions[axis == 1 ? 1 : 0]; }
 
     // Builds the new drill in the main window (the wizard calls it once,
-    // when the user finishes). Nothing without a main window.
+    // when the user finishes). Nothing without a main window, or while the
+    // window's tool will not close.
     void Apply();
 
 private:

@@ -1,7 +1,8 @@
 // Performers on the field of the real main window as figures: a drill of
 // marchers and guard played in the 3D view, in uniform, with their
 // instruments, sabres and flags; the same in the simple-model style; drums,
-// cymbals and a lowered flag close up.
+// cymbals and a lowered flag close up; the pose of a figure when playback
+// stops.
 #include "MainFrameFixture.h"
 
 #include "FigureChecks.h"
@@ -29,6 +30,7 @@
 #include "view/Gui.h"
 
 #include <cal3d/bone.h>
+#include <cal3d/mixer.h>
 #include <cal3d/model.h>
 #include <cal3d/skeleton.h>
 
@@ -51,6 +53,7 @@ constexpr int kSnare = 1801;
 constexpr int kCymbal = 1820;
 constexpr int kFlag = 2005;
 constexpr int kSaber = 2040;
+constexpr int kPlayRange = 104;
 
 bool SaveShot(const wxImage& image, const wxString& name)
 {
@@ -209,6 +212,38 @@ TEST_F(FiguresOnField, DrumsCymbalsAndALoweredFlagCloseUp)
     EXPECT_EQ("Flag1", guard->GetFlagName());
     EXPECT_EQ("Brellum Blue",
               GetGui()->GetModelGroup("James")->GetModelSet(cymbals->GetModelInstance())->GetDrumSetName());
+}
+
+// Playback started and stopped with the Play command: while the drill plays
+// the upper body's pose runs on; at the stop it stands at the pose's start
+// again, as the legs do.
+TEST_F(FiguresOnField, StoppingPlaybackRewindsTheUpperBodysPose)
+{
+    frame->AddSet();
+    frame->AddSet();
+    auto trumpet = Add("James", 0.0f, 0.0f, kTrumpet, VECTOR3(0.0f, -2.0f, 0.0f));
+    Show3D(VECTOR3(0.0f, 0.0f, 0.4f), VECTOR3(0.0f, -3.0f, 1.0f));
+    testsupport::ScopedSeam<PlaybackClock, ShowClock> clock;
+    DrillTimeRange range;
+    range.SetStart(DrillTime(1, 0, 0));
+    range.SetEnd(DrillTime(2, 0, 0));
+    GetDrillSetList().GetTimelineModel()->SetPlaybackRange(range);
+    ASSERT_TRUE(RunMenuCommand(kPlayRange));
+    ASSERT_TRUE(list->IsPlaying());
+    for (int frames = 0; frames < 40; ++frames)
+    {
+        clock->now += 33;
+        frame->GetPanelMain()->UpdateDisplay();
+    }
+    ASSERT_TRUE(list->IsPlaying());
+    const ModelSet* figure = GetGui()->GetModelGroup("James")->GetModelSet(trumpet->GetBuiltModelInstance());
+    ASSERT_NE(figure, nullptr);
+    CalMixer* upper = figure->GetUpperModel()->GetMixer();
+    ASSERT_GT(upper->getAnimationTime(), 0.05f) << "the pose ran while the drill played";
+
+    ASSERT_TRUE(RunMenuCommand(kPlayRange));
+    EXPECT_FALSE(list->IsPlaying());
+    EXPECT_LT(upper->getAnimationTime(), 0.01f);
 }
 
 // A drill package opened with File > Open while the field shows markers

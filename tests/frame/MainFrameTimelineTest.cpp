@@ -1,7 +1,8 @@
 // The timeline pane in the real main window: the Loop menu item and the
 // pane's loop toggle show one state, the focus toggles show and hide the
-// focus on the field at once (read back from the screen), and dragging the
-// tool range on the strip refreshes the open tool's panel.
+// focus on the field at once (read back from the screen), dragging the tool
+// range on the strip refreshes the open tool's panel, and under music tempo
+// the flags of sets added after the recording drag like the recorded ones.
 #include "MainFrameFixture.h"
 
 
@@ -14,6 +15,7 @@
 #include "timeline/PanelTimeline.h"
 #include "timeline/Timeline.h"
 #include "timeline/TimelineModel.h"
+#include "timeline/ZoomButton.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolPanel.h"
 #include "tools/framework/ToolSingleton.h"
@@ -23,6 +25,8 @@
 
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
+
+#include <vector>
 
 namespace
 {
@@ -81,18 +85,23 @@ protected:
         toggle->ProcessWindowEvent(event);
     }
 
-    // A left press, a drag and a release on the strip.
-    void DragOnStrip(const wxPoint& from, const wxPoint& to)
+    // A left press, a drag through the points and a release on the strip.
+    void DragOnStrip(const wxPoint& from, const wxPoint& to, const std::vector<wxPoint>& through = {})
     {
         wxWindow* strip = Pane()->GetStrip();
         wxMouseEvent press(wxEVT_LEFT_DOWN);
         press.SetPosition(from);
         press.SetLeftDown(true);
         strip->ProcessWindowEvent(press);
-        wxMouseEvent drag(wxEVT_MOTION);
-        drag.SetPosition(to);
-        drag.SetLeftDown(true);
-        strip->ProcessWindowEvent(drag);
+        std::vector<wxPoint> points = through;
+        points.push_back(to);
+        for (const wxPoint& point : points)
+        {
+            wxMouseEvent drag(wxEVT_MOTION);
+            drag.SetPosition(point);
+            drag.SetLeftDown(true);
+            strip->ProcessWindowEvent(drag);
+        }
         wxMouseEvent release(wxEVT_LEFT_UP);
         release.SetPosition(to);
         strip->ProcessWindowEvent(release);
@@ -177,4 +186,75 @@ TEST_F(MainFrameTimelineTest, DraggingTheToolRangeRefreshesTheOpenToolsPanel)
     EXPECT_EQ(range.GetStart().count, 4);
     EXPECT_EQ(firstStep->GetValue(), "4");
     EXPECT_NE(firstStep->GetValue(), before);
+}
+
+TEST_F(MainFrameTimelineTest, FlagsOfSetsAddedAfterTheRecordingDragUnderMusicTempo)
+{
+    // The music's set times are recorded for sets 1 and 2 (500 ms a count);
+    // the sets after, and the two the user adds now, follow at their tempi.
+    TimelineModel& timeline = Timeline();
+    timeline.SetSetTimes({0, 4000});
+    timeline.ApplySetTimes();
+    timeline.CalculateSetAndCount();
+    ASSERT_TRUE(Command(300));
+    ASSERT_TRUE(Command(300));
+    DrillSetListSingleton& sets = GetDrillSetList();
+    ASSERT_GE(sets.GetNumberOfSets(), 5);
+    ASSERT_EQ(timeline.GetNumberOfSetTimes(), 2) << "adding a set records no time";
+    Click(PanelTimeline::kLockTimeline);
+    ASSERT_TRUE(timeline.IsTimelineUnlocked());
+    const std::vector<int> times = timeline.GetSetTimes();
+    const std::vector<int> flags = timeline.GetSetFlagPositions();
+
+    // The flag of set 4, two sets past the recorded times, carries the later
+    // flags 2000 ms along ("Adjust all Following Sets" is on).
+    const int set4 = timeline.GetTimeForSetAndCount(4, 1);
+    const int set5 = timeline.GetTimeForSetAndCount(5, 1);
+    // A point 5 pixels into the flag of a set at that time.
+    const auto flagPoint = [&](int ms) { return wxPoint(timeline.MillisecondsToPixel(ms) + 5, 20); };
+    DragOnStrip(flagPoint(set4), flagPoint(set4 + 2000), {flagPoint(set4 + 1000)});
+    EXPECT_NEAR(timeline.GetTimeForSetAndCount(4, 1), set4 + 2000, 50);
+    EXPECT_NEAR(timeline.GetTimeForSetAndCount(5, 1), set5 + 2000, 50);
+    EXPECT_EQ(timeline.GetTimeForSetAndCount(3, 1), 8000) << "the flag before stays";
+
+    ASSERT_TRUE(Command(wxID_UNDO));
+    EXPECT_EQ(timeline.GetSetTimes(), times) << "undone, only the recorded times are kept";
+    EXPECT_EQ(timeline.GetSetFlagPositions(), flags);
+
+    // With Snap to Count the first flag past the recorded times gives set 2
+    // whole counts of its length: two more.
+    Click(PanelTimeline::kSnapToCount);
+    ASSERT_TRUE(timeline.IsSnapToCount());
+    DragOnStrip(flagPoint(8000), flagPoint(9100));
+    EXPECT_EQ(sets.GetCountsForSet(2), 10);
+    EXPECT_EQ(timeline.GetTimeForSetAndCount(3, 1), 9000);
+    EXPECT_EQ(timeline.GetTimeForSetAndCount(2, 1), 4000);
+}
+
+TEST_F(MainFrameTimelineTest, TheZoomButtonZoomsAboutTheMiddleOfTheStrip)
+{
+    ZoomButton* zoom = nullptr;
+    for (wxWindow* child : Pane()->GetChildren())
+        if (auto* button = dynamic_cast<ZoomButton*>(child))
+            zoom = button;
+    ASSERT_NE(zoom, nullptr);
+    // Scrolled into the drill, so the zoom keeps a time in place.
+    TimelineModel& timeline = Timeline();
+    timeline.SetLeftOffset(-300);
+    timeline.CalculateSetAndCount();
+    const int middle = Pane()->GetStrip()->GetClientSize().x / 2;
+    ASSERT_GT(middle, 0);
+    ASSERT_NE(middle, Pane()->GetClientSize().x / 2) << "the strip lies beside the pane's buttons";
+    const int before = timeline.PixelToMilliseconds(middle);
+
+    for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN})
+    {
+        const double zoomBefore = timeline.GetZoom().first;
+        wxMouseEvent press(type);
+        press.SetPosition(wxPoint(5, 5));
+        zoom->ProcessWindowEvent(press);
+        EXPECT_NEAR(timeline.GetZoom().first, zoomBefore * (type == wxEVT_LEFT_DOWN ? 1.3 : 0.7), 1e-6);
+        // Within the time of a pixel.
+        EXPECT_NEAR(timeline.PixelToMilliseconds(middle), before, 25.0 / timeline.GetZoom().first);
+    }
 }

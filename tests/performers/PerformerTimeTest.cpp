@@ -155,6 +155,47 @@ TEST(PerformerTime, ANonPropagatingPosePlaysOnce)
     EXPECT_EQ(performer->GetEventState().GetInstrumentPose().poseType, PoseType::pop);
 }
 
+// In the top view no figure is built; the pose still acts once, so that a
+// figure built later stands in the pose before it.
+TEST(PerformerTime, ANonPropagatingPosePlaysOnceWithoutAFigure)
+{
+    testsupport::LogCapture log;
+    auto performer = testsupport::MakeDrillPerformer({8, 8}, {VECTOR3(0, 0, 0), VECTOR3(2, 0, 0)});
+    performer->AddCountEvent(1, 3, new CEInstrumentPose(PoseType::playing, 0.0f, wxString(), false));
+    ASSERT_LT(performer->GetBuiltModelInstance(), 0);
+    for (bool playback : {false, true})
+    {
+        SCOPED_TRACE(playback);
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 3);
+        performer->SetCurrentSetAndCount(1, 3, playback);
+        EXPECT_EQ(performer->GetEventState().GetInstrumentPose().poseType, PoseType::attention);
+    }
+
+    ModelGroup* group = GetGui()->GetModelGroup("James");
+    const CallyModel& upper = *group->GetModelSet(performer->GetModelInstance())->GetUpperModel();
+    EXPECT_EQ(upper.GetMixer()->getAnimationVector()[upper.GetSlot(1)], nullptr) << "the figure is not playing";
+}
+
+// The current state counts the performer's events selected on the timeline;
+// building it afresh, for another moment or after an edit, keeps the count.
+TEST(PerformerTime, RebuildingTheStateKeepsTheSelectedEventCount)
+{
+    testsupport::LogCapture log;
+    auto performer = testsupport::MakeDrillPerformer({8, 8}, {VECTOR3(0, 0, 0), VECTOR3(2, 0, 0)});
+    performer->IncrementSelectedEventCount();
+    performer->IncrementSelectedEventCount();
+    const std::pair<int, bool> moments[] = {{0, true}, {5, true}, {3, false}};
+    for (const auto& [count, playback] : moments)
+    {
+        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, count);
+        performer->SetCurrentSetAndCount(1, count, playback);
+        EXPECT_EQ(performer->GetSelectedEventCount(), 2) << "count " << count;
+    }
+    performer->AddCountEvent(1, 4, new CEMarchingTechnique(MarchingStyle::crab));
+    performer->RemoveCountEvent(1, 4, CountEventType::marchingTechnique);
+    EXPECT_EQ(performer->GetSelectedEventCount(), 2);
+}
+
 TEST(PerformerTime, SubsetWalksAndGlobalIndex)
 {
     testsupport::LogCapture log;

@@ -181,6 +181,31 @@ TEST_F(EventSelectionTest, BandPicksByTopLeftCornerEitherWay)
     }
 }
 
+// Dropping dragged markers moves the events and builds the performers'
+// states afresh; markers selected afterwards still count in them.
+TEST_F(EventSelectionTest, MarkersSelectedAfterADropCountInTheirPerformers)
+{
+    PerformanceEventRect* later = Marker(4, kUniform);
+    ASSERT_TRUE(later);
+    const int y = Inside(later).y;
+    input.LeftDownEvents(Inside(later), false);
+    ASSERT_EQ(input.GetMouseMode(), TimelineInput::kEvents);
+    input.LeftDrag(wxPoint(timeline.GetCountPositions()[6] + 2, y), false);
+    input.LeftUp();
+    timeline.CalculatePerformanceEventPositions();
+    ASSERT_TRUE(HasEvent(a, 6, kUniform));
+    EXPECT_EQ(a->GetSelectedEventCount(), 0);
+
+    PerformanceEventRect* moved = Marker(6, kUniform);
+    ASSERT_TRUE(moved);
+    input.LeftDownEvents(Inside(moved), false);
+    input.SetMouseMode(TimelineInput::kNone);
+    timeline.ClearDraggedEvents();
+    EXPECT_EQ(a->GetSelectedEventCount(), 1);
+    PerformerListSingleton::GetInstance()->SelectPerformersWithEvents();
+    EXPECT_EQ(PerformerListSingleton::GetInstance()->GetSelectionCount(), 1);
+}
+
 TEST_F(EventSelectionTest, DeletingIsOneUndoStepThatUndoRestores)
 {
     UndoSingleton* undo = UndoSingleton::GetInstance();

@@ -1,7 +1,8 @@
 // Dragging set flags and subset boundaries over a real set list: set times
-// under music tempo, with and without the following sets; whole counts with
-// snap; tempi in counts mode; the first flag; the subset boundary's clamps;
-// and the undo step recorded at the press.
+// under music tempo, with and without the following sets, also of sets
+// without a recorded time; whole counts with snap; tempi in counts mode; the
+// first flag; the subset boundary's clamps; and the undo step recorded at the
+// press.
 #include <gtest/gtest.h>
 
 #include "sets/DrillSetListSingleton.h"
@@ -213,6 +214,25 @@ TEST_F(FlagDragTest, FirstFlag)
     timeline.CalculateSetAndCount();
     DragSetFlag(1, {XOfMs(5800)}, false, 0);
     EXPECT_EQ(timeline.GetSetTimes(), (std::vector<int>{5500, 6000, 10000})) << "kept before the next flag";
+}
+
+TEST_F(FlagDragTest, FlagsWithoutARecordedTimeDragFromWhereTheyStand)
+{
+    // Only set 1's time is recorded: set 2 follows at 120 bpm at 5000 ms,
+    // set 3 at 130 bpm 3692 ms later. The first flag stops 500 ms before
+    // set 2's; set 2's tempo, now from whole milliseconds a count, is 130.15.
+    DrillSetListSingleton& setList = Drill({{8}, {8}, {8}});
+    setList.SetTempo(130.0f, 2);
+    MusicTimes({1000});
+    DragSetFlag(1, {XOfMs(5800)}, false, 0);
+    EXPECT_EQ(timeline.GetSetTimes(), (std::vector<int>{4500, 5000, 8692}));
+    EXPECT_NEAR(setList.GetTempo(2), 130.15f, 0.01f);
+
+    UndoSingleton::GetInstance()->Undo();
+    EXPECT_EQ(timeline.GetSetTimes(), (std::vector<int>{1000})) << "the times recorded for the drag go again";
+    EXPECT_FLOAT_EQ(setList.GetTempo(1), 120.0f);
+    EXPECT_FLOAT_EQ(setList.GetTempo(2), 130.0f);
+    EXPECT_EQ(timeline.GetTimeForSetAndCount(3, 1), 8692);
 }
 
 TEST_F(FlagDragTest, SubsetBoundaryStaysInsideItsNeighbours)

@@ -89,7 +89,7 @@ TEST_F(SpinControlsTest, SetValueShowsWithoutReportingOrClamping)
     EXPECT_EQ(spins.size(), 1u);
 }
 
-TEST_F(SpinControlsTest, EnterCommitsClampedAndRefusesText)
+TEST_F(SpinControlsTest, EnterCommitsClampedAndShowsTheValueForRefusedText)
 {
     auto* spin = new mySpinCtrl(panel, 5, "", wxDefaultPosition, wxSize(60, 20), 0, 0, 10, 10);
     Type(spin, "15");
@@ -103,7 +103,7 @@ TEST_F(SpinControlsTest, EnterCommitsClampedAndRefusesText)
     Enter(spin);
     Pause(spin);
     EXPECT_EQ(spin->GetValue(), 10);
-    EXPECT_EQ(spin->GetTextCtrl()->GetValue(), "abc");
+    EXPECT_EQ(spin->GetTextCtrl()->GetValue(), "10");
     EXPECT_EQ(spins.size(), 1u);
 }
 

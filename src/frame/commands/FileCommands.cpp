@@ -7,6 +7,7 @@
 #include "app/ContentFolders.h"
 #include "files/ProductionFiles.h"
 #include "performers/PerformerList.h"
+#include "platform/FileDialogNames.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
@@ -62,6 +63,12 @@ wxMenuItem* SetRecentItem(wxMenu& menu, int id, const wxString& label, const wxS
 void SavePackage(commands::FileContext& context)
 {
     const wxString path = context.files.GetDrlxPath();
+    switch (context.files.AskBeforeSavingOver(path))
+    {
+    case ProductionFiles::SaveOver::kSaveAs: return commands::SaveAs(context);
+    case ProductionFiles::SaveOver::kCancel: return;
+    case ProductionFiles::SaveOver::kWrite: break;
+    }
     try
     {
         if (!context.files.SaveDrlxRapid(path, 1, GetDrillSetList().GetNumberOfSets()))
@@ -83,7 +90,10 @@ namespace commands
 {
 wxString DrillFileFilter(bool withShowFiles)
 {
-    wxString filter = _("Drill Files (*.drl;*.drlx;*.Stridera)|*.drl;*.drlx;*.Stridera|");
+    // Drills whose names are not UTF-8 (copied from an older system) are
+    // listed too.
+    wxString filter = _("Drill Files (*.drl;*.drlx;*.Stridera)") + "|" +
+                      FileDialogNames::ListingUndecoded("*.drl;*.drlx;*.Stridera") + "|";
     if (withShowFiles)
         filter += _("Show Files (*.Sdr)|*.Sdr|");
     return filter + _("All Files (*.*)|*.*");
@@ -143,13 +153,19 @@ void Save(FileContext& context)
     if (!context.files.GetDrlxPath().empty())
         return SavePackage(context);
     const ProductionSegment* segment = context.files.GetProductionInfo().GetSegment();
-    // A production bound to a drill of no name (one read from a package)
-    // is saved under a name the user gives.
-    if (context.files.HasDrillFile() && segment &&
-        ProductionFiles::HasFileName(segment->GetFullPath(), "drl"))
+    // A production bound to a drill of no name (one read from a package),
+    // or to one a package named elsewhere, is saved under a name the user
+    // gives.
+    if (context.files.HasDrillFile() && segment && ProductionFiles::HasFileName(segment->GetFullPath(), "drl") &&
+        context.files.MayWriteUnasked(segment->GetFullPath()))
     {
-        context.files.Save(segment->GetFullPath());
-        return;
+        const wxString path = segment->GetFullPath();
+        switch (context.files.AskBeforeSavingOver(path))
+        {
+        case ProductionFiles::SaveOver::kWrite: context.files.Save(path); return;
+        case ProductionFiles::SaveOver::kSaveAs: break;
+        case ProductionFiles::SaveOver::kCancel: return;
+        }
     }
     SaveAs(context);
 }
@@ -164,7 +180,7 @@ void SaveAs(FileContext& context)
     if (chosen.empty())
         return;
     const wxString path = ProductionFiles::EnsureExtension(chosen, "drl");
-    if (!ConfirmOverwrite(path))
+    if (!ProductionFiles::ConfirmOverwrite(chosen, path))
     {
         wxLogStatus("DrillFrame::OnSaveAs - User cancelled save to avoid overwriting existing file");
         return;
@@ -212,25 +228,24 @@ void LogSetData()
     Prompts().Ask(_("Logging Set Data Complete"), "Stridera", wxOK | wxCENTRE);
 }
 
-bool ConfirmOverwrite(const wxString& path)
-{
-    if (!wxFileExists(path))
-        return true;
-    const wxString message = _("A file named \"") + wxFileName(path).GetFullName() + _("\" already exists.\n\n") +
-                             _("Do you want to overwrite the existing file?");
-    return Prompts().Ask(message, _("Stridera: File Already Exists"), wxYES_NO | wxICON_WARNING) == wxYES;
-}
-
 void BuildRecentFilesMenu(wxMenu& menu)
 {
     const AdministrationSettings& administration = Administration();
-    const wxArrayString paths = administration.GetRecentFiles(false);
-    const int shown = std::min<int>(static_cast<int>(paths.size()), kLastRecentFile - kFirstRecentFile + 1);
-    for (int n = 0; n < shown; ++n)
+    const int entries = std::min<int>(static_cast<int>(administration.GetNumRecentFiles()),
+                                      kLastRecentFile - kFirstRecentFile + 1);
+    int shown = 0;
+    for (; shown < entries; ++shown)
     {
-        const wxString& path = paths[static_cast<size_t>(n)];
-        wxMenuItem* item =
-            SetRecentItem(menu, kFirstRecentFile + n, RecentLabel(path, administration.GetRecentFileTime(n)), path);
+        // Item n opens entry n: the list ends at an entry of no path, so that
+        // no item after it opens the file of the entry after its own.
+        const wxString path = administration.GetRecentFile(static_cast<size_t>(shown));
+        if (path.empty())
+        {
+            wxLogWarning("DrillFrame::BuildRecentFilesMenu recent opened file doesn't exist. File=%s", path);
+            break;
+        }
+        wxMenuItem* item = SetRecentItem(menu, kFirstRecentFile + shown,
+                                         RecentLabel(path, administration.GetRecentFileTime(shown)), path);
         item->Enable(wxFileExists(path));
     }
     if (shown == 0)

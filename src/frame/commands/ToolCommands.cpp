@@ -6,6 +6,8 @@
 #include "sets/DrillSetListSingleton.h"
 #include "tools/forms/ToolForm.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/paths/ToolFollowLeader.h"
+#include "tools/paths/ToolRotatePath.h"
 
 namespace commands
 {
@@ -46,7 +48,8 @@ bool OpenFormTool(CommandContext& context, int commandId)
 
 bool OpenSelectionTool(CommandContext& context, int commandId)
 {
-    if (!context.performers.GetSelectionGroup(false))
+    PerformerGroup* selection = context.performers.GetSelectionGroup(false);
+    if (!selection)
         return false;
     if (commandId != kSwitchPerformersTool)
     {
@@ -54,7 +57,17 @@ bool OpenSelectionTool(CommandContext& context, int commandId)
         if (context.sets.GetCurrentSet(&subset) == 1 && subset == 0)
             return false;
     }
+    // A tool opened now starts on the selection by itself; one already open
+    // starts over, its pending change undone.
+    const bool wasOpen = context.tools.IsCurrentTool(commandId) && context.tools.GetTool();
     const bool opened = context.tools.SetTool(commandId);
+    if (opened && wasOpen)
+    {
+        if (auto* leader = dynamic_cast<ToolFollowLeader*>(context.tools.GetTool()))
+            leader->CreateNewPath(selection);
+        else if (auto* rotation = dynamic_cast<ToolRotatePath*>(context.tools.GetTool()))
+            rotation->StartRotation(selection);
+    }
     context.redraw();
     return opened;
 }

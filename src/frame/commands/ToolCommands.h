@@ -16,6 +16,8 @@ bool OpenTool(CommandContext& context, int commandId);
 bool OpenFormTool(CommandContext& context, int commandId);
 // Follow the leader, rotate path and switch performers: nothing without a
 // selection, and the two path tools nothing at the drill's first subset.
+// Sent while its path tool is open, the command starts that tool over on
+// the selection.
 bool OpenSelectionTool(CommandContext& context, int commandId);
 // The tool-mode command: a form tool leaving the forms mode drops the form it
 // is drawing; leaving the paths mode closes the paths tool, entering it opens

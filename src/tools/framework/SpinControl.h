@@ -3,8 +3,11 @@
 // beside two stacked skinned buttons, stepping by one per press or wheel
 // event, and typed text taken over on Enter or after a pause of 650 ms.
 // Every accepted change sends wxEVT_SPINCTRL with the control's id, at once;
-// receivers read the control's value. The subclass says how the value is
-// written and read and where the event goes.
+// receivers read the control's value. Text that is not taken gives way to
+// the value in force on Enter and when the field loses the focus. A control
+// made with wxTE_PROCESS_ENTER also sends wxEVT_TEXT_ENTER with its id on
+// Enter, after the commit. The subclass says how the value is written and
+// read and where the spin event goes.
 
 #include "app/SrdTextCtrl.h"
 #include "frame/InterfaceBitmaps.h"
@@ -62,6 +65,22 @@ public:
     {
         if (prv_Commit(prv_Read(_text->GetValue(), true)))
             AfterEnter();
+        else
+            prv_ShowValue();
+        if (HasFlag(wxTE_PROCESS_ENTER))
+        {
+            wxCommandEvent entered(wxEVT_TEXT_ENTER, GetId());
+            entered.SetEventObject(this);
+            GetEventHandler()->ProcessEvent(entered);
+        }
+    }
+    // Text the commit timer would not take is left behind: the field shows
+    // the value again. Text it would take is its to commit.
+    void OnTextKillFocus(wxFocusEvent& event)
+    {
+        if (!prv_Read(_text->GetValue(), false).ok)
+            prv_ShowValue();
+        event.Skip();
     }
     void OnTimer(wxTimerEvent&) { prv_Commit(prv_Read(_text->GetValue(), false)); }
     // Takes over what was typed and not yet taken, at once: a button that
@@ -103,6 +122,7 @@ protected:
         _text->Bind(wxEVT_MOUSEWHEEL, &SpinControl::OnMouseWheel, this);
         _text->Bind(wxEVT_TEXT_ENTER, &SpinControl::OnTextEnter, this);
         _text->Bind(wxEVT_TEXT, &SpinControl::OnText, this);
+        _text->Bind(wxEVT_KILL_FOCUS, &SpinControl::OnTextKillFocus, this);
         Bind(wxEVT_TIMER, &SpinControl::OnTimer, this, kTimerId);
         _bound = true;
     }
@@ -116,6 +136,7 @@ protected:
             _text->Unbind(wxEVT_MOUSEWHEEL, &SpinControl::OnMouseWheel, this);
             _text->Unbind(wxEVT_TEXT_ENTER, &SpinControl::OnTextEnter, this);
             _text->Unbind(wxEVT_TEXT, &SpinControl::OnText, this);
+            _text->Unbind(wxEVT_KILL_FOCUS, &SpinControl::OnTextKillFocus, this);
         }
         _timer.Stop();
     }
@@ -180,6 +201,12 @@ private:
         prv_StartTimer();
         wxLogStatus("%s::%s SetFocus()", ClassName(), handler);
         _text->SetFocus();
+    }
+
+    void prv_ShowValue()
+    {
+        if (_text->GetValue() != Format(_value))
+            _text->ChangeValue(Format(_value));
     }
 
     // Takes a number read from the field; true when it changed the value.

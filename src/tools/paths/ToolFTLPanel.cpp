@@ -52,9 +52,11 @@ void ToolFTLPanel::UpdateToolDisplay()
     }
     else if (_tool->IsDrawing())
     {
-        // While points are set only finishing and reversing make sense.
+        // While points are set only finishing and reversing make sense; a
+        // path started over sets its points again.
         EnableSection(0, false);
         EnableSection(1, false);
+        _finish->SetLabel(_("Finish Setting Points"));
         _finish->Enable(path->GetNumNodes() > 1);
         _reverse->Enable(true);
     }

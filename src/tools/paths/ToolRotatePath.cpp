@@ -59,10 +59,12 @@ void ToolRotatePath::StartRotation(PerformerGroup* group)
     int subset = 0;
     const int set = sets.GetCurrentSet(&subset);
     _group = group;
-    if (!_pending.IsPending())
-        _pending.Start(*group, set, subset, sets.GetCurrentCount());
-    // A second start turns the group anew: the earlier turns go.
+    // A second start turns the group anew from its previous positions: the
+    // earlier change is undone and recorded again for the group as it is
+    // now, the earlier turns go and the angle is 0 again.
+    _pending.Start(*group, set, subset, sets.GetCurrentCount());
     _rotations.clear();
+    _widget.SetAngle(0.0);
     BoundingBox box(false);
     for (int j = 0; j < group->GetCount(); ++j)
     {

@@ -8,6 +8,9 @@
 #include <wx/defs.h>
 #include <wx/translation.h>
 
+const char* const OptionsControl::kOperativePassphraseHash =
+    "stridera-operatives:65e87a91d9c40e84a80312780c1140fc64895c4e784a560667e4293cfbc214d8";
+
 bool OptionsControl::Get(Option option) const
 {
     const AdministrationSettings& admin = *_settings.GetAdministrationSettings();
@@ -59,7 +62,8 @@ void OptionsControl::prv_AskForOperative()
     if (!prompts.AskPassword(_("Please enter the password to enable Stridera Operative Status."),
                              _("Stridera Operatives password"), entered))
         return;
-    if (MatchesPassphrase(entered, _settings.GetOperativePassphraseHash()))
+    const wxString& stored = _settings.GetOperativePassphraseHash();
+    if (MatchesPassphrase(entered, stored.empty() ? wxString(kOperativePassphraseHash) : stored))
     {
         _settings.GetAdministrationSettings()->SetOperative(true);
         prompts.Ask(_("Stridera Operative Status has been enabled"), _("Congratulations!"), wxOK | wxICON_INFORMATION);

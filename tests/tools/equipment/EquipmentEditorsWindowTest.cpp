@@ -2,7 +2,7 @@
 // a drum set and a uniform saved in their editors show at once on the
 // performers already wearing them on the field; closing the window asks
 // about an editor's unsaved changes as it asks about the drill's; and an
-// editor left open across File > Open keeps its own preview figure. The
+// editor open at File > Open goes with its own preview figure. The
 // field with the guards carrying the saved flag is kept as a build artefact
 // (artefacts/FlagSavedOnField.png).
 #include "EditorFrameFixture.h"
@@ -225,10 +225,10 @@ TEST_F(EquipmentEditorsWindow, ClosingTheWindowAsksAboutAnEditorsUnsavedChanges)
     EXPECT_NE(testsupport::ReadBytes(profile).find("shako_mesh.xmf"), std::string::npos);
 }
 
-// File > Open lets the performers' figures go, which renumbers the kind's
-// model sets; an editor's preview figure stays its own, and closing the
-// editor takes away no performer's figure.
-TEST_F(EquipmentEditorsWindow, AnEditorOpenAcrossFileOpenKeepsItsOwnFigure)
+// File > Open closes the editor and lets the performers' figures go, which
+// renumbers the kind's model sets: the editor's preview figure goes with the
+// editor, and takes away no figure of the opened drill's performers.
+TEST_F(EquipmentEditorsWindow, AnEditorOpenAtFileOpenTakesItsOwnFigureAlong)
 {
     const struct
     {
@@ -273,13 +273,8 @@ TEST_F(EquipmentEditorsWindow, AnEditorOpenAcrossFileOpenKeepsItsOwnFigure)
             figures.insert(group->GetModelSet(performer->GetModelInstance()));
         EXPECT_EQ(figures.size(), 3u);
         EXPECT_FALSE(figures.count(nullptr));
-        EXPECT_EQ(group->GetModelSet(editor.previewFigure()), preview);
-        EXPECT_FALSE(figures.count(preview)) << "the preview is no performer's figure";
-
-        CloseEditor();
-        EXPECT_EQ(group->GetNumberOfModelSets(), 3);
-        for (const auto& performer : list->GetPerformers())
-            EXPECT_TRUE(figures.count(group->GetModelSet(performer->GetModelInstance())));
+        EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), ToolSingleton::kWelcomeTool);
+        EXPECT_EQ(group->GetNumberOfModelSets(), 3) << "the preview figure went with the editor";
     }
 }
 } // namespace editorswindow

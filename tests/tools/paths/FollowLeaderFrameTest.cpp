@@ -1,7 +1,8 @@
 // Follow the leader on the program's window: the command opens the tool on
 // the selection, a route point is clicked on the field view, the segment is
 // made a line and the path accepted from the panel; played through set 1,
-// every performer walks the route and ends where the column turned.
+// every performer walks the route and ends where the column turned. The
+// command sent again while the tool is open starts a new path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "tools/paths/ToolFTLPanel.h"
 #include "tools/paths/ToolFollowLeader.h"
 #include "undo/UndoSingleton.h"
+#include "undo/UndoTestSupport.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
 #include "view/Gui.h"
@@ -150,4 +152,37 @@ TEST_F(FollowLeaderFrameTest, ARouteDrawnOnTheFieldIsWalkedByTheWholeColumn)
         testsupport::ExpectNear(VECTOR3(3.0f, static_cast<float>(i), 0.0f),
                                 PerformerListSingleton::GetInstance()->GetPerformerByName(std::to_string(i))->GetPosition(),
                                 0.05f);
+}
+
+TEST_F(FollowLeaderFrameTest, TheCommandAgainStartsANewPath)
+{
+    const std::string before = undotest::Snapshot();
+    Command(ToolFollowLeader::kToolId);
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    auto* tool = static_cast<ToolFollowLeader*>(tools->GetTool());
+    const wxPoint corner = At(3.0f, 4.0f);
+    testsupport::Press(view, corner);
+    testsupport::Release(view, corner);
+    Panel(wxEVT_BUTTON, ToolFTLPanel::kFinish);
+    ASSERT_FALSE(tool->IsDrawing());
+    ASSERT_TRUE(undotest::Snapshot() != before) << "the column moved";
+
+    Command(ToolFollowLeader::kToolId);
+    ASSERT_EQ(tools->GetTool(), tool) << "the same tool, still open";
+    EXPECT_EQ(tool->GetPath()->GetNumNodes(), 1);
+    EXPECT_TRUE(tool->IsDrawing());
+    EXPECT_TRUE(tool->TakesMouse());
+    EXPECT_EQ(tools->GetTool()->GetPanel()->FindWindow(ToolFTLPanel::kFinish)->GetLabel(), "Finish Setting Points");
+    EXPECT_TRUE(undotest::Snapshot() == before) << "the first path's change is undone";
+
+    // The new path is drawn and accepted as one undo step.
+    const wxPoint ahead = At(0.0f, 5.0f);
+    testsupport::Press(view, ahead);
+    testsupport::Release(view, ahead);
+    Panel(wxEVT_BUTTON, ToolFTLPanel::kFinish);
+    Panel(wxEVT_BUTTON, ToolFTLPanel::kFinish);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return tools->GetToolId() != ToolFollowLeader::kToolId; }));
+    ASSERT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
+    GetUndoSingleton()->Undo();
+    EXPECT_TRUE(undotest::Snapshot() == before);
 }

@@ -103,3 +103,27 @@ TEST_F(PathClickFrameTest, AClickedPathIsEditedInThePathsTool)
     ASSERT_TRUE(tool->GetPath());
     EXPECT_EQ(tool->GetPath()->GetNumNodes(), nodes);
 }
+
+// A drag of the end node of the performer's path in Path Mode moves where
+// the path ends and where the next set starts.
+TEST_F(PathClickFrameTest, DraggingThePathsEndNodeMovesTheNextSetsStart)
+{
+    Command(kPathMode);
+    frame->UpdateDisplay();
+    testsupport::PumpFor(50);
+
+    const wxPoint from = TopViewPoint(*view, 4.0f, 0.0f);
+    const wxPoint to = TopViewPoint(*view, 5.0f, 2.0f);
+    testsupport::Press(view, from);
+    testsupport::SendMouse(view, wxEVT_MOTION, from + wxPoint(1, -1), true);
+    testsupport::SendMouse(view, wxEVT_MOTION, to, true);
+    testsupport::Release(view, to);
+    testsupport::PumpFor(50);
+
+    const boost::shared_ptr<Performer> performer = PerformerListSingleton::GetInstance()->GetPerformerByName("1");
+    ASSERT_TRUE(performer);
+    const VECTOR3 start = performer->GetStartPosition(2);
+    EXPECT_NEAR(start.x, 5.0f, 0.1f);
+    EXPECT_NEAR(start.y, 2.0f, 0.1f);
+    EXPECT_NEAR(performer->GetPositionAtCount(1, 0).x, -4.0f, 1e-3f) << "the start of the path stays";
+}

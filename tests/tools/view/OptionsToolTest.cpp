@@ -121,11 +121,17 @@ TEST_F(OptionsToolTest, OnlyTheRightPassphraseSwitchesTheOperativeStatusOn)
     EXPECT_FALSE(OptionsControl(Reloaded()).Get(OptionsControl::kOperate));
 }
 
-TEST_F(OptionsToolTest, WithoutAStoredHashNoPassphraseWorks)
+TEST_F(OptionsToolTest, WithoutAStoredHashTheOperativePassphraseWorks)
 {
     GlobalSettings::GetInstance()->SetOperativePassphraseHash(wxString());
-    prompts->answer = "";
-    EXPECT_FALSE(Control().Set(OptionsControl::kOperate, true));
+    for (const char* entered : {"", "Pine cones 4 all"})
+    {
+        prompts->answer = entered;
+        EXPECT_FALSE(Control().Set(OptionsControl::kOperate, true)) << entered;
+    }
+    prompts->answer = "WeHugPinecone";
+    EXPECT_TRUE(Control().Set(OptionsControl::kOperate, true));
+    EXPECT_FALSE(Control().Set(OptionsControl::kOperate, false));
     for (const char* stored : {"", ":", "salt:", "nocolon"})
         EXPECT_FALSE(OptionsControl::MatchesPassphrase("", stored)) << stored;
     EXPECT_TRUE(OptionsControl::MatchesPassphrase("x", OptionsControl::HashPassphrase("x", "s")));

@@ -1,10 +1,18 @@
 // The view tools in the real main window: its commands make them current,
-// the canvas editor holds the reduced top view while open, and the function
-// keys move the camera.
+// the canvas editor holds the reduced top view while open, the function keys
+// move the camera, and the options tool's operative passphrase switches the
+// operative status on.
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolPanel.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/view/ToolRenderPanel.h"
+#include "tools/view/ToolOpPanel.h"
+#include "tools/framework/mySkinCheckBox.h"
+#include "platform/wxSkinCheckBox.h"
+#include "app/AdministrationSettings.h"
+#include "app/GlobalSettings.h"
+#include "app/UserPrompts.h"
+#include "support/ScopedSeam.h"
 #include "view/GL_Window.h"
 #include "view/Camera.h"
 #include "view/Gui.h"
@@ -27,6 +35,29 @@ protected:
         testsupport::PumpFor(20);
     }
     int ViewMode() const { return frame->GetPanelMain()->GetDisplayMode(); }
+};
+
+// Answers the passphrase question with the text given and keeps what the
+// user is told.
+class PassphraseAnswer : public UserPrompts
+{
+public:
+    int Ask(const wxString& message, const wxString&, long) override
+    {
+        told.push_back(message);
+        return wxOK;
+    }
+    void Tell(const wxString& message, const wxString&) override { told.push_back(message); }
+    wxString ChooseFileToOpen(const wxString&, const wxString&, const wxString&) override { return wxString(); }
+    int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
+    bool AskPassword(const wxString&, const wxString&, wxString& entered) override
+    {
+        entered = answer;
+        return true;
+    }
+
+    wxString answer;
+    std::vector<wxString> told;
 };
 
 TEST_F(ViewToolsFrameTest, TheFramesCommandsOpenTheViewTools)
@@ -79,3 +110,30 @@ TEST_F(ViewToolsFrameTest, ACaptureSizeIsTheFieldViewsExactSizeUntilTheToolClose
     EXPECT_EQ(fieldView->GetClientSize(), opened);
 }
 } // namespace
+
+TEST_F(ViewToolsFrameTest, TheOperativePassphraseSwitchesOperateOn)
+{
+    // The settings hold no passphrase hash of their own, as every settings
+    // file written so far; the status is off.
+    GlobalSettings::GetInstance()->SetOperativePassphraseHash(wxString());
+    GlobalSettings::GetInstance()->GetAdministrationSettings()->SetOperative(false);
+    testsupport::ScopedSeam<UserPrompts, PassphraseAnswer> passphrase;
+    Command(860);
+    auto* panel = dynamic_cast<ToolOpPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    wxSkinCheckBox* operate = panel->GetCheckBox(OptionsControl::kOperate)->GetCheckBox();
+    for (const char* entered : {"wehugpinecone", "WeHugPinecone"})
+    {
+        passphrase->answer = entered;
+        // The box's click: it ticks and says so.
+        operate->SetValue(true);
+        wxCommandEvent click(wxEVT_CHECKBOX, operate->GetId());
+        click.SetEventObject(operate);
+        click.SetInt(1);
+        operate->ProcessWindowEvent(click);
+    }
+    EXPECT_EQ(passphrase->told, (std::vector<wxString>{"You have not entered the correct password.",
+                                                        "Stridera Operative Status has been enabled"}));
+    EXPECT_TRUE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetOperative());
+    EXPECT_TRUE(operate->GetValue());
+}

@@ -1,0 +1,458 @@
+// Opening a production on the real main window, as a user does it: File >
+// Open, Import drlx and the New Drill Wizard's drill put the window back to
+// its start, whatever tool, view and selection mode it was left in; the
+// import asks the unsaved-changes question as Open does; a file that does not
+// open leaves the window's title; the recent-files submenu ends at an entry
+// of no path; and a drill whose file name is not UTF-8 is listed in the open
+// dialog and opens.
+#include "MainFrameFixture.h"
+
+#include "app/AdministrationSettings.h"
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
+#include "frame/ToggleToolbar.h"
+#include "performers/Performer.h"
+#include "performers/PerformerList.h"
+#include "print/DrillPanel.h"
+#include "sets/DrillSetListSingleton.h"
+#include "support/LogCapture.h"
+#include "support/TestFiles.h"
+#include "support/WindowManager.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/view/CanvasEditor.h"
+#include "tools/view/ToolCEPanel.h"
+#include "undo/UndoSingleton.h"
+#include "view/Gui.h"
+#include "wizard/NewDrillWizardSelections.h"
+
+#include <boost/make_shared.hpp>
+
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace
+{
+enum class Entry
+{
+    OpenDrill,
+    OpenPackage,
+    ImportPackage,
+    Wizard
+};
+
+// Answers every question as the double does, but lets the user choose a
+// file in the toolkit's own open dialog.
+class ToolkitFileChooser : public PromptsDouble
+{
+public:
+    explicit ToolkitFileChooser(std::shared_ptr<Record> record) : PromptsDouble(std::move(record), wxNO, wxString(), -1)
+    {
+    }
+    wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString& wildcard) override
+    {
+        return _toolkit->ChooseFileToOpen(message, folder, wildcard);
+    }
+
+private:
+    std::unique_ptr<UserPrompts> _toolkit = UserPrompts::MakeDefault();
+};
+
+// Plays the user in the next file dialog the toolkit shows (GTK's chooser,
+// reached by its own calls): when the dialog's filter lists the file as the
+// system names it, the file is chosen and the dialog accepted; otherwise
+// the dialog is cancelled.
+class ChooseInFileDialog
+{
+public:
+    explicit ChooseInFileDialog(std::string bytes) : _bytes(std::move(bytes))
+    {
+        // The native chooser is in no list of top-level windows: the
+        // watch of modal dialogs finds it.
+        testsupport::ModalDialogs();
+        _timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { prv_Poll(); });
+        _timer.Start(50);
+    }
+
+    bool Shown() const { return _shown; }
+    bool Listed() const { return _listed; }
+
+private:
+    struct FilterInfo
+    {
+        int contains;
+        const char* filename;
+        const char* uri;
+        const char* displayName;
+        const char* mimeType;
+    };
+    static constexpr int kFilename = 1, kDisplayName = 4;
+    static constexpr int kAccept = -3, kCancel = -6;
+
+    template <class F> static F Call(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name)); }
+
+    // The name the chooser shows for the file, as the system's file
+    // information gives it.
+    std::string prv_DisplayName() const
+    {
+        void* file = Call<void* (*)(const char*)>("g_file_new_for_path")(_bytes.c_str());
+        void* info = Call<void* (*)(void*, const char*, int, void*, void**)>("g_file_query_info")(
+            file, "standard::display-name", 0, nullptr, nullptr);
+        std::string name = info ? Call<const char* (*)(void*)>("g_file_info_get_display_name")(info) : "";
+        const auto unref = Call<void (*)(void*)>("g_object_unref");
+        if (info)
+            unref(info);
+        unref(file);
+        return name;
+    }
+
+    void prv_Poll()
+    {
+        wxFileDialog* dialog = nullptr;
+        for (wxDialog* shown : testsupport::ModalDialogs())
+            if (auto* found = dynamic_cast<wxFileDialog*>(shown))
+                dialog = found;
+        if (!dialog)
+            return;
+        void* chooser = dialog->GetHandle();
+        const auto respond = Call<void (*)(void*, int)>("gtk_dialog_response");
+        if (!_shown)
+        {
+            _shown = true;
+            const std::string display = prv_DisplayName();
+            void* filter = Call<void* (*)(void*)>("gtk_file_chooser_get_filter")(chooser);
+            const FilterInfo info{kFilename | kDisplayName, _bytes.c_str(), nullptr, display.c_str(), nullptr};
+            _listed = filter && Call<int (*)(void*, const FilterInfo*)>("gtk_file_filter_filter")(filter, &info);
+            if (!_listed)
+            {
+                _timer.Stop();
+                respond(chooser, kCancel);
+                return;
+            }
+            Call<int (*)(void*, const char*)>("gtk_file_chooser_select_filename")(chooser, _bytes.c_str());
+        }
+        // The chooser selects once it has read the folder.
+        char* selected = Call<char* (*)(void*)>("gtk_file_chooser_get_filename")(chooser);
+        const bool chosen = selected && _bytes == selected;
+        Call<void (*)(void*)>("g_free")(selected);
+        if (chosen || ++_polls > 100)
+        {
+            _timer.Stop();
+            respond(chooser, chosen ? kAccept : kCancel);
+        }
+    }
+
+    std::string _bytes;
+    wxTimer _timer;
+    bool _shown = false;
+    bool _listed = false;
+    int _polls = 0;
+};
+
+class MainFrameOpeningTest : public MainFrameFixture
+{
+protected:
+    static constexpr int kImportDrlx = 16018;
+    static constexpr int kAddSet = 300;
+    static constexpr int kPrintedPage = 700;
+    static constexpr int kPerspective = 701;
+    static constexpr int kTopView = 702;
+    static constexpr int kPerformerMode = 1101;
+    static constexpr int kFormMode = 1102;
+    static constexpr int kPathMode = 1103;
+    static constexpr int kShowGridToggle = 400;
+    static constexpr int kCanvasEditor = 805;
+    const wxColour kImportedCanvas{"#0000FF"};
+    const wxColour kOpenCanvas{"#727F1E"};
+
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        folder = wxString::FromUTF8(testsupport::TempFolder("opening"));
+        // A drill of three sets; its two performers stand either side of the
+        // field's centre, and its canvas is blue.
+        DrillSetListSingleton& sets = GetDrillSetList();
+        for (int set = 1; set <= 3; ++set)
+            sets.AddNewSet(8, -1, false, true);
+        for (int number = 1; number <= 2; ++number)
+        {
+            auto performer = boost::make_shared<Performer>();
+            performer->SetName(std::to_string(number));
+            for (int set = 1; set <= 3; ++set)
+                performer->SetPositionFromVector(VECTOR3(number == 1 ? -8.0f : 8.0f, 0.0f, 0.0f), set, 0);
+            PerformerListSingleton::GetInstance()->AppendPerformer(performer);
+        }
+        sets.SetCurrentSetAndCount(1, 0);
+        Gui::GetInstance()->SetColour(Gui::kColourCanvas, kImportedCanvas);
+        drill = folder + "/Opener.drl";
+        package = folder + "/Opener.drlx";
+        ASSERT_TRUE(frame->SaveDrl(drill));
+        ASSERT_TRUE(frame->SaveDrlxRapid(package, 1, 3));
+        frame->NewDrill();
+        Gui::GetInstance()->SetColour(Gui::kColourCanvas, kOpenCanvas);
+        // The camera moves only where the open moves it.
+        Display().SetAutoFitCamera(false);
+        prompts = PromptsDouble::Install(wxNO);
+    }
+
+    static DisplaySettings& Display() { return *GlobalSettings::GetInstance()->GetCurrentDisplaySettings(); }
+    static AdministrationSettings& Admin() { return *GlobalSettings::GetInstance()->GetAdministrationSettings(); }
+
+    bool Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        return frame->ProcessWindowEvent(event);
+    }
+
+    void Enter(Entry entry)
+    {
+        switch (entry)
+        {
+        case Entry::OpenDrill:
+            prompts->files = {drill};
+            Command(wxID_OPEN);
+            break;
+        case Entry::OpenPackage:
+            prompts->files = {package};
+            Command(wxID_OPEN);
+            break;
+        case Entry::ImportPackage:
+            prompts->files = {package};
+            Command(kImportDrlx);
+            break;
+        case Entry::Wizard:
+        {
+            // What finishing the wizard does.
+            NewDrillWizardSelections selections;
+            selections.Apply();
+            break;
+        }
+        }
+    }
+
+    // The field point at the centre of the top view.
+    static VECTOR3 ViewCentre()
+    {
+        const Camera::CameraState& state = Gui::GetInstance()->GetCamera()->GetState();
+        const int* window = state._orthoLocation;
+        return VECTOR3((static_cast<float>(window[0]) + static_cast<float>(window[2]) / 2.0f) * state._orthoZoom,
+                       (static_cast<float>(window[1]) + static_cast<float>(window[3]) / 2.0f) * state._orthoZoom,
+                       0.0f);
+    }
+
+    // A press on the printed page that starts a selection square.
+    wxRect PressOnThePage()
+    {
+        DrillPanel* page = frame->GetDrillPanel();
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetPosition(wxPoint(30, page->GetClientSize().y - 30));
+        page->ProcessWindowEvent(press);
+        return page->GetSelectionSquareRect();
+    }
+
+    ToggleToolbar& Toggles() { return *frame->GetToggleToolbar(); }
+
+    wxString folder;
+    wxString drill;
+    wxString package;
+};
+} // namespace
+
+// The window is left as a user leaves it: a tool open over another view and
+// selection mode, the top view moved far from the field's centre, a display
+// option changed behind the toggle bar's back, a selection square half drawn
+// on the page. The production each entry puts in place is shown from its
+// start.
+TEST_F(MainFrameOpeningTest, OpeningImportingOrANewDrillPutsTheWindowBackToItsStart)
+{
+    struct Row
+    {
+        const char* name;
+        Entry entry;
+        int view;
+        int mode;
+        int tool;
+    };
+    const Row rows[] = {
+        {"File > Open of a drill over the canvas editor", Entry::OpenDrill, kPerspective, kPathMode, kCanvasEditor},
+        {"File > Open of a drill over the printed page", Entry::OpenDrill, kPrintedPage, kFormMode, 0},
+        {"File > Open of a package over the groups tool", Entry::OpenPackage, kPerspective, kPathMode, 802},
+        {"Import drlx over the line tool", Entry::ImportPackage, kPerspective, kPerformerMode, 811},
+        {"Import drlx over the camera tool", Entry::ImportPackage, kTopView, kPathMode, 806},
+        {"the wizard's drill over the display options", Entry::Wizard, kPrintedPage, kFormMode, 861},
+    };
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    Camera& camera = *Gui::GetInstance()->GetCamera();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Command(kTopView);
+        camera.MoveFocusTo(VECTOR3(60.0f, 40.0f, 0.0f));
+        Command(kPrintedPage);
+        ASSERT_FALSE(PressOnThePage().IsEmpty());
+        Command(row.view);
+        Command(row.mode);
+        if (row.tool)
+            Command(row.tool);
+        const int toolBefore = tools->GetToolId();
+        ASSERT_NE(toolBefore, ToolSingleton::kWelcomeTool);
+        Display().SetShowGrid(!Display().GetShowGrid());
+
+        Enter(row.entry);
+
+        if (row.entry != Entry::Wizard)
+            EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
+        EXPECT_EQ(tools->GetToolId(), ToolSingleton::kWelcomeTool) << "the tool " << toolBefore << " stays open";
+        EXPECT_EQ(tools->GetToolMode(), kPerformerMode);
+        EXPECT_TRUE(Toggles().IsToggleOn(kPerformerMode));
+        EXPECT_FALSE(Toggles().IsToggleOn(kFormMode) || Toggles().IsToggleOn(kPathMode));
+        EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), kTopView);
+        EXPECT_TRUE(Toggles().IsToggleOn(kTopView));
+        const VECTOR3 centre = ViewCentre();
+        EXPECT_LT(std::abs(centre.x), 2.0f) << centre.x << ", " << centre.y;
+        EXPECT_LT(std::abs(centre.y), 2.0f) << centre.x << ", " << centre.y;
+        EXPECT_EQ(Toggles().IsToggleOn(kShowGridToggle), Display().GetShowGrid());
+        EXPECT_TRUE(frame->GetDrillPanel()->GetSelectionSquareRect().IsEmpty());
+    }
+}
+
+// The canvas editor's undo steps speak of the canvas it was opened on: after
+// an import they would change the imported one.
+TEST_F(MainFrameOpeningTest, UndoAfterAnImportOverTheCanvasEditorLeavesTheImportedCanvas)
+{
+    ASSERT_TRUE(Command(kCanvasEditor));
+    auto* panel = dynamic_cast<ToolCEPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    panel->GetEditor().SetColour(Gui::kColourCanvas, *wxRED);
+
+    Enter(Entry::ImportPackage);
+    EXPECT_EQ(Gui::GetInstance()->GetColour(Gui::kColourCanvas), kImportedCanvas);
+    Command(wxID_UNDO);
+    EXPECT_EQ(Gui::GetInstance()->GetColour(Gui::kColourCanvas), kImportedCanvas);
+}
+
+// Yes saves the open drill first, No drops its changes, Cancel keeps it and
+// imports nothing.
+TEST_F(MainFrameOpeningTest, ImportAsksAboutUnsavedChangesAsOpenDoes)
+{
+    const wxString question = "Warning: Some changes have not been saved,\nwould you like to save them now?\n"
+                              "Any unsaved changes may be lost.";
+    struct Row
+    {
+        int answer;
+        bool saved;
+        bool imported;
+    };
+    for (const Row& row : {Row{wxYES, true, true}, Row{wxNO, false, true}, Row{wxCANCEL, false, false}})
+    {
+        SCOPED_TRACE(row.answer);
+        frame->NewDrill();
+        ASSERT_TRUE(Command(kAddSet));
+        ASSERT_EQ(GetDrillSetList().GetNumberOfSets(), 2);
+        const wxString saveAs = folder + wxString::Format("/Unsaved%d.drl", row.answer);
+        prompts = PromptsDouble::Install(row.answer);
+        // Save As asks for the drill's name, then for its show file.
+        prompts->files = {saveAs, wxString(), package};
+        if (!row.saved)
+            prompts->files = {package};
+
+        Command(kImportDrlx);
+
+        ASSERT_FALSE(prompts->asked.empty());
+        EXPECT_EQ(prompts->asked.front(), question);
+        EXPECT_EQ(wxFileExists(saveAs), row.saved);
+        EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), row.imported ? 3 : 2);
+        if (!row.imported)
+            EXPECT_TRUE(prompts->fileFolders.empty()) << "no file is chosen after Cancel";
+    }
+}
+
+TEST_F(MainFrameOpeningTest, AFileThatDoesNotOpenLeavesTheUnsavedDrillAndTheTitle)
+{
+    for (const char* name : {"Broken.drl", "Broken.drlx"})
+    {
+        SCOPED_TRACE(name);
+        frame->NewDrill();
+        ASSERT_TRUE(Command(kAddSet));
+        const wxString title = frame->GetTitle();
+        const wxString broken = folder + "/" + name;
+        testsupport::WriteBytes(std::filesystem::path(broken.utf8_string()), "not a drill");
+        prompts = PromptsDouble::Install(wxNO, broken);
+
+        Command(wxID_OPEN);
+
+        EXPECT_EQ(prompts->told.size(), 1u);
+        EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 2);
+        EXPECT_EQ(frame->GetTitle(), title);
+    }
+}
+
+// Item n of the submenu opens entry n of the list: an entry of no path ends
+// the submenu, with a warning, so no later item opens another's file.
+TEST_F(MainFrameOpeningTest, TheRecentSubmenuEndsAtAnEntryOfNoPath)
+{
+    const wxString other = folder + "/Other.drl";
+    ASSERT_TRUE(wxCopyFile(drill, other));
+    Admin().ClearRecentFiles();
+    // Newest first: the drill, an entry of no path, the other drill.
+    for (const wxString& path : {other, wxString(), drill})
+        Admin().SetLastOpenedDrill(path);
+
+    testsupport::LogCapture log;
+    wxUpdateUIEvent update(16002);
+    frame->ProcessWindowEvent(update);
+
+    wxMenu& menu = *frame->GetRecentFilesMenu();
+    ASSERT_NE(menu.FindItem(16002), nullptr);
+    EXPECT_EQ(menu.FindItem(16002)->GetHelp(), drill);
+    EXPECT_EQ(menu.FindItem(16003), nullptr) << menu.FindItem(16003)->GetHelp();
+    EXPECT_TRUE(log.Contains("recent opened file doesn't exist", wxLOG_Warning));
+
+    ASSERT_TRUE(Command(16002));
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
+    EXPECT_EQ(frame->GetTitle(), "Stridera ~ Opener.drl");
+}
+
+// A drill copied from a system that names files in another encoding: the
+// user finds it in File > Open's dialog, opens it and saves it again under
+// the same name.
+TEST_F(MainFrameOpeningTest, ADrillWhoseNameIsNotUtf8IsListedOpenedAndSavedInPlace)
+{
+    const std::string bytes = folder.utf8_string() + "/Caf\xe9.drl";
+    testsupport::WriteBytes(std::filesystem::path(bytes), testsupport::ReadBytes(drill));
+    GlobalSettings::GetInstance()->SetLastDirectory(folder + "/");
+    auto record = std::make_shared<PromptsDouble::Record>();
+    SeamSlot<UserPrompts>::Set(std::make_unique<ToolkitFileChooser>(record));
+
+    ChooseInFileDialog user(bytes);
+    Command(wxID_OPEN);
+
+    ASSERT_TRUE(user.Shown());
+    EXPECT_TRUE(user.Listed()) << "the dialog leaves the drill out";
+    ASSERT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
+    EXPECT_TRUE(record->told.empty());
+    EXPECT_EQ(frame->GetTitle(), "Stridera ~ " + wxFileName(wxString(bytes.c_str(), *wxConvFileName)).GetFullName());
+
+    const auto drills = [this] {
+        size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.utf8_string()))
+            count += entry.path().extension() == ".drl" ? 1 : 0;
+        return count;
+    };
+    const size_t drillsBefore = drills();
+    const auto before = std::filesystem::file_size(bytes);
+    ASSERT_TRUE(Command(kAddSet));
+    ASSERT_TRUE(Command(wxID_SAVE));
+    EXPECT_GT(std::filesystem::file_size(bytes), before) << "the drill is saved where it was opened from";
+    EXPECT_EQ(drills(), drillsBefore) << "no second drill of another name";
+}
