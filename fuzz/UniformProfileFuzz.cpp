@@ -1,8 +1,8 @@
 // A uniform profile (".uni") as a model kind lists its uniforms: read alone,
 // then listed beside a copy of itself, which must give two distinct names
-// and leave the profiles readable. The full reader that dresses figures
-// (without core models here) must take the same profiles with the same
-// names.
+// and leave the profiles readable. Every profile the full reader that
+// dresses figures takes (without core models here) is listed under the same
+// name; the list also takes profiles whose lines come in another order.
 #include "support/FuzzTarget.h"
 
 #include "equipment/LoadedUniforms.h"
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     UniformProfiles profiles("Fuzz");
     const std::unique_ptr<Uniform> full =
         LoadedUniforms("Fuzz", profiles).LoadUniform(wxFileName((kind / "A.uni").string()));
-    if (!full != !alone || (full && full->GetName() != alone->GetName()))
+    if (full && (!alone || full->GetName() != alone->GetName()))
         fuzzsupport::Fail("the profile and full readers disagree", fuzzsupport::AsText(data, size));
     profiles.LoadUniformProfiles();
     const auto& listed = profiles.GetProfiles();

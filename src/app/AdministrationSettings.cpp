@@ -178,25 +178,26 @@ void AdministrationSettings::load(Archive& ar, const unsigned int version)
         boost::serialization::item_version_type itemVersion(0);
         ar >> itemVersion;
     }
-    std::vector<RecentFileEntry> entries;
-    entries.reserve(size);
+    // Each entry joins the list as it is read: a file damaged further on
+    // keeps the entries before the damage.
+    _recentFiles.clear();
+    _recentFiles.reserve(size);
     for (std::size_t i = 0; i < size; ++i)
     {
         if (version >= 4)
         {
             RecentFileEntry entry;
             ar >> entry;
-            entries.push_back(entry);
+            _recentFiles.push_back(entry);
         }
         else
         {
             // Version 3 kept plain paths; their times are unknown.
             wxString path;
             ar >> path;
-            entries.emplace_back(path, wxDateTime());
+            _recentFiles.emplace_back(path, wxDateTime());
         }
     }
-    _recentFiles = std::move(entries);
 }
 
 template void AdministrationSettings::save(srd::archive::OutputArchive&, const unsigned int) const;

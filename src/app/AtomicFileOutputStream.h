@@ -27,6 +27,8 @@ public:
     bool IsOk() const override;
     // Whether a write failed: Commit then fails.
     bool HasFailed() const { return _file.HasFailed(); }
+    // The system's error number of the failure; 0 while none.
+    int GetError() const { return _file.GetError(); }
     enum class Fill
     {
         kFilled,

@@ -181,16 +181,21 @@ void GlobalSettings::prv_ReadSettingsFile()
     std::ifstream in(GetSettingsPath().utf8_string(), std::ios::binary);
     if (!in.good())
         return;
-    if (!Read(in))
-    {
-        SeamSlot<UserPrompts>::Get().Tell(_("Error loading Stridera.cfg configuariton file. It will be regenerated but your "
-                                  "personal settings have been reset."),
-                                "Stridera");
-    }
+    wxString why;
+    if (!Read(in, &why))
+        SeamSlot<UserPrompts>::Get().Tell(
+            wxString::Format(_("The settings file \"%s\" is damaged (%s). The settings read before the damage are "
+                               "kept; the others have their defaults. The file is written anew when the settings are "
+                               "next saved."),
+                             GetSettingsPath(), why),
+            "Stridera");
 }
 
-bool GlobalSettings::Read(std::istream& in)
+bool GlobalSettings::Read(std::istream& in, wxString* why)
 {
+    // The archive reads field by field into this object: what was read before
+    // a failure stays, the rest keeps its default.
+    wxString reason;
     try
     {
         srd::archive::InputArchive archive(in);
@@ -201,19 +206,21 @@ bool GlobalSettings::Read(std::istream& in)
     {
         wxLogError("Cannot load GlobalSettings Config file caught boost::archive::archive_exception. error=%s",
                    e.what());
+        reason = e.what();
     }
     catch (const std::bad_alloc&)
     {
         wxLogError("Error loading Stridera.cfg configuariton file. It will be regenerated but your personal "
                    "settings have been reset.");
+        reason = _("out of memory");
     }
     catch (const std::exception& e)
     {
         wxLogError("Cannot load GlobalSettings Config file. Cought std::exception. error=%s", e.what());
+        reason = e.what();
     }
-    // A half-read file could leave any mixture of its values and the
-    // defaults; the user starts again from the defaults instead.
-    prv_SetDefaults();
+    if (why)
+        *why = reason;
     return false;
 }
 

@@ -45,9 +45,10 @@ public:
     void Save();
 
     // Reads the object from the archive text of a settings file. On failure
-    // the error is logged, every field goes back to its default and the
-    // result is false.
-    bool Read(std::istream& in);
+    // the error is logged, the fields read before the damage keep what was
+    // read, the others keep their values, and the result is false with the
+    // reason in `why` when given.
+    bool Read(std::istream& in, wxString* why = nullptr);
     // Writes the archive text of the settings file; false when writing failed.
     bool Write(std::ostream& out) const;
 

@@ -25,6 +25,7 @@
 #include <sys/utsname.h>
 
 #include "app/AtomicFileConfig.h"
+#include "app/AtomicFileOutputStream.h"
 #include "app/ContentFolders.h"
 #include "app/UserPrompts.h"
 #include "core/ArchiveFile.h"
@@ -73,18 +74,9 @@ bool ExpandEntry(wxZipInputStream& zip, const wxString& path)
     const wxFileName target(path);
     if (!wxDirExists(target.GetPath()))
         wxFileName::Mkdir(target.GetPath(), 0777, wxPATH_MKDIR_FULL);
-    if (wxFileExists(path) && !wxRemoveFile(path))
-    {
-        wxLogWarning("Overwriting file %s failed, continuing on to next file..", path);
-        return true;
-    }
-    wxFFileOutputStream out(path);
-    if (!out.IsOk())
-    {
-        wxLogError("Cannot create file '%s'.", path);
-        return false;
-    }
-    if (!CopyStream(zip, out) || !out.Close())
+    // An existing file is replaced only by the whole entry.
+    AtomicFileOutputStream out(path);
+    if (!out.IsOk() || !CopyStream(zip, out) || !out.Commit())
     {
         wxLogError("Cannot create file '%s'.", path);
         return false;
@@ -340,12 +332,9 @@ bool CopyFileContents(const wxString& source, const wxString& destination)
     wxFFileInputStream in(source);
     if (!in.IsOk())
         return false;
-    wxFile out;
-    if (!out.Create(destination, true, wxS_IRUSR | wxS_IWUSR | wxS_IRGRP | wxS_IWGRP | wxS_IROTH | wxS_IWOTH))
-        return false;
-    wxFileOutputStream stream(out);
-    const bool copied = CopyStream(in, stream);
-    return out.Close() && copied;
+    // The destination holds the old file or the whole copy, never a part.
+    AtomicFileOutputStream out(destination);
+    return out.IsOk() && CopyStream(in, out) && out.Commit();
 }
 
 bool WriteFileAtomically(const wxString& path, const std::string& bytes)

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "app/ContentFolders.h"
+#include "core/FileFailure.h"
 #include "app/WebServiceUi.h"
 #include "platform/Sha256.h"
 
@@ -80,14 +81,20 @@ void UpdateDownload::Start()
         prv_Fail(wxString::Format(_("The folder %s cannot be created."), _folder));
         return;
     }
-    // A new file of a unique name, readable by the user only, made where the
-    // download will end up, so the final rename stays on one disk.
-    _partialPath = wxFileName::CreateTempFileName(_folder + wxFILE_SEP_PATH + ".stridera-download-");
-    if (_partialPath.empty())
+    // Written as every file of the program: into a temporary file beside
+    // its final name, flushed to the disk and renamed once complete and
+    // checked. The name is one no file had when the download started (a
+    // file that takes it meanwhile is another download of the same update).
+    const wxString target = prv_UniqueTarget();
+    if (!target.empty())
+        _file = std::make_unique<AtomicFile>(target);
+    if (!_file || !_file->IsOpened())
     {
+        _file.reset();
         prv_Fail(wxString::Format(_("No file can be written in %s."), _folder));
         return;
     }
+    _partialPath = _file->GetTemporaryPath();
     srd::net::HttpOptions options = _options;
     options.outputPath = std::string(_partialPath.fn_str());
     std::weak_ptr<UpdateDownload*> self = _self;
@@ -104,7 +111,7 @@ void UpdateDownload::Start()
         });
     if (!_transfer)
     {
-        wxRemoveFile(_partialPath);
+        _file.reset();
         prv_Fail(_("The update's address is not a web address."));
         return;
     }
@@ -129,34 +136,36 @@ void UpdateDownload::prv_OnDone(const srd::net::HttpResult& result)
     _ui.EndDownloadProgress();
     if (result.state == srd::net::HttpState::Cancelled)
     {
-        wxRemoveFile(_partialPath);
+        _file.reset();
         _state = State::Cancelled;
         wxLogStatus("UpdateDownload::prv_OnDone download cancelled");
         return;
     }
     if (result.state != srd::net::HttpState::Completed)
     {
-        wxRemoveFile(_partialPath);
+        _file.reset();
         wxLogError("Download failed: %s", result.errorDescription);
         prv_Fail(wxString::Format(_("The update could not be downloaded: %s"), result.errorDescription));
         return;
     }
     if (!prv_Verify())
     {
-        wxRemoveFile(_partialPath);
+        _file.reset();
         prv_Fail(_("The downloaded update does not match its checksum and was deleted."));
         return;
     }
-    const wxString target = prv_UniqueTarget();
-    if (target.empty() || !wxRenameFile(_partialPath, target, false))
+    const wxString target = _file->GetTarget();
+    // Readable by everyone, executable by no one: the program never starts it.
+    ::chmod(_partialPath.fn_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    if (!_file->Commit())
     {
+        const FileFailure failure(target, _file->GetError());
+        _file.reset();
         wxLogError("Failed to rename %s to %s", _partialPath, target);
-        wxRemoveFile(_partialPath);
-        prv_Fail(_("The downloaded update could not be saved."));
+        prv_Fail(_("The downloaded update could not be saved.") + "\n" + target + "\n\n" + failure.Sentence());
         return;
     }
-    // Readable by everyone, executable by no one: the program never starts it.
-    ::chmod(target.fn_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    _file.reset();
     _savedPath = target;
     _state = State::Saved;
     wxLogStatus("UpdateDownload::prv_OnDone saved the update as %s", target);

@@ -1,8 +1,9 @@
 #pragma once
 // Downloads an offered update into the user's downloads folder. The file is
-// written under a private temporary name, checked against the checksum the
-// service gave (when it gave one), then given its final name without
-// replacing any existing file. It is never started: the user is told where
+// written under a temporary name beside a final name that no file had when
+// the download started, checked against the checksum the service gave (when
+// it gave one), then flushed to the disk and given its final name
+// (AtomicFile). It is never started: the user is told where
 // it is.
 
 #include <wx/string.h>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "app/ServiceReply.h"
+#include "core/AtomicFile.h"
 #include "platform/HttpClient.h"
 
 class WebServiceUi;
@@ -57,6 +59,9 @@ private:
     wxString _folder;
     srd::net::HttpOptions _options;
     State _state = State::Idle;
+    // The download's file until it is put in place; the transfer writes
+    // its temporary file (_partialPath).
+    std::unique_ptr<AtomicFile> _file;
     wxString _partialPath;
     wxString _savedPath;
     int _lastPercent = -1;

@@ -32,6 +32,19 @@ public:
         return wxMessageBox(message, caption, style | wxCENTRE, TopWindow());
     }
 
+    int AskLabelled(const wxString& message, const wxString& caption, const wxString& yes,
+                    const wxString& no) override
+    {
+        wxMessageDialog dialog(TopWindow(), message, caption, wxYES_NO | wxCANCEL | wxICON_WARNING | wxCENTRE);
+        dialog.SetYesNoCancelLabels(yes, no, _("Cancel"));
+        switch (dialog.ShowModal())
+        {
+        case wxID_YES: return wxYES;
+        case wxID_NO: return wxNO;
+        default: return wxCANCEL;
+        }
+    }
+
     void Tell(const wxString& message, const wxString& caption) override
     {
         // Before start-up the interface does not exist yet; the box waits

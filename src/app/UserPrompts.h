@@ -41,6 +41,15 @@ public:
     // returns wxYES, wxNO, wxOK or wxCANCEL.
     virtual int Ask(const wxString& message, const wxString& caption, long style) = 0;
 
+    // A question of three answers whose first two buttons say what they do
+    // (yes, no), the third being Cancel; returns wxYES, wxNO or wxCANCEL.
+    // Prompts that offer no such labels ask it as Ask does.
+    virtual int AskLabelled(const wxString& message, const wxString& caption, const wxString& yes,
+                            const wxString& no)
+    {
+        return Ask(message, caption, wxYES_NO | wxCANCEL | wxICON_WARNING);
+    }
+
     // Tells the user something without waiting for an answer: shown once the
     // event loop runs, so it may be called before the interface exists.
     virtual void Tell(const wxString& message, const wxString& caption) = 0;

@@ -24,33 +24,55 @@ FileRead Failure(FileRead::Outcome outcome, long code, const std::string& what, 
     result.what = what;
     return result;
 }
-} // namespace
 
-void ReadFromBytes(std::string_view bytes, const ArchiveReader& read)
+// ReadFromBytes; `ended` tells, also when it throws, whether the reading
+// reached the end of the bytes.
+void ReadToEnd(std::string_view bytes, const ArchiveReader& read, bool& ended)
 {
     // Read in place: a large drill is not copied once more into a stream.
     MemoryStreamBuf buffer(bytes);
     std::istream in(&buffer);
-    InputArchive archive(in);
-    read(archive);
+    try
+    {
+        InputArchive archive(in);
+        read(archive);
+    }
+    catch (...)
+    {
+        ended = in.eof();
+        throw;
+    }
+    ended = in.eof();
     if (in.bad() || in.eof())
         throw Error("archive: the file ends before its contents do");
+}
+} // namespace
+
+void ReadFromBytes(std::string_view bytes, const ArchiveReader& read)
+{
+    bool ended = false;
+    ReadToEnd(bytes, read, ended);
 }
 
 FileRead ReadArchiveBytes(std::string_view bytes, const ArchiveReader& read, const char* context)
 {
+    bool ended = false;
     try
     {
-        ReadFromBytes(bytes, read);
+        ReadToEnd(bytes, read, ended);
         return FileRead();
     }
     catch (const boost::archive::archive_exception& e)
     {
-        return Failure(FileRead::Outcome::Refused, static_cast<long>(e.code), e.what(), context);
+        FileRead result = Failure(FileRead::Outcome::Refused, static_cast<long>(e.code), e.what(), context);
+        result.cutShort = ended;
+        return result;
     }
     catch (const std::exception& e)
     {
-        return Failure(FileRead::Outcome::Damaged, 0, e.what(), context);
+        FileRead result = Failure(FileRead::Outcome::Damaged, 0, e.what(), context);
+        result.cutShort = ended;
+        return result;
     }
 }
 

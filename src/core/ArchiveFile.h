@@ -29,6 +29,9 @@ struct FileRead
     Outcome outcome = Outcome::Read;
     long code = 0;
     std::string what;
+    // Refused or damaged at the end of the bytes: the file was cut short
+    // (a write or a copy that did not finish), not damaged within.
+    bool cutShort = false;
 
     explicit operator bool() const { return outcome == Outcome::Read; }
 };

@@ -1,5 +1,7 @@
 #include "core/AtomicFile.h"
 
+#include "core/FileFailure.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,7 +63,7 @@ bool IsTemporaryOf(const std::string& name, const std::string& targetName)
 AtomicFile::AtomicFile(const wxString& target) : _target(target), _targetBytes(target.fn_str())
 {
     if (!prv_Open())
-        _failed = true;
+        prv_Fail(errno != 0 ? errno : ENOENT);
 }
 
 AtomicFile::~AtomicFile()
@@ -78,7 +80,10 @@ bool AtomicFile::prv_Open()
 {
     const std::string name = NameOf(_targetBytes);
     if (name.empty())
+    {
+        errno = EISDIR;
         return false;
+    }
     const std::string folder = _targetBytes.substr(0, _targetBytes.size() - name.size());
     // Made with the mode a new file gets (the file mask applies); a target
     // that exists passes its own on.
@@ -91,7 +96,9 @@ bool AtomicFile::prv_Open()
     }
     if (_fd < 0)
     {
+        const int error = errno;
         _temporaryBytes.clear();
+        errno = error;
         return false;
     }
     _temporary = wxString(_temporaryBytes.c_str(), *wxConvFileName);
@@ -113,7 +120,7 @@ bool AtomicFile::Write(const void* data, std::size_t size)
             continue;
         if (written <= 0)
         {
-            _failed = true;
+            prv_Fail(written < 0 ? errno : ENOSPC);
             return false;
         }
         bytes += written;
@@ -140,7 +147,9 @@ off_t AtomicFile::Length() const
 
 bool AtomicFile::Commit()
 {
-    if (!IsOpened() || _failed || ::fsync(_fd) != 0)
+    if (IsOpened() && !_failed && ::fsync(_fd) != 0)
+        prv_Fail(errno);
+    if (!IsOpened() || _failed)
     {
         Discard();
         return false;
@@ -149,6 +158,7 @@ bool AtomicFile::Commit()
     _fd = -1;
     if (::close(fd) != 0 || ::rename(_temporaryBytes.c_str(), _targetBytes.c_str()) != 0)
     {
+        prv_Fail(errno);
         ::unlink(_temporaryBytes.c_str());
         _temporaryBytes.clear();
         return false;
@@ -166,6 +176,15 @@ void AtomicFile::Discard()
     _fd = -1;
     ::unlink(_temporaryBytes.c_str());
     _temporaryBytes.clear();
+}
+
+void AtomicFile::prv_Fail(int error)
+{
+    _failed = true;
+    if (_error != 0)
+        return;
+    _error = error;
+    FileFailure::Note(_target, error);
 }
 
 void AtomicFile::prv_RemoveStaleTemporaries() const

@@ -9,6 +9,8 @@
 // successful Commit also removes the temporary files that earlier writes of
 // the same target left when they were cut short. A file dropped without
 // Commit, or whose Commit fails, is removed, and the target stays as it was.
+// A failure keeps the system's error number and is noted for the thread's
+// FileFailure::Watch, so that the user can be told why.
 
 #include <wx/string.h>
 
@@ -31,6 +33,8 @@ public:
     // Whether a write failed (the disk is full, say): the file can then no
     // longer be committed.
     bool HasFailed() const { return _failed; }
+    // The system's error number of the first failure; 0 while none.
+    int GetError() const { return _error; }
     // Writes all of the bytes; false, and failed from then on, when they
     // cannot all be written.
     bool Write(const void* data, std::size_t size);
@@ -55,6 +59,8 @@ public:
 private:
     bool prv_Open();
     void prv_RemoveStaleTemporaries() const;
+    // Keeps the error of the first failure and notes it.
+    void prv_Fail(int error);
 
     wxString _target;
     wxString _temporary;
@@ -62,4 +68,5 @@ private:
     std::string _temporaryBytes;
     int _fd = -1;
     bool _failed = false;
+    int _error = 0;
 };

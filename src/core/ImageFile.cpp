@@ -275,17 +275,45 @@ bool ImageFile::Load(const std::string& bytes, wxImage& image)
     return true;
 }
 
-bool ImageFile::Load(const wxString& path, wxImage& image)
+bool ImageFile::prv_ReadBytes(const wxString& path, std::string& bytes)
 {
-    std::ifstream in(path.fn_str(), std::ios::binary);
+    bytes.clear();
+    std::ifstream in(path.fn_str(), std::ios::binary | std::ios::ate);
     if (!in)
     {
-        image = wxImage();
         wxLogError("The image '%s' cannot be opened.", path);
         return false;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A path from a file may name any file: one larger than any picture read
+    // here could be is not read into memory.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileBytes)
+    {
+        wxLogError("The image '%s' is larger than any picture read here.", path);
+        return false;
+    }
+    in.seekg(0);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool ImageFile::Load(const wxString& path, wxImage& image)
+{
+    std::string bytes;
+    if (!prv_ReadBytes(path, bytes))
+    {
+        image = wxImage();
+        return false;
+    }
     return Load(bytes, image);
+}
+
+bool ImageFile::ReadPictureBytes(const wxString& path, std::string& bytes)
+{
+    EnsureHandlers();
+    wxLogNull quiet;
+    wxImage image;
+    return prv_ReadBytes(path, bytes) && Load(bytes, image);
 }
 
 wxString ImageFile::Wildcard()

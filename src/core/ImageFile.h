@@ -19,6 +19,9 @@ public:
     // Largest side and largest pixel count of an image read from a file.
     static constexpr int kMaxSide = 8192;
     static constexpr long long kMaxPixels = 4096LL * 4096LL * 2;
+    // Largest file read: the pixels at four bytes each, uncompressed, and a
+    // header.
+    static constexpr long long kMaxFileBytes = kMaxPixels * 4 + 1024 * 1024;
 
     // Loads the file into the image when its format is PNG, JPEG, GIF, BMP or
     // TGA and its declared size is within the bounds; false otherwise, with
@@ -26,6 +29,11 @@ public:
     static bool Load(const wxString& path, wxImage& image);
     // The same from the file's bytes.
     static bool Load(const std::string& bytes, wxImage& image);
+
+    // Reads the file's bytes into `bytes` and tells whether they decode as
+    // a picture: what is checked is what is then stored, read once. A path
+    // a received file names may lead to any file of the user's.
+    static bool ReadPictureBytes(const wxString& path, std::string& bytes);
 
     // The file dialog's filter of the formats read here.
     static wxString Wildcard();
@@ -57,6 +65,8 @@ public:
     static std::optional<Declared> ReadDeclared(const std::string& bytes);
 
 private:
+    // The file's bytes, when it opens and is no larger than a picture can be.
+    static bool prv_ReadBytes(const wxString& path, std::string& bytes);
     static std::optional<wxSize> prv_JpegSize(const std::string& bytes);
     // The GIF's picture and frames; nothing when a frame's data ends early
     // (the decoder would keep what it made for it), when a byte begins no

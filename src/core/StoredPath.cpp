@@ -54,16 +54,11 @@ wxString MakeAbsolutePath(const wxString& path, const wxString& baseFile)
 
     wxString stored = path;
     stored.Replace("\\", "/");
-    if (baseFile.empty() || !IsRelativePath(stored) || stored.StartsWith(".."))
+    if (baseFile.empty() || !IsRelativePath(stored))
         return path;
 
-    const wxString folder = prv_BaseFolder(baseFile);
-    wxFileName joined(folder + stored);
+    wxFileName joined(prv_BaseFolder(baseFile) + stored);
     joined.Normalize(kNormalisation);
     const wxString resolved = joined.GetFullPath();
-    // A stored path never leads outside the production's folder, also not
-    // through ".." inside it.
-    if (!resolved.StartsWith(folder) || !prv_Exists(resolved))
-        return path;
-    return resolved;
+    return prv_Exists(resolved) ? resolved : path;
 }

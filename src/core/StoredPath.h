@@ -12,9 +12,11 @@
 wxString MakeRelativePath(const wxString& path, const wxString& baseFile);
 
 // A relative path (backslashes read as separators) resolved against the
-// folder of baseFile, when the result lies inside that folder and something
-// exists there. Otherwise, also for a path beginning with "..", the path
-// unchanged.
+// folder of baseFile when something exists there, also a path that leads out
+// of the folder through "..", as MakeRelativePath writes one. Otherwise the
+// path unchanged: a path that names nothing is kept as written. What a path
+// from a file may be used for is for its user to check (a picture must read
+// as a picture, music as music).
 wxString MakeAbsolutePath(const wxString& path, const wxString& baseFile);
 
 // True for the empty path and for a path that is not absolute.

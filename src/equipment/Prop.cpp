@@ -237,6 +237,21 @@ wxString Prop::NativeModelName(const wxString& name)
     return native;
 }
 
+wxString Prop::ArchivedModelName(const wxString& name)
+{
+    // Older files kept where the model file lay on the machine that wrote
+    // them ("C:\\...\\data\\Pit\\Marimba.cfg"): the model is the one of that
+    // name among the program's own. A name with a folder that leads to a
+    // model here (one a package gave) is kept, so that it loads again.
+    const wxString native = NativeModelName(name);
+    if (!native.Contains(wxFileName::GetPathSeparator()))
+        return native;
+    wxLogNull quiet;
+    if (!ModelConfiguration(native).empty())
+        return native;
+    return wxFileName(native).GetName();
+}
+
 bool Prop::LoadModel(const wxString& name)
 {
     return prv_LoadModel(name, false);
@@ -304,8 +319,15 @@ bool Prop::prv_LoadImage(const wxString& path, wxImage& image)
         wxLogError("Prop::prv_LoadImage: image %s Does Not Exist!", path);
         return false;
     }
-    wxLogNull quiet;
-    if (image.LoadFile(path, wxBITMAP_TYPE_ANY) && image.IsOk())
+    // A face's path may name any file: only one that reads as a picture
+    // (of a bounded size) is used.
+    bool loaded = false;
+    {
+        wxLogNull quiet;
+        ImageFile::EnsureHandlers();
+        loaded = ImageFile::Load(path, image) && image.IsOk();
+    }
+    if (loaded)
         return true;
     wxLogError("Prop::prv_LoadImage: image %s exists but will not load.", path);
     return false;
@@ -742,10 +764,10 @@ void Prop::load(Archive& ar, unsigned int version)
             ar >> boost::serialization::make_nvp("type", type);
         wxString model;
         ar >> boost::serialization::make_nvp("modelName", model);
-        _modelName = NativeModelName(model);
+        _modelName = ArchivedModelName(model);
     }
     else
-        _size.z /= 2.0f; // version 0 kept the full height
+        _size.x /= 2.0f; // version 0 kept the full width
     if (type < kPropRectangularPrism || type > kPropCutout)
         throw srd::archive::Error("Prop: unknown prop type");
     SetType(type, true);

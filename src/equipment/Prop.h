@@ -115,6 +115,10 @@ public:
 
     // A model name as a file holds it, with native separators.
     static wxString NativeModelName(const wxString& name);
+    // A model name as an archive holds it: a name with a folder is cut to its
+    // bare name, without folder and extension, unless it names a model file
+    // that loads here.
+    static wxString ArchivedModelName(const wxString& name);
     // The configuration file of a model name: a bare name is a pit model of
     // data/Pit; a name with a folder is used as given, but only inside the
     // program's data folder or the user's content folder (another is

@@ -42,16 +42,6 @@ wxString EntryFor(const wxString& source, const std::set<wxString>& names, const
 }
 
 
-// The file's bytes when they are a picture, read once: what is checked is
-// what is stored.
-bool ReadPicture(const wxString& path, std::string& bytes)
-{
-    ImageFile::EnsureHandlers();
-    wxImage image;
-    wxLogNull quiet;
-    return srd::archive::ReadFileBytes(path, bytes) && ImageFile::Load(bytes, image);
-}
-
 // Stores the bytes under the entry name, once.
 ZipFileAdded AddBytesOnce(wxZipOutputStream& zip, const std::string& bytes, const wxString& entry,
                           std::set<wxString>& names)
@@ -73,8 +63,8 @@ bool ExportPropTexturesToZip(Prop& prop, wxZipOutputStream& zip, std::set<wxStri
     {
         PropTexture& face = prop.GetFace(slot);
         // Only a picture the face shows is stored: the path of one that could
-        // not be read, or that a document named outside the folders it may
-        // name, leads to no file that belongs in an archive.
+        // not be read as a picture leads to no file that belongs in an
+        // archive.
         if (face.GetPath().empty() || !face.GetImage().IsOk() || !wxFileName::FileExists(face.GetPath()))
             continue;
         const wxString source = SameFile(face.GetPath());
@@ -85,7 +75,7 @@ bool ExportPropTexturesToZip(Prop& prop, wxZipOutputStream& zip, std::set<wxStri
         if (entry.empty())
         {
             std::string bytes;
-            if (!ReadPicture(source, bytes))
+            if (!ImageFile::ReadPictureBytes(source, bytes))
             {
                 wxLogWarning("The picture '%s' of a prop is not stored in the archive: it is no picture any longer.",
                              source);

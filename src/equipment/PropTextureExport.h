@@ -6,8 +6,7 @@
 // whose name is taken gets a name of its own ("name(1).png"), so that each
 // prop keeps its own picture. Only pictures the faces show are stored, read
 // once and stored only when they are still pictures; other faces (a file
-// missing, not a picture, or never read since a document named it outside
-// the folders it may name) keep their paths.
+// missing, or not a picture) keep their paths.
 // The caller keeps one set of entry names and one table of what each
 // picture entry holds for the whole archive, and restores the props' paths
 // when the archive is done.

@@ -2,9 +2,11 @@
 
 #include "app/ContentFolders.h"
 #include "app/Misc.h"
-#include "core/FileComponent.h"
 
 #include <wx/filename.h>
+
+#include <map>
+#include <vector>
 
 namespace
 {
@@ -13,9 +15,10 @@ struct DocumentState
     bool active = false;
     wxString folder;
     bool ask = true;
-    bool asked = false;
-    // The folder of the file the user chose; searched for later pictures.
-    wxString chosenFolder;
+    // The missing files asked for, with the file the user chose (or none).
+    std::map<wxString, wxString> asked;
+    // The folders of the files the user chose; searched for later pictures.
+    std::vector<wxString> chosenFolders;
 };
 
 DocumentState& State()
@@ -29,7 +32,9 @@ wxString Normalised(const wxString& path, const wxString& base)
     wxString native = path;
     srd::misc::NormalizePathSeparators(native);
     wxFileName name(native);
-    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT, base);
+    name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_TILDE | wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE |
+                       wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT,
+                   base);
     return name.GetFullPath();
 }
 } // namespace
@@ -70,29 +75,36 @@ std::vector<wxString> PropTextureLookup::Candidates(const wxString& path)
         return places;
     const DocumentState& state = State();
     const wxString resolved = Resolve(path);
-    if (!state.active || srd::path::IsStrictlyInside(resolved, state.folder) ||
-        srd::path::IsStrictlyInside(resolved, srd::misc::GetSrdDocumentsDir()))
-        places.push_back(resolved);
+    places.push_back(resolved);
     const wxString fileName = wxFileName(resolved).GetFullName();
     places.push_back(Normalised(srd::misc::GetSrdPropsDir(true) + fileName, wxString()));
-    if (state.active && !state.chosenFolder.empty())
-        places.push_back(wxFileName(state.chosenFolder, fileName).GetFullPath());
+    if (state.active)
+        for (const wxString& folder : state.chosenFolders)
+            places.push_back(wxFileName(folder, fileName).GetFullPath());
     return places;
 }
 
 wxString PropTextureLookup::AskForMissing(const wxString& path)
 {
     DocumentState& state = State();
+    wxString located = Resolve(path);
     if (state.active)
     {
-        if (state.asked || !state.ask)
+        if (!state.ask)
             return wxString();
-        state.asked = true;
+        // A file several faces name is asked for once.
+        const auto answered = state.asked.find(located);
+        if (answered != state.asked.end())
+            return answered->second;
     }
-    wxString located = Resolve(path);
+    const wxString missing = located;
     if (!srd::misc::LocateMissingFile(located))
-        return wxString();
+        located.clear();
     if (state.active)
-        state.chosenFolder = wxFileName(located).GetPath();
+    {
+        state.asked[missing] = located;
+        if (!located.empty())
+            state.chosenFolders.push_back(wxFileName(located).GetPath());
+    }
     return located;
 }

@@ -1,16 +1,14 @@
 #pragma once
 // Where the picture of a prop's face is found. A path is taken as written
-// with its separators made native and "." and ".." resolved, never with
-// environment variables or "~" expanded; a relative path is resolved against
-// the folder of the document being read (the working folder otherwise).
-// A document comes from anyone: while it is read, a path of its own is
-// tried only when it lies inside the document's folder or the content
-// folder, never a file elsewhere (or a link that leads there).
+// with its separators made native, environment variables and "~" expanded
+// and "." and ".." resolved; a relative path is resolved against the folder
+// of the document being read (the working folder otherwise). A picture may
+// lie anywhere: it is shown only when its file reads as a picture.
 // When the file is not there, a file of the same name in the Props content
-// folder is taken. When that fails too the user is asked to find the file:
-// while a document is read (a Scope lives) that happens at most once, and
-// the folder of the file the user chose is searched for every later missing
-// picture of that document.
+// folder is taken. When that fails too the user is asked to find the file.
+// While a document is read (a Scope lives) each missing file is asked for
+// once, and the folders of the files the user chose are searched for the
+// document's later missing pictures.
 
 #include <wx/string.h>
 
@@ -37,11 +35,11 @@ public:
     static bool IsReadingDocument();
     // The path, made absolute as above.
     static wxString Resolve(const wxString& path);
-    // The places to try for the path, in order: the path (while a document
-    // is read, when the document may name it), then the Props folder's file
-    // of that name.
+    // The places to try for the path, in order: the path, the Props folder's
+    // file of that name, then, while a document is read, that name in the
+    // folders where the user found its other pictures.
     static std::vector<wxString> Candidates(const wxString& path);
-    // Asks the user to find the missing file (once per document being
-    // read); the chosen file, or an empty text.
+    // Asks the user to find the missing file (while a document is read, once
+    // per file); the chosen file, or an empty text.
     static wxString AskForMissing(const wxString& path);
 };

@@ -34,9 +34,20 @@ bool IsOwnFolder(wxString directory)
 }
 } // namespace
 
-KeyValueFile::Status UniformProfiles::ReadEntries(const wxString& path, KeyValueFile& file)
+KeyValueFile::Status UniformProfiles::ReadProfileEntries(const wxString& path, KeyValueFile& file)
 {
     const KeyValueFile::Status status = file.Read(path);
+    if (status != KeyValueFile::Status::kOk)
+        return status;
+    for (const KeyValueFile::Entry& entry : file.GetEntries())
+        if (entry.key == "Directory" && !IsOwnFolder(TextOf(entry.value)))
+            return file.Refuse(entry.line);
+    return KeyValueFile::Status::kOk;
+}
+
+KeyValueFile::Status UniformProfiles::ReadEntries(const wxString& path, KeyValueFile& file)
+{
+    const KeyValueFile::Status status = ReadProfileEntries(path, file);
     if (status != KeyValueFile::Status::kOk)
         return status;
     bool directoryMet = false;
@@ -44,7 +55,7 @@ KeyValueFile::Status UniformProfiles::ReadEntries(const wxString& path, KeyValue
     {
         const bool isDirectory = entry.key == "Directory";
         // The record exists from its directory on, and it has one.
-        if (isDirectory == directoryMet || (isDirectory && !IsOwnFolder(TextOf(entry.value))))
+        if (isDirectory == directoryMet)
             return file.Refuse(entry.line);
         directoryMet = true;
     }
@@ -76,16 +87,22 @@ bool UniformProfiles::FindMaterialFile(const wxString& materialFolder, const wxS
 std::unique_ptr<Uniform> UniformProfiles::LoadUniformProfile(const wxFileName& file)
 {
     KeyValueFile entries;
-    if (ReadEntries(file.GetFullPath(), entries) != KeyValueFile::Status::kOk)
+    if (ReadProfileEntries(file.GetFullPath(), entries) != KeyValueFile::Status::kOk)
         return nullptr;
     auto record = std::make_unique<Uniform>();
     record->SetFileName(file.GetFullName());
     record->SetFolder(file.GetPath());
+    // Until the directory is read the material folder is empty: a body part
+    // named before it is looked for in the working folder.
+    wxString materialFolder;
     for (const KeyValueFile::Entry& entry : entries.GetEntries())
     {
         const wxString value = TextOf(entry.value);
         if (entry.key == "Directory")
+        {
             record->SetDirectory(value);
+            materialFolder = record->GetMaterialFolder();
+        }
         else if (entry.key == "Name")
             record->SetName(value);
         else if (entry.key == "Creator")
@@ -97,7 +114,7 @@ std::unique_ptr<Uniform> UniformProfiles::LoadUniformProfile(const wxFileName& f
         else
         {
             wxString material;
-            if (!FindMaterialFile(record->GetMaterialFolder(), value, material))
+            if (!FindMaterialFile(materialFolder, value, material))
                 continue;
             UniformPart& part = record->GetPart(PartIdOf(entry.key));
             part.SetMaterial(value, 0, true);

@@ -2,9 +2,9 @@
 // The uniforms that exist for one model kind: one profile record per ".uni"
 // file of the kind's uniform folder ("Uniforms/<kind>" in the user's content
 // folder), with names made unique. A profile names the uniform, its creator,
-// the folder of its materials and images ("Directory", which comes first),
-// its logo and preview, and one material file per body part. Reading a
-// profile touches no character model.
+// the folder of its materials and images ("Directory"), its logo and
+// preview, and one material file per body part. Reading a profile touches no
+// character model.
 
 #include "core/KeyValueFile.h"
 #include "equipment/Uniform.h"
@@ -23,10 +23,13 @@ class UniformProfiles
 public:
     explicit UniformProfiles(const wxString& kind) : _kind(kind) {}
 
-    // The entries of a profile file. Besides the file's own syntax, a key
-    // before the first "Directory", a second "Directory", or a directory that
-    // is not one folder of the profile's own folder is a syntax error at its
-    // line; a profile without a "Directory" is one at line 1.
+    // The entries of a profile file, as the profile list reads them, in any
+    // order: besides the file's own syntax, a "Directory" that is not one
+    // folder of the profile's own folder is a syntax error at its line.
+    static KeyValueFile::Status ReadProfileEntries(const wxString& path, KeyValueFile& file);
+    // The entries as a uniform is loaded from them: besides the above, a key
+    // before the first "Directory" or a second "Directory" is a syntax error
+    // at its line, and a profile without a "Directory" is one at line 1.
     static KeyValueFile::Status ReadEntries(const wxString& path, KeyValueFile& file);
     // The value of an entry as text: UTF-8, else Windows-1252.
     static wxString TextOf(const std::string& bytes);

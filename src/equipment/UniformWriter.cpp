@@ -1,6 +1,7 @@
 #include "equipment/UniformWriter.h"
 
 #include "app/Misc.h"
+#include "core/FileFailure.h"
 #include "equipment/MaterialXml.h"
 #include "equipment/Uniform.h"
 #include "models/ModelPart.h"
@@ -11,6 +12,9 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <locale>
 #include <sstream>
@@ -198,13 +202,56 @@ bool UniformWriter::Save(const wxString& folder, const wxString& fileName, Unifo
     const wxString base = BaseName(fileName);
     const wxString profilePath = folder + kUwSeparator + fileName;
     wxLogDebug("ToolUEPanel::SaveUniform: pathname=%s, filename=%s, path=%s", folder, profilePath, folder);
-    const wxString uniformFolder = folder + kUwSeparator + base + kUwSeparator;
-    bool ok = true;
-    if (!wxDirExists(uniformFolder) && !wxFileName::Mkdir(uniformFolder, wxS_DIR_DEFAULT))
+    const wxString uniformFolder = folder + kUwSeparator + base;
+    if (!wxDirExists(uniformFolder))
+        return prv_SaveNew(uniformFolder, profilePath, fileName, uniform);
+    // An existing folder may hold files of the user's beside the uniform's:
+    // each file is replaced whole, and the rest still written after a
+    // failure.
+    std::vector<ModelPart*> saved;
+    bool ok = prv_WriteFolder(uniformFolder + kUwSeparator, uniform, saved);
+    return prv_WriteProfile(profilePath, fileName, uniform, saved) && ok;
+}
+
+bool UniformWriter::prv_SaveNew(const wxString& uniformFolder, const wxString& profilePath, const wxString& fileName,
+                                Uniform& uniform)
+{
+    // Made whole beside its place, then given its name: a save that fails
+    // (a full disk) leaves no part of the uniform behind.
+    const wxFileName place(uniformFolder);
+    std::string building = (place.GetPath() + kUwSeparator + "." + place.GetFullName() + ".XXXXXX").utf8_string();
+    if (!::mkdtemp(building.data()))
     {
-        wxLogError("ToolUEPanel::SaveUniform: Error creating Uniform directory: %s", wxSysErrorMsg());
+        FileFailure::Note(uniformFolder, errno);
+        wxLogError("ToolUEPanel::SaveUniform: Error creating Uniform directory: %s", wxSysErrorMsgStr());
+        return false;
+    }
+    const wxString buildingFolder = wxString::FromUTF8(building);
+    std::vector<ModelPart*> saved;
+    bool ok = prv_WriteFolder(buildingFolder + kUwSeparator, uniform, saved);
+    if (ok && ::rename(building.c_str(), uniformFolder.utf8_string().c_str()) != 0)
+    {
+        FileFailure::Note(uniformFolder, errno);
+        wxLogError("ToolUEPanel::SaveUniform: the folder %s could not be put in place.", uniformFolder);
         ok = false;
     }
+    if (!ok)
+    {
+        wxFileName::Rmdir(buildingFolder, wxPATH_RMDIR_RECURSIVE);
+        return false;
+    }
+    if (!prv_WriteProfile(profilePath, fileName, uniform, saved))
+    {
+        // Nothing of the user's was in the new folder.
+        wxFileName::Rmdir(uniformFolder, wxPATH_RMDIR_RECURSIVE);
+        return false;
+    }
+    return true;
+}
+
+bool UniformWriter::prv_WriteFolder(const wxString& uniformFolder, Uniform& uniform, std::vector<ModelPart*>& saved)
+{
+    bool ok = true;
     if (uniform.GetLogo().empty())
         ok = prv_CopyLogo(uniformFolder, uniform) && ok;
 
@@ -215,7 +262,7 @@ bool UniformWriter::Save(const wxString& folder, const wxString& fileName, Unifo
         ok = false;
     }
 
-    const std::vector<ModelPart*> saved = SavedRegions(uniform);
+    saved = SavedRegions(uniform);
     for (ModelPart* region : saved)
     {
         CalCoreMaterial& material = *_lookup(*region, uniform.GetMaterialIndex(region->bodyPartId));
@@ -231,12 +278,16 @@ bool UniformWriter::Save(const wxString& folder, const wxString& fileName, Unifo
         ok = prv_SaveMaterial(*region, uniformFolder, material, uniform.GetPart(region->bodyPartId)) && ok;
         kept.Restore(material);
     }
-    if (!srd::misc::WriteFileAtomically(profilePath, ProfileText(fileName, uniform, saved)))
-    {
-        wxLogError("ToolUEPanel::SaveUniform: the profile %s could not be written.", profilePath);
-        ok = false;
-    }
     return ok;
+}
+
+bool UniformWriter::prv_WriteProfile(const wxString& profilePath, const wxString& fileName, const Uniform& uniform,
+                                     const std::vector<ModelPart*>& saved) const
+{
+    if (srd::misc::WriteFileAtomically(profilePath, ProfileText(fileName, uniform, saved)))
+        return true;
+    wxLogError("ToolUEPanel::SaveUniform: the profile %s could not be written.", profilePath);
+    return false;
 }
 
 bool UniformWriter::prv_CopyLogo(const wxString& uniformFolder, const Uniform& uniform) const

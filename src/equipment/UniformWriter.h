@@ -5,7 +5,7 @@
 // region images copied in under names of their own, the logo and the
 // preview. Text is UTF-8 with LF line ends, in the forms the profile readers
 // and the character-model library read; each file is replaced only when
-// written whole.
+// written whole, and a new uniform's folder appears only once it is whole.
 //
 // A region's editor tint is baked into the material it saves: ambient,
 // diffuse and specular become the tint for the file, and get their own
@@ -49,8 +49,9 @@ public:
 
     // Writes the uniform to folder + separator + fileName and its uniform
     // folder; the uniform's preview becomes "Preview.jpg". True when every
-    // file was written (the images copied included); a failure is logged
-    // and the rest still written.
+    // file was written (the images copied included). A new uniform (its
+    // folder does not exist) is written whole or not at all; over an
+    // existing one a failure is logged and the rest still written.
     bool Save(const wxString& folder, const wxString& fileName, Uniform& uniform);
 
     // The regions that save: no equipment; an accessory region only while
@@ -79,6 +80,15 @@ public:
     static wxRect PreviewRect(const wxSize& view);
 
 private:
+    // A new uniform: its folder made aside and renamed into place, then its
+    // profile; nothing is left of it when anything fails.
+    bool prv_SaveNew(const wxString& uniformFolder, const wxString& profilePath, const wxString& fileName,
+                     Uniform& uniform);
+    // The logo, the preview and the materials into the folder (with its
+    // separator); saved receives the regions written.
+    bool prv_WriteFolder(const wxString& uniformFolder, Uniform& uniform, std::vector<ModelPart*>& saved);
+    bool prv_WriteProfile(const wxString& profilePath, const wxString& fileName, const Uniform& uniform,
+                          const std::vector<ModelPart*>& saved) const;
     // Writes one region's material document and copies its images; true
     // when everything was written.
     bool prv_SaveMaterial(const ModelPart& region, const wxString& uniformFolder, CalCoreMaterial& material,

@@ -5,6 +5,7 @@
 #include "app/AtomicFileOutputStream.h"
 #include "app/GlobalSettings.h"
 #include "app/Stridera.h"
+#include "core/FileFailure.h"
 #include "files/ProductionFiles.h"
 #include "files/ZipEntryPipe.h"
 #include "performers/Performer.h"
@@ -24,6 +25,8 @@
 #include <wx/zipstrm.h>
 
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
@@ -49,11 +52,19 @@ wxString VersionText()
     return app ? app->GetVersionString() : wxString();
 }
 
-// Thrown inside Write to end it through its one failure path.
+// Thrown inside Write to end it through its one failure path; the message
+// says why in the user's words.
 struct WriteError
 {
     wxString message;
 };
+
+// The failure of the package file itself, in the system's words.
+WriteError FileError(const wxString& path, int error)
+{
+    const wxString reason = FileFailure(path, error).Sentence();
+    return WriteError{reason.empty() ? wxString(_("The file could not be written.")) : reason};
+}
 } // namespace
 
 const std::vector<int>& DrlxPackageWriter::GetWeights()
@@ -212,15 +223,21 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
                                      const rapidjson::Document& production, int first, int last)
 {
     const wxFileName target(path);
-    if (!target.GetPath().empty() && !wxFileName::DirExists(target.GetPath()) &&
-        !wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
-        throw WriteError{"Failed to create archive"};
+    const wxString folder = target.GetPath();
+    if (!folder.empty() && !wxFileName::DirExists(folder))
+    {
+        // The system's reason is kept: the toolkit's own call logs over it.
+        std::error_code made;
+        std::filesystem::create_directories(std::filesystem::path(folder.utf8_string()), made);
+        if (made)
+            throw FileError(folder, made.value());
+    }
 
     // Written beside the target, flushed to the disk and renamed over it
     // once complete.
     AtomicFileOutputStream file(path);
     if (!file.IsOk())
-        throw WriteError{"Failed to create archive"};
+        throw FileError(path, file.GetError());
     bool complete = false;
     {
         wxZipOutputStream zip(file, -1, wxConvUTF8);
@@ -248,8 +265,9 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
     }
     if (!complete)
     {
+        const int error = file.GetError();
         file.Discard();
-        throw WriteError{"Failed to write archive"};
+        throw FileError(path, error);
     }
     _progress.MoveTo(kArchiveEnd);
     if (!_progress.UpdateProgress(10, _("Cleaning up...")))
@@ -258,7 +276,7 @@ bool DrlxPackageWriter::prv_WriteZip(const wxString& path, std::string_view mani
         return false;
     }
     if (!file.Commit())
-        throw WriteError{"Failed to write archive"};
+        throw FileError(path, file.GetError());
     return true;
 }
 

@@ -39,7 +39,8 @@ public:
     // Writes sets first..last (from 1, both included) to the path, which
     // gets the extension ".drlx" unless it has it (in any case).
     Result Write(const wxString& path, int first, int last);
-    // Why the last Write failed.
+    // Why the last Write failed, in the user's words ("There is no space
+    // left on the disk.").
     const wxString& GetError() const { return _error; }
 
     // The manifest for a package whose first set follows setOffset sets.

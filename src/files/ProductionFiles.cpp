@@ -7,11 +7,14 @@
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
+#include "app/RunningDrills.h"
 #include "app/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/ArchiveFile.h"
 #include "core/Archives.h"
+#include "core/FileFailure.h"
 #include "files/DrillFile.h"
+#include "files/InterruptedSave.h"
 #include "files/ProductionFilesHost.h"
 #include "files/ProductionSwap.h"
 #include "sets/DrillSet.h"
@@ -44,6 +47,21 @@ bool IsAutosaveCopy(const wxString& path)
     return name.StartsWith("__autoSave") && name.EndsWith(".tmp");
 }
 
+// Why the drill file could not be read, in the user's words; the archive
+// library's own error stays in the log.
+wxString UnreadDrillReason(const wxString& path, const srd::archive::FileRead& read)
+{
+    if (read.outcome == srd::archive::FileRead::Outcome::Unreadable)
+    {
+        const FileFailure failure = FileFailure::OfReading(path);
+        if (failure.IsSet())
+            return failure.Sentence();
+    }
+    if (read.cutShort)
+        return _("It is cut short: the file ends before the drill does.");
+    return _("It is damaged, or it is not a drill file.");
+}
+
 void RememberLastOpenedDrill(const wxString& path)
 {
     // The autosaved copy is no production of the user's.
@@ -60,7 +78,10 @@ ProductionFiles::ProductionFiles(ProductionFilesHost& host) : _host(host)
 {
 }
 
-ProductionFiles::~ProductionFiles() = default;
+ProductionFiles::~ProductionFiles()
+{
+    RunningDrills::Leave();
+}
 
 void ProductionFiles::OpenFile(const wxString& path)
 {
@@ -86,14 +107,24 @@ bool ProductionFiles::Load(const wxString& path, bool quiet)
         return false;
     }
     wxLogStatus("Load file Name: %s", path);
-    if (!(withinShow ? prv_OpenDrillIntoShow(path) : prv_OpenDrill(path, true, quiet)))
+    const wxString source = quiet ? path : prv_OfferNewerCopy(path);
+    if (!(withinShow ? prv_OpenDrillIntoShow(path, source) : prv_OpenDrill(path, true, quiet, source)))
     {
         wxLogError("ProductionFiles::Load .drl didn't load properly");
         return false;
     }
+    // The newer copy is in no file of its name yet: Save puts it there.
+    if (source != path)
+        if (UndoSingleton* undo = UndoSingleton::GetInstance())
+            undo->SetSaved(false);
     if (withinShow)
         prv_BindCurrentSegment(path, _productionInfo);
     _drlxPath.clear();
+    // The autosaved copy is no file of the user's: a save asks for one.
+    if (IsAutosaveCopy(path))
+        prv_Bind(wxString());
+    else
+        prv_BindOpened(path, quiet);
     _host.SetTitle("Stridera ~ " + wxFileName(path).GetFullName());
     _hasDrillFile = true;
     GetDrillSetList().SetCurrentSetAndCount(1, 0);
@@ -109,14 +140,34 @@ bool ProductionFiles::Load(const wxString& path, bool quiet)
 
 bool ProductionFiles::LoadDrl(const wxString& path)
 {
-    return prv_OpenDrillIntoShow(path);
+    if (!prv_OpenDrillIntoShow(path, path))
+        return false;
+    prv_BindOpened(path, false);
+    return true;
 }
 
-bool ProductionFiles::prv_OpenDrillIntoShow(const wxString& path)
+wxString ProductionFiles::prv_OfferNewerCopy(const wxString& path)
+{
+    const wxString copy = InterruptedSave::FindNewerDrill(path);
+    if (copy.empty())
+        return path;
+    wxLogWarning("ProductionFiles::Load a newer copy of %s lies beside it: %s", path, copy);
+    const wxString question =
+        wxString::Format(_("A newer copy of \"%s\" lies beside it, written whole by a save that was stopped "
+                           "before it could put the copy in place:"),
+                         wxFileName(path).GetFullName()) +
+        "\n\n" + copy + "\n\n" +
+        _("Open the newer copy? Saving the drill then puts it in place; No opens the drill as it is.");
+    if (SeamSlot<UserPrompts>::Get().Ask(question, _("Stridera"), wxYES_NO | wxICON_QUESTION) != wxYES)
+        return path;
+    return copy;
+}
+
+bool ProductionFiles::prv_OpenDrillIntoShow(const wxString& path, const wxString& source)
 {
     ProductionInfo show;
     show.Swap(_productionInfo);
-    const bool read = prv_OpenDrill(path, false, false);
+    const bool read = prv_OpenDrill(path, false, false, source);
     // What was read in place of the show is the drill's own record alone.
     const ProductionSegment* current = read ? _productionInfo.GetSegment() : nullptr;
     const std::unique_ptr<ProductionSegment> record(current ? new ProductionSegment(*current) : nullptr);
@@ -126,12 +177,12 @@ bool ProductionFiles::prv_OpenDrillIntoShow(const wxString& path)
     return read;
 }
 
-bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool quiet)
+bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool quiet, const wxString& source)
 {
     wxString message;
     {
         ProductionSwap swap(_productionInfo);
-        message = prv_ReadDrill(path, swap.GetShowInfo());
+        message = prv_ReadDrill(source, swap.GetShowInfo());
         if (message.empty())
         {
             if (withShow)
@@ -145,6 +196,8 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
         ShowLoadError(message);
         return false;
     }
+    if (withShow)
+        _namedByPackage.clear();
     RememberLastOpenedDrill(path);
     return true;
 }
@@ -155,14 +208,8 @@ wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionInfo& sh
     int version = 0;
     const srd::archive::FileRead read =
         srd::archive::ReadArchiveFile(path, file.Reader(version), "ProductionFiles::LoadDrl");
-    using Outcome = srd::archive::FileRead::Outcome;
-    if (read.outcome == Outcome::Refused)
-        return _("An Error occurred while trying to load this file") + "\n" +
-               wxString::Format("Error code %li: %s", read.code, wxString::FromUTF8(read.what));
-    if (read.outcome == Outcome::Unreadable)
-        return _("An Error occurred while trying to load this file") + "\n";
     if (!read)
-        return _("An unknown Error occurred while trying to load this file") + "\n";
+        return _("An Error occurred while trying to load this file") + "\n" + path + "\n\n" + UnreadDrillReason(path, read);
     if (file.IsNewerVersion())
         return _("The file you are trying to open is from a newer version of Stridera.") + "\n" +
                _("To open this file you must update to a newer version.") + "\n" +
@@ -175,6 +222,7 @@ void ProductionFiles::prv_AttachShowInfo(const wxString& path, ProductionInfo& s
 {
     wxLogStatus("ProductionFiles::load productionInfo");
     const wxFileName name(path);
+    _writableShowPath.clear();
     if (const ProductionSegment* current = showInfo.GetSegment())
     {
         const ProductionSegment copy = *current;
@@ -182,7 +230,11 @@ void ProductionFiles::prv_AttachShowInfo(const wxString& path, ProductionInfo& s
         {
             wxString drillFolder = name.GetPath(wxPATH_GET_VOLUME);
             wxString showPath = prv_ShowFileOf(copy.GetProductionPath(), drillFolder);
-            prv_ReadShowInfo(showInfo, showPath, drillFolder, quiet);
+            // The show file beside the drill is the production's own, to
+            // be saved with it (also after a Save As to another folder).
+            if (prv_ReadShowInfo(showInfo, showPath, drillFolder, quiet) &&
+                wxFileName::DirName(wxFileName(showInfo.GetPath()).GetPath()).SameAs(wxFileName::DirName(drillFolder)))
+                _writableShowPath = showInfo.GetPath();
         }
         showInfo.AddSegment(copy);
     }
@@ -223,6 +275,9 @@ void ProductionFiles::NewDrill()
     FitFirstPage();
     _hasDrillFile = false;
     _drlxPath.clear();
+    _writableShowPath.clear();
+    _namedByPackage.clear();
+    prv_Bind(wxString());
     _host.SetTitle("Stridera ~ New Drill");
 }
 
@@ -256,11 +311,12 @@ bool ProductionFiles::Save(const wxString& requested)
     const ProductionSegment before = segment ? *segment : ProductionSegment();
     if (segment)
         segment->SetFullPath(path);
-    const wxString showPath = _productionInfo.GetPath();
-    if (showPath.empty() || !wxFileName::FileExists(showPath))
+    const wxString showPath = ShowFileToWrite(path);
+    if (showPath.empty() || !MayWriteUnasked(showPath))
         PromptShowFileName();
     else
         SaveProductionInfo(showPath);
+    const FileFailure::Watch failure;
     if (!SaveDrl(path))
     {
         // The production stays bound to the file it was saved to before.
@@ -269,12 +325,17 @@ bool ProductionFiles::Save(const wxString& requested)
             current->SetDirectory(before.GetDirectory());
             current->SetFilename(before.GetFilename());
         }
-        SeamSlot<UserPrompts>::Get().Tell(_("The drill could not be saved to") + "\n" + path, _("Stridera Error"));
+        SeamSlot<UserPrompts>::Get().Tell(FileFailure::SaveMessage(_("The drill could not be saved to"), path, failure),
+                                          _("Stridera Error"));
         return false;
     }
     _productionInfo.SetSaveDate(wxDateTime::Now());
     RememberLastOpenedDrill(path);
     _hasDrillFile = true;
+    // Saved under this name, the production is this drill file's: the
+    // package it came from is no longer where Save writes.
+    _drlxPath.clear();
+    prv_Bind(path);
     if (UndoSingleton* undo = UndoSingleton::GetInstance())
         undo->SetSaved(true);
     _host.SetTitle("Stridera ~ " + wxFileName(path).GetFullName());
@@ -302,6 +363,60 @@ bool ProductionFiles::SaveDrl(const wxString& path)
         wxLogError("ProductionFiles::SaveDrl caught exception! %s", e.what());
     }
     return false;
+}
+
+ProductionFiles::SaveOver ProductionFiles::AskBeforeSavingOver(const wxString& path)
+{
+    if (_boundPath.empty() || !wxFileName(path).SameAs(wxFileName(_boundPath)))
+        return SaveOver::kWrite;
+    const FileStamp now = FileStamp::Of(path);
+    // A file that has gone holds nothing to lose.
+    if (!now.Exists() || now == _boundStamp)
+        return SaveOver::kWrite;
+    wxLogWarning("ProductionFiles: %s changed on disk since this window read or wrote it", path);
+    const wxString message =
+        wxString::Format(_("The file \"%s\" has changed on disk since this window opened or saved it: another "
+                           "Stridera window, or another program, has saved it."),
+                         path) +
+        "\n\n" + _("Overwrite it with the drill of this window, save this drill under another name, or cancel?");
+    switch (SeamSlot<UserPrompts>::Get().AskLabelled(message, _("Stridera: File Changed on Disk"), _("Overwrite"),
+                                                     _("Save As...")))
+    {
+    case wxYES: return SaveOver::kWrite;
+    case wxNO: return SaveOver::kSaveAs;
+    default: return SaveOver::kCancel;
+    }
+}
+
+void ProductionFiles::prv_Bind(const wxString& path)
+{
+    _boundPath = path;
+    _boundStamp = FileStamp::Of(path);
+    RunningDrills::SetOpen(path);
+}
+
+void ProductionFiles::prv_BindOpened(const wxString& path, bool quiet)
+{
+    prv_Bind(path);
+    const std::vector<long> others = RunningDrills::OthersWithOpen(path);
+    if (others.empty() || quiet)
+        return;
+    wxLogWarning("ProductionFiles: %s is also open in another running Stridera (process %ld)", path, others.front());
+    SeamSlot<UserPrompts>::Get().Tell(
+        wxString::Format(_("The file \"%s\" is open in another Stridera window too."), path) + "\n\n" +
+            _("Saving it in both windows would replace what the other window saved: close it in one of them, or "
+              "save this one under another name."),
+        _("Stridera"));
+}
+
+bool ProductionFiles::ConfirmOverwrite(const wxString& chosen, const wxString& path)
+{
+    if (path == chosen || !wxFileExists(path))
+        return true;
+    const wxString message = _("A file named \"") + wxFileName(path).GetFullName() + _("\" already exists.\n\n") +
+                             _("Do you want to overwrite the existing file?");
+    return SeamSlot<UserPrompts>::Get().Ask(message, _("Stridera: File Already Exists"), wxYES_NO | wxICON_WARNING) ==
+           wxYES;
 }
 
 bool ProductionFiles::HasFileName(const wxString& path, const wxString& extension)

@@ -10,11 +10,13 @@
 // ProductionFilesShow.cpp, ProductionFilesExchange.cpp (packages, archives)
 // and ProductionFilesEnsemble.cpp.
 
+#include "core/FileStamp.h"
 #include "sets/ProductionInfo.h"
 
 #include <wx/string.h>
 
 #include <memory>
+#include <set>
 
 class PerformerMetadataList;
 class ProductionFilesHost;
@@ -39,6 +41,10 @@ public:
     const wxString& GetDrlxPath() const { return _drlxPath; }
     // The production no longer saves back into the package it came from.
     void ClearDrlxPath() { _drlxPath.clear(); }
+    // Whether the production's drill file or show file may be written at
+    // the path without the user choosing it: not when a package named it
+    // outside the package's own folder and the content folder.
+    bool MayWriteUnasked(const wxString& path) const;
 
     // Opens a production file of any kind, chosen by its extension.
     void OpenFile(const wxString& path);
@@ -58,8 +64,36 @@ public:
     // Saves the drill file, its show file and the recent-file entry; false,
     // with the user told, nothing marked saved and the production bound to
     // the file it had, when the drill file could not be written. A path that
-    // names no file (a folder, or the extension alone) writes nothing.
+    // names no file (a folder, or the extension alone) writes nothing. Once
+    // saved, the production is bound to that drill file: Save writes it
+    // next, also when the production came from a package.
+    //
+    // The show file written is one in the drill's own folder (the one of
+    // the show's name there, else the drill's own show file, else a new one
+    // named after the drill), unless the user chose the show's file in
+    // another folder or it was read beside the drill opened: a show file
+    // that was only found through the path a drill names is read, never
+    // written.
     bool Save(const wxString& path);
+    // What a save of the file this window read or wrote is to do.
+    enum class SaveOver
+    {
+        kWrite,
+        // Saved under a name the user gives instead.
+        kSaveAs,
+        kCancel
+    };
+    // Before a save writes the file this window read or wrote last: when
+    // it has changed on disk since (another window of the program, or
+    // another program, saved it), asks whether to overwrite it, save under
+    // another name or cancel. kWrite when nothing changed.
+    SaveOver AskBeforeSavingOver(const wxString& path);
+
+    // Asks before a save replaces a file that the user did not choose in
+    // the save dialog (which asked about its own choice): the file that
+    // the extension added to the name chosen names. True when nothing is
+    // replaced unasked.
+    static bool ConfirmOverwrite(const wxString& chosen, const wxString& path);
     // Writes the drill file in place of the old one only once it is complete.
     bool SaveDrl(const wxString& path);
     // Tells the user why a file did not open; the open production, its
@@ -90,9 +124,13 @@ public:
     // Finds and reads the show file into the show information; both strings
     // may be changed. A show file that cannot be found or read changes
     // nothing (false).
+    // The show file read this way is the user's choice: saves write it.
     bool LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet);
     bool SaveProductionInfo(const wxString& path);
     void PromptShowFileName();
+    // The show file a save of the drill at that path writes; empty when the
+    // user is to name one (the show has none yet, or its own has gone).
+    wxString ShowFileToWrite(const wxString& drillPath) const;
     // The segment kept in a drill file; false when the file cannot be read
     // or is of a newer version, the segment then unchanged.
     static bool LoadProduction(const wxString& drillPath, ProductionSegment& segment);
@@ -143,15 +181,41 @@ private:
     bool _hasDrillFile = false;
     wxString _drlxPath;
     wxString _autoSavePath;
+    // The show file saves may write although it lies in another folder
+    // than the drill: the user chose it, or it was read beside the drill
+    // that was opened (a show of productions in several folders).
+    wxString _writableShowPath;
+    // The drill or package this window read or wrote last, and how it was.
+    wxString _boundPath;
+    FileStamp _boundStamp;
+    // The drill and show files a package named outside the folders it may
+    // name; forgotten when another production takes the place.
+    std::set<wxString> _namedByPackage;
 
-    // Opens the drill file, with its show file when asked, through one swap.
-    bool prv_OpenDrill(const wxString& path, bool withShow, bool quiet);
+    // Notes the files the production read from the package names.
+    void prv_NoteNamedByPackage(const wxString& packagePath);
+
+    // The file is the one this window has read or written last, as it is
+    // on disk now; other running copies learn that it is open here. An
+    // empty path: none.
+    void prv_Bind(const wxString& path);
+    // The same after an open; the user is told (unless quiet) when another
+    // running copy has the file open too.
+    void prv_BindOpened(const wxString& path, bool quiet);
+
+    // Opens the drill file, with its show file when asked, through one swap;
+    // what is read is the source (the drill file itself, or a newer copy
+    // of it that a stopped save left).
+    bool prv_OpenDrill(const wxString& path, bool withShow, bool quiet, const wxString& source);
+    // The file to read for the drill: a newer copy that a stopped save left
+    // beside it when the user takes it, else the drill file.
+    wxString prv_OfferNewerCopy(const wxString& path);
     // Reads the drill file into the fresh production of a swap; the message
     // for the user when it cannot be read.
     wxString prv_ReadDrill(const wxString& path, ProductionInfo& showInfo);
     // Reads the drill alone while the open show waits aside, then lets the
     // record it carries join the show.
-    bool prv_OpenDrillIntoShow(const wxString& path);
+    bool prv_OpenDrillIntoShow(const wxString& path, const wxString& source);
     // Gives the segment read from the drill its show file and its place.
     void prv_AttachShowInfo(const wxString& path, ProductionInfo& showInfo, bool quiet);
     // The current segment's drill file is the path; its starting set is the

@@ -4,6 +4,7 @@
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
 #include "app/UserPrompts.h"
+#include "core/FileFailure.h"
 #include "core/JsonStream.h"
 #include "files/ProductionFilesHost.h"
 #include "performers/Performer.h"
@@ -59,10 +60,12 @@ bool ProductionFiles::SaveEnsembleTo(const wxString& requested)
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.SetIndent(' ', 2);
     document.Accept(writer);
+    const FileFailure::Watch failure;
     if (srd::misc::WriteFileAtomically(path, std::string(buffer.GetString(), buffer.GetSize())))
         return true;
     wxLogError("ProductionFiles::SaveEnsemble could not write '%s'", path);
-    SeamSlot<UserPrompts>::Get().Tell(_("The ensemble could not be saved to") + "\n" + path, _("Stridera Error"));
+    SeamSlot<UserPrompts>::Get().Tell(FileFailure::SaveMessage(_("The ensemble could not be saved to"), path, failure),
+                                      _("Stridera Error"));
     return false;
 }
 

@@ -6,6 +6,8 @@
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/UserPrompts.h"
+#include "core/FileComponent.h"
+#include "core/FileFailure.h"
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
 #include "files/DrlxPackageImport.h"
@@ -109,12 +111,15 @@ bool ProductionFiles::SaveDrlxRapid(const wxString& path, int first, int last)
     if (result == DrlxPackageWriter::Result::Cancelled)
         wxLogStatus("ProductionFiles::SaveDrlxRapid - Save cancelled by user");
     if (result == DrlxPackageWriter::Result::Failed)
-        SeamSlot<UserPrompts>::Get().Tell(_("An Error occurred while trying to save drlx file") + "\n" + writer.GetError(),
-                                _("Save Error"));
+        SeamSlot<UserPrompts>::Get().Tell(_("An Error occurred while trying to save drlx file") + "\n" +
+                                              EnsureExtension(path, "drlx") + "\n\n" + writer.GetError(),
+                                          _("Save Error"));
     if (result != DrlxPackageWriter::Result::Written)
         return false;
     // The production carries the date its last written file records.
     _productionInfo.SetSaveDate(wxDateTime::Now());
+    if (!_drlxPath.empty() && wxFileName(path).SameAs(wxFileName(_drlxPath)))
+        prv_Bind(_drlxPath);
     return true;
 }
 
@@ -151,10 +156,9 @@ void ProductionFiles::ExportDrlx()
         return restore();
     RememberFolder(path);
     _drlxPath.clear();
+    const wxString chosen = path;
     path = EnsureExtension(path, "drlx");
-    if (wxFileName::FileExists(path) &&
-        SeamSlot<UserPrompts>::Get().Ask(_("The file '") + path + _("' Already Exists!") + "\n" + _("Do you want to overwrite it?"),
-                               _("Overwrite?"), wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (!ConfirmOverwrite(chosen, path))
     {
         wxLogStatus("ProductionFiles::OnExportDrlx - User cancelled save to avoid overwriting existing file");
         return restore();
@@ -195,10 +199,20 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
         sink->Close();
         if (read == DrlxPackageReader::Result::Cancelled)
             wxLogStatus("ProductionFiles::LoadDrlxRapid - Loading cancelled by user");
-        else if (read == DrlxPackageReader::Result::Unreadable)
-            ShowLoadError(_("An Error occurred while trying to load this file") + "\n");
         else
-            ShowLoadError(_("An Error occurred while trying to import drill data") + "\n" + reader.GetError());
+        {
+            // The system's reason when the file cannot be opened at all.
+            const FileFailure failure = FileFailure::OfReading(path);
+            wxString reason = failure.Sentence();
+            if (reason.empty())
+                reason = read == DrlxPackageReader::Result::Unreadable
+                             ? wxString(_("Its drill is damaged, or it is not in a form the program reads."))
+                             : reader.GetError();
+            ShowLoadError((read == DrlxPackageReader::Result::Unreadable
+                               ? _("An Error occurred while trying to load this file")
+                               : _("An Error occurred while trying to import drill data")) +
+                          "\n" + path + "\n\n" + reason);
+        }
         return;
     }
 
@@ -223,18 +237,22 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
         return;
     }
 
+    prv_NoteNamedByPackage(path);
     const wxString name = wxFileName(path).GetFullName();
     _host.SetTitle("Stridera ~ " + name);
+    _writableShowPath.clear();
     if (DrlxPackageReader::IsPackagePath(path))
     {
         _drlxPath = path;
         _hasDrillFile = true;
         RememberOpened(path);
+        prv_BindOpened(path, false);
     }
     else
     {
         _drlxPath.clear();
         _hasDrillFile = false;
+        prv_Bind(wxString());
     }
     _host.ShowOpenedProduction();
     _host.InvalidateDisplay();
@@ -244,6 +262,36 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
         SeamSlot<UserPrompts>::Get().Ask(extension + " " + _("file imported with these changes:") + "\n\n" +
                                              import.GetNotes().Describe(),
                                          _("Import Complete"), wxOK | wxICON_WARNING);
+}
+
+namespace
+{
+wxString Absolute(const wxString& path)
+{
+    wxFileName name(path);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return name.GetFullPath();
+}
+} // namespace
+
+// A package keeps the paths of its production's files as written, also
+// where they lead outside its folder; a file there is no package's to
+// overwrite.
+void ProductionFiles::prv_NoteNamedByPackage(const wxString& packagePath)
+{
+    _namedByPackage.clear();
+    const wxString packageFolder = wxFileName(Absolute(packagePath)).GetPath();
+    const ProductionSegment* segment = _productionInfo.GetSegment();
+    for (const wxString& named : {segment && !segment->GetFilename().empty() ? segment->GetFullPath() : wxString(),
+                                  _productionInfo.GetPath()})
+        if (!named.empty() && !srd::path::IsStrictlyInside(named, packageFolder) &&
+            !srd::path::IsStrictlyInside(named, srd::misc::GetSrdDocumentsDir()))
+            _namedByPackage.insert(Absolute(named));
+}
+
+bool ProductionFiles::MayWriteUnasked(const wxString& path) const
+{
+    return _namedByPackage.count(Absolute(path)) == 0;
 }
 
 bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwrite)
@@ -289,10 +337,16 @@ bool ProductionFiles::EnsureSavedForExport()
                                    _("would you like to save it now?"),
                                _("Save?"), wxYES_NO | wxCANCEL | wxICON_WARNING) == wxYES)
     {
-        wxString path = onDisk ? drill : wxString();
-        if (path.empty())
-            path = SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save Drill As"), GetDefaultSaveDirectory(),
-                                                       _("Drill Files (*.drl)|*.drl"));
+        const SaveOver over = onDisk ? AskBeforeSavingOver(drill) : SaveOver::kSaveAs;
+        wxString path = over == SaveOver::kWrite ? drill : wxString();
+        if (over != SaveOver::kCancel && path.empty())
+        {
+            const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToSave(
+                _("Save Drill As"), GetDefaultSaveDirectory(), _("Drill Files (*.drl)|*.drl"));
+            path = chosen.empty() ? chosen : EnsureExtension(chosen, "drl");
+            if (!ConfirmOverwrite(chosen, path))
+                path.clear();
+        }
         // Only a save that succeeded lets the export reopen the drill safely.
         if (!path.empty() && Save(path))
             return true;

@@ -7,12 +7,14 @@
 #include "app/UserPrompts.h"
 #include "core/ArchiveFile.h"
 #include "core/Archives.h"
+#include "core/FileFailure.h"
 #include "core/wxStringBoostSerialization.h"
 #include "files/DrillFile.h"
 #include "files/ProductionFilesHost.h"
 #include "sets/ProductionSegment.h"
 
 #include <boost/archive/archive_exception.hpp>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -23,7 +25,33 @@
 namespace
 {
 const char* const kNoShowFile = "DoesNotExist.Sdr";
+
+bool SameFolder(const wxString& a, const wxString& b)
+{
+    return wxFileName::DirName(a).SameAs(wxFileName::DirName(b));
 }
+
+bool SameFile(const wxString& a, const wxString& b)
+{
+    return !a.empty() && !b.empty() && wxFileName(a).SameAs(wxFileName(b));
+}
+
+// The drill's own show file in its folder: the one named after the drill
+// (its extension in any case), else a new one of that name.
+wxString ShowFileNamedAfter(const wxFileName& drill)
+{
+    const wxDir folder(drill.GetPath());
+    wxString name;
+    if (folder.IsOpened())
+        for (bool more = folder.GetFirst(&name, wxString(), wxDIR_FILES); more; more = folder.GetNext(&name))
+        {
+            const wxFileName candidate(drill.GetPath(), name);
+            if (candidate.GetName() == drill.GetName() && candidate.GetExt().Lower() == "sdr")
+                return candidate.GetFullPath();
+        }
+    return wxFileName(drill.GetPath(), drill.GetName() + ".Sdr").GetFullPath();
+}
+} // namespace
 
 wxString ProductionFiles::prv_FindShowFile(const wxString& fileName, const wxString& drillFolder)
 {
@@ -51,7 +79,28 @@ wxString ProductionFiles::prv_ShowFileOf(const wxString& storedPath, const wxStr
 
 bool ProductionFiles::LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet)
 {
-    return prv_ReadShowInfo(_productionInfo, showPath, drillFolder, quiet);
+    if (!prv_ReadShowInfo(_productionInfo, showPath, drillFolder, quiet))
+        return false;
+    _writableShowPath = _productionInfo.GetPath();
+    return true;
+}
+
+wxString ProductionFiles::ShowFileToWrite(const wxString& drillPath) const
+{
+    const wxString stored = _productionInfo.GetPath();
+    if (stored.empty())
+        return wxString();
+    const wxFileName drill(drillPath);
+    const wxFileName show(stored);
+    if (SameFolder(show.GetPath(), drill.GetPath()) || SameFile(stored, _writableShowPath))
+        return show.FileExists() ? stored : wxString();
+    // A show file that the drill only names, in another folder (the drill
+    // was copied or moved without it, or with it under another name): it
+    // belongs to the productions of that folder and stays as it is.
+    const wxFileName beside(drill.GetPath(), show.GetFullName());
+    if (beside.FileExists())
+        return beside.GetFullPath();
+    return ShowFileNamedAfter(drill);
 }
 
 bool ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showPath, wxString& drillFolder,
@@ -102,6 +151,8 @@ bool ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showP
                 return false;
             }
             found = located;
+            // The user's choice: saves write it wherever it lies.
+            _writableShowPath = located;
         }
         wxLogStatus("ProductionFiles::LoadProductionInfo user loaded the .Sdr file that was found.");
         showPath = found;
@@ -127,6 +178,7 @@ bool ProductionFiles::SaveProductionInfo(const wxString& requested)
     wxLogStatus("ProductionFiles::SaveProductionInfo");
     const wxString path = EnsureExtension(requested, "Sdr");
     _productionInfo.SetPath(path);
+    const FileFailure::Watch failure;
     try
     {
         std::ostringstream out;
@@ -135,14 +187,18 @@ bool ProductionFiles::SaveProductionInfo(const wxString& requested)
             archive << static_cast<const ProductionInfo&>(_productionInfo);
         }
         if (srd::misc::WriteFileAtomically(path, out.str()))
+        {
+            _writableShowPath = path;
             return true;
+        }
         wxLogError("ProductionFiles::SaveProductionInfo could not write '%s'", path);
     }
     catch (const std::exception& e)
     {
         wxLogError("ProductionFiles::SaveProductionInfo caught exception! %s", e.what());
     }
-    SeamSlot<UserPrompts>::Get().Tell(_("The show file could not be saved to") + "\n" + path, _("Stridera Error"));
+    SeamSlot<UserPrompts>::Get().Tell(FileFailure::SaveMessage(_("The show file could not be saved to"), path, failure),
+                                      _("Stridera Error"));
     return false;
 }
 

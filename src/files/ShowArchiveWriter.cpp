@@ -2,7 +2,9 @@
 
 #include "app/AtomicFileOutputStream.h"
 #include "app/Misc.h"
+#include "core/ArchiveFile.h"
 #include "core/Archives.h"
+#include "core/ImageFile.h"
 #include "equipment/AddUniqueFileToZip.h"
 #include "equipment/DrumSet.h"
 #include "equipment/DrumSetSingleton.h"
@@ -20,6 +22,8 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
+#include "platform/SoundFileDecoder.h"
+#include "timeline/DrillMediaCtrl.h"
 #include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
@@ -32,6 +36,10 @@
 
 namespace
 {
+// Music read only to tell whether it is music is read at the rate most
+// music is written at, so that it is not converted.
+constexpr unsigned kMusicCheckRate = 44100;
+
 wxString EntryName(const wxString& folder, const wxString& file)
 {
     return folder + "/" + wxFileName(file).GetFullName();
@@ -42,6 +50,15 @@ wxString EntryName(const wxString& folder, const wxString& file)
 wxString FromDrills(const wxString& entryName)
 {
     return "../" + entryName;
+}
+
+// Whether the file reads as music: the music loaded was read so when it was
+// loaded; another file is read now.
+bool IsMusic(const wxString& path)
+{
+    if (DrillMediaCtrl::HasInstance() && DrillMediaCtrl::GetInstance()->Holds(path))
+        return true;
+    return SoundFileDecoder::DecodeFile(path.utf8_string(), kMusicCheckRate).ok;
 }
 
 template <class T>
@@ -126,19 +143,24 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
         gui->SetTexturePath(oldTexture);
         gui->SetCanvasPath(oldField);
     });
-    if (!texturePath.empty() && wxFileName::FileExists(texturePath))
+    std::string picture;
+    if (!texturePath.empty() && wxFileName::FileExists(texturePath) && ImageFile::ReadPictureBytes(texturePath, picture))
     {
+        // The first picture of a name wins; a write that fails fails the archive.
         const wxString entry = EntryName("Canvases", texturePath);
-        if (!AddFile(texturePath, entry))
-            wxLogError("ShowArchiveWriter: Adding canvas image failed. image=%s", texturePath);
+        AddBytes(picture, entry);
         gui->SetTexturePath(FromDrills(entry));
     }
     else
     {
+        if (!texturePath.empty() && wxFileName::FileExists(texturePath))
+            wxLogWarning("ShowArchiveWriter: the canvas image '%s' is not stored in the archive: it is no picture.",
+                         texturePath);
         gui->SetTexturePath(wxString());
     }
+    // Only a canvas file goes in as one: a drill may name any file.
     const wxString field = gui->GetCanvasPath();
-    if (field != "NONE" && wxFileName::FileExists(field))
+    if (field != "NONE" && Gui::IsCanvasFile(field))
     {
         // The scene itself, now naming the texture's entry: the file on the
         // disk names the texture where it lies on this machine.
@@ -275,6 +297,11 @@ void ShowArchiveWriter::AddMusic(const wxString& musicPath, bool rewrite)
 {
     if (musicPath.empty() || !wxFileName::FileExists(musicPath))
         return;
+    if (!IsMusic(musicPath))
+    {
+        wxLogWarning("ShowArchiveWriter: the music '%s' is not stored in the archive: it is no music.", musicPath);
+        return;
+    }
     const wxString entry = EntryName("Music", musicPath);
     AddFile(musicPath, entry);
     TimelineModel* timeline = GetDrillSetList().GetTimelineModel();

@@ -7,6 +7,7 @@
 #include "app/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
+#include "files/InterruptedSave.h"
 #include "frame/DrillFrame.h"
 #include "frame/EditorRecoveryCopy.h"
 #include "frame/ToggleToolbar.h"
@@ -39,7 +40,8 @@ constexpr int kAddSetCommand = 300;
 
 // Test runs only: the crash test's child program shortens the autosave
 // period and makes one edit through the window's own add-set command once it
-// has started. Users have no way to these; an unset variable changes nothing.
+// has started (and saves it with the Save command, when asked). Users have no
+// way to these; an unset variable changes nothing.
 int AutosaveMilliseconds()
 {
     wxString value;
@@ -49,10 +51,15 @@ int AutosaveMilliseconds()
     return lifecycle::kAutoSaveMilliseconds;
 }
 
-bool TestEditRequested()
+wxString TestEdit()
 {
     wxString edit;
-    return wxGetEnv("STRIDERA_TEST_EDIT", &edit) && edit == "add-set";
+    return wxGetEnv("STRIDERA_TEST_EDIT", &edit) ? edit : wxString();
+}
+
+bool TestEditRequested()
+{
+    return TestEdit() == "add-set" || TestEdit() == "add-set-and-save";
 }
 
 void MakeTestEdit(DrillFrame& frame)
@@ -66,6 +73,11 @@ void MakeTestEdit(DrillFrame& frame)
     if (UndoSingleton* undo = UndoSingleton::GetInstance())
         undo->SetSaved(false);
     wxLogStatus("DrillFrame::OnInit: the test run added a set; sets: %d", GetDrillSetList().GetNumberOfSets());
+    if (TestEdit() != "add-set-and-save")
+        return;
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+    frame.ProcessWindowEvent(save);
+    wxLogStatus("DrillFrame::OnInit: the test run saved the drill");
 }
 
 // The application's part of the start: the check of the previous run with
@@ -231,8 +243,23 @@ void DropStaleEditorCopy(Autosave& autosave)
 
 namespace
 {
+// An autosave stopped after it wrote its new copy whole but before the copy
+// took the autosaved file's name left the newest copy beside it: it takes
+// the name now, to be offered as the autosaved production.
+void TakeUpInterruptedAutosave(const wxString& copy)
+{
+    const wxString newer = InterruptedSave::FindNewerDrill(copy);
+    if (newer.empty())
+        return;
+    if (wxRenameFile(newer, copy, true))
+        wxLogStatus("DrillFrame::OnInit took up the newer autosaved copy %s", newer);
+    else
+        wxLogError("DrillFrame::OnInit could not put the newer autosaved copy %s in place", newer);
+}
+
 bool OfferProductionRecovery(DrillFrame& frame, Autosave& autosave)
 {
+    TakeUpInterruptedAutosave(autosave.GetPath());
     if (autosave.Exists() && OfferCopy(frame, autosave.GetPath(),
                                        _("Stridera did not close properly and it has detected an automatically ") +
                                            _("saved file from the last time it was run. Do you want to open it now?")))

@@ -627,10 +627,9 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
     const rapidjson::Value& moves = *members[kMoves];
     if (moves.Size() > kMaxMotionObjects)
         throw std::runtime_error("Too many 'moves' in motion control.");
-    // A set without a move has no place for its performer.
-    if (moves.Empty())
-        throw std::runtime_error("A set has no moves.");
 
+    // An empty "moves" leaves the set without a move: the queries answer for
+    // an empty list, and the set keeps its place among the performer's sets.
     _pathList.clear();
     _pathList.reserve(moves.Size());
 

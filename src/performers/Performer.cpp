@@ -427,9 +427,8 @@ void Performer::EmitPositionDataJsonRapid(rapidjson::Value& object, rapidjson::M
 
 void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjson::Value& positionData)
 {
-    // The sets' start states are made from the base uniform: it comes first.
-    // The sets read next keep the start states they store, so only the name
-    // is taken (there is no first set yet to give it to).
+    // The base uniform is known before the sets are read; it is given to
+    // them as the uniform's default once they are (below).
     _baseUniform = "Stridera";
     if (performer.IsObject())
     {
@@ -523,6 +522,14 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
         const float ability = static_cast<float>(it->value.GetDouble());
         _relativeAbility = std::isfinite(ability) && std::fabs(ability) < 32768.0f ? static_cast<short>(ability) : 5;
     }
+    // The start states wear the base uniform up to the first uniform change.
+    std::vector<std::string> startUniforms;
+    for (const auto& data : _setData)
+        startUniforms.push_back(data->GetStartState().GetUniformChange().uniform);
+    SetBaseUniform(_baseUniform);
+    for (int set = 1; set <= GetNumberOfSets(); ++set)
+        if (_setData[set - 1]->GetStartState().GetUniformChange().uniform != startUniforms[set - 1])
+            ImportNotes::Add(wxString::Format(_("set %d starts in the base uniform \"%s\""), set, _baseUniform));
 
     if (StringMember(performer, "type", text))
     {
@@ -1434,7 +1441,9 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
     MotionControl* motion = data->GetMotionControl();
     int cumulative = 0;
     const int index = motion->GetMOIndexAtCount(count, cumulative);
-    if (index < 0 || !motion->IsValidIndex(index))
+    if (motion->GetPathList().empty())
+        _currentSubset = 0; // a set read without moves
+    else if (index < 0 || !motion->IsValidIndex(index))
     {
         wxLogError("Performer::SetCurrentSetAndCount: MO out of range: loc=%d", index);
         _currentSubset = 0;

@@ -771,7 +771,8 @@ float PerformerListSingleton::GetPropHeightAt(const VECTOR3& point) const
 
 std::vector<UniformRecord> PerformerListSingleton::BuildUniformManifest() const
 {
-    // Bytewise, case-sensitive: std::string compares as unsigned char.
+    // By file name, then model type; bytewise, case-sensitive (std::string
+    // compares as unsigned char).
     std::map<std::pair<std::string, std::string>, UniformRecord> records;
     for (const auto& performer : _performers)
     {
@@ -787,7 +788,7 @@ std::vector<UniformRecord> PerformerListSingleton::BuildUniformManifest() const
             if (file.empty())
                 continue;
             const std::string fileName = file.ToStdString(wxConvUTF8);
-            records.emplace(std::make_pair(model, fileName), UniformRecord{fileName, model, uniform});
+            records.emplace(std::make_pair(fileName, model), UniformRecord{fileName, model, uniform});
         }
     }
     std::vector<UniformRecord> manifest;

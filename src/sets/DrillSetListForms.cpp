@@ -6,6 +6,7 @@
 #include "core/ArchiveFile.h"
 #include "core/Archives.h"
 #include "core/BoundingBox.h"
+#include "core/FileFailure.h"
 #include "forms/Form.h"
 #include "performers/ObjectGroup.h"
 #include "performers/PerformerGroup.h"
@@ -408,8 +409,9 @@ void DrillSetListSingleton::SaveSelectedForms()
     const wxString path = prompts.ChooseFileToSave(_("Save Forms"), prv_FormsFolder(), FormsWildcard());
     if (path.empty())
         return;
+    const FileFailure::Watch failure;
     if (!WriteFormsFile(path))
-        prompts.Ask(wxString::Format(_("The forms could not be saved to %s."), path), _("Stridera"),
+        prompts.Ask(FileFailure::SaveMessage(_("The forms could not be saved to"), path, failure), _("Stridera"),
                     wxOK | wxICON_ERROR);
 }
 

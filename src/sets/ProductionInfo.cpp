@@ -54,7 +54,6 @@ void ProductionInfo::Swap(ProductionInfo& other)
     _path.swap(other._path);
     _segmentList.swap(other._segmentList);
     std::swap(_saveDate, other._saveDate);
-    _missingPath.swap(other._missingPath);
 }
 
 void ProductionInfo::Clear()
@@ -267,18 +266,7 @@ void ProductionInfo::ImportJsonRapid(const rapidjson::Value& json, const wxStrin
 
     member = json.FindMember("path");
     if (!baseFile.empty() && member != json.MemberEnd() && member->value.IsString())
-    {
-        const wxString stored = srd::text::JsonText(member->value);
-        wxString resolved;
-        if (ProductionSegment::ResolveConfinedPath(stored, baseFile, false, resolved))
-            SetPath(resolved);
-        else
-        {
-            wxLogWarning("ProductionInfo::ImportJsonRapid path '%s' is not inside the package's folder; kept as missing",
-                         stored);
-            _missingPath = stored;
-        }
-    }
+        SetPath(MakeAbsolutePath(srd::text::JsonText(member->value), baseFile));
 
     static const char* const kSegmentKeys[] = {"productionName", "writer", "startingSet",
                                                "startingRehearsalMarkLetter"};

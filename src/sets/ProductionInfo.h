@@ -67,9 +67,6 @@ public:
     const wxDateTime& GetSaveDate() const { return _saveDate; }
     // When the production was last written to a drill file or package.
     void SetSaveDate(const wxDateTime& date) { _saveDate = date; }
-    // A "path" of a JSON package that could not be placed inside the
-    // package's folder; never used as a file.
-    const wxString& GetMissingPath() const { return _missingPath; }
 
     void EmitJsonRapid(rapidjson::Value& json, const wxString& baseFile, rapidjson::MemoryPoolAllocator<>& allocator,
                        int setOffset) const;
@@ -83,7 +80,6 @@ private:
     wxString _path;
     std::vector<ProductionSegment*> _segmentList;
     wxDateTime _saveDate;
-    wxString _missingPath;
 
     void prv_SwapSegments(int a, int b);
 

@@ -1,6 +1,5 @@
 #include "sets/ProductionSegment.h"
 
-#include "app/ContentFolders.h"
 #include "core/Archives.h"
 #include "core/JsonNumber.h"
 #include "core/StoredPath.h"
@@ -13,28 +12,6 @@
 
 #include <climits>
 
-namespace
-{
-bool IsPlainFileName(const wxString& name)
-{
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\:") != wxString::npos)
-        return false;
-    return wxFileName(name).GetFullName() == name;
-}
-
-// The absolute folder with a trailing separator.
-wxString FolderOf(const wxString& path, bool isFolder)
-{
-    wxFileName name = isFolder ? wxFileName::DirName(path) : wxFileName(path);
-    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return name.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
-}
-
-bool IsInside(const wxString& path, const wxString& folder)
-{
-    return !folder.empty() && path.StartsWith(folder);
-}
-} // namespace
 
 ProductionSegment::ProductionSegment() : _title(_("Best Drill Ever"))
 {
@@ -50,27 +27,6 @@ void ProductionSegment::SetFullPath(const wxString& path)
     const wxFileName name(path);
     _directory = name.GetPath(wxPATH_GET_VOLUME);
     _filename = name.GetFullName();
-}
-
-bool ProductionSegment::ResolveConfinedPath(const wxString& stored, const wxString& baseFile, bool allowContent,
-                                            wxString& resolved)
-{
-    if (stored.empty() || baseFile.empty())
-        return false;
-    wxString path = stored;
-    path.Replace("\\", "/");
-    const wxString packageFolder = FolderOf(baseFile, false);
-    wxFileName joined(path);
-    if (!joined.IsAbsolute())
-        joined = wxFileName(packageFolder + path);
-    joined.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    const wxString candidate = joined.GetFullPath();
-    const bool inside = IsInside(candidate, packageFolder) ||
-                        (allowContent && IsInside(candidate, FolderOf(srd::misc::GetSrdDocumentsDir(), true)));
-    if (!inside || !(wxFileName::FileExists(candidate) || wxFileName::DirExists(candidate)))
-        return false;
-    resolved = candidate;
-    return true;
 }
 
 // ---------------------------------------------------------------- JSON
@@ -97,20 +53,10 @@ void ProductionSegment::EmitJsonRapid(rapidjson::Value& json, const wxString& ba
 void ProductionSegment::prv_ImportPath(const rapidjson::Value& json, const char* key, const wxString& baseFile,
                                        wxString& field)
 {
+    // Kept as written unless it names something beside the package.
     const auto member = json.FindMember(key);
-    if (member == json.MemberEnd() || !member->value.IsString())
-        return;
-    const wxString stored = srd::text::JsonText(member->value);
-    wxString resolved;
-    if (ResolveConfinedPath(stored, baseFile, std::string(key) == "musicPath", resolved))
-    {
-        field = resolved;
-        _missingPaths.erase(key);
-        return;
-    }
-    wxLogWarning("ProductionSegment::ImportJsonRapid %s '%s' is not inside the package's folder; kept as missing",
-                 key, stored);
-    _missingPaths[key] = stored;
+    if (member != json.MemberEnd() && member->value.IsString())
+        field = MakeAbsolutePath(srd::text::JsonText(member->value), baseFile);
 }
 
 void ProductionSegment::ImportJsonRapid(const rapidjson::Value& json, const wxString& baseFile)
@@ -139,17 +85,7 @@ void ProductionSegment::ImportJsonRapid(const rapidjson::Value& json, const wxSt
     prv_ImportPath(json, "directory", baseFile, _directory);
     member = json.FindMember("filename");
     if (member != json.MemberEnd() && member->value.IsString())
-    {
-        const wxString name = srd::text::JsonText(member->value);
-        if (IsPlainFileName(name))
-            _filename = name;
-        else
-        {
-            wxLogWarning("ProductionSegment::ImportJsonRapid filename '%s' is not a plain file name; kept as missing",
-                         name);
-            _missingPaths["filename"] = name;
-        }
-    }
+        _filename = srd::text::JsonText(member->value);
 }
 
 // ---------------------------------------------------------------- archive

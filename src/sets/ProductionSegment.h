@@ -8,7 +8,6 @@
 #include <rapidjson/document.h>
 #include <wx/string.h>
 
-#include <map>
 
 class ProductionSegment
 {
@@ -38,25 +37,13 @@ public:
     wxString GetFullPath() const;
     void SetFullPath(const wxString& path);
 
-    // Paths of a JSON package that could not be placed inside the folders
-    // the package may name, by JSON key ("musicPath", "directory",
-    // "productionPath", "filename"). They are kept for the user to relocate
-    // and are never used to read or write a file; the field itself stays
-    // as it was.
-    const std::map<std::string, wxString>& GetMissingPaths() const { return _missingPaths; }
-
     // JSON members of the segment, added to an object. setOffset is the
     // number of sets before the first exported one. Paths are written only
-    // with a base file, relative to its folder.
+    // with a base file, relative to its folder; they are read back resolved
+    // against it where they name something, else as written.
     void EmitJsonRapid(rapidjson::Value& json, const wxString& baseFile, rapidjson::MemoryPoolAllocator<>& allocator,
                        int setOffset) const;
     void ImportJsonRapid(const rapidjson::Value& json, const wxString& baseFile);
-
-    // A path of a JSON package resolved against the package's folder: true,
-    // with the absolute path, only when it lies inside that folder (or, with
-    // allowContent, inside the user's content folder) and exists.
-    static bool ResolveConfinedPath(const wxString& stored, const wxString& baseFile, bool allowContent,
-                                    wxString& resolved);
 
 private:
     wxString _title;
@@ -67,7 +54,6 @@ private:
     wxString _productionPath;
     int startingSet = 1;
     char startingRehearsalMarkLetter = 'A';
-    std::map<std::string, wxString> _missingPaths;
 
     void prv_ImportPath(const rapidjson::Value& json, const char* key, const wxString& baseFile, wxString& field);
 

@@ -9,11 +9,11 @@
 #include "core/wxStringBoostSerialization.h"
 #include "sets/ArchiveCollections.h"
 #include "sets/DrillSetListSingleton.h"
-#include "sets/ProductionSegment.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "timeline/TimelineView.h"
 
 #include <wx/app.h>
+#include <wx/window.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -21,6 +21,23 @@
 #include <algorithm>
 
 // ---------------------------------------------------------------- music file
+
+namespace
+{
+// The main window's media window, when it has one, hides once music is
+// loaded and leaves the keyboard to the main window.
+void HideMediaWindow()
+{
+    constexpr int kMediaWindowId = 207;
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    wxWindow* media = top ? top->FindWindow(kMediaWindowId) : nullptr;
+    if (!media)
+        return;
+    media->SetCanFocus(false);
+    media->Hide();
+    top->SetFocus();
+}
+} // namespace
 
 void TimelineModel::SetMusic(const wxString& path, int startMilliseconds)
 {
@@ -43,7 +60,10 @@ void TimelineModel::LoadMusicFile(const wxString& path)
             return;
     }
     if (AttachMusic(file))
+    {
+        HideMediaWindow();
         return;
+    }
     const wxString text = _("Warning: the file \"") + wxFileName(file).GetFullName() + "\"\n" + _("Cannot be opened.");
     wxLogError("PanelTimeline::LoadMusicFile: %s", text);
     SeamSlot<UserPrompts>::Get().Tell(text, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Stridera"));
@@ -215,15 +235,11 @@ void TimelineModel::ImportMusicJsonRapid(const rapidjson::Value& parent, const w
     member = music.FindMember("musicPath");
     if (member != music.MemberEnd() && member->value.IsString())
     {
+        // Kept as written unless it names a file beside the package: the
+        // music is looked for (and asked for) once the production is in
+        // place, and used only when it reads as music.
         const wxString stored = wxString::FromUTF8(member->value.GetString(), member->value.GetStringLength());
-        wxString resolved;
-        if (!baseFile.empty() && ProductionSegment::ResolveConfinedPath(stored, baseFile, true, resolved))
-            _musicPath = resolved;
-        else
-        {
-            wxLogWarning("PanelTimeline::ImportMusicJsonRapid music '%s' is not beside the package; not loaded", stored);
-            _musicPath.clear();
-        }
+        _musicPath = baseFile.empty() ? stored : MakeAbsolutePath(stored, baseFile);
     }
     _setTimes.clear();
     member = music.FindMember("setTimes");

@@ -191,8 +191,9 @@ public:
     // ---- The "canvas" block of a production package
     void EmitCanvasJsonRapid(rapidjson::Value& object, const wxString& productionPath,
                              rapidjson::MemoryPoolAllocator<>& allocator) const;
-    // Reads the block; never fails (missing or wrong values fall back). A
-    // texture is taken only from inside the package's folder.
+    // Reads the block; never fails (missing or wrong values fall back). The
+    // floor image is shown only when its file reads as a picture; a path
+    // that leads to none is kept as written.
     void ImportCanvasJsonRapid(const rapidjson::Value& object, const wxString& productionPath);
 
     // ---- The archive body (without the bull pen, which the scene owns)

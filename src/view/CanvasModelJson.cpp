@@ -4,7 +4,6 @@
 #include "core/ImportNotes.h"
 #include "core/JsonNumber.h"
 #include "core/StoredPath.h"
-#include "sets/ProductionSegment.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -109,17 +108,12 @@ void CanvasModel::ImportCanvasJsonRapid(const rapidjson::Value& object, const wx
     const rapidjson::Value* texture = Member(object, "texturePath");
     if (!productionPath.empty() && texture && texture->IsString())
     {
+        // The image is shown only when it reads as a picture; a path that
+        // leads to none is kept as written.
         const wxString stored = wxString::FromUTF8(texture->GetString(), texture->GetStringLength());
-        wxString resolved;
+        const wxString resolved = MakeAbsolutePath(stored, productionPath);
         if (stored.empty() || stored == "NONE")
             _texturePath = stored;
-        else if (!ProductionSegment::ResolveConfinedPath(stored, productionPath, true, resolved))
-        {
-            ImportNotes::Add(wxString::Format(_("the canvas image \"%s\" is not in the package's folder; the canvas "
-                                                "has no image"),
-                                              stored));
-            _texturePath.clear();
-        }
         else if (!_hooks.loadFloorTexture || !_hooks.loadFloorTexture(resolved))
             _texturePath = resolved;
     }

@@ -241,6 +241,9 @@ public:
     // by a complete read; a refused file is reported and changes nothing.
     bool LoadField(const wxString& path, wxWindow* parent);
     bool LoadFieldFromDialog(wxWindow* parent);
+    // Whether the file reads whole as a canvas file; nothing is changed and
+    // nothing reported.
+    static bool IsCanvasFile(const wxString& path);
     // Writes the canvas file atomically; false, with the error reported,
     // when it could not be written (the old file then stays).
     bool SaveField(const wxString& path);

@@ -46,7 +46,30 @@ void ReportCanvasError(const wxString& message)
     wxLogError("%s", message);
     SeamSlot<UserPrompts>::Get().Tell(message, _("Stridera Error"));
 }
+
+// A canvas file's scene read aside, as the scene reads it, into nothing that
+// is kept.
+struct CanvasFileProbe
+{
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int version)
+    {
+        srd::archive::CheckVersion<Gui>(version, "Gui");
+        CanvasModel canvas;
+        canvas.SetDefaults();
+        canvas.LoadHead(ar, version);
+        if (version >= 2)
+        {
+            BullPen* loaded = nullptr;
+            ar >> loaded;
+            const std::unique_ptr<BullPen> dropped(loaded);
+        }
+        canvas.LoadTail(ar, version);
+    }
+};
 } // namespace
+
+STRIDERA_ARCHIVE_CLASS(CanvasFileProbe, 11)
 
 template <class Archive>
 void Gui::save(Archive& ar, const unsigned int) const
@@ -146,6 +169,29 @@ bool Gui::LoadField(const wxString& path, wxWindow*)
     }
     _canvas.ClearCanvasPath();
     return true;
+}
+
+bool Gui::IsCanvasFile(const wxString& path)
+{
+    if (!wxFileName::FileExists(path))
+        return false;
+    std::ifstream in(path.fn_str(), std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0 || size > kMaxCanvasFileBytes)
+        return false;
+    in.seekg(0);
+    try
+    {
+        wxLogNull quiet;
+        srd::archive::InputArchive archive(in);
+        CanvasFileProbe probe;
+        archive >> probe;
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
 }
 
 bool Gui::LoadFieldFromDialog(wxWindow* parent)

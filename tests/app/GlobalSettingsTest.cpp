@@ -333,7 +333,8 @@ TEST_F(GlobalSettingsTest, OlderFilesReadEveryFieldTheyHold)
     EXPECT_EQ(settings->GetLogServerFolder(), "StrideraLogs");
 }
 
-TEST_F(GlobalSettingsTest, ADamagedFileGivesTheDefaultsAndTellsTheUser)
+// A file that cannot be read at all leaves every default; the user is told.
+TEST_F(GlobalSettingsTest, AnUnreadableFileGivesTheDefaultsAndTellsTheUser)
 {
     std::ostringstream valid;
     {
@@ -341,12 +342,10 @@ TEST_F(GlobalSettingsTest, ADamagedFileGivesTheDefaultsAndTellsTheUser)
         srd::archive::OutputArchive archive(valid);
         archive << old;
     }
-    const std::string text = valid.str();
-    std::string newer = text;
+    std::string newer = valid.str();
     newer.replace(newer.find(" 21 "), 4,
                   " " + std::to_string(boost::serialization::version<GlobalSettings>::value + 1) + " ");
     const std::string cases[] = {
-        text.substr(0, text.size() / 2),       // truncated after some fields
         "not a settings file at all",          // bad header
         std::string("\x00\xff\x10garbage", 10), // random bytes
         newer,                                 // a newer program's file
@@ -361,11 +360,65 @@ TEST_F(GlobalSettingsTest, ADamagedFileGivesTheDefaultsAndTellsTheUser)
         GlobalSettings* settings = GlobalSettings::GetInstance();
 
         EXPECT_EQ(log.Count(wxLOG_Error), 1) << damaged;
-        EXPECT_EQ(prompts->told.size(), 1u) << damaged;
+        ASSERT_EQ(prompts->told.size(), 1u) << damaged;
+        EXPECT_TRUE(prompts->told[0].Contains(GlobalSettings::GetSettingsPath())) << prompts->told[0];
         EXPECT_EQ(settings->GetSceneryType(), 2) << damaged;
         EXPECT_EQ(settings->GetCameraView(2), CameraView()) << damaged;
         EXPECT_TRUE(settings->GetAnimationEnabled()) << damaged;
         EXPECT_EQ(settings->GetColorAllColour(), wxColour(0, 0, 0, 255)) << damaged;
+        EXPECT_TRUE(settings->GetAdministrationSettings()->GetClosedProperly()) << damaged;
+    }
+}
+
+// A file damaged part way keeps what was read before the damage: the recent
+// files, the log index and whether the last run closed properly survive a
+// file cut after them, or in the middle of the recent files.
+TEST_F(GlobalSettingsTest, ADamagedFileKeepsWhatWasReadBeforeTheDamage)
+{
+    OldSettings<21> old;
+    old.administration.SetLastOpenedDrill("/drills/first.drl");
+    old.administration.SetLastOpenedDrill("/drills/second.drl");
+    old.administration.AdvanceLogIndex();
+    old.administration.AdvanceLogIndex();
+    std::ostringstream valid;
+    {
+        srd::archive::OutputArchive archive(valid);
+        archive << old;
+    }
+    const std::string text = valid.str();
+    const struct
+    {
+        const char* what;
+        std::string damaged;
+        size_t recentFiles;
+        const char* latest;
+    } cases[] = {
+        {"cut at the first direction label", text.substr(0, text.find("stored 0")), 2u, "/drills/second.drl"},
+        // The file keeps the entries oldest first.
+        {"cut in the second recent file", text.substr(0, text.find("second.drl") + 4), 1u, "/drills/first.drl"},
+    };
+    for (const auto& c : cases)
+    {
+        SingletonRegistry::ResetAll();
+        const auto prompts = PromptsDouble::Install();
+        WriteSettingsText(c.damaged);
+        testsupport::LogCapture log;
+        GlobalSettings* settings = GlobalSettings::GetInstance();
+
+        EXPECT_EQ(log.Count(wxLOG_Error), 1) << c.what;
+        EXPECT_EQ(prompts->told.size(), 1u) << c.what;
+        // Read before the damage.
+        EXPECT_EQ(settings->GetCameraView(2), old.views[2]) << c.what;
+        EXPECT_FALSE(settings->GetAnimationEnabled()) << c.what;
+        EXPECT_EQ(settings->GetSceneryType(), 1) << c.what;
+        const AdministrationSettings* admin = settings->GetAdministrationSettings();
+        EXPECT_FALSE(admin->GetClosedProperly()) << c.what;
+        EXPECT_EQ(admin->GetLogIndex(), old.administration.GetLogIndex()) << c.what;
+        EXPECT_EQ(admin->GetRecentFiles(false).size(), c.recentFiles) << c.what;
+        EXPECT_EQ(admin->GetRecentFile(0), c.latest) << c.what;
+        // Not reached: the defaults.
+        EXPECT_NE(settings->GetDirectionLabel(0, false), "stored 0") << c.what;
+        EXPECT_EQ(settings->GetDotSheetFontSize(), 12) << c.what;
     }
 }
 

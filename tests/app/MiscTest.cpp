@@ -19,6 +19,7 @@
 #include "FreshHome.h"
 #include "support/PromptsDouble.h"
 #include "app/ContentFolders.h"
+#include "support/DiskCalls.h"
 #include "support/LogCapture.h"
 
 namespace
@@ -154,6 +155,22 @@ TEST_F(MiscFilesTest, CopyFileContentsCopiesAndReportsFailure)
     EXPECT_FALSE(srd::misc::CopyFileContents(source, source));
     EXPECT_FALSE(srd::misc::CopyFileContents(_home + "/missing.bin", _home + "/copy2.bin"));
     EXPECT_FALSE(srd::misc::CopyFileContents(source, _home + "/no/such/folder/copy.bin"));
+}
+
+// A copy and an unpacked entry replace the file there whole: by one rename
+// after a flush, never removed first, never written in place.
+TEST_F(MiscFilesTest, CopiesAndUnpackedEntriesReplaceTheirFilesWhole)
+{
+    const wxString source = WriteFile("source.bin", "new");
+    const wxString copy = WriteFile("copy.bin", "old");
+    const wxString zip = WriteZip({{"a/b.txt", "b"}});
+    ASSERT_TRUE(srd::misc::ExpandZippedFile(zip, _home + "/out"));
+    const testsupport::DiskCallLog log;
+    EXPECT_TRUE(srd::misc::CopyFileContents(source, copy));
+    EXPECT_TRUE(log.ReplacedSafely(copy.utf8_string()));
+    EXPECT_EQ(Read(copy), "new");
+    EXPECT_TRUE(srd::misc::ExpandZippedFile(zip, _home + "/out"));
+    EXPECT_TRUE(log.ReplacedSafely((_home + "/out/a/b.txt").utf8_string()));
 }
 
 TEST_F(MiscFilesTest, ExpandZippedFileRefusesEntriesOutsideItsFolder)

@@ -17,6 +17,7 @@
 #include "app/UpdateDownload.h"
 #include "app/WebServiceClient.h"
 #include "platform/Sha256.h"
+#include "support/DiskCalls.h"
 #include "support/TestFiles.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
@@ -196,7 +197,10 @@ TEST_F(UpdateDownloadTest, VerifiedDownloadIsSavedAndNeverMadeExecutable)
 {
     Offer(wxString(srd::net::Sha256::OfText(payload)).Upper().ToStdString());
     WebServiceClient client(settings, ui);
+    const testsupport::DiskCallLog log;
     CheckAndDownload(client);
+    // Put in place as every file of the program: flushed, then renamed.
+    EXPECT_TRUE(log.ReplacedSafely((downloads + "/Stridera-2.3.05.tar.gz").utf8_string()));
 
     ASSERT_NE(client.GetDownload(), nullptr);
     EXPECT_EQ(client.GetDownload()->GetState(), UpdateDownload::State::Saved);

@@ -70,12 +70,14 @@ TEST_F(StoredPathTest, PathsThatCannotBeConvertedComeBackUnchanged)
     EXPECT_EQ(MakeAbsolutePath(root + "/other/far.mp3", base), root + "/other/far.mp3");
 }
 
-TEST_F(StoredPathTest, PathsOutsideTheProductionFolderAreNotResolved)
+// What the writer makes relative with "..", the reader resolves again; a
+// path that names nothing there stays as written.
+TEST_F(StoredPathTest, PathsOutsideTheProductionFolderRoundTrip)
 {
-    // Written relative, beginning with "..", and left as that text when read.
-    EXPECT_EQ(MakeRelativePath(root + "/other/far.mp3", base), "../other/far.mp3");
-    EXPECT_EQ(MakeAbsolutePath("../other/far.mp3", base), "../other/far.mp3");
-    // A path from a file that climbs out through its middle is not followed either.
-    EXPECT_EQ(MakeAbsolutePath("music/../../other/far.mp3", base), "music/../../other/far.mp3");
-    EXPECT_EQ(MakeAbsolutePath("music\\..\\..\\other\\far.mp3", base), "music\\..\\..\\other\\far.mp3");
+    const wxString far = root + "/other/far.mp3";
+    EXPECT_EQ(MakeRelativePath(far, base), "../other/far.mp3");
+    EXPECT_EQ(MakeAbsolutePath("../other/far.mp3", base), far);
+    EXPECT_EQ(MakeAbsolutePath("music/../../other/far.mp3", base), far);
+    EXPECT_EQ(MakeAbsolutePath("music\\..\\..\\other\\far.mp3", base), far);
+    EXPECT_EQ(MakeAbsolutePath("../other/gone.mp3", base), "../other/gone.mp3");
 }

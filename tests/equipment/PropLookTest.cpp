@@ -1,5 +1,5 @@
 // How props look: a model prop's pit model, the pictures of the faces (where
-// they are looked for, the user asked once per document, a cut-out's back
+// they are looked for, the user asked once per missing file, a cut-out's back
 // mirroring its front, the texture formats), and the drawing in 3D (faces,
 // edges, the alpha test, pictures switched off) and on the page.
 #include <gtest/gtest.h>
@@ -196,7 +196,7 @@ TEST_F(PropModelTest, CopiesKeepTheModelAndTransparencyWhitensItsMaterials)
 
 using PropTextureTest = PropLookFixture;
 
-TEST_F(PropTextureTest, PicturesAreFoundAtTheirPathThenInThePropsFolderThenAskedForOncePerDocument)
+TEST_F(PropTextureTest, PicturesAreFoundAtTheirPathThenInThePropsFolderThenAskedFor)
 {
     auto prompts = PromptsDouble::Install(wxNO);
     Prop prop;
@@ -213,39 +213,74 @@ TEST_F(PropTextureTest, PicturesAreFoundAtTheirPathThenInThePropsFolderThenAsked
     EXPECT_FALSE(prop.LoadTexture(folder + "/gone.png", 4, false));
     EXPECT_FALSE(prop.LoadTexture(folder + "/gone.png", 4, false));
     EXPECT_EQ(prompts->asked.size(), 2u);
-    // No "~" expansion: a file in the home folder is not found that way.
-    WritePicture(testsupport::TempFolder("home"), "tilde.png");
-    wxSetEnv("HOME", testsupport::TempFolder("home"));
-    EXPECT_FALSE(prop.LoadTexture("~/tilde.png", 4, false));
+    // "~" and environment variables are expanded.
+    const wxString home = testsupport::TempFolder("home");
+    const wxString inHome = WritePicture(home + "/Pictures", "tilde.png");
+    wxString savedHome;
+    const bool hadHome = wxGetEnv("HOME", &savedHome);
+    wxSetEnv("HOME", home);
+    wxSetEnv("STRIDERA_PICTURES", home + "/Pictures");
+    EXPECT_TRUE(prop.LoadTexture("~/Pictures/tilde.png", 4, false));
+    EXPECT_EQ(prop.GetFace(4).GetPath(), inHome);
+    EXPECT_TRUE(prop.LoadTexture("$STRIDERA_PICTURES/tilde.png", 5, false));
+    EXPECT_EQ(prop.GetFace(5).GetPath(), inHome);
+    if (hadHome)
+        wxSetEnv("HOME", savedHome);
+    wxUnsetEnv("STRIDERA_PICTURES");
 
     // A document whose pictures moved: relative paths are read against the
-    // document's folder, and the user finds the first missing picture; the
-    // other missing ones are looked for where that one was found.
+    // document's folder, a picture may lie outside it, and the user finds
+    // each missing picture once; the folder where one was found is searched
+    // for the others.
     const wxString document = folder + "/show";
     const wxString found = WritePicture(folder + "/found", "lost1.png");
     WritePicture(folder + "/found", "lost2.png");
     WritePicture(document + "/pictures", "beside.png");
+    const wxString outside = WritePicture(testsupport::TempFolder("pictures-elsewhere"), "far.png");
     prompts = PromptsDouble::Install(wxYES, found);
-    std::unique_ptr<Prop> first, second, third;
+    std::unique_ptr<Prop> first, second, third, fourth;
     {
         const PropTextureLookup::Scope reading(document);
         first = ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/lost1.png","enabled":true},
-                            "top":{"path":"pictures/beside.png"}}})");
+                            "top":{"path":"pictures/beside.png"},"left":{"path":")" + outside.utf8_string() + R"("}}})");
         second = ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/lost2.png"}}})");
-        third = ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/never.png","enabled":true}}})");
+        prompts->files = {wxString()};
+        third = ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/never.png","enabled":true},
+                            "back":{"path":"/missing/never.png"}}})");
+        fourth = ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/never.png","enabled":true}}})");
     }
-    EXPECT_EQ(prompts->asked.size(), 1u);
+    EXPECT_EQ(prompts->asked.size(), 2u) << "lost1.png once, never.png once";
     EXPECT_EQ(first->GetFace(0).GetPath(), found);
     EXPECT_TRUE(first->GetFace(0).GetImage().IsOk());
     EXPECT_EQ(first->GetFace(2).GetPath(), document + "/pictures/beside.png");
+    EXPECT_EQ(first->GetFace(3).GetPath(), outside);
+    EXPECT_TRUE(first->GetFace(3).GetImage().IsOk());
     EXPECT_EQ(second->GetFace(0).GetPath(), folder + "/found/lost2.png");
     // A picture that cannot be had keeps its path and flag for the next save.
     EXPECT_EQ(third->GetFace(0).GetPath(), "/missing/never.png");
     EXPECT_TRUE(third->GetFace(0).IsEnabled());
     EXPECT_FALSE(third->GetFace(0).GetImage().IsOk());
+    EXPECT_EQ(fourth->GetFace(0).GetPath(), "/missing/never.png");
     // Copies and undo steps read again without asking.
     third->ReloadTextures();
-    EXPECT_EQ(prompts->asked.size(), 1u);
+    EXPECT_EQ(prompts->asked.size(), 2u);
+}
+
+// A face's path may name any file: one that is no picture is not shown.
+TEST_F(PropTextureTest, AFileThatIsNoPictureIsNotShown)
+{
+    const auto prompts = PromptsDouble::Install(wxNO);
+    const wxString notes = wxString::FromUTF8(testsupport::TempFolder("private")) + "/notes.png";
+    testsupport::WriteBytes(notes.utf8_string(), "my private notes, not a picture");
+    std::unique_ptr<Prop> prop;
+    {
+        const PropTextureLookup::Scope reading(folder);
+        prop = ReadProp(R"({"type":"cutout","images":{"front":{"path":")" + notes.utf8_string() +
+                        R"(","enabled":true}}})");
+    }
+    EXPECT_EQ(prop->GetFace(0).GetPath(), notes);
+    EXPECT_FALSE(prop->GetFace(0).GetImage().IsOk());
+    EXPECT_EQ(prop->GetFace(0).GetTextureId(), 0u);
 }
 
 TEST_F(PropTextureTest, ACutOutsBackMirrorsItsFrontAndOnlyCutOutsKeepAlpha)

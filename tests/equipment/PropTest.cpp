@@ -200,7 +200,7 @@ TEST(PropTest, ModelNamesWithFoldersLoadOnlyFromTheProgramsOrTheUsersFolders)
         EXPECT_EQ(prop.HasModel(), c.loads);
         EXPECT_EQ(log.Count(wxLOG_Error) > 0, c.refused) << log.Messages(wxLOG_Error);
     }
-    // The archive reader keeps the name as written too.
+    // The archive reader keeps a name with a folder that names a model here.
     OldProp<3> old;
     old.type = 1;
     old.modelName = "data/Extras/Stands.cfg";
@@ -291,8 +291,8 @@ TEST(PropTest, ArchiveRoundTripAndOlderVersions)
         Prop v0;
         testsupport::LoadArchive(testsupport::SaveArchive(OldProp<0>()), v0);
         EXPECT_EQ(v0.GetType(), kPropRectangularPrism);
-        EXPECT_FLOAT_EQ(v0.GetSize().z, 0.25f) << "version 0 stored the full height";
-        EXPECT_FLOAT_EQ(v0.GetSize().x, 0.375f);
+        EXPECT_FLOAT_EQ(v0.GetSize().x, 0.1875f) << "version 0 stored the full width";
+        EXPECT_FLOAT_EQ(v0.GetSize().z, 0.5f);
     }
 
     const std::string object = testsupport::SaveArchive(prop);

@@ -149,11 +149,11 @@ TEST_F(PropTextureExportTest, AShowArchiveKeepsBothPicturesOfOneNameAndPutsThePa
     EXPECT_EQ(entries.at("Props/flag(1).png"), Bytes(blue));
 }
 
-// A prop file from anyone names its faces' pictures: only a picture of its
-// own folder (or the content folder) is read, and only a picture a face
-// shows is stored in an archive, as it is when the archive is written. A
-// face naming any other file keeps its path, and the file stays out.
-TEST_F(PropTextureExportTest, OnlyPicturesTheFileMayNameAreReadAndStored)
+// A prop file from anyone names its faces' pictures, wherever they lie: only
+// a file that reads as a picture is shown, and only a picture a face shows
+// is stored in an archive, as it is when the archive is written. A face
+// naming any other file keeps its path, and the file stays out.
+TEST_F(PropTextureExportTest, OnlyFilesThatReadAsPicturesAreShownAndStored)
 {
     const wxString beside = File("show/beside.png", 200);
     const wxString elsewhere = File("private/photo.png", 30);
@@ -172,11 +172,10 @@ TEST_F(PropTextureExportTest, OnlyPicturesTheFileMayNameAreReadAndStored)
     PropFile::Read read = PropFile::FromFile(file);
     ASSERT_TRUE(read.ok && read.prop);
     Prop& prop = *static_cast<Prop*>(read.prop.get());
-    for (int face : {1, 2, 3})
-    {
-        EXPECT_FALSE(prop.GetFace(face).GetImage().IsOk()) << face;
-        EXPECT_FALSE(prop.GetFace(face).GetPath().empty()) << face;
-    }
+    for (int face : {1, 2})
+        EXPECT_TRUE(prop.GetFace(face).GetImage().IsOk()) << face;
+    EXPECT_FALSE(prop.GetFace(3).GetImage().IsOk());
+    EXPECT_EQ(prop.GetFace(3).GetPath(), text);
     ASSERT_TRUE(prop.GetFace(4).GetImage().IsOk());
     // Since read, the picture became something else.
     testsupport::WriteBytes(changed.utf8_string(), "not a picture any more");
@@ -190,8 +189,10 @@ TEST_F(PropTextureExportTest, OnlyPicturesTheFileMayNameAreReadAndStored)
         ZipEntrySources sources;
         EXPECT_TRUE(ExportPropTexturesToZip(prop, zip, names, sources));
     }
-    EXPECT_EQ(Entries(zipPath), (std::map<std::string, std::string>{{"Props/beside.png", Bytes(beside)}}));
+    EXPECT_EQ(Entries(zipPath), (std::map<std::string, std::string>{{"Props/beside.png", Bytes(beside)},
+                                                                     {"Props/photo.png", Bytes(elsewhere)}}));
     EXPECT_EQ(prop.GetFace(0).GetPath(), "Props/beside.png");
+    EXPECT_EQ(prop.GetFace(2).GetPath(), "Props/photo.png");
     EXPECT_EQ(prop.GetFace(3).GetPath(), text);
 }
 } // namespace

@@ -86,14 +86,8 @@ TEST_F(UniformProfilesTest, ProfilesThatAreNotRead)
         std::string text;
     } rows[] = {
         {"a key without \"=\"", "Directory = Blue/\nName\n"},
-        {"a key before the directory", "Name = Blue\nDirectory = Blue/\n"},
-        {"a body part before the directory", "3 = Shirt_material.xrf\nDirectory = Blue/\n"},
-        {"a second directory", "Directory = Blue/\nDirectory = Red/\n"},
         {"a directory that climbs out", "Directory = ../Other/\n"},
-        {"a directory of two folders", "Directory = Blue/Deep/\n"},
-        // Both the list and the wearer read these alike: no uniform.
-        {"no entries at all", ""},
-        {"only a comment", "# a profile with no entries\n"},
+        {"a directory of two folders", "Name = Deep\nDirectory = Blue/Deep/\n"},
     };
     for (const auto& row : rows)
     {
@@ -104,6 +98,43 @@ TEST_F(UniformProfilesTest, ProfilesThatAreNotRead)
             << row.what;
     }
     EXPECT_FALSE(UniformProfiles::LoadUniformProfile(wxFileName((_folder / "None.uni").string())));
+}
+
+// The profile list takes the lines in any order; a uniform is loaded only
+// from a profile whose directory comes first.
+TEST_F(UniformProfilesTest, LinesBeforeTheDirectoryAreReadForTheList)
+{
+    // Until the directory is read the material folder is empty: a body part
+    // named before it is looked for in the working folder.
+    const fs::path work = testsupport::TempFolder("uniform-working-folder");
+    testsupport::WriteBytes(work / "Early_material.xrf", kMaterial);
+    Write("Early.uni", "Name = Early\n3 = Early_material.xrf\n4 = Shirt_material.xrf\nDirectory = Blue/\n"
+                       "5 = Shirt_material.xrf\nDirectory = Blue/\n");
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(wxString(work.string())));
+    const auto record = UniformProfiles::LoadUniformProfile(wxFileName((_folder / "Early.uni").string()));
+    wxSetWorkingDirectory(before);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->GetName(), "Early");
+    EXPECT_EQ(record->GetDirectory(), "Blue/");
+    EXPECT_EQ(record->GetParts().count(3), 1u);
+    EXPECT_EQ(record->GetParts().at(3).GetMaterialFile(), "Early_material.xrf");
+    EXPECT_EQ(record->GetParts().count(4), 0u) << "not in the working folder";
+    EXPECT_EQ(record->GetParts().count(5), 1u);
+
+    // A profile of no lines, or of comments only, is listed without a name.
+    for (const std::string text : {std::string(), std::string("# a profile with no entries\n")})
+    {
+        Write("Empty.uni", text);
+        const auto empty = UniformProfiles::LoadUniformProfile(wxFileName((_folder / "Empty.uni").string()));
+        ASSERT_TRUE(empty);
+        EXPECT_EQ(empty->GetName(), "");
+    }
+
+    UniformProfiles profiles("James");
+    testsupport::LogCapture log;
+    for (const char* file : {"Early.uni", "Empty.uni"})
+        EXPECT_FALSE(LoadedUniforms("James", profiles).LoadUniform(wxFileName((_folder / file).string()))) << file;
 }
 
 TEST_F(UniformProfilesTest, MaterialsThatAreNotFollowedOrDoNotParse)

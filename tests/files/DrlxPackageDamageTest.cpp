@@ -117,8 +117,6 @@ TEST_F(DrlxPackageDamageTest, WhatTheImportLeavesOutOrChangesIsNamedInOneMessage
         size_t performers;
     };
     const std::vector<Case> cases = {
-        {"a set without moves", [](rapidjson::Document& d) { SetOf(d, 1, 2)["moves"].Clear(); },
-         {"Performer \"2\": left out: set 3: A set has no moves."}, 2},
         {"a set whose moves are missing", [](rapidjson::Document& d) { SetOf(d, 1, 2).RemoveMember("moves"); },
          {"Performer \"2\": left out: set 3: Missing required 'moves'"}, 2},
         {"a set that is not an object", [](rapidjson::Document& d) { SetOf(d, 0, 1).SetInt(5); },
@@ -227,4 +225,64 @@ TEST_F(DrlxPackageDamageTest, APositionThatJumpsBetweenSetsIsKeptAsWritten)
     ASSERT_TRUE(_frame->SaveDrlxRapid(Path("again.drlx"), 1, 5));
     rapidjson::Document again = testsupport::ParseJson(ZipEntries(Path("again.drlx"))[kEntry]);
     EXPECT_EQ(testsupport::JsonText(again["positionData"]), testsupport::JsonText(written["positionData"]));
+}
+
+// A set whose list of moves is empty keeps its performer, with no move in
+// that set; the other sets stand as written and the package is written back
+// as it was read.
+TEST_F(DrlxPackageDamageTest, ASetWithoutMovesKeepsItsPerformer)
+{
+    // Our writer gives each move as a dot too.
+    const auto noMoves = [](rapidjson::Document& d) {
+        SetOf(d, 1, 2)["moves"].Clear();
+        SetOf(d, 1, 2)["dots"].Clear();
+    };
+    testsupport::LogCapture log;
+    LoadDamaged("a set without moves", noMoves);
+    EXPECT_TRUE(_prompts->told.empty());
+    ASSERT_EQ(_prompts->asked.size(), 1u);
+    EXPECT_EQ(_prompts->asked[0], "drlx file imported successfully!");
+    const auto& performers = PerformerListSingleton::GetPerformers();
+    ASSERT_EQ(performers.size(), 3u);
+    const auto& second = performers[1];
+    EXPECT_EQ(second->GetName(), "2");
+    ASSERT_EQ(second->GetNumberOfSets(), 5);
+    EXPECT_TRUE(second->GetSetData(3)->GetMotionControl()->GetPathList().empty());
+    EXPECT_EQ(second->GetSetData(4)->GetMotionControl()->GetPathList().size(), 1u);
+
+    // The drill is walked through that set and played without a complaint.
+    for (int count = 0; count < 16; count += 5)
+        GetDrillSetList().SetCurrentSetAndCount(3, count);
+    GetDrillSetList().SetCurrentSetAndCount(4, 0);
+    EXPECT_EQ(log.Count(wxLOG_Error), 0);
+
+    rapidjson::Document written = testsupport::ParseJson(_production);
+    noMoves(written);
+    ASSERT_TRUE(_frame->SaveDrlxRapid(Path("again.drlx"), 1, 5));
+    rapidjson::Document again = testsupport::ParseJson(ZipEntries(Path("again.drlx"))[kEntry]);
+    EXPECT_EQ(testsupport::JsonText(again["positionData"]), testsupport::JsonText(written["positionData"]));
+}
+
+// The start states a package gives are those of its performers' base
+// uniform, up to the first change of uniform: a state written with another
+// uniform, or with none, wears the base uniform once read.
+TEST_F(DrlxPackageDamageTest, StartStatesWearTheBaseUniform)
+{
+    LoadDamaged("start states of another uniform", [](rapidjson::Document& d) {
+        for (auto& positions : d["positionData"].GetArray())
+            for (auto& set : positions["sets"].GetArray())
+                set["eventState"]["uniformChange"]["uniform"].SetString(
+                    rapidjson::StringRef(positions["performerId"] == "1" ? "Winter" : ""));
+    });
+    ASSERT_EQ(_prompts->asked.size(), 1u);
+    EXPECT_NE(_prompts->asked[0].Find("set 1 starts in the base uniform \"Stridera\""),
+              wxNOT_FOUND)
+        << _prompts->asked[0];
+    for (const auto& performer : PerformerListSingleton::GetPerformers())
+    {
+        EXPECT_EQ(performer->GetBaseUniform(), "Stridera");
+        for (int set = 1; set <= performer->GetNumberOfSets(); ++set)
+            EXPECT_EQ(performer->GetSetData(set)->GetStartState().GetUniformChange().uniform, "Stridera")
+                << performer->GetName() << ", set " << set;
+    }
 }

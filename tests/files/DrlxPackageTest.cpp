@@ -200,7 +200,10 @@ TEST_F(DrlxPackageTest, AFailedWriteIsReportedAndNotCalledSuccessful)
     WriteBytes(_folder / "blocked", "a file where a folder should be");
     EXPECT_FALSE(_frame->SaveDrlxRapid(Path("blocked/show.drlx"), 1, 5));
     ASSERT_EQ(_prompts->told.size(), 1u);
-    EXPECT_NE(_prompts->told[0].Find("Failed to create archive"), wxNOT_FOUND);
+    // Which package, and why.
+    EXPECT_EQ(_prompts->told[0], "An Error occurred while trying to save drlx file\n" + Path("blocked/show.drlx") +
+                                     "\n\nA file stands where a folder should be.")
+        << _prompts->told[0];
     // Missing parent folders are made.
     EXPECT_TRUE(_frame->SaveDrlxRapid(Path("a/b/show.drlx"), 1, 5));
 }
@@ -281,7 +284,8 @@ TEST_F(DrlxPackageTest, APlainJsonFileIsOpenedAsChosenAndBindsNoFile)
     WriteBytes(_folder / "broken.json", text.substr(0, text.size() / 2));
     _frame->LoadDrlxRapid(Path("broken.json"));
     ASSERT_EQ(_prompts->told.size(), 1u);
-    EXPECT_EQ(_prompts->told[0], "An Error occurred while trying to load this file\n");
+    EXPECT_EQ(_prompts->told[0], "An Error occurred while trying to load this file\n" + Path("broken.json") +
+                                     "\n\nIts drill is damaged, or it is not in a form the program reads.");
     EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
 }
 

@@ -26,6 +26,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -194,6 +195,9 @@ protected:
             PerformerListSingleton::GetInstance()->AppendPerformer(performer);
             for (int set = 1; set <= sets; ++set)
                 performer->SetPositionFromVector(VECTOR3(0.5f * n + set, 0.25f * set - n, 0.0f), set, 0);
+            // Its sets start in its base uniform, as a performer the
+            // program adds does.
+            performer->SetBaseUniform(performer->GetBaseUniform());
             performer->AddCountEvent(2, 3, new CEAnimation(0.0f, "Horn Up"));
         }
         // A real tone: the music is loaded when the production is opened.
@@ -203,7 +207,10 @@ protected:
         _timeline.SetUseMusicTempo(true);
         for (int set = 1; set <= sets; ++set)
             _timeline.SetSetTime(set, 4000 * (set - 1));
-        WriteBytes(_folder / "turf.png", "png");
+        // A picture: only a picture goes into an archive as the canvas image.
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        ASSERT_TRUE(wxImage(4, 4).SaveFile(Path("turf.png"), wxBITMAP_TYPE_PNG));
         GetGui()->SetTexturePath(Path("turf.png"));
         GetGui()->SetGridDistanceBetweenMajorLines(7.5f, Gui::kAxisWidth);
         GetGui()->SerGridDivisionsBetweenMajorLines(4, Gui::kAxisWidth);

@@ -11,6 +11,7 @@
 #include "files/ShowArchiveWriter.h"
 #include "motion/CEEquipmentTexture.h"
 #include "support/DiskCalls.h"
+#include "support/LogCapture.h"
 #include "support/ShippedContent.h"
 
 #include <optional>
@@ -336,4 +337,50 @@ TEST_F(ShowArchiveTest, AnImportThatLeavesAnEntryUnwrittenIsNotComplete)
     _frame->ImportProduction(wxFileName(Path("link.Stridera")), false);
     ASSERT_EQ(_prompts->told.size(), 1u);
     EXPECT_TRUE(_prompts->told[0].StartsWith("The archive could not be imported completely")) << _prompts->told[0];
+}
+
+// A drill may name any file as its floor image or its music: an archive
+// carries the file only when it reads as a picture, or as music.
+TEST_F(ShowArchiveTest, AnArchiveCarriesOnlyPicturesAndMusicThatReadSo)
+{
+    MakeProduction();
+    WriteBytes(_folder / "notes.png", "private notes");
+    WriteBytes(_folder / "notes.mp3", "private notes");
+    testsupport::LogCapture log;
+    {
+        ShowArchiveWriter writer(Path("out/files.Stridera"));
+        writer.AddCanvas(Path("notes.png"), false);
+        writer.AddMusic(Path("notes.mp3"), false);
+        writer.AddCanvas(Path("turf.png"), false);
+        writer.AddMusic(Path("song.mp3"), false);
+        ASSERT_TRUE(writer.Commit());
+        writer.RestorePaths();
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : ZipEntries(Path("out/files.Stridera")))
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Canvases/turf.png", "Music/song.mp3"}));
+    EXPECT_EQ(log.Count(wxLOG_Warning), 2);
+}
+
+// The canvas file a drill names goes into an archive only when it reads as
+// a canvas file.
+TEST_F(ShowArchiveTest, AnArchiveCarriesOnlyACanvasFileThatReadsSo)
+{
+    MakeProduction();
+    WriteBytes(_folder / "notes.cnv", "22 serialization::archive 19 private notes");
+    ASSERT_TRUE(GetGui()->SaveField(Path("field.cnv")));
+    for (const char* field : {"notes.cnv", "field.cnv"})
+    {
+        SCOPED_TRACE(field);
+        GetGui()->SetCanvasPath(Path(field));
+        const wxString archive = Path(std::string("out/") + field + ".Stridera");
+        {
+            ShowArchiveWriter writer(archive);
+            writer.AddCanvas(wxString(), false);
+            ASSERT_TRUE(writer.Commit());
+            writer.RestorePaths();
+        }
+        EXPECT_EQ(ZipEntries(archive).count(std::string("Canvases/") + field), field == std::string("field.cnv"));
+    }
 }

@@ -31,9 +31,11 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include <chrono>
 #include <csignal>
-#include <sys/wait.h>
+#include <filesystem>
 #include <functional>
+#include <sys/wait.h>
 
 namespace
 {
@@ -124,6 +126,44 @@ TEST_F(LifeCycleTest, TheAutosavedProductionIsOfferedAndOpensAsARecoveredFile)
     EXPECT_TRUE(frame->HasUnsavedChanges());
     EXPECT_TRUE(GlobalSettings::GetInstance()->GetAdministrationSettings()->GetRecentFiles(false).IsEmpty());
     EXPECT_TRUE(wxFileExists(autoSavePath));
+}
+
+// An autosave stopped after it wrote its new copy whole but before the copy
+// took the autosaved file's name left the newest work only in that copy
+// (also at the first autosave, with no older copy): the start offers it.
+// A copy cut short is not.
+TEST_F(LifeCycleTest, TheNewestCopyThatAStoppedAutosaveWroteWholeIsOffered)
+{
+    frame->NewDrill();
+    frame->AddSet();
+    const wxString older = autoSavePath;
+    const wxString newer = autoSavePath + ".k1LLed.tmp";
+    const wxString cutShort = autoSavePath + ".cUtSht.tmp";
+    for (const bool withOlderCopy : {true, false})
+    {
+        SCOPED_TRACE(withOlderCopy);
+        frame->NewDrill();
+        frame->AddSet();
+        ASSERT_TRUE(frame->SaveDrl(older));
+        frame->AddSet();
+        ASSERT_TRUE(frame->SaveDrl(newer));
+        const std::string whole = testsupport::ReadBytes(newer);
+        testsupport::WriteBytes(cutShort.utf8_string(), whole.substr(0, whole.size() - 40));
+        const auto now = std::filesystem::file_time_type::clock::now();
+        std::filesystem::last_write_time(older.utf8_string(), now - std::chrono::seconds(10));
+        std::filesystem::last_write_time(newer.utf8_string(), now - std::chrono::seconds(5));
+        std::filesystem::last_write_time(cutShort.utf8_string(), now);
+        if (!withOlderCopy)
+            wxRemoveFile(older);
+
+        frame->NewDrill();
+        StartAnswering(wxYES);
+        EXPECT_TRUE(AskedAboutRecovery(*prompts));
+        EXPECT_EQ(frame->GetTitle(), "Stridera ~ Recovered File");
+        EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
+        EXPECT_FALSE(wxFileExists(newer));
+        wxRemoveFile(cutShort);
+    }
 }
 
 TEST_F(LifeCycleTest, ACopyThatCannotBeReadLeavesTheStartToGoOn)

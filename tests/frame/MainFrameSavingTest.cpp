@@ -1,16 +1,22 @@
 // Saving through the real main window as a user does: Save, Save again,
 // Save As over a file and Export drlx over a package each replace their
 // file by one rename after a flush and never remove it, and clear what a
-// save cut short left; a Save As that fails leaves the drill bound to its
-// file, so the next Save writes there; a drill of no name is saved only
-// under a name the user gives.
+// save cut short left; replacing a file is asked once; a Save As that fails
+// leaves the drill bound to its file, so the next Save writes there, and
+// says which file failed and why; a drill of no name is saved only under a
+// name the user gives; a drill saved under a new name (also from an export
+// that asks for a save) is that file's from then on; the show file a save
+// writes lies in the drill's own folder unless the user chose it; a newer
+// copy that a stopped save left beside a drill is offered when it opens.
 #include "MainFrameFixture.h"
 
+#include "files/DialogExport.h"
 #include "files/ProgressSink.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
+#include "undo/UndoSingleton.h"
 #include "support/DiskCalls.h"
 #include "support/ScopedSeam.h"
 #include "support/ScriptedPrompts.h"
@@ -18,8 +24,10 @@
 #include "support/ZipFiles.h"
 
 #include <boost/make_shared.hpp>
+#include <wx/timer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -29,6 +37,7 @@ namespace fs = std::filesystem;
 namespace
 {
 constexpr int kExportDrlx = 16017;
+constexpr int kExportProduction = 16015;
 
 class MainFrameSavingTest : public MainFrameFixture
 {
@@ -75,9 +84,53 @@ protected:
                            [&start](const wxString& message) { return message.StartsWith(start); });
     }
 
+    // How many questions asked since the last Clear held the text.
+    int Asked(const wxString& text) const
+    {
+        return static_cast<int>(std::count_if(script.asked.begin(), script.asked.end(),
+                                              [&text](const wxString& message) { return message.Contains(text); }));
+    }
+
+    // The first Save: the drill's name, then the show file's.
+    void SaveAs(const fs::path& drill, const fs::path& show)
+    {
+        script.files = {wxString::FromUTF8(drill.string()), wxString::FromUTF8(show.string())};
+        script.answers = {wxOK};
+        ASSERT_TRUE(Command(wxID_SAVE));
+        ASSERT_TRUE(fs::exists(drill) && fs::exists(show));
+    }
+
+    void Open(const fs::path& drill)
+    {
+        script.files = {wxString::FromUTF8(drill.string())};
+        ASSERT_TRUE(Command(wxID_OPEN));
+    }
+
     testsupport::ScriptedPrompts::Script script;
     fs::path folder;
 };
+
+// Closes the export dialog as its Cancel button does, once it is shown.
+void CancelExportDialogWhenShown()
+{
+    auto* timer = new wxTimer;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    timer->Bind(wxEVT_TIMER, [timer, deadline](wxTimerEvent&) {
+        bool closed = false;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<DialogExport*>(window); dialog && dialog->IsModal())
+            {
+                dialog->EndModal(wxID_CANCEL);
+                closed = true;
+            }
+        if (closed || std::chrono::steady_clock::now() > deadline)
+        {
+            timer->Stop();
+            wxTheApp->CallAfter([timer] { delete timer; });
+        }
+    });
+    timer->Start(20);
+}
 
 TEST_F(MainFrameSavingTest, SaveSaveAsAndExportReplaceTheirFilesAndNeverRemoveThem)
 {
@@ -105,10 +158,9 @@ TEST_F(MainFrameSavingTest, SaveSaveAsAndExportReplaceTheirFilesAndNeverRemoveTh
     }
     EXPECT_EQ(chosen, script.chooserMessages.size());
 
-    // Save As over another file, the overwrite allowed.
+    // Save As over another file chosen in the dialog, which asked.
     testsupport::WriteBytes(folder / "Copy.drl", "old");
     script.files = {Path("Copy.drl")};
-    script.answers = {wxYES};
     {
         const testsupport::DiskCallLog log;
         ASSERT_TRUE(Command(wxID_SAVEAS));
@@ -117,10 +169,10 @@ TEST_F(MainFrameSavingTest, SaveSaveAsAndExportReplaceTheirFilesAndNeverRemoveTh
     }
     EXPECT_EQ("Stridera ~ Copy.drl", frame->GetTitle());
 
-    // Export drlx over a package: the range, the overwrite, the report.
+    // Export drlx over a package chosen in the dialog: the range, the report.
     testsupport::WriteBytes(folder / "Show.drlx", "old");
     script.files = {Path("Show.drlx")};
-    script.answers = {wxOK, wxYES, wxOK};
+    script.answers = {wxOK, wxOK};
     {
         const testsupport::DiskCallLog log;
         ASSERT_TRUE(Command(kExportDrlx));
@@ -151,7 +203,10 @@ TEST_F(MainFrameSavingTest, AFailedSaveAsLeavesTheDrillBoundToItsFile)
         const testsupport::FullFolder disk(full);
         ASSERT_TRUE(Command(wxID_SAVEAS));
     }
-    EXPECT_TRUE(Told("The drill could not be saved to"));
+    // Which file, and why.
+    EXPECT_TRUE(Told("The drill could not be saved to\n" + wxString::FromUTF8((full / "Other.drl").string()) +
+                     "\n\nThere is no space left on the disk."))
+        << script.asked.back();
     EXPECT_EQ("Stridera ~ Show.drl", frame->GetTitle());
     EXPECT_TRUE(Names(full).empty());
 
@@ -198,6 +253,204 @@ TEST_F(MainFrameSavingTest, ADrillOfNoNameIsSavedOnlyUnderANameTheUserGives)
         EXPECT_TRUE(log.ReplacedFrom("/.drl").empty());
     }
     EXPECT_EQ("Stridera ~ Named.drl", frame->GetTitle());
+}
+// The save dialog asks before it replaces the file chosen in it; a file
+// that only the extension added to the name chosen names is asked about
+// here, once. Never both.
+TEST_F(MainFrameSavingTest, ReplacingAFileIsAskedOnce)
+{
+    SaveAs(folder / "Show.drl", folder / "Show.Sdr");
+    const wxString existing = "already exists";
+    const struct
+    {
+        int command;
+        const char* chosen;
+        const char* replaced;
+        // The answer to the question of this window, when it asks.
+        int answer;
+        int questions;
+    } cases[] = {
+        {wxID_SAVEAS, "Copy.drl", "Copy.drl", wxNO, 0},
+        {wxID_SAVEAS, "Copy", "Copy.drl", wxNO, 1},
+        {wxID_SAVEAS, "Copy", "Copy.drl", wxYES, 1},
+        {kExportDrlx, "Show.drlx", "Show.drlx", wxNO, 0},
+        {kExportDrlx, "Show", "Show.drlx", wxNO, 1},
+        {kExportDrlx, "Show", "Show.drlx", wxYES, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.chosen << " " << c.answer);
+        testsupport::WriteBytes(folder / c.replaced, "old");
+        script.asked.clear();
+        script.files = {Path(c.chosen)};
+        // Export drlx asks about its range of sets first, and reports.
+        script.answers = c.command == kExportDrlx ? std::deque<int>{wxOK} : std::deque<int>{};
+        if (c.questions > 0)
+            script.answers.push_back(c.answer);
+        script.answers.push_back(wxOK);
+        {
+            const testsupport::DiskCallLog log;
+            ASSERT_TRUE(Command(c.command));
+            EXPECT_EQ(!log.ReplacedFrom(folder / c.replaced).empty(), c.questions == 0 || c.answer == wxYES);
+        }
+        EXPECT_EQ(c.questions, Asked(existing));
+    }
+}
+
+// A drill copied to another folder (with its show file under another name,
+// or without it) names the show file of the folder it came from: the save
+// reads that show, but writes one in the drill's own folder and leaves the
+// other folder's as it was.
+TEST_F(MainFrameSavingTest, ASaveWritesTheShowFileInTheDrillsOwnFolder)
+{
+    const fs::path original = folder / "fix";
+    fs::create_directories(original);
+    frame->GetProductionInfo().SetEnsemble("Harbour Winds");
+    SaveAs(original / "big.drl", original / "big.sdr");
+    const std::string originalShow = testsupport::ReadBytes(original / "big.sdr");
+
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> copies;
+        const char* written;
+    } cases[] = {
+        {"renamed", {{"big.drl", "copy.drl"}, {"big.sdr", "copy.sdr"}}, "copy.sdr"},
+        {"alone", {{"big.drl", "copy.drl"}}, "copy.Sdr"},
+        {"as it was", {{"big.drl", "big.drl"}, {"big.sdr", "big.sdr"}}, "big.sdr"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const fs::path copy = folder / c.name;
+        fs::create_directories(copy);
+        for (const auto& [from, to] : c.copies)
+            fs::copy_file(original / from, copy / to);
+        Open(copy / c.copies.front().second);
+        ASSERT_EQ(frame->GetTitle(), wxString("Stridera ~ ") + c.copies.front().second);
+
+        GetDrillSetList().AddNewSet(8, -1, false, true);
+        script.asked.clear();
+        {
+            const testsupport::DiskCallLog log;
+            ASSERT_TRUE(Command(wxID_SAVE));
+            EXPECT_TRUE(log.ReplacedSafely(copy / c.written));
+            EXPECT_TRUE(log.ReplacedFrom(original / "big.sdr").empty());
+        }
+        EXPECT_TRUE(script.asked.empty()) << script.asked.front();
+        EXPECT_EQ(testsupport::ReadBytes(original / "big.sdr"), originalShow);
+        // The show written holds what was read, and is the drill's now.
+        EXPECT_EQ(frame->GetProductionInfo().GetPath(), wxString::FromUTF8((copy / c.written).string()));
+        EXPECT_EQ(frame->GetProductionInfo().GetEnsemble(), "Harbour Winds");
+    }
+}
+
+// A package opened, then saved as a drill file by Export Production's
+// "must be saved first": the next Save writes that drill file, not the
+// package.
+TEST_F(MainFrameSavingTest, ADrillSavedUnderANewNameForAnExportIsThatFilesFromThen)
+{
+    ASSERT_TRUE(frame->SaveDrlxRapid(Path("In.drlx"), 1, 3));
+    script.files = {Path("In.drlx")};
+    script.answers = {wxOK};
+    ASSERT_TRUE(Command(wxID_OPEN));
+    const std::string package = testsupport::ReadBytes(folder / "In.drlx");
+
+    GetDrillSetList().AddNewSet(8, -1, false, true);
+    GetUndoSingleton()->MarkChanged();
+    // Saved first: Yes, the drill's name, the show file's name.
+    script.answers = {wxYES, wxOK};
+    script.files = {Path("New.drl"), Path("New.Sdr")};
+    CancelExportDialogWhenShown();
+    ASSERT_TRUE(Command(kExportProduction));
+    ASSERT_TRUE(fs::exists(folder / "New.drl"));
+    EXPECT_EQ("Stridera ~ New.drl", frame->GetTitle());
+
+    GetDrillSetList().AddNewSet(8, -1, false, true);
+    script.asked.clear();
+    {
+        const testsupport::DiskCallLog log;
+        ASSERT_TRUE(Command(wxID_SAVE));
+        EXPECT_TRUE(log.ReplacedSafely(folder / "New.drl"));
+        EXPECT_TRUE(log.ReplacedFrom(folder / "In.drlx").empty());
+    }
+    EXPECT_EQ(package, testsupport::ReadBytes(folder / "In.drlx"));
+    EXPECT_TRUE(script.asked.empty()) << script.asked.front();
+}
+
+// A package that cannot be written says which one and why.
+TEST_F(MainFrameSavingTest, AFailedExportSaysWhichFileAndWhy)
+{
+    const fs::path full = folder / "full";
+    fs::create_directories(full);
+    script.files = {wxString::FromUTF8((full / "Show.drlx").string())};
+    script.answers = {wxOK};
+    {
+        const testsupport::FullFolder disk(full);
+        ASSERT_TRUE(Command(kExportDrlx));
+    }
+    EXPECT_TRUE(Told("An Error occurred while trying to save drlx file\n" +
+                     wxString::FromUTF8((full / "Show.drlx").string()) + "\n\nThere is no space left on the disk."))
+        << script.asked.back();
+    EXPECT_TRUE(Names(full).empty());
+}
+
+// A save stopped after it wrote the new drill whole beside its file, but
+// before the copy took the file's name, left the newer drill only in that
+// copy: opening the drill offers it. A copy cut short, or older than the
+// drill, is not offered.
+TEST_F(MainFrameSavingTest, ANewerCopyThatAStoppedSaveLeftIsOfferedWhenTheDrillOpens)
+{
+    SaveAs(folder / "Show.drl", folder / "Show.Sdr");
+    GetDrillSetList().AddNewSet(8, -1, false, true);
+    ASSERT_TRUE(frame->SaveDrl(Path("next.drl")));
+    const std::string newer = testsupport::ReadBytes(folder / "next.drl");
+    fs::remove(folder / "next.drl");
+    const auto drillTime = fs::last_write_time(folder / "Show.drl");
+    const fs::path copy = folder / "Show.drl.k1LLed.tmp";
+
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        std::chrono::seconds age;
+        int answer;
+        bool offered;
+        int sets;
+    } cases[] = {
+        {"newer, taken", newer, std::chrono::seconds(5), wxYES, true, 4},
+        {"newer, declined", newer, std::chrono::seconds(5), wxNO, true, 3},
+        {"cut short", newer.substr(0, newer.size() / 2), std::chrono::seconds(5), wxYES, false, 3},
+        {"older", newer, std::chrono::seconds(-5), wxYES, false, 3},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        testsupport::WriteBytes(copy, c.bytes);
+        fs::last_write_time(copy, drillTime + c.age);
+        ASSERT_TRUE(Command(wxID_NEW));
+        script.asked.clear();
+        script.answers = {c.answer};
+        Open(folder / "Show.drl");
+        EXPECT_EQ(c.offered ? 1 : 0, Asked("A newer copy of \"Show.drl\""));
+        EXPECT_EQ(c.sets, GetDrillSetList().GetNumberOfSets());
+        EXPECT_EQ("Stridera ~ Show.drl", frame->GetTitle());
+        // Taken, it is in no file of its name yet.
+        EXPECT_EQ(c.offered && c.answer == wxYES, frame->HasUnsavedChanges());
+    }
+
+    // Saved, the newer drill takes the name and the copy goes.
+    testsupport::WriteBytes(copy, newer);
+    fs::last_write_time(copy, drillTime + std::chrono::seconds(5));
+    ASSERT_TRUE(Command(wxID_NEW));
+    script.answers = {wxYES};
+    Open(folder / "Show.drl");
+    ASSERT_EQ(4, GetDrillSetList().GetNumberOfSets());
+    ASSERT_TRUE(Command(wxID_SAVE));
+    EXPECT_FALSE(fs::exists(copy));
+    ASSERT_TRUE(Command(wxID_NEW));
+    Open(folder / "Show.drl");
+    EXPECT_EQ(4, GetDrillSetList().GetNumberOfSets());
 }
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "support/PixelCount.h"
 #include "support/ShippedContent.h"
+#include "support/DiskCalls.h"
 #include "support/LogCapture.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
@@ -42,7 +43,10 @@
 #include <wx/filename.h>
 #include <wx/listbox.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -213,6 +217,57 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     const std::string errors = log.Messages(wxLOG_Error);
     EXPECT_EQ(errors.find("ToolUEPanel"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("Parade"), std::string::npos) << errors;
+}
+
+// A uniform saved as a new one onto a full disk leaves nothing of itself
+// (no half-made folder, no empty preview) and says which file failed and
+// why; saved again over its own folder, each file, the preview too, is
+// replaced whole.
+TEST_F(UniformEditorWindow, ANewUniformAppearsWholeOrNotAtAll)
+{
+    ShowTopView();
+    Command(kUniformEditor);
+    auto* tool = dynamic_cast<ToolUniformEditor*>(ToolSingleton::GetInstance()->GetTool());
+    ASSERT_TRUE(tool);
+    ToolUEPanel& panel = *tool->GetUEPanel();
+    PickColour(panel, kGreen);
+    panel.GetUniform()->SetName("Parade");
+    const fs::path kind(srd::misc::GetSrdUniformsDir(true).utf8_string() + "James");
+    const auto partsOfParade = [&kind] {
+        std::vector<std::string> parts;
+        for (const auto& entry : fs::directory_iterator(kind))
+            if (entry.path().filename().string().find("Parade") != std::string::npos)
+                parts.push_back(entry.path().filename().string());
+        std::sort(parts.begin(), parts.end());
+        return parts;
+    };
+
+    // Full from the start, and full part of the way.
+    for (std::size_t room : {std::size_t(0), std::size_t(20000)})
+    {
+        SCOPED_TRACE(room);
+        prompts->asked.clear();
+        {
+            const testsupport::FullFolder full(kind, room);
+            EXPECT_FALSE(panel.SaveUniformAs("Parade"));
+        }
+        ASSERT_EQ(prompts->asked.size(), 1u);
+        EXPECT_TRUE(prompts->asked[0].StartsWith("The uniform could not be saved to\n" +
+                                                 wxString::FromUTF8((kind / "Parade.uni").string())))
+            << prompts->asked[0];
+        EXPECT_TRUE(prompts->asked[0].EndsWith("There is no space left on the disk.")) << prompts->asked[0];
+        EXPECT_TRUE(partsOfParade().empty()) << partsOfParade().front();
+    }
+
+    ASSERT_TRUE(panel.SaveUniformAs("Parade"));
+    EXPECT_EQ(partsOfParade(), (std::vector<std::string>{"Parade", "Parade.uni"}));
+    PickColour(panel, kGold);
+    {
+        const testsupport::DiskCallLog log;
+        ASSERT_TRUE(panel.Save());
+        EXPECT_TRUE(log.ReplacedSafely(kind / "Parade" / "Preview.jpg"));
+        EXPECT_TRUE(log.ReplacedSafely(kind / "Parade.uni"));
+    }
 }
 
 // A uniform put on the preview resets the figure's materials: cymbals in the

@@ -260,6 +260,8 @@ TEST_F(MotionControlJson, MovesWithAndWithoutCounts)
         // No such set: the moves' own counts make the set.
         {R"({"moves":[{"counts":8},{"counts":8}]})", {8, 8}, {0.5f, 1.0f}},
         {R"({"setId":40,"moves":[{"count":0},{"count":4}]})", {4, 0}, {1.0f, 1.0f}},
+        // A set without moves keeps an empty list.
+        {R"({"setId":0,"moves":[]})", {}, {}},
     };
     for (const Case& c : cases)
     {
@@ -297,7 +299,7 @@ TEST_F(MotionControlJson, MalformedMovesAreRefusedAndTheControlKept)
 {
     MotionControl control;
     Fill(control, {{0, 8, false, A, B}, {1, 8, false, B, C}});
-    for (const char* json : {R"({"setId":0})", R"({"setId":0,"moves":{}})", R"({"setId":0,"moves":[]})", R"([1,2])"})
+    for (const char* json : {R"({"setId":0})", R"({"setId":0,"moves":{}})", R"([1,2])"})
     {
         SCOPED_TRACE(json);
         EXPECT_THROW(control.ImportJsonRapid(testsupport::ParseJson(json)), std::runtime_error);

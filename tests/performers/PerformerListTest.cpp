@@ -182,11 +182,12 @@ TEST_F(PerformerListTest, ReleasingTheModelOfAMissingPerformerIsLogged)
     EXPECT_TRUE(log.Contains("PLS::DeleteCallyModel performer doesn't exist: '77'"));
 }
 
-TEST_F(PerformerListTest, UniformManifestIsOrderedBytewiseAndUnique)
+// By file name, bytewise, then by model type.
+TEST_F(PerformerListTest, UniformManifestIsOrderedByFileThenModelAndUnique)
 {
     // The kinds' profiles, read when each kind's group is made.
     const std::pair<const char*, const char*> profiles[] = {
-        {"James/Red.uni", "Home"}, {"James/blue.uni", "Away"}, {"Sally/a.uni", "Flag"}};
+        {"James/Red.uni", "Home"}, {"James/blue.uni", "Away"}, {"Sally/Red.uni", "Flag"}};
     for (const auto& [file, name] : profiles)
         testsupport::WriteBytes(std::string(srd::misc::GetSrdUniformsDir(true).utf8_str()) + file,
                                 std::string("Directory = \nName = ") + name + "\n");
@@ -199,8 +200,8 @@ TEST_F(PerformerListTest, UniformManifestIsOrderedBytewiseAndUnique)
     const std::vector<UniformRecord> manifest = list->BuildUniformManifest();
     ASSERT_EQ(manifest.size(), 3u);
     EXPECT_EQ(manifest[0].modelType + "/" + manifest[0].fileName, "James/Red.uni");
-    EXPECT_EQ(manifest[1].modelType + "/" + manifest[1].fileName, "James/blue.uni");
-    EXPECT_EQ(manifest[2].modelType + "/" + manifest[2].fileName, "Sally/a.uni");
+    EXPECT_EQ(manifest[1].modelType + "/" + manifest[1].fileName, "Sally/Red.uni");
+    EXPECT_EQ(manifest[2].modelType + "/" + manifest[2].fileName, "James/blue.uni");
 }
 
 TEST_F(PerformerListTest, EquipmentToPackFollowsTheModelType)

@@ -275,43 +275,40 @@ TEST(ProductionInfoTest, JsonRoundTripWithPathsInsideThePackage)
     EXPECT_EQ(back->GetDirectory(), folder + "/Drills");
     EXPECT_EQ(back->GetFilename(), "opener.drl");
     EXPECT_EQ(back->GetStartingSet(), 5);
-    EXPECT_TRUE(back->GetMissingPaths().empty());
     EXPECT_EQ(GetDrillSetList().GetStartingSet(), 5);
 }
 
-TEST(ProductionInfoTest, JsonPathsOutsideThePackageAreKeptAsMissing)
+// A path is read back resolved against the package's folder where it names
+// something, also outside that folder; otherwise it is kept as written, and
+// so written again.
+TEST(ProductionInfoTest, JsonPathsAreKeptAsWrittenUnlessTheyNameSomething)
 {
     const wxString folder = MakeFolder("inside");
     const wxString package = folder + "/show.drlx";
     const wxString outside = MakeFolder("outside");
     Touch(outside + "/song.mp3");
     Touch(outside + "/show.Sdr");
-    Touch(srd::misc::GetSrdDocumentsDir(true) + "content.mp3");
 
     rapidjson::Document json;
-    json.Parse(R"({"productionName": "P", "musicPath": "../../../etc/passwd",
-                   "directory": "/etc", "filename": "../escape.drl", "productionPath": "../outside/show.Sdr",
-                   "path": "/tmp", "startingRehearsalMarkLetter": ""})");
+    json.Parse(R"({"productionName": "P", "musicPath": "../outside/song.mp3", "directory": "/no/such/folder",
+                   "filename": "../escape.drl", "productionPath": "../outside/show.Sdr",
+                   "path": "not/there/show.Sdr", "startingRehearsalMarkLetter": ""})");
     ProductionInfo read;
     testsupport::LogCapture log;
     read.ImportJsonRapid(json, package);
+    EXPECT_EQ(log.Count(wxLOG_Warning), 0);
     const ProductionSegment* segment = read.GetSegment();
-    EXPECT_EQ(segment->GetMusicPath(), "");
-    EXPECT_EQ(segment->GetDirectory(), "");
-    EXPECT_EQ(segment->GetFilename(), "");
-    EXPECT_EQ(segment->GetProductionPath(), "");
-    EXPECT_EQ(segment->GetMissingPaths().size(), 4u);
-    EXPECT_EQ(segment->GetMissingPaths().at("filename"), "../escape.drl");
-    EXPECT_EQ(read.GetPath(), "");
-    EXPECT_EQ(read.GetMissingPath(), "/tmp");
+    EXPECT_EQ(segment->GetMusicPath(), outside + "/song.mp3");
+    EXPECT_EQ(segment->GetProductionPath(), outside + "/show.Sdr");
+    EXPECT_EQ(segment->GetDirectory(), "/no/such/folder");
+    EXPECT_EQ(segment->GetFilename(), "../escape.drl");
+    EXPECT_EQ(read.GetPath(), "not/there/show.Sdr");
     EXPECT_EQ(segment->GetStartingRehearsalMarkLetter(), 'A');
 
-    // Music may also come from the user's content folder.
-    rapidjson::Document music;
-    music.Parse(R"({"musicPath": "../content.mp3"})");
-    ProductionSegment fromContent;
-    fromContent.ImportJsonRapid(music, package);
-    EXPECT_EQ(fromContent.GetMusicPath(), srd::misc::GetSrdDocumentsDir(true) + "content.mp3");
+    rapidjson::Document again;
+    read.EmitJsonRapid(again, package, again.GetAllocator(), 0);
+    for (const char* key : {"musicPath", "directory", "filename", "productionPath", "path"})
+        EXPECT_EQ(std::string(again[key].GetString()), std::string(json[key].GetString())) << key;
 }
 
 TEST(ProductionInfoTest, JsonWithoutABaseFileCarriesNoPaths)

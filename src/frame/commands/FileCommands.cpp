@@ -63,6 +63,12 @@ wxMenuItem* SetRecentItem(wxMenu& menu, int id, const wxString& label, const wxS
 void SavePackage(commands::FileContext& context)
 {
     const wxString path = context.files.GetDrlxPath();
+    switch (context.files.AskBeforeSavingOver(path))
+    {
+    case ProductionFiles::SaveOver::kSaveAs: return commands::SaveAs(context);
+    case ProductionFiles::SaveOver::kCancel: return;
+    case ProductionFiles::SaveOver::kWrite: break;
+    }
     try
     {
         if (!context.files.SaveDrlxRapid(path, 1, GetDrillSetList().GetNumberOfSets()))
@@ -147,13 +153,19 @@ void Save(FileContext& context)
     if (!context.files.GetDrlxPath().empty())
         return SavePackage(context);
     const ProductionSegment* segment = context.files.GetProductionInfo().GetSegment();
-    // A production bound to a drill of no name (one read from a package)
-    // is saved under a name the user gives.
-    if (context.files.HasDrillFile() && segment &&
-        ProductionFiles::HasFileName(segment->GetFullPath(), "drl"))
+    // A production bound to a drill of no name (one read from a package),
+    // or to one a package named elsewhere, is saved under a name the user
+    // gives.
+    if (context.files.HasDrillFile() && segment && ProductionFiles::HasFileName(segment->GetFullPath(), "drl") &&
+        context.files.MayWriteUnasked(segment->GetFullPath()))
     {
-        context.files.Save(segment->GetFullPath());
-        return;
+        const wxString path = segment->GetFullPath();
+        switch (context.files.AskBeforeSavingOver(path))
+        {
+        case ProductionFiles::SaveOver::kWrite: context.files.Save(path); return;
+        case ProductionFiles::SaveOver::kSaveAs: break;
+        case ProductionFiles::SaveOver::kCancel: return;
+        }
     }
     SaveAs(context);
 }
@@ -168,7 +180,7 @@ void SaveAs(FileContext& context)
     if (chosen.empty())
         return;
     const wxString path = ProductionFiles::EnsureExtension(chosen, "drl");
-    if (!ConfirmOverwrite(path))
+    if (!ProductionFiles::ConfirmOverwrite(chosen, path))
     {
         wxLogStatus("DrillFrame::OnSaveAs - User cancelled save to avoid overwriting existing file");
         return;
@@ -214,15 +226,6 @@ void LogSetData()
 {
     PerformerListSingleton::GetInstance()->ValidatePerformerSetData();
     Prompts().Ask(_("Logging Set Data Complete"), "Stridera", wxOK | wxCENTRE);
-}
-
-bool ConfirmOverwrite(const wxString& path)
-{
-    if (!wxFileExists(path))
-        return true;
-    const wxString message = _("A file named \"") + wxFileName(path).GetFullName() + _("\" already exists.\n\n") +
-                             _("Do you want to overwrite the existing file?");
-    return Prompts().Ask(message, _("Stridera: File Already Exists"), wxYES_NO | wxICON_WARNING) == wxYES;
 }
 
 void BuildRecentFilesMenu(wxMenu& menu)

@@ -1,7 +1,8 @@
 #pragma once
 // The file commands of the main window: open, open a recent production,
 // clear the recent list, save and save as, with the recent-files submenu and
-// the question before a file is overwritten. Every question and file choice
+// the question before a file is overwritten (once: the save dialog asks
+// about the file chosen in it). Every question and file choice
 // goes through the prompt seam; the files themselves are read and written by
 // the production's files.
 
@@ -54,9 +55,6 @@ void LoadMusic(FileContext& context);
 bool LoadMusicFile(ProductionInfo& show, const wxString& path);
 // Writes the check of every performer's set data to the log and says so.
 void LogSetData();
-
-// True when the file does not exist or the user agrees to replace it.
-bool ConfirmOverwrite(const wxString& path);
 
 // Makes the submenu show the stored recent productions, newest first, each
 // enabled while its file exists; a disabled placeholder when there are none.

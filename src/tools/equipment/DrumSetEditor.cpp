@@ -31,7 +31,7 @@ PackageEditor::Texts DrumSetEditor::prv_Texts()
     texts.importDone = _("Importing DrumSet Successful!");
     texts.exportDone = _("Exporting DrumSet Successful!");
     texts.exportFailed = _("Exporting DrumSet Failed!");
-    texts.saveFailed = _("The DrumSet could not be saved.");
+    texts.saveFailed = _("The DrumSet could not be saved to");
     return texts;
 }
 

@@ -47,7 +47,7 @@ PackageEditor::Texts FlagEditor::prv_Texts()
     texts.importDone = _("Importing Flag Successful!");
     texts.exportDone = _("Exporting Flag Successful!");
     texts.exportFailed = _("Exporting Flag Failed!");
-    texts.saveFailed = _("The Flag could not be saved.");
+    texts.saveFailed = _("The Flag could not be saved to");
     return texts;
 }
 

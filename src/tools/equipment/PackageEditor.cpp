@@ -3,6 +3,7 @@
 #include "app/RecoveryNote.h"
 #include "app/UserPrompts.h"
 #include "core/FileComponent.h"
+#include "core/FileFailure.h"
 #include "core/SeamSlot.h"
 #include "undo/UndoSingleton.h"
 
@@ -68,7 +69,7 @@ bool PackageEditor::Accept(const wxString& name, const wxString& creator)
     const wxString oldName = GetItemName(), oldCreator = GetItemCreator();
     const bool oldEditable = IsItemEditable();
     SetItemIdentity(name, creator, true);
-    if (!_session.CheckWrite(WriteItemToFolder(), _texts.saveFailed))
+    if (!prv_WriteChecked())
     {
         SetItemIdentity(oldName, oldCreator, oldEditable);
         return false;
@@ -109,7 +110,7 @@ bool PackageEditor::Save()
         return false;
     }
     wxBusyCursor busy;
-    if (!_session.CheckWrite(WriteItemToFolder(), _texts.saveFailed))
+    if (!prv_WriteChecked())
         return false;
     AfterSave();
     _session.HideNameExistsWarning();
@@ -196,10 +197,13 @@ bool PackageEditor::Export()
         wxBusyCursor busy;
         const wxString component = srd::path::ComponentOfName(GetItemName());
         const wxFileName own = GetItemFile();
-        exported = !component.empty() && WriteItem(wxFileName(folder, component + "." + GetExtension()));
+        const wxFileName target(folder, component + "." + GetExtension());
+        const FileFailure::Watch failure;
+        exported = !component.empty() && WriteItem(target);
         // Delete and Save keep referring to the item's own package.
         SetItemFile(own);
-        EditorSession::Tell(exported ? _texts.exportDone : _texts.exportFailed);
+        EditorSession::Tell(exported ? _texts.exportDone
+                                     : FileFailure::SaveMessage(_texts.exportFailed, target.GetFullPath(), failure));
     }
     Redraw();
     RefreshPanel();
@@ -291,6 +295,15 @@ bool PackageEditor::SameFile(const wxFileName& a, const wxFileName& b)
         return false;
     const wxString realA = srd::path::RealPath(a.GetFullPath()), realB = srd::path::RealPath(b.GetFullPath());
     return realA.empty() || realB.empty() ? a.GetFullPath() == b.GetFullPath() : realA == realB;
+}
+
+bool PackageEditor::prv_WriteChecked()
+{
+    const FileFailure::Watch failure;
+    const bool written = WriteItemToFolder();
+    const wxString target =
+        wxFileName(GetContentFolder(), srd::path::ComponentOfName(GetItemName()) + "." + GetExtension()).GetFullPath();
+    return _session.CheckWrite(written, FileFailure::SaveMessage(_texts.saveFailed, target, failure));
 }
 
 bool PackageEditor::prv_AskToGoOn()

@@ -7,8 +7,9 @@
 //
 // Beyond the plain flow of these commands:
 // - the history is cleared whenever the edited item is replaced;
-// - every write is checked: a failed one says so, keeps the changes unsaved
-//   and leaves the name entry open;
+// - every write is checked: a failed one says so, naming the package and
+//   the system's reason, keeps the changes unsaved and leaves the name
+//   entry open;
 // - an import says it succeeded only once its package is written;
 // - Delete removes only the registered package of the item, inside the
 //   content folder;
@@ -42,6 +43,7 @@ public:
         wxString importDone;
         wxString exportDone;
         wxString exportFailed;
+        // Followed by the package's path and why it failed.
         wxString saveFailed;
     };
 
@@ -157,6 +159,9 @@ private:
     // The unsaved-changes question before the item is replaced; No
     // discards the changes.
     bool prv_AskToGoOn();
+    // Writes the item into the content folder; a failure is told with the
+    // package's path and the reason.
+    bool prv_WriteChecked();
 
     Texts _texts;
     EditorSession _session;

@@ -4,6 +4,7 @@
 
 #include "app/ContentFolders.h"
 #include "app/UserPrompts.h"
+#include "core/FileFailure.h"
 #include "core/SeamSlot.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
@@ -381,7 +382,8 @@ void ToolProps::OnButtonSaveProp()
         prompts.ChooseFileToSave(_("Save a Prop"), srd::misc::GetSrdPropsDir(true), PropFile::Wildcard());
     if (path.empty())
         return;
+    const FileFailure::Watch failure;
     if (!PropFile::Write(path, *prop))
-        prompts.Ask(wxString::Format(_("The prop could not be saved to %s."), path), _("Stridera Error"),
+        prompts.Ask(FileFailure::SaveMessage(_("The prop could not be saved to"), path, failure), _("Stridera Error"),
                     wxOK | wxICON_ERROR);
 }

@@ -256,6 +256,9 @@ public:
 private:
     // SaveUniform, with the preview image when asked and there is a view.
     bool prv_WriteUniform(const wxString& folder, const wxString& fileName, bool withPreview);
+    // SaveUniform; a failure is told with the profile's path (or the file
+    // that failed) and the reason.
+    bool prv_SaveChecked(const wxString& folder, const wxString& fileName);
     void prv_Init();
     void prv_BuildControls();
     void prv_BindHandlers(bool bind);

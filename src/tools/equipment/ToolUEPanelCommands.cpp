@@ -5,6 +5,7 @@
 #include "app/ContentFolders.h"
 #include "app/SrdTextCtrl.h"
 #include "app/UserPrompts.h"
+#include "core/FileFailure.h"
 #include "core/FileComponent.h"
 #include "core/SeamSlot.h"
 #include "equipment/Uniform.h"
@@ -316,8 +317,9 @@ void ToolUEPanel::OnButtonExport(wxCommandEvent&)
     if (!path.empty())
     {
         wxBusyCursor busy;
+        const FileFailure::Watch failure;
         if (!_currentUniform->ExportUniform(wxFileName(path), _modelName))
-            EditorSession::Tell(_("The uniform could not be exported."));
+            EditorSession::Tell(FileFailure::SaveMessage(_("The uniform could not be exported to"), path, failure));
     }
     prv_Redraw();
     UpdateToolDisplay();

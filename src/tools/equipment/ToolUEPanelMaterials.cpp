@@ -2,7 +2,9 @@
 // its saving: what reaches the kind's core models and the uniform's files.
 #include "tools/equipment/ToolUEPanel.h"
 
+#include "app/AtomicFileOutputStream.h"
 #include "app/ContentFolders.h"
+#include "core/FileFailure.h"
 #include "core/TextureSlot.h"
 #include "equipment/Uniform.h"
 #include "equipment/UniformProfiles.h"
@@ -260,6 +262,15 @@ bool ToolUEPanel::prv_WriteUniform(const wxString& folder, const wxString& fileN
     return writer.Save(folder, fileName, *_currentUniform);
 }
 
+bool ToolUEPanel::prv_SaveChecked(const wxString& folder, const wxString& fileName)
+{
+    const FileFailure::Watch failure;
+    const bool written = SaveUniform(folder, fileName);
+    return _session->CheckWrite(
+        written, FileFailure::SaveMessage(_("The uniform could not be saved to"),
+                                          folder + wxFileName::GetPathSeparator() + fileName, failure));
+}
+
 bool ToolUEPanel::SaveUniformAs(const wxString& name)
 {
     ModelGroup* group = GetModelGroup();
@@ -275,7 +286,7 @@ bool ToolUEPanel::SaveUniformAs(const wxString& name)
     if (!wxDirExists(folder))
         wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
     const wxString fileName = UniformWriter::NextFreeProfileName(folder, name);
-    if (!_session->CheckWrite(SaveUniform(folder, fileName), _("The uniform could not be saved.")))
+    if (!prv_SaveChecked(folder, fileName))
         return false;
     group->LoadUniformProfiles();
     // The files carry the tints now: the saved uniform is edited from here
@@ -293,7 +304,7 @@ bool ToolUEPanel::Save()
     const wxString folder = _currentUniform->GetFolder();
     const wxString fileName = _currentUniform->GetProfileFileName();
     const wxString name = _currentUniform->GetName();
-    if (!_session->CheckWrite(SaveUniform(folder, fileName), _("The uniform could not be saved.")))
+    if (!prv_SaveChecked(folder, fileName))
         return false;
     ModelGroup* group = GetModelGroup();
     group->LoadUniformProfiles();
@@ -329,7 +340,9 @@ bool ToolUEPanel::SavePreviewImage(const wxString& path)
         return false;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
         wxImage::AddHandler(new wxJPEGHandler);
-    return image.SaveFile(path, wxBITMAP_TYPE_JPEG);
+    // Replaced whole or not at all, as every file the program writes.
+    AtomicFileOutputStream file(path);
+    return file.IsOk() && image.SaveFile(file, wxBITMAP_TYPE_JPEG) && file.Commit();
 }
 
 wxImage ToolUEPanel::CapturePreview()

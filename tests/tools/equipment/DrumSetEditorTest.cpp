@@ -266,7 +266,10 @@ TEST_F(DrumSetEditorTest, AFailedWriteSaysSoAndKeepsTheChanges)
     testsupport::LogCapture log;
 
     EXPECT_FALSE(drums.Save());
-    EXPECT_EQ("The DrumSet could not be saved.", prompts->Last());
+    // Which package, and why.
+    EXPECT_EQ("The DrumSet could not be saved to\n" + wxString::FromUTF8((Drums() / "Mine.drum").string()) +
+                  "\n\nIt is a folder.",
+              prompts->Last());
     EXPECT_TRUE(drums.GetSession().NeedsSavePrompt());
     prompts->answers = {wxYES};
     EXPECT_FALSE(drums.Close(true)) << "a Yes whose save failed keeps the editor open";

@@ -80,7 +80,7 @@ TEST_F(FlagEditorFrameTest, TheGuardSpinsTheFlagInItsNewColourAndTheCameraComesB
     EXPECT_TRUE(camera.IsMouseEnabled());
 }
 
-TEST_F(FlagEditorFrameTest, ASaveOntoAFullDiskSaysSoAndKeepsThePackageAndTheChanges)
+TEST_F(FlagEditorFrameTest, ASaveOntoAFullDiskSaysWhichFileAndWhyAndKeepsThePackageAndTheChanges)
 {
     ShowTopView();
     Command(ToolFlagEditor::kId);
@@ -104,7 +104,10 @@ TEST_F(FlagEditorFrameTest, ASaveOntoAFullDiskSaysSoAndKeepsThePackageAndTheChan
             const testsupport::FullFolder full(flags, room);
             Click(panel->GetSaveButton());
         }
-        EXPECT_EQ(std::vector<wxString>{"The Flag could not be saved."}, prompts->asked);
+        // Which package, and why.
+        EXPECT_EQ(std::vector<wxString>{"The Flag could not be saved to\n" + wxString::FromUTF8(package.string()) +
+                                        "\n\nThere is no space left on the disk."},
+                  prompts->asked);
         EXPECT_EQ(saved, testsupport::ReadBytes(package));
         EXPECT_TRUE(panel->GetEditor().GetSession().NeedsSavePrompt());
         EXPECT_EQ(wxColour(0, 200, 0), panel->GetEditor().GetFlag().GetFlagColour());

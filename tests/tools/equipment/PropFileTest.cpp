@@ -123,26 +123,33 @@ TEST(PropFileTest, FilesOfOlderLayoutsAndTheEmptyFile)
 {
     testsupport::LogCapture log;
     {
-        // Version 0 stored no type and the full height, halved as the prop
+        // Version 0 stored no type and the full width, halved as the prop
         // reads it.
         const PropFile::Read read = PropFile::FromBytes(Written(OldProp<0>()));
         ASSERT_TRUE(read.ok) << read.what;
         const auto* prop = dynamic_cast<const Prop*>(read.prop.get());
         ASSERT_TRUE(prop);
         EXPECT_EQ(prop->GetType(), kPropRectangularPrism);
-        EXPECT_FLOAT_EQ(prop->GetSize().z, 1.0f);
-        EXPECT_FLOAT_EQ(prop->GetSize().x, 0.375f);
+        EXPECT_FLOAT_EQ(prop->GetSize().x, 0.1875f);
+        EXPECT_FLOAT_EQ(prop->GetSize().z, 2.0f);
     }
+    // A model name with folders, as a file written on another machine
+    // keeps it, is the bare name of a pit model, which then loads; one that
+    // names a model of the program's own stays.
+    const std::pair<const char*, const char*> names[] = {
+        {"C:\\Program Files\\Stridera\\data\\Pit\\Marimba.cfg", "Marimba"},
+        {"/home/other/data/Pit/Gong.cfg", "Gong"},
+        {"data/Pit/Marimba.cfg", "data/Pit/Marimba.cfg"},
+        {"Marimba", "Marimba"}};
+    for (const auto& [stored, kept] : names)
     {
-        // A model name is kept as written, its separators made native; one
-        // outside the program's and the user's folders loads nothing.
         OldProp<1> old;
         old.type = 1;
-        old.modelName = "C:\\Props\\Pit\\Gong.cfg";
+        old.modelName = stored;
         const PropFile::Read read = PropFile::FromBytes(Written(old));
         ASSERT_TRUE(read.ok) << read.what;
-        EXPECT_EQ(static_cast<const Prop&>(*read.prop).GetModelName(), "C:/Props/Pit/Gong.cfg");
-        EXPECT_FALSE(static_cast<const Prop&>(*read.prop).HasModel());
+        EXPECT_EQ(static_cast<const Prop&>(*read.prop).GetModelName(), kept) << stored;
+        EXPECT_TRUE(static_cast<const Prop&>(*read.prop).HasModel()) << stored;
     }
     {
         // What a file holding the null pointer reads as: no prop, no error.
