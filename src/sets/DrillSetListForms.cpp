@@ -314,7 +314,10 @@ void DrillSetListSingleton::ProcessFormHit(int count, const unsigned int* names)
         }
         UpdateSelectionWidgets(true);
     }
-    else if (names[0] == WidgetRotate::kNameWidget && !controlAlone)
+    else if (names[0] == WidgetRotate::kNameWidget)
+        // With Ctrl the turn goes by eighths about a pivot of its own, but
+        // it turns the forms all the same: the step is recorded either way,
+        // so it can be undone and the drill counts as changed.
         GetUndoSingleton()->AddUndo(new UAChangeForms(_selection));
 }
 

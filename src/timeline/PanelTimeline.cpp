@@ -19,7 +19,10 @@
 #include "tools/framework/myToggleButton.h"
 #include "tools/framework/myToggleButton2State.h"
 #include "tools/framework/ToolSingleton.h"
+#include "sets/DrillSet.h"
+#include "sets/Subset.h"
 #include "undo/UAAddSetTime.h"
+#include "undo/UASubsetChange.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/aui/framemanager.h>
@@ -475,6 +478,30 @@ void PanelTimeline::OnIdle(wxIdleEvent& event)
 
 // ---------------------------------------------------------------- focus
 
+namespace
+{
+// The focus names are part of the drill: a new choice is an undo step of
+// the subset that owns the focus, as in the set properties tool.
+void ChooseFocus(PerformerFocus& focus, int selector, const wxString& name)
+{
+    const bool primary = selector == PerformerFocus::kPrimarySelector;
+    if (!primary && selector != PerformerFocus::kSecondarySelector)
+        return;
+    if (name == (primary ? focus.GetFocus1() : focus.GetFocus2()))
+        return;
+    DrillSetListSingleton& sets = GetDrillSetList();
+    for (int set = 1; set <= sets.GetNumberOfSets(); ++set)
+    {
+        DrillSet* drillSet = sets.GetDrillSetAt(set);
+        for (int index = 0; index < drillSet->GetNumberOfSubsets(); ++index)
+            if (drillSet->GetSubset(index) == focus.GetSubset())
+                GetUndoSingleton()->AddUndo(new UASubsetChange(*focus.GetSubset(), set, index));
+    }
+    focus.SetFocusPerformer(selector, name);
+}
+} // namespace
+
+
 void PanelTimeline::OnFocus1(wxCommandEvent& event)
 {
     auto* focus = static_cast<PerformerFocus*>(event.GetClientData());
@@ -492,7 +519,7 @@ void PanelTimeline::OnListBoxFocus(MyListBox& list)
 {
     auto* chooser = dynamic_cast<FocusChooser*>(list.GetParent());
     if (chooser && chooser->GetFocus() && list.GetSelection() != wxNOT_FOUND)
-        chooser->GetFocus()->SetFocusPerformer(list.GetId(), list.GetStringSelection());
+        ChooseFocus(*chooser->GetFocus(), list.GetId(), list.GetStringSelection());
     list.FocusLost();
     wxLogStatus("PanelTimeline::OnListBoxFocus SetFocus()");
     SetFocus();

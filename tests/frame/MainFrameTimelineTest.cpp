@@ -12,6 +12,8 @@
 #include "sets/PerformerFocus.h"
 #include "sets/Subset.h"
 #include "support/ScreenPixels.h"
+#include "timeline/FocusChooser.h"
+#include "timeline/MyListBox.h"
 #include "timeline/PanelTimeline.h"
 #include "timeline/Timeline.h"
 #include "timeline/TimelineModel.h"
@@ -160,6 +162,25 @@ TEST_F(MainFrameTimelineTest, FocusTogglesShowAndHideTheFocusOnTheFieldAtOnce)
     const wxImage again =
         testsupport::CaptureWindowWhen(view, [&](const wxImage& shot) { return FocusPixelsNear(shot, at, 8) > 0; });
     EXPECT_GT(FocusPixelsNear(again, at, 8), 0);
+}
+
+TEST_F(MainFrameTimelineTest, AFocusChosenOnTheTimelineIsAnUndoStepOfTheDrill)
+{
+    Subset* subset = GetDrillSetList().GetSubset(2, 0);
+    PerformerFocus& focus = subset->GetPerformerFocus();
+    ASSERT_EQ(focus.GetFocus1(), "None");
+    ASSERT_FALSE(frame->HasUnsavedChanges());
+
+    // The chooser the focus row opens, with the instrument chosen.
+    auto* chooser = new FocusChooser(Pane(), PerformerFocus::kPrimarySelector, &focus);
+    chooser->GetList()->SetStringSelection("Trumpet");
+    Pane()->OnListBoxFocus(*chooser->GetList());
+    chooser->Destroy();
+    EXPECT_EQ(focus.GetFocus1(), "Trumpet");
+    EXPECT_TRUE(frame->HasUnsavedChanges());
+
+    Command(5007);
+    EXPECT_EQ(GetDrillSetList().GetSubset(2, 0)->GetPerformerFocus().GetFocus1(), "None");
 }
 
 TEST_F(MainFrameTimelineTest, DraggingTheToolRangeRefreshesTheOpenToolsPanel)

@@ -371,3 +371,23 @@ TEST_F(PrintedPageTest, TheWindowGoesWhileATextBoxIsTypedInto)
     EXPECT_NE(ToolSingleton::GetInstance()->GetToolId(), ToolPrintTxtCtrl::kToolId);
     ToolSingleton::DeleteInstance();
 }
+
+TEST_F(PrintedPageTest, UpdatingTheHaltsIsOneUndoStepAndLeavesTheDrillUnsaved)
+{
+    auto* panel = dynamic_cast<ToolPMPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    // Marked a halt before its performers were given their moves.
+    GetDrillSetList().GetSubset(2, 0)->SetIsHalt(true);
+    ASSERT_FALSE(frame->HasUnsavedChanges());
+
+    // The "Tools" heading runs the update.
+    wxCommandEvent heading(wxEVT_BUTTON, ToolPMPanel::kUpdateHalts);
+    heading.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(heading);
+    EXPECT_FALSE(GetDrillSetList().GetSubset(2, 0)->IsHalt());
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
+    EXPECT_TRUE(frame->HasUnsavedChanges());
+
+    SendCommand(frame, 5007);
+    EXPECT_TRUE(GetDrillSetList().GetSubset(2, 0)->IsHalt());
+}

@@ -613,3 +613,37 @@ TEST_F(FieldViewMainWindow, CtrlTurnsSelectedFormsByEighthsAndMovesOnlyTheirPivo
     EXPECT_NEAR(firstDot().y, turned.y, 1e-4f);
     EXPECT_NEAR(GetDrillSetList().GetSelectionRotateWidget().GetCenter().x, centre.x + 1.0f, 0.1f);
 }
+
+TEST_F(FieldViewMainWindow, ATurnOfSelectedFormsWithCtrlIsOneUndoStepAndLeavesTheDrillUnsaved)
+{
+    FormPtr line = Form::NewLineForm();
+    auto* shape = dynamic_cast<FormLine*>(line.get());
+    shape->SetPoint(VECTOR2(-2.0f, 0.0f), 0);
+    shape->SetPoint(VECTOR2(2.0f, 0.0f), 1);
+    shape->SetNumDots(5);
+    line->CalculateVertices();
+    GetDrillSetList().GetDrillSetAt(-1)->AddForm(line, false);
+    Command(wxEVT_MENU, 1102);
+    Drag({VECTOR2(-3.0f, 1.0f), VECTOR2(3.0f, -1.0f)});
+    ASSERT_EQ(GetDrillSetList().GetFormSelection().Size(), 1);
+    ASSERT_FALSE(frame->HasUnsavedChanges());
+    // Undo puts back copies of the forms, so the form is read from the subset.
+    const auto firstDot = [] {
+        return GetDrillSetList().GetSubset(1, 0)->GetForms().front()->GetDotList().front()->GetPosition();
+    };
+    const VECTOR3 start = firstDot();
+
+    view->DrawFrame();
+    const WidgetRotate& widget = GetDrillSetList().GetSelectionRotateWidget();
+    const VECTOR2 centre = widget.GetCenter();
+    {
+        testsupport::ScopedSeam<InputState, testsupport::HeldInput> ctrl(wxMOD_CONTROL);
+        Drag({widget.GetHandlePoint(), VECTOR2(centre.x + 2.0f, centre.y + 2.0f)});
+    }
+    ASSERT_GT(std::hypot(firstDot().x - start.x, firstDot().y - start.y), 1.0f);
+    EXPECT_TRUE(frame->HasUnsavedChanges());
+
+    Command(wxEVT_MENU, 5007);
+    EXPECT_NEAR(firstDot().x, start.x, 1e-4f);
+    EXPECT_NEAR(firstDot().y, start.y, 1e-4f);
+}

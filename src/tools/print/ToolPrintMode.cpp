@@ -173,7 +173,25 @@ bool ToolPrintMode::IsPageViewLocked() const
 
 void ToolPrintMode::UpdateHalts()
 {
-    GetDrillSetList().UpdateHaltFlags();
+    // Halt flags are kept in the drill and letter its subsets and pages:
+    // the subsets whose flag the update turns are recorded as one step.
+    DrillSetListSingleton& sets = GetDrillSetList();
+    auto* halts = new UAMultipleUndos;
+    for (int set = 1; set < sets.GetNumberOfSets(); ++set)
+    {
+        DrillSet* drillSet = sets.GetDrillSetAt(set);
+        for (int subset = 0; subset < drillSet->GetNumberOfSubsets(); ++subset)
+        {
+            const Subset* page = drillSet->GetSubset(subset);
+            if (page->IsHalt() != sets.GetEnsemble().IsSubsetStationary(set, subset))
+                halts->AddUndo(new UASubsetChange(*page, set, subset));
+        }
+    }
+    if (halts->GetCount() > 0)
+        GetUndoSingleton()->AddUndo(halts);
+    else
+        delete halts;
+    sets.UpdateHaltFlags();
 }
 
 void ToolPrintMode::Print(const PageRange& range)
