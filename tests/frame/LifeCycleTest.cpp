@@ -11,6 +11,7 @@
 #include "files/ProductionFiles.h"
 #include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
+#include "frame/ToggleToolbar.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
@@ -526,4 +527,46 @@ TEST_F(LifeCycleTest, TheTimerKeepsEditsWithoutTheFocusAndWritesWhenPlaybackStop
     EXPECT_TRUE(testsupport::YieldUntil([&] { return wxFileExists(autoSavePath); }, 3000));
     testsupport::YieldFor(lifecycle::kAfterPlaybackMilliseconds + 200);
     EXPECT_EQ(frame->GetAutoSaveTimer()->GetInterval(), 100);
+}
+
+// The interface language changed: the application closes the window as its
+// close button does and makes it again. The closed window took the
+// production's file, show information and set times with it, so the new one
+// begins a new drill, keeps autosaving, shows its bars' start state, and its
+// display settings follow its own view once the old window is gone.
+TEST_F(LifeCycleTest, AWindowMadeAgainInAnotherLanguageStartsANewDrillAndKeepsAutosaving)
+{
+    frame->UseOwnTimelineModel();
+    Start();
+    ASSERT_TRUE(RunMenuCommand(300));
+    ASSERT_TRUE(RunMenuCommand(300));
+    ASSERT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
+    prompts = PromptsDouble::Install(wxNO);
+
+    ASSERT_TRUE(frame->Close(false));
+    auto* rebuilt = new DrillFrame;
+    rebuilt->UseOwnTimelineModel();
+    rebuilt->Move(600, 420);
+    rebuilt->Show();
+    lifecycle::StartAgain(*rebuilt);
+    // The closed window goes once the toolkit is idle.
+    wxTheApp->ProcessIdle();
+    frame = rebuilt;
+
+    ASSERT_NE(frame->GetAutoSaveTimer(), nullptr);
+    EXPECT_TRUE(frame->GetAutoSaveTimer()->IsRunning());
+    EXPECT_EQ(frame->GetAutosave()->GetPath(), autoSavePath);
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 1);
+    EXPECT_EQ(frame->GetTitle(), "Stridera ~ New Drill");
+    EXPECT_FALSE(frame->HasDrillFile());
+    EXPECT_EQ(frame->GetProductionInfo().GetNumSegments(), 1);
+    EXPECT_TRUE(frame->GetToggleToolbar()->IsToggleOn(1101));
+    EXPECT_TRUE(frame->GetToggleToolbar()->IsToggleOn(1150));
+    EXPECT_TRUE(frame->GetToggleToolbar()->IsToggleOn(702));
+
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    ASSERT_TRUE(frame->SetViewMode(701, true));
+    EXPECT_EQ(settings->GetCurrentDisplaySettings(), settings->GetDisplaySettings(1));
+    ASSERT_TRUE(frame->SetViewMode(702, true));
+    EXPECT_EQ(settings->GetCurrentDisplaySettings(), settings->GetDisplaySettings(0));
 }
