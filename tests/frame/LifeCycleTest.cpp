@@ -41,6 +41,21 @@ namespace
 {
 constexpr int kInitCommand = 337;
 
+// The autosaved copies in the folder, sorted; not the temporary file of a
+// write under way, which the runs that keep autosaving leave there for a
+// moment.
+wxArrayString AutosaveCopies(const wxString& folder)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, "__autoSave*.tmp", wxDIR_FILES);
+    wxArrayString copies;
+    for (const wxString& file : files)
+        if (!wxFileName(file).GetFullName().Contains(".tmp."))
+            copies.Add(file);
+    copies.Sort();
+    return copies;
+}
+
 class LifeCycleTest : public MainFrameFixture
 {
 protected:
@@ -262,8 +277,7 @@ TEST_F(LifeCycleTest, ARunBesideOthersNeverTouchesTheirAutosaves)
     testsupport::ChildProgram second;
     ASSERT_TRUE(second.Start(testsupport::Executable(), home, {}, editing));
     ASSERT_TRUE(testsupport::WaitForLog(second, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
-    wxArrayString copies;
-    wxDir::GetAllFiles(drills, &copies, "__autoSave*.tmp", wxDIR_FILES);
+    const wxArrayString copies = AutosaveCopies(drills);
     EXPECT_EQ(copies.size(), 2u);
     {
         wxRemoveFile(logPath);
@@ -276,11 +290,7 @@ TEST_F(LifeCycleTest, ARunBesideOthersNeverTouchesTheirAutosaves)
         ASSERT_TRUE(third.WaitForExit(std::chrono::seconds(30)));
         EXPECT_TRUE(testsupport::ReadText(logPath).Contains("Shutdown completed successfully"));
     }
-    wxArrayString kept;
-    wxDir::GetAllFiles(drills, &kept, "__autoSave*.tmp", wxDIR_FILES);
-    kept.Sort();
-    copies.Sort();
-    EXPECT_EQ(kept, copies);
+    EXPECT_EQ(AutosaveCopies(drills), copies);
     second.Kill();
     first.Kill();
 }
