@@ -399,7 +399,8 @@ void Stridera::prv_ShowSplashScreen()
 
 wxFrame* Stridera::prv_DoCreateFrame()
 {
-    if (_drillFrame && GetTopWindow() == _drillFrame.get())
+    const bool replacing = _drillFrame && GetTopWindow() == _drillFrame.get();
+    if (replacing)
     {
         _rebuildingFrame = true;
         const bool closed = _drillFrame->Close(false);
@@ -418,6 +419,10 @@ wxFrame* Stridera::prv_DoCreateFrame()
 
     wxLogStatus("Stridera::OnInit Show the frame.");
     frame->Show();
+    // The first frame starts once the event loop runs; one made in place of
+    // a closed frame starts now, with no previous run to check.
+    if (replacing)
+        lifecycle::StartAgain(*frame);
     wxLogStatus("Stridera::OnInit OnFirstSet.");
     return frame;
 }

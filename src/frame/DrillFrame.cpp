@@ -59,19 +59,18 @@ const wxSize kToggleBarMinSize(30, 23);
 const wxSize kLeftPaneMinSize(155, 200);
 const wxSize kLeftPaneBestSize(155, 260);
 
-// The display settings follow the view the main panel shows.
+// The display settings follow the view the main window's panel shows: the
+// window of the moment, which may be one made in place of the window that
+// installed these views (the interface language changed).
 class FrameViews : public SettingsViews
 {
 public:
-    explicit FrameViews(const DrillFrame& frame) : _frame(frame) {}
     int GetViewMode() const override
     {
-        const PanelMain* panel = _frame.GetPanelMain();
+        const DrillFrame* frame = GetDrillFrame();
+        const PanelMain* panel = frame ? frame->GetPanelMain() : nullptr;
         return panel ? panel->GetDisplayMode() : SettingsViews::GetViewMode();
     }
-
-private:
-    const DrillFrame& _frame;
 };
 
 // The frame as the window of the production's files.
@@ -165,7 +164,7 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     PerformerListSingleton::GetInstance();
     HotKeyRegistry::GetInstance();
 
-    _previousViews = SeamSlot<SettingsViews>::Set(std::make_unique<FrameViews>(*this));
+    _previousViews = SeamSlot<SettingsViews>::Set(std::make_unique<FrameViews>());
     CreateMenuBar();
     InitPageSetup();
     CreatePanes();
@@ -203,9 +202,13 @@ DrillFrame::~DrillFrame()
     if (ToolSingleton::GetInstance()->GetFrame() == this)
         ToolSingleton::DeleteInstance();
     _auiManager.UnInit();
-    SeamSlot<SettingsViews>::Set(std::move(_previousViews));
+    // A window made in place of this one (another interface language) is
+    // built before this one goes, and keeps its views.
     if (s_drillFrame == this)
+    {
+        SeamSlot<SettingsViews>::Set(std::move(_previousViews));
         s_drillFrame = nullptr;
+    }
 }
 
 DrillPanel* DrillFrame::GetDrillPanel() const

@@ -199,6 +199,15 @@ void Start(DrillFrame& frame)
     MakeTestEdit(frame);
 }
 
+void StartAgain(DrillFrame& frame)
+{
+    wxLogStatus("DrillFrame::StartAgain: the window is made again in another language");
+    frame.StartAutosave(srd::misc::GetAutoSavePath(), AutosaveMilliseconds());
+    frame.HoldPowerRequest();
+    frame.NewDrill();
+    ShowStartState(frame);
+}
+
 bool OfferAutosaveRecovery(DrillFrame& frame, Autosave& autosave)
 {
     return OfferProductionRecovery(frame, autosave);

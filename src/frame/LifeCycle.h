@@ -26,6 +26,13 @@ constexpr int kWizardCommand = 335;
 // (likewise); when nothing was opened, the New Drill Wizard.
 void Start(DrillFrame& frame);
 
+// The start of a main window made in place of one that was closed (the
+// interface language changed): the closed window took the production's file,
+// its show information and its set times with it, after asking about
+// unsaved changes, so the new window begins a new drill, with its own
+// autosave timer and power request and the bars in their start state.
+void StartAgain(DrillFrame& frame);
+
 // Offers to open the autosaved production, then each copy that another run
 // left and no longer writes (the offered ones are this run's to delete at a
 // completed close); true when one was opened.

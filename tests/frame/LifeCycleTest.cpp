@@ -41,6 +41,21 @@ namespace
 {
 constexpr int kInitCommand = 337;
 
+// The autosaved copies in the folder, sorted; not the temporary file of a
+// write under way, which the runs that keep autosaving leave there for a
+// moment.
+wxArrayString AutosaveCopies(const wxString& folder)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, "__autoSave*.tmp", wxDIR_FILES);
+    wxArrayString copies;
+    for (const wxString& file : files)
+        if (!wxFileName(file).GetFullName().Contains(".tmp."))
+            copies.Add(file);
+    copies.Sort();
+    return copies;
+}
+
 class LifeCycleTest : public MainFrameFixture
 {
 protected:
@@ -262,8 +277,7 @@ TEST_F(LifeCycleTest, ARunBesideOthersNeverTouchesTheirAutosaves)
     testsupport::ChildProgram second;
     ASSERT_TRUE(second.Start(testsupport::Executable(), home, {}, editing));
     ASSERT_TRUE(testsupport::WaitForLog(second, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
-    wxArrayString copies;
-    wxDir::GetAllFiles(drills, &copies, "__autoSave*.tmp", wxDIR_FILES);
+    const wxArrayString copies = AutosaveCopies(drills);
     EXPECT_EQ(copies.size(), 2u);
     {
         wxRemoveFile(logPath);
@@ -276,11 +290,7 @@ TEST_F(LifeCycleTest, ARunBesideOthersNeverTouchesTheirAutosaves)
         ASSERT_TRUE(third.WaitForExit(std::chrono::seconds(30)));
         EXPECT_TRUE(testsupport::ReadText(logPath).Contains("Shutdown completed successfully"));
     }
-    wxArrayString kept;
-    wxDir::GetAllFiles(drills, &kept, "__autoSave*.tmp", wxDIR_FILES);
-    kept.Sort();
-    copies.Sort();
-    EXPECT_EQ(kept, copies);
+    EXPECT_EQ(AutosaveCopies(drills), copies);
     second.Kill();
     first.Kill();
 }
@@ -526,4 +536,41 @@ TEST_F(LifeCycleTest, TheTimerKeepsEditsWithoutTheFocusAndWritesWhenPlaybackStop
     EXPECT_TRUE(testsupport::YieldUntil([&] { return wxFileExists(autoSavePath); }, 3000));
     testsupport::YieldFor(lifecycle::kAfterPlaybackMilliseconds + 200);
     EXPECT_EQ(frame->GetAutoSaveTimer()->GetInterval(), 100);
+}
+
+// The interface language changed: the application closes the window as its
+// close button does and makes it again. The closed window took the
+// production's file, show information and set times with it, so the new one
+// begins a new drill and keeps autosaving, and its display settings follow
+// its own view once the old window is gone.
+TEST_F(LifeCycleTest, AWindowMadeAgainInAnotherLanguageStartsANewDrillAndKeepsAutosaving)
+{
+    frame->UseOwnTimelineModel();
+    Start();
+    ASSERT_TRUE(RunMenuCommand(300));
+    ASSERT_TRUE(RunMenuCommand(300));
+    ASSERT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
+    prompts = PromptsDouble::Install(wxNO);
+
+    ASSERT_TRUE(frame->Close(false));
+    auto* rebuilt = new DrillFrame;
+    rebuilt->UseOwnTimelineModel();
+    rebuilt->Move(600, 420);
+    rebuilt->Show();
+    lifecycle::StartAgain(*rebuilt);
+    // The closed window goes once the toolkit is idle.
+    wxTheApp->ProcessIdle();
+    frame = rebuilt;
+
+    ASSERT_NE(frame->GetAutoSaveTimer(), nullptr);
+    EXPECT_TRUE(frame->GetAutoSaveTimer()->IsRunning());
+    EXPECT_EQ(frame->GetAutosave()->GetPath(), autoSavePath);
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 1);
+    EXPECT_EQ(frame->GetTitle(), "Stridera ~ New Drill");
+
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    ASSERT_TRUE(frame->SetViewMode(701, true));
+    EXPECT_EQ(settings->GetCurrentDisplaySettings(), settings->GetDisplaySettings(1));
+    ASSERT_TRUE(frame->SetViewMode(702, true));
+    EXPECT_EQ(settings->GetCurrentDisplaySettings(), settings->GetDisplaySettings(0));
 }
