@@ -243,6 +243,23 @@ TEST_F(LifeCycleTest, ExitAndTerminateAskFirstAndCancelKeepsTheProgram)
     frame = nullptr;
 }
 
+namespace
+{
+// The autosaved copies in the folder, sorted; the temporary file a running
+// autosave writes beside its copy ("<copy>.XXXXXX.tmp") is not one of them.
+wxArrayString AutosaveCopies(const wxString& drills)
+{
+    wxArrayString found;
+    wxDir::GetAllFiles(drills, &found, "__autoSave*.tmp", wxDIR_FILES);
+    wxArrayString copies;
+    for (const wxString& path : found)
+        if (!wxFileName(path).GetFullName().Contains(".tmp."))
+            copies.Add(path);
+    copies.Sort();
+    return copies;
+}
+} // namespace
+
 // A second run beside the first autosaves into a file of its own; a third
 // run beside both is offered neither copy, as both runs still write them,
 // and its clean close leaves them in place.
@@ -262,8 +279,7 @@ TEST_F(LifeCycleTest, ARunBesideOthersNeverTouchesTheirAutosaves)
     testsupport::ChildProgram second;
     ASSERT_TRUE(second.Start(testsupport::Executable(), home, {}, editing));
     ASSERT_TRUE(testsupport::WaitForLog(second, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
-    wxArrayString copies;
-    wxDir::GetAllFiles(drills, &copies, "__autoSave*.tmp", wxDIR_FILES);
+    wxArrayString copies = AutosaveCopies(drills);
     EXPECT_EQ(copies.size(), 2u);
     {
         wxRemoveFile(logPath);
@@ -276,11 +292,7 @@ TEST_F(LifeCycleTest, ARunBesideOthersNeverTouchesTheirAutosaves)
         ASSERT_TRUE(third.WaitForExit(std::chrono::seconds(30)));
         EXPECT_TRUE(testsupport::ReadText(logPath).Contains("Shutdown completed successfully"));
     }
-    wxArrayString kept;
-    wxDir::GetAllFiles(drills, &kept, "__autoSave*.tmp", wxDIR_FILES);
-    kept.Sort();
-    copies.Sort();
-    EXPECT_EQ(kept, copies);
+    EXPECT_EQ(AutosaveCopies(drills), copies);
     second.Kill();
     first.Kill();
 }
