@@ -19,6 +19,11 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 # The PDF pages show their texts through pango on the document's cairo
 # context (the toolkit's own pango, whose headers the toolkit's do not bring).
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
+# The computer's wake from sleep is heard on the system bus through GIO's
+# D-Bus client (platform/SystemResumeWatch); GTK under the toolkit loads
+# GIO at start anyway, and its headers come with GLib's, which cairo's and
+# pango's need.
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 
 add_library(stridera_deps INTERFACE)
 include(${wxWidgets_USE_FILE})
@@ -36,7 +41,7 @@ target_link_libraries(stridera_deps INTERFACE
   Boost::serialization Boost::filesystem
   OpenGL::GL OpenGL::GLU
   Threads::Threads
-  PkgConfig::CAL3D PkgConfig::CAIRO PkgConfig::PANGOCAIRO)
+  PkgConfig::CAL3D PkgConfig::CAIRO PkgConfig::PANGOCAIRO PkgConfig::GIO)
 
 # Sound (SDL2, libsndfile) and the network (libcurl) are linked only by the
 # modules the program loads when it first plays or reads sound or makes a

@@ -67,6 +67,12 @@ void CheckInputKept(const std::string& inputBytes, const wxString& saved)
         fuzzsupport::Fail("the package saved cannot be read", savedBytes);
     for (const auto& [name, bytes] : JsonEntries(savedBytes))
     {
+        // The manifest describes the production for other readers; the
+        // import reads only its version and the production's entry name,
+        // which the writer gives after the production's title. That the
+        // package saved opens again to the same production is held below.
+        if (name == "manifest.json")
+            continue;
         const std::string* from = InputEntry(input, name);
         if (!from)
             continue;

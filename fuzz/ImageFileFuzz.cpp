@@ -1,13 +1,13 @@
 // Images a drill or a canvas names but does not hold, read as the program
-// reads them: a performer's marker and a uniform region's picture
-// (ImageFile::Load) and the canvas's floor image (Gui::LoadFloorTexture).
-// An image past the size bounds is refused from its header, never decoded;
-// one that is read is as large as it declared; a refused floor image leaves
-// the floor's image as it was.
+// reads them: a performer's marker and a uniform region's picture (through
+// PictureDecoder) and the canvas's floor image (Gui::LoadFloorTexture). An
+// image past the size bounds is refused from its header, never decoded; one
+// that is read is as large as it declared; a refused floor image leaves the
+// floor's image as it was.
 #include "support/FreshState.h"
 #include "support/FuzzTarget.h"
 
-#include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "view/Gui.h"
 
 #include <cstdlib>
@@ -17,11 +17,10 @@ namespace
 void Marker(const std::string& bytes)
 {
     wxImage image;
-    if (!ImageFile::Load(bytes, image))
+    if (!PictureDecoder::Decode(bytes, image))
         return;
-    const std::optional<ImageFile::Declared> declared = ImageFile::ReadDeclared(bytes);
-    if (!declared || image.GetWidth() > declared->size.x || image.GetHeight() > declared->size.y ||
-        static_cast<long long>(image.GetWidth()) * image.GetHeight() > ImageFile::kMaxPixels)
+    const std::optional<PictureDecoder::Examined> examined = PictureDecoder::Examine(bytes);
+    if (!examined || image.GetSize() != examined->size || !PictureBounds::Within(image.GetWidth(), image.GetHeight()))
         std::abort();
 }
 
@@ -45,7 +44,6 @@ void FloorImage(const uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::ResetSingletons();
-    ImageFile::EnsureHandlers();
     Marker(fuzzsupport::AsText(data, size));
     FloorImage(data, size);
     return 0;

@@ -5,7 +5,6 @@
 // own and the content folder) are stored, never another file it names.
 #include "app/ContentFolders.h"
 #include "core/FileComponent.h"
-#include "core/ImageFile.h"
 #include "equipment/Prop.h"
 #include "equipment/PropBase.h"
 #include "equipment/PropMulti.h"

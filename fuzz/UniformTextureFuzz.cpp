@@ -1,9 +1,11 @@
 // Region images as the uniform editor loads them onto a region's material:
-// a file that does not decode is refused and leaves the region as it was.
+// a file that does not decode is refused, leaves the region as it was and
+// is told to the user by name.
 #include "app/ContentFolders.h"
 #include "equipment/Uniform.h"
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
+#include "support/FreshState.h"
 #include "support/FuzzTarget.h"
 #include "tools/equipment/ToolUEPanel.h"
 #include "view/Gui.h"
@@ -12,7 +14,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -34,26 +35,15 @@ wxString UniformTextureFolder()
     return folder;
 }
 
-// The program's resources (the kinds' data and the shipped uniforms) lie in
-// the build folder above the target's own: the target works from there, as
-// the program works from its resource folder.
-void FindResources()
-{
-    std::filesystem::path folder = wxStandardPaths::Get().GetExecutablePath().utf8_string();
-    for (folder = folder.parent_path(); !folder.empty() && folder != folder.parent_path(); folder = folder.parent_path())
-        if (std::filesystem::exists(folder / "data" / "Male01" / "ModelParts.cfg"))
-        {
-            wxSetWorkingDirectory(wxString::FromUTF8(folder.string()));
-            return;
-        }
-}
-
 // The editor on the musicians' kind and the shipped default uniform, made
 // once: loading the kind costs far more than one input.
 ToolUEPanel& Editor()
 {
     static std::unique_ptr<ToolUEPanel> panel = [] {
-        FindResources();
+        // The kind's data and the shipped uniforms are read from the working
+        // folder, the build folder, as the program reads them from its own;
+        // what the editor tells the user is answered silently.
+        fuzzsupport::InstallSilentSeams();
         const std::filesystem::path uniforms(srd::misc::GetSrdUniformsDir().utf8_string());
         std::filesystem::create_directories(uniforms.parent_path());
         std::error_code ignored;
@@ -87,9 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int materials = group->GetUpperCoreModel()->getCoreMaterialCount();
     // A shape is loaded only onto a region that has a colour image; before
     // that the editor would ask the user.
+    // A refused picture is told, naming its file.
+    fuzzsupport::SilentPrompts::LastAsked().clear();
     if (panel.LoadTexture(folder, "region.img", &region, false))
         panel.LoadTexture(folder, "region.img", &region, true);
-    else if (region.materialId != -1 || group->GetUpperCoreModel()->getCoreMaterialCount() != materials)
+    else if (region.materialId != -1 || group->GetUpperCoreModel()->getCoreMaterialCount() != materials ||
+             !fuzzsupport::SilentPrompts::LastAsked().Contains(path))
         std::abort();
     wxRemoveFile(path);
     return 0;

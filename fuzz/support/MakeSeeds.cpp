@@ -659,6 +659,57 @@ void ImageFiles()
     }
 }
 
+// Pictures from files as the picture decoder and the prop faces read them:
+// every format the decoder takes, as the toolkit writes it, and PNM of each
+// kind.
+void Pictures(const std::string& target)
+{
+    wxInitAllImageHandlers();
+    wxImage image(7, 5);
+    image.SetRGB(wxRect(0, 0, 3, 5), 200, 90, 20);
+    image.SetRGB(wxRect(3, 0, 4, 5), 20, 90, 200);
+    wxImage paletted;
+    wxQuantize::Quantize(image, paletted);
+    const std::pair<const char*, wxBitmapType> formats[] = {
+        {"png", wxBITMAP_TYPE_PNG}, {"jpg", wxBITMAP_TYPE_JPEG}, {"gif", wxBITMAP_TYPE_GIF},
+        {"bmp", wxBITMAP_TYPE_BMP}, {"tga", wxBITMAP_TYPE_TGA},  {"ppm", wxBITMAP_TYPE_PNM}};
+    for (const auto& [extension, type] : formats)
+    {
+        wxMemoryOutputStream out;
+        (type == wxBITMAP_TYPE_GIF ? paletted : image).SaveFile(out, type);
+        std::string bytes(out.GetLength(), '\0');
+        out.CopyTo(bytes.data(), bytes.size());
+        Write(target, std::string("picture.") + extension, bytes);
+    }
+    Write(target, "text-bitmap.pbm", "P1\n# a comment\n3 2\n1 0 1\n0 1 0\n");
+    Write(target, "text-grey.pgm", "P2 3 1 1000 0 500 1000\n");
+    Write(target, "text-colour.ppm", "P3 2 1 255 255 0 0 0 0 255\n");
+    Write(target, "binary-bitmap.pbm", std::string("P4 9 1\n\xAA\x80", 9));
+    Write(target, "binary-grey.pgm", std::string("P5 2 1 65535\n\x00\x00\xFF\xFF", 17));
+}
+
+// Damaged character model files start from the shipped ones: the first
+// byte names the file (0 a configuration, 1 the skeleton, 2 an animation,
+// 3 a mesh), the rest is its content.
+void ModelFiles(const std::filesystem::path& build)
+{
+    const std::pair<const char*, const char*> files[] = {{"\x00", "data/Male01Top.cfg"},
+                                                         {"\x00", "data/LowPolyMarker.cfg"},
+                                                         {"\x01", "data/Male01/upper.xsf"},
+                                                         {"\x02", "data/Male01/attention.xaf"},
+                                                         {"\x03", "data/Male01/cymbalLeft18_mesh.xmf"}};
+    for (const auto& [kind, file] : files)
+    {
+        std::string bytes;
+        if (!srd::archive::ReadFileBytes(wxString((build / file).string()), bytes))
+        {
+            std::fprintf(stderr, "fuzz_make_seeds: no model file at %s\n", (build / file).c_str());
+            continue;
+        }
+        Write("ModelFile", std::filesystem::path(file).filename().string(), std::string(kind, 1) + bytes);
+    }
+}
+
 // Uniform profiles as the uniform editor writes them: comment lines, the
 // directory first, tab-separated body-part lines; one with Windows line ends.
 void UniformProfileSeeds()
@@ -881,6 +932,9 @@ int main(int argc, char** argv)
     ConfigStores();
     EquipmentLists(equipment);
     UniformPackages(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path());
+    Pictures("PictureDecoder");
+    Pictures("PropFace");
+    ModelFiles(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path());
     std::filesystem::remove_all(home);
     wxEntryCleanup();
     return 0;

@@ -100,7 +100,10 @@ bool StartsWith(const std::string& bytes, std::initializer_list<unsigned char> m
 // not UTF-8) is read as the toolkit detects it and written again in UTF-8
 // before the store opens it: the toolkit would otherwise write it back in
 // the encoding it found but without the mark, which the next start cannot
-// read. A store that cannot be read in any encoding starts afresh.
+// read. A NUL byte has no place in a text store: the toolkit writes a line
+// only up to it, so the line break behind it goes and the next entry is
+// glued to that line; the store is written again without it. A store that
+// cannot be read in any encoding starts afresh.
 void StoreInUtf8(const wxString& path)
 {
     std::string bytes;
@@ -108,12 +111,20 @@ void StoreInUtf8(const wxString& path)
         return;
     const bool marked = StartsWith(bytes, {0xEF, 0xBB, 0xBF}) || StartsWith(bytes, {0xFE, 0xFF}) ||
                         StartsWith(bytes, {0xFF, 0xFE}) || StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF});
-    if (!marked && wxConvUTF8.ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED)
+    const bool utf8 = !marked && wxConvUTF8.ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
+    if (utf8 && bytes.find('\0') == std::string::npos)
         return;
-    const wxString text(bytes.data(), wxConvAuto(), bytes.size());
-    if (text.empty() || !srd::misc::WriteFileAtomically(path, text.utf8_string()))
+    std::string text = utf8 ? bytes : wxString(bytes.data(), wxConvAuto(), bytes.size()).utf8_string();
+    if (text.empty())
     {
         wxLogWarning("The configuration store %s cannot be read and starts afresh.", path);
+        wxRemoveFile(path);
+        return;
+    }
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    if (!srd::misc::WriteFileAtomically(path, text))
+    {
+        wxLogWarning("The configuration store %s cannot be written again and starts afresh.", path);
         wxRemoveFile(path);
         return;
     }

@@ -1,5 +1,7 @@
 #include "core/RawTexture.h"
 
+#include "core/PictureBounds.h"
+
 #include <cstdint>
 #include <fstream>
 
@@ -14,14 +16,13 @@ std::uint32_t Little32(const unsigned char* b)
 }
 
 // The bytes of the pixels the header announces, or 0 when the header is
-// refused. Sides are capped first, so the product cannot overflow.
+// refused.
 std::size_t PixelBytes(const unsigned char* header, RawTexture& texture)
 {
     texture.width = Little32(header);
     texture.height = Little32(header + 4);
     texture.depth = Little32(header + 8);
-    if (texture.width == 0 || texture.height == 0 || texture.width > RawTexture::kMaxSide ||
-        texture.height > RawTexture::kMaxSide || (texture.depth != 3 && texture.depth != 4))
+    if (!PictureBounds::Within(texture.width, texture.height) || (texture.depth != 3 && texture.depth != 4))
         return 0;
     return static_cast<std::size_t>(texture.width) * texture.height * texture.depth;
 }

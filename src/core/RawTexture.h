@@ -2,17 +2,14 @@
 // A raw texture file: width, height and bytes a pixel as unsigned 32-bit
 // little-endian numbers, then the pixels row after row, R, G, B (, A), the
 // first row of the file being the top row of the texture. Only depths of 3
-// and 4 are read; the sides are positive and at most kMaxSide, their product
-// is computed without overflow, and a file shorter than its header announces
-// is refused.
+// and 4 are read; the sides are within PictureBounds, and a file shorter than
+// its header announces is refused.
 
 #include <string>
 #include <vector>
 
 struct RawTexture
 {
-    static constexpr unsigned kMaxSide = 16384;
-
     enum class Result
     {
         Read,

@@ -1,5 +1,7 @@
 #include "core/TgaImage.h"
 
+#include "core/PictureBounds.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -63,15 +65,25 @@ bool TgaImage::LoadTga(const char* path)
     in.clear();
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    const std::size_t left = size > static_cast<std::streamoff>(kTgaHeaderSize)
-                                 ? static_cast<std::size_t>(size - static_cast<std::streamoff>(kTgaHeaderSize))
-                                 : 0;
-    const std::size_t wanted = std::min(left, prv_MaxPixelBytes());
-    in.seekg(static_cast<std::streamoff>(kTgaHeaderSize));
-    bytes.resize(kTgaHeaderSize + wanted);
-    in.read(&bytes[kTgaHeaderSize], static_cast<std::streamsize>(wanted));
-    bytes.resize(kTgaHeaderSize + static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    const std::size_t start = prv_PixelsStart();
+    const std::size_t left =
+        size > static_cast<std::streamoff>(start) ? static_cast<std::size_t>(size - static_cast<std::streamoff>(start)) : 0;
+    const std::size_t wanted = start + std::min(left, prv_MaxPixelBytes());
+    in.seekg(0);
+    bytes.resize(wanted);
+    in.read(&bytes[0], static_cast<std::streamsize>(wanted));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     return prv_Decode(bytes);
+}
+
+bool TgaImage::ReadsHeader(const std::string& bytes, int& width, int& height)
+{
+    TgaImage header;
+    if (!header.prv_ReadHeader(bytes))
+        return false;
+    width = header._headerWidth;
+    height = header._headerHeight;
+    return true;
 }
 
 bool TgaImage::LoadTgaBytes(const std::string& bytes)
@@ -117,7 +129,16 @@ bool TgaImage::prv_ReadHeader(const std::string& bytes)
     // Run-length grey would store four bytes a pixel into one.
     if (_imageType == 10 && _headerBitsPerPixel == 8)
         return false;
-    return _headerWidth > 0 && _headerHeight > 0 && _headerWidth <= kMaxSide && _headerHeight <= kMaxSide;
+    return PictureBounds::Within(_headerWidth, _headerHeight);
+}
+
+std::size_t TgaImage::prv_PixelsStart() const
+{
+    // A colour map's entries take whole bytes: 15 bits are stored in two.
+    const std::size_t mapBytes = _colourMapType == 1 ? static_cast<std::size_t>(static_cast<std::uint16_t>(_colourMapLength)) *
+                                                            ((_colourMapEntrySize + 7u) / 8u)
+                                                      : 0u;
+    return kTgaHeaderSize + _idLength + mapBytes;
 }
 
 std::size_t TgaImage::prv_MaxPixelBytes() const
@@ -138,7 +159,8 @@ std::size_t TgaImage::prv_MinPixelBytes() const
 
 bool TgaImage::prv_Decode(const std::string& bytes)
 {
-    if (bytes.size() - kTgaHeaderSize < prv_MinPixelBytes())
+    const std::size_t start = prv_PixelsStart();
+    if (bytes.size() < start || bytes.size() - start < prv_MinPixelBytes())
         return false;
     const int width = _headerWidth;
     const int height = _headerHeight;
@@ -146,7 +168,7 @@ bool TgaImage::prv_Decode(const std::string& bytes)
     const int fileBytes = _headerBitsPerPixel / 8;
     const std::size_t stored = _headerBitsPerPixel == 8 ? 1 : 4;
     std::vector<unsigned char> data(pixels * stored);
-    ByteReader in(bytes, kTgaHeaderSize);
+    ByteReader in(bytes, start);
 
     if (_imageType != 10)
     {

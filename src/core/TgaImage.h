@@ -1,11 +1,12 @@
 #pragma once
 // A Truevision TGA file read into memory: uncompressed (types 2 and 3) or
-// run-length true colour (type 10), 8, 24 or 32 bits a pixel, with an ID
-// length of 0 and no colour map. The data is always stored top row first:
-// grey files as one byte a pixel, colour files as R, G, B, A (A = 255 for
-// 24-bit files).
+// run-length true colour (type 10), 8, 24 or 32 bits a pixel; an image ID
+// and a colour map the file holds are passed over. The data is always
+// stored top row first: grey files as one byte a pixel, colour files as R,
+// G, B, A (A = 255 for 24-bit files). The picture decoder reads every TGA
+// picture through it.
 //
-// The reader is bounded: sides are positive and at most kMaxSide, a file too
+// The reader is bounded: the sides are within PictureBounds, a file too
 // short for the pixels it declares is refused before anything is made for
 // them (a few header bytes would otherwise stand for a gigabyte of
 // pixels), a run-length packet never writes past the last pixel (such a
@@ -19,7 +20,10 @@
 class TgaImage
 {
 public:
-    static constexpr int kMaxSide = 16384;
+    // Whether the bytes begin with a header this reader takes (its kind,
+    // depth and sides within PictureBounds), and the sides it declares;
+    // nothing else is read.
+    static bool ReadsHeader(const std::string& bytes, int& width, int& height);
 
     // Reads the file; true when the image holds data afterwards. An image
     // that already holds data returns true at once and reads nothing.
@@ -40,8 +44,11 @@ private:
     // Reads the 18 header bytes; false when the header names something the
     // reader does not take.
     bool prv_ReadHeader(const std::string& bytes);
-    // The most bytes after the header that the pixels can use, and the
-    // fewest that can hold them.
+    // Where the pixels begin: after the header, the image ID and any
+    // colour map.
+    std::size_t prv_PixelsStart() const;
+    // The most bytes after the pixels' start that the pixels can use, and
+    // the fewest that can hold them.
     std::size_t prv_MaxPixelBytes() const;
     std::size_t prv_MinPixelBytes() const;
     bool prv_Decode(const std::string& bytes);

@@ -1,6 +1,6 @@
 #include "equipment/Drum.h"
 
-#include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "core/SeamSlot.h"
 #include "core/TextureSlot.h"
 #include "equipment/EquipmentModels.h"
@@ -147,7 +147,7 @@ bool Drum::LoadTexture(const std::string& png, bool keepImages)
 bool Drum::LoadTexture(const wxFileName& file)
 {
     wxImage image;
-    if (!file.FileExists() || !ImageFile::Load(file.GetFullPath(), image))
+    if (!file.FileExists() || !PictureDecoder::DecodeFile(file.GetFullPath(), image))
         return false;
     SetTexture(image);
     return true;
@@ -157,7 +157,7 @@ bool Drum::LoadTextureAlpha(const wxFileName& file)
 {
     wxLogStatus("Drum::LoadTextureAlpha %s", file.GetFullPath());
     wxImage image;
-    if (!file.FileExists() || !ImageFile::Load(file.GetFullPath(), image))
+    if (!file.FileExists() || !PictureDecoder::DecodeFile(file.GetFullPath(), image))
         return false;
     if (_coreMaterial)
         MaterialTextures::SetMapTexture(*_coreMaterial, 1, CreateGLTextureAlpha(image));

@@ -1,7 +1,7 @@
 #include "equipment/DrumSet.h"
 
 #include "app/ContentFolders.h"
-#include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "equipment/EquipmentXml.h"
 #include "equipment/PackageZip.h"
 
@@ -78,7 +78,7 @@ void DrumSet::SetTexture(const wxImage& image, const wxString& type)
 bool DrumSet::LoadBanner(const wxFileName& file)
 {
     wxImage banner;
-    if (!file.FileExists() || !ImageFile::Load(file.GetFullPath(), banner))
+    if (!file.FileExists() || !PictureDecoder::DecodeFile(file.GetFullPath(), banner))
         return false;
     _banner = banner.Scale(kBannerWidth, kBannerHeight, wxIMAGE_QUALITY_HIGH);
     return true;

@@ -1,6 +1,6 @@
 #include "equipment/EquipmentTexture.h"
 
-#include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "core/TextureSlot.h"
 
 #include <wx/image.h>
@@ -60,9 +60,8 @@ bool EquipmentTexture::prv_ReadPicture()
     _pictureTried = true;
     if (path.empty())
         return false;
-    ImageFile::EnsureHandlers();
     wxImage image;
-    if (!ImageFile::Load(path, image))
+    if (!PictureDecoder::DecodeFile(path, image))
     {
         wxLogDebug("EquipmentTexture: the picture of %s, %s, could not be read", name, path);
         return false;

@@ -1,7 +1,7 @@
 #include "equipment/Flag.h"
 
 #include "app/ContentFolders.h"
-#include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "core/SeamSlot.h"
 #include "core/TextureSlot.h"
 #include "equipment/EquipmentModels.h"
@@ -32,7 +32,7 @@ constexpr int kFlagTextures = 4;
 // An image file the user names; false when it is missing or unreadable.
 bool ReadImageFile(const wxFileName& file, wxImage& image)
 {
-    return file.FileExists() && ImageFile::Load(file.GetFullPath(), image);
+    return file.FileExists() && PictureDecoder::DecodeFile(file.GetFullPath(), image);
 }
 
 const char* const kFlagProfileEntry = "Flag.flg";

@@ -3,6 +3,7 @@
 #include "app/AtomicFileOutputStream.h"
 #include "core/FileComponent.h"
 #include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "core/SeamSlot.h"
 #include "equipment/PackageClock.h"
 
@@ -97,13 +98,14 @@ PackageZip::Entry PackageZip::ReadNamedEntry(const wxString& path, const wxStrin
 
 bool PackageZip::DecodePng(const std::string& bytes, wxImage& image)
 {
-    const std::optional<ImageFile::Declared> declared = ImageFile::ReadDeclared(bytes);
-    if (!declared || declared->type != wxBITMAP_TYPE_PNG || declared->size.x < 1 || declared->size.y < 1 ||
-        declared->size.x > kMaxImageSide || declared->size.y > kMaxImageSide)
+    const std::optional<PictureDecoder::Examined> examined = PictureDecoder::Examine(bytes);
+    if (!examined || examined->format != PictureDecoder::Format::Png || examined->size.x > kMaxImageSide ||
+        examined->size.y > kMaxImageSide)
+    {
+        image = wxImage();
         return false;
-    ImageFile::EnsureHandlers();
-    wxLogNull quiet;
-    return ImageFile::Load(bytes, image) && image.IsOk();
+    }
+    return PictureDecoder::Decode(bytes, image);
 }
 
 PackageZip::Written PackageZip::WriteAtomically(const wxString& path,

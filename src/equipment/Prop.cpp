@@ -3,6 +3,7 @@
 #include "app/GlobalSettings.h"
 #include "core/Archives.h"
 #include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "app/ContentFolders.h"
 #include "core/FileComponent.h"
 #include "equipment/PropModels.h"
@@ -319,15 +320,10 @@ bool Prop::prv_LoadImage(const wxString& path, wxImage& image)
         wxLogError("Prop::prv_LoadImage: image %s Does Not Exist!", path);
         return false;
     }
-    // A face's path may name any file: only one that reads as a picture
-    // (of a bounded size) is used.
-    bool loaded = false;
-    {
-        wxLogNull quiet;
-        ImageFile::EnsureHandlers();
-        loaded = ImageFile::Load(path, image) && image.IsOk();
-    }
-    if (loaded)
+    // A face's path may name any file and comes with prop files, drills and
+    // archives from other people: only one that reads as a picture (of a
+    // bounded size) is used.
+    if (PictureDecoder::DecodeFile(path, image))
         return true;
     wxLogError("Prop::prv_LoadImage: image %s exists but will not load.", path);
     return false;

@@ -1,7 +1,7 @@
 #include "equipment/PropTextureExport.h"
 
 #include "core/ArchiveFile.h"
-#include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "equipment/AddUniqueFileToZip.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
@@ -41,7 +41,6 @@ wxString EntryFor(const wxString& source, const std::set<wxString>& names, const
     }
 }
 
-
 // Stores the bytes under the entry name, once.
 ZipFileAdded AddBytesOnce(wxZipOutputStream& zip, const std::string& bytes, const wxString& entry,
                           std::set<wxString>& names)
@@ -75,7 +74,7 @@ bool ExportPropTexturesToZip(Prop& prop, wxZipOutputStream& zip, std::set<wxStri
         if (entry.empty())
         {
             std::string bytes;
-            if (!ImageFile::ReadPictureBytes(source, bytes))
+            if (!PictureDecoder::ReadPicture(source, bytes))
             {
                 wxLogWarning("The picture '%s' of a prop is not stored in the archive: it is no picture any longer.",
                              source);

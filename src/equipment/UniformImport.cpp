@@ -2,6 +2,7 @@
 
 #include "app/AtomicFileOutputStream.h"
 #include "core/FileComponent.h"
+#include "core/PictureDecoder.h"
 #include "core/SeamSlot.h"
 #include "core/ZipCentralDirectory.h"
 
@@ -14,7 +15,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace
 {
@@ -31,6 +37,22 @@ std::unique_ptr<wxFFileInputStream> OpenPackage(const wxString& package)
     if (!file->IsOk())
         file.reset();
     return file;
+}
+
+// The sides a raw texture's header declares: two unsigned 32-bit
+// little-endian numbers.
+std::optional<wxSize> RawTextureSides(const std::string& head)
+{
+    if (head.size() < 8)
+        return std::nullopt;
+    std::uint32_t sides[2] = {0, 0};
+    for (int side = 0; side < 2; ++side)
+        for (int i = 3; i >= 0; --i)
+            sides[side] = (sides[side] << 8) | static_cast<unsigned char>(head[static_cast<std::size_t>(4 * side + i)]);
+    const auto asInt = [](std::uint32_t value) {
+        return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
+    };
+    return wxSize(asInt(sides[0]), asInt(sides[1]));
 }
 
 void TellOverwriteFailed(const wxString& message)
@@ -146,6 +168,8 @@ bool UniformImport::prv_Check(const wxString& package)
         else if (entry->GetSize() < 0 || static_cast<unsigned long long>(entry->GetSize()) > kMaxEntryBytes ||
                  (declared += static_cast<unsigned long long>(entry->GetSize())) > kMaxTotalBytes)
             _refusal = "'" + name + "' is too large";
+        else if (!entry->IsDir())
+            prv_CheckMap(zip, name);
         if (!_refusal.empty())
             return false;
     }
@@ -154,6 +178,29 @@ bool UniformImport::prv_Check(const wxString& package)
     else if (entries != stored.size())
         _refusal = "its entries differ from its list of entries";
     return _refusal.empty();
+}
+
+void UniformImport::prv_CheckMap(wxZipInputStream& zip, const wxString& name)
+{
+    // A material may name any file of its folder as a map: every entry whose
+    // bytes begin a picture (or whose name is that of a raw texture) is
+    // checked for what it decodes to, which its file's size does not bound.
+    std::string head;
+    char buffer[65536];
+    while (head.size() < kMapHeadBytes)
+    {
+        const size_t read = zip.Read(buffer, sizeof buffer).LastRead();
+        if (read == 0)
+            break;
+        head.append(buffer, read);
+    }
+    std::optional<wxSize> size = PictureDecoder::DeclaredSize(head);
+    if (!size && name.Lower().EndsWith(".raw"))
+        size = RawTextureSides(head);
+    if (size && !PictureBounds::Within(size->x, size->y))
+        _refusal = wxString::Format("'%s' is a picture of %d x %d pixels, past the %d pixels a side and %lld in all "
+                                    "that are read",
+                                    name, size->x, size->y, PictureBounds::kMaxSide, PictureBounds::kMaxPixels);
 }
 
 UniformImport::Result UniformImport::prv_Extract(const wxString& package, bool ask)

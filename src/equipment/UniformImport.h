@@ -7,8 +7,9 @@
 // written and refused whole when an entry name is absolute or climbs with
 // "..", leads anywhere but into a kind folder of "Uniforms", is a link,
 // would be written through a link that leads out of its kind folder, or
-// declares more bytes than an entry may hold; the entries and the bytes
-// actually read are bounded as well. Folders are made with the default
+// declares more bytes than an entry may hold, or holds a map whose picture
+// decodes past the program's bound; the entries and the bytes actually read
+// are bounded as well. Folders are made with the default
 // permissions (none is taken from the package). A file is written beside its
 // target and renamed over it once complete, so an existing file is only ever
 // replaced by a whole new one, and only when the overwrite question allows.
@@ -32,6 +33,7 @@ public:
     static constexpr int kMaxEntries = 1024;
     static constexpr unsigned long long kMaxEntryBytes = 64ull << 20;
     static constexpr unsigned long long kMaxTotalBytes = 1ull << 30;
+    static constexpr size_t kMapHeadBytes = 1u << 20;
 
     enum class Result
     {
@@ -69,6 +71,9 @@ public:
 
 private:
     bool prv_Check(const wxString& package);
+    // Refuses the open entry when it is a map whose picture decodes past
+    // PictureBounds (read from its first kMapHeadBytes).
+    void prv_CheckMap(wxZipInputStream& zip, const wxString& name);
     Result prv_Extract(const wxString& package, bool ask);
     // False when the entry cannot be read whole within the bounds.
     bool prv_WriteEntry(wxZipInputStream& zip, const wxString& target, bool existed, bool asked);

@@ -160,7 +160,11 @@ void DrillFile::load(Archive& ar, const unsigned int version)
         wxLogStatus("DrillFile::load fieldPath: %s", fieldPath);
         fieldPath = ResolveStoredPath(fieldPath, _drillPath);
         GetGui()->SetCanvasPath(fieldPath);
-        if (fieldPath == kNoFieldFile && version >= 4)
+        if (fieldPath != kNoFieldFile)
+            // The field lives in its canvas file. The scene tells the user
+            // when it cannot load it, and the drill reads on without it.
+            GetGui()->LoadField(fieldPath, nullptr);
+        else if (version >= 4)
             LoadFieldScene(ar);
     }
 

@@ -4,7 +4,7 @@
 #include "app/Misc.h"
 #include "core/ArchiveFile.h"
 #include "core/Archives.h"
-#include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "equipment/AddUniqueFileToZip.h"
 #include "equipment/DrumSet.h"
 #include "equipment/DrumSetSingleton.h"
@@ -144,7 +144,7 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
         gui->SetCanvasPath(oldField);
     });
     std::string picture;
-    if (!texturePath.empty() && wxFileName::FileExists(texturePath) && ImageFile::ReadPictureBytes(texturePath, picture))
+    if (!texturePath.empty() && wxFileName::FileExists(texturePath) && PictureDecoder::ReadPicture(texturePath, picture))
     {
         // The first picture of a name wins; a write that fails fails the archive.
         const wxString entry = EntryName("Canvases", texturePath);

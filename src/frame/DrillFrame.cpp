@@ -26,6 +26,7 @@
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "performers/PerformerMetadataList.h"
+#include "platform/SystemResumeWatch.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"

@@ -46,6 +46,7 @@ namespace commands
 class CommandWindows;
 }
 class wxPowerResourceBlocker;
+class SystemResumeWatch;
 class wxTimer;
 class wxTimerEvent;
 class wxShowEvent;
@@ -201,8 +202,8 @@ public:
     // afresh and the page drops its selection square; with centreCamera
     // the camera looks at the field's centre and settles.
     void ShowOpenedProduction(bool centreCamera);
-    // After a suspend. No system event reaches it on this platform: the
-    // audio output checks its device at every start of playback instead.
+    // After a suspend: the system's wake from sleep, heard from the login
+    // manager on the system bus (WatchForResume), restarts the sound output.
     void OnPowerResume();
     // Starts writing the production aside every period; null before.
     void StartAutosave(const wxString& path, int milliseconds);
@@ -213,6 +214,9 @@ public:
     void SetTitle(const wxString& title) override;
     // Keeps the system from sleeping for the rest of the run.
     void HoldPowerRequest();
+    // Calls OnPowerResume whenever the computer wakes, for the rest of the
+    // run.
+    void WatchForResume();
     // Fills the recent-files submenu from the settings.
     void BuildRecentFilesMenu(wxMenu* menu);
     // Closes the New Drill Wizard when it is open.
@@ -356,6 +360,7 @@ private:
     std::unique_ptr<wxTimer> _autoSaveTimer;
     int _autoSavePeriod = 0;
     std::unique_ptr<wxPowerResourceBlocker> _powerBlocker;
+    std::unique_ptr<SystemResumeWatch> _resumeWatch;
     // The New Drill Wizard while it is open; null otherwise.
     wxWizard* _wizard = nullptr;
     // Whether the display shows the window yet, and what waits for it.

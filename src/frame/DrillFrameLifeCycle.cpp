@@ -7,6 +7,7 @@
 #include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
 #include "frame/commands/FileCommands.h"
+#include "platform/SystemResumeWatch.h"
 #include "print/DrillPanel.h"
 #include "tools/framework/ToolSingleton.h"
 #include "view/Camera.h"
@@ -147,6 +148,11 @@ void DrillFrame::StartAutosave(const wxString& path, int milliseconds)
 void DrillFrame::HoldPowerRequest()
 {
     _powerBlocker = std::make_unique<wxPowerResourceBlocker>(wxPOWER_RESOURCE_SYSTEM, "Stridera audio recovery");
+}
+
+void DrillFrame::WatchForResume()
+{
+    _resumeWatch = std::make_unique<SystemResumeWatch>([this] { OnPowerResume(); });
 }
 
 void DrillFrame::OnTimerAutoSave(wxTimerEvent&)

@@ -25,7 +25,7 @@ bool DrillFrame::PrintToPdf(int firstPage, int lastPage)
 
 void DrillFrame::PreviewDotSheets(const DrillTime& from, const DrillTime& to)
 {
-    commands::PreviewDotSheets(this, from, to);
+    commands::PreviewDotSheets(*_printHost, this, from, to);
 }
 
 void DrillFrame::OnPageSetup(wxCommandEvent&)

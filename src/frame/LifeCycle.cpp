@@ -182,6 +182,7 @@ void Start(DrillFrame& frame)
     CheckPreviousRunAndAskService();
     frame.StartAutosave(srd::misc::GetAutoSavePath(), AutosaveMilliseconds());
     frame.HoldPowerRequest();
+    frame.WatchForResume();
     // What the program falls back to when nothing below puts a production
     // in place (the wizard closed, a file that could not be opened): a new
     // drill with its first set, as File > New makes it.

@@ -3,11 +3,12 @@
 #include "core/CNumericLocale.h"
 #include "core/ImageFile.h"
 #include "core/KeyValueFile.h"
+#include "core/PictureDecoder.h"
 #include "core/RawTexture.h"
 #include "core/TextureSlot.h"
-#include "core/TgaImage.h"
 #include "core/Vector.h"
 #include "models/MaterialTextures.h"
+#include "models/ModelFileCheck.h"
 
 #include <cal3d/corematerial.h>
 #include <cal3d/coremodel.h>
@@ -15,6 +16,7 @@
 #include <cal3d/error.h>
 
 #include <wx/image.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include <cctype>
@@ -66,6 +68,14 @@ std::unique_ptr<TextureSlot> Slot(TexturePixels pixels, int origin)
 {
     return std::make_unique<TextureSlot>(std::move(pixels), origin);
 }
+
+wxString RawRefusal(const wxString& path)
+{
+    return PictureDecoder::Refusal(
+        path, wxString::Format(_("it is not a raw texture of 3 or 4 bytes a pixel, at most %d pixels a side and %lld "
+                                 "pixels in all, that holds every pixel it declares"),
+                               PictureBounds::kMaxSide, PictureBounds::kMaxPixels));
+}
 } // namespace
 
 CoreModelPtr CalCoreModelLoader::LoadCalCoreModel(const std::string& fileName)
@@ -111,7 +121,7 @@ CoreModelPtr CalCoreModelLoader::LoadCalCoreModel(const std::string& fileName)
         }
         else if (key == "skeleton")
         {
-            if (!model->loadCoreSkeleton(prefix + value))
+            if (!ModelFileCheck::LoadSkeleton(*model, prefix + value))
             {
                 LogCalError(3);
                 return nullptr;
@@ -120,7 +130,7 @@ CoreModelPtr CalCoreModelLoader::LoadCalCoreModel(const std::string& fileName)
         else if (key == "animation")
         {
             wxLogStatus("Loading animation '%s'...", prefix + value);
-            if (model->loadCoreAnimation(prefix + value, value) == -1)
+            if (ModelFileCheck::LoadAnimation(*model, prefix + value, value) == -1)
             {
                 LogCalError(1);
                 return nullptr;
@@ -129,7 +139,7 @@ CoreModelPtr CalCoreModelLoader::LoadCalCoreModel(const std::string& fileName)
         else if (key == "mesh")
         {
             wxLogStatus("Loading mesh '%s'...", value);
-            if (model->loadCoreMesh(prefix + value, value) == -1)
+            if (ModelFileCheck::LoadMesh(*model, prefix + value, value) == -1)
             {
                 LogCalError(4);
                 return nullptr;
@@ -195,7 +205,9 @@ bool CalCoreModelLoader::prv_LoadTextures(CalCoreModel& model, const std::string
 
 std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTexture(const std::string& fileName)
 {
+    _refusal.clear();
     TexturePixels pixels;
+    const wxString path = wxString::FromUTF8(fileName.c_str());
     switch (ExtensionOf(fileName))
     {
     case Extension::Raw:
@@ -205,11 +217,13 @@ std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTexture(const std::string& 
         if (result == RawTexture::Result::NotFound)
         {
             wxLogWarning("Texture file '%s'' not found.", fileName);
+            _refusal = PictureDecoder::Refusal(path, _("the file cannot be opened"));
             return nullptr;
         }
         if (result == RawTexture::Result::Refused)
         {
             wxLogWarning("Texture file '%s' is not a raw texture of 3 or 4 bytes a pixel.", fileName);
+            _refusal = RawRefusal(path);
             return nullptr;
         }
         pixels.format = raw.depth == 3 ? TexturePixels::Format::Rgb : TexturePixels::Format::Rgba;
@@ -220,43 +234,48 @@ std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTexture(const std::string& 
     }
     case Extension::Tga:
     {
-        TgaImage tga;
-        if (!tga.LoadTga(fileName.c_str()))
+        wxImage image;
+        PictureDecoder::Examined examined;
+        if (!PictureDecoder::DecodeFile(path, image, &_refusal, &examined))
         {
-            tga.Release();
             wxLogWarning("FAIL load tga: %s", fileName);
             return nullptr;
         }
-        pixels.width = tga.GetWidth();
-        pixels.height = tga.GetHeight();
-        const unsigned char* data = tga.GetData();
+        // A grey file becomes its grey in every channel; a colour file RGBA,
+        // with alpha 255 where it has none.
+        pixels.width = image.GetWidth();
+        pixels.height = image.GetHeight();
         const std::size_t count = static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height);
-        if (tga.GetBitsPerPixel() == 8)
+        const unsigned char* rgb = image.GetData();
+        if (examined.grey)
         {
-            // A grey file as a colour map: its grey in every channel.
             pixels.format = TexturePixels::Format::Rgb;
-            pixels.bytes.resize(count * 3);
-            for (std::size_t i = 0; i < count; ++i)
-                std::memset(&pixels.bytes[i * 3], data[i], 3);
+            pixels.bytes.assign(rgb, rgb + count * 3);
         }
         else
         {
             pixels.format = TexturePixels::Format::Rgba;
-            pixels.bytes.assign(data, data + count * 4);
+            pixels.bytes.resize(count * 4);
+            const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+            for (std::size_t i = 0; i < count; ++i)
+            {
+                std::memcpy(&pixels.bytes[i * 4], &rgb[i * 3], 3);
+                pixels.bytes[i * 4 + 3] = alpha ? alpha[i] : 255;
+            }
         }
-        tga.Release();
         return Slot(std::move(pixels), kTgaColour);
     }
     case Extension::Other:
         break;
     }
 
-    ImageFile::EnsureHandlers();
     wxImage image;
-    const wxString path = wxString::FromUTF8(fileName.c_str());
     if (!wxFileExists(path))
+    {
         wxLogError("IMAGE %s Does Not Exist!!!", path);
-    else if (!ImageFile::Load(path, image))
+        _refusal = PictureDecoder::Refusal(path, _("the file cannot be opened"));
+    }
+    else if (!PictureDecoder::DecodeFile(path, image, &_refusal))
         wxLogError("IMAGE %s exists but will not load.", path);
     if (!image.IsOk())
     {
@@ -274,56 +293,58 @@ std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTexture(const std::string& 
 
 std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTextureAlpha(const std::string& fileName)
 {
+    _refusal.clear();
+    const wxString path = wxString::FromUTF8(fileName.c_str());
     TexturePixels pixels;
     pixels.format = TexturePixels::Format::Alpha;
-    std::size_t step = 0;
-    const unsigned char* data = nullptr;
-    RawTexture raw;
-    TgaImage tga;
-    int origin = kRawAlpha;
     switch (ExtensionOf(fileName))
     {
     case Extension::Raw:
     {
+        RawTexture raw;
         const RawTexture::Result result = raw.Read(fileName);
         if (result == RawTexture::Result::NotFound)
         {
             wxLogWarning("Texture file '%s' not found", fileName);
+            _refusal = PictureDecoder::Refusal(path, _("the file cannot be opened"));
             return nullptr;
         }
         if (result == RawTexture::Result::Refused)
         {
             wxLogWarning("Texture file '%s' is not a raw texture of 3 or 4 bytes a pixel.", fileName);
+            _refusal = RawRefusal(path);
             return nullptr;
         }
         pixels.width = static_cast<int>(raw.width);
         pixels.height = static_cast<int>(raw.height);
-        step = raw.depth;
-        data = raw.pixels.data();
-        break;
+        // The first byte of each pixel.
+        const std::size_t count = static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height);
+        pixels.bytes.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+            pixels.bytes[i] = raw.pixels[i * raw.depth];
+        return Slot(std::move(pixels), kRawAlpha);
     }
     case Extension::Tga:
-        if (!tga.LoadTga(fileName.c_str()))
+    {
+        wxImage image;
+        if (!PictureDecoder::DecodeFile(path, image, &_refusal))
         {
-            tga.Release();
             wxLogWarning("FAIL load tga: %s", fileName);
             return nullptr;
         }
-        pixels.width = tga.GetWidth();
-        pixels.height = tga.GetHeight();
-        step = static_cast<std::size_t>(tga.GetBitsPerPixel() / 8);
-        data = tga.GetData();
-        origin = kTgaAlpha;
-        break;
-    case Extension::Other:
-        return nullptr;
+        // The red channel: the grey of a grey file.
+        pixels.width = image.GetWidth();
+        pixels.height = image.GetHeight();
+        const std::size_t count = static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height);
+        pixels.bytes.resize(count);
+        const unsigned char* rgb = image.GetData();
+        for (std::size_t i = 0; i < count; ++i)
+            pixels.bytes[i] = rgb[i * 3];
+        return Slot(std::move(pixels), kTgaAlpha);
     }
-    // The first byte of each pixel: red of a colour file, the grey of a grey
-    // one.
-    const std::size_t count = static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height);
-    pixels.bytes.resize(count);
-    for (std::size_t i = 0; i < count; ++i)
-        pixels.bytes[i] = data[i * step];
-    tga.Release();
-    return Slot(std::move(pixels), origin);
+    case Extension::Other:
+        break;
+    }
+    _refusal = PictureDecoder::Refusal(path, _("a transparency map is read from TGA and raw files only"));
+    return nullptr;
 }

@@ -12,6 +12,8 @@
 
 #include "models/CoreModelPtr.h"
 
+#include <wx/string.h>
+
 #include <memory>
 #include <string>
 
@@ -25,16 +27,21 @@ public:
     CoreModelPtr LoadCalCoreModel(const std::string& fileName);
 
     // The texture of an image file for a material's colour map (".raw",
-    // ".tga" or any image the toolkit reads, padded to powers of two); none
-    // when it cannot be read (logged).
+    // or any picture PictureDecoder reads; one of another extension than
+    // ".tga" padded to powers of two); none when it cannot be read
+    // (logged).
     std::unique_ptr<TextureSlot> LoadTexture(const std::string& fileName);
     // The transparency texture of an image file for a later map: the first
     // byte of each pixel of a ".raw" or ".tga" file; none for other files.
     std::unique_ptr<TextureSlot> LoadTextureAlpha(const std::string& fileName);
+    // Why the last texture asked for was not made, in a sentence naming its
+    // file; empty after one that was.
+    const wxString& GetRefusal() const { return _refusal; }
 
 private:
     bool prv_LoadTextures(CalCoreModel& model, const std::string& prefix);
 
     // Prefix for the file names of a configuration; no operation sets it.
     std::string _basePath;
+    wxString _refusal;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A Cal3D core model owned together with the textures its material maps
-// carry: deleting it releases every map's texture slot first.
+// carry and the tracks of its animations: deleting it releases every map's
+// texture slot and every track first.
 
 #include <memory>
 

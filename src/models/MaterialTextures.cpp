@@ -3,8 +3,10 @@
 #include "core/TextureSlot.h"
 #include "models/CoreModelPtr.h"
 
+#include <cal3d/coreanimation.h>
 #include <cal3d/corematerial.h>
 #include <cal3d/coremodel.h>
+#include <cal3d/coretrack.h>
 
 TextureSlot* MaterialTextures::GetMapTexture(CalCoreMaterial& material, int map)
 {
@@ -42,5 +44,17 @@ void CoreModelDeleter::operator()(CalCoreModel* model) const
     if (!model)
         return;
     MaterialTextures::ReleaseModel(*model);
+    // Cal3D's animations do not free their tracks when they go: the model's
+    // go with it (no figure of the model is left to play them).
+    for (int id = 0; id < model->getCoreAnimationCount(); ++id)
+        if (CalCoreAnimation* animation = model->getCoreAnimation(id))
+        {
+            for (CalCoreTrack* track : animation->getListCoreTrack())
+            {
+                track->destroy();
+                delete track;
+            }
+            animation->getListCoreTrack().clear();
+        }
     delete model;
 }

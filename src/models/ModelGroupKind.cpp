@@ -9,6 +9,7 @@
 #include "models/CalCoreModelLoader.h"
 #include "models/CallyFemale.h"
 #include "models/CallyMale.h"
+#include "models/ModelFileCheck.h"
 #include "models/ModelPart.h"
 #include "models/ModelSet.h"
 
@@ -145,7 +146,7 @@ bool ModelGroup::LoadCallyAnimation(ModelAnimation& animation, CalCoreModel* mod
     const wxString folder = wxFileName(path).GetPathWithSep();
     const wxString file = folder + animation.fileName;
     CNumericLocale numbers;
-    const int id = model ? model->loadCoreAnimation(Narrow(file), Narrow(animation.fileName)) : -1;
+    const int id = model ? ModelFileCheck::LoadAnimation(*model, Narrow(file), Narrow(animation.fileName)) : -1;
     if (id == -1)
     {
         wxLogError("ModelGroup::LoadCallyAnimation(%s) loading Animation failed.", file);
@@ -184,7 +185,7 @@ void ModelGroup::LoadUpperBody(const wxString& base, const wxString& folder)
         return;
     for (const auto& part : _parts)
         if (part->accessory != "No")
-            _upperCoreModel->loadCoreMesh(Narrow(folderPath + part->mesh), Narrow(part->mesh));
+            ModelFileCheck::LoadMesh(*_upperCoreModel, Narrow(folderPath + part->mesh), Narrow(part->mesh));
     LoadEquipmentAnimations(folderPath);
     CreateMaterialThreads(_upperCoreModel.get());
 }

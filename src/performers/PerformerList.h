@@ -225,8 +225,10 @@ public:
     const VECTOR3& GetMouseDownPoint() const { return _mouseDownPoint; }
     const std::vector<unsigned int>& GetSelectionNames() const { return _selectionNames; }
     const std::vector<unsigned int>& GetHoverNames() const { return _hoverNames; }
-    short GetHoverGroupList() const { return _hoverGroup[0]; }
-    short GetHoverGroupIndex() const { return _hoverGroup[1]; }
+    // The group line under the pointer, drawn wide: (group list, group
+    // index), -1 when none.
+    short GetHoverGroupList() const { return _highlightedGroup[0]; }
+    short GetHoverGroupIndex() const { return _highlightedGroup[1]; }
 
 
     // --- selection editing ---
@@ -326,8 +328,9 @@ public:
     void DrawSelectionGroup(unsigned int renderMode);
     void DrawEventHighlights(unsigned int renderMode);
     void DrawSelectionSquare();
-    // Every shown performer of the subset in canvas-image pixels; a
-    // printed page (printing) leaves the selection out.
+    // Every shown performer of the subset in canvas-image pixels but those
+    // waiting in the bull pen; a printed page (printing) leaves the
+    // selection out.
     void DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set, int subset, const wxRect* clip, wxGraphicsContext* gc,
                                bool printing = false);
     // The selection line colour of the i-th of n selected performers.
@@ -449,7 +452,6 @@ private:
     int totalPerformersCreated = 0;
     std::vector<unsigned int> _selectionNames;
     std::vector<unsigned int> _hoverNames;
-    short _hoverGroup[2] = {-1, -1};
     VECTOR3 _mousePoint;
     VECTOR3 _mouseDownPoint;
     CopiedPositions _labelCache;

@@ -17,6 +17,8 @@
 #include "core/SeamSlot.h"
 #include "core/ToolState.h"
 #include "core/ViewServices.h"
+#include "forms/BullPen.h"
+#include "forms/Form.h"
 
 #include <GL/gl.h>
 #include <wx/dc.h>
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -428,6 +431,26 @@ void PerformerListSingleton::DrawSelectionSquare()
     glDisable(GL_LINE_STIPPLE);
 }
 
+namespace
+{
+// The performers waiting in the bull pen: they have no place in the drill
+// yet.
+std::unordered_set<const Performer*> WaitingInBullPen()
+{
+    std::unordered_set<const Performer*> waiting;
+    const BullPen* pen = ViewServices::Get().GetBullPen();
+    if (!pen)
+        return waiting;
+    for (const FormPtr& row : pen->GetForms())
+    {
+        const std::unique_ptr<PerformerGroup> members(row ? row->MakePerformerGroup() : nullptr);
+        for (int m = 0; members && m < members->GetCount(); ++m)
+            waiting.insert(members->GetPerformerAt(m).get());
+    }
+    return waiting;
+}
+} // namespace
+
 void PerformerListSingleton::DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set, int subset, const wxRect* clip,
                                                    wxGraphicsContext* gc, bool printing)
 {
@@ -446,10 +469,12 @@ void PerformerListSingleton::DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set
         font.SetPointSize(font.GetPointSize() + 8);
     dc.SetFont(font);
     dc.SetTextForeground(*wxBLACK);
+    const std::unordered_set<const Performer*> waiting = WaitingInBullPen();
     std::vector<Performer*> order;
     for (bool props : {true, false})
         for (const auto& performer : _performers)
-            if (performer->IsShown() && performer->HasSubset(set, subset) && performer->HasProp() == props)
+            if (performer->IsShown() && performer->HasSubset(set, subset) && performer->HasProp() == props &&
+                waiting.count(performer.get()) == 0)
                 order.push_back(performer.get());
     wxMemoryDC scratch;
     for (Performer* performer : order)

@@ -233,7 +233,7 @@ void PerformerListSingleton::MouseUp()
 void PerformerListSingleton::ProcessHoverHits(int, const std::vector<unsigned int>& names)
 {
     _hoverNames = names;
-    _hoverGroup[0] = _hoverGroup[1] = -1;
+    SetHighlightedGroup(-1, -1);
     if (names.empty())
         return;
     if (names[0] == kHitPerformer && names.size() > 1 && names[1] < _performers.size())
@@ -253,16 +253,13 @@ void PerformerListSingleton::ProcessHoverHits(int, const std::vector<unsigned in
     }
     else if (names[0] == kHitGroup && names.size() > 2 &&
              SeamSlot<ToolState>::Get().GetToolMode() != kMouseGroupsTool)
-    {
-        _hoverGroup[0] = static_cast<short>(names[1]);
-        _hoverGroup[1] = static_cast<short>(names[2]);
-    }
+        SetHighlightedGroup(static_cast<short>(names[1]), static_cast<short>(names[2]));
 }
 
 void PerformerListSingleton::ClearHover()
 {
     _hoverNames.clear();
-    _hoverGroup[0] = _hoverGroup[1] = -1;
+    SetHighlightedGroup(-1, -1);
 }
 
 void PerformerListSingleton::prv_StoreAndShow(const std::vector<boost::shared_ptr<Performer>>& performers,

@@ -1,6 +1,6 @@
 #include "performers/PerformerMarker.h"
 
-#include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 
 #include <GL/gl.h>
 #include <wx/log.h>
@@ -90,7 +90,7 @@ bool PerformerMarker::Create(const wxFileName& file)
     _fileName = file.GetFullName();
     const wxString path = file.GetFullPath();
     wxLogDebug("PerformerMarker::CreateTexture %s", path);
-    if (!ImageFile::Load(path, _image))
+    if (!PictureDecoder::DecodeFile(path, _image))
     {
         wxLogError("PerformerMarker::CreateTexture UNABLE TO LOAD Performer Marker %s", path);
         return false;

@@ -195,15 +195,10 @@ void DrillPanel::DrawGrid(wxDC& dc, bool pdf, const wxRect* update)
     if (pdf || (grid && !(screen && _canvasCacheValid)))
         _gui->CreateCanvasImage(dc, pdf);
 
-    // Only what stands on the field: the bull pen's rows wait beyond the
-    // canvas, off the sheet's field area.
-    const wxRect field(static_cast<int>(std::floor(-canvas.halfWidth * 100.0f)),
-                       static_cast<int>(std::floor(-canvas.halfDepth * 100.0f)),
-                       static_cast<int>(std::ceil(canvas.halfWidth * 200.0f)) + 1,
-                       static_cast<int>(std::ceil(canvas.halfDepth * 200.0f)) + 1);
-    const wxRect shown = partial ? visible.Intersect(field) : field;
+    // Performers off the field (a front ensemble, a drum major) are drawn
+    // where they stand; those waiting in the bull pen are left out.
     _pls->SetCanvasImageCentre(canvas.centre);
-    _pls->DrawAllPerformersOnDC(dc, pdf, -1, -1, &shown, dc.GetGraphicsContext(), !screen);
+    _pls->DrawAllPerformersOnDC(dc, pdf, -1, -1, partial ? &visible : nullptr, dc.GetGraphicsContext(), !screen);
     DrawTextBoxes(dc, pdf);
     DrawPrintArrows(dc);
 }

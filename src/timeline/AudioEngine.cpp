@@ -287,10 +287,18 @@ bool AudioEngine::EnsureDeviceRunning()
     if (_outputStarted)
         wxLogWarning("AudioEngine::EnsureDeviceRunning: Audio device not running (state=%d). Attempting restart...",
                      static_cast<int>(state));
-    return RestartDeviceIfNeeded();
+    return prv_StartOutput();
 }
 
 bool AudioEngine::RestartDeviceIfNeeded()
+{
+    // A resting output is started by the next sound, as at any other time.
+    if (!_outputStarted)
+        return true;
+    return prv_StartOutput();
+}
+
+bool AudioEngine::prv_StartOutput()
 {
     if (!_output->IsOpen())
         return false;

@@ -67,6 +67,8 @@ public:
     bool PlayAccentClick();
     // Starts the output again when it stopped; inside the callers' lock.
     bool EnsureDeviceRunning();
+    // Starts the device again when the output runs (after the computer
+    // slept, the device may have stopped); a resting output stays at rest.
     bool RestartDeviceIfNeeded();
     unsigned GetSampleRate() const { return _sampleRate; }
     // No sound output could be opened: everything plays silently.
@@ -127,6 +129,9 @@ private:
     // Nothing sounds any more: the output stops asking for blocks (and so
     // stops streaming silence to the system) until the next sound starts it.
     void prv_RestOutput();
+    // Starts (or restarts) the device; false, with the error logged, when it
+    // does not start.
+    bool prv_StartOutput();
     template <class Sample>
     static void prv_MixVoice(Voice<Sample>& voice, float* out, int frameCount);
 

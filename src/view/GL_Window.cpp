@@ -195,14 +195,22 @@ bool GL_Window::DrawFrame()
     glLoadIdentity();
 
     glDisable(GL_DEPTH_TEST);
+    const bool sceneryBelow = prv_DrawsSceneryBelow();
     if (_camera->GetMode() != Camera::kModePerspectiveFast)
     {
         GetGui()->PrepareFieldFrame();
         GetGui()->DrawSkybox(GL_RENDER);
+        if (sceneryBelow)
+        {
+            GetGui()->DrawProps(GL_RENDER);
+            // What the drill draws next is never hidden by the scenery.
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glDisable(GL_DEPTH_TEST);
+        }
         GetGui()->DrawField();
     }
     glEnable(GL_DEPTH_TEST);
-    prv_DrawScenePasses(playing);
+    prv_DrawScenePasses(playing, !sceneryBelow);
     DrawEdgeMarkers(GL_RENDER);
     return true;
 }
@@ -215,7 +223,15 @@ bool GL_Window::prv_IsFlat() const
            settings->GetPerformerStyle() == kFlatMarkerStyle;
 }
 
-void GL_Window::prv_DrawScenePasses(bool playing)
+// Looking straight down, the scenery lies beneath the drill: the stands
+// beside the field would otherwise cover the bull pen's farther rows, which
+// stand beyond the field's edge.
+bool GL_Window::prv_DrawsSceneryBelow() const
+{
+    return _camera->GetMode() == Camera::kModeTop && prv_DrawsOverlays();
+}
+
+void GL_Window::prv_DrawScenePasses(bool playing, bool props)
 {
     PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
     DrillSetListSingleton& sets = GetDrillSetList();
@@ -247,7 +263,8 @@ void GL_Window::prv_DrawScenePasses(bool playing)
         // "update" while playing, and the form rubber band.
         performers->RunDrawFunctions(-1);
         glEnable(GL_DEPTH_TEST);
-        GetGui()->DrawProps(GL_RENDER);
+        if (props)
+            GetGui()->DrawProps(GL_RENDER);
     }
 }
 

@@ -135,8 +135,10 @@ private:
     void prv_LeftDrag(const VECTOR3& point, const VECTOR3& previous);
     // True when the selection joined the highlighted form.
     bool prv_DropOntoForm(DrillSet& set);
-    void prv_DrawScenePasses(bool playing);
+    // The props are drawn last unless they lie below the drill.
+    void prv_DrawScenePasses(bool playing, bool props);
     bool prv_DrawsOverlays() const;
+    bool prv_DrawsSceneryBelow() const;
     // The top view of flat markers.
     bool prv_IsFlat() const;
     bool prv_IsPlaying() const;

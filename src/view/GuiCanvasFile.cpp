@@ -8,6 +8,7 @@
 #include "core/SeamSlot.h"
 #include "core/Archives.h"
 #include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "forms/BullPen.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -250,14 +251,8 @@ bool Gui::LoadAndSizeTextureForGL(const wxString& path, wxImage& image, VECTOR2&
         wxLogError("IMAGE %s Does Not Exist!!!", path);
         return false;
     }
-    // The size the file declares is checked before it is decoded: a floor
-    // image comes with canvases and packages from other people.
-    bool loaded = false;
-    {
-        wxLogNull quiet;
-        loaded = ImageFile::Load(path, image) && image.IsOk();
-    }
-    if (!loaded)
+    // A floor image comes with canvases and packages from other people.
+    if (!PictureDecoder::DecodeFile(path, image))
     {
         wxLogError("IMAGE %s exists but will not load.", path);
         return false;
@@ -271,17 +266,19 @@ bool Gui::LoadFloorTexture(const wxString& path)
     const wxString located = LocateCanvasFile(path);
     if (located.empty())
         return false;
-    wxImage fitted;
-    VECTOR2 scale;
-    if (!LoadAndSizeTextureForGL(located, fitted, scale))
-        return false;
-    // The printed page draws the image as the file has it, before it was
-    // fitted to the texture.
+    // A picture that is refused leaves the floor as it was, and says why.
     wxImage full;
+    wxString refusal;
+    if (!PictureDecoder::DecodeFile(located, full, &refusal))
     {
-        wxLogNull quiet;
-        ImageFile::Load(located, full);
+        ReportCanvasError(refusal);
+        return false;
     }
+    // The printed page draws the image as the file has it; the texture
+    // takes it fitted to GL's sides.
+    wxImage fitted = full.Copy();
+    VECTOR2 scale;
+    SizeImageForGL(fitted, scale);
     _floorBitmap = full.IsOk() ? wxBitmap(full) : wxBitmap();
     _floorImage = fitted;
     ClearFloorTexture();

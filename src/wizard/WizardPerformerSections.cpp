@@ -210,17 +210,8 @@ void WizardPerformerSections::AddGroup(const EquipmentTexture& entry, int count)
         wxLogError("WizardPerformerSections::AddGroup: modelGroup %s doesn't exist", model);
         return;
     }
-    // A kind is one row: adding it again adds to its count.
-    for (int row = 0; row < selections->GetSectionCount(); ++row)
-    {
-        SectionSelection* listed = selections->GetSection(row);
-        if (listed && listed->equipment == &entry)
-        {
-            listed->count += count;
-            _sectionList->SetString(static_cast<unsigned>(row), prv_RowText(listed->count, entry));
-            return;
-        }
-    }
+    // A kind added again is a section of its own, which may wear another
+    // uniform.
     SectionSelection& section = *selections->AddSection();
     section.equipment = &entry;
     section.count = count;

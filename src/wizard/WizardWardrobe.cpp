@@ -1,6 +1,7 @@
 #include "wizard/WizardWardrobe.h"
 
 #include "app/ContentFolders.h"
+#include "core/PictureDecoder.h"
 #include "equipment/EquipmentTexture.h"
 #include "equipment/Uniform.h"
 #include "equipment/UniformProfiles.h"
@@ -101,12 +102,10 @@ WizardWardrobe::WizardWardrobe(wxWizard* parent) : myWizardPageSimple(parent)
 
 void WizardWardrobe::prv_ShowPreview(const wxString& file)
 {
+    // A uniform's preview comes with uniform packages from other people.
     wxImage image;
     if (wxFileExists(file))
-    {
-        wxLogNull quiet;
-        image.LoadFile(file, wxBITMAP_TYPE_ANY);
-    }
+        PictureDecoder::DecodeFile(file, image);
     if (!image.IsOk())
     {
         _previewFile.clear();

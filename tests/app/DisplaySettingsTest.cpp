@@ -5,7 +5,6 @@
 #include "app/DisplaySettings.h"
 #include "core/Archives.h"
 #include "support/RoundTrip.h"
-#include "core/CameraView.h"
 
 namespace
 {
@@ -54,23 +53,6 @@ TEST(DisplaySettings, DamagedArchivesAreRefused)
     for (const std::string& damaged : {text.substr(0, text.size() / 2), newer, std::string("22 serialization")})
     {
         DisplaySettings target;
-        EXPECT_ANY_THROW(testsupport::LoadArchive(damaged, target)) << damaged;
-    }
-}
-
-TEST(CameraView, ArchiveRoundTripEqualityAndDamage)
-{
-    const CameraView view(VECTOR3(1.5f, -2, 3), VECTOR3(0, 0.25f, -1));
-    EXPECT_EQ(testsupport::ArchiveRoundTrip(view), view);
-    EXPECT_NE(view, CameraView());
-    EXPECT_EQ(CameraView().GetEye(), VECTOR3(0, -0.1f, 21));
-
-    const std::string text = testsupport::SaveArchive(view);
-    std::string newer = text;
-    newer.replace(newer.find(" 0 0 "), 5, " 0 1 ");
-    for (const std::string& damaged : {text.substr(0, text.size() - 30), newer})
-    {
-        CameraView target;
         EXPECT_ANY_THROW(testsupport::LoadArchive(damaged, target)) << damaged;
     }
 }

@@ -244,6 +244,28 @@ TEST_F(MiscFilesTest, StoresInOtherEncodingsKeepTheirValuesAndAreKeptInUtf8)
     }
 }
 
+// A NUL byte in a store (a damaged file) is dropped: the value written after
+// it reads back, and the store keeps one entry of it however often it is
+// written.
+TEST_F(MiscFilesTest, AStoreHoldingANulByteKeepsWhatIsWrittenAfterIt)
+{
+    const wxString path = srd::misc::GetConfigFilePath("StrideraV2");
+    for (const std::string& bytes : {std::string("a=b\0", 4), std::string("a=b\0c\nd=e\n", 10)})
+    {
+        SCOPED_TRACE(bytes);
+        WriteFile(path.Mid(_home.length() + 1), bytes);
+        for (const char* stamp : {"2024-03-05T14:07:09Z", "2024-04-01T00:00:00Z"})
+        {
+            srd::misc::WriteConfigValue("lastNotificationTimestamp", stamp);
+            EXPECT_EQ(srd::misc::ReadConfigValue("lastNotificationTimestamp"), stamp);
+        }
+        const std::string saved = Read(path);
+        EXPECT_EQ(saved.find('\0'), std::string::npos);
+        EXPECT_EQ(saved.find("lastNotificationTimestamp"), saved.rfind("lastNotificationTimestamp")) << saved;
+        EXPECT_NE(saved.find("a=b"), std::string::npos) << saved;
+    }
+}
+
 TEST_F(MiscFilesTest, AtomicWritesReplaceTheFileWhole)
 {
     const wxString path = WriteFile("settings.cfg", "old");

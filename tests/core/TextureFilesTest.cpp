@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,21 @@ std::string Header(int type, int width, int height, int bits, int descriptor)
 std::string Of(const Bytes& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
+}
+
+// A run-length true-colour file of that size that holds every pixel, in
+// runs of 128.
+std::string RunLengthFile(int width, int height)
+{
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::string file = Header(10, width, height, 24, 0x20);
+    for (std::size_t done = 0; done < pixels; done += 128)
+    {
+        const std::size_t run = std::min<std::size_t>(128, pixels - done);
+        file += static_cast<char>(0x80 | (run - 1));
+        file += std::string(3, '\x40');
+    }
+    return file;
 }
 
 Bytes Data(const TgaImage& image)
@@ -65,6 +81,15 @@ const TgaCase kReadable[] = {
      {3, 2, 1, 4, 3, 2, 1, 4}},
     {"run-length bottom-up", Header(10, 1, 2, 24, 0) + Of({0x80, 1, 1, 1, 0x80, 2, 2, 2}), 1, 2, 32,
      {2, 2, 2, 255, 1, 1, 1, 255}},
+    // An image ID and a colour map the kind does not use are passed over.
+    {"image ID and colour map", [] {
+         std::string h = Header(2, 1, 1, 24, 0x20);
+         h[0] = 3;
+         h[1] = 1;
+         h[5] = 2;
+         h[7] = 24;
+         return h + "abc" + std::string(6, 'm') + Of({1, 2, 3});
+     }(), 1, 1, 32, {3, 2, 1, 255}},
 };
 
 TEST(TgaImageRead, GivesThePixelsOfEachKindOfFile)
@@ -111,7 +136,10 @@ TEST(TgaImageRead, RefusesWhatItCannotReadSafely)
         {"literal past the last pixel", Header(10, 1, 1, 24, 0) + Of({0x01, 1, 2, 3, 4, 5, 6})},
         {"width 0", Header(2, 0, 4, 24, 0)},
         {"negative height", Header(2, 4, 0xFFFF, 24, 0)},
-        {"side above 16384", Header(2, 16385, 1, 24, 0)},
+        // Whatever the file holds: a run-length file of 1 MB stands for
+        // 128 MB of pixels.
+        {"side above the picture bound", Header(2, 8193, 1, 24, 0x20) + std::string(8193 * 3, 'a')},
+        {"more pixels than the picture bound", RunLengthFile(8192, 4097)},
         {"four gigabytes", Header(2, 32767, 32767, 32, 0)},
         {"header only half there", Header(2, 1, 1, 24, 0).substr(0, 9)},
         // A file too short for its pixels: an 18-byte header would stand for
@@ -178,7 +206,7 @@ TEST(RawTextureRead, ReadsThreeAndFourBytesAPixelAndRefusesTheRest)
         {"two bytes a pixel", RawHeader(1, 1, 2) + "ab"},
         {"five bytes a pixel", RawHeader(1, 1, 5) + "abcde"},
         {"width 0", RawHeader(0, 1, 3)},
-        {"side above the cap", RawHeader(16385, 1, 3) + std::string(16385 * 3, 'a')},
+        {"side above the picture bound", RawHeader(8193, 1, 3) + std::string(8193 * 3, 'a')},
         {"product past 32 bits", RawHeader(0xFFFFFFFFu, 0xFFFFFFFFu, 4)},
         {"short pixels", RawHeader(2, 2, 3) + "abcdefghijk"},
         {"short header", RawHeader(2, 2, 3).substr(0, 7)},

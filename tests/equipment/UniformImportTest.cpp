@@ -32,6 +32,28 @@ struct RawEntry
     std::uint64_t declared = ~std::uint64_t(0);
 };
 
+// The header of a TGA of that kind and size; of kind 0, of a raw texture.
+std::string MapHeader(int kind, std::uint32_t width, std::uint32_t height)
+{
+    std::string header;
+    if (kind == 0)
+    {
+        for (std::uint32_t value : {width, height, 4u})
+            for (int i = 0; i < 4; ++i)
+                header += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return header;
+    }
+    header.assign(18, '\0');
+    header[2] = static_cast<char>(kind);
+    for (int i = 0; i < 2; ++i)
+    {
+        header[12 + i] = static_cast<char>((width >> (8 * i)) & 0xFF);
+        header[14 + i] = static_cast<char>((height >> (8 * i)) & 0xFF);
+    }
+    header[16] = 32;
+    return header;
+}
+
 std::uint32_t Crc32(const std::string& bytes)
 {
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -279,6 +301,10 @@ TEST_F(UniformPackageImport, RefusesAHostilePackageWholeAndWritesNothing)
         {"a hidden kind folder", {"Uniforms/.hidden/escape.txt", "x"}},
         {"a link", {"Uniforms/James/Blue/Link.png", "../../../../escape.txt", 0120777}},
         {"2 GB", {"Uniforms/James/Blue/Huge.png", "small", 0100644, std::uint64_t(2) << 30}},
+        // A few bytes of header, or kilobytes of run-length data, stand for
+        // a gigabyte of pixels for every material that names the map.
+        {"a map past the picture bound", {"Uniforms/James/Blue/Shirt.tga", MapHeader(10, 16384, 16384)}},
+        {"a raw map past the picture bound", {"Uniforms/James/Blue/Shirt.raw", MapHeader(0, 8193, 1)}},
     };
     for (const Case& c : cases)
     {

@@ -149,12 +149,14 @@ TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
 {
     for (const char* field : {"NONE", "canvas"})
     {
+        // A drill whose field lives in a canvas file reads the field from
+        // it, and from then on carries the field itself.
         if (std::string(field) == "canvas")
-        {
-            WriteBytes(_folder / "field.canvas", "canvas");
-            GetGui()->SetCanvasPath(Path("field.canvas"));
-        }
+            ASSERT_TRUE(GetGui()->SaveField(Path("field.cnv")));
+        const wxString namedField = GetGui()->GetCanvasPath();
+        GetGui()->SetCanvasPath("NONE");
         const std::string before = DocumentJson(*_frame);
+        GetGui()->SetCanvasPath(namedField);
         SaveWithShow(Path("show.drl"), Path("show.Sdr"));
         EXPECT_TRUE(UndoSingleton::GetInstance()->IsSaved());
         for (const char* part : {"\"Brass\"", "\"Front\"", "\"Red\"", "12000"})
@@ -178,12 +180,49 @@ TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
     }
 }
 
+// A drill saved while its field lives in a canvas file names that file; it
+// opens with that field, not with the field the scene held before, and a
+// canvas file that cannot be read is told without stopping the drill.
+TEST_F(DrillFileTest, TheCanvasFileADrillNamesGivesItsField)
+{
+    Gui* gui = GetGui();
+    gui->SetFieldType(Gui::kFieldCustom, false);
+    gui->SetCanvasSize(300.0f, 150.0f);
+    gui->SetColour(Gui::kColourHash, wxColour(10, 20, 30));
+    ASSERT_TRUE(gui->SaveField(Path("field.cnv")));
+    SaveWithShow(Path("show.drl"), Path("show.Sdr"));
+
+    for (const bool damaged : {false, true})
+    {
+        if (damaged)
+            WriteBytes(_folder / "field.cnv", "not a canvas");
+        _frame->NewDrill();
+        gui->SetFieldType(Gui::kFieldCollege, true);
+        gui->SetColour(Gui::kColourHash, wxColour(200, 0, 0));
+        const size_t told = _record->told.size();
+        _frame->Load(Path("show.drl"), true);
+        EXPECT_TRUE(_frame->HasDrillFile()) << damaged;
+        if (damaged)
+        {
+            ASSERT_EQ(_record->told.size(), told + 1);
+            EXPECT_TRUE(_record->told.back().Contains("Could not load the canvas file")) << _record->told.back();
+            continue;
+        }
+        EXPECT_EQ(_record->told.size(), told);
+        EXPECT_EQ(gui->GetFieldType(), Gui::kFieldCustom);
+        EXPECT_FLOAT_EQ(gui->GetCanvasWidth(), 300.0f);
+        EXPECT_EQ(gui->GetColour(Gui::kColourHash), wxColour(10, 20, 30));
+        // Read in, the field is the drill's own: its next save keeps it.
+        EXPECT_EQ(gui->GetCanvasPath(), "NONE");
+    }
+}
+
 // Drill files of the class versions before the current one: the fixtures
 // are written by the test's own writer of those layouts and kept in the
 // fuzz corpus; the kept files must still read as the production they hold.
 TEST_F(DrillFileTest, OlderClassVersionsAreRead)
 {
-    WriteBytes(_folder / "field.cnv", "canvas");
+    ASSERT_TRUE(GetGui()->SaveField(Path("field.cnv")));
     ProductionSegment segment;
     segment.SetTitle("Opener");
     segment.SetWriter("J. Doe");
@@ -207,7 +246,8 @@ TEST_F(DrillFileTest, OlderClassVersionsAreRead)
     {
         const std::string name = "v" + std::to_string(c.version) + ".drl";
         paths.field = *c.field ? c.field : "NONE";
-        GetGui()->SetCanvasPath(paths.field == "NONE" ? wxString("NONE") : Path(c.field));
+        // A named canvas file is read, which leaves the field in the drill.
+        GetGui()->SetCanvasPath("NONE");
         const std::string expected = DocumentJson(*_frame, false);
         const std::string written = c.write(segment, paths);
         testsupport::WriteCorpusSeed("DrillFile", name, written);

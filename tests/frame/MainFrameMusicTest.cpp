@@ -1,13 +1,15 @@
 // Music through the real main window: File > Load Music, the new-drill
 // wizard and the show manager attach the music to the drill (Sync Music
 // follows), a saved drill, its package and a reopened drill keep it, and a
-// new drill or a drill without music plays none.
+// new drill or a drill without music plays none. The sound output rests
+// while nothing plays and starts again when the computer wakes.
 #include "MainFrameFixture.h"
 
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "platform/RecordingAudioOutput.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/PrivateBus.h"
 #include "support/SoundFiles.h"
 #include "support/TestFiles.h"
 #include "timeline/AudioEngine.h"
@@ -22,7 +24,9 @@
 
 #include <wx/ffile.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <wx/filefn.h>
 
 namespace
@@ -30,6 +34,7 @@ namespace
 constexpr int kLoadMusic = 1011;
 constexpr int kSyncMusic = 1202;
 constexpr int kPlayAll = 105;
+constexpr int kStart = 337;
 
 class MainFrameMusicTest : public MainFrameFixture
 {
@@ -274,4 +279,71 @@ TEST_F(MainFrameMusicTest, TheSoundOutputRestsWhenNothingPlays)
     EXPECT_EQ(output->GetState(), AudioOutput::kStopped);
     DrillMediaCtrl::DestroyInstance();
     AudioEngine::SetOutputMaker(previous);
+}
+
+// While the computer sleeps the sound device may stop. Once the window has
+// started, the login manager's word on the system bus that the computer
+// woke starts it again while music plays; its word that the computer is
+// going to sleep does not, and an output at rest stays at rest.
+TEST_F(MainFrameMusicTest, TheSoundOutputStartsAgainWhenTheComputerWakes)
+{
+    testsupport::PrivateBus bus;
+    ASSERT_FALSE(bus.GetAddress().empty());
+    const char* previousBus = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
+    const std::string restoreBus = previousBus ? previousBus : "";
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", bus.GetAddress().c_str(), 1);
+    EXPECT_TRUE(Command(kStart));
+
+    RecordingAudioOutput* output = nullptr;
+    const AudioEngine::OutputMaker previous = AudioEngine::SetOutputMaker([&output] {
+        auto made = std::make_unique<RecordingAudioOutput>();
+        output = made.get();
+        return std::unique_ptr<AudioOutput>(std::move(made));
+    });
+    DrillMediaCtrl::DestroyInstance();
+    // Half a minute of music: longer than the test plays it.
+    const wxString tone = folder + "/Nocturne.wav";
+    ASSERT_TRUE(testsupport::WriteTone(tone.utf8_string(), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 30 * 44100));
+    prompts->files = {tone};
+    EXPECT_TRUE(Command(kLoadMusic));
+    ASSERT_NE(output, nullptr);
+    EXPECT_TRUE(Command(kPlayAll));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return output->GetState() == AudioOutput::kStarted; }, 3000));
+
+    // The bus is heard in the toolkit's event loop, which runs until the
+    // output is in that state (or the time is up).
+    const auto runUntil = [&output](AudioOutput::State state, int milliseconds) {
+        return testsupport::PumpUntil(
+            [&] {
+                wxYield();
+                return output->GetState() == state;
+            },
+            milliseconds);
+    };
+    // The watch connects in the background: the wake is announced until it
+    // is heard.
+    output->StopDevice();
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] {
+            EXPECT_TRUE(bus.AnnounceSleep(false));
+            return runUntil(AudioOutput::kStarted, 50);
+        },
+        5000));
+    output->StopDevice();
+    EXPECT_TRUE(bus.AnnounceSleep(true));
+    EXPECT_FALSE(runUntil(AudioOutput::kStarted, 300));
+    EXPECT_TRUE(bus.AnnounceSleep(false));
+    EXPECT_TRUE(runUntil(AudioOutput::kStarted, 3000));
+
+    EXPECT_TRUE(Command(kPlayAll));
+    ASSERT_EQ(output->GetState(), AudioOutput::kStopped);
+    EXPECT_TRUE(bus.AnnounceSleep(false));
+    EXPECT_FALSE(runUntil(AudioOutput::kStarted, 300));
+
+    DrillMediaCtrl::DestroyInstance();
+    AudioEngine::SetOutputMaker(previous);
+    if (previousBus)
+        setenv("DBUS_SYSTEM_BUS_ADDRESS", restoreBus.c_str(), 1);
+    else
+        unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
 }

@@ -24,7 +24,11 @@
 #include "support/PdfInfo.h"
 #include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myPropertiesButton.h"
+#include "tools/print/ToolPMPanel.h"
+#include "tools/print/ToolPrintDotSheet.h"
 #include "tools/print/PrintToolHost.h"
 #include "view/PanelMain.h"
 
@@ -44,6 +48,8 @@
 
 namespace
 {
+constexpr int kPreviewDotSheets = 330;
+
 void SendCommand(wxWindow* frame, int id)
 {
     wxCommandEvent command(wxEVT_MENU, id);
@@ -298,6 +304,45 @@ TEST_F(MainFramePrintDialogsTest, TheNextPrintOffersThePrinterAndFolderChosen)
     EXPECT_TRUE(prompts->asked.empty());
 }
 
+// The dot sheet tool's Print offers a print to a file the sheets' own name
+// in the documents folder (the toolkit's dialog alone offers output.pdf in
+// the working folder), and the printer chosen is offered again.
+TEST_F(MainFramePrintDialogsTest, TheDotSheetToolsPrintOffersTheSheetsNameInTheDocumentsFolder)
+{
+    testsupport::ScopedSeam<PrintToolHost, ChoosingPrintDialog> dialog;
+    dialog->printer = "Print to File";
+    dialog->file = wxString::FromUTF8(testsupport::TempFolder("sheets")) + "/sheets.pdf";
+    frame->GetProductionInfo().GetSegment()->SetTitle("Fall Show");
+    SendCommand(frame, PanelMain::kPrintedPage);
+    auto* printMode = dynamic_cast<ToolPMPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
+    ASSERT_NE(printMode, nullptr);
+    wxWindow* dotSheets = printMode->FindWindow(ToolPMPanel::kDotSheetTool);
+    ASSERT_NE(dotSheets, nullptr);
+    wxCommandEvent open(wxEVT_BUTTON, dotSheets->GetId());
+    open.SetEventObject(dotSheets);
+    dotSheets->GetEventHandler()->ProcessEvent(open);
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [] { return ToolSingleton::GetInstance()->GetToolId() == ToolPrintDotSheet::kToolId; }, 3000));
+    wxWindow* panel = ToolSingleton::GetInstance()->GetTool()->GetPanel();
+    wxWindow* print = nullptr;
+    for (wxWindow* child : panel->GetChildren())
+        if (child->GetLabel() == "Print")
+            print = child;
+    ASSERT_NE(print, nullptr);
+    prompts = PromptsDouble::Install(wxOK);
+    for (int time = 0; time < 2; ++time)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, print->GetId());
+        click.SetEventObject(print);
+        print->GetEventHandler()->ProcessEvent(click);
+    }
+
+    ASSERT_EQ(dialog->offered.size(), 2u);
+    EXPECT_EQ(dialog->offered[0], (srd::misc::GetUserDocumentsDir(true) + "Fall Show_DotSheets.pdf").utf8_string());
+    EXPECT_EQ(dialog->handed[1].GetPrinterName(), "Print to File");
+    EXPECT_EQ(dialog->offered[1], (wxFileName(dialog->file).GetPath() + "/Fall Show_DotSheets.pdf").utf8_string());
+}
+
 // A new drill's first set is printed at the scale of its field: 0.07 on a
 // football field, 0.1 on a custom canvas.
 TEST_F(MainFrameOutputTest, ANewDrillsFirstSetIsPrintedAtTheScaleOfItsField)
@@ -357,4 +402,51 @@ TEST_F(MainFrameOutputTest, TheExportDialogHasATitleReadableButtonsAndClosesOnEs
     });
     SendCommand(frame, 16015);
     EXPECT_TRUE(seen);
+}
+
+// A writer prints to a file through the toolkit's own print dialog, from
+// the pages' preview, then from the main window, then from the dot sheets'
+// preview. Print to File, once chosen, is the printer every later dialog
+// opens on, with a file named after the drill (and its dot sheets) in the
+// folder printed to; the first file offered is in the documents folder, not
+// the program's working folder. The dot sheets print upright and leave the
+// pages' orientation.
+TEST_F(MainFramePrintDialogsTest, PrintToFileIsKeptFromPrintToPrintWhereverItIsPrintedFrom)
+{
+    SendCommand(frame, wxID_NEW);
+    frame->GetProductionInfo().GetSegment()->SetTitle("Fall Show");
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("printed"));
+    const auto uri = [](const wxString& path) { return wxFileSystem::FileNameToURL(wxFileName(path)).utf8_string(); };
+    const auto printFromPreview = [this](int previewCommand) {
+        SendCommand(frame, previewCommand);
+        wxPreviewFrame* preview = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<wxPreviewFrame*>(window))
+                preview = found;
+        ASSERT_NE(preview, nullptr);
+        wxCommandEvent print(wxEVT_BUTTON, wxID_PREVIEW_PRINT);
+        preview->GetControlBar()->GetEventHandler()->ProcessEvent(print);
+        preview->Close(true);
+        wxTheApp->ProcessIdle();
+    };
+    testsupport::NativePrintToFile user;
+
+    user.PrintTo(uri(folder + "/proof.pdf"));
+    printFromPreview(wxID_PREVIEW);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return testsupport::PdfPageCount(folder + "/proof.pdf") == 1; }, 10000));
+    user.PrintTo(uri(folder + "/again.pdf"));
+    SendCommand(frame, wxID_PRINT);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return testsupport::PdfPageCount(folder + "/again.pdf") == 1; }, 10000));
+    user.PrintTo("");
+    printFromPreview(kPreviewDotSheets);
+
+    ASSERT_EQ(user.OfferedPrinters().size(), 3u);
+    ASSERT_EQ(user.OfferedFiles().size(), 3u);
+    EXPECT_EQ(user.OfferedFiles()[0], uri(srd::misc::GetUserDocumentsDir(true) + "Fall Show.pdf"));
+    EXPECT_EQ(user.OfferedFiles()[1], uri(folder + "/Fall Show.pdf"));
+    EXPECT_EQ(user.OfferedFiles()[2], uri(folder + "/Fall Show_DotSheets.pdf"));
+    for (std::size_t later : {1u, 2u})
+        EXPECT_EQ(user.OfferedPrinters()[later], "Print to File") << later;
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_TRUE(prompts->asked.empty());
 }

@@ -205,24 +205,78 @@ TEST_F(PrintedPageTest, TheSheetLiesOnTheDeskAndPrintsToPdfWithItsHeaderDotsAndC
     EXPECT_EQ(GetDrillSetList().GetCurrentSet(), 1);
 }
 
-// Performers waiting in the bull pen stand off the page's field: the page
-// draws neither them nor their labels, in its corner or anywhere.
-TEST_F(PrintedPageTest, PerformersInTheBullPenAreNotPrinted)
+// The page shows where performers stand, on the field or off it: a front
+// ensemble in front of the front sideline, a drum major behind the back
+// one and a performer just beyond an end line are drawn on the screen's
+// page and into the PDF. Only performers waiting in the bull pen, who have
+// no place yet, are left out, labels and all.
+TEST_F(PrintedPageTest, OnlyTheBullPenIsLeftOffThePage)
 {
+    ASSERT_NE(page, nullptr);
     PerformerGroup waiting("waiting");
     for (const char* name : {"5", "6"})
         waiting.Add(PerformerListSingleton::GetInstance()->GetPerformerByName(name));
     Gui::GetInstance()->GetBullPen()->InsertGroup(&waiting);
+    const struct
+    {
+        const char* tag;
+        float x, y;
+    } offField[] = {{"P1", -8.0f, -9.6f}, {"P2", 8.0f, -9.6f}, {"M1", -4.0f, 10.5f}, {"E1", 18.1f, -3.0f}};
+    for (const auto& standing : offField)
+    {
+        auto performer = boost::make_shared<Performer>();
+        performer->SetName(standing.tag);
+        performer->SetTag(standing.tag);
+        for (int set = 1; set <= 3; ++set)
+            performer->SetPositionFromVector(VECTOR3(standing.x, standing.y, 0.0f), set, 0);
+        PerformerListSingleton::GetInstance()->AppendPerformer(performer);
+    }
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
+
+    // Some ink within a few pixels of the point.
+    const auto inked = [](const wxImage& image, const wxPoint& at, int reach) {
+        for (int y = at.y - reach; y <= at.y + reach; ++y)
+            for (int x = at.x - reach; x <= at.x + reach; ++x)
+                if (x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() && image.GetRed(x, y) < 100 &&
+                    image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100)
+                    return true;
+        return false;
+    };
+    // Where the sides stand on the page as a share of the sheet.
+    const PageLayout layout = page->GetPageLayout();
+    std::vector<wxRealPoint> shares;
+    for (const auto& standing : offField)
+    {
+        const wxPoint at = page->FieldToPagePoint(standing.x, standing.y);
+        ASSERT_TRUE(layout.FieldArea().Contains(at)) << standing.tag;
+        shares.emplace_back(double(at.x) / layout.pageWidth, double(at.y) / layout.pageHeight);
+    }
+
+    page->Refresh();
+    const wxImage shot = testsupport::CaptureWindowWhen(page, [&](const wxImage& image) {
+        return image.IsOk() && inked(image, page->FieldToPagePoint(offField[0].x, offField[0].y), 3);
+    });
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(shot.SaveFile("artefacts/PrintedPageOffField.png", wxBITMAP_TYPE_PNG));
+    for (std::size_t i = 0; i < shares.size(); ++i)
+        EXPECT_TRUE(inked(shot, wxPoint(int(shares[i].x * layout.pageWidth), int(shares[i].y * layout.pageHeight)), 3))
+            << offField[i].tag;
+
     const wxString path = wxString::FromUTF8(testsupport::TempFolder("printed-pen")) + "/show.pdf";
     prompts = PromptsDouble::Install(wxNO, path);
     SendCommand(frame, 331);
     ASSERT_EQ(testsupport::PdfPageCount(path), 3);
-    EXPECT_TRUE(KeepFirstPage(path, "PrintedPageBullPen"));
-    for (int sheet = 1; sheet <= 3; ++sheet)
+    ASSERT_TRUE(KeepFirstPage(path, "PrintedPageOffFieldPdf"));
+    wxImage sheet("artefacts/PrintedPageOffFieldPdf.png", wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(sheet.IsOk());
+    for (std::size_t i = 0; i < shares.size(); ++i)
+        EXPECT_TRUE(inked(sheet, wxPoint(int(shares[i].x * sheet.GetWidth()), int(shares[i].y * sheet.GetHeight())), 6))
+            << offField[i].tag;
+    for (int number = 1; number <= 3; ++number)
     {
-        const std::string text = PdfText(path, sheet, sheet);
-        SCOPED_TRACE("page " + std::to_string(sheet) + ":\n" + text);
-        for (const char* standing : {"T1", "T2", "T3", "T4"})
+        const std::string text = PdfText(path, number, number);
+        SCOPED_TRACE("page " + std::to_string(number) + ":\n" + text);
+        for (const char* standing : {"T1", "T2", "T3", "T4", "P1", "P2", "M1", "E1"})
             EXPECT_NE(text.find(standing), std::string::npos) << standing;
         for (const char* waitingLabel : {"T5", "T6"})
             EXPECT_EQ(text.find(waitingLabel), std::string::npos) << waitingLabel;

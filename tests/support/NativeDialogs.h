@@ -30,4 +30,45 @@ private:
     std::vector<std::string> _offeredFiles;
     unsigned _source = 0;
 };
+
+// Answers the toolkit's print dialog as a user who prints to a file: once
+// the printers are listed, notes the printer the dialog chose, picks the
+// print-to-file printer in the list and notes the file the dialog then
+// offers; names the file to print to and prints, or, with no file to print
+// to, cancels.
+class NativePrintToFile
+{
+public:
+    NativePrintToFile();
+    ~NativePrintToFile();
+    NativePrintToFile(const NativePrintToFile&) = delete;
+    NativePrintToFile& operator=(const NativePrintToFile&) = delete;
+
+    // The file (a URI) the next print dialogs print to; empty: they are
+    // cancelled.
+    void PrintTo(const std::string& uri) { _file = uri; }
+
+    // Each print dialog's printer as it opened ("" for none), in turn.
+    const std::vector<std::string>& OfferedPrinters() const { return _offeredPrinters; }
+    // The file (a URI) each print dialog offered once the print-to-file
+    // printer was picked, in turn.
+    const std::vector<std::string>& OfferedFiles() const { return _offeredFiles; }
+
+private:
+    enum class Step
+    {
+        Listing,
+        ChoosingPrinter,
+        ChoosingFile
+    };
+    static int prv_Poll(void* self);
+
+    std::string _file;
+    void* _answering = nullptr;
+    Step _step = Step::Listing;
+    int _waited = 0;
+    std::vector<std::string> _offeredPrinters;
+    std::vector<std::string> _offeredFiles;
+    unsigned _source = 0;
+};
 } // namespace testsupport

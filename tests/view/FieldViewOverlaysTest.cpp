@@ -1,7 +1,8 @@
 // What the field view of the real main window draws over the field, read
 // back from the frames it draws: the performers gone while S is held, a ring
 // around each selected performer in its colour of the selection, a diamond
-// around a performer whose events are chosen, and the selection's handles:
+// around a performer whose events are chosen, a group's line drawn wide
+// while the pointer is on it, and the selection's handles:
 // a dashed box, a centre that turns orange under Ctrl, a turning handle
 // that keeps its length on the screen at every zoom and marbles that face
 // the eye in 3D. Shots are kept in artefacts/FieldOverlays*.png.
@@ -188,6 +189,31 @@ TEST_F(FieldViewOverlays, SelectedPerformersAreRingedInTheirColoursAndChosenEven
     }
     EXPECT_GT(Count(shot, At(2.0f, 0.0f), 35, IsCyan), 40);
     EXPECT_EQ(Count(shot, At(2.0f, -1.0f), 35, IsCyan), 0);
+}
+
+// The line of a group lies under the pointer: it is drawn eight pixels
+// wide, four once the pointer has left it.
+TEST_F(FieldViewOverlays, TheGroupLineUnderThePointerIsDrawnWide)
+{
+    Add(-2.0f, 0.0f);
+    Add(2.0f, 0.0f);
+    list->AddNamesToGroup({"1", "2"}, "Line");
+    list->GetPerformerGroups().GetGroup("Line")->SetColour(VECTOR4(0.0f, 1.0f, 0.0f, 1.0f));
+    GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetShowGroups(true);
+    const auto green = [](int r, int g, int b) { return g > 200 && r < 80 && b < 80; };
+    // The line's thickness: its green pixels in a column across it.
+    const auto width = [&](const wxImage& shot) { return Count(shot, At(1.0f, 0.0f), 10, green) / 21; };
+
+    testsupport::Hover(view, At(0.0f, 1.5f));
+    const wxImage away = Frame();
+    testsupport::Hover(view, At(0.0f, 0.0f));
+    const wxImage over = Frame("GroupLineHovered");
+    testsupport::Hover(view, At(0.0f, 1.5f));
+    const wxImage left = Frame();
+    ASSERT_TRUE(away.IsOk() && over.IsOk() && left.IsOk());
+    EXPECT_EQ(width(away), 4);
+    EXPECT_EQ(width(over), 8);
+    EXPECT_EQ(width(left), 4);
 }
 
 // The box of the scale handles is drawn dashed, two pixels wide; the centre

@@ -6,6 +6,7 @@
 #include "WizardTestSupport.h"
 
 #include "support/ScreenPixels.h"
+#include "support/TestFiles.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -13,8 +14,11 @@
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -91,6 +95,25 @@ inline void SelectItem(wxTreeCtrl& tree, const wxString& text)
     tree.SelectItem(item);
     wxTreeEvent changed(wxEVT_TREE_SEL_CHANGED, &tree, item);
     tree.GetEventHandler()->ProcessEvent(changed);
+}
+
+// A uniform of the musicians' figure besides the default: the default's
+// files with its red materials made navy.
+inline void WriteNavyUniform(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder + "Navy");
+    for (const auto& entry : fs::directory_iterator(folder + "Stridera"))
+    {
+        std::string bytes = testsupport::ReadBytes(entry.path());
+        if (entry.path().extension() == ".xrf")
+            bytes = std::regex_replace(bytes, std::regex(">178 28 40 "), ">24 36 110 ");
+        testsupport::WriteBytes(fs::path(folder + "Navy") / entry.path().filename(), bytes);
+    }
+    std::string profile = testsupport::ReadBytes(fs::path(folder + "Stridera.uni"));
+    profile = std::regex_replace(profile, std::regex("Directory = Stridera/"), "Directory = Navy/");
+    profile = std::regex_replace(profile, std::regex("Name = Stridera"), "Name = Navy");
+    testsupport::WriteBytes(folder + "Navy.uni", profile);
 }
 
 // The window as the screen shows it, kept under artefacts/.

@@ -1,7 +1,8 @@
 // An ensemble built by hand on the wizard's sections page of the real main
 // window: amounts typed and added at once, a kind added twice, bass drums of
 // three sizes and flags. The performers it makes carry their kind's drum
-// set or flag, labels are unique, and in 3D the figures are dressed.
+// set or flag, labels are unique, and in 3D the figures are dressed. A kind
+// added twice is two sections, each dressed in its own uniform.
 #include "tests/frame/MainFrameFixture.h"
 
 #include "WizardDriving.h"
@@ -12,6 +13,8 @@
 #include "core/BoundingBox.h"
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
+#include "equipment/UniformProfiles.h"
+#include "forms/BullPen.h"
 #include "frame/NewDrillWizardRunner.h"
 #include "models/ModelGroup.h"
 #include "models/ModelSet.h"
@@ -117,7 +120,7 @@ TEST_F(WizardEnsembleWindowTest, HandMadeSectionsGiveDressedPerformersWithUnique
     frame->ProcessWindowEvent(init);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return finished && wizardtest::Wizards().empty(); }, 60000));
 
-    EXPECT_EQ(rows, (std::vector<wxString>{"12  snare", "1  bass18", "1  bass20", "1  bass22", "11  Flag"}));
+    EXPECT_EQ(rows, (std::vector<wxString>{"12  snare", "1  bass18", "1  bass20", "1  bass22", "1  Flag", "10  Flag"}));
     const auto& performers = PerformerListSingleton::GetPerformers();
     ASSERT_EQ(performers.size(), 26u);
 
@@ -174,4 +177,63 @@ TEST_F(WizardEnsembleWindowTest, HandMadeSectionsGiveDressedPerformersWithUnique
         ASSERT_NE(set, nullptr) << performer->GetTag();
         EXPECT_EQ(drummer ? set->GetDrumSetName() : set->GetFlagName(), drummer ? drums : flag) << performer->GetTag();
     }
+}
+
+// Two trumpet sections, the second dressed in another uniform on the
+// wardrobe page: the drill's trumpets wear the uniform of their section, and
+// their labels count on from one section into the next.
+TEST_F(WizardEnsembleWindowTest, AKindAddedTwiceIsTwoSectionsInTheirOwnUniforms)
+{
+    wizardtest::WriteNavyUniform(GetUniformFolderPath("James", true).utf8_string());
+    std::vector<wxString> rows;
+    std::vector<wxString> dressed;
+    bool finished = false;
+    wizardtest::DriveWizard({
+        [](Wizard& wizard) { wizardtest::Click(wizardtest::On<WizardStart>(wizard)->GetStartButton()); },
+        [](Wizard& wizard) {
+            wizardtest::Next(wizard);
+            wizardtest::Next(wizard);
+        },
+        [&rows](Wizard& wizard) {
+            auto* page = wizardtest::On<WizardPerformerSections>(wizard);
+            Add(*page, "trumpet", "4");
+            Add(*page, "trumpet", "3");
+            rows = Rows(*page->GetSectionList());
+            wizardtest::Next(wizard);
+        },
+        [&dressed](Wizard& wizard) {
+            auto* wardrobe = wizardtest::On<WizardWardrobe>(wizard);
+            ASSERT_NE(wardrobe, nullptr);
+            wxTheApp->ProcessPendingEvents();
+            wizardtest::Choose(wardrobe->GetSectionList(), wardrobe->GetSectionList()->GetString(1));
+            wizardtest::Choose(wardrobe->GetUniformList(), "Navy");
+            wizardtest::Click(wardrobe->FindWindow(WizardWardrobe::kApplyButton));
+            dressed = Rows(*wardrobe->GetSectionList());
+            wizardtest::Next(wizard);
+        },
+        [&finished](Wizard& wizard) {
+            wizardtest::Next(wizard);
+            finished = true;
+        },
+    });
+    wxCommandEvent init(wxEVT_MENU, kStartCommand);
+    frame->ProcessWindowEvent(init);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return finished && wizardtest::Wizards().empty(); }, 60000));
+
+    EXPECT_EQ(rows, (std::vector<wxString>{"4  trumpet", "3  trumpet"}));
+    ASSERT_EQ(dressed.size(), 2u);
+    EXPECT_FALSE(dressed[0].Contains("Navy")) << dressed[0];
+    EXPECT_TRUE(dressed[1].Contains("Navy")) << dressed[1];
+    const auto& performers = PerformerListSingleton::GetPerformers();
+    ASSERT_EQ(performers.size(), 7u);
+    std::vector<std::string> tags;
+    std::vector<wxString> uniforms;
+    for (const auto& performer : performers)
+    {
+        tags.push_back(performer->GetTag());
+        uniforms.push_back(performer->GetBaseUniform());
+    }
+    EXPECT_EQ(tags, (std::vector<std::string>{"T1", "T2", "T3", "T4", "T5", "T6", "T7"}));
+    EXPECT_EQ(uniforms, (std::vector<wxString>{"Stridera", "Stridera", "Stridera", "Stridera", "Navy", "Navy", "Navy"}));
+    EXPECT_EQ(Gui::GetInstance()->GetBullPen()->GetForms().size(), 2u);
 }

@@ -11,12 +11,14 @@
 
 #include "app/AdministrationSettings.h"
 #include "app/ContentMigration.h"
+#include "app/DisplaySettings.h"
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/SrdTextCtrl.h"
 #include "core/BoundingBox.h"
 #include "frame/InterfaceBitmaps.h"
 #include "equipment/UniformProfiles.h"
+#include "forms/Dot.h"
 #include "forms/Form.h"
 #include "frame/NewDrillWizardRunner.h"
 #include "models/ModelGroup.h"
@@ -39,11 +41,9 @@
 #include <wx/listbox.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -81,25 +81,6 @@ void ExpectBackdropOnScreen(Wizard& wizard, const wxImage& shot, const wxPoint& 
     EXPECT_EQ(html(shot, at), painted) << typeid(*wizard.GetCurrentPage()).name() << " at " << at.x << "," << at.y;
 }
 
-// A uniform of the musicians' figure besides the default: the default's
-// files with its red materials made navy.
-void WriteNavyUniform(const std::string& folder)
-{
-    namespace fs = std::filesystem;
-    fs::create_directories(folder + "Navy");
-    for (const auto& entry : fs::directory_iterator(folder + "Stridera"))
-    {
-        std::string bytes = testsupport::ReadBytes(entry.path());
-        if (entry.path().extension() == ".xrf")
-            bytes = std::regex_replace(bytes, std::regex(">178 28 40 "), ">24 36 110 ");
-        testsupport::WriteBytes(fs::path(folder + "Navy") / entry.path().filename(), bytes);
-    }
-    std::string profile = testsupport::ReadBytes(fs::path(folder + "Stridera.uni"));
-    profile = std::regex_replace(profile, std::regex("Directory = Stridera/"), "Directory = Navy/");
-    profile = std::regex_replace(profile, std::regex("Name = Stridera"), "Name = Navy");
-    testsupport::WriteBytes(folder + "Navy.uni", profile);
-}
-
 class WizardMainWindowTest : public MainFrameFixture
 {
 protected:
@@ -116,7 +97,7 @@ protected:
         wxArrayString shipped;
         shipped.Add(wxGetCwd() + "/");
         ContentMigration::Run(shipped);
-        WriteNavyUniform(GetUniformFolderPath("James", true).utf8_string());
+        wizardtest::WriteNavyUniform(GetUniformFolderPath("James", true).utf8_string());
     }
 };
 } // namespace
@@ -247,4 +228,73 @@ TEST_F(WizardMainWindowTest, ClosingTheWizardAtStartLeavesANewDrill)
     frame->SetViewMode(kPerspectiveView, true);
     EXPECT_EQ(log.Count(wxLOG_Error), 0);
     EXPECT_FALSE(log.Contains("out of range") || log.Contains("Set list was EMPTY"));
+}
+
+// The "Band Medium" preset on the default field fills the bull pen with more
+// rows than lie between the field and the stadium. In the view the program
+// opens on after the wizard (looking straight down), every row shows over
+// the scenery: no stadium is seen inside the bull pen, and each row's first
+// performer is drawn.
+TEST_F(WizardMainWindowTest, TheBullPensFartherRowsShowOverTheStadium)
+{
+    bool finished = false;
+    DriveWizard({
+        [](Wizard& wizard) { Click(On<WizardStart>(wizard)->GetStartButton()); },
+        [](Wizard& wizard) {
+            Next(wizard);
+            Next(wizard);
+        },
+        [](Wizard& wizard) {
+            Choose(On<WizardPerformerSections>(wizard)->GetPresetChoice(), "Band Medium (94)");
+            Next(wizard);
+        },
+        [](Wizard& wizard) { Next(wizard); },
+        [&finished](Wizard& wizard) {
+            Next(wizard);
+            finished = true;
+        },
+    });
+    wxCommandEvent init(wxEVT_MENU, kInitCommand);
+    frame->ProcessWindowEvent(init);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return finished && Wizards().empty(); }, 60000));
+    ASSERT_TRUE(GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->GetShowScenery());
+    GL_Window& view = *frame->GetPanelMain()->GetGLWindow();
+    ASSERT_EQ(view.GetCamera().GetMode(), Camera::kModeTop);
+
+    const BullPen& pen = *Gui::GetInstance()->GetBullPen();
+    ASSERT_GT(pen.GetForms().size(), 10u);
+    testsupport::PumpFor(300);
+    const wxImage shot = testsupport::CaptureWindow(&view);
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(shot.SaveFile("artefacts/WizardBullPenFirstView.png", wxBITMAP_TYPE_PNG));
+
+    // The stadium's side is red and white; the bull pen white with black marks.
+    const auto red = [&shot](int x, int y) {
+        return shot.GetRed(x, y) > 150 && shot.GetGreen(x, y) < 110 && shot.GetBlue(x, y) < 110;
+    };
+    const wxRect window(wxPoint(0, 0), shot.GetSize());
+    const BoundingBox& bounds = pen.GetBounds();
+    const wxRect area = wxRect(TopViewPoint(view, bounds.GetLeftmost().x - 0.2f, bounds.GetTopmost().y + 0.2f),
+                               TopViewPoint(view, bounds.GetRightmost().x + 0.2f, bounds.GetBottommost().y - 0.2f))
+                            .Intersect(window);
+    ASSERT_GT(area.GetHeight(), 100);
+    int redInPen = 0;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            redInPen += red(x, y) ? 1 : 0;
+    EXPECT_EQ(redInPen, 0);
+
+    for (const FormPtr& row : pen.GetForms())
+    {
+        const VECTOR3 first = row->GetDot(0)->GetPosition();
+        const wxPoint at = TopViewPoint(view, first.x, first.y);
+        ASSERT_TRUE(window.Contains(at)) << row->GetName();
+        int dark = 0;
+        for (int y = at.y - 4; y <= at.y + 4; ++y)
+            for (int x = at.x - 4; x <= at.x + 4; ++x)
+                if (window.Contains(x, y) && shot.GetRed(x, y) < 90 && shot.GetGreen(x, y) < 90 &&
+                    shot.GetBlue(x, y) < 90)
+                    ++dark;
+        EXPECT_GT(dark, 0) << row->GetName() << " at " << at.x << "," << at.y;
+    }
 }

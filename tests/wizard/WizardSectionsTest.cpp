@@ -177,8 +177,8 @@ TEST_F(WizardSectionsTest, TheTreeAddsLeavesAsSectionsAndTheRowsFollowTheirSecti
     EXPECT_FALSE(page->GetAddButton()->IsEnabled());
     Select(tree, Find(tree, "tuba"));
     EXPECT_TRUE(page->GetAddButton()->IsEnabled());
-    // Amounts typed and added at once count, and a kind added again adds to
-    // its row.
+    // Amounts typed and added at once count, and a kind added again is a
+    // second section.
     Type(page->GetAddCount()->GetTextCtrl(), "12");
     Click(page->GetAddButton());
     page->GetAddCount()->SetValue(7);
@@ -186,24 +186,25 @@ TEST_F(WizardSectionsTest, TheTreeAddsLeavesAsSectionsAndTheRowsFollowTheirSecti
     Select(tree, Find(tree, "Saber"));
     Type(page->GetAddCount()->GetTextCtrl(), "3");
     Click(page->GetAddButton());
-    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"19  tuba", "3  Saber"}));
-    EXPECT_EQ(Selections().GetSectionCount(), 2);
+    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"12  tuba", "7  tuba", "3  Saber"}));
+    ASSERT_EQ(Selections().GetSectionCount(), 3);
     EXPECT_EQ(Selections().GetSection(0)->equipment->DrillEnum, 1906);
-    EXPECT_EQ(Selections().GetSection(0)->count, 19);
+    EXPECT_EQ(Selections().GetSection(1)->equipment->DrillEnum, 1906);
+    EXPECT_EQ(Selections().GetSection(1)->count, 7);
 
     // The count spin changes the selected row's section only.
-    SetSectionCount(*page, 12);
+    SetSectionCount(*page, 4);
     EXPECT_EQ(Performers(), 22);
-    Choose(page->GetSectionList(), "3  Saber");
-    EXPECT_EQ(page->GetSectionCount()->GetValue(), 3);
-    page->GetSectionList()->SetSelection(0);
-    SetSectionCount(*page, 12);
-    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"12  tuba", "3  Saber"}));
+    Choose(page->GetSectionList(), "7  tuba");
+    EXPECT_EQ(page->GetSectionCount()->GetValue(), 7);
+    SetSectionCount(*page, 4);
+    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"12  tuba", "4  tuba", "3  Saber"}));
     EXPECT_EQ(Selections().GetSection(0)->count, 12);
+    EXPECT_EQ(Selections().GetSection(1)->count, 4);
 
     Click(page->GetRemoveButton());
-    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"3  Saber"}));
-    EXPECT_EQ(Selections().GetSection(0)->equipment->name, "Saber");
+    EXPECT_EQ(Rows(page->GetSectionList()), (std::vector<wxString>{"12  tuba", "3  Saber"}));
+    EXPECT_EQ(Selections().GetSection(1)->equipment->name, "Saber");
 }
 
 TEST_F(WizardSectionsTest, AnEnsembleFileMakesOneSectionPerInstrumentAndLocksEditingUntilAPresetIsChosen)

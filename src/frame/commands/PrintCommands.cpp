@@ -5,6 +5,7 @@
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "files/ProgressSink.h"
+#include "frame/commands/DialogPrintPreview.h"
 #include "frame/commands/PrintHost.h"
 #include "frame/commands/PrintedPageMode.h"
 #include "platform/PdfDC.h"
@@ -25,6 +26,7 @@
 #include <wx/translation.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace commands
 {
@@ -63,11 +65,36 @@ wxString ChoosePdfPath(PrintHost& host)
     return path;
 }
 
-// The preview frame of either printout pair, or the message when the
-// toolkit could not make a preview.
-bool ShowPreview(wxFrame* frame, wxPrintout* view, wxPrintout* print, wxPrintDialogData& data)
+// Prints through the print dialog, which offers a file named `name` in the
+// folder printed to last, else in the documents folder. What the dialog
+// chose is kept for the next print; an upright page (the dot sheets') never
+// becomes the stored orientation. True when it was printed.
+bool PrintThroughDialog(wxPrintout& printout, wxPrintDialogData& data, wxWindow* parent, const wxString& name,
+                        bool upright)
 {
-    auto* preview = new wxPrintPreview(view, print, &data);
+    PrintOutputFile::Offer(data.GetPrintData(), srd::misc::GetUserDocumentsDir(), name);
+    switch (GetPrintToolHost().PrintWithDialog(printout, data, parent))
+    {
+    case PrintToolHost::PrintResult::Printed:
+        GlobalSettings::GetInstance()->SetPrintData(data.GetPrintData(), upright);
+        return true;
+    case PrintToolHost::PrintResult::Failed:
+        SeamSlot<UserPrompts>::Get().Ask(
+            wxString(_("There was a problem printing.")) + "\n" + _("Perhaps your current printer is not set correctly"),
+            _("Stridera"), wxOK);
+        return false;
+    case PrintToolHost::PrintResult::Cancelled:
+        break;
+    }
+    return false;
+}
+
+// The preview frame of either printout pair, whose Print button prints as
+// `printer` does, or the message when the toolkit could not make a preview.
+bool ShowPreview(wxFrame* frame, wxPrintout* view, wxPrintout* print, wxPrintDialogData& data,
+                 DialogPrintPreview::Printer printer)
+{
+    auto* preview = new DialogPrintPreview(view, print, &data, std::move(printer));
     if (!preview->IsOk())
     {
         delete preview;
@@ -199,33 +226,23 @@ bool PrintToPdf(PrintHost& host, int firstPage, int lastPage)
 void PrintDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData)
 {
     PrintedPageMode mode(host);
-    GlobalSettings* settings = GlobalSettings::GetInstance();
-    dialogData.SetPrintData(settings->GetPrintData());
-    PrintOutputFile::Offer(dialogData.GetPrintData(), srd::misc::GetUserDocumentsDir(), host.GetDocumentTitle());
+    dialogData.SetPrintData(GlobalSettings::GetInstance()->GetPrintData());
     std::unique_ptr<DrillPrintout> printout(MakeDrillPrintout(host, frame));
-    switch (GetPrintToolHost().PrintWithDialog(*printout, dialogData, frame))
-    {
-    case PrintToolHost::PrintResult::Printed:
-        // The printer and file chosen are offered by the next print.
-        settings->SetPrintData(dialogData.GetPrintData(), false);
-        break;
-    case PrintToolHost::PrintResult::Failed:
-        SeamSlot<UserPrompts>::Get().Ask(
-            wxString(_("There was a problem printing.")) + "\n" + _("Perhaps your current printer is not set correctly"),
-            _("Stridera"), wxOK);
-        break;
-    case PrintToolHost::PrintResult::Cancelled:
-        break;
-    }
+    PrintThroughDialog(*printout, dialogData, frame, host.GetDocumentTitle(), false);
 }
 
 bool PreviewDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData)
 {
     dialogData.SetPrintData(GlobalSettings::GetInstance()->GetPrintData());
-    return ShowPreview(frame, MakeDrillPrintout(host, frame), MakeDrillPrintout(host, frame), dialogData);
+    // The preview's Print prints as the main window's does.
+    auto printer = [&host](wxPrintout& printout, wxPrintDialogData& data, wxWindow* parent) {
+        PrintedPageMode mode(host);
+        return PrintThroughDialog(printout, data, parent, host.GetDocumentTitle(), false);
+    };
+    return ShowPreview(frame, MakeDrillPrintout(host, frame), MakeDrillPrintout(host, frame), dialogData, printer);
 }
 
-bool PreviewDotSheets(wxFrame* frame, const DrillTime& from, const DrillTime& to)
+bool PreviewDotSheets(PrintHost& host, wxFrame* frame, const DrillTime& from, const DrillTime& to)
 {
     wxPrintDialogData data(GlobalSettings::GetInstance()->GetPortraitPrintData());
     const int textSize = GlobalSettings::GetInstance()->GetDotSheetFontSize();
@@ -233,7 +250,12 @@ bool PreviewDotSheets(wxFrame* frame, const DrillTime& from, const DrillTime& to
     auto* print = new PrintoutDotSheet(frame, textSize, _("Dot Sheet"));
     view->SetRange(from, to);
     print->SetRange(from, to);
-    return ShowPreview(frame, view, print, data);
+    // Named as the dot sheets' PDF is, beside the pages printed to a file.
+    const wxString name = host.GetDocumentTitle() + "_" + _("DotSheets");
+    auto printer = [name](wxPrintout& printout, wxPrintDialogData& printData, wxWindow* parent) {
+        return PrintThroughDialog(printout, printData, parent, name, true);
+    };
+    return ShowPreview(frame, view, print, data, printer);
 }
 
 void SetUpPage(wxPageSetupDialogData& data)

@@ -26,11 +26,14 @@ bool PrintToPdf(PrintHost& host, int firstPage, int lastPage);
 void PrintDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData);
 
 // Opens a modeless preview of the drill pages; false (after telling the
-// user) when no preview could be made.
+// user) when no preview could be made. Its Print button prints as
+// PrintDrill does.
 bool PreviewDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData);
 
-// Opens a modeless preview of the dot sheets of the sets from `from` to `to`.
-bool PreviewDotSheets(wxFrame* frame, const DrillTime& from, const DrillTime& to);
+// Opens a modeless preview of the dot sheets of the sets from `from` to
+// `to`; its Print button prints them upright through the same dialog, a
+// print to a file offered the drill's name with "_DotSheets".
+bool PreviewDotSheets(PrintHost& host, wxFrame* frame, const DrillTime& from, const DrillTime& to);
 
 // Shows the page setup of the stored print data; what the dialog holds when
 // it closes, whatever the answer, is kept in `data` and stored.

@@ -100,6 +100,8 @@ bool DrumSetEditor::LoadTexture()
 
 bool DrumSetEditor::LoadTextureFile(const wxString& path)
 {
+    if (!EditorSession::IsPicture(path))
+        return false;
     RecordUndo();
     Redraw();
     bool loaded = false;

@@ -2,6 +2,7 @@
 
 #include "app/UserPrompts.h"
 #include "core/FileComponent.h"
+#include "core/PictureDecoder.h"
 #include "core/SeamSlot.h"
 #include "undo/UndoSingleton.h"
 
@@ -150,4 +151,13 @@ wxString EditorSession::FullTitle()
 void EditorSession::Tell(const wxString& message)
 {
     SeamSlot<UserPrompts>::Get().Ask(message, _("Stridera"), wxOK | wxCENTRE);
+}
+
+bool EditorSession::IsPicture(const wxString& path)
+{
+    wxString refusal;
+    if (PictureDecoder::ExamineFile(path, &refusal))
+        return true;
+    Tell(refusal);
+    return false;
 }

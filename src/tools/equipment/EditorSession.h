@@ -117,6 +117,10 @@ public:
     static wxString FullTitle();
     // A plain message with the caption "Stridera" and an OK button.
     static void Tell(const wxString& message);
+    // Whether the file holds a picture the program reads; when it does not,
+    // the user is told which file was refused and why, and the editor
+    // leaves its item as it was.
+    static bool IsPicture(const wxString& path);
 
 private:
     UndoSingleton& _undo;

@@ -95,6 +95,8 @@ bool FlagEditor::LoadTexture()
 
 bool FlagEditor::LoadTextureFile(const wxString& path)
 {
+    if (!EditorSession::IsPicture(path))
+        return false;
     RecordUndo();
     bool loaded = false;
     {
@@ -117,8 +119,7 @@ bool FlagEditor::SetShapeFile(const wxString& path)
 {
     if (!prv_HasMaterials())
         return false;
-    wxImage probe;
-    if (!probe.CanRead(path))
+    if (!EditorSession::IsPicture(path))
         return false;
     RecordUndo();
     wxBusyCursor busy;

@@ -5,6 +5,7 @@
 #include "app/ContentFolders.h"
 #include "app/UserPrompts.h"
 #include "core/FileFailure.h"
+#include "core/PictureDecoder.h"
 #include "core/SeamSlot.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
@@ -306,16 +307,30 @@ void ToolProps::LoadTexture(int slot, const wxString& path)
 {
     if (slot < 0 || slot >= Prop::kFaces || path.empty())
         return;
+    // A picture that is refused leaves the props as they were, and says why.
+    wxString refusal;
+    if (!PictureDecoder::ExamineFile(path, &refusal))
+    {
+        SeamSlot<UserPrompts>::Get().Tell(refusal, _("Stridera Error"));
+        return;
+    }
     // Recorded like every other change of a prop, so the old picture comes
     // back with Undo.
     AddPropUndo(true, false, 0);
-    prv_ForEachSelectedSingle([slot, &path](Prop& prop) {
+    bool loaded = true;
+    prv_ForEachSelectedSingle([slot, &path, &loaded](Prop& prop) {
         if (!prop.LoadTexture(path, slot, true))
+        {
             wxLogError("ToolPrPanel::OnButtonLoadtexture: Could not load %s", path);
+            loaded = false;
+            return;
+        }
         prop.SetTextureEnabled(slot, true);
         if (prop.GetType() == kPropCutout && slot == 0)
             prop.SetTextureEnabled(1, true);
     });
+    if (!loaded)
+        SeamSlot<UserPrompts>::Get().Tell(PictureDecoder::Refusal(path, _("its data is damaged")), _("Stridera Error"));
     RedrawViews();
     prv_UpdatePanel();
 }

@@ -354,8 +354,8 @@ bool ToolUEPanel::ImportUniform(const wxString& package, bool ask)
     const UniformImport::Result extracted = import.Import(package, ask);
     if (extracted == UniformImport::Result::kRefused)
     {
-        EditorSession::Tell(_("This uniform package holds files that do not belong in a uniform folder; nothing "
-                              "was imported."));
+        EditorSession::Tell(wxString::Format(_("The uniform package \"%s\" is refused: %s; nothing was imported."), package,
+                                             import.GetRefusal()));
         return false;
     }
     if (extracted == UniformImport::Result::kCannotOpen || extracted == UniformImport::Result::kStopped)

@@ -150,6 +150,7 @@ bool ToolUEPanel::LoadTexture(const wxString& folder, const wxString& fileName, 
     if (!texture)
     {
         wxLogError("ToolUEPanel::LoadTexture: image '%s' could not be read.", path);
+        EditorSession::Tell(loader.GetRefusal());
         return false;
     }
     CalCoreMaterial* material = nullptr;

@@ -3,12 +3,14 @@
 // page with a progress display that can stop it, and the preview.
 #include "tools/print/ToolPDSPanel.h"
 
+#include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "files/ProgressSink.h"
 #include "performers/PerformerList.h"
 #include "platform/PdfDC.h"
+#include "platform/PrintOutputFile.h"
 #include "print/PrintoutDotSheet.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionInfoSource.h"
@@ -36,11 +38,12 @@ wxSize PageSizePoints(const wxPrintData& data)
     return wxSize(tenthsOfMm.x * 72 / 254, tenthsOfMm.y * 72 / 254);
 }
 
-wxString ProposedPdfName()
+// The dot sheets' file name, without its extension.
+wxString ProposedName()
 {
     const ProductionInfo* info = SeamSlot<ProductionInfoSource>::Get().GetProductionInfo();
     const ProductionSegment* production = info ? info->GetSegment(-1) : nullptr;
-    return (production ? production->GetTitle() : wxString()) + "_" + _("DotSheets") + ".pdf";
+    return (production ? production->GetTitle() : wxString()) + "_" + _("DotSheets");
 }
 } // namespace
 
@@ -71,6 +74,7 @@ void ToolPDSPanel::OnButtonPrint(wxCommandEvent&)
     data.SetFromPage(_firstPage);
     data.SetToPage(_lastPage);
     data.SetPrintData(GlobalSettings::GetInstance()->GetPortraitPrintData());
+    PrintOutputFile::Offer(data.GetPrintData(), srd::misc::GetUserDocumentsDir(), ProposedName());
     switch (host.PrintWithDialog(*_printout, data, this))
     {
     case PrintToolHost::PrintResult::Printed:
@@ -99,7 +103,7 @@ void ToolPDSPanel::OnButtonSavePdf(wxCommandEvent&)
     }
     GlobalSettings* settings = GlobalSettings::GetInstance();
     UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
-    wxString path = prompts.ChooseFileToSaveNamed(_("Save To PDF"), settings->GetLastDirectory(), ProposedPdfName(),
+    wxString path = prompts.ChooseFileToSaveNamed(_("Save To PDF"), settings->GetLastDirectory(), ProposedName() + ".pdf",
                                                   _("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"));
     if (path.empty())
     {

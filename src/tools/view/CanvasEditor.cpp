@@ -2,7 +2,7 @@
 
 #include "app/ContentFolders.h"
 #include "app/UserPrompts.h"
-#include "core/ImageFile.h"
+#include "core/PictureDecoder.h"
 #include "core/SeamSlot.h"
 #include "tools/view/UAChangeColour.h"
 #include "tools/view/UAChangeFieldType.h"
@@ -213,7 +213,7 @@ bool CanvasEditor::LoadImage()
 {
     const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
         _("Choose an Image to Open"), srd::misc::GetSrdCanvasesDir(true),
-        _("Image Files") + " " + ImageFile::Wildcard());
+        _("Image Files") + " " + PictureDecoder::Wildcard());
     bool loaded = false;
     if (!path.empty())
         _host.MakeFieldContextCurrent();

@@ -8,8 +8,12 @@
 #include "EditorFrameFixture.h"
 #include "EditorPrompts.h"
 
+#include "equipment/Drum.h"
+#include "equipment/DrumSet.h"
+#include "equipment/Flag.h"
 #include "equipment/Uniform.h"
 #include "models/ModelGroup.h"
+#include "models/ModelPart.h"
 #include "models/ModelSet.h"
 #include "motion/CEEquipmentTexture.h"
 #include "motion/CEInstrumentPose.h"
@@ -29,6 +33,7 @@
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
+#include <cal3d/corematerial.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
 #include <wx/listbox.h>
@@ -275,6 +280,111 @@ TEST_F(EquipmentEditorsWindow, AnEditorOpenAtFileOpenTakesItsOwnFigureAlong)
         EXPECT_FALSE(figures.count(nullptr));
         EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), ToolSingleton::kWelcomeTool);
         EXPECT_EQ(group->GetNumberOfModelSets(), 3) << "the preview figure went with the editor";
+    }
+}
+
+// A picture an editor refuses leaves the flag's texture, the snare's and the
+// shirt front's picture as they were, adds nothing to undo, and the user is
+// told which file was refused and why: a GIF of 20000 x 20000 in 29 bytes,
+// one whose picture hides behind an extension, and a TGA whose colour map has
+// entries of 0 bits, which the toolkit's decoders took without bound or
+// crashed on.
+TEST_F(EquipmentEditorsWindow, ARefusedPictureLeavesEachEditorsItemAsItWasAndNamesTheFile)
+{
+    testsupport::ScopedSeam<UserPrompts, EditorPrompts> asked;
+    const std::string folder = testsupport::TempFolder("refused pictures");
+    const auto file = [&folder](const char* name, const std::string& bytes) {
+        testsupport::WriteBytes(folder + "/" + name, bytes);
+        return wxString::FromUTF8(folder + "/" + name);
+    };
+    const wxString hugeGif = file("huge.gif", std::string("GIF89a\x20\x4E\x20\x4E\x00\x00\x00,\x00\x00\x00\x00"
+                                                          "\x20\x4E\x20\x4E\x00\x02\x02\x44\x01\x00;",
+                                                          29));
+    // The toolkit read the extension as six bytes and found the picture of
+    // 20000 x 20000 behind it; read as the format has it, there is none.
+    const wxString hiddenGif = file("hidden.gif", std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00!\xF9\x00;\x00\x00\x00\x00,"
+                                                              "\x00\x00\x00\x00\x20\x4E\x20\x4E\x00\x02\x02\x44\x01\x00;",
+                                                              37));
+    const wxString zeroBitTga = file("zero-bit-map.tga", std::string("\x00\x00\x01\x00\x00\x01\x00\x00\x00\x00\x00\x00"
+                                                                     "\x01\x00\x01\x00\x08\x00\x00",
+                                                                     19));
+    const auto pixel = [](const wxImage& image) {
+        return image.IsOk() ? wxString::Format("%dx%d %d,%d,%d", image.GetWidth(), image.GetHeight(),
+                                               image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0))
+                            : wxString("none");
+    };
+    const struct
+    {
+        const char* what;
+        int tool;
+        wxString refused;
+        const char* reason;
+        // Chooses the item's picture from the prompts' file chooser.
+        std::function<void()> load;
+        // What the item shows, and the steps its undo holds.
+        std::function<wxString()> shown;
+        std::function<int()> undoSteps;
+    } editors[] = {
+        {"flag", ToolFlagEditor::kId, zeroBitTga, "TGA",
+         [this] { CurrentPanel<ToolFEPanel>(ToolFlagEditor::kId)->GetEditor().LoadTexture(); },
+         [&, this] { return pixel(CurrentPanel<ToolFEPanel>(ToolFlagEditor::kId)->GetEditor().GetFlag().GetTexture()); },
+         [this] {
+             return CurrentPanel<ToolFEPanel>(ToolFlagEditor::kId)->GetEditor().GetSession().GetUndo().GetUndoCount();
+         }},
+        {"drum set", ToolDrumEditor::kId, hugeGif, "20000 x 20000",
+         [this] { CurrentPanel<ToolDEPanel>(ToolDrumEditor::kId)->GetEditor().LoadTexture(); },
+         [&, this] {
+             return pixel(
+                 CurrentPanel<ToolDEPanel>(ToolDrumEditor::kId)->GetEditor().GetDrumSet().GetDrum(kSnare)->GetTexture());
+         },
+         [this] {
+             return CurrentPanel<ToolDEPanel>(ToolDrumEditor::kId)->GetEditor().GetSession().GetUndo().GetUndoCount();
+         }},
+        {"uniform", kUniformEditor, hiddenGif, "holds no picture",
+         [this] {
+             wxCommandEvent press;
+             CurrentPanel<ToolUEPanel>(kUniformEditor)->OnButtonLoadTexture(press);
+         },
+         [this] {
+             ToolUEPanel* panel = CurrentPanel<ToolUEPanel>(kUniformEditor);
+             const int region = panel->GetModelGroup()->GetPart("ShirtFront")->bodyPartId;
+             CalCoreMaterial* material =
+                 panel->GetCoreMaterial(region, panel->GetUniform()->GetMaterialIndex(region));
+             return wxString(material && material->getMapCount() > 0 ? material->getMapFilename(0) : std::string());
+         },
+         [this] { return CurrentPanel<ToolUEPanel>(kUniformEditor)->GetSession().GetUndo().GetUndoCount(); }},
+    };
+    bool first = true;
+    for (const auto& editor : editors)
+    {
+        SCOPED_TRACE(editor.what);
+        if (!first)
+        {
+            // The picture the editor before took is not kept.
+            asked->answers = {wxNO};
+            ASSERT_NO_FATAL_FAILURE(CloseEditor());
+        }
+        first = false;
+        Command(editor.tool);
+        ASSERT_NE(CurrentPanel<wxWindow>(editor.tool), nullptr);
+        if (editor.tool == ToolDrumEditor::kId)
+            testsupport::Choose(CurrentPanel<ToolDEPanel>(editor.tool)->GetInstrumentChoice(), "snare");
+        if (editor.tool == kUniformEditor)
+            testsupport::Choose(CurrentPanel<ToolUEPanel>(editor.tool)->GetRegionChoice(), "ShirtFront");
+        asked->files = {ImageFile("magenta", Magenta())};
+        editor.load();
+        const wxString before = editor.shown();
+        ASSERT_TRUE(before.Contains("magenta") || before.Contains("255,0,255")) << before;
+        const int undoSteps = editor.undoSteps();
+
+        asked->asked.clear();
+        asked->files = {editor.refused};
+        editor.load();
+        EXPECT_EQ(editor.shown(), before);
+        EXPECT_EQ(editor.undoSteps(), undoSteps);
+        ASSERT_EQ(asked->asked.size(), 1u);
+        EXPECT_TRUE(asked->Last().Contains("\"" + editor.refused + "\"")) << asked->Last();
+        EXPECT_TRUE(asked->Last().Contains(editor.reason)) << asked->Last();
     }
 }
 } // namespace editorswindow

@@ -161,3 +161,41 @@ TEST_F(PropsFrameTest, SelectedPropsAreDrawnWithTheirOutlines)
     for (const auto& carrier : list->GetPerformers())
         EXPECT_TRUE(carrier->IsDrawnInEnsemble());
 }
+
+// A face picture chosen in the panel that the program refuses (a GIF of a
+// few bytes whose picture is 20000 x 20000) leaves the prop as it was, adds
+// nothing to undo, and the user is told which file and why.
+TEST_F(PropsFrameTest, ARefusedFacePictureLeavesThePropAsItWasAndNamesTheFile)
+{
+    frame->AddSet();
+    ShowTopView();
+    ToolPrPanel* panel = OpenPropsTool();
+    ASSERT_TRUE(panel);
+    Click(panel, ToolPrPanel::kNew);
+    const std::string folder = testsupport::TempFolder("frame faces");
+    const wxString good = folder + "/good.png";
+    wxImage picture(6, 4);
+    picture.SetRGB(wxRect(0, 0, 6, 4), 30, 160, 90);
+    ASSERT_TRUE(picture.SaveFile(good, wxBITMAP_TYPE_PNG));
+    prompts->files.push_back(good);
+    Click(panel, ToolPrPanel::kLoadTexture);
+    const auto* prop = dynamic_cast<const Prop*>(Tool()->GetCurrentPropBase(true));
+    ASSERT_TRUE(prop);
+    ASSERT_EQ(prop->GetFace(0).GetPath(), good);
+    const int undoSteps = GetUndoSingleton()->GetUndoCount();
+
+    const wxString refused = folder + "/huge.gif";
+    const auto le = [](int value) { return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; };
+    testsupport::WriteBytes(refused.utf8_string(), "GIF89a" + le(20000) + le(20000) + std::string(3, '\0') + "\x2C" +
+                                                       le(0) + le(0) + le(20000) + le(20000) +
+                                                       std::string("\x00\x02\x02\x44\x01\x00\x3B", 7));
+    prompts->told.clear();
+    prompts->files.push_back(refused);
+    Click(panel, ToolPrPanel::kLoadTexture);
+    EXPECT_EQ(prop->GetFace(0).GetPath(), good);
+    EXPECT_EQ(prop->GetFace(0).GetImage().GetRed(0, 0), 30);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), undoSteps);
+    ASSERT_EQ(prompts->told.size(), 1u);
+    EXPECT_TRUE(prompts->told[0].Contains("\"" + refused + "\"")) << prompts->told[0];
+    EXPECT_TRUE(prompts->told[0].Contains("20000 x 20000")) << prompts->told[0];
+}
