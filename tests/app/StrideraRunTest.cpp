@@ -181,7 +181,12 @@ TEST(StrideraRun, AContentFolderRemovedWhileRunningIsMadeAgainWithItsLog)
     ASSERT_TRUE(program.Start(Executable(), home, {},
                               {"STRIDERA_TEST_AUTOSAVE_MS=200", "STRIDERA_TEST_EDIT=add-set"}));
     ASSERT_TRUE(WaitForLog(program, logPath, "] Saved.\n")) << ReadText(home + "/output.txt");
-    ASSERT_TRUE(wxFileName::Rmdir(content, wxPATH_RMDIR_RECURSIVE));
+    // Removed in one go, as a user's removal is: an autosave landing in the
+    // middle of the recursive removal would leave the folder not empty.
+    program.Pause();
+    const bool removed = wxFileName::Rmdir(content, wxPATH_RMDIR_RECURSIVE);
+    program.Resume();
+    ASSERT_TRUE(removed);
 
     ASSERT_TRUE(WaitForLog(program, logPath, "RestoreContentFolders the log goes on here"))
         << ReadText(home + "/output.txt");

@@ -111,6 +111,9 @@ public:
     }
 
     void Terminate() const { kill(_pid, SIGTERM); }
+    // Holds the program still, and lets it go on.
+    void Pause() const { kill(_pid, SIGSTOP); }
+    void Resume() const { kill(_pid, SIGCONT); }
     // Ends the program the way a crash or power cut would.
     void Kill()
     {
