@@ -508,7 +508,7 @@ TEST_F(MainFrameSavingTest, ExportDrlxOffersTheShowsNameAndACancelDuringTheCopyI
     ASSERT_TRUE(Command(kExportDrlx));
 
     EXPECT_EQ(offered, std::vector<wxString>{"Fall Show"});
-    EXPECT_TRUE(Told("An Error occurred while trying to save drlx file\nSave cancelled by user"))
+    EXPECT_TRUE(Told("An Error occurred while trying to save drlx file\n" + Path("Show.drlx") + "\n\nSave cancelled by user"))
         << script.asked.back();
     EXPECT_FALSE(Told("drlx file exported successfully!"));
     EXPECT_TRUE(testsupport::ReadBytes(folder / "Show.drlx") == "old") << "the package that was there stays";

@@ -226,7 +226,8 @@ TEST_F(PackagePathsTest, MusicThatMovedIsLookedForInTheMusicFolderThenAskedFor)
 
 // The drill and show files a package names beside its folder are kept as
 // its production's files, but the production is not saved over them
-// without the user choosing them: Save asks for the names.
+// without the user choosing them: Save asks for the drill's name, and the
+// show file is written beside it.
 TEST_F(PackagePathsTest, FilesAPackageNamesOutsideItsFolderAreNotOverwrittenUnasked)
 {
     SaveDrillAs("drills/Other.drl", "shows/Other.Sdr");
@@ -248,11 +249,12 @@ TEST_F(PackagePathsTest, FilesAPackageNamesOutsideItsFolderAreNotOverwrittenUnas
     ExportPackage("packages/Again.drlx");
     script.chooserMessages.clear();
     fs::create_directories(root / "new");
-    script.files = {Path("new/New.drl"), Path("new/New.Sdr")};
+    script.files = {Path("new/New.drl")};
     script.answers = {wxOK};
     ASSERT_TRUE(Command(wxID_SAVE));
     EXPECT_EQ(script.Chosen("Save Drill As"), 1);
-    EXPECT_EQ(script.Chosen("Save Production As"), 1);
+    // The show file goes beside the drill, named after it.
+    EXPECT_EQ(script.Chosen("Save Production As"), 0);
     EXPECT_TRUE(fs::exists(root / "new" / "New.drl"));
     EXPECT_TRUE(fs::exists(root / "new" / "New.Sdr"));
     EXPECT_EQ(testsupport::ReadBytes(root / "drills" / "Other.drl"), drill);

@@ -584,25 +584,25 @@ TEST_F(TimelineModelTest, MusicJsonExportOfARangeAndImport)
     EXPECT_EQ(imported.GetSetTimes(), (std::vector<int>{2000, 3000, 4000}));
     EXPECT_EQ(imported.GetMusicStart(), 250);
 
-    struct Case
-    {
-        const char* json;
-        bool pathKept;
+    // Every path is kept: resolved beside the package where it names a
+    // file there, else as written. Music not there is looked for and asked
+    // for once the production is in place, and a file is played only when
+    // it reads as music.
+    const wxString base = wxString::FromUTF8(folder);
+    const std::pair<const char*, wxString> cases[] = {
+        {R"({"music":{"musicPath":"../song.mp3"}})", "../song.mp3"},
+        {R"({"music":{"musicPath":"/etc/passwd"}})", "/etc/passwd"},
+        {R"({"music":{"musicPath":"audio/song.mp3"}})", base + "/audio/song.mp3"},
+        {R"({"music":{"musicPath":"audio/missing.mp3"}})", "audio/missing.mp3"},
     };
-    const Case cases[] = {
-        {R"({"music":{"musicPath":"../song.mp3"}})", false},
-        {R"({"music":{"musicPath":"/etc/passwd"}})", false},
-        {R"({"music":{"musicPath":"audio/song.mp3"}})", true},
-        {R"({"music":{"musicPath":"audio/missing.mp3"}})", false},
-    };
-    for (const Case& c : cases)
+    for (const auto& [text, kept] : cases)
     {
         TimelineModel model;
         model.SetSetTimes({1, 2});
         testsupport::LogCapture log;
-        model.ImportMusicJsonRapid(testsupport::ParseJson(c.json), package);
-        EXPECT_EQ(model.HasMusic(), c.pathKept) << c.json;
-        EXPECT_TRUE(model.GetSetTimes().empty()) << c.json;
+        model.ImportMusicJsonRapid(testsupport::ParseJson(text), package);
+        EXPECT_EQ(model.GetMusicPath(), kept) << text;
+        EXPECT_TRUE(model.GetSetTimes().empty()) << text;
     }
 }
 } // namespace

@@ -144,13 +144,14 @@ TEST(CanvasJson, ReadingRules)
     EXPECT_EQ(colours.GetCanvasColours().majorColor, VECTOR4(1.0f, 1.0f, 1.0f, 1.0f));
     EXPECT_EQ(colours.GetCanvasColours().stepColor, VECTOR4(0.0f, 1.0f, 0.0f, 1.0f));
 
-    // Without a production path the texture is not read; outside the
-    // package's folder it is refused.
+    // Without a production path the texture is not read; with one, a path
+    // that names nothing beside the package is kept as written: what it
+    // names is shown only when it reads as a picture.
     EXPECT_EQ(Read("{\"texturePath\":\"/etc/passwd\",\"isUsingTexture\":true}").GetTexturePath(), "");
     CanvasModel outside;
     outside.SetDefaults();
-    outside.ImportCanvasJsonRapid(testsupport::ParseJson("{\"texturePath\":\"../../etc/hosts\"}"), "/tmp/a/show.drlx");
-    EXPECT_EQ(outside.GetTexturePath(), "");
+    outside.ImportCanvasJsonRapid(testsupport::ParseJson("{\"texturePath\":\"../pics/floor.gif\"}"), "/tmp/a/show.drlx");
+    EXPECT_EQ(outside.GetTexturePath(), "../pics/floor.gif");
 }
 
 TEST(CanvasJson, ColourSetsAndNumberingInArchives)
