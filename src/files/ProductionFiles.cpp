@@ -198,21 +198,8 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
     }
     if (withShow)
         _namedByPackage.clear();
-    prv_LoadNamedCanvas();
     RememberLastOpenedDrill(path);
     return true;
-}
-
-// A drill whose canvas was saved to a canvas file keeps only the file's
-// path: the canvas is read from there (found, or asked for, as any canvas
-// file is), and the drill then carries it itself.
-void ProductionFiles::prv_LoadNamedCanvas()
-{
-    Gui* gui = Gui::GetInstance();
-    const wxString path = gui->GetCanvasPath();
-    if (path.empty() || path == "NONE")
-        return;
-    gui->LoadField(path, nullptr);
 }
 
 wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionInfo& showInfo)

@@ -207,7 +207,6 @@ private:
     // what is read is the source (the drill file itself, or a newer copy
     // of it that a stopped save left).
     bool prv_OpenDrill(const wxString& path, bool withShow, bool quiet, const wxString& source);
-    void prv_LoadNamedCanvas();
     // The file to read for the drill: a newer copy that a stopped save left
     // beside it when the user takes it, else the drill file.
     wxString prv_OfferNewerCopy(const wxString& path);

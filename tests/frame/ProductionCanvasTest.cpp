@@ -1,7 +1,6 @@
 // Each production on the real main window has its own canvas: a new drill
-// starts from a new canvas, a package takes nothing of the canvas open
-// before it that its own canvas block leaves out, and a drill whose canvas
-// was saved to a canvas file opens with that file's canvas.
+// starts from a new canvas, and a package takes nothing of the canvas open
+// before it that its own canvas block leaves out.
 #include "MainFrameFixture.h"
 
 #include "sets/DrillSetListSingleton.h"
@@ -109,30 +108,4 @@ TEST_F(ProductionCanvasTest, APackageTakesNothingOfTheCanvasOpenBeforeIt)
     prompts->files = {package};
     ASSERT_TRUE(RunMenuCommand(wxID_OPEN));
     ExpectNewCanvas();
-}
-
-// Saving the canvas to a file binds the drill to it: the drill keeps the
-// file's path in place of the canvas, and opening the drill in a later
-// session reads the canvas from that file.
-TEST_F(ProductionCanvasTest, ADrillBoundToACanvasFileOpensWithThatCanvas)
-{
-    MakeOwnCanvas();
-    const wxString canvasFile = folder + "/own.cnv";
-    ASSERT_TRUE(Scene().SaveField(canvasFile));
-    const wxString drill = folder + "/bound.drl";
-    ASSERT_TRUE(frame->SaveDrl(drill));
-    // The canvas a later session starts with.
-    Scene().GetCanvas().SetDefaults();
-    Scene().ClearFloorTexture();
-    Scene().SetUsingTexture(false);
-
-    prompts->files = {drill};
-    ASSERT_TRUE(RunMenuCommand(wxID_OPEN));
-    EXPECT_EQ(Scene().GetFieldType(), Gui::kFieldCustom);
-    EXPECT_FLOAT_EQ(Scene().GetCanvasWidth(), 200.0f);
-    EXPECT_FLOAT_EQ(Scene().GetCanvasDepth(), 100.0f);
-    EXPECT_EQ(Scene().GetColour(Gui::kColourCanvas), *wxRED);
-    EXPECT_TRUE(Scene().IsUsingTexture());
-    EXPECT_TRUE(Scene().GetFloorBitmap().IsOk());
-    EXPECT_TRUE(prompts->told.empty()) << prompts->told.front();
 }
