@@ -11,7 +11,9 @@ ProductionSwap::ProductionSwap(ProductionInfo& showInfo) : _openShowInfo(showInf
     _showInfo.Clear();
     Gui* gui = GetGui();
     _canvas = gui->GetCanvas();
-    gui->SetCanvasPath("NONE");
+    // The production read, or the new one, starts from a new canvas: what
+    // its file leaves out is not taken from the open production.
+    gui->ResetCanvas();
     _bullPen = gui->ExchangeBullPen(std::make_unique<BullPen>());
 
     DrillSetListSingleton& setList = GetDrillSetList();
@@ -53,6 +55,7 @@ void ProductionSwap::Commit()
     GetDrillSetList().ClearFormSelection();
     _openShowInfo.Swap(_showInfo);
     _committed = true;
+    GetGui()->MatchFloorImageToCanvas();
     // The music is found (or asked for) once the production is in place; a
     // production without music plays none of the one before.
     if (_timelineSlot)
@@ -76,5 +79,6 @@ void ProductionSwap::prv_Restore()
     prv_Exchange();
     Gui* gui = GetGui();
     gui->GetCanvas() = _canvas;
+    gui->MatchFloorImageToCanvas();
     gui->SetCanvasSize(-1.0f, -1.0f); // rebuilds the grid and the field
 }

@@ -257,6 +257,14 @@ public:
     // be had. The GL texture is made when the GL side is set up.
     bool LoadFloorTexture(const wxString& path);
     const wxBitmap& GetFloorBitmap() const { return _floorBitmap; }
+    // The canvas a production starts from before its own is read: a new
+    // canvas's size, type, grid and colours, no floor image and no canvas
+    // file. The floor image's picture is kept until MatchFloorImageToCanvas.
+    void ResetCanvas();
+    // The floor image held stays only while the canvas names it; an image
+    // the canvas names and the scene does not hold is read when its file is
+    // there.
+    void MatchFloorImageToCanvas();
 
     // ---- The GL side (the field view's context current)
     // Sets up the canvas defaults and generates the field's display lists;
@@ -453,6 +461,8 @@ private:
     wxBitmap _floorBitmap;
     // The floor image fitted for its texture.
     wxImage _floorImage;
+    // The file the floor image held was read from; empty when none is held.
+    wxString _floorImagePath;
 
     // GL names; 0 until made.
     bool _glReady = false;

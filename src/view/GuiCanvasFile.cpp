@@ -282,6 +282,7 @@ bool Gui::LoadFloorTexture(const wxString& path)
     _floorBitmap = full.IsOk() ? wxBitmap(full) : wxBitmap();
     _floorImage = fitted;
     ClearFloorTexture();
+    _floorImagePath = located;
     _canvas.SetTexturePath(located);
     _canvas.SetTextureScale(scale);
     prv_UploadFloorTexture();

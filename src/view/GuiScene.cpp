@@ -10,6 +10,7 @@
 #include "forms/BullPen.h"
 #include "view/FieldMarkings.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <GL/gl.h>
@@ -153,11 +154,36 @@ void Gui::Reset()
         _canvas.SetDefaults();
 }
 
+void Gui::ResetCanvas()
+{
+    _canvas.ClearFloorImage();
+    _canvas.SetDefaults();
+}
+
+void Gui::MatchFloorImageToCanvas()
+{
+    const wxString named = _canvas.GetTexturePath();
+    if (named == _floorImagePath)
+        return;
+    const bool shown = _canvas.IsUsingTexture();
+    ClearFloorTexture();
+    _floorBitmap = wxBitmap();
+    _floorImage = wxImage();
+    _canvas.SetTexturePath(named);
+    // Read again only when shown, and only where nothing needs asking: the
+    // file is where the canvas names it.
+    if (shown && !named.empty() && named != "NONE" && wxFileName::FileExists(named))
+        LoadFloorTexture(named);
+    _canvas.SetUsingTexture(shown);
+    CreateField();
+}
+
 void Gui::ClearFloorTexture()
 {
     // The field's kept picture may show the image.
     ++_fieldGeneration;
     _canvas.SetTexturePath(wxString());
+    _floorImagePath.clear();
     if (_floorTexture != 0)
     {
         wxLogDebug("glDeleteTextures%d %d", 7, _floorTexture);

@@ -15,6 +15,7 @@
 #include "platform/PrintOutputFile.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSet.h"
+#include "files/ProductionFiles.h"
 #include "view/Gui.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/FullDisk.h"
@@ -343,26 +344,24 @@ TEST_F(MainFramePrintDialogsTest, TheDotSheetToolsPrintOffersTheSheetsNameInTheD
     EXPECT_EQ(dialog->offered[1], (wxFileName(dialog->file).GetPath() + "/Fall Show_DotSheets.pdf").utf8_string());
 }
 
-// A new drill's first set is printed at the scale of its field: 0.07 on a
-// football field, 0.1 on a custom canvas.
+// A new drill's first set is printed at the scale of its field: 0.07 on the
+// football field File > New starts with, whatever canvas was open, and 0.1
+// once the first page is fitted to a custom canvas (as the wizard fits it).
 TEST_F(MainFrameOutputTest, ANewDrillsFirstSetIsPrintedAtTheScaleOfItsField)
 {
     ShowTopView();
-    const struct
-    {
-        int fieldType;
-        double scale;
-    } cases[] = {{CanvasModel::kFieldCustom, 0.1}, {GetGui()->GetFieldType(), 0.07}};
-    ASSERT_NE(cases[1].fieldType, CanvasModel::kFieldCustom);
-    for (const auto& c : cases)
-    {
-        GetGui()->SetFieldType(c.fieldType, false);
-        SendCommand(frame, wxID_NEW);
-        DrillSet* first = GetDrillSetList().GetDrillSetAt(1);
-        ASSERT_NE(first, nullptr);
-        EXPECT_DOUBLE_EQ(first->GetPrintUserScaleX(), c.scale) << c.fieldType;
-        EXPECT_DOUBLE_EQ(first->GetPrintUserScaleY(), c.scale) << c.fieldType;
-    }
+    GetGui()->SetFieldType(CanvasModel::kFieldCustom, false);
+    SendCommand(frame, wxID_NEW);
+    ASSERT_NE(GetGui()->GetFieldType(), CanvasModel::kFieldCustom);
+    DrillSet* first = GetDrillSetList().GetDrillSetAt(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->GetPrintUserScaleX(), 0.07);
+    EXPECT_DOUBLE_EQ(first->GetPrintUserScaleY(), 0.07);
+
+    GetGui()->SetFieldType(CanvasModel::kFieldCustom, false);
+    frame->GetFiles().FitFirstPage();
+    EXPECT_DOUBLE_EQ(first->GetPrintUserScaleX(), 0.1);
+    EXPECT_DOUBLE_EQ(first->GetPrintUserScaleY(), 0.1);
 }
 
 // File > Export Production opens a dialog with a title bar whose buttons
