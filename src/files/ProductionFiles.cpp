@@ -278,7 +278,7 @@ void ProductionFiles::NewDrill()
     _writableShowPath.clear();
     _namedByPackage.clear();
     prv_Bind(wxString());
-    _host.SetTitle("Stridera ~ New Drill");
+    _host.SetTitle(_("Stridera ~ New Drill"));
 }
 
 void ProductionFiles::FitFirstPage()

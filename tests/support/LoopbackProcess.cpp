@@ -1,5 +1,7 @@
 #include "support/LoopbackProcess.h"
 
+#include "support/FirstLine.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -92,16 +94,7 @@ LoopbackProcess::LoopbackProcess(const std::string& script, const std::vector<st
     _pid = pid;
 
     // The first line is the port; give the interpreter ten seconds.
-    std::string line;
-    pollfd wait{out[0], POLLIN, 0};
-    while (line.find('\n') == std::string::npos && ::poll(&wait, 1, 10000) > 0)
-    {
-        char buffer[64];
-        const ssize_t got = ::read(out[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        line.append(buffer, static_cast<size_t>(got));
-    }
+    const std::string line = testsupport::ReadFirstLine(out[0], 10000);
     ::close(out[0]);
     _port = std::atoi(line.c_str());
 }

@@ -1,5 +1,6 @@
 #include "support/PrivateBus.h"
 
+#include "support/FirstLine.h"
 #include "support/TestFiles.h"
 
 #include <gio/gio.h>
@@ -53,19 +54,9 @@ PrivateBus::PrivateBus()
     }
     _pid = pid;
     // The bus prints its address once it listens.
-    std::string line;
-    pollfd wait{out[0], POLLIN, 0};
-    while (line.find('\n') == std::string::npos && ::poll(&wait, 1, 10000) > 0)
-    {
-        char buffer[256];
-        const ssize_t got = ::read(out[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        line.append(buffer, static_cast<size_t>(got));
-    }
+    const std::string line = testsupport::ReadFirstLine(out[0], 10000);
     ::close(out[0]);
-    if (line.find('\n') != std::string::npos)
-        _address = line.substr(0, line.find('\n'));
+    _address = line;
 }
 
 PrivateBus::~PrivateBus()
