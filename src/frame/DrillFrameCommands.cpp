@@ -408,7 +408,7 @@ void DrillFrame::OnLoadForms(wxCommandEvent&)
 
 void DrillFrame::OnConvertForm(wxCommandEvent& event)
 {
-    GetDrillSetList().GetDrillSetAt(-1)->ConvertForm(event.GetString());
+    Run(*this, [&](commands::CommandContext& context) { commands::ConvertFormToLine(context, event.GetString()); });
 }
 
 void DrillFrame::OnLanguage(wxCommandEvent&)

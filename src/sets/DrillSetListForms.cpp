@@ -24,10 +24,13 @@
 #include "timeline/TimelineModel.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAChangeForms.h"
+#include "undo/UAConvertForm.h"
 #include "undo/UAPasteForms.h"
 #include "undo/UndoSingleton.h"
 
 #include <GL/gl.h>
+
+#include <memory>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -238,6 +241,28 @@ void DrillSetListSingleton::DeleteSelectedForms()
     _selection.Clear();
     DeSelectAllForms(wxString());
     UpdateSelectionWidgets(true);
+}
+
+FormPtr DrillSetListSingleton::ConvertFormToLine(const wxString& name)
+{
+    DrillSet* drillSet = GetDrillSetAt(-1);
+    if (!drillSet)
+        return FormPtr();
+    const FormPtr arc = drillSet->GetFormByName(name);
+    if (!arc)
+        return drillSet->ConvertForm(name);
+    int subset = 0;
+    const int set = GetCurrentSet(&subset);
+    const std::unique_ptr<PerformerGroup> before(arc->MakePerformerGroup());
+    auto record = std::make_unique<UAConvertForm>(set, subset, arc, *before);
+    const FormPtr line = drillSet->ConvertForm(name);
+    if (!line)
+        return line;
+    const std::unique_ptr<PerformerGroup> after(line->MakePerformerGroup());
+    record->SetLine(line, *after);
+    GetUndoSingleton()->AddUndo(record.release());
+    UpdateSelectionWidgets(true);
+    return line;
 }
 
 void DrillSetListSingleton::DeleteAllFormsOfSubset(int set, int subset)

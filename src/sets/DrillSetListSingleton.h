@@ -230,6 +230,10 @@ public:
     // Deletes the selected forms of the current subset, recorded for undo.
     void DeleteSelectedForms();
     void DeleteAllFormsOfSubset(int set, int subset);
+    // The current subset's arc of that name becomes a line through its end
+    // points holding its performers, recorded for undo; the line, or an
+    // empty handle when there is no such form.
+    FormPtr ConvertFormToLine(const wxString& name);
     void MoveSelectedForms(const VECTOR3& offset);
     void FlipSelectedFormsOnAxis(int axis);
     void GenerateUndoForSelectedForms();

@@ -135,6 +135,13 @@ void Flip(CommandContext& context, int id)
     context.frameRedraw();
 }
 
+void ConvertFormToLine(CommandContext& context, const wxString& name)
+{
+    context.sets.ConvertFormToLine(name);
+    context.tools.UpdateToolDisplay();
+    context.frameRedraw();
+}
+
 void HideSelected(CommandContext& context)
 {
     context.performers.HideSelection();

@@ -6,6 +6,7 @@
 // online help opens in the browser.
 
 class ToolSingleton;
+class wxString;
 
 namespace commands
 {
@@ -27,6 +28,10 @@ void SelectAll(CommandContext& context);
 // follow in every mode.
 void Flip(CommandContext& context, int id);
 void HideSelected(CommandContext& context);
+// The arc tool's Convert to Line (560): the arc of that name in the current
+// subset becomes a line with its performers, one undo step; the tool panel
+// and the views follow.
+void ConvertFormToLine(CommandContext& context, const wxString& name);
 // The publisher's help centre in the user's browser.
 void OpenOnlineHelp();
 } // namespace commands

@@ -17,6 +17,7 @@ wxBEGIN_EVENT_TABLE(ToolFAPanel, ToolFormPanel)
     EVT_SPINCTRL(ToolFormPanel::kSides, ToolFAPanel::OnSpinSides)
     EVT_CHECKBOX(formlocks::kNumDots, ToolFAPanel::OnLock)
     EVT_CHECKBOX(formlocks::kInterval, ToolFAPanel::OnLock)
+    EVT_BUTTON(ToolFormArc::kConvertToLine, ToolFAPanel::OnConvertToLine)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -29,6 +30,7 @@ ToolFAPanel::ToolFAPanel(wxWindow* parent, ToolFormArc* tool) : ToolFormPanel(pa
                                 &_intervalLock);
     _sides = AddSpinRow(0, _("Number of Sides:"), kSides, ToolFormArc::kMinSides, 80, 45, 0, nullptr);
     AddCreateAndDelete(0);
+    AddButton(0, ToolFormArc::kConvertToLine, _("Convert to Line"));
     AddFlips(0, kArcFlipHorizontal, kArcFlipVertical);
     CreateSection1(_("Ordering"));
     AddOrdering(1, true);
@@ -83,4 +85,9 @@ void ToolFAPanel::OnLock(wxCommandEvent& event)
 {
     if (_tool->ClickLock(event.GetId()))
         UpdateToolDisplay();
+}
+
+void ToolFAPanel::OnConvertToLine(wxCommandEvent&)
+{
+    _tool->ConvertToLine();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The arc form tool's panel: "Global Properties" with the dots and the
 // interval and their locks and the number of sides, then "Ordering". Its
-// flip buttons are 3004 and 3005.
+// flip buttons are 3004 and 3005; "Convert to Line" sends the main
+// window's command 560.
 
 #include "tools/forms/ToolFormPanel.h"
 
@@ -24,6 +25,7 @@ private:
     void OnSpinInterval(wxSpinEvent& event);
     void OnSpinSides(wxSpinEvent& event);
     void OnLock(wxCommandEvent& event);
+    void OnConvertToLine(wxCommandEvent& event);
 
     ToolFormArc* _tool;
     mySpinCtrl* _numDots = nullptr;

@@ -1,11 +1,13 @@
 #include "tools/forms/ToolFormArc.h"
 
 #include "forms/FormArc.h"
+#include "frame/DrillFrame.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/forms/FormToolLocks.h"
 #include "tools/forms/ToolFAPanel.h"
 #include "tools/framework/ToolFactory.h"
 
+#include <wx/event.h>
 #include <wx/log.h>
 
 #include <boost/make_shared.hpp>
@@ -120,5 +122,18 @@ bool ToolFormArc::ClickLock(int id)
     formlocks::LockState locks = formlocks::LocksOf(*GetArc());
     formlocks::ClickWithoutLength(locks, id);
     formlocks::Apply(*GetArc(), locks);
+    return true;
+}
+
+bool ToolFormArc::ConvertToLine()
+{
+    DrillFrame* frame = GetDrillFrame();
+    if (!frame || !IsFormValid() || IsPlacing())
+        return false;
+    // The window's command records the step and redraws; the arc it
+    // removes lets go of this tool on the way.
+    wxCommandEvent convert(wxEVT_MENU, kConvertToLine);
+    convert.SetString(_currentForm->NameText());
+    frame->ProcessWindowEvent(convert);
     return true;
 }

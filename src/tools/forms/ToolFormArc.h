@@ -12,6 +12,8 @@ class ToolFormArc : public ToolForm
 {
 public:
     static constexpr int kId = 814;
+    // The main window's command that turns an arc into a line.
+    static constexpr int kConvertToLine = 560;
     // Fewest sides an arc is drawn with.
     static constexpr int kMinSides = 2;
 
@@ -32,4 +34,7 @@ public:
     // Raised to kMinSides; the sides in `sides` as set.
     bool SetSides(int& sides);
     bool ClickLock(int id);
+    // Asks the main window to turn the current arc into a line through its
+    // end points; false without an arc in the drill.
+    bool ConvertToLine();
 };

@@ -1,21 +1,25 @@
 // The line tool on the real main window: eight performers selected by a
 // rectangle on the field view, a line drawn there with the mouse, the
 // selection dropped into it; the performers stand on its dots, and undo
-// takes them off and the line away; and closing after such an edit logs no
-// error.
+// takes them off and the line away; an arc holding them turned into a line
+// by the arc panel's button, undone and redone; and closing after such an
+// edit logs no error.
 #include "tests/frame/MainFrameFixture.h"
 
 #include "forms/Form.h"
+#include "forms/FormArc.h"
 #include "forms/FormLine.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
+#include "support/ControlInput.h"
 #include "support/LogCapture.h"
 #include "support/PumpEvents.h"
 #include "support/TestFiles.h"
 #include "support/SyntheticMouse.h"
+#include "tools/forms/ToolFormArc.h"
 #include "tools/forms/ToolFormLine.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UAMovePerformer.h"
@@ -139,6 +143,79 @@ TEST_F(FormToolFrameTest, EightPerformersDroppedIntoADrawnLineStandOnItsDots)
         EXPECT_FLOAT_EQ(PositionOf(i).x, StartX(i)) << i;
         EXPECT_FLOAT_EQ(PositionOf(i).y, kRow) << i;
     }
+}
+
+// The arc tool's "Convert to Line" puts a line through the arc's end points
+// in the arc's place, with the arc's performers on its dots; one Undo brings
+// the arc back with the performers where they stood, Redo the line again.
+TEST_F(FormToolFrameTest, AnArcTurnedIntoALineKeepsItsPerformersAndIsOneUndoStep)
+{
+    Drag({{-16.0f, 5.0f}, {-5.0f, 2.0f}, {2.0f, 1.0f}});
+    ASSERT_EQ(PerformerListSingleton::GetInstance()->GetSelectionCount(), kPerformers);
+    Command(ToolFormArc::kId);
+    ASSERT_TRUE(ToolSingleton::GetInstance()->IsCurrentTool(ToolFormArc::kId));
+    Drag({{kLineStart, kRow}, {kLineStart + 5.0f, kRow}, {kLineStart + 10.0f, kRow}});
+    ASSERT_EQ(Forms().size(), 1u);
+    const auto arc = boost::dynamic_pointer_cast<FormArc>(Forms()[0]);
+    ASSERT_TRUE(arc);
+    arc->SetNumDots(kPerformers);
+    DropSelectionInto(arc);
+    ASSERT_EQ(arc->CountPerformers(), kPerformers);
+    const VECTOR2 start = arc->GetPoint(FormArc::kStart);
+    const VECTOR2 end = arc->GetPoint(FormArc::kEnd);
+    std::vector<VECTOR3> onArc;
+    for (int i = 0; i < kPerformers; ++i)
+        onArc.push_back(PositionOf(i));
+    const std::string arcName = arc->GetName();
+
+    UndoSingleton* undo = GetUndoSingleton();
+    undo->SetSaved(true);
+    const int steps = undo->GetUndoCount();
+    wxWindow* panel = wxWindow::FindWindowByName("ToolFAPanel", frame);
+    ASSERT_NE(panel, nullptr);
+    wxWindow* convert = panel->FindWindow(ToolFormArc::kConvertToLine);
+    ASSERT_NE(convert, nullptr);
+    EXPECT_EQ(convert->GetLabel(), "Convert to Line");
+    testsupport::PressButton(convert);
+    wxTheApp->ProcessIdle();
+
+    // The line, and no arc, with the eight on its dots between the ends.
+    auto expectLine = [&](const char* when) {
+        ASSERT_EQ(Forms().size(), 1u) << when;
+        const auto line = boost::dynamic_pointer_cast<FormLine>(Forms()[0]);
+        ASSERT_TRUE(line) << when;
+        EXPECT_NEAR(line->GetPoint(0).x, start.x, 1e-4) << when;
+        EXPECT_NEAR(line->GetPoint(1).x, end.x, 1e-4) << when;
+        EXPECT_EQ(line->CountPerformers(), kPerformers) << when;
+        for (int i = 0; i < kPerformers; ++i)
+        {
+            const auto performer = PerformerListSingleton::GetInstance()->GetPerformers()[i];
+            const VECTOR3 at = PositionOf(i);
+            EXPECT_NEAR(at.y, start.y, 1e-3) << when << " " << i;
+            EXPECT_GE(at.x, std::min(start.x, end.x) - 1e-3) << when << " " << i;
+            EXPECT_LE(at.x, std::max(start.x, end.x) + 1e-3) << when << " " << i;
+            EXPECT_EQ(performer->GetFormName(1, 0), line->NameText()) << when << " " << i;
+        }
+    };
+    expectLine("converted");
+    EXPECT_EQ(undo->GetUndoCount(), steps + 1);
+    EXPECT_TRUE(frame->HasUnsavedChanges());
+
+    undo->Undo();
+    ASSERT_EQ(Forms().size(), 1u);
+    const auto back = boost::dynamic_pointer_cast<FormArc>(Forms()[0]);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetName(), arcName);
+    EXPECT_EQ(back->CountPerformers(), kPerformers);
+    for (int i = 0; i < kPerformers; ++i)
+    {
+        EXPECT_NEAR(PositionOf(i).x, onArc[i].x, 1e-4) << i;
+        EXPECT_NEAR(PositionOf(i).y, onArc[i].y, 1e-4) << i;
+        EXPECT_EQ(PerformerListSingleton::GetInstance()->GetPerformers()[i]->GetFormName(1, 0), back->NameText()) << i;
+    }
+
+    undo->Redo();
+    expectLine("redone");
 }
 
 // A drill opened from its package, a line drawn and filled, then the window
