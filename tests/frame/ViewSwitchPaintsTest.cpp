@@ -4,7 +4,9 @@
 #include "MainFrameFixture.h"
 
 #include "frame/ToggleToolbar.h"
+#include "support/FrameReadback.h"
 #include "support/PumpEvents.h"
+#include "support/ScreenPixels.h"
 
 #include <wx/eventfilter.h>
 
@@ -49,6 +51,10 @@ TEST_F(ViewSwitchPaintsTest, TheToggleBarPaintsOnceAfterTheViewSwitches)
         EXPECT_GE(paints.paints, 1) << "mode " << mode;
         EXPECT_LE(paints.paints, 2) << "mode " << mode;
         EXPECT_TRUE(bar->IsToggleOn(mode)) << "mode " << mode;
+        // What the bar and the view show once the switch is done, to look at.
+        const wxString name = wxString::Format("ViewSwitch%d", mode);
+        EXPECT_TRUE(testsupport::KeepShot(testsupport::CaptureWindow(bar), name + "Bar.png"));
+        EXPECT_TRUE(testsupport::KeepShot(testsupport::ReadFrame(*frame->GetPanelMain()->GetGLWindow()), name + "View.png"));
     }
 }
 } // namespace
