@@ -357,12 +357,11 @@ void BM_FirstSwitch(benchmark::State& state)
     std::vector<double> after;
     for (auto _ : state)
     {
-        state.PauseTiming();
+        // Untimed (the iterations are timed by hand): the figures are made,
+        // and the meshes loaded, at the switch.
         Command(kTopView);
         OpenShow();
-        // The figures are made, and the meshes loaded, at the switch.
         GetGui()->ClearModelGroups();
-        state.ResumeTiming();
         paired.Floor(FirstSwitchFloor);
         benchsupport::DrawPending(Clock::now());
         const Switch done = Command(kView3D);
