@@ -6,6 +6,7 @@
 #include "frame/ButtonImages.h"
 #include "frame/commands/CommandTable.h"
 #include "performers/PerformerList.h"
+#include "platform/StillTransitions.h"
 #include "tools/framework/myStaticText.h"
 #include "view/Gui.h"
 
@@ -115,6 +116,9 @@ void ToggleToolbar::AddToggle(int id, const wxString& tooltip, const wxString& b
     images.ApplyTo(*toggle);
     ButtonImages::LoadRestOnFirstUse(*toggle, images);
     toggle->SetToolTip(tooltip);
+    // The keys and commands set the toggles; a theme fade would keep the
+    // window painting after them.
+    StillTransitions::Apply(*toggle);
     _sizer->Add(toggle, 0, 0, 0);
 }
 

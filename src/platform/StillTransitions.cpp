@@ -1,0 +1,50 @@
+#include "platform/StillTransitions.h"
+
+#include <wx/window.h>
+
+#include <dlfcn.h>
+
+namespace
+{
+// The toolkit's calls, found in its libraries already loaded: the program
+// builds against the toolkit alone, not against GTK.
+template <class F> F FindCall(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+using NewProvider = void* (*)();
+using LoadFromData = int (*)(void*, const char*, long, void**);
+using StyleContextOf = void* (*)(void*);
+using AddProvider = void (*)(void*, void*, unsigned);
+
+// GTK_STYLE_PROVIDER_PRIORITY_APPLICATION: above the theme's own rules.
+constexpr unsigned kApplicationPriority = 600;
+
+// One provider for every window, made at first use; null without GTK.
+void* StillProvider()
+{
+    static void* const provider = []() -> void* {
+        const auto make = FindCall<NewProvider>("gtk_css_provider_new");
+        const auto load = FindCall<LoadFromData>("gtk_css_provider_load_from_data");
+        if (!make || !load)
+            return nullptr;
+        void* made = make();
+        static const char css[] = "* { transition: none; }";
+        return made && load(made, css, -1, nullptr) ? made : nullptr;
+    }();
+    return provider;
+}
+} // namespace
+
+void StillTransitions::Apply(wxWindow& window)
+{
+    static const auto contextOf = FindCall<StyleContextOf>("gtk_widget_get_style_context");
+    static const auto add = FindCall<AddProvider>("gtk_style_context_add_provider");
+    void* provider = StillProvider();
+    void* widget = window.GetHandle();
+    if (!provider || !contextOf || !add || !widget)
+        return;
+    if (void* context = contextOf(widget))
+        add(context, provider, kApplicationPriority);
+}
