@@ -11,6 +11,12 @@ public:
     PropStadium();
     void Draw(unsigned int renderMode) override;
 
+    // The side stands, the end stands and the light towers.
+    static const std::vector<Piece>& Pieces();
+    // Whether no part of it can show in the view of the current GL
+    // transform, told without reading its models.
+    static bool IsOutsideView() { return prv_IsOutsideView(Pieces()); }
+
 private:
     Prop _side;
     Prop _end;

@@ -12,6 +12,12 @@ public:
 
     const Prop& GetStands() const { return _stands; }
 
+    // The stands, one piece.
+    static const std::vector<Piece>& Pieces();
+    // Whether no part of them can show in the view of the current GL
+    // transform, told without reading their model.
+    static bool IsOutsideView() { return prv_IsOutsideView(Pieces()); }
+
 private:
     Prop _stands;
 };

@@ -35,13 +35,15 @@ void VenueProps::Draw(unsigned int renderMode, bool customCanvas)
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GEQUAL, 0.7f);
     const int scenery = GlobalSettings::GetInstance()->GetSceneryType();
-    if (scenery == kSceneryStands)
+    // A set is read from its models once some of it can show: the top view
+    // of the whole field, the first the program shows, sees none of it.
+    if (scenery == kSceneryStands && (_stands || !PropStands::IsOutsideView()))
     {
         if (!_stands)
             _stands = std::make_unique<PropStands>();
         _stands->Draw(renderMode);
     }
-    else if (scenery == kSceneryStadium)
+    else if (scenery == kSceneryStadium && (_stadium || !PropStadium::IsOutsideView()))
     {
         if (!_stadium)
             _stadium = std::make_unique<PropStadium>();

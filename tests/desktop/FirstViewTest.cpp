@@ -1,17 +1,22 @@
 // The field view as a user first sees it, in the maximised main window: the
 // whole field in view and filling it, at the start behind the wizard and
-// after the wizard has put a band in the bull pen above the field.
+// after the wizard has put a band in the bull pen above the field; the
+// stadium around the field, read only once a view can show it.
 #include "ProgramStartFixture.h"
 
 #include "tests/wizard/WizardDriving.h"
 
+#include "app/DisplaySettings.h"
+#include "app/GlobalSettings.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "support/FrameReadback.h"
 #include "support/WindowManager.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
 #include "view/Gui.h"
 #include "view/PanelMain.h"
+#include "view/VenueProps.h"
 #include "wizard/WizardCanvasSize.h"
 #include "wizard/WizardPerformerSections.h"
 #include "wizard/WizardWardrobe.h"
@@ -131,4 +136,58 @@ TEST_F(FirstViewTest, AfterTheWizardTheFieldAndTheBullPenAreInView)
     EXPECT_EQ(FieldView().GetCamera().GetMode(), Camera::kModeTop);
     ExpectInViewAndFilling(seen, "the field and the bull pen");
     KeepShot("FirstViewAfterWizard.png");
+}
+
+namespace
+{
+// The view drawn with and without the scenery: how many pixels the scenery
+// changes.
+int SceneryPixels(GL_Window& view, const wxString& shot)
+{
+    DisplaySettings& display = *GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
+    const wxImage with = testsupport::ReadFrame(view);
+    display.SetShowScenery(false);
+    const wxImage without = testsupport::ReadFrame(view);
+    display.SetShowScenery(true);
+    EXPECT_TRUE(with.IsOk() && without.IsOk() && with.GetSize() == without.GetSize());
+    if (!with.IsOk() || !without.IsOk() || with.GetSize() != without.GetSize())
+        return 0;
+    testsupport::KeepShot(with, shot);
+    const std::size_t bytes = static_cast<std::size_t>(with.GetWidth()) * with.GetHeight() * 3;
+    int changed = 0;
+    for (std::size_t i = 0; i < bytes; i += 3)
+        if (!std::equal(with.GetData() + i, with.GetData() + i + 3, without.GetData() + i))
+            ++changed;
+    return changed;
+}
+} // namespace
+
+// The stadium's models are read once a view can show some of it: the start's
+// view of the whole field cannot; the 3D view that shows the stadium reads
+// them and draws it in its first frame.
+TEST_F(FirstViewTest, TheStadiumIsReadOnlyOnceAViewCanShowIt)
+{
+    GlobalSettings::GetInstance()->SetSceneryType(2);
+    GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetShowScenery(true);
+    bool started = false;
+    WhenShown<Wizard>([this, &started](Wizard& wizard) {
+        testsupport::SettleWindows();
+        EXPECT_FALSE(Gui::GetInstance()->GetVenueProps().HasStadium()) << "the start read the stadium";
+        started = true;
+        wizard.EndModal(wxID_CANCEL);
+    });
+    StartProgram();
+    ASSERT_TRUE(YieldUntil([&started] { return started && FindOpen<Wizard>() == nullptr; }, 60000));
+    testsupport::SettleWindows();
+    EXPECT_FALSE(Gui::GetInstance()->GetVenueProps().HasStadium());
+
+    RunMenuCommand(701);
+    testsupport::SettleWindows();
+    Camera& camera = FieldView().GetCamera();
+    ASSERT_EQ(camera.GetMode(), Camera::kModePerspective);
+    // Drawn from above the near stand, the far one in view.
+    camera.SetMaxZoom(1000.0f, Camera::kModePerspective);
+    camera.SetLocationAndFocus(VECTOR3(0.0f, -40.0f, 30.0f), VECTOR3(0.0f, 0.0f, 0.0f));
+    EXPECT_GT(SceneryPixels(FieldView(), "StadiumFirst3DView.png"), 1000);
+    EXPECT_TRUE(Gui::GetInstance()->GetVenueProps().HasStadium());
 }

@@ -9,7 +9,9 @@
 #include "core/SingletonRegistry.h"
 #include "equipment/PropStadium.h"
 #include "equipment/PropStands.h"
+#include "equipment/PropModels.h"
 #include "equipment/PropUDArena.h"
+#include "models/CallyMale.h"
 #include "support/TestFiles.h"
 #include "view/Camera.h"
 #include "view/Gui.h"
@@ -19,11 +21,15 @@
 
 #include <cal3d/corematerial.h>
 #include <cal3d/coremodel.h>
+#include <cal3d/model.h>
+#include <cal3d/renderer.h>
 
 #include <wx/filefn.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -124,6 +130,50 @@ TEST(VenuePropsTest, AMissingVenueModelShowsTheDefaultBoxAtEachPlace)
     // Nothing but the boxes: beside a place there is nothing.
     EXPECT_FALSE(Drawn(CentreSeen(0, 22, 1.0f, [&] { stadium->Draw(GL_RENDER); })));
     SingletonRegistry::ResetAll();
+}
+
+// The box of a venue piece holds every vertex of its shipped model as it
+// is drawn, and the default box drawn when the model cannot be read: a
+// view that sees none of the boxes sees none of the venue.
+TEST(VenuePropsTest, EachVenueModelLiesInsideTheBoxItsViewTestUses)
+{
+    std::vector<PropSet::Piece> pieces = PropStands::Pieces();
+    for (const PropSet::Piece& piece : PropStadium::Pieces())
+        pieces.push_back(piece);
+    for (const PropSet::Piece& piece : pieces)
+    {
+        SCOPED_TRACE(piece.configuration);
+        std::shared_ptr<CalCoreModel> core = PropModels::Load(piece.configuration);
+        ASSERT_TRUE(core);
+        CallyMale model(core.get(), wxString());
+        CalRenderer* renderer = model.GetCalModel()->getRenderer();
+        ASSERT_TRUE(renderer->beginRendering());
+        VECTOR3 low(1e9f, 1e9f, 1e9f), high(-1e9f, -1e9f, -1e9f);
+        std::vector<float> xyz;
+        for (int mesh = 0; mesh < renderer->getMeshCount(); ++mesh)
+            for (int submesh = 0; submesh < renderer->getSubmeshCount(mesh); ++submesh)
+            {
+                if (!renderer->selectMeshSubmesh(mesh, submesh) || renderer->getVertexCount() <= 0)
+                    continue;
+                xyz.resize(static_cast<std::size_t>(renderer->getVertexCount()) * 3);
+                const int count = renderer->getVertices(xyz.data());
+                for (int i = 0; i < count * 3; i += 3)
+                {
+                    low = VECTOR3(std::min(low.x, xyz[i]), std::min(low.y, xyz[i + 1]), std::min(low.z, xyz[i + 2]));
+                    high = VECTOR3(std::max(high.x, xyz[i]), std::max(high.y, xyz[i + 1]),
+                                   std::max(high.z, xyz[i + 2]));
+                }
+            }
+        renderer->endRendering();
+        const Prop standIn;
+        const VECTOR3 half = standIn.GetSize();
+        low = VECTOR3(std::min(low.x, -half.x), std::min(low.y, -half.y), std::min(low.z, 0.0f));
+        high = VECTOR3(std::max(high.x, half.x), std::max(high.y, half.y), std::max(high.z, 2.0f * half.z));
+        EXPECT_TRUE(piece.low.x <= low.x && piece.low.y <= low.y && piece.low.z <= low.z && piece.high.x >= high.x &&
+                    piece.high.y >= high.y && piece.high.z >= high.z)
+            << "the model spans (" << low.x << ", " << low.y << ", " << low.z << ") to (" << high.x << ", "
+            << high.y << ", " << high.z << ")";
+    }
 }
 
 TEST(VenuePropsTest, TheArenaShellFadesInAsTheCameraZoomsOutAndTheCeilingShowsOnlyFromBelow)
