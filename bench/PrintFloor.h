@@ -3,22 +3,27 @@
 // of the same number of pages, lines, filled shapes, pictures and text runs
 // as the program's document, the cheapest way: the lines of each pen as one
 // path and one stroke a page, each picture made once and painted where it
-// is drawn (so the file holds it once), one layout per font, set to each
-// text, measured (for the texts placed by their width) and shown.
+// is drawn (so the file holds it once), one layout for each distinct text
+// in each font, laid out once a document, measured (for the texts placed by
+// their width) and shown wherever the text is drawn.
 //
 // The counts are what the program draws into its PDF of the show the
-// benchmarks open (190 performers, 38 sets), counted at the page device
+// benchmarks open (RealShow.h: 190 labelled performers, 38 sets, forms over
+// the whole field, stacked dots every fourth set), counted at the page device
 // context's drawing calls:
 //
-// * drill pages (38, landscape letter): 33,667 lines in 5 pens, 412 filled
-//   shapes (rectangles, circles, the field's cross), one 512 x 128 picture
-//   a page (the title picture), 3,382 markers inside the field area (64 x 64
-//   pictures with a mask, drawn at half size; 7,220 asked, the rest lie
-//   outside the page's clip and reach no page), and 2,086 texts that are
-//   not empty (5,804 characters; 836 turned upside down; 55 distinct);
-// * dot sheets (190, portrait letter): 45,220 texts (425,792 characters;
-//   103 distinct) in a regular and a bold font, and 3,610 shaded rows.
+// * drill pages (38, landscape letter): 26,447 lines in 4 pens (the field's
+//   and the labels' leaders), 412 filled shapes (rectangles, circles, the
+//   field's cross), one 512 x 128 picture a page (the title picture), 6,518
+//   markers inside the field area (64 x 64 pictures with a mask, drawn at
+//   half size; 7,220 asked, the rest lie outside the page's clip and reach
+//   no page), and 9,230 texts that are not empty (24,728 characters; 9,006
+//   bold, the labels among them; 836 turned upside down; 245 distinct);
+// * dot sheets (190, portrait letter): 44,840 texts (454,879 characters;
+//   1,153 distinct; 2,090 bold, the sheets' headings) and 3,610 shaded rows.
 //
+// The cheapest way draws a page's bold texts together, then the others,
+// over the page's shapes, so that the file selects each font once a page.
 // Texts are made to the documents' mean length from as many distinct texts.
 
 #include <cairo-pdf.h>
@@ -44,14 +49,16 @@ struct PrintFloorPages
     bool titlePicture;
     int markers;
     int texts;
+    // Of the texts, those in the bold font.
+    int boldTexts;
     // Of the texts, those turned upside down.
     int turnedTexts;
     int characters;
     int distinctTexts;
 };
 
-constexpr PrintFloorPages kDrillPagesFloor{38, 792.0, 612.0, 5, 33667, 412, true, 3382, 2086, 836, 5804, 55};
-constexpr PrintFloorPages kDotSheetsFloor{190, 612.0, 792.0, 0, 0, 3610, false, 0, 45220, 0, 425792, 103};
+constexpr PrintFloorPages kDrillPagesFloor{38, 792.0, 612.0, 4, 26447, 412, true, 6518, 9230, 9006, 836, 24728, 245};
+constexpr PrintFloorPages kDotSheetsFloor{190, 612.0, 792.0, 0, 0, 3610, false, 0, 44840, 2090, 0, 454879, 1153};
 
 class PrintFloor
 {
@@ -74,8 +81,8 @@ public:
         cairo_t* cr = cairo_create(surface);
         cairo_surface_t* title = _pages.titlePicture ? MakePicture(512, 128, false) : nullptr;
         cairo_surface_t* marker = _pages.markers > 0 ? MakePicture(64, 64, true) : nullptr;
-        PangoLayout* regular = MakeLayout(cr, "DejaVu Sans 8");
-        PangoLayout* bold = MakeLayout(cr, "DejaVu Sans Bold 8");
+        // For each distinct text, its layout in the regular and the bold font.
+        std::vector<PangoLayout*> layouts(2 * _texts.size(), nullptr);
         std::size_t next = 0;
         for (int page = 0; page < _pages.pages; ++page)
         {
@@ -100,17 +107,19 @@ public:
                 cairo_restore(cr);
             }
             const int texts = Share(_pages.texts, page);
+            const int bold = Share(_pages.boldTexts, page);
             const int turned = Share(_pages.turnedTexts, page);
             cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
             for (int i = 0; i < texts; ++i)
             {
-                PangoLayout* layout = i % 8 < 2 ? bold : regular;
-                const std::string& text = _texts[next++ % _texts.size()];
-                pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+                const std::size_t text = next++ % _texts.size();
+                PangoLayout*& layout = layouts[2 * text + (i < bold ? 1 : 0)];
+                if (!layout)
+                    layout = MakeLayout(cr, i < bold ? "DejaVu Sans Bold 8" : "DejaVu Sans 8", _texts[text]);
                 int width = 0, height = 0;
                 pango_layout_get_pixel_size(layout, &width, &height);
                 const double x = 36.0 + (i % 4) * 130.0 + (i % 3 == 0 ? -width / 2.0 : 0.0) + 60.0;
-                const double y = 40.0 + (i / 4) * 11.0;
+                const double y = 40.0 + (i / 4 % 50) * 11.0;
                 cairo_save(cr);
                 cairo_translate(cr, x, y - pango_layout_get_baseline(layout) / double(PANGO_SCALE));
                 if (i < turned)
@@ -120,8 +129,9 @@ public:
             }
             cairo_show_page(cr);
         }
-        g_object_unref(regular);
-        g_object_unref(bold);
+        for (PangoLayout* layout : layouts)
+            if (layout)
+                g_object_unref(layout);
         if (title)
             cairo_surface_destroy(title);
         if (marker)
@@ -193,12 +203,13 @@ private:
         return picture;
     }
 
-    static PangoLayout* MakeLayout(cairo_t* cr, const char* font)
+    static PangoLayout* MakeLayout(cairo_t* cr, const char* font, const std::string& text)
     {
         PangoLayout* layout = pango_cairo_create_layout(cr);
         PangoFontDescription* description = pango_font_description_from_string(font);
         pango_layout_set_font_description(layout, description);
         pango_font_description_free(description);
+        pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
         return layout;
     }
 

@@ -25,6 +25,7 @@
 #include "PaintsPending.h"
 #include "PairedFloor.h"
 #include "PrintFloor.h"
+#include "RealShowDrill.h"
 #include "ShownMainWindow.h"
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
@@ -89,7 +90,7 @@ DrillFrame& Frame()
 {
     static DrillFrame* const frame = [] {
         benchsupport::UseResourceFolder();
-        const benchsupport::Drill& drill = benchsupport::DrillOf(benchsupport::kBiggestShowShape);
+        const benchsupport::Drill& drill = benchsupport::RealShow190Drill();
         srd::misc::WriteFileAtomically(drill.path, drill.bytes);
         wxInitAllImageHandlers();
         Prompts();
@@ -104,9 +105,9 @@ DrillFrame& Frame()
 
 bool ShowIsOpen()
 {
-    return GetDrillSetList().GetNumberOfSets() == benchsupport::kBiggestShowShape.sets &&
+    return GetDrillSetList().GetNumberOfSets() == benchsupport::kRealShow190Shape.sets &&
            PerformerListSingleton::GetInstance()->GetNumberOfPerformers() ==
-               static_cast<std::size_t>(benchsupport::kBiggestShowShape.performers);
+               static_cast<std::size_t>(benchsupport::kRealShow190Shape.performers);
 }
 
 // The dot sheet tool's panel, opened from print mode, set to print every

@@ -15,6 +15,7 @@
 #include <wx/translation.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -26,9 +27,11 @@ namespace
 // drawing fitted to the page draws nothing: the page's size is given here.
 //
 // Pages repeat their texts and pictures: each distinct text is measured
-// once for the document (the toolkit measures every text it draws, and the
-// page drawings measure most texts before they draw them), and each
-// distinct bitmap is written into the file once.
+// and laid out once for the document (the toolkit measures every text it
+// draws, and the page drawings measure most texts before they draw them),
+// and each distinct bitmap is written into the file once. A page's texts
+// are drawn together where nothing drawn in between covers them
+// (CairoTextRuns), so that the file holds few text objects.
 class PageDCImpl : public wxGCDCImpl
 {
 public:
@@ -52,11 +55,18 @@ public:
     // the page drawings place PDF text knowing it (srd::misc::DrawTextAt).
     // A line over no background is shown through the document's own
     // layout; other texts as the toolkit draws them.
+    // Text stands on its baseline at the point given, as PDF text does;
+    // the page drawings place PDF text knowing it (srd::misc::DrawTextAt).
+    // A line over no background is held back with the page's other texts
+    // (CairoTextRuns); other texts are drawn as the toolkit draws them.
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
     {
-        if (text.empty() || text.find('\n') != wxString::npos || m_backgroundMode != wxBRUSHSTYLE_TRANSPARENT ||
-            !m_font.IsOk() || !m_logicalFunctionSupported)
+        if (text.empty())
+            return;
+        if (text.find('\n') != wxString::npos || m_backgroundMode != wxBRUSHSTYLE_TRANSPARENT || !m_font.IsOk() ||
+            !m_logicalFunctionSupported)
         {
+            _texts.Flush();
             wxGCDCImpl::DoDrawText(text, x, y - prv_Ascent(text));
             return;
         }
@@ -69,6 +79,7 @@ public:
 
     void DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle) override
     {
+        _texts.Flush();
         // The glyphs' top lies the ascent away from the baseline, across
         // the direction of the text.
         const double radians = angle * M_PI / 180.0;
@@ -76,6 +87,152 @@ public:
         wxGCDCImpl::DoDrawRotatedText(text, x - static_cast<wxCoord>(std::lround(ascent * std::sin(radians))),
                                       y - static_cast<wxCoord>(std::lround(ascent * std::cos(radians))), angle);
     }
+
+    // What a page draws most between its texts (markers, leader lines,
+    // shaded rows) waits for the texts it covers only; anything else for
+    // all texts held back.
+    void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override
+    {
+        const double margin = prv_PenMargin();
+        _texts.Clear(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), margin);
+        wxGCDCImpl::DoDrawLine(x1, y1, x2, y2);
+    }
+
+    void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
+    {
+        _texts.Clear(std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),
+                     std::max(y, y + height), prv_PenMargin());
+        wxGCDCImpl::DoDrawRectangle(x, y, width, height);
+    }
+
+    void Clear() override
+    {
+        _texts.Flush();
+        wxGCDCImpl::Clear();
+    }
+    void DoDrawPoint(wxCoord x, wxCoord y) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoDrawPoint(x, y);
+    }
+#if wxUSE_SPLINES
+    void DoDrawSpline(const wxPointList* points) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoDrawSpline(points);
+    }
+#endif
+    void DoDrawArc(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2, wxCoord xc, wxCoord yc) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoDrawArc(x1, y1, x2, y2, xc, yc);
+    }
+    void DoDrawCheckMark(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoDrawCheckMark(x, y, width, height);
+    }
+    void DoDrawEllipticArc(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double sa, double ea) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoDrawEllipticArc(x, y, w, h, sa, ea);
+    }
+    void DoDrawRoundedRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height, double radius) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoDrawRoundedRectangle(x, y, width, height, radius);
+    }
+    void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoDrawEllipse(x, y, width, height);
+    }
+    void DoCrossHair(wxCoord x, wxCoord y) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoCrossHair(x, y);
+    }
+    void DoDrawIcon(const wxIcon& icon, wxCoord x, wxCoord y) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoDrawIcon(icon, x, y);
+    }
+    void DoDrawLines(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoDrawLines(n, points, xoffset, yoffset);
+    }
+    void DoDrawPolygon(int n, const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
+                       wxPolygonFillMode fillStyle) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoDrawPolygon(n, points, xoffset, yoffset, fillStyle);
+    }
+    void DoDrawPolyPolygon(int n, const int count[], const wxPoint points[], wxCoord xoffset, wxCoord yoffset,
+                           wxPolygonFillMode fillStyle) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoDrawPolyPolygon(n, count, points, xoffset, yoffset, fillStyle);
+    }
+    bool DoFloodFill(wxCoord x, wxCoord y, const wxColour& colour, wxFloodFillStyle style) override
+    {
+        _texts.Flush();
+        return wxGCDCImpl::DoFloodFill(x, y, colour, style);
+    }
+    void DoGradientFillLinear(const wxRect& rect, const wxColour& initial, const wxColour& destination,
+                              wxDirection direction) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoGradientFillLinear(rect, initial, destination, direction);
+    }
+    void DoGradientFillConcentric(const wxRect& rect, const wxColour& initial, const wxColour& destination,
+                                  const wxPoint& centre) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoGradientFillConcentric(rect, initial, destination, centre);
+    }
+    bool DoBlit(wxCoord xdest, wxCoord ydest, wxCoord width, wxCoord height, wxDC* source, wxCoord xsrc,
+                wxCoord ysrc, wxRasterOperationMode rop, bool useMask, wxCoord xsrcMask, wxCoord ysrcMask) override
+    {
+        _texts.Flush();
+        return wxGCDCImpl::DoBlit(xdest, ydest, width, height, source, xsrc, ysrc, rop, useMask, xsrcMask, ysrcMask);
+    }
+    bool DoStretchBlit(wxCoord xdest, wxCoord ydest, wxCoord dstWidth, wxCoord dstHeight, wxDC* source,
+                       wxCoord xsrc, wxCoord ysrc, wxCoord srcWidth, wxCoord srcHeight, wxRasterOperationMode rop,
+                       bool useMask, wxCoord xsrcMask, wxCoord ysrcMask) override
+    {
+        _texts.Flush();
+        return wxGCDCImpl::DoStretchBlit(xdest, ydest, dstWidth, dstHeight, source, xsrc, ysrc, srcWidth, srcHeight,
+                                         rop, useMask, xsrcMask, ysrcMask);
+    }
+
+    // A text held back is drawn inside the clip it was shown in.
+    void DoSetDeviceClippingRegion(const wxRegion& region) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoSetDeviceClippingRegion(region);
+    }
+    void DoSetClippingRegion(wxCoord x, wxCoord y, wxCoord width, wxCoord height) override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DoSetClippingRegion(x, y, width, height);
+    }
+    void DestroyClippingRegion() override
+    {
+        _texts.Flush();
+        wxGCDCImpl::DestroyClippingRegion();
+    }
+
+    // Whoever draws on the graphics context itself (PenLines) draws over
+    // every text shown before.
+    wxGraphicsContext* GetGraphicsContext() const override
+    {
+        _texts.Flush();
+        return wxGCDCImpl::GetGraphicsContext();
+    }
+
+    // Draws the texts held back: before the page ends.
+    void FlushTexts() { _texts.Flush(); }
 
     void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent = nullptr,
                          wxCoord* leading = nullptr, const wxFont* font = nullptr) const override
@@ -109,6 +266,7 @@ public:
         // toolkit draws them.
         if (!bitmap.IsOk() || bitmap.GetDepth() == 1 || (!useMask && bitmap.GetMask()))
         {
+            _texts.Flush();
             wxGCDCImpl::DoDrawBitmap(bitmap, x, y, useMask);
             return;
         }
@@ -122,6 +280,7 @@ public:
     {
         if (!m_logicalFunctionSupported || !bitmap.IsOk() || bitmap.GetWidth() <= 0 || bitmap.GetHeight() <= 0)
             return;
+        _texts.Clear(x, y, x + width, y + height, 0.0);
         auto* image = static_cast<cairo_surface_t*>(_pictures.Of(bitmap).GetNativeBitmap());
         cairo_t* cairo = prv_Cairo();
         cairo_save(cairo);
@@ -144,6 +303,14 @@ private:
 
     cairo_t* prv_Cairo() const { return static_cast<cairo_t*>(m_graphicContext->GetNativeContext()); }
 
+    // How far the pen's strokes reach beyond the lines they follow.
+    double prv_PenMargin() const
+    {
+        if (!m_pen.IsOk() || m_pen.IsTransparent())
+            return 0.0;
+        return std::max(m_pen.GetWidth(), 1) / 2.0;
+    }
+
     // The linear part of the transformation texts are measured under.
     TextExtentMemo::Linear prv_Linear() const
     {
@@ -154,7 +321,7 @@ private:
 
     wxSize _size;
     DocumentPictures& _pictures;
-    CairoTextRuns _texts;
+    mutable CairoTextRuns _texts;
     mutable TextExtentMemo _extents;
 };
 
@@ -287,6 +454,8 @@ void PdfDC::DrawPicture(const wxBitmap& bitmap, const wxRect& target)
 
 void PdfDC::NextPage()
 {
+    if (_dc)
+        static_cast<PageDC&>(*_dc).GetPage().FlushTexts();
     if (_cairo)
         cairo_show_page(_cairo);
 }
@@ -296,6 +465,7 @@ bool PdfDC::Close()
     if (!IsOk() || _closed)
         return false;
     _closed = true;
+    static_cast<PageDC&>(*_dc).GetPage().FlushTexts();
     LivePages().erase(_dc.get());
     _dc.reset();
     _pictures.reset();

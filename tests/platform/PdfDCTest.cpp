@@ -155,7 +155,9 @@ std::vector<TextRun> TextRuns()
             // After an underlined font, none is left on the next.
             {regular, wxColour(110, 110, 110), "Left-Right 4.0", {20, 150}},
             {regular, *wxBLACK, "", {20, 170}},
-            {bold, *wxBLACK, "Stridera", {160, 30}}};
+            {bold, *wxBLACK, "Stridera", {160, 30}},
+            // A text drawn before in another font is laid out in this one.
+            {underlined, *wxBLACK, "Set 1  Count 16", {160, 110}}};
 }
 } // namespace
 
@@ -280,4 +282,75 @@ TEST(PdfDCTest, MeasuresAreTheTextsOwnInEachFontAndScale)
                 ASSERT_TRUE(alone.IsOk());
                 EXPECT_EQ(measure(pdf.GetDC(), run, scale), measure(alone.GetDC(), run, scale));
             }
+}
+
+namespace
+{
+// The share of the pixels in the rectangle that hold ink.
+double InkShare(const wxImage& page, const wxRect& area)
+{
+    int inked = 0;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            inked += page.GetRed(x, y) < 160;
+    return double(inked) / (area.width * area.height);
+}
+} // namespace
+
+// A page's texts reach the file together where nothing drawn between them
+// covers them, and what is drawn over a text (a rectangle, a line, a
+// picture) or clipped stays above it or clipped: the page looks as drawn in
+// turn. Texts between rectangles elsewhere are one text object.
+TEST(PdfDCTest, TextsWaitForNothingButWhatCoversThem)
+{
+    const std::string folder = testsupport::TempFolder("pdfdc-waiting");
+    const wxString path = wxString::FromUTF8(folder + "/waiting.pdf");
+    wxImage white(16, 16);
+    white.SetRGB(wxRect(0, 0, 16, 16), 255, 255, 255);
+    const wxBitmap cover(white);
+    {
+        PdfDC pdf(path, 400.0, 300.0);
+        ASSERT_TRUE(pdf.IsOk());
+        wxDC& dc = pdf.GetDC();
+        wxFont font(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+        font.SetPixelSize(wxSize(0, 30));
+        dc.SetFont(font);
+        dc.SetTextForeground(*wxBLACK);
+        // Shaded rows under texts: each shade lies beside the texts drawn.
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(wxColour(220, 220, 220)));
+        for (int row = 0; row < 4; ++row)
+        {
+            dc.DrawRectangle(240, 10 + 40 * row, 150, 36);
+            dc.DrawText("HH", 250, 40 + 40 * row);
+        }
+        // Covered right after: by a rectangle, by a wide line, by a picture.
+        dc.DrawText("HHHH", 20, 40);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(60, 0, 60, 60);
+        dc.DrawText("HHHH", 20, 100);
+        dc.SetPen(wxPen(*wxWHITE, 60));
+        dc.DrawLine(90, 60, 90, 120);
+        dc.DrawText("HHHH", 20, 160);
+        pdf.DrawPicture(cover, wxRect(60, 120, 60, 60));
+        // Shown inside a clip, drawn inside it after the clip is gone.
+        dc.SetClippingRegion(20, 190, 40, 60);
+        dc.DrawText("HHHH", 20, 220);
+        dc.DestroyClippingRegion();
+        ASSERT_TRUE(pdf.Close());
+    }
+    // The shaded rows' texts, all of one font, in one text object; the
+    // covered and clipped ones after it.
+    EXPECT_LE(testsupport::PdfOperatorCount(path, "BT"), 4);
+    EXPECT_EQ(testsupport::PdfOperatorCount(path, "Tf"), testsupport::PdfOperatorCount(path, "BT"));
+    const wxImage page = RenderPage(path, folder + "/waiting", 72);
+    ASSERT_TRUE(page.IsOk());
+    for (int row = 0; row < 4; ++row)
+        EXPECT_GT(InkShare(page, wxRect(250, 16 + 40 * row, 40, 22)), 0.15) << "row " << row;
+    for (const int top : {16, 76, 136, 196})
+    {
+        SCOPED_TRACE(top);
+        EXPECT_GT(InkShare(page, wxRect(22, top, 36, 22)), 0.15);
+        EXPECT_EQ(InkShare(page, wxRect(64, top, 50, 22)), 0.0);
+    }
 }

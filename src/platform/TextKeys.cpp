@@ -1,15 +1,20 @@
-#include "platform/TextExtentMemo.h"
+#include "platform/TextKeys.h"
 
 #include <cstring>
 
-std::string TextExtentMemo::prv_Key(const wxFont& font, const Linear& linear, const wxString& text)
+std::string TextKeys::Of(const wxFont& font, const Linear& linear, const wxString& text, bool lines)
 {
     const std::string& description = prv_Description(font);
     const wxScopedCharBuffer utf8 = text.utf8_str();
     std::string key;
-    key.reserve(description.size() + 1 + sizeof(Linear) + utf8.length());
+    key.reserve(description.size() + 3 + sizeof(Linear) + utf8.length());
     key.append(description);
     key.push_back('\0');
+    if (lines)
+    {
+        key.push_back(font.GetUnderlined() ? 'u' : '-');
+        key.push_back(font.GetStrikethrough() ? 's' : '-');
+    }
     char bytes[sizeof(Linear)];
     std::memcpy(bytes, linear.data(), sizeof bytes);
     key.append(bytes, sizeof bytes);
@@ -17,7 +22,7 @@ std::string TextExtentMemo::prv_Key(const wxFont& font, const Linear& linear, co
     return key;
 }
 
-const std::string& TextExtentMemo::prv_Description(const wxFont& font)
+const std::string& TextKeys::prv_Description(const wxFont& font)
 {
     auto found = _fonts.find(font.GetRefData());
     if (found == _fonts.end())
