@@ -36,10 +36,11 @@
 // counts), and, for the opens, the biggest real ensemble (358 labelled
 // performers over forms and stacked dots, RealShowFiles.h) in a short show
 // of 7 sets, where what every open costs whatever its size shows most, and
-// in a full one of 34. Run under a display (xvfb-run). Every case first
-// makes the build folder its working folder (the program reads its models
-// and images from there), or stops: without them the performers would get
-// no figures and the field no markers.
+// in a full one of 34; OpenRealDrillOverNew opens the short one over a new
+// drill, as the first open of a session does. Run under a display
+// (xvfb-run). Every case first makes the build folder its working folder
+// (the program reads its models and images from there), or stops: without
+// them the performers would get no figures and the field no markers.
 #include "AnsweringPrompts.h"
 #include "BenchResources.h"
 #include "DrillFloor.h"
@@ -199,6 +200,32 @@ void OpenRealPackage(benchmark::State& state, ProductionShape shape)
     OpenPackageFile(state, shape, benchsupport::RealShowPackageOf(shape));
 }
 
+// The first open of a session: over a new drill, the field view fitted to
+// the whole field, so that the open's camera travels to the show's fit.
+void OpenRealDrillOverNew(benchmark::State& state, ProductionShape shape)
+{
+    benchsupport::UseResourceFolder();
+    const benchsupport::Drill& drill = benchsupport::RealShowDrillOf(shape);
+    srd::misc::WriteFileAtomically(drill.path, drill.bytes);
+    Frame();
+    Prompts().file = drill.path;
+    Prompts().answer = wxNO;
+    benchsupport::LoadFloor floor(drill.path);
+    benchsupport::PairedFloor paired(state);
+    for (auto _ : state)
+    {
+        Frame().NewDrill();
+        Frame().GetPanelMain()->GetGLWindow()->FitCameraToDrill();
+        DrawPending(std::chrono::steady_clock::now());
+        paired.Floor([&floor] { floor.Run(); });
+        const double seconds = Command(wxID_OPEN);
+        state.SetIterationTime(seconds);
+        paired.Record(seconds);
+    }
+    if (!ShowsSets(shape))
+        state.SkipWithError("the command did not leave the expected show");
+}
+
 void SaveDrill(benchmark::State& state, ProductionShape shape)
 {
     benchsupport::UseResourceFolder();
@@ -261,6 +288,7 @@ STRIDERA_COMMAND_BENCH(OpenRealDrill, real358x7, kReal358Short);
 STRIDERA_COMMAND_BENCH(OpenRealDrill, real358, kReal358);
 STRIDERA_COMMAND_BENCH(OpenRealPackage, real358x7, kReal358Short);
 STRIDERA_COMMAND_BENCH(OpenRealPackage, real358, kReal358);
+STRIDERA_COMMAND_BENCH(OpenRealDrillOverNew, real358x7, kReal358Short);
 STRIDERA_COMMAND_BENCH(SaveDrill, large, kLarge);
 STRIDERA_COMMAND_BENCH(SaveDrill, show190, kShow);
 BENCHMARK(ShowMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
