@@ -31,18 +31,23 @@
 // Run it alone, in a process of its own (--benchmark_filter=ShowMemory), or
 // the other cases' fixtures count too.
 //
-// Fixtures: the large production (400 performers, 60 sets, 2,478 counts) and
+// Fixtures: the large production (400 performers, 60 sets, 2,478 counts),
 // one shaped like the biggest real show (190 performers, 38 sets, 1,154
-// counts). Run under a display (xvfb-run). Every case first makes the build
-// folder its working folder (the program reads its models and images from
-// there), or stops: without them the performers would get no figures and the
-// field no markers.
+// counts), and, for the opens, the biggest real ensemble (358 labelled
+// performers over forms and stacked dots, RealShowFiles.h) in a short show
+// of 7 sets, where what every open costs whatever its size shows most, and
+// in a full one of 34; OpenRealDrillOverNew opens the short one over a new
+// drill, as the first open of a session does. Run under a display
+// (xvfb-run). Every case first makes the build folder its working folder
+// (the program reads its models and images from there), or stops: without
+// them the performers would get no figures and the field no markers.
 #include "AnsweringPrompts.h"
 #include "BenchResources.h"
 #include "DrillFloor.h"
 #include "PackageFloor.h"
 #include "PaintsPending.h"
 #include "PairedFloor.h"
+#include "RealShowFiles.h"
 #include "ResidentSize.h"
 #include "ShownMainWindow.h"
 #include "app/Misc.h"
@@ -151,10 +156,8 @@ bool ShowsSets(const ProductionShape& shape)
     return GetDrillSetList().GetNumberOfSets() == shape.sets;
 }
 
-void OpenDrill(benchmark::State& state, ProductionShape shape)
+void OpenDrillFile(benchmark::State& state, const ProductionShape& shape, const benchsupport::Drill& drill)
 {
-    benchsupport::UseResourceFolder();
-    const benchsupport::Drill& drill = benchsupport::DrillOf(shape);
     srd::misc::WriteFileAtomically(drill.path, drill.bytes);
     Frame();
     Prompts().file = drill.path;
@@ -163,15 +166,64 @@ void OpenDrill(benchmark::State& state, ProductionShape shape)
     Run(state, [&floor] { floor.Run(); }, wxID_OPEN, [&shape] { return ShowsSets(shape); });
 }
 
-void OpenPackage(benchmark::State& state, ProductionShape shape)
+void OpenPackageFile(benchmark::State& state, const ProductionShape& shape, const benchsupport::Package& package)
 {
-    benchsupport::UseResourceFolder();
-    const benchsupport::Package& package = benchsupport::PackageOf(shape);
     benchsupport::ParseFloor floor(package);
     Frame();
     Prompts().file = package.path;
     Prompts().answer = wxNO;
     Run(state, [&floor] { floor.Parse(); }, wxID_OPEN, [&shape] { return ShowsSets(shape); });
+}
+
+void OpenDrill(benchmark::State& state, ProductionShape shape)
+{
+    benchsupport::UseResourceFolder();
+    OpenDrillFile(state, shape, benchsupport::DrillOf(shape));
+}
+
+void OpenPackage(benchmark::State& state, ProductionShape shape)
+{
+    benchsupport::UseResourceFolder();
+    OpenPackageFile(state, shape, benchsupport::PackageOf(shape));
+}
+
+// The same, for a production shaped like a real show (RealShowFiles.h).
+void OpenRealDrill(benchmark::State& state, ProductionShape shape)
+{
+    benchsupport::UseResourceFolder();
+    OpenDrillFile(state, shape, benchsupport::RealShowDrillOf(shape));
+}
+
+void OpenRealPackage(benchmark::State& state, ProductionShape shape)
+{
+    benchsupport::UseResourceFolder();
+    OpenPackageFile(state, shape, benchsupport::RealShowPackageOf(shape));
+}
+
+// The first open of a session: over a new drill, the field view fitted to
+// the whole field, so that the open's camera travels to the show's fit.
+void OpenRealDrillOverNew(benchmark::State& state, ProductionShape shape)
+{
+    benchsupport::UseResourceFolder();
+    const benchsupport::Drill& drill = benchsupport::RealShowDrillOf(shape);
+    srd::misc::WriteFileAtomically(drill.path, drill.bytes);
+    Frame();
+    Prompts().file = drill.path;
+    Prompts().answer = wxNO;
+    benchsupport::LoadFloor floor(drill.path);
+    benchsupport::PairedFloor paired(state);
+    for (auto _ : state)
+    {
+        Frame().NewDrill();
+        Frame().GetPanelMain()->GetGLWindow()->FitCameraToDrill();
+        DrawPending(std::chrono::steady_clock::now());
+        paired.Floor([&floor] { floor.Run(); });
+        const double seconds = Command(wxID_OPEN);
+        state.SetIterationTime(seconds);
+        paired.Record(seconds);
+    }
+    if (!ShowsSets(shape))
+        state.SkipWithError("the command did not leave the expected show");
 }
 
 void SaveDrill(benchmark::State& state, ProductionShape shape)
@@ -221,6 +273,8 @@ void ShowMemory(benchmark::State& state)
 
 constexpr ProductionShape kLarge = benchsupport::kLargeShape;
 constexpr ProductionShape kShow = benchsupport::kBiggestShowShape;
+constexpr ProductionShape kReal358Short = benchsupport::kRealShow358ShortShape;
+constexpr ProductionShape kReal358 = benchsupport::kRealShow358Shape;
 } // namespace
 
 #define STRIDERA_COMMAND_BENCH(func, name, shape) \
@@ -230,6 +284,11 @@ STRIDERA_COMMAND_BENCH(OpenDrill, large, kLarge);
 STRIDERA_COMMAND_BENCH(OpenDrill, show190, kShow);
 STRIDERA_COMMAND_BENCH(OpenPackage, large, kLarge);
 STRIDERA_COMMAND_BENCH(OpenPackage, show190, kShow);
+STRIDERA_COMMAND_BENCH(OpenRealDrill, real358x7, kReal358Short);
+STRIDERA_COMMAND_BENCH(OpenRealDrill, real358, kReal358);
+STRIDERA_COMMAND_BENCH(OpenRealPackage, real358x7, kReal358Short);
+STRIDERA_COMMAND_BENCH(OpenRealPackage, real358, kReal358);
+STRIDERA_COMMAND_BENCH(OpenRealDrillOverNew, real358x7, kReal358Short);
 STRIDERA_COMMAND_BENCH(SaveDrill, large, kLarge);
 STRIDERA_COMMAND_BENCH(SaveDrill, show190, kShow);
 BENCHMARK(ShowMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -151,7 +151,11 @@ void RunningDrills::SetOpen(const wxString& drillPath)
         RemoveEntry(entry);
         return;
     }
-    srd::misc::WriteFileAtomically(entry, Canonical(drillPath).utf8_string());
+    // Opening the drill again leaves the entry as it is: a write would only
+    // wait for the disk to hold what it already holds.
+    const wxString canonical = Canonical(drillPath);
+    if (ReadEntry(entry) != canonical)
+        srd::misc::WriteFileAtomically(entry, canonical.utf8_string());
 }
 
 std::vector<long> RunningDrills::OthersWithOpen(const wxString& drillPath)

@@ -83,7 +83,7 @@ ProductionFiles::~ProductionFiles()
     RunningDrills::Leave();
 }
 
-void ProductionFiles::OpenFile(const wxString& path)
+bool ProductionFiles::OpenFile(const wxString& path)
 {
     const wxString extension = wxFileName(path).GetExt().Lower();
     if (extension == "drlx" || extension == "zip")
@@ -91,9 +91,9 @@ void ProductionFiles::OpenFile(const wxString& path)
     if (extension == "stridera")
     {
         ImportProduction(wxFileName(path), true);
-        return;
+        return false;
     }
-    Load(path, false);
+    return Load(path, false);
 }
 
 bool ProductionFiles::Load(const wxString& path, bool quiet)

@@ -46,8 +46,10 @@ public:
     // outside the package's own folder and the content folder.
     bool MayWriteUnasked(const wxString& path) const;
 
-    // Opens a production file of any kind, chosen by its extension.
-    void OpenFile(const wxString& path);
+    // Opens a production file of any kind, chosen by its extension; true
+    // when a drill or package opened and the window shows it (a show
+    // archive's import tells its own outcome).
+    bool OpenFile(const wxString& path);
     // Opens a drill file with its show file, or within the open show when
     // the host says so (ProductionFilesHost::PrepareForLoad); the drill's
     // production becomes the show's current one and is bound to the file.
@@ -155,8 +157,8 @@ public:
     // complete on disk. A failure is shown to the user.
     bool SaveDrlxRapid(const wxString& path, int first, int last);
     // Opens, parses and imports a package or a plain production JSON file,
-    // once the window is reset as for a drill file.
-    void LoadDrlxRapid(const wxString& path);
+    // once the window is reset as for a drill file; true when it opened.
+    bool LoadDrlxRapid(const wxString& path);
     // Unpacks a show archive into the content folder and opens its drill;
     // true when the archive was opened and every entry read.
     bool ImportProduction(const wxFileName& archive, bool askOverwrite);

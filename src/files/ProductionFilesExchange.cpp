@@ -179,13 +179,13 @@ void ProductionFiles::ImportDrlx()
     LoadDrlxRapid(path);
 }
 
-void ProductionFiles::LoadDrlxRapid(const wxString& path)
+bool ProductionFiles::LoadDrlxRapid(const wxString& path)
 {
     // Before the progress dialog: a closing editor may ask about its changes.
     if (!_host.ResetForProduction(false))
     {
         wxLogStatus("ProductionFiles::LoadDrlxRapid - the current tool stays open, so nothing is imported");
-        return;
+        return false;
     }
     const wxString extension = wxFileName(path).GetExt().Lower();
     std::unique_ptr<ProgressSink> sink =
@@ -213,7 +213,7 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
                                : _("An Error occurred while trying to import drill data")) +
                           "\n" + path + "\n\n" + reason);
         }
-        return;
+        return false;
     }
 
     DrlxPackageImport import(_productionInfo, progress);
@@ -234,7 +234,7 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
         // The open production is as it was.
         if (!failure.empty())
             ShowLoadError(failure);
-        return;
+        return false;
     }
 
     prv_NoteNamedByPackage(path);
@@ -255,13 +255,13 @@ void ProductionFiles::LoadDrlxRapid(const wxString& path)
         prv_Bind(wxString());
     }
     _host.ShowOpenedProduction();
-    _host.InvalidateDisplay();
     if (import.GetNotes().IsEmpty())
         Inform(extension + " " + _("file imported successfully!"), _("Import Complete"));
     else
         SeamSlot<UserPrompts>::Get().Ask(extension + " " + _("file imported with these changes:") + "\n\n" +
                                              import.GetNotes().Describe(),
                                          _("Import Complete"), wxOK | wxICON_WARNING);
+    return true;
 }
 
 namespace

@@ -17,10 +17,6 @@ public:
     virtual void RepaintNow() {}
     // The common redraw after the production changed.
     virtual void UpdateDisplay() {}
-    // The same redraw, left to the next paint of the event loop (or of the
-    // modal loop of a message shown next): a command that redraws once done
-    // then draws the new production once, not twice.
-    virtual void InvalidateDisplay() {}
     // A new drill's first page is shown and fitted to its sheet at the
     // scale the drill gave it.
     virtual void FitFirstPage() {}
@@ -41,6 +37,7 @@ public:
     virtual bool ResetForProduction(bool /*keepTool*/) { return true; }
     // A production took the open one's place: the window shows it from the
     // field's centre, with the display options in force and no selection
-    // square left over.
+    // square left over, and is drawn anew: whoever opened it need not
+    // redraw.
     virtual void ShowOpenedProduction() {}
 };

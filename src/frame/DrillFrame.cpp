@@ -85,18 +85,6 @@ public:
     // would only show the old state once more before the work.
     void RepaintNow() override { _frame.Update(); }
     void UpdateDisplay() override { _frame.UpdateDisplay(); }
-    void InvalidateDisplay() override
-    {
-        if (DrillPanel* page = _frame.GetDrillPanel())
-        {
-            page->SetPageDirty(true);
-            page->InvalidateCanvasCache();
-            page->Refresh(false);
-        }
-        if (PanelMain* panel = _frame.GetPanelMain())
-            if (wxWindow* view = panel->GetGLWindow())
-                view->Refresh(false);
-    }
     void FitFirstPage() override
     {
         if (DrillPanel* page = _frame.GetDrillPanel())

@@ -192,7 +192,8 @@ public:
     // ---- Life cycle (frame/LifeCycle.h).
     // Offers to open the autosaved production; true when it was opened.
     bool OfferAutosaveRecovery();
-    // Redraws until the camera stops moving (the loaders call it).
+    // Fits the camera until it stops moving, then redraws once (the
+    // loaders call it).
     bool WaitForCameraToSettle();
     // Before a production takes the open one's place (an open, an import,
     // the New Drill Wizard's drill): performer selection, the top view and

@@ -112,9 +112,12 @@ void DrillFrame::ShowOpenedProduction(bool centreCamera)
     const VECTOR3 centre(0.0f, 0.0f, 0.0f);
     Gui::GetInstance()->GetCamera()->SetLocationAndFocus(centre, centre);
     // A field view not on the screen, or not set up yet, draws nothing to
-    // wait for: it fits itself to the field when it first shows.
+    // wait for: it fits itself to the field when it first shows. The wait
+    // draws the production where the camera came to rest.
     if (_panelMain && _panelMain->IsInitialized() && _panelMain->IsShownOnScreen())
         WaitForCameraToSettle();
+    else
+        UpdateDisplay();
 }
 
 void DrillFrame::OnPowerResume()

@@ -166,6 +166,28 @@ float WatchedZoom(const Camera& camera)
 {
     return camera.GetMode() == kLifeCycleTopView ? camera.GetOrthoZoom() : camera.GetDistance();
 }
+
+// Steps the view's fit (each step a tenth of the way) until a step no
+// longer moves the camera; false when 50 steps did not settle it.
+bool FitUntilSettled(GL_Window& view, const Camera& camera)
+{
+    const bool topView = camera.GetMode() == kLifeCycleTopView;
+    float zoom = WatchedZoom(camera);
+    VECTOR3 focus = camera.GetFocus();
+    for (int pass = 0; pass < 50; ++pass)
+    {
+        view.AutoFitCamera();
+        const float newZoom = WatchedZoom(camera);
+        const VECTOR3 newFocus = camera.GetFocus();
+        const bool zoomSettled = std::fabs(newZoom - zoom) < (topView ? 0.001f : 0.1f);
+        const bool focusSettled = std::max(std::fabs(newFocus.x - focus.x), std::fabs(newFocus.y - focus.y)) < 0.1f;
+        if (zoomSettled && focusSettled)
+            return true;
+        zoom = newZoom;
+        focus = newFocus;
+    }
+    return false;
+}
 } // namespace
 
 namespace lifecycle
@@ -326,27 +348,14 @@ bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave)
     if (!camera)
         return false;
     const Autosave::Hold hold(autosave);
-    const bool topView = camera->GetMode() == kLifeCycleTopView;
-    float zoom = WatchedZoom(*camera);
-    VECTOR3 focus = camera->GetFocus();
-    for (int pass = 0; pass < 50; ++pass)
-    {
-        view->AutoFitCamera();
-        view->Refresh(false);
-        view->Update();
-        frame.UpdateDisplay();
-        wxYield();
-        wxMilliSleep(15);
-        const float newZoom = WatchedZoom(*camera);
-        const VECTOR3 newFocus = camera->GetFocus();
-        const bool zoomSettled = std::fabs(newZoom - zoom) < (topView ? 0.001f : 0.1f);
-        const bool focusSettled = std::max(std::fabs(newFocus.x - focus.x), std::fabs(newFocus.y - focus.y)) < 0.1f;
-        if (zoomSettled && focusSettled)
-            return true;
-        zoom = newZoom;
-        focus = newFocus;
-    }
-    return false;
+    // The steps between are never seen: a frame of each, with a pause
+    // after it, only made every open wait for frames drawn to be replaced.
+    const bool settled = FitUntilSettled(*view, *camera);
+    // One frame where the camera came to rest, the page made anew; then
+    // the events that waited run (the other windows' paints among them).
+    frame.UpdateDisplay();
+    wxYield();
+    return settled;
 }
 
 void OnTerminateSignal(int)

@@ -63,9 +63,10 @@ void RestoreContentFolders();
 // What an autosave tick finds: playback and the saved mark.
 Autosave::State CurrentAutosaveState();
 
-// Redraws until the camera stops moving; false when it did not within 50
-// passes or there is no view or camera. Autosave ticks that arrive while
-// it lets events run write nothing.
+// Fits the field view's camera until it stops moving, then redraws once;
+// false when it did not settle within 50 steps or there is no view or
+// camera. Autosave ticks that arrive while it lets events run write
+// nothing.
 bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave);
 
 // After a suspend: the audio output is started again when it stopped.

@@ -3,8 +3,8 @@
 // its start, whatever tool, view and selection mode it was left in; the
 // import asks the unsaved-changes question as Open does; a file that does not
 // open leaves the window's title; the recent-files submenu ends at an entry
-// of no path; and a drill whose file name is not UTF-8 is listed in the open
-// dialog and opens.
+// of no path; a drill whose file name is not UTF-8 is listed in the open
+// dialog and opens; and the opened show is drawn once.
 #include "MainFrameFixture.h"
 
 #include "app/AdministrationSettings.h"
@@ -15,6 +15,7 @@
 #include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/FrameReadback.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
 #include "support/WindowManager.h"
@@ -33,9 +34,12 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/eventfilter.h>
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -323,6 +327,61 @@ TEST_F(MainFrameOpeningTest, OpeningImportingOrANewDrillPutsTheWindowBackToItsSt
         EXPECT_LT(std::abs(centre.y), 2.0f) << centre.x << ", " << centre.y;
         EXPECT_EQ(Toggles().IsToggleOn(kShowGridToggle), Display().GetShowGrid());
         EXPECT_TRUE(frame->GetDrillPanel()->GetSelectionSquareRect().IsEmpty());
+    }
+}
+
+namespace
+{
+// The frames the field view draws, each by the number of sets of the
+// production it drew.
+class FieldFrames : public wxEventFilter
+{
+public:
+    explicit FieldFrames(wxWindow* view) : _view(view) { wxEvtHandler::AddFilter(this); }
+    ~FieldFrames() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == _view)
+            sets.push_back(GetDrillSetList().GetNumberOfSets());
+        return Event_Skip;
+    }
+    std::vector<int> sets;
+
+private:
+    wxWindow* _view;
+};
+} // namespace
+
+// The opened show is drawn once, where the camera came to rest after its
+// fit, not once for every step of the fit nor again by the command; the
+// camera has settled all the same (coming from a fit to the whole field, the
+// fit takes several steps, each of which was drawn twice). One frame more is
+// allowed: the windows of other tests on the shared display may uncover the
+// view. The frame the open leaves is kept for a person to look at.
+TEST_F(MainFrameOpeningTest, OpeningDrawsTheOpenedShowOnceWithItsCameraSettled)
+{
+    GL_Window* view = ShowTopView();
+    Camera& camera = view->GetCamera();
+    for (const Entry entry : {Entry::OpenDrill, Entry::OpenPackage})
+    {
+        SCOPED_TRACE(entry == Entry::OpenDrill ? "drill" : "package");
+        frame->NewDrill();
+        view->FitCameraToDrill();
+        testsupport::YieldFor(100);
+        FieldFrames frames(view);
+
+        Enter(entry);
+        testsupport::YieldFor(300);
+
+        ASSERT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
+        const auto drawn = std::count(frames.sets.begin(), frames.sets.end(), 3);
+        EXPECT_GE(drawn, 1);
+        EXPECT_LE(drawn, 2);
+        EXPECT_TRUE(testsupport::KeepShot(testsupport::ReadFrame(*view),
+                                          entry == Entry::OpenDrill ? "opened-drill.png" : "opened-package.png"));
+        const float zoom = camera.GetOrthoZoom();
+        view->AutoFitCamera();
+        EXPECT_LT(std::fabs(camera.GetOrthoZoom() - zoom), 0.001f);
     }
 }
 

@@ -106,6 +106,7 @@ void Open(FileContext& context)
     GlobalSettings* settings = GlobalSettings::GetInstance();
     const wxString path =
         Prompts().ChooseFileToOpen(_("Choose a file to open"), settings->GetLastDirectory(), DrillFileFilter(false));
+    bool shown = false;
     if (!path.empty())
     {
         wxBusyCursor busy;
@@ -117,11 +118,13 @@ void Open(FileContext& context)
         }
         else
         {
-            context.files.OpenFile(path);
+            shown = context.files.OpenFile(path);
             settings->SetLastDirectory(path);
         }
     }
-    context.redraw();
+    // A production opened was drawn as the window showed it.
+    if (!shown)
+        context.redraw();
 }
 
 void OpenRecent(FileContext& context, int id)
@@ -137,8 +140,8 @@ void OpenRecent(FileContext& context, int id)
     }
     wxBusyCursor busy;
     context.repaintNow();
-    context.files.OpenFile(path);
-    context.redraw();
+    if (!context.files.OpenFile(path))
+        context.redraw();
 }
 
 void ClearRecentFiles()
