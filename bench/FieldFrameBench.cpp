@@ -19,6 +19,9 @@
 //   playback stops.
 // - MarkersOnly: the still frame with the markers alone.
 // - EmptyField: the field without performers.
+// - ZoomedStillFrame: the still frame of 500 performers zoomed in close, at
+//   0.01 field units a pixel, on the middle of their block: most of the
+//   field, its markings and the performers lie outside the view.
 // - FittingFrame: the playback frame of 500 performers, their block wider
 //   in some sets than in others, with the camera fitting itself to them as
 //   the program's default does, easing its zoom and focus a little every
@@ -72,6 +75,11 @@ constexpr int kHeight = 640;
 constexpr float kZoom = 28.08f / kWidth;
 constexpr int kViewLeft = -156;
 constexpr int kViewBottom = -143;
+// The close view: 0.01 field units a pixel, field x from -0.12 to 10.12,
+// y from 1.8 to 8.2.
+constexpr float kCloseZoom = 0.01f;
+constexpr int kCloseLeft = -12;
+constexpr int kCloseBottom = 180;
 
 // A clock the benchmark advances by one 60 Hz frame per step.
 class FrameClock : public PlaybackClock
@@ -176,17 +184,20 @@ struct Scene
         timeline.SetLoopPlayback(true);
     }
 
-    // gl-floor's view, one pixel to the right every other frame.
-    void Aim()
+    // gl-floor's view, one pixel to the right every other frame; or the
+    // close one, held still as a still frame is.
+    void Aim(bool close = false)
     {
         Camera& camera = panel->GetGLWindow()->GetCamera();
         camera.SetMode(Camera::kModeTop);
-        camera.SetOrthoZoom(kZoom);
-        const int left = kViewLeft + (frames++ % 2);
+        const float zoom = close ? kCloseZoom : kZoom;
+        camera.SetOrthoZoom(zoom);
+        const int left = close ? kCloseLeft : kViewLeft + (frames++ % 2);
+        const int bottom = close ? kCloseBottom : kViewBottom;
         // The window's corner is the focus less half the window, cut to
         // whole pixels towards zero: half a pixel over lands on the pixel.
-        camera.MoveFocusTo(VECTOR3((static_cast<float>(left + kWidth / 2) - 0.5f) * kZoom,
-                                   (static_cast<float>(kViewBottom + kHeight / 2) - 0.5f) * kZoom, 0.0f));
+        camera.MoveFocusTo(VECTOR3((static_cast<float>(left + kWidth / 2) - 0.5f) * zoom,
+                                   (static_cast<float>(bottom + kHeight / 2) - 0.5f) * zoom, 0.0f));
     }
 };
 
@@ -205,6 +216,8 @@ struct Case
     // The camera fits itself to the performers instead of staying on
     // gl-floor's view.
     bool fitting = false;
+    // The close view instead of gl-floor's.
+    bool close = false;
 };
 
 // The frame drawn into the back buffer, the paths of a playing frame
@@ -222,7 +235,7 @@ void DrawFrame(Scene& scene, const Case& what)
     if (what.fitting)
         view->AutoFitCamera();
     else
-        scene.Aim();
+        scene.Aim(what.close);
     view->DrawFrame();
     if (what.step && what.paths)
     {
@@ -265,7 +278,7 @@ void TimeFrames(benchmark::State& state, const benchsupport::ProductionShape& sh
     if (what.step)
         list->StartPlayback();
     // The fitting camera starts from gl-floor's view.
-    scene.Aim();
+    scene.Aim(what.close);
     settings->SetAutoFitCamera(what.fitting);
     Camera& camera = view->GetCamera();
     const auto frame = [&] {
@@ -338,6 +351,14 @@ void BM_StillFrame(benchmark::State& state)
     TimeFrames(state, kShapes[1], {"StillFrame", false, true, true});
 }
 BENCHMARK(BM_StillFrame)->Apply(Timed);
+
+void BM_ZoomedStillFrame(benchmark::State& state)
+{
+    Case what{"ZoomedStillFrame", false, true, true};
+    what.close = true;
+    TimeFrames(state, kShapes[1], what);
+}
+BENCHMARK(BM_ZoomedStillFrame)->Apply(Timed);
 
 void BM_MarkersOnly(benchmark::State& state)
 {

@@ -56,6 +56,11 @@ bool FieldBake::Key::operator==(const Key& other) const
            Near(height, other.height) && NearPhase(phaseX, other.phaseX) && NearPhase(phaseY, other.phaseY);
 }
 
+bool FieldBake::Key::InSamePlace(const Key& other) const
+{
+    return Near(x, other.x) && Near(y, other.y);
+}
+
 FieldBake::Pixels FieldBake::PixelsOf(const Placement& field)
 {
     // Pixel i is on the field when its centre, i + 0.5, lies within the
@@ -96,6 +101,8 @@ FieldBake::Key FieldBake::prv_KeyOf(const Placement& field, unsigned generation)
     const double x = std::min(field.x[0], field.x[1]), y = std::min(field.y[0], field.y[1]);
     key.phaseX = x - std::floor(x);
     key.phaseY = y - std::floor(y);
+    key.x = x;
+    key.y = y;
     key.generation = generation;
     key.valid = std::isfinite(key.width) && std::isfinite(key.height) && std::isfinite(x) && std::isfinite(y);
     return key;
@@ -111,12 +118,33 @@ bool FieldBake::prv_Within(const Key& a, const Key& b, double share)
 
 bool FieldBake::Covers(const Placement& field, unsigned generation) const
 {
+    if (_bakedPart)
+        return CoversExactly(field, generation);
     return _texture != 0 && prv_Within(_baked, prv_KeyOf(field, generation), kScaleBound);
 }
 
 bool FieldBake::CoversExactly(const Placement& field, unsigned generation) const
 {
-    return _texture != 0 && _baked == prv_KeyOf(field, generation);
+    const Key key = prv_KeyOf(field, generation);
+    if (_texture == 0 || !(_baked == key))
+        return false;
+    if (!_bakedPart)
+        return true;
+    int viewport[4];
+    prv_Viewport(viewport);
+    return _baked.InSamePlace(key) && std::equal(viewport, viewport + 4, _bakedViewport);
+}
+
+void FieldBake::prv_Viewport(int (&viewport)[4])
+{
+    GLint now[4] = {};
+    glGetIntegerv(GL_VIEWPORT, now);
+    std::copy(now, now + 4, viewport);
+}
+
+FieldBake::Pixels FieldBake::prv_PicturePixels(const Placement& field) const
+{
+    return _bakedPart ? _bakedPixels : PixelsOf(field);
 }
 
 bool FieldBake::prv_Fits(const Pixels& pixels, const int (&viewport)[4]) const
@@ -134,24 +162,44 @@ void FieldBake::Prepare(const Placement& field, unsigned generation, const std::
 {
     const Key key = prv_KeyOf(field, generation);
     const bool heldStill = key == _seen;
+    const bool heldInPlace = heldStill && key.InSamePlace(_seen);
     const bool driftingSlowly = prv_Within(_seen, key, kSlowDrift);
     _seen = key;
     if (CoversExactly(field, generation))
         return;
-    // A view that settled gets its own picture; one that drifts slowly a
-    // new one once the kept one no longer serves it.
-    if (!heldStill && !(driftingSlowly && !Covers(field, generation)))
-        return;
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int window[4] = {viewport[0], viewport[1], viewport[2], viewport[3]};
-    const Pixels pixels = PixelsOf(field);
-    if (!prv_Fits(pixels, window))
-        return;
+    int window[4];
+    prv_Viewport(window);
+    const Pixels whole = PixelsOf(field);
+    Pixels pixels = whole;
+    if (prv_Fits(whole, window))
+    {
+        // A view that settled gets its own picture; one that drifts slowly
+        // a new one once the kept one no longer serves it.
+        if (!heldStill && !(driftingSlowly && !Covers(field, generation)))
+            return;
+    }
+    else
+    {
+        // Too large a picture whole: the part within the window, once the
+        // view held still there.
+        pixels = prv_WithinWindow(whole, window);
+        if (!heldInPlace || !prv_Fits(pixels, window))
+            return;
+    }
     prv_Bake(pixels, window, drawField);
     _baked = key;
     _bakedField = field;
     _bakedPixels = pixels;
+    _bakedPart = pixels.x != whole.x || pixels.y != whole.y || pixels.width != whole.width ||
+                 pixels.height != whole.height;
+    std::copy(window, window + 4, _bakedViewport);
+}
+
+FieldBake::Pixels FieldBake::prv_WithinWindow(const Pixels& pixels, const int (&viewport)[4])
+{
+    const int x0 = std::max(pixels.x, viewport[0]), x1 = std::min(pixels.x + pixels.width, viewport[0] + viewport[2]);
+    const int y0 = std::max(pixels.y, viewport[1]), y1 = std::min(pixels.y + pixels.height, viewport[1] + viewport[3]);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 void FieldBake::prv_Bake(const Pixels& pixels, const int (&viewport)[4], const std::function<void()>& drawField)
@@ -203,10 +251,9 @@ void FieldBake::prv_Bake(const Pixels& pixels, const int (&viewport)[4], const s
 
 void FieldBake::Draw(const Placement& field, const std::function<void()>& drawField) const
 {
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int window[4] = {viewport[0], viewport[1], viewport[2], viewport[3]};
-    const Pixels pixels = PixelsOf(field);
+    int viewport[4];
+    prv_Viewport(viewport);
+    const Pixels pixels = prv_PicturePixels(field);
     glPushAttrib(GL_ENABLE_BIT | GL_SCISSOR_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -232,7 +279,7 @@ void FieldBake::Draw(const Placement& field, const std::function<void()>& drawFi
 
     // What the field's drawing shows around its surface.
     Pixels strips[4];
-    const int count = StripsAround(pixels, window, strips);
+    const int count = StripsAround(pixels, viewport, strips);
     if (count == 0)
         return;
     glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
@@ -300,4 +347,5 @@ void FieldBake::Release()
     _baked = Key();
     _bakedField = Placement();
     _bakedPixels = Pixels();
+    _bakedPart = false;
 }

@@ -18,6 +18,12 @@
 // still for a frame, or moved so little since the last (kSlowDrift) that it
 // will serve the frames to come; a view that zooms fast is drawn as before
 // instead of being drawn twice per frame.
+//
+// A view so close that the whole field would make too large a picture
+// keeps the part of the field within the window instead, made once the
+// view held still in one place; it stands for the field only there, texel
+// for pixel: any pan or zoom draws the field as before until the view
+// holds still again.
 
 #include <functional>
 
@@ -85,9 +91,13 @@ private:
     struct Key
     {
         double width = 0.0, height = 0.0, phaseX = 0.0, phaseY = 0.0;
+        // The field's corner in the window: where a picture of part of the
+        // field holds.
+        double x = 0.0, y = 0.0;
         unsigned generation = 0;
         bool valid = false;
         bool operator==(const Key& other) const;
+        bool InSamePlace(const Key& other) const;
     };
     static Key prv_KeyOf(const Placement& field, unsigned generation);
     // The sizes of the two keys differ by no more than the share of the
@@ -96,12 +106,20 @@ private:
     void prv_DrawPicture(const Placement& field, const Pixels& pixels) const;
     bool prv_Fits(const Pixels& pixels, const int (&viewport)[4]) const;
     void prv_Bake(const Pixels& pixels, const int (&viewport)[4], const std::function<void()>& drawField);
+    // The pixels the picture kept stands for with the field in that place.
+    Pixels prv_PicturePixels(const Placement& field) const;
+    static void prv_Viewport(int (&viewport)[4]);
+    // The pixels within the viewport.
+    static Pixels prv_WithinWindow(const Pixels& pixels, const int (&viewport)[4]);
 
     Key _seen;
     Key _baked;
     // Where the field lay when the picture was made, and its pixels.
     Placement _bakedField;
     Pixels _bakedPixels;
+    // The picture holds the part of the field within this viewport only.
+    bool _bakedPart = false;
+    int _bakedViewport[4] = {0, 0, 0, 0};
     unsigned int _texture = 0;
     int _textureWidth = 0, _textureHeight = 0;
 };

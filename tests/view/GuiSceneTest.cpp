@@ -19,6 +19,7 @@
 
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 
 #include <GL/gl.h>
 
@@ -437,6 +438,78 @@ TEST_F(GuiSceneTest, AFieldZoomedALittleIsDrawnFromItsPictureScaled)
     EXPECT_EQ(pictureWidth(), made);
     EXPECT_EQ(frame(), want);
     EXPECT_LT(pictureWidth(), made);
+}
+
+// Zoomed in so close that the whole field would make too large a picture,
+// the view keeps the part within the window once it held still there: each
+// frame is still the one the lists draw, at the first place, after a pan by
+// whole pixels (drawn by the lists at once, the picture made again once the
+// view holds still) and after a zoom; the picture is never larger than the
+// window.
+TEST_F(GuiSceneTest, AFieldZoomedInCloseKeepsThePartInTheWindow)
+{
+    Display().SetShowGrid(true);
+    Display().SetShowCanvasTextures(true);
+    const auto frame = [&] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gui->PrepareFieldFrame();
+        gui->DrawSkybox(GL_RENDER);
+        gui->DrawField();
+        return ReadCorner();
+    };
+    const auto drawnByTheLists = [&] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gui->DrawSkybox(GL_RENDER);
+        glCallList(gui->GetFieldList());
+        gui->GetBullPen()->Draw(GL_RENDER);
+        return ReadCorner();
+    };
+    const auto differing = [](const std::vector<GLubyte>& a, const std::vector<GLubyte>& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            count += std::abs(a[i] - b[i]) > 2;
+        return count;
+    };
+    // 0.05 units a pixel: the field is 720 x 320 pixels against a window of
+    // 64 x 64. A yard line and a hash mark in view, then the field's edge
+    // with the grid past it.
+    struct View
+    {
+        float zoom;
+        VECTOR3 focus;
+    };
+    const View views[] = {
+        {0.05f, VECTOR3(-3.0f, 2.0f, 0.0f)},
+        {0.05f, VECTOR3(-3.0f + 7.0f * 0.05f, 2.0f - 3.0f * 0.05f, 0.0f)},
+        {0.04f, VECTOR3(17.5f, 7.5f, 0.0f)},
+    };
+    for (const View& view : views)
+    {
+        camera.SetOrthoZoom(view.zoom);
+        gui->GetCamera()->SetOrthoZoom(view.zoom);
+        camera.MoveFocusTo(view.focus);
+        const std::vector<GLubyte> want = drawnByTheLists();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(differing(frame(), want), 0) << "zoom " << view.zoom << ", focus x " << view.focus.x << ", frame "
+                                                   << i;
+        const unsigned int picture = gui->GetFieldBake().GetTexture();
+        ASSERT_NE(picture, 0u) << "zoom " << view.zoom;
+        EXPECT_LE(WidthOf(picture), 64) << "zoom " << view.zoom;
+    }
+    // The last frame beside the lists' drawing, for a look.
+    wxImage shot(128, 64);
+    const std::vector<GLubyte> pictures[2] = {frame(), drawnByTheLists()};
+    for (int side = 0; side < 2; ++side)
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+            {
+                const GLubyte* rgb = &pictures[side][static_cast<std::size_t>(y * 64 + x) * 3];
+                shot.SetRGB(side * 64 + x, 63 - y, rgb[0], rgb[1], rgb[2]);
+            }
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(shot.Scale(512, 256, wxIMAGE_QUALITY_NEAREST).SaveFile("artefacts/FieldZoomedInClose.png", wxBITMAP_TYPE_PNG));
 }
 
 TEST_F(GuiSceneTest, ResetKeepsTexturesAndFreesTheListsItReplaces)
