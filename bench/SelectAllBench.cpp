@@ -143,7 +143,7 @@ public:
             if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()))
                 std::fprintf(stderr, "%8.2f %s %s\n",
                              std::chrono::duration<double, std::milli>(Clock::now() - *key).count(),
-                             type == wxEVT_PAINT ? "paint" : "menu", window->GetName().utf8_str().data());
+                             type == wxEVT_PAINT ? "paint" : "menu", (window->GetName() + "/" + window->GetClassInfo()->GetClassName() + "/" + (window->GetParent() ? window->GetParent()->GetName() : wxString("-")) + wxString::Format(" %dx%d", window->GetSize().x, window->GetSize().y)).utf8_str().data());
         return Event_Skip;
     }
     std::optional<Clock::time_point> key, field;

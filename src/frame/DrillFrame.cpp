@@ -1,4 +1,5 @@
 #include "frame/DrillFrame.h"
+#include "platform/StillTransitions.h"
 
 #include "app/GlobalSettings.h"
 #include "app/HotKeyRegistry.h"
@@ -134,6 +135,7 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     _shutDown = false;
     wxLogStatus("DrillFrame::DrillFrame");
     s_drillFrame = this;
+    StillTransitions::ApplyEverywhere();
     // The document draws and asks the field scene through this face from
     // now on, for the rest of the run.
     ViewServices::Install(SceneViewServices::Instance());

@@ -345,6 +345,11 @@ void DrillFrame::OnSelectAll(wxCommandEvent&)
 {
     commands::CommandContext context = Context(*this);
     commands::SelectAll(context);
+    // The panels and the bars beside the field (the commands a selection
+    // enables) show it in the same moment as the field, not at the toolkit's
+    // next idle time and frame.
+    UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    Update();
 }
 
 void DrillFrame::OnShowAll(wxCommandEvent&)

@@ -17,6 +17,7 @@ using NewProvider = void* (*)();
 using LoadFromData = int (*)(void*, const char*, long, void**);
 using StyleContextOf = void* (*)(void*);
 using AddProvider = void (*)(void*, void*, unsigned);
+using DefaultScreen = void* (*)();
 
 // GTK_STYLE_PROVIDER_PRIORITY_APPLICATION: above the theme's own rules.
 constexpr unsigned kApplicationPriority = 600;
@@ -47,4 +48,15 @@ void StillTransitions::Apply(wxWindow& window)
         return;
     if (void* context = contextOf(widget))
         add(context, provider, kApplicationPriority);
+}
+
+void StillTransitions::ApplyEverywhere()
+{
+    static const auto screen = FindCall<DefaultScreen>("gdk_screen_get_default");
+    static const auto add = FindCall<AddProvider>("gtk_style_context_add_provider_for_screen");
+    void* provider = StillProvider();
+    if (!provider || !screen || !add)
+        return;
+    if (void* display = screen())
+        add(display, provider, kApplicationPriority);
 }

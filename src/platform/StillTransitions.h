@@ -13,4 +13,8 @@ namespace StillTransitions
 // The window's own theme transitions end at once; nothing where the
 // toolkit offers no such theme.
 void Apply(wxWindow& window);
+// Every window of the program: a panel whose labels, sliders or buttons the
+// program changes after a command (the selection's count, a tool's
+// controls) then paints once, not through a fade.
+void ApplyEverywhere();
 } // namespace StillTransitions
