@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <unordered_map>
 
 namespace
 {
@@ -80,6 +82,74 @@ std::shared_ptr<SkinnedMesh::Layout> FindInUse(const std::vector<SkinnedMesh::Sl
     return nullptr;
 }
 
+// The skinned vertices in use, by every instance, under the hash of their
+// pose: an instance whose layout and pose match takes them rather than
+// skinning its own. Vertices the library skinned are not listed: they
+// depend on more than the pose.
+using SkinnedInUse = std::unordered_multimap<std::size_t, std::weak_ptr<SkinnedMesh::Skinned>>;
+
+SkinnedInUse& SkinnedVerticesInUse()
+{
+    static SkinnedInUse skinned;
+    return skinned;
+}
+
+std::shared_ptr<SkinnedMesh::Skinned> FindSkinned(const SkinnedMesh::Layout* layout, const std::vector<float>& pose,
+                                                  std::size_t hash)
+{
+    auto& inUse = SkinnedVerticesInUse();
+    auto [first, last] = inUse.equal_range(hash);
+    for (auto entry = first; entry != last;)
+    {
+        std::shared_ptr<SkinnedMesh::Skinned> skinned = entry->second.lock();
+        if (!skinned)
+        {
+            entry = inUse.erase(entry);
+            continue;
+        }
+        if (skinned->layout.get() == layout && skinned->pose == pose)
+            return skinned;
+        ++entry;
+    }
+    return nullptr;
+}
+
+// Lists the vertices; now and then drops the entries of vertices that went
+// with the last instance holding them.
+void List(const std::shared_ptr<SkinnedMesh::Skinned>& skinned)
+{
+    static std::size_t sweepAt = 64;
+    auto& inUse = SkinnedVerticesInUse();
+    if (inUse.size() >= sweepAt)
+    {
+        for (auto entry = inUse.begin(); entry != inUse.end();)
+            entry = entry->second.expired() ? inUse.erase(entry) : std::next(entry);
+        sweepAt = std::max<std::size_t>(64, inUse.size() * 2);
+    }
+    inUse.emplace(skinned->poseHash, skinned);
+}
+
+// Takes the vertices out of the list before they change.
+void Unlist(const std::shared_ptr<SkinnedMesh::Skinned>& skinned)
+{
+    auto& inUse = SkinnedVerticesInUse();
+    auto [first, last] = inUse.equal_range(skinned->poseHash);
+    for (auto entry = first; entry != last; ++entry)
+        if (entry->second.lock() == skinned)
+        {
+            inUse.erase(entry);
+            return;
+        }
+}
+
+std::size_t PoseHash(const std::vector<float>& pose)
+{
+    std::size_t hash = pose.size();
+    for (float value : pose)
+        hash = hash * 1099511628211ULL ^ std::hash<float>()(value);
+    return hash;
+}
+
 // The library skins a submesh that has springs or morph targets, or an
 // influence of a bone the skeleton lacks; the rest is skinned here.
 bool SkinnedByLibrary(CalSubmesh& submesh, int boneCount)
@@ -147,6 +217,12 @@ void SkinVertices(const std::vector<CalCoreSubmesh::Vertex>& vertices, int count
 long SkinnedMesh::LayoutsBuilt()
 {
     return layoutsBuilt;
+}
+
+const std::vector<float>& SkinnedMesh::VerticesAndNormals() const
+{
+    static const std::vector<float> kNone;
+    return _skinned ? _skinned->vertices : kNone;
 }
 
 const SkinnedMesh::Layout& SkinnedMesh::prv_Layout() const
@@ -327,15 +403,34 @@ bool SkinnedMesh::prv_ReadPose(CalModel& model)
         std::memcpy(out, row, sizeof row);
         out += kBoneFloats;
     }
+    if (moved)
+        _poseHash = PoseHash(_pose);
     return moved;
 }
 
 void SkinnedMesh::prv_Skin(CalRenderer& renderer)
 {
-    _vertices.resize(static_cast<std::size_t>(_layout->vertexCount) * 6);
+    const bool shared = !_layout->byLibrary;
+    if (shared)
+        if (std::shared_ptr<Skinned> found = FindSkinned(_layout.get(), _pose, _poseHash))
+        {
+            _skinned = found;
+            return;
+        }
+    // Vertices no other instance draws are skinned again in place; shared
+    // ones are left to the others.
+    if (_skinned && _skinned.use_count() == 1)
+        Unlist(_skinned);
+    else
+        _skinned = std::make_shared<Skinned>();
+    _skinned->layout = _layout;
+    _skinned->pose = _pose;
+    _skinned->poseHash = _poseHash;
+    std::vector<float>& vertices = _skinned->vertices;
+    vertices.resize(static_cast<std::size_t>(_layout->vertexCount) * 6);
     for (const Slot& slot : _layout->slots)
     {
-        float* out = &_vertices[static_cast<std::size_t>(slot.firstVertex) * 6];
+        float* out = &vertices[static_cast<std::size_t>(slot.firstVertex) * 6];
         if (slot.byLibrary)
         {
             renderer.selectMeshSubmesh(slot.meshId, slot.submeshId);
@@ -344,5 +439,7 @@ void SkinnedMesh::prv_Skin(CalRenderer& renderer)
         }
         SkinVertices(slot.coreSubmesh->getVectorVertex(), slot.vertexCount, _pose.data(), out);
     }
+    if (shared)
+        List(_skinned);
     ++_skins;
 }

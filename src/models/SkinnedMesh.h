@@ -15,7 +15,9 @@
 //
 // A layout depends only on the core submeshes and their materials, so the
 // figures dressed alike share one (a field of them holds one per dressing):
-// an instance keeps only its pose and its skinned vertices.
+// an instance keeps only its pose. The skinned vertices depend only on the
+// layout and the pose, so the figures of one layout standing in one pose
+// (a block of players at attention) share them too.
 
 #include <cal3d/global.h>
 
@@ -81,7 +83,7 @@ public:
     // endRendering.
     void Update(CalModel& model, CalRenderer& renderer, bool textures);
 
-    const std::vector<float>& VerticesAndNormals() const { return _vertices; }
+    const std::vector<float>& VerticesAndNormals() const;
     const std::vector<unsigned char>& Colours() const { return prv_Layout().colours; }
     const std::vector<float>& TextureCoordinates() const { return prv_Layout().textureCoordinates; }
     const std::vector<CalIndex>& Indices() const { return prv_Layout().indices; }
@@ -98,6 +100,15 @@ public:
     // Layouts built (not found among those in use) since the program
     // started, by every instance.
     static long LayoutsBuilt();
+
+    // Skinned vertices of a layout in a pose.
+    struct Skinned
+    {
+        std::shared_ptr<const Layout> layout;
+        std::vector<float> pose;
+        std::size_t poseHash = 0;
+        std::vector<float> vertices;
+    };
 
 private:
     const Layout& prv_Layout() const;
@@ -116,6 +127,7 @@ private:
 
     std::shared_ptr<Layout> _layout;
     std::vector<float> _pose;
-    std::vector<float> _vertices;
+    std::size_t _poseHash = 0;
+    std::shared_ptr<Skinned> _skinned;
     long _skins = 0;
 };

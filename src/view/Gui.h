@@ -480,6 +480,8 @@ private:
     std::unique_ptr<wxFont> _largeFont;
     std::unique_ptr<wxFont> _smallFont;
     int _lightingType = 40;
+    // Figures drawn since the GL commands were last flushed.
+    int _figuresSinceFlush = 0;
 
     void prv_MakeFonts();
     void prv_FreeGlNames();

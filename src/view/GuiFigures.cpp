@@ -14,6 +14,17 @@
 
 #include <cmath>
 
+namespace
+{
+// The software rasteriser keeps, for each of its batches, the memory of the
+// largest it was ever given, and draws a batch only once it is handed over:
+// a crowd of figures drawn in one batch costs tens of megabytes held for
+// good. Handing over every few figures keeps the batches small and lets the
+// figures drawn so far be rasterised while the next are set up; a flush
+// changes no pixel.
+constexpr int kFiguresPerFlush = 8;
+} // namespace
+
 void Gui::SetModelEquipment(const wxString& model, int instance, int equipment)
 {
     SetCurrentModel(model, instance);
@@ -80,6 +91,11 @@ void Gui::DrawFigure(const VECTOR3& point, float lowerHeading, float upperHeadin
     glRotatef(upperHeading, 0.0f, 0.0f, 1.0f);
     RenderModel(ModelGroup::kUpperPart);
     glPopMatrix();
+    if (++_figuresSinceFlush >= kFiguresPerFlush)
+    {
+        glFlush();
+        _figuresSinceFlush = 0;
+    }
 }
 
 void Gui::DrawMarkerFigure(const VECTOR3& point, float heading, const VECTOR4& colour)

@@ -465,3 +465,36 @@ TEST_F(FiguresOnField, TwoHundredPerformersOfAPackageWalkTheirPaths)
     EXPECT_EQ(0, same);
     EXPECT_EQ(0, log.Count(wxLOG_Error));
 }
+
+TEST_F(FiguresOnField, ACrowdStandingStillIsDrawnWhole)
+{
+    testsupport::LogCapture log;
+    // More figures than the view hands the rasteriser at once: three ranks
+    // of trumpets with flags at their ends, still at set 1.
+    frame->AddSet();
+    for (int i = 0; i < 30; ++i)
+    {
+        const bool flag = i % 10 == 9;
+        auto performer = Add(flag ? "Sally" : "James", -2.25f + 0.5f * static_cast<float>(i % 10),
+                             0.7f * static_cast<float>(i / 10), flag ? kFlag : kTrumpet, VECTOR3(0.0f, 0.0f, 0.0f));
+        if (flag)
+            performer->AddCountEvent(1, 0, new CEInstrumentPose(1711, 0.0f, wxString(), true));
+    }
+    GL_Window* view = Show3D(VECTOR3(0.0f, 0.7f, 0.3f), VECTOR3(0.0f, -4.5f, 2.2f));
+    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    view->Refresh();
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        view, [](const wxImage& image) { return FigurePixels(image, wxRect(image.GetSize())) > 6000; });
+    EXPECT_TRUE(SaveShot(shot, "FiguresCrowdStill.png"));
+    // Each figure stands where its performer does, the last drawn as the first.
+    for (const auto& performer : list->GetPerformers())
+    {
+        const VECTOR3 position = performer->GetPosition();
+        const wxPoint foot = ProjectInView(*view, position);
+        const wxPoint head = ProjectInView(*view, position + VECTOR3(0.0f, 0.0f, 0.5f));
+        const wxRect body(foot.x - 3, head.y, 7, std::max(1, foot.y - head.y));
+        EXPECT_GT(FigurePixels(shot, body.Intersect(wxRect(shot.GetSize()))), body.GetHeight())
+            << position.x << ", " << position.y;
+    }
+    EXPECT_EQ(0, log.Count(wxLOG_Error));
+}

@@ -342,6 +342,39 @@ TEST(RenderMesh, FiguresDressedAlikeShareOneLayout)
     ExpectSkinnedAsTheLibrary(second);
 }
 
+// Figures of one layout standing in one pose draw one set of skinned
+// vertices; one that steps on gets its own while the other still draws its
+// pose, and they share again once back in step.
+TEST(RenderMesh, FiguresInOnePoseShareTheirSkinnedVertices)
+{
+    GlCanvas canvas;
+    ModelGroup& james = testsupport::LoadedKind(true);
+    CallyMale first(james.GetLowerCoreModel(), "x");
+    CallyMale second(james.GetLowerCoreModel(), "x");
+    GlCanvas::Project(400.0);
+    for (CallyMale* model : {&first, &second})
+    {
+        model->setMotionBlend(0.6f, 0.4f, 0.0f, 0.0f, 1610, 0.0f);
+        model->Update(0.3);
+        model->renderMesh(true);
+    }
+    auto vertices = [](CallyMale& model) { return model.GetSkinnedMesh()->VerticesAndNormals().data(); };
+    EXPECT_EQ(vertices(first), vertices(second));
+
+    second.Update(0.2);
+    second.renderMesh(true);
+    first.renderMesh(true);
+    EXPECT_NE(vertices(first), vertices(second));
+    ExpectSkinnedAsTheLibrary(first);
+    ExpectSkinnedAsTheLibrary(second);
+
+    first.Update(0.2);
+    first.renderMesh(true);
+    EXPECT_EQ(vertices(first), vertices(second));
+    ExpectSkinnedAsTheLibrary(first);
+    EXPECT_EQ(GL_NO_ERROR, glGetError());
+}
+
 TEST(RenderMesh, LightsSubmeshesDrawnTogetherAsEachInItsMaterial)
 {
     GlCanvas canvas;
