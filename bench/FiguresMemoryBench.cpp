@@ -12,6 +12,7 @@
 #include "AnsweringPrompts.h"
 #include "BenchResources.h"
 #include "BenchTempFolder.h"
+#include "FiguredShow.h"
 #include "LargeProduction.h"
 #include "ResidentSize.h"
 #include "ShownMainWindow.h"
@@ -53,9 +54,6 @@ using benchsupport::ResidentBytes;
 namespace
 {
 constexpr int kView3D = 701;
-constexpr int kTrumpet = 1901;
-constexpr int kFlag = 2005;
-constexpr int kFlagPose = 1711;
 constexpr benchsupport::ProductionShape kShow{358, benchsupport::kBiggestShowShape.sets,
                                               benchsupport::kBiggestShowShape.counts};
 
@@ -90,43 +88,11 @@ void Command(DrillFrame& frame, int id)
     DrawPending();
 }
 
-// The show written as a drill file.
-void WriteShow(const wxString& path)
-{
-    benchsupport::StartToolkit();
-    ProductionInfo open;
-    ProductionSwap swap(open);
-    benchsupport::BuildProduction(kShow, [](const boost::shared_ptr<Performer>& performer, int number) {
-        const bool guard = number % 4 == 0;
-        performer->SetModel(guard ? "Sally" : "James");
-        performer->AddEquipmentChangeEvent(1, 0, guard ? kFlag : kTrumpet);
-        if (guard)
-            performer->AddCountEvent(1, 0, new CEInstrumentPose(kFlagPose, 0.0f, wxString(), true));
-    });
-    swap.GetShowInfo().AddSegment(ProductionSegment());
-    std::ostringstream out;
-    DrillFile::Write(out, swap.GetShowInfo(), path);
-    std::ofstream(std::string(path.utf8_str()), std::ios::binary) << out.str();
-}
-
-// The show file written by a process of its own: building it here would
-// leave the builder's memory behind, which the program never holds.
+// The show file, written apart from the window's lists.
 wxString WriteShowApart()
 {
-    const wxString path = wxString::FromUTF8(benchsupport::BenchTempFolder::Path() + "/show.drl");
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        WriteShow(path);
-        std::_Exit(0);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    {
-        std::fprintf(stderr, "bench: the show was not written\n");
-        std::exit(2);
-    }
-    return path;
+    return benchsupport::WriteFiguredShowApart(
+        wxString::FromUTF8(benchsupport::BenchTempFolder::Path() + "/show.drl"), kShow, benchsupport::FiguredDots::kRows);
 }
 
 void BM_FiguresMemory(benchmark::State& state)

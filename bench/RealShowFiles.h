@@ -18,10 +18,8 @@
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
 
-#include <map>
 #include <sstream>
 #include <string>
-#include <tuple>
 
 namespace benchsupport
 {
@@ -78,25 +76,13 @@ inline Package MakeRealShowPackage(const ProductionShape& shape)
     return package;
 }
 
-// Made the first time a benchmark asks for the shape, kept for the run.
-template <class Made>
-const Made& RealShowOnce(const ProductionShape& shape, Made (*make)(const ProductionShape&))
-{
-    static std::map<std::tuple<int, int, int>, Made> made;
-    const auto key = std::make_tuple(shape.performers, shape.sets, shape.counts);
-    auto found = made.find(key);
-    if (found == made.end())
-        found = made.emplace(key, make(shape)).first;
-    return found->second;
-}
-
 inline const Drill& RealShowDrillOf(const ProductionShape& shape)
 {
-    return RealShowOnce(shape, &MakeRealShowDrill);
+    return MadeOncePerShape(shape, &MakeRealShowDrill);
 }
 
 inline const Package& RealShowPackageOf(const ProductionShape& shape)
 {
-    return RealShowOnce(shape, &MakeRealShowPackage);
+    return MadeOncePerShape(shape, &MakeRealShowPackage);
 }
 } // namespace benchsupport

@@ -24,6 +24,7 @@
 #include "AnsweringPrompts.h"
 #include "BenchResources.h"
 #include "BenchTempFolder.h"
+#include "FiguredShow.h"
 #include "PaintsPending.h"
 #include "PairedFloor.h"
 #include "RealShow.h"
@@ -72,47 +73,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kTopView = 702;
 constexpr int kView3D = 701;
-constexpr int kTrumpet = 1901;
-constexpr int kFlag = 2005;
-constexpr int kFlagPose = 1711;
 constexpr benchsupport::ProductionShape kShow = benchsupport::kRealShowShape;
 
-void WriteShow(const wxString& path)
-{
-    benchsupport::StartToolkit();
-    ProductionInfo open;
-    ProductionSwap swap(open);
-    benchsupport::BuildRealShow(kShow, [](const boost::shared_ptr<Performer>& performer, int number) {
-        const bool guard = number % 4 == 0;
-        performer->SetModel(guard ? "Sally" : "James");
-        performer->AddEquipmentChangeEvent(1, 0, guard ? kFlag : kTrumpet);
-        if (guard)
-            performer->AddCountEvent(1, 0, new CEInstrumentPose(kFlagPose, 0.0f, wxString(), true));
-    });
-    swap.GetShowInfo().AddSegment(ProductionSegment());
-    std::ostringstream out;
-    DrillFile::Write(out, swap.GetShowInfo(), path);
-    std::ofstream(std::string(path.utf8_str()), std::ios::binary) << out.str();
-}
-
-// The show file, written by a process of its own so that the builder's
-// lists never meet the window's.
+// The show file, written apart from the window's lists.
 wxString WriteShowApart()
 {
-    const wxString path = wxString::FromUTF8(benchsupport::BenchTempFolder::Path() + "/show.drl");
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        WriteShow(path);
-        std::_Exit(0);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    {
-        std::fprintf(stderr, "bench: the show was not written\n");
-        std::exit(2);
-    }
-    return path;
+    return benchsupport::WriteFiguredShowApart(
+        wxString::FromUTF8(benchsupport::BenchTempFolder::Path() + "/show.drl"), kShow, benchsupport::FiguredDots::kRealShow);
 }
 
 // The main window, shown, with the show open in the top view.

@@ -79,6 +79,45 @@ struct GuiSceneTest : testing::Test
                                                      << ", " << expected[2] << ")";
         return ::testing::AssertionSuccess();
     }
+    // The 64 x 64 pixels at the canvas's lower left corner, once drawn.
+    static std::vector<GLubyte> ReadCorner()
+    {
+        glFinish();
+        std::vector<GLubyte> pixels(64 * 64 * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+    // A frame of the field as the view draws it, from its kept picture
+    // where it keeps one.
+    std::vector<GLubyte> FieldFrame()
+    {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gui->PrepareFieldFrame();
+        gui->DrawSkybox(GL_RENDER);
+        gui->DrawField();
+        return ReadCorner();
+    }
+    // The same frame drawn by the field's own lists.
+    std::vector<GLubyte> FieldDrawnByItsLists()
+    {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gui->DrawSkybox(GL_RENDER);
+        glCallList(gui->GetFieldList());
+        gui->GetBullPen()->Draw(GL_RENDER);
+        return ReadCorner();
+    }
+    // Channels further apart than the rounding of texture filtering.
+    static int Differing(const std::vector<GLubyte>& a, const std::vector<GLubyte>& b)
+    {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            count += std::abs(a[i] - b[i]) > 2;
+        return count;
+    }
 };
 
 namespace
@@ -91,15 +130,6 @@ GLint WidthOf(unsigned int texture)
     return width;
 }
 
-// The 64 x 64 pixels at the canvas's lower left corner, once drawn.
-std::vector<GLubyte> ReadCorner()
-{
-    glFinish();
-    std::vector<GLubyte> pixels(64 * 64 * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
 } // namespace
 
 // Set-up makes the lists and, for them, the textures of the grass look at
@@ -306,30 +336,8 @@ TEST_F(GuiSceneTest, TheFieldKeptAsAPictureIsTheFieldItsListsDraw)
 {
     Display().SetShowGrid(true);
     Display().SetShowCanvasTextures(true);
-    const auto frame = [&] {
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glLoadIdentity();
-        gui->PrepareFieldFrame();
-        gui->DrawSkybox(GL_RENDER);
-        gui->DrawField();
-        return ReadCorner();
-    };
-    const auto drawnByTheLists = [&] {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glLoadIdentity();
-        gui->DrawSkybox(GL_RENDER);
-        glCallList(gui->GetFieldList());
-        gui->GetBullPen()->Draw(GL_RENDER);
-        return ReadCorner();
-    };
-    // Channels further apart than the rounding of texture filtering.
-    const auto differing = [](const std::vector<GLubyte>& a, const std::vector<GLubyte>& b) {
-        int count = 0;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            count += std::abs(a[i] - b[i]) > 2;
-        return count;
-    };
+    const auto frame = [this] { return FieldFrame(); };
+    const auto drawnByTheLists = [this] { return FieldDrawnByItsLists(); };
     struct View
     {
         float zoom;
@@ -348,7 +356,7 @@ TEST_F(GuiSceneTest, TheFieldKeptAsAPictureIsTheFieldItsListsDraw)
         camera.MoveFocusTo(view.focus);
         const std::vector<GLubyte> want = drawnByTheLists();
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(differing(frame(), want), 0) << "zoom " << view.zoom << ", focus x " << view.focus.x << ", frame "
+            EXPECT_EQ(Differing(frame(), want), 0) << "zoom " << view.zoom << ", focus x " << view.focus.x << ", frame "
                                                    << i;
         EXPECT_NE(gui->GetFieldBake().GetTexture(), 0u) << "zoom " << view.zoom;
     }
@@ -356,9 +364,9 @@ TEST_F(GuiSceneTest, TheFieldKeptAsAPictureIsTheFieldItsListsDraw)
     const std::vector<GLubyte> before = frame();
     gui->SetColour(Gui::kColourYardLine, wxColour(255, 0, 0));
     const std::vector<GLubyte> want = drawnByTheLists();
-    EXPECT_GT(differing(want, before), 0);
+    EXPECT_GT(Differing(want, before), 0);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(differing(frame(), want), 0) << "frame " << i << " after the change";
+        EXPECT_EQ(Differing(frame(), want), 0) << "frame " << i << " after the change";
 }
 
 // A camera fitting itself to playback eases its zoom a little every frame:
@@ -370,22 +378,8 @@ TEST_F(GuiSceneTest, AFieldZoomedALittleIsDrawnFromItsPictureScaled)
 {
     Display().SetShowGrid(true);
     Display().SetShowCanvasTextures(true);
-    const auto frame = [&] {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glLoadIdentity();
-        gui->PrepareFieldFrame();
-        gui->DrawSkybox(GL_RENDER);
-        gui->DrawField();
-        return ReadCorner();
-    };
-    const auto drawnByTheLists = [&] {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glLoadIdentity();
-        gui->DrawSkybox(GL_RENDER);
-        glCallList(gui->GetFieldList());
-        gui->GetBullPen()->Draw(GL_RENDER);
-        return ReadCorner();
-    };
+    const auto frame = [this] { return FieldFrame(); };
+    const auto drawnByTheLists = [this] { return FieldDrawnByItsLists(); };
     // The largest difference of a channel's mean over a block of 8 x 8
     // pixels (a line filtered across two pixels moves half its weight
     // into a neighbouring block of 4), and the mean difference of all.
@@ -450,28 +444,8 @@ TEST_F(GuiSceneTest, AFieldZoomedInCloseKeepsThePartInTheWindow)
 {
     Display().SetShowGrid(true);
     Display().SetShowCanvasTextures(true);
-    const auto frame = [&] {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glLoadIdentity();
-        gui->PrepareFieldFrame();
-        gui->DrawSkybox(GL_RENDER);
-        gui->DrawField();
-        return ReadCorner();
-    };
-    const auto drawnByTheLists = [&] {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glLoadIdentity();
-        gui->DrawSkybox(GL_RENDER);
-        glCallList(gui->GetFieldList());
-        gui->GetBullPen()->Draw(GL_RENDER);
-        return ReadCorner();
-    };
-    const auto differing = [](const std::vector<GLubyte>& a, const std::vector<GLubyte>& b) {
-        int count = 0;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            count += std::abs(a[i] - b[i]) > 2;
-        return count;
-    };
+    const auto frame = [this] { return FieldFrame(); };
+    const auto drawnByTheLists = [this] { return FieldDrawnByItsLists(); };
     // 0.05 units a pixel: the field is 720 x 320 pixels against a window of
     // 64 x 64. A yard line and a hash mark in view, then the field's edge
     // with the grid past it.
@@ -492,7 +466,7 @@ TEST_F(GuiSceneTest, AFieldZoomedInCloseKeepsThePartInTheWindow)
         camera.MoveFocusTo(view.focus);
         const std::vector<GLubyte> want = drawnByTheLists();
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(differing(frame(), want), 0) << "zoom " << view.zoom << ", focus x " << view.focus.x << ", frame "
+            EXPECT_EQ(Differing(frame(), want), 0) << "zoom " << view.zoom << ", focus x " << view.focus.x << ", frame "
                                                    << i;
         const unsigned int picture = gui->GetFieldBake().GetTexture();
         ASSERT_NE(picture, 0u) << "zoom " << view.zoom;
