@@ -15,9 +15,9 @@
 #include "FiguredShow.h"
 #include "LargeProduction.h"
 #include "ResidentSize.h"
+#include "ShippedContent.h"
 #include "ShownMainWindow.h"
 
-#include "app/ContentMigration.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "files/DrillFile.h"
@@ -99,13 +99,8 @@ void BM_FiguresMemory(benchmark::State& state)
 {
     benchsupport::UseResourceFolder();
     const wxString show = WriteShowApart();
-    // The shipped uniforms, drum sets and flags in a content folder of the
-    // benchmark's own, copied as the program's start copies them.
-    wxSetEnv("STRIDERA_HOME", benchsupport::BenchTempFolder::Path());
+    benchsupport::UseShippedContent();
     benchsupport::StartToolkit();
-    wxArrayString roots;
-    roots.Add(wxGetCwd() + wxFILE_SEP_PATH);
-    ContentMigration::Run(roots);
     wxInitAllImageHandlers();
     auto prompts = std::make_unique<AnsweringPrompts>();
     AnsweringPrompts& answers = *prompts;

@@ -21,10 +21,10 @@
 // FiguresPlaybackFloor.png, to compare builds by what they draw.
 #include "BenchCanvas.h"
 #include "BenchTempFolder.h"
+#include "ShippedContent.h"
 #include "LargeProduction.h"
 #include "PairedFloor.h"
 
-#include "app/ContentMigration.h"
 #include "app/GlobalSettings.h"
 #include "app/DisplaySettings.h"
 #include "core/DrillTimeRange.h"
@@ -146,12 +146,7 @@ struct Scene
 
     Scene()
     {
-        // The shipped uniforms, drum sets and flags in a content folder of
-        // the benchmark's own, copied as the program's start copies them.
-        wxSetEnv("STRIDERA_HOME", benchsupport::BenchTempFolder::Path());
-        wxArrayString roots;
-        roots.Add(wxGetCwd() + wxFILE_SEP_PATH);
-        ContentMigration::Run(roots);
+        benchsupport::UseShippedContent();
         GlobalSettings::GetInstance()->SetPerformerTexturesEnabled(false);
         GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(kFullFigureStyle);
         auto services = std::make_unique<FrameClock>();

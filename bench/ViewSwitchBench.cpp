@@ -28,9 +28,9 @@
 #include "PaintsPending.h"
 #include "PairedFloor.h"
 #include "RealShow.h"
+#include "ShippedContent.h"
 #include "ShownMainWindow.h"
 
-#include "app/ContentMigration.h"
 #include "files/DrillFile.h"
 #include "files/ProductionSwap.h"
 #include "frame/DrillFrame.h"
@@ -88,11 +88,8 @@ DrillFrame& Frame()
     static DrillFrame* const frame = [] {
         benchsupport::UseResourceFolder();
         const wxString show = WriteShowApart();
-        wxSetEnv("STRIDERA_HOME", benchsupport::BenchTempFolder::Path());
+        benchsupport::UseShippedContent();
         benchsupport::StartToolkit();
-        wxArrayString roots;
-        roots.Add(wxGetCwd() + wxFILE_SEP_PATH);
-        ContentMigration::Run(roots);
         wxInitAllImageHandlers();
         benchsupport::InstalledPrompts().file = show;
         DrillFrame* made = benchsupport::ShowMainWindow();

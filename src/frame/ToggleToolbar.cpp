@@ -6,7 +6,6 @@
 #include "frame/ButtonImages.h"
 #include "frame/commands/CommandTable.h"
 #include "performers/PerformerList.h"
-#include "platform/StillTransitions.h"
 #include "tools/framework/myStaticText.h"
 #include "view/Gui.h"
 
@@ -118,7 +117,6 @@ void ToggleToolbar::AddToggle(int id, const wxString& tooltip, const wxString& b
     toggle->SetToolTip(tooltip);
     // The keys and commands set the toggles; a theme fade would keep the
     // window painting after them.
-    StillTransitions::Apply(*toggle);
     _sizer->Add(toggle, 0, 0, 0);
 }
 

@@ -1,7 +1,5 @@
 #include "platform/StillTransitions.h"
 
-#include <wx/window.h>
-
 #include <dlfcn.h>
 
 namespace
@@ -15,14 +13,13 @@ template <class F> F FindCall(const char* name)
 
 using NewProvider = void* (*)();
 using LoadFromData = int (*)(void*, const char*, long, void**);
-using StyleContextOf = void* (*)(void*);
 using AddProvider = void (*)(void*, void*, unsigned);
 using DefaultScreen = void* (*)();
 
 // GTK_STYLE_PROVIDER_PRIORITY_APPLICATION: above the theme's own rules.
 constexpr unsigned kApplicationPriority = 600;
 
-// One provider for every window, made at first use; null without GTK.
+// The rule, made at first use; null without GTK.
 void* StillProvider()
 {
     static void* const provider = []() -> void* {
@@ -38,25 +35,18 @@ void* StillProvider()
 }
 } // namespace
 
-void StillTransitions::Apply(wxWindow& window)
-{
-    static const auto contextOf = FindCall<StyleContextOf>("gtk_widget_get_style_context");
-    static const auto add = FindCall<AddProvider>("gtk_style_context_add_provider");
-    void* provider = StillProvider();
-    void* widget = window.GetHandle();
-    if (!provider || !contextOf || !add || !widget)
-        return;
-    if (void* context = contextOf(widget))
-        add(context, provider, kApplicationPriority);
-}
-
 void StillTransitions::ApplyEverywhere()
 {
-    static const auto screen = FindCall<DefaultScreen>("gdk_screen_get_default");
-    static const auto add = FindCall<AddProvider>("gtk_style_context_add_provider_for_screen");
-    void* provider = StillProvider();
-    if (!provider || !screen || !add)
-        return;
-    if (void* display = screen())
+    // Once for the run: the rule holds for every window on the screen.
+    static const bool applied = [] {
+        const auto screen = FindCall<DefaultScreen>("gdk_screen_get_default");
+        const auto add = FindCall<AddProvider>("gtk_style_context_add_provider_for_screen");
+        void* provider = StillProvider();
+        void* display = screen ? screen() : nullptr;
+        if (!provider || !add || !display)
+            return false;
         add(display, provider, kApplicationPriority);
+        return true;
+    }();
+    (void)applied;
 }

@@ -110,6 +110,27 @@ struct GuiSceneTest : testing::Test
         gui->GetBullPen()->Draw(GL_RENDER);
         return ReadCorner();
     }
+    // The top view at that zoom (units a pixel) and focus.
+    void LookAt(float zoom, const VECTOR3& focus)
+    {
+        camera.SetOrthoZoom(zoom);
+        gui->GetCamera()->SetOrthoZoom(zoom);
+        camera.MoveFocusTo(focus);
+    }
+    // Three frames there, each the one the field's lists draw.
+    void ExpectFramesAsTheListsDraw(float zoom, const VECTOR3& focus)
+    {
+        LookAt(zoom, focus);
+        const std::vector<GLubyte> want = FieldDrawnByItsLists();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Differing(FieldFrame(), want), 0)
+                << "zoom " << zoom << ", focus x " << focus.x << ", frame " << i;
+    }
+    struct View
+    {
+        float zoom;
+        VECTOR3 focus;
+    };
     // Channels further apart than the rounding of texture filtering.
     static int Differing(const std::vector<GLubyte>& a, const std::vector<GLubyte>& b)
     {
@@ -338,11 +359,6 @@ TEST_F(GuiSceneTest, TheFieldKeptAsAPictureIsTheFieldItsListsDraw)
     Display().SetShowCanvasTextures(true);
     const auto frame = [this] { return FieldFrame(); };
     const auto drawnByTheLists = [this] { return FieldDrawnByItsLists(); };
-    struct View
-    {
-        float zoom;
-        VECTOR3 focus;
-    };
     const View views[] = {
         {40.0f / 64.0f, VECTOR3(0.0f, 0.0f, 0.0f)},
         {0.25f, VECTOR3(17.0f, 7.0f, 0.0f)},
@@ -351,13 +367,7 @@ TEST_F(GuiSceneTest, TheFieldKeptAsAPictureIsTheFieldItsListsDraw)
     };
     for (const View& view : views)
     {
-        camera.SetOrthoZoom(view.zoom);
-        gui->GetCamera()->SetOrthoZoom(view.zoom);
-        camera.MoveFocusTo(view.focus);
-        const std::vector<GLubyte> want = drawnByTheLists();
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(Differing(frame(), want), 0) << "zoom " << view.zoom << ", focus x " << view.focus.x << ", frame "
-                                                   << i;
+        ExpectFramesAsTheListsDraw(view.zoom, view.focus);
         EXPECT_NE(gui->GetFieldBake().GetTexture(), 0u) << "zoom " << view.zoom;
     }
 
@@ -403,11 +413,7 @@ TEST_F(GuiSceneTest, AFieldZoomedALittleIsDrawnFromItsPictureScaled)
             total += std::abs(a[i] - b[i]);
         return std::make_pair(largest, total / static_cast<double>(a.size()));
     };
-    const auto view = [&](float zoom, const VECTOR3& focus) {
-        camera.SetOrthoZoom(zoom);
-        gui->GetCamera()->SetOrthoZoom(zoom);
-        camera.MoveFocusTo(focus);
-    };
+    const auto view = [this](float zoom, const VECTOR3& focus) { LookAt(zoom, focus); };
     const auto pictureWidth = [&] { return WidthOf(gui->GetFieldBake().GetTexture()); };
     // A corner of the field with its numbers, the picture made in tiles.
     view(0.25f, VECTOR3(17.0f, 7.0f, 0.0f));
@@ -449,11 +455,6 @@ TEST_F(GuiSceneTest, AFieldZoomedInCloseKeepsThePartInTheWindow)
     // 0.05 units a pixel: the field is 720 x 320 pixels against a window of
     // 64 x 64. A yard line and a hash mark in view, then the field's edge
     // with the grid past it.
-    struct View
-    {
-        float zoom;
-        VECTOR3 focus;
-    };
     const View views[] = {
         {0.05f, VECTOR3(-3.0f, 2.0f, 0.0f)},
         {0.05f, VECTOR3(-3.0f + 7.0f * 0.05f, 2.0f - 3.0f * 0.05f, 0.0f)},
@@ -461,13 +462,7 @@ TEST_F(GuiSceneTest, AFieldZoomedInCloseKeepsThePartInTheWindow)
     };
     for (const View& view : views)
     {
-        camera.SetOrthoZoom(view.zoom);
-        gui->GetCamera()->SetOrthoZoom(view.zoom);
-        camera.MoveFocusTo(view.focus);
-        const std::vector<GLubyte> want = drawnByTheLists();
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(Differing(frame(), want), 0) << "zoom " << view.zoom << ", focus x " << view.focus.x << ", frame "
-                                                   << i;
+        ExpectFramesAsTheListsDraw(view.zoom, view.focus);
         const unsigned int picture = gui->GetFieldBake().GetTexture();
         ASSERT_NE(picture, 0u) << "zoom " << view.zoom;
         EXPECT_LE(WidthOf(picture), 64) << "zoom " << view.zoom;
