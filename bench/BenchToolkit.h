@@ -5,7 +5,7 @@
 // run.
 
 #include "core/ViewServices.h"
-#include "frame/SceneViewServices.h"
+#include "view/SceneViewServices.h"
 
 #include <wx/app.h>
 #include <wx/init.h>

@@ -2,7 +2,7 @@
 #include <wx/app.h>
 #include <wx/log.h>
 
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 
 namespace
 {

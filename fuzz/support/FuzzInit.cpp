@@ -2,7 +2,7 @@
 // the replay runner, and keeps the log quiet: refused inputs log errors by
 // design, and a log window or message box must never open.
 #include "core/ViewServices.h"
-#include "frame/SceneViewServices.h"
+#include "view/SceneViewServices.h"
 
 #include <wx/app.h>
 #include <wx/init.h>

@@ -4,7 +4,7 @@
 
 #include "app/AtomicFileOutputStream.h"
 #include "app/GlobalSettings.h"
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "core/FileFailure.h"
 #include "files/ProductionFiles.h"
 #include "files/ZipEntryPipe.h"

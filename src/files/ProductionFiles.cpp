@@ -8,7 +8,7 @@
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
 #include "app/RunningDrills.h"
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/ArchiveFile.h"
 #include "core/Archives.h"

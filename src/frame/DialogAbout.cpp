@@ -1,6 +1,6 @@
 #include "frame/DialogAbout.h"
 
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "frame/ProductName.h"
 #include "tools/framework/myPropertiesButton.h"
 #include "tools/framework/myStaticText.h"

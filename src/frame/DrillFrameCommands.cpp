@@ -3,7 +3,7 @@
 #include "frame/DrillFrame.h"
 
 #include "app/ContentFolders.h"
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "equipment/DrumSetSingleton.h"
@@ -28,7 +28,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
-#include "timeline/PanelTimeline.h"
+#include "frame/timeline/PanelTimeline.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"

@@ -2,7 +2,7 @@
 // about and credits boxes and the notification history.
 #include "frame/DrillFrame.h"
 
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "app/UserPrompts.h"
 #include "app/WebServiceClient.h"
 #include "core/DrillTime.h"

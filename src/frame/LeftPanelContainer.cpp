@@ -2,7 +2,7 @@
 
 #include "frame/InfoPanel.h"
 #include "core/SingletonRegistry.h"
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 #include "platform/wxSkinButton.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myStaticText.h"

@@ -4,7 +4,7 @@
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "files/InterruptedSave.h"

@@ -4,7 +4,7 @@
 #include "frame/commands/EditCommands.h"
 #include "tools/framework/ToolSingleton.h"
 
-#include "frame/ButtonImages.h"
+#include "platform/ButtonImages.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/dc.h>

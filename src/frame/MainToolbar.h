@@ -4,7 +4,7 @@
 // ordinary button event that travels up to the main frame; the bar itself
 // only shows which tool is current and whether Undo and Redo can run.
 
-#include "frame/ButtonImages.h"
+#include "platform/ButtonImages.h"
 
 #include "platform/TiledStrip.h"
 

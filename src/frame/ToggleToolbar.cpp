@@ -3,7 +3,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "app/HotKeyRegistry.h"
-#include "frame/ButtonImages.h"
+#include "platform/ButtonImages.h"
 #include "frame/commands/CommandTable.h"
 #include "performers/PerformerList.h"
 #include "tools/framework/myStaticText.h"

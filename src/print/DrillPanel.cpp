@@ -1,6 +1,6 @@
 #include "print/DrillPanel.h"
 
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "performers/PerformerList.h"
 #include "platform/FontPixelSize.h"
 #include "print/HighlightTextCtrl.h"

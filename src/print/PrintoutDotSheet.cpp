@@ -1,7 +1,7 @@
 #include "print/PrintoutDotSheet.h"
 
 #include "app/GlobalSettings.h"
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"

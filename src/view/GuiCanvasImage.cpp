@@ -4,7 +4,7 @@
 
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "platform/FontPixelSize.h"
 #include "platform/PenLines.h"
 

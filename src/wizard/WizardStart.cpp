@@ -3,7 +3,7 @@
 #include "app/AdministrationSettings.h"
 #include "app/BrowserLauncher.h"
 #include "app/GlobalSettings.h"
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
 #include "frame/commands/FileCommands.h"

@@ -1,6 +1,6 @@
 #include "wizard/myWizardPageSimple.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
 #include "tools/framework/myStaticText.h"
 #include "wizard/Wizard.h"

@@ -17,7 +17,7 @@
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/LogUploader.h"
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "app/WebServiceClient.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"

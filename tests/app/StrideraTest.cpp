@@ -20,7 +20,7 @@
 
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 #include "app/wxTranslationHelper.h"
 #include "core/SingletonRegistry.h"
 #include "support/LogCapture.h"

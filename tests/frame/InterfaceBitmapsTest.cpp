@@ -1,7 +1,7 @@
 // The shared interface images: all loaded at the first request, the same
 // store for every later one, and the wizard background stretched again only
 // when another size is asked for.
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 
 #include <gtest/gtest.h>
 

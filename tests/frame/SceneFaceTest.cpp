@@ -3,7 +3,7 @@
 // are answered by the scene from then on.
 #include "core/ViewServices.h"
 #include "frame/DrillFrame.h"
-#include "frame/SceneViewServices.h"
+#include "view/SceneViewServices.h"
 #include "models/ModelControl.h"
 #include "print/DrillPanel.h"
 #include "support/PromptsDouble.h"

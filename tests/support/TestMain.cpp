@@ -25,7 +25,7 @@
 #include "support/GtkLog.h"
 #include "core/SingletonRegistry.h"
 #include "core/ViewServices.h"
-#include "frame/SceneViewServices.h"
+#include "view/SceneViewServices.h"
 
 namespace
 {

@@ -6,23 +6,23 @@
 #include <functional>
 #include <memory>
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tests/sets/SetsTestSupport.h"
 #include "support/ScreenPixels.h"
 #include "performers/Performer.h"
 #include "tests/timeline/HandClock.h"
-#include "timeline/DialogSyncMusic.h"
+#include "frame/timeline/DialogSyncMusic.h"
 #include "timeline/DrillMediaCtrl.h"
-#include "timeline/FocusChooser.h"
-#include "timeline/MyListBox.h"
-#include "timeline/PanelTimeline.h"
+#include "frame/timeline/FocusChooser.h"
+#include "frame/timeline/MyListBox.h"
+#include "frame/timeline/PanelTimeline.h"
 #include "motion/CEUniformChange.h"
 #include "timeline/PerformanceEventTally.h"
 #include "undo/UndoSingleton.h"
-#include "timeline/Timeline.h"
-#include "timeline/ZoomButton.h"
+#include "frame/timeline/Timeline.h"
+#include "frame/timeline/ZoomButton.h"
 
 #include <wx/frame.h>
 #include <wx/app.h>

@@ -2,7 +2,7 @@
 // flags' colours.
 #include <gtest/gtest.h>
 
-#include "timeline/Timeline.h"
+#include "frame/timeline/Timeline.h"
 #include "timeline/TimelineRuler.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 // The tool panels' own controls: labels, buttons, toggles and the wizard's
 // scrolled window, in a window under the test display.
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 #include "platform/wxSkinCheckBox.h"
 #include "support/ScreenPixels.h"
 #include "support/SyntheticMouse.h"

@@ -1,6 +1,6 @@
 // A gallery window holding every skinned control, read back from the screen:
 // in each state, every control shows that state's image.
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 #include "platform/wxSkinButton.h"
 #include "platform/wxSkinCheckBox.h"
 #include "platform/wxSkinRadiobutton.h"

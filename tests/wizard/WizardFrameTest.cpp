@@ -3,7 +3,7 @@
 // pages, Finish building the drill once, Cancel never.
 #include "WizardTestSupport.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 #include "tools/framework/myStaticText.h"
 #include "wizard/WizardCanvasSize.h"
 #include "wizard/WizardPerformerSections.h"

@@ -16,7 +16,7 @@
 #include "app/GlobalSettings.h"
 #include "app/SrdTextCtrl.h"
 #include "core/BoundingBox.h"
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 #include "equipment/UniformProfiles.h"
 #include "forms/Dot.h"
 #include "forms/Form.h"

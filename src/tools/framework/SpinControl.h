@@ -10,7 +10,7 @@
 // read and where the spin event goes.
 
 #include "app/SrdTextCtrl.h"
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 #include "platform/wxSkinButton.h"
 #include "tools/framework/SpinStepping.h"
 

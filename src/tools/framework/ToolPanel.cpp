@@ -1,7 +1,7 @@
 #include "tools/framework/ToolPanel.h"
 
 #include "core/SingletonRegistry.h"
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 #include "platform/wxSkinButton.h"
 #include "platform/wxSkinSlider.h"
 #include "tools/framework/ChoiceWheelFilter.h"

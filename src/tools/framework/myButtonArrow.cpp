@@ -1,6 +1,6 @@
 #include "tools/framework/myButtonArrow.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "tools/framework/myFocusButton.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(myFocusButton, wxSkinButton)

@@ -1,6 +1,6 @@
 #include "tools/framework/myLockCheck.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 
 myLockCheck::myLockCheck(wxWindow* parent, wxWindowID id)
     : wxSkinCheckBox(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "wxSkinCheckBox")

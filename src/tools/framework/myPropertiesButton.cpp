@@ -1,6 +1,6 @@
 #include "tools/framework/myPropertiesButton.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 
 myPropertiesButton::myPropertiesButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                                        long style, const wxString& name)

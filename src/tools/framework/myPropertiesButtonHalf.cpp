@@ -1,6 +1,6 @@
 #include "tools/framework/myPropertiesButtonHalf.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 
 myPropertiesButtonHalf::myPropertiesButtonHalf(wxWindow* parent, wxWindowID id, const wxString& label,
                                                const wxPoint& pos, long style, const wxString& name)

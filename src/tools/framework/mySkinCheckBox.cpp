@@ -1,6 +1,6 @@
 #include "tools/framework/mySkinCheckBox.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 #include "platform/wxSkinCheckBox.h"
 #include "tools/framework/myStaticText.h"
 

@@ -1,6 +1,6 @@
 #include "tools/framework/mySkinRadioButton.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 #include "platform/wxSkinRadiobutton.h"
 #include "tools/framework/myStaticText.h"
 

@@ -1,6 +1,6 @@
 #include "tools/framework/mySkinScrolledWindow.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 
 #include <wx/dcclient.h>
 

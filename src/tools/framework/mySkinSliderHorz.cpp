@@ -1,6 +1,6 @@
 #include "tools/framework/mySkinSliderHorz.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 
 mySkinSliderHorz::mySkinSliderHorz(wxWindow* parent, wxWindowID id, int value, int maxValue, const wxPoint& pos,
                                    const wxSize& size, long style, const wxString& name)

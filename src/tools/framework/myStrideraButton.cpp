@@ -1,6 +1,6 @@
 #include "tools/framework/myStrideraButton.h"
 
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 
 #include <wx/dc.h>
 

@@ -1,7 +1,7 @@
 // The interface's language as the application object knows it.
 #include "core/InterfaceLanguage.h"
 
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 
 namespace
 {

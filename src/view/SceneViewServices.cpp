@@ -1,4 +1,4 @@
-#include "frame/SceneViewServices.h"
+#include "view/SceneViewServices.h"
 
 #include "frame/DrillFrame.h"
 #include "print/DrillPanel.h"

@@ -1,10 +1,10 @@
-#include "timeline/FocusChooser.h"
+#include "frame/timeline/FocusChooser.h"
 
 #include "performers/Group.h"
 #include "performers/Groups.h"
 #include "performers/PerformerList.h"
-#include "timeline/MyListBox.h"
-#include "timeline/PanelTimeline.h"
+#include "frame/timeline/MyListBox.h"
+#include "frame/timeline/PanelTimeline.h"
 
 #include <wx/sizer.h>
 

@@ -1,6 +1,6 @@
-#include "timeline/MyListBox.h"
+#include "frame/timeline/MyListBox.h"
 
-#include "timeline/PanelTimeline.h"
+#include "frame/timeline/PanelTimeline.h"
 
 #include <wx/log.h>
 

@@ -1,4 +1,4 @@
-#include "timeline/MyButton.h"
+#include "frame/timeline/MyButton.h"
 
 MyButton::MyButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, const wxSize& size,
                    long style, const wxString& name)

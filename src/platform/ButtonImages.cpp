@@ -1,4 +1,4 @@
-#include "frame/ButtonImages.h"
+#include "platform/ButtonImages.h"
 
 #include <wx/anybutton.h>
 #include <wx/filename.h>

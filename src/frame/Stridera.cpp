@@ -1,4 +1,4 @@
-#include "app/Stridera.h"
+#include "frame/Stridera.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>

@@ -1,4 +1,4 @@
-#include "frame/InterfaceBitmaps.h"
+#include "platform/InterfaceBitmaps.h"
 
 #include "core/SingletonRegistry.h"
 

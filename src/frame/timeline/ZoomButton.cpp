@@ -1,7 +1,7 @@
-#include "timeline/ZoomButton.h"
+#include "frame/timeline/ZoomButton.h"
 
-#include "timeline/PanelTimeline.h"
-#include "timeline/Timeline.h"
+#include "frame/timeline/PanelTimeline.h"
+#include "frame/timeline/Timeline.h"
 
 wxBEGIN_EVENT_TABLE(ZoomButton, wxBitmapButton)
     EVT_LEFT_DOWN(ZoomButton::OnLeftDown)
