@@ -4,12 +4,13 @@
 // third points; the third point tells on which side of the chord the arc
 // bulges.
 
+#include "core/ToolIds.h"
 #include "forms/FormCircular.h"
 
 class FormArc : public FormCircular
 {
 public:
-    static constexpr int kToolId = 814;
+    static constexpr int kToolId = toolid::kFormArc;
     // Point indices.
     static constexpr int kCentre = 0;
     static constexpr int kStart = 1;

@@ -3,6 +3,7 @@
 // marching steps, measured along the path.
 
 #include "core/Bezier.h"
+#include "core/ToolIds.h"
 #include "forms/Form.h"
 #include "forms/FormSpacing.h"
 
@@ -11,7 +12,7 @@
 class FormBezier : public Form
 {
 public:
-    static constexpr int kToolId = 810;
+    static constexpr int kToolId = toolid::kFormCurve;
 
     explicit FormBezier(float interval);
     ~FormBezier() override;

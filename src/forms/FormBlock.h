@@ -4,6 +4,7 @@
 // starts from a chosen corner and can zig-zag.
 
 #include "core/Bezier.h"
+#include "core/ToolIds.h"
 #include "forms/Form.h"
 #include "forms/FormSpacing.h"
 
@@ -12,7 +13,7 @@
 class FormBlock : public Form
 {
 public:
-    static constexpr int kToolId = 813;
+    static constexpr int kToolId = toolid::kFormBlock;
     // Sides of the starting corner (BlockSide).
     static constexpr int kLeft = 4;
     static constexpr int kRight = 5;

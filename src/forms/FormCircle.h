@@ -2,12 +2,13 @@
 // The circle form: dots around a full circle, starting at a rim point and
 // going counter-clockwise. The length lock keeps the radius.
 
+#include "core/ToolIds.h"
 #include "forms/FormCircular.h"
 
 class FormCircle : public FormCircular
 {
 public:
-    static constexpr int kToolId = 812;
+    static constexpr int kToolId = toolid::kFormCircle;
     static constexpr int kCentre = 0;
     static constexpr int kRim = 1;
 

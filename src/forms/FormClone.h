@@ -4,6 +4,7 @@
 // dot on every node of the result.
 
 #include "core/Bezier.h"
+#include "core/ToolIds.h"
 #include "forms/Form.h"
 
 #include <boost/shared_ptr.hpp>
@@ -11,7 +12,7 @@
 class FormClone : public Form
 {
 public:
-    static constexpr int kToolId = 815;
+    static constexpr int kToolId = toolid::kFormClone;
     // Picking name of the centre marble.
     static constexpr int kPickCentre = 2;
 

@@ -4,13 +4,14 @@
 // stand on it. Length, dot count and interval are tied by
 // length = (numDots - 1) x interval x 0.1875; the locks decide which stays.
 
+#include "core/ToolIds.h"
 #include "forms/Form.h"
 #include "forms/FormSpacing.h"
 
 class FormLine : public Form
 {
 public:
-    static constexpr int kToolId = 811;
+    static constexpr int kToolId = toolid::kFormLine;
 
     FormLine();
 

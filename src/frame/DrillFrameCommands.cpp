@@ -16,6 +16,7 @@
 #include "frame/NewDrillWizardRunner.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/commands/CommandContext.h"
+#include "frame/commands/CommandIds.h"
 #include "frame/commands/CommandRules.h"
 #include "frame/commands/CommandTable.h"
 #include "frame/commands/EditCommands.h"
@@ -117,169 +118,204 @@ commands::CommandContext Context(DrillFrame& frame)
 // opened in.
 bool IsEditorTool(int id)
 {
-    return id == 805 || id == 823 || id == 850 || id == 851 || id == 852;
+    return id == toolid::kCanvasEditor || id == toolid::kProps || id == toolid::kUniformEditor ||
+           id == toolid::kFlagEditor || id == toolid::kDrumEditor;
 }
 
 // The printed-page tools.
 bool IsPrintTool(int id)
 {
-    return id == 700 || id == 840 || id == 841 || id == 842;
+    return id == toolid::kPrintMode || id == toolid::kTextBoxes || id == toolid::kArrows || id == toolid::kDotSheets;
 }
-
-constexpr int kPrintedPage = 700;
-constexpr int kTopView = 702;
-constexpr int kToggleFormsKey = 16031;
-constexpr int kNextToolModeKey = 1031;
-constexpr int kNextCountKey = 1026;
-constexpr int kPreviousCountKey = 1027;
-constexpr int kPlayStopKey = 1030;
 } // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(DrillFrame, wxFrame)
-    EVT_MENU(wxID_NEW, DrillFrame::OnNew)
-    EVT_MENU(wxID_EXIT, DrillFrame::OnExit)
-    EVT_MENU(wxID_UNDO, DrillFrame::OnUndo)
-    EVT_BUTTON(wxID_UNDO, DrillFrame::OnUndo)
-    EVT_MENU(wxID_REDO, DrillFrame::OnRedo)
-    EVT_BUTTON(wxID_REDO, DrillFrame::OnRedo)
-    EVT_MENU(wxID_COPY, DrillFrame::OnCopy)
-    EVT_MENU(wxID_PASTE, DrillFrame::OnPaste)
-    EVT_MENU(wxID_SELECTALL, DrillFrame::OnSelectAll)
-    EVT_MENU(341, DrillFrame::OnShowAll)
-    EVT_MENU(16017, DrillFrame::OnExportDrlx)
-    EVT_MENU(16018, DrillFrame::OnImportDrlx)
-    EVT_MENU(16016, DrillFrame::OnExportShow)
-    EVT_MENU(16015, DrillFrame::OnExportProduction)
-    EVT_MENU(16021, DrillFrame::OnLanguage)
-    EVT_MENU_RANGE(1101, 1103, DrillFrame::OnToolMode)
-    EVT_TOGGLEBUTTON(1101, DrillFrame::OnToolMode)
-    EVT_TOGGLEBUTTON(1102, DrillFrame::OnToolMode)
-    EVT_TOGGLEBUTTON(1103, DrillFrame::OnToolMode)
-    EVT_MENU_RANGE(700, 702, DrillFrame::OnViewMode)
-    EVT_TOGGLEBUTTON(700, DrillFrame::OnViewMode)
-    EVT_TOGGLEBUTTON(701, DrillFrame::OnViewMode)
-    EVT_TOGGLEBUTTON(702, DrillFrame::OnViewMode)
-    EVT_MENU_RANGE(1150, 1152, DrillFrame::OnSelectionType)
-    EVT_TOGGLEBUTTON(1150, DrillFrame::OnSelectionType)
-    EVT_TOGGLEBUTTON(1151, DrillFrame::OnSelectionType)
-    EVT_TOGGLEBUTTON(1152, DrillFrame::OnSelectionType)
-    EVT_MENU_RANGE(413, 415, DrillFrame::OnSnapType)
-    EVT_MENU_RANGE(1219, 1220, DrillFrame::OnPlaybackSpeed)
-    EVT_MENU(1221, DrillFrame::OnLoop)
-    EVT_MENU(300, DrillFrame::OnAddSet)
-    EVT_BUTTON(300, DrillFrame::OnAddSet)
-    EVT_MENU(332, DrillFrame::OnSaveForms)
-    EVT_MENU(333, DrillFrame::OnLoadForms)
-    EVT_MENU(560, DrillFrame::OnConvertForm)
-    EVT_MENU(1026, DrillFrame::OnShortcut)
-    EVT_MENU(1027, DrillFrame::OnShortcut)
-    EVT_MENU(1030, DrillFrame::OnShortcut)
-    EVT_MENU(1031, DrillFrame::OnShortcut)
-    EVT_MENU(16027, DrillFrame::OnShortcut)
-    EVT_MENU(16031, DrillFrame::OnShortcut)
+    EVT_MENU(cmd::kNew, DrillFrame::OnNew)
+    EVT_MENU(cmd::kExit, DrillFrame::OnExit)
+    EVT_MENU(cmd::kUndo, DrillFrame::OnUndo)
+    EVT_BUTTON(cmd::kUndo, DrillFrame::OnUndo)
+    EVT_MENU(cmd::kRedo, DrillFrame::OnRedo)
+    EVT_BUTTON(cmd::kRedo, DrillFrame::OnRedo)
+    EVT_MENU(cmd::kCopy, DrillFrame::OnCopy)
+    EVT_MENU(cmd::kPaste, DrillFrame::OnPaste)
+    EVT_MENU(cmd::kSelectAll, DrillFrame::OnSelectAll)
+    EVT_MENU(cmd::kShowAll, DrillFrame::OnShowAll)
+    EVT_MENU(cmd::kExportDrlx, DrillFrame::OnExportDrlx)
+    EVT_MENU(cmd::kImportDrlx, DrillFrame::OnImportDrlx)
+    EVT_MENU(cmd::kExportShow, DrillFrame::OnExportShow)
+    EVT_MENU(cmd::kExportProduction, DrillFrame::OnExportProduction)
+    EVT_MENU(cmd::kLanguage, DrillFrame::OnLanguage)
+    EVT_MENU_RANGE(cmd::kPerformerMode, cmd::kPathMode, DrillFrame::OnToolMode)
+    EVT_TOGGLEBUTTON(cmd::kPerformerMode, DrillFrame::OnToolMode)
+    EVT_TOGGLEBUTTON(cmd::kFormMode, DrillFrame::OnToolMode)
+    EVT_TOGGLEBUTTON(cmd::kPathMode, DrillFrame::OnToolMode)
+    EVT_MENU_RANGE(cmd::kPrintLayout, cmd::kTopView, DrillFrame::OnViewMode)
+    EVT_TOGGLEBUTTON(cmd::kPrintLayout, DrillFrame::OnViewMode)
+    EVT_TOGGLEBUTTON(cmd::kPerspectiveView, DrillFrame::OnViewMode)
+    EVT_TOGGLEBUTTON(cmd::kTopView, DrillFrame::OnViewMode)
+    EVT_MENU_RANGE(cmd::kRectangleSelection, cmd::kProximitySelection, DrillFrame::OnSelectionType)
+    EVT_TOGGLEBUTTON(cmd::kRectangleSelection, DrillFrame::OnSelectionType)
+    EVT_TOGGLEBUTTON(cmd::kLassoSelection, DrillFrame::OnSelectionType)
+    EVT_TOGGLEBUTTON(cmd::kProximitySelection, DrillFrame::OnSelectionType)
+    EVT_MENU_RANGE(cmd::kSnapOnePace, cmd::kSnapQuarterPace, DrillFrame::OnSnapType)
+    EVT_MENU_RANGE(cmd::kTurtleSpeed, cmd::kBunnySpeed, DrillFrame::OnPlaybackSpeed)
+    EVT_MENU(cmd::kLoop, DrillFrame::OnLoop)
+    EVT_MENU(cmd::kAddSet, DrillFrame::OnAddSet)
+    EVT_BUTTON(cmd::kAddSet, DrillFrame::OnAddSet)
+    EVT_MENU(cmd::kSaveForms, DrillFrame::OnSaveForms)
+    EVT_MENU(cmd::kLoadForms, DrillFrame::OnLoadForms)
+    EVT_MENU(cmd::kConvertForm, DrillFrame::OnConvertForm)
+    EVT_MENU(cmd::kNextCount, DrillFrame::OnShortcut)
+    EVT_MENU(cmd::kPreviousCount, DrillFrame::OnShortcut)
+    EVT_MENU(cmd::kPlayOrStop, DrillFrame::OnShortcut)
+    EVT_MENU(cmd::kNextToolMode, DrillFrame::OnShortcut)
+    EVT_MENU(cmd::kClearRecentFiles, DrillFrame::OnShortcut)
+    EVT_MENU(cmd::kToggleFormsKey, DrillFrame::OnShortcut)
     // Tools opened as they are.
-    EVT_MENU(311, DrillFrame::OnOpenTool)     EVT_BUTTON(311, DrillFrame::OnOpenTool)
-    EVT_MENU(802, DrillFrame::OnOpenTool)     EVT_BUTTON(802, DrillFrame::OnOpenTool)
-    EVT_MENU(804, DrillFrame::OnOpenTool)     EVT_BUTTON(804, DrillFrame::OnOpenTool)
-    EVT_MENU(805, DrillFrame::OnOpenTool)     EVT_BUTTON(805, DrillFrame::OnOpenTool)
-    EVT_MENU(806, DrillFrame::OnOpenTool)     EVT_BUTTON(806, DrillFrame::OnOpenTool)
-    EVT_MENU(808, DrillFrame::OnOpenTool)     EVT_BUTTON(808, DrillFrame::OnOpenTool)
-    EVT_MENU(809, DrillFrame::OnOpenTool)     EVT_BUTTON(809, DrillFrame::OnOpenTool)
-    EVT_MENU(815, DrillFrame::OnOpenTool)     EVT_BUTTON(815, DrillFrame::OnOpenTool)
-    EVT_MENU(820, DrillFrame::OnOpenTool)     EVT_BUTTON(820, DrillFrame::OnOpenTool)
-    EVT_MENU(821, DrillFrame::OnOpenTool)     EVT_BUTTON(821, DrillFrame::OnOpenTool)
-    EVT_MENU(823, DrillFrame::OnOpenTool)     EVT_BUTTON(823, DrillFrame::OnOpenTool)
-    EVT_MENU(832, DrillFrame::OnOpenTool)     EVT_BUTTON(832, DrillFrame::OnOpenTool)
-    EVT_MENU(850, DrillFrame::OnOpenTool)     EVT_BUTTON(850, DrillFrame::OnOpenTool)
-    EVT_MENU(851, DrillFrame::OnOpenTool)     EVT_BUTTON(851, DrillFrame::OnOpenTool)
-    EVT_MENU(861, DrillFrame::OnOpenTool)     EVT_BUTTON(861, DrillFrame::OnOpenTool)
-    EVT_MENU(1009, DrillFrame::OnOpenTool)    EVT_BUTTON(1009, DrillFrame::OnOpenTool)
-    EVT_MENU(825, DrillFrame::OnOpenTool)
-    EVT_MENU(839, DrillFrame::OnOpenTool)
-    EVT_MENU(852, DrillFrame::OnOpenTool)
-    EVT_MENU(860, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kNewPerformers, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kNewPerformers, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kGroups, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kGroups, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kSetProperties, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kSetProperties, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kCanvasEditor, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kCanvasEditor, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kCamera, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kCamera, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kShowManager, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kShowManager, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kOrdering, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kOrdering, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kFormClone, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kFormClone, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kPerformanceDetail, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kPerformanceDetail, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kPerformerLabel, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kPerformerLabel, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kProps, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kProps, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kCascade, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kCascade, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kUniformEditor, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kUniformEditor, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kFlagEditor, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kFlagEditor, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kDisplayOptions, DrillFrame::OnOpenTool)
+    EVT_BUTTON(toolid::kDisplayOptions, DrillFrame::OnOpenTool)
+    EVT_MENU(cmd::kRevertPerformer, DrillFrame::OnOpenTool)
+    EVT_BUTTON(cmd::kRevertPerformer, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kPerformerEditor, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kCanvasUsage, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kDrumEditor, DrillFrame::OnOpenTool)
+    EVT_MENU(toolid::kOptions, DrillFrame::OnOpenTool)
     // Form tools and the tools of the selection.
-    EVT_MENU_RANGE(810, 814, DrillFrame::OnFormTool)
-    EVT_BUTTON(810, DrillFrame::OnFormTool)   EVT_BUTTON(811, DrillFrame::OnFormTool)
-    EVT_BUTTON(812, DrillFrame::OnFormTool)   EVT_BUTTON(813, DrillFrame::OnFormTool)
-    EVT_BUTTON(814, DrillFrame::OnFormTool)
-    EVT_MENU(824, DrillFrame::OnSelectionTool) EVT_BUTTON(824, DrillFrame::OnSelectionTool)
-    EVT_MENU(830, DrillFrame::OnSelectionTool) EVT_BUTTON(830, DrillFrame::OnSelectionTool)
-    EVT_MENU(831, DrillFrame::OnSelectionTool) EVT_BUTTON(831, DrillFrame::OnSelectionTool)
+    EVT_MENU_RANGE(toolid::kFormCurve, toolid::kFormArc, DrillFrame::OnFormTool)
+    EVT_BUTTON(toolid::kFormCurve, DrillFrame::OnFormTool)
+    EVT_BUTTON(toolid::kFormLine, DrillFrame::OnFormTool)
+    EVT_BUTTON(toolid::kFormCircle, DrillFrame::OnFormTool)
+    EVT_BUTTON(toolid::kFormBlock, DrillFrame::OnFormTool)
+    EVT_BUTTON(toolid::kFormArc, DrillFrame::OnFormTool)
+    EVT_MENU(toolid::kSwitchPerformers, DrillFrame::OnSelectionTool)
+    EVT_BUTTON(toolid::kSwitchPerformers, DrillFrame::OnSelectionTool)
+    EVT_MENU(toolid::kFollowLeader, DrillFrame::OnSelectionTool)
+    EVT_BUTTON(toolid::kFollowLeader, DrillFrame::OnSelectionTool)
+    EVT_MENU(toolid::kRotatePath, DrillFrame::OnSelectionTool)
+    EVT_BUTTON(toolid::kRotatePath, DrillFrame::OnSelectionTool)
     // Commands whose handlers come with their own features.
-    EVT_MENU(335, DrillFrame::OnWizard)
-    EVT_MENU(1202, DrillFrame::OnSyncMusic)
-    EVT_MENU(wxID_PAGE_SETUP, DrillFrame::OnPageSetup)
-    EVT_MENU(wxID_PREVIEW, DrillFrame::OnPrintPreview)
-    EVT_MENU(330, DrillFrame::OnPreviewDotSheets)
-    EVT_MENU(wxID_PRINT, DrillFrame::OnPrint)
-    EVT_MENU(331, DrillFrame::OnPrintToPdf)
-    EVT_MENU(340, DrillFrame::OnHideSelected)
-    EVT_MENU(16023, DrillFrame::OnFlip)
-    EVT_MENU(16024, DrillFrame::OnFlip)
-    EVT_MENU(50, DrillFrame::OnLighting)
-    EVT_MENU(1076, DrillFrame::OnCenterView)
-    EVT_MENU_RANGE(70, 77, DrillFrame::OnCameraPreset)
-    EVT_MENU_RANGE(1020, 1025, DrillFrame::OnZoom)
-    EVT_TOGGLEBUTTON(320, DrillFrame::OnTogglePathsTo)      EVT_TOGGLEBUTTON(321, DrillFrame::OnTogglePathsFrom)
-    EVT_TOGGLEBUTTON(322, DrillFrame::OnToggleGroups)       EVT_TOGGLEBUTTON(323, DrillFrame::OnToggleLabels)
-    EVT_TOGGLEBUTTON(325, DrillFrame::OnToggleForms)        EVT_TOGGLEBUTTON(327, DrillFrame::OnTogglePerformerStyle)
-    EVT_TOGGLEBUTTON(342, DrillFrame::OnTogglePerformers)   EVT_TOGGLEBUTTON(343, DrillFrame::OnToggleProps)
-    EVT_TOGGLEBUTTON(345, DrillFrame::OnToggleCanvasTextures) EVT_TOGGLEBUTTON(346, DrillFrame::OnTogglePathColours)
-    EVT_TOGGLEBUTTON(350, DrillFrame::OnTogglePaperMode)    EVT_TOGGLEBUTTON(351, DrillFrame::OnToggleFollowCamera)
-    EVT_TOGGLEBUTTON(352, DrillFrame::OnToggleAutoFitCamera) EVT_TOGGLEBUTTON(353, DrillFrame::OnToggleAllPaths)
-    EVT_TOGGLEBUTTON(354, DrillFrame::OnToggleScenery)      EVT_TOGGLEBUTTON(355, DrillFrame::OnToggleSnap)
-    EVT_TOGGLEBUTTON(400, DrillFrame::OnToggleGrid)
-    EVT_MENU(100, DrillFrame::OnNextSet)       EVT_BUTTON(100, DrillFrame::OnNextSet)
-    EVT_MENU(101, DrillFrame::OnPreviousSet)   EVT_BUTTON(101, DrillFrame::OnPreviousSet)
-    EVT_BUTTON(102, DrillFrame::OnGoToStart)   EVT_MENU(16029, DrillFrame::OnGoToStart)
-    EVT_BUTTON(103, DrillFrame::OnGoToEnd)     EVT_MENU(16030, DrillFrame::OnGoToEnd)
-    EVT_MENU(104, DrillFrame::OnPlayRange)     EVT_TOGGLEBUTTON(104, DrillFrame::OnPlayRange)
-    EVT_MENU(105, DrillFrame::OnPlayAll)
-    EVT_BUTTON(1214, DrillFrame::OnPrependSet)
-    EVT_MENU(301, DrillFrame::OnDeleteSet)     EVT_BUTTON(301, DrillFrame::OnDeleteSet)
-    EVT_MENU(302, DrillFrame::OnConvertSetToSubset)
-    EVT_MENU(303, DrillFrame::OnConvertSubsetToSet)   EVT_BUTTON(303, DrillFrame::OnConvertSubsetToSet)
-    EVT_MENU(304, DrillFrame::OnInsertSubset)  EVT_BUTTON(304, DrillFrame::OnInsertSubset)
-    EVT_MENU(315, DrillFrame::OnRemoveSelectedFromSubset)
-    EVT_MENU(316, DrillFrame::OnCropSelectedFromSubset)
-    EVT_MENU(16028, DrillFrame::OnGoToSet)
-    EVT_MENU(312, DrillFrame::OnDeleteSelectedPerformers)
-    EVT_MENU(wxID_ABOUT, DrillFrame::OnAbout)
-    EVT_MENU(16020, DrillFrame::OnCredits)
-    EVT_MENU(16032, DrillFrame::OnNotificationHistory)
-    EVT_MENU(wxID_HELP, DrillFrame::OnOnlineHelp)
+    EVT_MENU(cmd::kWizard, DrillFrame::OnWizard)
+    EVT_MENU(cmd::kSyncMusic, DrillFrame::OnSyncMusic)
+    EVT_MENU(cmd::kPageSetup, DrillFrame::OnPageSetup)
+    EVT_MENU(cmd::kPrintPreview, DrillFrame::OnPrintPreview)
+    EVT_MENU(cmd::kPreviewDotSheets, DrillFrame::OnPreviewDotSheets)
+    EVT_MENU(cmd::kPrint, DrillFrame::OnPrint)
+    EVT_MENU(cmd::kPrintToPdf, DrillFrame::OnPrintToPdf)
+    EVT_MENU(cmd::kHideSelected, DrillFrame::OnHideSelected)
+    EVT_MENU(cmd::kFlipHorizontally, DrillFrame::OnFlip)
+    EVT_MENU(cmd::kFlipVertically, DrillFrame::OnFlip)
+    EVT_MENU(cmd::kLighting, DrillFrame::OnLighting)
+    EVT_MENU(cmd::kCenterView, DrillFrame::OnCenterView)
+    EVT_MENU_RANGE(cmd::kFirstCameraPreset, cmd::kLastCameraPreset, DrillFrame::OnCameraPreset)
+    EVT_MENU(cmd::kZoomIn, DrillFrame::OnZoom)
+    EVT_MENU(cmd::kZoomInFar, DrillFrame::OnZoom)
+    EVT_MENU(cmd::kZoomOut, DrillFrame::OnZoom)
+    EVT_MENU(cmd::kZoomOutFar, DrillFrame::OnZoom)
+    EVT_TOGGLEBUTTON(cmd::kTogglePathsTo, DrillFrame::OnTogglePathsTo)
+    EVT_TOGGLEBUTTON(cmd::kTogglePathsFrom, DrillFrame::OnTogglePathsFrom)
+    EVT_TOGGLEBUTTON(cmd::kToggleGroups, DrillFrame::OnToggleGroups)
+    EVT_TOGGLEBUTTON(cmd::kToggleLabels, DrillFrame::OnToggleLabels)
+    EVT_TOGGLEBUTTON(cmd::kToggleForms, DrillFrame::OnToggleForms)
+    EVT_TOGGLEBUTTON(cmd::kTogglePerformerStyle, DrillFrame::OnTogglePerformerStyle)
+    EVT_TOGGLEBUTTON(cmd::kTogglePerformers, DrillFrame::OnTogglePerformers)
+    EVT_TOGGLEBUTTON(cmd::kToggleProps, DrillFrame::OnToggleProps)
+    EVT_TOGGLEBUTTON(cmd::kToggleCanvasTextures, DrillFrame::OnToggleCanvasTextures)
+    EVT_TOGGLEBUTTON(cmd::kTogglePathColours, DrillFrame::OnTogglePathColours)
+    EVT_TOGGLEBUTTON(cmd::kTogglePaperMode, DrillFrame::OnTogglePaperMode)
+    EVT_TOGGLEBUTTON(cmd::kToggleFollowCamera, DrillFrame::OnToggleFollowCamera)
+    EVT_TOGGLEBUTTON(cmd::kToggleAutoFitCamera, DrillFrame::OnToggleAutoFitCamera)
+    EVT_TOGGLEBUTTON(cmd::kToggleAllPaths, DrillFrame::OnToggleAllPaths)
+    EVT_TOGGLEBUTTON(cmd::kToggleScenery, DrillFrame::OnToggleScenery)
+    EVT_TOGGLEBUTTON(cmd::kToggleSnap, DrillFrame::OnToggleSnap)
+    EVT_TOGGLEBUTTON(cmd::kToggleGrid, DrillFrame::OnToggleGrid)
+    EVT_MENU(cmd::kNextSet, DrillFrame::OnNextSet)
+    EVT_BUTTON(cmd::kNextSet, DrillFrame::OnNextSet)
+    EVT_MENU(cmd::kPreviousSet, DrillFrame::OnPreviousSet)
+    EVT_BUTTON(cmd::kPreviousSet, DrillFrame::OnPreviousSet)
+    EVT_BUTTON(cmd::kGoToStartButton, DrillFrame::OnGoToStart)
+    EVT_MENU(cmd::kGoToStart, DrillFrame::OnGoToStart)
+    EVT_BUTTON(cmd::kGoToEndButton, DrillFrame::OnGoToEnd)
+    EVT_MENU(cmd::kGoToEnd, DrillFrame::OnGoToEnd)
+    EVT_MENU(cmd::kPlayRange, DrillFrame::OnPlayRange)
+    EVT_TOGGLEBUTTON(cmd::kPlayRange, DrillFrame::OnPlayRange)
+    EVT_MENU(cmd::kPlayAll, DrillFrame::OnPlayAll)
+    EVT_BUTTON(cmd::kPrependSet, DrillFrame::OnPrependSet)
+    EVT_MENU(cmd::kDeleteSet, DrillFrame::OnDeleteSet)
+    EVT_BUTTON(cmd::kDeleteSet, DrillFrame::OnDeleteSet)
+    EVT_MENU(cmd::kConvertSetToSubset, DrillFrame::OnConvertSetToSubset)
+    EVT_MENU(cmd::kConvertSubsetToSet, DrillFrame::OnConvertSubsetToSet)
+    EVT_BUTTON(cmd::kConvertSubsetToSet, DrillFrame::OnConvertSubsetToSet)
+    EVT_MENU(cmd::kInsertSubset, DrillFrame::OnInsertSubset)
+    EVT_BUTTON(cmd::kInsertSubset, DrillFrame::OnInsertSubset)
+    EVT_MENU(cmd::kRemoveSelectedFromSubset, DrillFrame::OnRemoveSelectedFromSubset)
+    EVT_MENU(cmd::kCropSelectedFromSubset, DrillFrame::OnCropSelectedFromSubset)
+    EVT_MENU(cmd::kGoToSet, DrillFrame::OnGoToSet)
+    EVT_MENU(cmd::kDeleteSelectedPerformers, DrillFrame::OnDeleteSelectedPerformers)
+    EVT_MENU(cmd::kAbout, DrillFrame::OnAbout)
+    EVT_MENU(cmd::kCredits, DrillFrame::OnCredits)
+    EVT_MENU(cmd::kNotificationHistory, DrillFrame::OnNotificationHistory)
+    EVT_MENU(cmd::kOnlineHelp, DrillFrame::OnOnlineHelp)
     EVT_CHAR_HOOK(DrillFrame::OnCharHook)
     // Life cycle and files.
-    EVT_MENU(337, DrillFrame::OnInit)
+    EVT_MENU(cmd::kInit, DrillFrame::OnInit)
     EVT_SHOW(DrillFrame::OnShow)
-    EVT_TIMER(16019, DrillFrame::OnTimerAutoSave)
-    EVT_MENU(wxID_OPEN, DrillFrame::OnOpen)        EVT_BUTTON(wxID_OPEN, DrillFrame::OnOpen)
-    EVT_MENU(wxID_SAVE, DrillFrame::OnSave)        EVT_BUTTON(wxID_SAVE, DrillFrame::OnSave)
-    EVT_MENU_RANGE(16002, 16011, DrillFrame::OnOpenRecent)
-    EVT_MENU(wxID_SAVEAS, DrillFrame::OnSaveAs)
-    EVT_UPDATE_UI(16002, DrillFrame::OnUpdateRecentFiles)
-    EVT_MENU(1011, DrillFrame::OnLoadMedia)
-    EVT_MENU(16022, DrillFrame::OnLogSetData)
+    EVT_TIMER(cmd::kAutosaveTimer, DrillFrame::OnTimerAutoSave)
+    EVT_MENU(cmd::kOpen, DrillFrame::OnOpen)
+    EVT_BUTTON(cmd::kOpen, DrillFrame::OnOpen)
+    EVT_MENU(cmd::kSave, DrillFrame::OnSave)
+    EVT_BUTTON(cmd::kSave, DrillFrame::OnSave)
+    EVT_MENU_RANGE(cmd::kFirstRecentFile, cmd::kLastRecentFile, DrillFrame::OnOpenRecent)
+    EVT_MENU(cmd::kSaveAs, DrillFrame::OnSaveAs)
+    EVT_UPDATE_UI(cmd::kFirstRecentFile, DrillFrame::OnUpdateRecentFiles)
+    EVT_MENU(cmd::kLoadMusic, DrillFrame::OnLoadMedia)
+    EVT_MENU(cmd::kLogSetData, DrillFrame::OnLogSetData)
     EVT_COMMAND(wxID_ANY, EVT_SET_TOOL, DrillFrame::OnQueuedSetTool)
     EVT_CLOSE(DrillFrame::OnClose)
     // The enable and check rules.
-    EVT_UPDATE_UI_RANGE(100, 101, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(104, 105, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(302, 303, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(312, 316, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(340, 341, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(413, 415, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(700, 702, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(824, 832, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(1009, 1009, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(1026, 1027, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(1101, 1103, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(1150, 1152, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(1202, 1202, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(1219, 1221, DrillFrame::OnUpdateCommand)
-    EVT_UPDATE_UI_RANGE(5007, 5037, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kNextSet, cmd::kPreviousSet, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kPlayRange, cmd::kPlayAll, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kConvertSetToSubset, cmd::kConvertSubsetToSet, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kDeleteSelectedPerformers, cmd::kCropSelectedFromSubset, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kHideSelected, cmd::kShowAll, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kSnapOnePace, cmd::kSnapQuarterPace, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kPrintLayout, cmd::kTopView, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(toolid::kSwitchPerformers, toolid::kCascade, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kRevertPerformer, cmd::kRevertPerformer, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kNextCount, cmd::kPreviousCount, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kPerformerMode, cmd::kPathMode, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kRectangleSelection, cmd::kProximitySelection, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kSyncMusic, cmd::kSyncMusic, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kTurtleSpeed, cmd::kLoop, DrillFrame::OnUpdateCommand)
+    EVT_UPDATE_UI_RANGE(cmd::kUndo, cmd::kSelectAll, DrillFrame::OnUpdateCommand)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -429,22 +465,22 @@ void DrillFrame::OnShortcut(wxCommandEvent& event)
     commands::CommandContext context = Context(*this);
     switch (event.GetId())
     {
-    case kNextCountKey:
+    case cmd::kNextCount:
         commands::NextCount(context);
         break;
-    case kPreviousCountKey:
+    case cmd::kPreviousCount:
         commands::PreviousCount(context);
         break;
-    case kPlayStopKey:
+    case cmd::kPlayOrStop:
         commands::StartOrStopPlayback(context);
         break;
-    case kNextToolModeKey:
+    case cmd::kNextToolMode:
         commands::SwitchToolMode(context);
         break;
-    case 16027:
+    case cmd::kClearRecentFiles:
         OnClearRecentProductions(event);
         break;
-    case kToggleFormsKey:
+    case cmd::kToggleFormsKey:
         OnToggleForms(event);
         break;
     default:
@@ -505,15 +541,17 @@ bool DrillFrame::SetViewMode(int mode, bool closeEditors)
     if (closeEditors && IsEditorTool(tools->GetToolId()) && !tools->SetTool(ToolSingleton::kDefaultTool))
         return false;
     if (_toggleToolbar)
-        _toggleToolbar->SetViewMode(mode == 703 ? kTopView : mode == 704 ? 701 : mode);
+        _toggleToolbar->SetViewMode(mode == PanelMain::kTopViewPlain       ? cmd::kTopView
+                                    : mode == PanelMain::kPerspectivePlain ? cmd::kPerspectiveView
+                                                                           : mode);
     if (_panelMain)
         _panelMain->SetDisplayMode(mode);
     Layout();
-    if (IsPrintTool(tools->GetToolId()) && mode != kPrintedPage)
+    if (IsPrintTool(tools->GetToolId()) && mode != cmd::kPrintLayout)
         tools->SetTool(ToolSingleton::kDefaultTool);
-    if (mode == kPrintedPage)
+    if (mode == cmd::kPrintLayout)
     {
-        tools->SetTool(kPrintedPage);
+        tools->SetTool(toolid::kPrintMode);
         UpdateToggleToolbar();
     }
     return true;
@@ -552,7 +590,7 @@ void DrillFrame::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    SetViewMode(kTopView, false);
+    SetViewMode(cmd::kTopView, false);
     // True when nothing is unsaved or the user answered Yes (and saved) or No.
     const bool answered = CheckForUnsavedChanges();
     if (!answered && event.CanVeto())
@@ -624,17 +662,17 @@ void DrillFrame::prv_BringToolbarsInStep(int id)
 {
     switch (id)
     {
-    case 1202:
-    case 16002:
+    case cmd::kSyncMusic:
+    case cmd::kFirstRecentFile:
         UpdateUndoRedoButtons();
         UpdateToggleToolbar();
         break;
-    case 312:
-    case 824:
-    case 830:
-    case 831:
-    case 832:
-    case 1009:
+    case cmd::kDeleteSelectedPerformers:
+    case toolid::kSwitchPerformers:
+    case toolid::kFollowLeader:
+    case toolid::kRotatePath:
+    case toolid::kCascade:
+    case cmd::kRevertPerformer:
         UpdateUndoRedoButtons();
         break;
     default:
@@ -693,72 +731,73 @@ void DrillFrame::OnCenterView(wxCommandEvent&)
 
 void DrillFrame::OnToggleGrid(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 400); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kToggleGrid); });
 }
 
 void DrillFrame::OnTogglePathsFrom(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 321); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kTogglePathsFrom); });
 }
 
 void DrillFrame::OnTogglePathsTo(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 320); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kTogglePathsTo); });
 }
 
 void DrillFrame::OnTogglePathColours(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 346); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kTogglePathColours); });
 }
 
 void DrillFrame::OnToggleAllPaths(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 353); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kToggleAllPaths); });
 }
 
 void DrillFrame::OnToggleLabels(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 323); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kToggleLabels); });
 }
 
 void DrillFrame::OnToggleGroups(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 322); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kToggleGroups); });
 }
 
 void DrillFrame::OnToggleForms(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 325); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kToggleForms); });
 }
 
 void DrillFrame::OnToggleProps(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 343); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kToggleProps); });
 }
 
 void DrillFrame::OnToggleCanvasTextures(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 345); });
+    Run(*this,
+        [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kToggleCanvasTextures); });
 }
 
 void DrillFrame::OnTogglePerformers(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 342); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kTogglePerformers); });
 }
 
 void DrillFrame::OnToggleScenery(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 354); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kToggleScenery); });
 }
 
 void DrillFrame::OnToggleSnap(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 355); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kToggleSnap); });
 }
 
 void DrillFrame::OnToggleAutoFitCamera(wxCommandEvent&)
 {
-    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, 352); });
+    Run(*this, [&](commands::CommandContext& context) { commands::ToggleDisplay(context, cmd::kToggleAutoFitCamera); });
 }
 
 void DrillFrame::OnTogglePerformerStyle(wxCommandEvent&)

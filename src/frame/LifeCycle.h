@@ -4,20 +4,21 @@
 // for the camera after a load. DrillFrame's handlers call these.
 
 #include "frame/Autosave.h"
+#include "frame/commands/CommandIds.h"
 
 class DrillFrame;
 
 namespace lifecycle
 {
 // The menu command the application queues on the frame once it is shown.
-constexpr int kInitCommand = 337;
+constexpr int kInitCommand = cmd::kInit;
 // The autosave timer's id and period.
-constexpr int kAutoSaveTimer = 16019;
+constexpr int kAutoSaveTimer = cmd::kAutosaveTimer;
 constexpr int kAutoSaveMilliseconds = 60000;
 // How soon the timer looks again while playback holds back a write.
 constexpr int kAfterPlaybackMilliseconds = 500;
 // The menu command that opens the New Drill Wizard.
-constexpr int kWizardCommand = 335;
+constexpr int kWizardCommand = cmd::kWizard;
 
 // The start: the application's check of the previous run and its requests
 // to the web service, then the autosave timer and the power request, then

@@ -32,39 +32,39 @@ bool DisplayToggleValue(int id)
     const PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
     switch (id)
     {
-    case 355:
+    case cmd::kToggleSnap:
         return Gui::GetInstance()->GetSnapToGrid();
-    case 400:
+    case cmd::kToggleGrid:
         return display->GetShowGrid();
-    case 321:
+    case cmd::kTogglePathsFrom:
         return display->GetShowPathsFrom();
-    case 320:
+    case cmd::kTogglePathsTo:
         return display->GetShowPathsTo();
-    case 346:
+    case cmd::kTogglePathColours:
         return display->GetShowPathColours();
-    case 353:
+    case cmd::kToggleAllPaths:
         return display->GetShowAllPaths();
-    case 323:
+    case cmd::kToggleLabels:
         return display->GetShowLabels();
-    case 322:
+    case cmd::kToggleGroups:
         return display->GetShowGroups();
-    case 325:
+    case cmd::kToggleForms:
         return display->GetShowForms();
-    case 343:
+    case cmd::kToggleProps:
         return performers->drawProps;
-    case 345:
+    case cmd::kToggleCanvasTextures:
         return display->GetShowCanvasTextures();
-    case 342:
+    case cmd::kTogglePerformers:
         return performers->drawPerformers;
-    case 327:
+    case cmd::kTogglePerformerStyle:
         return display->GetPerformerStyle() == kFullPerformerStyle;
-    case 350:
+    case cmd::kTogglePaperMode:
         return display->GetCanvasTexture() == kPaperTexture;
-    case 351:
+    case cmd::kToggleFollowCamera:
         return performers->IsFollowingPerformer();
-    case 352:
+    case cmd::kToggleAutoFitCamera:
         return display->GetAutoFitCamera();
-    case 354:
+    case cmd::kToggleScenery:
         return display->GetShowScenery();
     default:
         return false;

@@ -5,6 +5,8 @@
 // Tool base; the view finds them as the registry's current tool. Motion is
 // passed through the Tool's own OnMouseMotion.
 
+#include "core/ToolIds.h"
+
 #include <boost/shared_ptr.hpp>
 
 class Bezier;
@@ -16,7 +18,7 @@ class wxPoint;
 class PageTextBoxTool
 {
 public:
-    static constexpr int kToolId = 840;
+    static constexpr int kToolId = toolid::kTextBoxes;
 
     virtual ~PageTextBoxTool() = default;
     // The next press on the page begins a new box.
@@ -37,7 +39,7 @@ public:
 class PageArrowTool
 {
 public:
-    static constexpr int kToolId = 841;
+    static constexpr int kToolId = toolid::kArrows;
 
     virtual ~PageArrowTool() = default;
     virtual bool IsPlacing() const = 0;
@@ -53,7 +55,7 @@ public:
 class PageLabelTool
 {
 public:
-    static constexpr int kToolId = 821;
+    static constexpr int kToolId = toolid::kPerformerLabel;
 
     virtual ~PageLabelTool() = default;
     // A performer's label is being dragged.

@@ -1,6 +1,7 @@
 #include "sets/SetStructure.h"
 
 #include "core/SeamSlot.h"
+#include "core/ToolIds.h"
 #include "core/ToolState.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
@@ -15,14 +16,13 @@ namespace commands
 {
 namespace
 {
-// The show manager deletes sets through the deletion and stays open.
-constexpr int kShowManagerTool = 808;
 constexpr int kNewSetCounts = 8;
 
-// Closes the current tool before the structure changes under it.
+// Closes the current tool before the structure changes under it. The show
+// manager deletes sets through the deletion and stays open.
 bool CloseToolForDeletion(ToolState& tools)
 {
-    if (!tools.IsToolActive() || tools.GetToolId() == kShowManagerTool)
+    if (!tools.IsToolActive() || tools.GetToolId() == toolid::kShowManager)
         return true;
     if (tools.OpenDefaultTool())
         return true;

@@ -6,6 +6,7 @@
 #include "app/GlobalSettings.h"
 #include "core/InputState.h"
 #include "core/SeamSlot.h"
+#include "core/ToolIds.h"
 #include "frame/DrillFrame.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
@@ -58,7 +59,6 @@ namespace
 constexpr int kFlatMarkerStyle = 42;
 constexpr int kEditUndo = 5007;
 constexpr int kEditRedo = 5008;
-constexpr int kWelcomeTool = 899;
 } // namespace
 
 GL_Window::GL_Window(wxWindow* parent, const wxGLAttributes& attributes, wxWindowID id, const wxPoint& position,
@@ -412,7 +412,7 @@ void GL_Window::prv_OnCharHook(wxKeyEvent& event)
         return;
     }
     ToolSingleton* tools = ToolSingleton::GetInstance();
-    tools->SetTool(kWelcomeTool);
+    tools->SetTool(toolid::kWelcome);
     switch (tools->GetToolMode())
     {
     case ToolSingleton::kFormSelection:

@@ -1,6 +1,7 @@
 // The field view's mouse: camera drags, pane toggles at the window's edges,
 // input for the current tool, picks and their dispatch, hovering, drags of
 // what a press picked and the release that ends them.
+#include "core/ToolIds.h"
 #include "view/GL_Window.h"
 
 #include "app/DisplaySettings.h"
@@ -37,13 +38,12 @@ namespace
 {
 // Tools that take the press for their own drags of form handles, and the
 // curve tool, whose presses route nothing further.
-constexpr int kCurveTool = 810;
 bool IsFormHandleTool(int id)
 {
-    return id == 811 || id == 812 || id == 830;
+    return id == toolid::kFormLine || id == toolid::kFormCircle || id == toolid::kFollowLeader;
 }
 // Tools whose panels follow the selection shape.
-constexpr int kSelectionTools[] = {802, 809};
+constexpr int kSelectionTools[] = {toolid::kGroups, toolid::kOrdering};
 const char* const kSelectionSquare = "DrawSelectionSquare";
 
 int Modifiers()
@@ -167,7 +167,7 @@ void GL_Window::prv_OnLeftDown(wxMouseEvent& event)
     {
         const bool consumed = tools->GetTool()->OnMouseDown(GetGui()->SnapToGrid(point));
         const int id = tools->GetToolId();
-        _hitType = id == kCurveTool ? kHitConsumed : IsFormHandleTool(id) ? kHitForm : kHitTool;
+        _hitType = id == toolid::kFormCurve ? kHitConsumed : IsFormHandleTool(id) ? kHitForm : kHitTool;
         if (consumed)
             return;
     }

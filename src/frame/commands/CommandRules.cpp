@@ -1,5 +1,6 @@
 #include "frame/commands/CommandRules.h"
 
+#include "frame/commands/CommandIds.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/DrillMediaCtrl.h"
@@ -34,19 +35,19 @@ CommandUiState SetCommandRule(int id, const DocumentState& s)
     const bool subsetStart = s.countInSubset == 0;
     switch (id)
     {
-    case 100:
-    case 1026:
+    case cmd::kNextSet:
+    case cmd::kNextCount:
         return Enabled(!lastSet);
-    case 101:
+    case cmd::kPreviousSet:
         return Enabled(!AtDrillStart(s));
-    case 1027:
+    case cmd::kPreviousCount:
         return Enabled(!(AtDrillStart(s) && subsetStart));
-    case 302:
+    case cmd::kConvertSetToSubset:
         return Enabled(s.set > 1 && !lastSet && s.subset == 0 && subsetStart);
-    case 303:
+    case cmd::kConvertSubsetToSet:
         return Enabled(s.subset > 0 && subsetStart);
-    case 315:
-    case 316:
+    case cmd::kRemoveSelectedFromSubset:
+    case cmd::kCropSelectedFromSubset:
         return Enabled(s.selectionCount > 0 && s.subset > 0 && subsetStart);
     default:
         return {};
@@ -57,21 +58,21 @@ CommandUiState EditCommandRule(int id, const DocumentState& s)
 {
     switch (id)
     {
-    case 340:
+    case cmd::kHideSelected:
         return Enabled(s.selectionCount != 0);
-    case 341:
+    case cmd::kShowAll:
         return Enabled(s.hiddenPerformers);
-    case 5007:
+    case cmd::kUndo:
         return Enabled(s.toolHasLocalUndo ? s.toolCanUndo : s.globalUndo);
-    case 5008:
+    case cmd::kRedo:
         return Enabled(s.toolHasLocalUndo ? s.toolCanRedo : s.globalRedo);
-    case 5032:
+    case cmd::kCopy:
         if (s.toolMode == ToolSingleton::kPerformerSelection)
             return Enabled(s.selectionCount != 0);
         if (s.toolMode == ToolSingleton::kFormSelection)
             return Enabled(s.formSelected);
         return Enabled(false);
-    case 5033:
+    case cmd::kPaste:
         if (s.toolMode == ToolSingleton::kPerformerSelection)
             return Enabled(s.copiedPositions);
         if (s.toolMode == ToolSingleton::kFormSelection)
@@ -86,15 +87,15 @@ CommandUiState PerformerCommandRule(int id, const DocumentState& s)
 {
     switch (id)
     {
-    case 312:
-    case 1009:
+    case cmd::kDeleteSelectedPerformers:
+    case cmd::kRevertPerformer:
         return Enabled(s.selectionCount > 0);
-    case 824:
+    case toolid::kSwitchPerformers:
         return Enabled(s.selectionCount > 1);
-    case 830:
-    case 831:
+    case toolid::kFollowLeader:
+    case toolid::kRotatePath:
         return Enabled(s.selectionCount > 0 && !AtDrillStart(s));
-    case 832:
+    case toolid::kCascade:
         return Enabled(s.set < s.numberOfSets);
     default:
         return {};
@@ -105,14 +106,14 @@ CommandUiState PlaybackCommandRule(int id, const DocumentState& s)
 {
     switch (id)
     {
-    case 104:
-    case 105:
+    case cmd::kPlayRange:
+    case cmd::kPlayAll:
         return Enabled(s.numberOfSets > 1);
-    case 1219:
+    case cmd::kTurtleSpeed:
         return Checked(s.playbackSpeed == 1);
-    case 1220:
+    case cmd::kBunnySpeed:
         return Checked(s.playbackSpeed == 2);
-    case 1221:
+    case cmd::kLoop:
         return Checked(s.looping);
     default:
         return {};
@@ -128,15 +129,15 @@ bool Within(int id, int first, int last)
 
 CommandUiState CommandUiRule(int id, const DocumentState& s)
 {
-    if (Within(id, 1101, 1103))
+    if (Within(id, cmd::kPerformerMode, cmd::kPathMode))
         return Checked(s.toolMode == id);
-    if (Within(id, 1150, 1152))
+    if (Within(id, cmd::kRectangleSelection, cmd::kProximitySelection))
         return s.selectionType ? Checked(s.selectionType == id) : CommandUiState{};
-    if (Within(id, 700, 702))
+    if (Within(id, cmd::kPrintLayout, cmd::kTopView))
         return Checked(s.displayMode == id);
-    if (Within(id, 413, 415))
+    if (Within(id, cmd::kSnapOnePace, cmd::kSnapQuarterPace))
         return Checked(s.snapType == id);
-    if (id == 1202)
+    if (id == cmd::kSyncMusic)
         return Enabled(s.musicLoaded);
     for (auto rule : {&SetCommandRule, &EditCommandRule, &PerformerCommandRule, &PlaybackCommandRule})
     {

@@ -3,6 +3,8 @@
 // function of a small picture of the document. The frame's update handlers
 // gather the picture and apply the answer; tests give the picture directly.
 
+#include "frame/commands/CommandIds.h"
+
 #include <optional>
 
 namespace commands
@@ -22,7 +24,7 @@ struct DocumentState
     bool copiedForms = false;
     // A form of the current set is selected.
     bool formSelected = false;
-    int toolMode = 1101;
+    int toolMode = cmd::kPerformerMode;
     // The current tool keeps its own undo stacks, and what they hold.
     bool toolHasLocalUndo = false;
     bool toolCanUndo = false;
@@ -38,7 +40,7 @@ struct DocumentState
     // 0 where the scene does not say.
     int selectionType = 0;
     int snapType = 0;
-    int displayMode = 702;
+    int displayMode = cmd::kTopView;
 };
 
 // The state a command's menu item and buttons take; an empty value leaves

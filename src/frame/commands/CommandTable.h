@@ -4,6 +4,8 @@
 // table, the main toolbar and the view toggle bar are all built from these
 // tables, so a command's look cannot differ between them by accident.
 
+#include "frame/commands/CommandIds.h"
+
 #include <vector>
 
 namespace commands

@@ -4,12 +4,14 @@
 // commands run without a window, shows nothing. The view shown is the one the
 // tool registry last heard of (ToolSingleton::GetViewMode).
 
+#include "frame/commands/CommandIds.h"
+
 namespace commands
 {
 // The main panel's display modes.
-constexpr int kPrintedPageView = 700;
-constexpr int kPerspectiveView = 701;
-constexpr int kTopView = 702;
+constexpr int kPrintedPageView = cmd::kPrintLayout;
+constexpr int kPerspectiveView = cmd::kPerspectiveView;
+constexpr int kTopView = cmd::kTopView;
 
 class CommandWindows
 {

@@ -3,6 +3,7 @@
 #include "app/BrowserLauncher.h"
 #include "core/SeamSlot.h"
 #include "frame/commands/CommandContext.h"
+#include "frame/commands/CommandIds.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/Tool.h"
@@ -16,7 +17,6 @@ namespace commands
 {
 namespace
 {
-constexpr int kFlipHorizontally = 16023;
 constexpr int kMirrorX = 0;
 constexpr int kMirrorY = 1;
 const char* const kHelpCentre = "https://help.stridera.invalid/";
@@ -118,7 +118,7 @@ void SelectAll(CommandContext& context)
 
 void Flip(CommandContext& context, int id)
 {
-    const int axis = id == kFlipHorizontally ? kMirrorX : kMirrorY;
+    const int axis = id == cmd::kFlipHorizontally ? kMirrorX : kMirrorY;
     switch (context.tools.GetToolMode())
     {
     case ToolSingleton::kPerformerSelection:

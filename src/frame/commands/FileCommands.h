@@ -6,6 +6,8 @@
 // goes through the prompt seam; the files themselves are read and written by
 // the production's files.
 
+#include "frame/commands/CommandIds.h"
+
 #include <wx/string.h>
 
 #include <functional>
@@ -17,8 +19,8 @@ class wxMenu;
 namespace commands
 {
 // The ids of the recent-files submenu's items, newest first.
-constexpr int kFirstRecentFile = 16002;
-constexpr int kLastRecentFile = 16011;
+constexpr int kFirstRecentFile = cmd::kFirstRecentFile;
+constexpr int kLastRecentFile = cmd::kLastRecentFile;
 
 struct FileContext
 {

@@ -2,6 +2,7 @@
 
 #include "core/DrillTime.h"
 #include "frame/commands/CommandContext.h"
+#include "frame/commands/CommandIds.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/TimelineModel.h"
@@ -13,7 +14,6 @@ namespace commands
 {
 namespace
 {
-constexpr int kSlowSpeedItem = 1219;
 // What the timeline's speed toggles show.
 constexpr int kSlowToggleOn = 0;
 constexpr int kFastToggleOn = 1;
@@ -109,8 +109,8 @@ void StartOrStopPlayback(CommandContext& context)
 void SetPlaybackSpeed(CommandContext& context, int id, bool checked)
 {
     const int mode = !checked ? PlaybackSpeedMode::Normal
-                              : id == kSlowSpeedItem ? PlaybackSpeedMode::Turtle : PlaybackSpeedMode::Hare;
-    const int toggles = !checked ? kBothSpeedTogglesOff : id == kSlowSpeedItem ? kSlowToggleOn : kFastToggleOn;
+                              : id == cmd::kTurtleSpeed ? PlaybackSpeedMode::Turtle : PlaybackSpeedMode::Hare;
+    const int toggles = !checked ? kBothSpeedTogglesOff : id == cmd::kTurtleSpeed ? kSlowToggleOn : kFastToggleOn;
     context.windows->ShowSpeedToggles(toggles);
     context.performers.SetSpeedMode(mode);
 }

@@ -4,6 +4,7 @@
 // document was at.
 
 #include "core/DrillTime.h"
+#include "frame/commands/CommandIds.h"
 
 namespace commands
 {
@@ -12,7 +13,7 @@ class PrintHost;
 class PrintedPageMode
 {
 public:
-    static constexpr int kPrintedPage = 700;
+    static constexpr int kPrintedPage = cmd::kPrintLayout;
 
     explicit PrintedPageMode(PrintHost& host);
     ~PrintedPageMode();

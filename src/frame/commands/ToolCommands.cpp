@@ -1,6 +1,8 @@
 #include "frame/commands/ToolCommands.h"
 
+#include "core/ToolIds.h"
 #include "frame/commands/CommandContext.h"
+#include "frame/commands/CommandIds.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -13,9 +15,6 @@ namespace commands
 {
 namespace
 {
-constexpr int kRevertCommand = 1009;
-constexpr int kRevertTool = 822;
-constexpr int kSwitchPerformersTool = 824;
 } // namespace
 
 CommandContext CommandContext::Current(std::function<void()> redraw, std::function<void()> frameRedraw)
@@ -26,7 +25,7 @@ CommandContext CommandContext::Current(std::function<void()> redraw, std::functi
 
 int ToolOfCommand(int commandId)
 {
-    return commandId == kRevertCommand ? kRevertTool : commandId;
+    return commandId == cmd::kRevertPerformer ? toolid::kRevert : commandId;
 }
 
 bool OpenTool(CommandContext& context, int commandId)
@@ -51,7 +50,7 @@ bool OpenSelectionTool(CommandContext& context, int commandId)
     PerformerGroup* selection = context.performers.GetSelectionGroup(false);
     if (!selection)
         return false;
-    if (commandId != kSwitchPerformersTool)
+    if (commandId != toolid::kSwitchPerformers)
     {
         int subset = 0;
         if (context.sets.GetCurrentSet(&subset) == 1 && subset == 0)

@@ -3,6 +3,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "frame/commands/CommandContext.h"
+#include "frame/commands/CommandIds.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "tools/framework/ToolSingleton.h"
@@ -20,15 +21,12 @@ namespace commands
 {
 namespace
 {
-constexpr int kTopPreset = 70;
+constexpr int kTopPreset = cmd::kFirstCameraPreset;
 constexpr int kFullPerformer = 40;
 constexpr int kSimple3D = 41;
 constexpr int kMarquee = 42;
 constexpr int kFieldTexture = 40;
 constexpr int kPaperTexture = 41;
-constexpr int kPerformerStyleToggle = 327;
-constexpr int kPaperModeToggle = 350;
-constexpr int kFollowCameraToggle = 351;
 constexpr int kUnlit = 0;
 
 // How a display toggle's change is redrawn.
@@ -79,29 +77,29 @@ const std::map<int, DisplayToggle>& DisplayToggleTable()
     using R = ToggleRedraw;
     // The display settings are looked up at each use: they follow the view.
     static const std::map<int, DisplayToggle> table = {
-        {400, {[] { return CurrentDisplay().GetShowGrid(); }, [](bool on) { CurrentDisplay().SetShowGrid(on); }, R::View}},
-        {321, {[] { return CurrentDisplay().GetShowPathsFrom(); }, [](bool on) { CurrentDisplay().SetShowPathsFrom(on); }, R::View}},
-        {320, {[] { return CurrentDisplay().GetShowPathsTo(); }, [](bool on) { CurrentDisplay().SetShowPathsTo(on); }, R::View}},
-        {346,
+        {cmd::kToggleGrid, {[] { return CurrentDisplay().GetShowGrid(); }, [](bool on) { CurrentDisplay().SetShowGrid(on); }, R::View}},
+        {cmd::kTogglePathsFrom, {[] { return CurrentDisplay().GetShowPathsFrom(); }, [](bool on) { CurrentDisplay().SetShowPathsFrom(on); }, R::View}},
+        {cmd::kTogglePathsTo, {[] { return CurrentDisplay().GetShowPathsTo(); }, [](bool on) { CurrentDisplay().SetShowPathsTo(on); }, R::View}},
+        {cmd::kTogglePathColours,
          {[] { return CurrentDisplay().GetShowPathColours(); }, [](bool on) { CurrentDisplay().SetShowPathColours(on); }, R::View}},
-        {353, {[] { return CurrentDisplay().GetShowAllPaths(); }, [](bool on) { CurrentDisplay().SetShowAllPaths(on); }, R::View}},
-        {323, {[] { return CurrentDisplay().GetShowLabels(); }, [](bool on) { CurrentDisplay().SetShowLabels(on); }, R::View}},
-        {322, {[] { return CurrentDisplay().GetShowGroups(); }, [](bool on) { CurrentDisplay().SetShowGroups(on); }, R::Frame}},
-        {325, {[] { return CurrentDisplay().GetShowForms(); }, [](bool on) { CurrentDisplay().SetShowForms(on); }, R::Frame}},
-        {343,
+        {cmd::kToggleAllPaths, {[] { return CurrentDisplay().GetShowAllPaths(); }, [](bool on) { CurrentDisplay().SetShowAllPaths(on); }, R::View}},
+        {cmd::kToggleLabels, {[] { return CurrentDisplay().GetShowLabels(); }, [](bool on) { CurrentDisplay().SetShowLabels(on); }, R::View}},
+        {cmd::kToggleGroups, {[] { return CurrentDisplay().GetShowGroups(); }, [](bool on) { CurrentDisplay().SetShowGroups(on); }, R::Frame}},
+        {cmd::kToggleForms, {[] { return CurrentDisplay().GetShowForms(); }, [](bool on) { CurrentDisplay().SetShowForms(on); }, R::Frame}},
+        {cmd::kToggleProps,
          {[] { return PerformerListSingleton::GetInstance()->drawProps; },
           [](bool on) { PerformerListSingleton::GetInstance()->drawProps = on; }, R::View}},
-        {345,
+        {cmd::kToggleCanvasTextures,
          {[] { return CurrentDisplay().GetShowCanvasTextures(); }, [](bool on) { CurrentDisplay().SetShowCanvasTextures(on); },
           R::View}},
-        {342,
+        {cmd::kTogglePerformers,
          {[] { return PerformerListSingleton::GetInstance()->drawPerformers; },
           [](bool on) { PerformerListSingleton::GetInstance()->drawPerformers = on; }, R::View}},
-        {354, {[] { return CurrentDisplay().GetShowScenery(); }, [](bool on) { CurrentDisplay().SetShowScenery(on); }, R::View}},
-        {355,
+        {cmd::kToggleScenery, {[] { return CurrentDisplay().GetShowScenery(); }, [](bool on) { CurrentDisplay().SetShowScenery(on); }, R::View}},
+        {cmd::kToggleSnap,
          {[] { return Gui::GetInstance()->GetSnapToGrid(); }, [](bool on) { Gui::GetInstance()->SetSnapToGrid(on); },
           R::View}},
-        {352,
+        {cmd::kToggleAutoFitCamera,
          {[] { return CurrentDisplay().GetAutoFitCamera(); }, [](bool on) { CurrentDisplay().SetAutoFitCamera(on); }, R::Nothing}},
     };
     return table;
@@ -120,7 +118,8 @@ void CameraPreset(CommandContext& context, int id)
 
 void Zoom(CommandContext& context, int id)
 {
-    static const std::map<int, int> steps = {{1022, 1}, {1020, 5}, {1025, -1}, {1023, -5}};
+    static const std::map<int, int> steps = {
+        {cmd::kZoomIn, 1}, {cmd::kZoomInFar, 5}, {cmd::kZoomOut, -1}, {cmd::kZoomOutFar, -5}};
     const auto step = steps.find(id);
     if (step == steps.end())
         return;
@@ -158,7 +157,7 @@ void CyclePerformerStyle(CommandContext& context)
     const int before = display.GetPerformerStyle();
     const int after = before == kFullPerformer ? kMarquee : before == kMarquee ? kSimple3D : kFullPerformer;
     display.SetPerformerStyle(after);
-    context.windows->ShowToggle(kPerformerStyleToggle, after == kFullPerformer);
+    context.windows->ShowToggle(cmd::kTogglePerformerStyle, after == kFullPerformer);
     context.redraw();
 }
 
@@ -167,7 +166,7 @@ void TogglePaperMode(CommandContext& context)
     DisplaySettings& display = CurrentDisplay();
     const bool paper = display.GetCanvasTexture() == kFieldTexture;
     display.SetCanvasTexture(paper ? kPaperTexture : kFieldTexture);
-    context.windows->ShowToggle(kPaperModeToggle, paper);
+    context.windows->ShowToggle(cmd::kTogglePaperMode, paper);
     context.frameRedraw();
     context.tools.UpdateToolDisplay();
 }
@@ -179,7 +178,7 @@ void ToggleFollowCamera(CommandContext& context)
         if (const PerformerGroup* selection = context.performers.GetSelectionGroup(false))
             context.performers.SetFollowedName(selection->begin()->GetName());
     const bool following = context.performers.SetFollowingPerformer(wanted);
-    context.windows->ShowToggle(kFollowCameraToggle, following);
+    context.windows->ShowToggle(cmd::kToggleFollowCamera, following);
     Camera& camera = FieldCamera();
     camera.AddAzimuth(1.0f);
     camera.Zoom(1.0f, -1, -1);

@@ -5,6 +5,7 @@
 // tool is current and given back as it was when the tool goes. The tool
 // takes no mouse input.
 
+#include "core/ToolIds.h"
 #include "tools/framework/Tool.h"
 
 class Gui;
@@ -13,7 +14,7 @@ class ToolDEPanel;
 class ToolDrumEditor : public Tool
 {
 public:
-    static constexpr int kId = 852;
+    static constexpr int kId = toolid::kDrumEditor;
 
     ToolDrumEditor();
     ~ToolDrumEditor() override;

@@ -6,6 +6,7 @@
 // and given back as it was when the tool goes. The tool takes no mouse
 // input.
 
+#include "core/ToolIds.h"
 #include "tools/framework/Tool.h"
 
 class Gui;
@@ -14,7 +15,7 @@ class ToolFEPanel;
 class ToolFlagEditor : public Tool
 {
 public:
-    static constexpr int kId = 851;
+    static constexpr int kId = toolid::kFlagEditor;
 
     ToolFlagEditor();
     ~ToolFlagEditor() override;

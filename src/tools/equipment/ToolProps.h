@@ -13,6 +13,7 @@
 // ToolProps.cpp (the tool, drawing, picks, camera), ToolPropsSelection.cpp
 // (the selected props) and ToolPropsCommands.cpp (the edits and files).
 
+#include "core/ToolIds.h"
 #include "core/Vector.h"
 #include "core/WidgetRotate.h"
 #include "tools/framework/Tool.h"
@@ -35,7 +36,7 @@ class UndoAction;
 class ToolProps : public Tool
 {
 public:
-    static constexpr int kToolId = 823;
+    static constexpr int kToolId = toolid::kProps;
     // What a merging edit changes (AddPropUndo).
     enum SizeKind
     {

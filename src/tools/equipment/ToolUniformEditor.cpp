@@ -1,5 +1,6 @@
 #include "tools/equipment/ToolUniformEditor.h"
 
+#include "core/ToolIds.h"
 #include "equipment/Prop.h"
 #include "equipment/Uniform.h"
 #include "frame/DrillFrame.h"
@@ -16,8 +17,7 @@
 
 namespace
 {
-constexpr int kUniformEditorTool = 850;
-ToolRegistration uniformEditorRegistration(kUniformEditorTool,
+ToolRegistration uniformEditorRegistration(toolid::kUniformEditor,
                                            [](const ToolCreation&) { return std::make_unique<ToolUniformEditor>(); });
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ToolIds.h"
 #include "undo/UndoAction.h"
 
 class Prop;
@@ -16,7 +17,7 @@ class UANewProp : public UndoAction
 {
 public:
     // The props tool's id while it is the current tool.
-    static constexpr int kPropsToolId = 823;
+    static constexpr int kPropsToolId = toolid::kProps;
 
     UANewProp(const PropBase& prop, const std::string& performerName);
     ~UANewProp() override;

@@ -4,6 +4,7 @@
 // release finishes it. The panel sets the dots, the interval and the number
 // of sides, with the two locks of which exactly one is on.
 
+#include "core/ToolIds.h"
 #include "tools/forms/ToolForm.h"
 
 class FormArc;
@@ -11,7 +12,7 @@ class FormArc;
 class ToolFormArc : public ToolForm
 {
 public:
-    static constexpr int kId = 814;
+    static constexpr int kId = toolid::kFormArc;
     // The main window's command that turns an arc into a line.
     static constexpr int kConvertToLine = 560;
     // Fewest sides an arc is drawn with.

@@ -5,6 +5,7 @@
 // While it draws the tool holds the mouse. The panel edits the dots, the
 // interval, the segments and the order of the performers.
 
+#include "core/ToolIds.h"
 #include "tools/forms/ToolForm.h"
 
 class Bezier;
@@ -13,7 +14,7 @@ class FormBezier;
 class ToolFormBezier : public ToolForm
 {
 public:
-    static constexpr int kId = 810;
+    static constexpr int kId = toolid::kFormCurve;
     // Segment types of the path.
     static constexpr int kLineSegment = 2;
     static constexpr int kCurveSegment = 3;

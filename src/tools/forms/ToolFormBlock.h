@@ -5,6 +5,7 @@
 // corner, weave and window, edits its outline's segments and the order of
 // the performers.
 
+#include "core/ToolIds.h"
 #include "tools/forms/ToolForm.h"
 
 class FormBlock;
@@ -12,7 +13,7 @@ class FormBlock;
 class ToolFormBlock : public ToolForm
 {
 public:
-    static constexpr int kId = 813;
+    static constexpr int kId = toolid::kFormBlock;
     static constexpr float kNewInterval = 3.0f;
     // Nodes of a rectangle: four corners and the closing node.
     static constexpr int kRectangleNodes = 5;

@@ -5,6 +5,7 @@
 // the number of sides, with the locks of the line tool (the radius in place
 // of the length).
 
+#include "core/ToolIds.h"
 #include "tools/forms/ToolForm.h"
 
 class FormCircle;
@@ -12,7 +13,7 @@ class FormCircle;
 class ToolFormCircle : public ToolForm
 {
 public:
-    static constexpr int kId = 812;
+    static constexpr int kId = toolid::kFormCircle;
     // Fewest sides a circle is drawn with.
     static constexpr int kMinSides = 3;
 

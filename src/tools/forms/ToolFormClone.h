@@ -6,6 +6,7 @@
 // offset and turned by the rotational offset. While it draws the tool holds
 // the mouse.
 
+#include "core/ToolIds.h"
 #include "tools/forms/ToolForm.h"
 
 class FormClone;
@@ -13,7 +14,7 @@ class FormClone;
 class ToolFormClone : public ToolForm
 {
 public:
-    static constexpr int kId = 815;
+    static constexpr int kId = toolid::kFormClone;
 
     ToolFormClone();
 

@@ -4,6 +4,7 @@
 // is held. The panel sets the dots, the interval and the length with their
 // locks.
 
+#include "core/ToolIds.h"
 #include "tools/forms/ToolForm.h"
 
 class FormLine;
@@ -11,7 +12,7 @@ class FormLine;
 class ToolFormLine : public ToolForm
 {
 public:
-    static constexpr int kId = 811;
+    static constexpr int kId = toolid::kFormLine;
     // The handle the first drag moves: the end point.
     static constexpr unsigned int kEndPointHandle = 1;
 

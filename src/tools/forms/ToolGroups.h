@@ -10,6 +10,7 @@
 // redo may replace or delete: the tool keeps where it lives and its name and
 // finds it again at every use.
 
+#include "core/ToolIds.h"
 #include "core/Vector.h"
 #include "tools/forms/GroupTree.h"
 #include "tools/framework/Tool.h"
@@ -25,7 +26,7 @@ class PerformerGroup;
 class ToolGroups : public Tool
 {
 public:
-    static constexpr int kId = 802;
+    static constexpr int kId = toolid::kGroups;
 
     enum class Outcome
     {

@@ -4,6 +4,7 @@
 // switch-performers tool passes the drill on. The edits act on the selection,
 // not on the drill, and record nothing for undo.
 
+#include "core/ToolIds.h"
 #include "tools/framework/Tool.h"
 
 class PerformerGroup;
@@ -11,7 +12,7 @@ class PerformerGroup;
 class ToolOrdering : public Tool
 {
 public:
-    static constexpr int kId = 809;
+    static constexpr int kId = toolid::kOrdering;
 
     ToolOrdering();
 

@@ -3,6 +3,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
+#include "core/ToolIds.h"
 #include "performers/PerformerList.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolFactory.h"
@@ -31,41 +32,41 @@ struct ToolEntry
 };
 
 const ToolEntry kTools[] = {
-    {99, wxTRANSLATE("Render to Video"), true},
-    {311, wxTRANSLATE("New Performers"), true},
-    {700, wxTRANSLATE("Print Mode"), false},
-    {802, wxTRANSLATE("Groups"), true},
-    {804, wxTRANSLATE("Set Properties"), true},
-    {805, wxTRANSLATE("Canvas Editor"), true},
-    {806, wxTRANSLATE("Camera"), true},
-    {808, wxTRANSLATE("Show Manager"), true},
-    {809, wxTRANSLATE("Ordering"), true},
-    {810, wxTRANSLATE("Curve Tool"), true},
-    {811, wxTRANSLATE("Line Tool"), true},
-    {812, wxTRANSLATE("Circle Tool"), true},
-    {813, wxTRANSLATE("Block Tool"), true},
-    {814, wxTRANSLATE("Arc Tool"), true},
-    {815, wxTRANSLATE("Clone Tool"), true},
-    {820, wxTRANSLATE("Performance Detail"), true},
-    {821, wxTRANSLATE("Performer Label"), true},
-    {822, wxTRANSLATE("Revert To..."), true},
-    {823, wxTRANSLATE("Create & Edit Props"), true},
-    {824, wxTRANSLATE("Switch Performers"), true},
-    {825, wxTRANSLATE("Performer Editor"), true},
-    {830, wxTRANSLATE("Follow the Leader"), true},
-    {831, wxTRANSLATE("Rotate Path"), true},
-    {832, wxTRANSLATE("Cascade Stepoff/Halt"), true},
-    {839, wxTRANSLATE("Canvas Usage Mapping"), true},
-    {840, wxTRANSLATE("Text Boxes"), true},
-    {841, wxTRANSLATE("Arrows"), true},
-    {842, wxTRANSLATE("Dot Sheets"), true},
-    {850, wxTRANSLATE("Uniform Editor"), true},
-    {851, wxTRANSLATE("Flag Editor"), true},
-    {852, wxTRANSLATE("Drum Editor"), true},
-    {860, wxTRANSLATE("Options"), true},
-    {861, wxTRANSLATE("Display Options"), true},
-    {899, wxTRANSLATE("Welcome"), false},
-    {1103, wxTRANSLATE("Paths"), false},
+    {toolid::kRender, wxTRANSLATE("Render to Video"), true},
+    {toolid::kNewPerformers, wxTRANSLATE("New Performers"), true},
+    {toolid::kPrintMode, wxTRANSLATE("Print Mode"), false},
+    {toolid::kGroups, wxTRANSLATE("Groups"), true},
+    {toolid::kSetProperties, wxTRANSLATE("Set Properties"), true},
+    {toolid::kCanvasEditor, wxTRANSLATE("Canvas Editor"), true},
+    {toolid::kCamera, wxTRANSLATE("Camera"), true},
+    {toolid::kShowManager, wxTRANSLATE("Show Manager"), true},
+    {toolid::kOrdering, wxTRANSLATE("Ordering"), true},
+    {toolid::kFormCurve, wxTRANSLATE("Curve Tool"), true},
+    {toolid::kFormLine, wxTRANSLATE("Line Tool"), true},
+    {toolid::kFormCircle, wxTRANSLATE("Circle Tool"), true},
+    {toolid::kFormBlock, wxTRANSLATE("Block Tool"), true},
+    {toolid::kFormArc, wxTRANSLATE("Arc Tool"), true},
+    {toolid::kFormClone, wxTRANSLATE("Clone Tool"), true},
+    {toolid::kPerformanceDetail, wxTRANSLATE("Performance Detail"), true},
+    {toolid::kPerformerLabel, wxTRANSLATE("Performer Label"), true},
+    {toolid::kRevert, wxTRANSLATE("Revert To..."), true},
+    {toolid::kProps, wxTRANSLATE("Create & Edit Props"), true},
+    {toolid::kSwitchPerformers, wxTRANSLATE("Switch Performers"), true},
+    {toolid::kPerformerEditor, wxTRANSLATE("Performer Editor"), true},
+    {toolid::kFollowLeader, wxTRANSLATE("Follow the Leader"), true},
+    {toolid::kRotatePath, wxTRANSLATE("Rotate Path"), true},
+    {toolid::kCascade, wxTRANSLATE("Cascade Stepoff/Halt"), true},
+    {toolid::kCanvasUsage, wxTRANSLATE("Canvas Usage Mapping"), true},
+    {toolid::kTextBoxes, wxTRANSLATE("Text Boxes"), true},
+    {toolid::kArrows, wxTRANSLATE("Arrows"), true},
+    {toolid::kDotSheets, wxTRANSLATE("Dot Sheets"), true},
+    {toolid::kUniformEditor, wxTRANSLATE("Uniform Editor"), true},
+    {toolid::kFlagEditor, wxTRANSLATE("Flag Editor"), true},
+    {toolid::kDrumEditor, wxTRANSLATE("Drum Editor"), true},
+    {toolid::kOptions, wxTRANSLATE("Options"), true},
+    {toolid::kDisplayOptions, wxTRANSLATE("Display Options"), true},
+    {toolid::kWelcome, wxTRANSLATE("Welcome"), false},
+    {toolid::kPaths, wxTRANSLATE("Paths"), false},
 };
 
 const ToolEntry* FindTool(int id)
@@ -76,13 +77,13 @@ const ToolEntry* FindTool(int id)
 
 bool IsFormTool(int id)
 {
-    return id >= 810 && id <= 815;
+    return id >= toolid::kFormCurve && id <= toolid::kFormClone;
 }
 
 // Tools whose re-selection puts the registry in the paths mode.
 bool IsPathTool(int id)
 {
-    return id == 830 || id == 831 || id == 832 || id == ToolSingleton::kPathsTool;
+    return id == toolid::kFollowLeader || id == toolid::kRotatePath || id == toolid::kCascade || id == toolid::kPaths;
 }
 
 // Clears the switching guard on every way out of a switch.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ToolIds.h"
 #include "core/ToolState.h"
 
 class Tool;
@@ -30,9 +31,9 @@ public:
 
     // Tool ids the registry opens by itself.
     static constexpr int kDefaultTool = 0;
-    static constexpr int kPrintModeTool = 700;
-    static constexpr int kWelcomeTool = 899;
-    static constexpr int kPathsTool = 1103;
+    static constexpr int kPrintModeTool = toolid::kPrintMode;
+    static constexpr int kWelcomeTool = toolid::kWelcome;
+    static constexpr int kPathsTool = toolid::kPaths;
 
     static ToolSingleton* GetInstance();
     static ToolSingleton* Instance() { return GetInstance(); }

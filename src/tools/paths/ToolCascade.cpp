@@ -1,5 +1,6 @@
 #include "tools/paths/ToolCascade.h"
 
+#include "core/ToolIds.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerSetData.h"
@@ -13,9 +14,8 @@
 
 namespace
 {
-constexpr int kCascadeTool = 832;
 
-ToolRegistration cascadeRegistration(kCascadeTool,
+ToolRegistration cascadeRegistration(toolid::kCascade,
                                      [](const ToolCreation&) { return std::make_unique<ToolCascade>(); });
 
 // True when a comes first in a descending order of the key; a value that is

@@ -8,6 +8,7 @@
 // pending the drill's own Undo and Redo do nothing, so the pending change
 // never undoes over a drill that moved under it.
 
+#include "core/ToolIds.h"
 #include "tools/framework/Tool.h"
 #include "tools/paths/PendingMoves.h"
 
@@ -20,7 +21,7 @@ class ToolFTLPanel;
 class ToolFollowLeader : public Tool
 {
 public:
-    static constexpr int kToolId = 830;
+    static constexpr int kToolId = toolid::kFollowLeader;
 
     ToolFollowLeader();
     // Puts the drill back unless the path was accepted.

@@ -5,6 +5,7 @@
 // The tool keeps which performer, set and subset it edits; the panel
 // (ToolPPanel) shows it and calls the edits.
 
+#include "core/ToolIds.h"
 #include "tools/framework/Tool.h"
 
 #include <boost/shared_ptr.hpp>
@@ -17,7 +18,7 @@ class ToolPPanel;
 class ToolPaths : public Tool
 {
 public:
-    static constexpr int kToolId = 1103;
+    static constexpr int kToolId = toolid::kPaths;
 
     ToolPaths();
     ~ToolPaths() override;

@@ -5,6 +5,7 @@
 // marker range, whose end stays locked on the current subset while the tool
 // is open; the tool closes after a revert.
 
+#include "core/ToolIds.h"
 #include "tools/framework/Tool.h"
 
 #include <wx/string.h>
@@ -18,7 +19,7 @@ struct RevertDisplay
 class ToolRevert : public Tool
 {
 public:
-    static constexpr int kToolId = 822;
+    static constexpr int kToolId = toolid::kRevert;
 
     ToolRevert();
     ToolPanel* CreateToolPanel(wxWindow* parent) override;

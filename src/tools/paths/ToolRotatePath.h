@@ -9,6 +9,7 @@
 // Perform Rotation; closing the tool any other way puts the drill back, and
 // while a change is pending the drill's own Undo and Redo do nothing.
 
+#include "core/ToolIds.h"
 #include "core/WidgetRotate.h"
 #include "tools/framework/Tool.h"
 #include "tools/paths/PendingMoves.h"
@@ -23,7 +24,7 @@ class PerformerGroup;
 class ToolRotatePath : public Tool
 {
 public:
-    static constexpr int kToolId = 831;
+    static constexpr int kToolId = toolid::kRotatePath;
 
     ToolRotatePath();
     ~ToolRotatePath() override;

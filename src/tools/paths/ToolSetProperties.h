@@ -6,6 +6,7 @@
 // the page for the subset's own properties, typing into one field being one
 // step per burst. The first rehearsal letter only marks the drill changed.
 
+#include "core/ToolIds.h"
 #include "tools/framework/Tool.h"
 #include "undo/UndoBurst.h"
 
@@ -45,7 +46,7 @@ struct SetPropertiesDisplay
 class ToolSetProperties : public Tool
 {
 public:
-    static constexpr int kToolId = 804;
+    static constexpr int kToolId = toolid::kSetProperties;
     // The tempo the set list keeps.
     static constexpr int kMinTempo = 40;
     static constexpr int kMaxTempo = 300;

@@ -5,6 +5,7 @@
 // The span runs from the current position (the marker range's start, kept
 // there and locked) to the Until position (the range's end).
 
+#include "core/ToolIds.h"
 #include "tools/framework/Tool.h"
 
 #include <wx/string.h>
@@ -22,7 +23,7 @@ struct SwitchDisplay
 class ToolSwitchPerformer : public Tool
 {
 public:
-    static constexpr int kToolId = 824;
+    static constexpr int kToolId = toolid::kSwitchPerformers;
 
     ToolSwitchPerformer();
     ToolPanel* CreateToolPanel(wxWindow* parent) override;

@@ -6,6 +6,7 @@
 // marked range. While the tool is open the range's ends sit on any count
 // and stay in order, and the selection's own handles are hidden.
 
+#include "core/ToolIds.h"
 #include "core/WidgetRotate.h"
 #include "tools/framework/Tool.h"
 
@@ -17,7 +18,7 @@ class UAMultipleUndos;
 class ToolPerformanceDetail : public Tool
 {
 public:
-    static constexpr int kToolId = 820;
+    static constexpr int kToolId = toolid::kPerformanceDetail;
 
     ToolPerformanceDetail();
     // A drag cut short by closing the tool is recorded as it stands.

@@ -9,6 +9,7 @@
 // one performer is one step. The tool marks the current performer on the
 // field with a white diamond.
 
+#include "core/ToolIds.h"
 #include "tools/framework/Tool.h"
 #include "undo/UAPerformerProperty.h"
 #include "undo/UndoBurst.h"
@@ -47,7 +48,7 @@ struct PerformerEditorDisplay
 class ToolPerformerEditor : public Tool
 {
 public:
-    static constexpr int kToolId = 825;
+    static constexpr int kToolId = toolid::kPerformerEditor;
     // The relative abilities run from 0 (unknown) to 5 (strong).
     static constexpr int kMaxAbility = 5;
 

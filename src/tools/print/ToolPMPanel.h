@@ -6,6 +6,7 @@
 // of "Tools" (id 0) and "Modify" (id 2) answer the halt update and Fit to
 // Page, as the buttons with those ids do.
 
+#include "core/ToolIds.h"
 #include "print/PageView.h"
 #include "tools/framework/ToolPanel.h"
 
@@ -26,9 +27,9 @@ class ToolPMPanel : public ToolPanel
 public:
     static constexpr int kSetAllPageViews = 1070;
     static constexpr int kFitToPage = 2;
-    static constexpr int kTextBoxTool = 840;
-    static constexpr int kArrowTool = 841;
-    static constexpr int kDotSheetTool = 842;
+    static constexpr int kTextBoxTool = toolid::kTextBoxes;
+    static constexpr int kArrowTool = toolid::kArrows;
+    static constexpr int kDotSheetTool = toolid::kDotSheets;
     static constexpr int kUpdateHalts = 0;
 
     explicit ToolPMPanel(wxWindow* parent);

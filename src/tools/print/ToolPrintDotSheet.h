@@ -5,6 +5,7 @@
 // dot-sheet options (kept in the settings) and prints, previews or writes
 // the sheets as PDF.
 
+#include "core/ToolIds.h"
 #include "tools/framework/Tool.h"
 
 class DrillPanel;
@@ -12,7 +13,7 @@ class DrillPanel;
 class ToolPrintDotSheet : public Tool
 {
 public:
-    static constexpr int kToolId = 842;
+    static constexpr int kToolId = toolid::kDotSheets;
 
     explicit ToolPrintDotSheet(DrillPanel* page);
     ~ToolPrintDotSheet() override;

@@ -8,6 +8,7 @@
 // colours are recorded for undo; the outline's thickness (a slider) only
 // marks the drill changed.
 
+#include "core/ToolIds.h"
 #include "print/PageView.h"
 #include "tools/framework/Tool.h"
 
@@ -17,7 +18,7 @@
 class ToolPrintMode : public Tool
 {
 public:
-    static constexpr int kToolId = 700;
+    static constexpr int kToolId = toolid::kPrintMode;
     // Colour ids of the field's print colours.
     static constexpr int kYardlineColour = 411;
     static constexpr int kMajorGridColour = 412;

@@ -4,13 +4,14 @@
 // operations, which it holds. While it opens one of the show's productions
 // it is loading, and the main window's open then keeps it and the show.
 
+#include "core/ToolIds.h"
 #include "tools/framework/Tool.h"
 #include "tools/show/ShowManager.h"
 
 class ToolShowManager : public Tool
 {
 public:
-    static constexpr int kToolId = 808;
+    static constexpr int kToolId = toolid::kShowManager;
 
     ToolShowManager();
     ~ToolShowManager() override;

@@ -1,12 +1,13 @@
 #include "tools/view/ToolCamera.h"
 
+#include "core/ToolIds.h"
 #include "tools/framework/ToolFactory.h"
 #include "tools/view/ToolCPanel.h"
 
 namespace
 {
-constexpr int kCameraTool = 806;
-ToolRegistration cameraToolRegistration(kCameraTool, [](const ToolCreation&) { return std::make_unique<ToolCamera>(); });
+ToolRegistration cameraToolRegistration(toolid::kCamera,
+                                        [](const ToolCreation&) { return std::make_unique<ToolCamera>(); });
 } // namespace
 
 ToolPanel* ToolCamera::CreateToolPanel(wxWindow* frame)

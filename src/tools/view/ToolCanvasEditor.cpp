@@ -1,14 +1,14 @@
 #include "tools/view/ToolCanvasEditor.h"
 
+#include "core/ToolIds.h"
 #include "tools/framework/ToolFactory.h"
 #include "tools/view/ToolCEPanel.h"
 #include "tools/view/ViewToolHost.h"
 
 namespace
 {
-constexpr int kCanvasEditorTool = 805;
 constexpr int kEditorView = 703;
-ToolRegistration canvasEditorRegistration(kCanvasEditorTool,
+ToolRegistration canvasEditorRegistration(toolid::kCanvasEditor,
                                           [](const ToolCreation&) { return std::make_unique<ToolCanvasEditor>(); });
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "tools/view/ToolCanvasUsageMapping.h"
 
+#include "core/ToolIds.h"
 #include "motion/MotionControl.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
@@ -16,8 +17,7 @@
 
 namespace
 {
-constexpr int kUsageTool = 839;
-ToolRegistration usageToolRegistration(kUsageTool,
+ToolRegistration usageToolRegistration(toolid::kCanvasUsage,
                                        [](const ToolCreation&) { return std::make_unique<ToolCanvasUsageMapping>(); });
 
 // Far above 1 on purpose: the fixed pipeline clamps it to white, half

@@ -1,12 +1,12 @@
 #include "tools/view/ToolDisplayOptions.h"
 
+#include "core/ToolIds.h"
 #include "tools/framework/ToolFactory.h"
 #include "tools/view/ToolDOPanel.h"
 
 namespace
 {
-constexpr int kDisplayOptionsTool = 861;
-ToolRegistration displayOptionsRegistration(kDisplayOptionsTool,
+ToolRegistration displayOptionsRegistration(toolid::kDisplayOptions,
                                             [](const ToolCreation&) { return std::make_unique<ToolDisplayOptions>(); });
 } // namespace
 

@@ -1,12 +1,13 @@
 #include "tools/view/ToolOptions.h"
 
+#include "core/ToolIds.h"
 #include "tools/framework/ToolFactory.h"
 #include "tools/view/ToolOpPanel.h"
 
 namespace
 {
-constexpr int kOptionsTool = 860;
-ToolRegistration optionsRegistration(kOptionsTool, [](const ToolCreation&) { return std::make_unique<ToolOptions>(); });
+ToolRegistration optionsRegistration(toolid::kOptions,
+                                     [](const ToolCreation&) { return std::make_unique<ToolOptions>(); });
 } // namespace
 
 ToolPanel* ToolOptions::CreateToolPanel(wxWindow* frame)

@@ -1,12 +1,13 @@
 #include "tools/view/ToolRender.h"
 
+#include "core/ToolIds.h"
 #include "tools/framework/ToolFactory.h"
 #include "tools/view/ToolRenderPanel.h"
 
 namespace
 {
-constexpr int kRenderTool = 99;
-ToolRegistration renderRegistration(kRenderTool, [](const ToolCreation&) { return std::make_unique<ToolRender>(); });
+ToolRegistration renderRegistration(toolid::kRender,
+                                    [](const ToolCreation&) { return std::make_unique<ToolRender>(); });
 } // namespace
 
 ToolPanel* ToolRender::CreateToolPanel(wxWindow* frame)
