@@ -15,10 +15,12 @@ int FramePrintHost::GetDisplayMode() const
     return panel ? panel->GetDisplayMode() : 0;
 }
 
+// The mode is made current for drawing only: the view the user sees stays
+// on the screen, and the printed pages are drawn into their own surface.
 void FramePrintHost::ApplyDisplayMode(int mode)
 {
     if (PanelMain* panel = _frame.GetPanelMain())
-        panel->SetDisplayMode(mode);
+        panel->ApplyDisplayMode(mode);
 }
 
 DrillPanel* FramePrintHost::GetDrillPanel()

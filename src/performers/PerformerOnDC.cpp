@@ -22,6 +22,14 @@ namespace
 // Markers taller than this are signs that stand above their dot.
 constexpr int kTallMarker = 64;
 constexpr int kTallMarkerShift = 16;
+
+// The leaders' colour, looked up by its name once: the lookup parses the
+// name, and a page draws a leader for every performer.
+const wxColour& LeaderColour()
+{
+    static const wxColour colour("DARK GREY");
+    return colour;
+}
 } // namespace
 
 wxPoint Performer::GetPixelPosition() const
@@ -94,7 +102,7 @@ void Performer::DrawOnDC(wxDC& dc, int set, int subset, bool printing, bool isPd
             source.SelectObject(wxNullBitmap);
         }
     }
-    dc.SetPen(wxPen(wxColour("DARK GREY"), 1));
+    dc.SetPen(wxPen(LeaderColour(), 1));
     DrawLabelOnDC(dc, set, subset, at.x, at.y, isPdf);
 }
 

@@ -299,10 +299,31 @@ void DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
         set = _currentSet;
         count = _currentCount;
     }
+    const bool playing = GetEnsemble().IsPlaying();
+    // Moves made for an output were shown to no window: the windows are
+    // told as for a move, whatever position the output stopped at.
+    const bool moved = prv_MoveTo(set, count, playing) || _positionUntold;
+    _positionUntold = false;
+    RefreshTimeline();
+    prv_UpdateLabels();
+    if (!playing && moved)
+        GetEnsemble().UpdateSelectionWidgets(true, true);
+    SeamSlot<ViewRefresh>::Get().PositionChanged(_currentSet, playing);
+}
+
+void DrillSetListSingleton::MoveForOutput(int set, int subset)
+{
+    if (!IsValidSubset(set, subset))
+        return;
+    prv_MoveTo(set, GetCountInSet(set, subset, 0), GetEnsemble().IsPlaying());
+    _positionUntold = true;
+}
+
+bool DrillSetListSingleton::prv_MoveTo(int set, int count, bool playing)
+{
     const int previousSet = _currentSet;
     const DrillSet* previous = prv_SetAt(_currentSet);
     const int previousSubset = previous ? previous->GetCurrentSubsetIndex() : -1;
-    const bool playing = GetEnsemble().IsPlaying();
     ClearFormSelection();
     UnhoverForm();
 
@@ -336,11 +357,7 @@ void DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
     GetEnsemble().SetCurrentSetAndCount(_currentSet, _currentCount, playing);
     if (!playing)
         GetEnsemble().SetAllPositionsToCurrentCount();
-    RefreshTimeline();
-    prv_UpdateLabels();
-    if (!playing && moved)
-        GetEnsemble().UpdateSelectionWidgets(true, true);
-    SeamSlot<ViewRefresh>::Get().PositionChanged(_currentSet, playing);
+    return moved;
 }
 
 void DrillSetListSingleton::prv_UpdateLabels()

@@ -114,6 +114,12 @@ public:
     void SetCurrentSetAndCount(int set, int count);
     // Nothing happens when (set, subset) does not exist.
     void SetCurrentSetSubsetAndCount(int set, int subset, int countInSubset);
+    // Moves to count 0 of the subset for drawing it on a page of an output:
+    // the performers stand there and it is the current position, but nothing
+    // that shows the position (labels, timeline, panels, views) is told. The
+    // output goes back with SetCurrentSetAndCount, which tells them all.
+    // Nothing happens when (set, subset) does not exist.
+    void MoveForOutput(int set, int subset);
     void SetCurrentCountInSubset(int countInSubset);
     void GoToNextCount();
     void GoToPreviousCount();
@@ -304,6 +310,8 @@ private:
     int startingSet = 1;
     int _currentSet = 1;
     int _currentCount = 0;
+    // Whether MoveForOutput moved the position since the windows were told.
+    bool _positionUntold = false;
     int _nextCount = 0;
     int _nextSet = 1;
     FormPod _selection;
@@ -338,6 +346,9 @@ private:
     DrillSet* prv_SetAt(int set) const; // null when the number is outside 1..N
     // A current set beyond the sets now held goes back to set 1, count 0.
     void prv_KeepCurrentSetInRange();
+    // Moves the position and the performers to the count of the set; true
+    // when the set or subset changed.
+    bool prv_MoveTo(int set, int count, bool playing);
     void prv_UpdateLabels();
     static void prv_SetLabel(wxWindow* label, const wxString& text);
     // The form of the current subset at that index; empty when none.

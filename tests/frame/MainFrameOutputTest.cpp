@@ -1,5 +1,5 @@
 // The output and help commands on the real main window: Print to PDF writes
-// one page per printed page and leaves the view as it was, the preview opens
+// one page per printed page and leaves the window as it was, the preview opens
 // its window, the page setup keeps the paper chosen, Print offers a file
 // named after the drill and the printer chosen last, and the about and
 // credits boxes open and close.
@@ -21,7 +21,9 @@
 #include "support/FullDisk.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
+#include "support/FrameReadback.h"
 #include "support/NativeDialogs.h"
+#include "support/WindowEvents.h"
 #include "support/PdfInfo.h"
 #include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
@@ -43,6 +45,7 @@
 #include <wx/print.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +114,66 @@ TEST_F(MainFrameOutputTest, PrintToPdfWritesEveryPageAndKeepsTheView)
     EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), mode);
     EXPECT_EQ(sets.GetCurrentSet(), 2);
     EXPECT_FALSE(frame->GetDrillPanel()->IsPrinting());
+}
+
+// The pages are drawn into the file alone: the view on the screen is not
+// switched to the page view and back, and afterwards the window shows what
+// it showed before, from the field view and from the page view: its mode,
+// set, count, labels and field.
+TEST_F(MainFrameOutputTest, PrintToPdfLeavesTheWindowAsItWas)
+{
+    GL_Window* view = ShowTopView();
+    for (int i = 0; i < 3; ++i)
+        frame->AddSet();
+    PerformerListSingleton::GetInstance()->AddNewPerformer(0.0f, 0.0f, "James")->SetTag("Q7");
+    PerformerListSingleton::GetInstance()->AddNewPerformer(4.0f, 2.0f, "James")->SetTag("Z42");
+    DrillSetListSingleton& sets = GetDrillSetList();
+    sets.SetCountsForSet(2, 8);
+    const wxString path = wxString::FromUTF8(testsupport::TempFolder("output")) + "/show.pdf";
+    const wxWindow* setLabel = wxWindow::FindWindowByName("setTxt", frame);
+    const wxWindow* tempoLabel = wxWindow::FindWindowByName("tempoTxt", frame);
+    ASSERT_TRUE(setLabel && tempoLabel);
+    DrillPanel* page = frame->GetDrillPanel();
+    for (const int mode : {702, PanelMain::kPrintedPage})
+    {
+        ASSERT_TRUE(RunMenuCommand(mode));
+        sets.SetCurrentSetAndCount(2, 1);
+        ASSERT_EQ(sets.GetCurrentCount(), 1) << sets.GetNumberOfSets() << " sets";
+        frame->UpdateDisplay();
+        testsupport::PumpFor(100);
+        const wxString setText = setLabel->GetLabel();
+        const wxString tempoText = tempoLabel->GetLabel();
+        const bool field = mode != PanelMain::kPrintedPage;
+        const wxImage before = field ? testsupport::ReadFrame(*view) : wxImage();
+
+        testsupport::WindowEvents pageShown(page, wxEVT_SHOW);
+        testsupport::WindowEvents fieldShown(view, wxEVT_SHOW);
+        prompts = PromptsDouble::Install(wxNO, path);
+        SendCommand(frame, 331);
+        ASSERT_EQ(testsupport::PdfPageCount(path), sets.GetNumberOfPages()) << "mode " << mode;
+        EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), mode);
+        EXPECT_EQ(page->IsShown(), !field) << "mode " << mode;
+        EXPECT_EQ(view->IsShown(), field) << "mode " << mode;
+        EXPECT_EQ(sets.GetCurrentSet(), 2) << "mode " << mode;
+        EXPECT_EQ(sets.GetCurrentCount(), 1) << "mode " << mode;
+        EXPECT_EQ(setLabel->GetLabel(), setText) << "mode " << mode;
+        EXPECT_EQ(tempoLabel->GetLabel(), tempoText) << "mode " << mode;
+        EXPECT_EQ(pageShown.count, 0) << "mode " << mode;
+        EXPECT_EQ(fieldShown.count, 0) << "mode " << mode;
+        if (!field)
+            continue;
+        const wxImage after = testsupport::ReadFrame(*view);
+        ASSERT_TRUE(before.IsOk() && after.IsOk());
+        ASSERT_EQ(after.GetSize(), before.GetSize());
+        EXPECT_TRUE(testsupport::KeepShot(before, "PrintToPdfFieldBefore.png"));
+        EXPECT_TRUE(testsupport::KeepShot(after, "PrintToPdfFieldAfter.png"));
+        const unsigned char* a = before.GetData();
+        const unsigned char* b = after.GetData();
+        int differing = 0;
+        for (long i = 0; i < 3L * before.GetWidth() * before.GetHeight(); ++i)
+            differing += std::abs(a[i] - b[i]) > 8 ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // A folder that cannot be written and a disk that fills up: the user is told

@@ -116,6 +116,48 @@ TEST(CurrentPositionTest, PerformersTimelineAndWindowsFollowTheMove)
     EXPECT_EQ(timeline.Count("ScrollToPlayhead"), 0);
 }
 
+// An output's moves put the performers in place and tell no window; going
+// back tells every window, even when the output stopped where it started.
+TEST(CurrentPositionTest, MovesForAnOutputAreToldOnlyWhenThePositionIsPutBack)
+{
+    setstest::Doubles doubles;
+    setstest::RecordingTimeline& timeline = doubles.WithTimeline();
+    FrameFixture fixture;
+    DrillSetListSingleton& setList = MakeDrill({{8, 4}, {8}, {8}});
+    setList.SetCurrentSetAndCount(1, 9);
+    const wxString label = fixture.setLabel->GetLabel();
+    doubles.ensemble->calls.clear();
+    doubles.refresh->calls.clear();
+    timeline.calls.clear();
+
+    setList.MoveForOutput(2, 0);
+    setList.MoveForOutput(7, 0); // no such set: nothing moves
+    setList.MoveForOutput(1, 1);
+    int subset = -1;
+    EXPECT_EQ(setList.GetCurrentSet(&subset), 1);
+    EXPECT_EQ(subset, 1);
+    EXPECT_EQ(setList.GetCurrentCount(), 8);
+    EXPECT_EQ(doubles.ensemble->calls,
+              (std::vector<std::string>{"SetCurrentSetAndCount 2 0", "SetAllPositionsToCurrentCount",
+                                        "SetCurrentSetAndCount 1 8", "SetAllPositionsToCurrentCount"}));
+    EXPECT_TRUE(timeline.calls.empty());
+    EXPECT_TRUE(doubles.refresh->calls.empty());
+    EXPECT_EQ(fixture.setLabel->GetLabel(), label);
+
+    doubles.ensemble->calls.clear();
+    setList.SetCurrentSetAndCount(1, 9);
+    EXPECT_EQ(doubles.ensemble->calls,
+              (std::vector<std::string>{"SetCurrentSetAndCount 1 9", "SetAllPositionsToCurrentCount",
+                                        "UpdateSelectionWidgets"}));
+    EXPECT_EQ(timeline.Count("CalculateSetAndCount"), 1);
+    EXPECT_EQ(doubles.refresh->calls, (std::vector<std::string>{"PositionChanged 1"}));
+    EXPECT_EQ(fixture.setLabel->GetLabel(), label);
+    // Told once: the next move within the subset leaves the widgets.
+    doubles.ensemble->calls.clear();
+    setList.SetCurrentSetAndCount(1, 10);
+    EXPECT_EQ(doubles.ensemble->calls.size(), 2u);
+}
+
 TEST(CurrentPositionTest, AToolHoldingTheMouseKeepsThePosition)
 {
     setstest::Doubles doubles;

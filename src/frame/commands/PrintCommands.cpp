@@ -145,7 +145,9 @@ bool DrawPdfPages(PrintHost& host, PdfDC& pdf, int firstPage, int lastPage)
     {
         int set = 1, subset = 0;
         sets.GetSetAndSubsetFromPage(page, &set, &subset);
-        sets.SetCurrentSetSubsetAndCount(set, subset, 0);
+        // The window is told once, when the printed-page mode puts the
+        // position back.
+        sets.MoveForOutput(set, subset);
         if (page > firstPage)
             pdf.NextPage();
         if (panel)

@@ -17,6 +17,7 @@ public:
     // The parent of the output's dialogs.
     virtual wxWindow* GetWindow() = 0;
     virtual int GetDisplayMode() const = 0;
+    // Makes the mode current for drawing; the view on the screen stays.
     virtual void ApplyDisplayMode(int mode) = 0;
     virtual DrillPanel* GetDrillPanel() = 0;
     // Redraws what the main panel shows.

@@ -19,8 +19,9 @@ PrintedPageMode::~PrintedPageMode()
     GetDrillSetList().SetCurrentSetAndCount(_position.GetSet(), _position.GetCount());
     if (DrillPanel* panel = _host.GetDrillPanel())
         panel->SetPageDirty(true);
-    _host.UpdateDisplay();
+    // The view shown is redrawn in its own mode.
     if (_mode != kPrintedPage)
         _host.ApplyDisplayMode(_mode);
+    _host.UpdateDisplay();
 }
 } // namespace commands

@@ -1,7 +1,8 @@
 #pragma once
-// Shows the printed page for the time of an output and puts everything back
-// afterwards: the display mode it found and the set, subset and count the
-// document was at.
+// Makes the printed page the display mode for the time of an output (the
+// view on the screen stays as it is) and puts everything back afterwards:
+// the display mode it found and the set, subset and count the document was
+// at, with the view redrawn once.
 
 #include "core/DrillTime.h"
 #include "frame/commands/CommandIds.h"
