@@ -198,7 +198,8 @@ bool GL_Window::DrawFrame()
     const bool sceneryBelow = prv_DrawsSceneryBelow();
     if (_camera->GetMode() != Camera::kModePerspectiveFast)
     {
-        GetGui()->PrepareFieldFrame();
+        if (_wentIdle)
+            GetGui()->PrepareFieldFrame();
         GetGui()->DrawSkybox(GL_RENDER);
         if (sceneryBelow)
         {
@@ -381,6 +382,7 @@ double GL_Window::prv_Now()
 // meantime keeps its turn, and the processor rests between frames.
 void GL_Window::prv_OnIdle(wxIdleEvent&)
 {
+    _wentIdle = true;
     if (!prv_IsPlaying() || _frameTimer.IsRunning())
         return;
     const int display = wxDisplay::GetFromWindow(this);
