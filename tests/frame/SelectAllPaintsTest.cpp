@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr int kPerformers = 12;
+constexpr int kSelectedCount = 12;
 
 // Counts the paints of the windows a test picks.
 class Paints : public wxEventFilter
@@ -70,7 +70,7 @@ protected:
         while (sets.GetNumberOfSets() < 1)
             sets.AddNewSet(8, -1, false, true);
         PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
-        for (int i = 0; i < kPerformers; ++i)
+        for (int i = 0; i < kSelectedCount; ++i)
             performers->AddNewPerformer(-10.0f + 1.5f * i, 2.0f, "James")->SetPositionToSubset(1, 0);
         sets.SetCurrentSetAndCount(1, 0);
         ShowTopView();
@@ -94,8 +94,8 @@ TEST_F(SelectAllPaintsTest, TheSelectionCountIsPaintedWithinTheCommandAndTheWind
 
         Paints ofLabel([label](wxWindow* window) { return window == label; });
         ASSERT_TRUE(RunMenuCommand(wxID_SELECTALL));
-        EXPECT_EQ(PerformerListSingleton::GetInstance()->GetSelectionCount(), kPerformers) << "tool " << tool;
-        EXPECT_EQ(label->GetLabel(), wxString::Format("# Selected: %d", kPerformers)) << "tool " << tool;
+        EXPECT_EQ(PerformerListSingleton::GetInstance()->GetSelectionCount(), kSelectedCount) << "tool " << tool;
+        EXPECT_EQ(label->GetLabel(), wxString::Format("# Selected: %d", kSelectedCount)) << "tool " << tool;
         // Painted before the command returned, not at a later frame.
         EXPECT_GE(ofLabel.count, 1) << "tool " << tool;
 
