@@ -36,6 +36,7 @@
 #include "core/SeamSlot.h"
 #include "app/WebServiceUi.h"
 #include "frame/DrillFrame.h"
+#include "frame/commands/CommandIds.h"
 #include "frame/LifeCycle.h"
 #include "frame/TerminateRequest.h"
 
@@ -443,7 +444,7 @@ void Stridera::prv_OnInitDrillFrame(wxCommandEvent& event)
         return;
     }
     wxLogStatus("Stridera::prv_OnInitDrillFrame");
-    _drillFrame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kFrameInitCommand));
+    _drillFrame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, cmd::kInit));
 }
 
 void Stridera::prv_OnFirstIdle(wxIdleEvent& event)

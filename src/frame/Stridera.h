@@ -31,9 +31,6 @@ public:
     // Keys of the built-in settings table.
     static constexpr const char* kApiUrlKey = "Bm_API_URL";
     static constexpr const char* kEnableCascadeToolKey = "ENABLE_CASCADE_TOOL";
-    // The menu command that runs the main frame's own initialisation, queued
-    // once after start-up.
-    static constexpr int kFrameInitCommand = 337;
 
     // Creates the global settings (reading the settings file), rotates the
     // log files and opens the current one; nothing is logged to it before

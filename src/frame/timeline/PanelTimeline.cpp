@@ -6,6 +6,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "frame/DrillFrame.h"
+#include "frame/commands/CommandIds.h"
 #include "sets/PerformerFocus.h"
 #include "frame/timeline/DialogSyncMusic.h"
 #include "timeline/DrillMediaCtrl.h"
@@ -133,16 +134,16 @@ void PanelTimeline::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
 
     auto* transport = new wxBoxSizer(wxHORIZONTAL);
-    transport->Add(prv_MakeButton(102, "bitmaps/Playback/FristSet", "_click", _("Go To Start (Ctrl-Home)")));
-    transport->Add(prv_MakeButton(101, "bitmaps/Playback/PrevSet", "_click", _("Previous Set") + " (Ctrl+[)"));
-    _playButton = new myToggleButton2State(this, 104, FirstImage("bitmaps/Playback/PlayOff_off.gif"),
+    transport->Add(prv_MakeButton(cmd::kGoToStartButton, "bitmaps/Playback/FristSet", "_click", _("Go To Start (Ctrl-Home)")));
+    transport->Add(prv_MakeButton(cmd::kPreviousSet, "bitmaps/Playback/PrevSet", "_click", _("Previous Set") + " (Ctrl+[)"));
+    _playButton = new myToggleButton2State(this, cmd::kPlayRange, FirstImage("bitmaps/Playback/PlayOff_off.gif"),
                                            wxDefaultPosition, wxSize(50, 18), wxBORDER_NONE);
     _playButton->SetImages("bitmaps/Playback/PlayOff", "bitmaps/Playback/PlayOn");
     _playButton->SetValue(true);
     _playButton->SetToolTip(_("Play"));
     transport->Add(_playButton);
-    transport->Add(prv_MakeButton(100, "bitmaps/Playback/NextSet", "_click", _("Next Set") + " (Ctrl+])"));
-    transport->Add(prv_MakeButton(103, "bitmaps/Playback/LastSet", "_click", _("Go To End (Ctrl-End)")));
+    transport->Add(prv_MakeButton(cmd::kNextSet, "bitmaps/Playback/NextSet", "_click", _("Next Set") + " (Ctrl+])"));
+    transport->Add(prv_MakeButton(cmd::kGoToEndButton, "bitmaps/Playback/LastSet", "_click", _("Go To End (Ctrl-End)")));
 
     auto* row1 = new wxBoxSizer(wxHORIZONTAL);
     _tortoiseToggle = prv_MakeToggle(kTortoise, "bitmaps/EventTools/Turtle", _("Tortoise Speed"), false);
@@ -159,10 +160,10 @@ void PanelTimeline::CreateControls()
                             {_tortoiseToggle, _hareToggle, _adjustFollowingToggle, _snapToggle, _lockToggle});
 
     auto* row2 = new wxBoxSizer(wxHORIZONTAL);
-    row2->Add(prv_MakeButton(1214, "bitmaps/EventTools/Prepend", "_on", _("Prepend a Set")));
-    row2->Add(prv_MakeButton(304, "bitmaps/EventTools/InsertSub", "_click", _("Create a Subset")));
-    row2->Add(prv_MakeButton(300, "bitmaps/EventTools/AddSet", "_on", _("Add a New Set")));
-    row2->Add(prv_MakeButton(301, "bitmaps/EventTools/DeleteSet", "_click", _("Delete Set or Subset")));
+    row2->Add(prv_MakeButton(cmd::kPrependSet, "bitmaps/EventTools/Prepend", "_on", _("Prepend a Set")));
+    row2->Add(prv_MakeButton(cmd::kInsertSubset, "bitmaps/EventTools/InsertSub", "_click", _("Create a Subset")));
+    row2->Add(prv_MakeButton(cmd::kAddSet, "bitmaps/EventTools/AddSet", "_on", _("Add a New Set")));
+    row2->Add(prv_MakeButton(cmd::kDeleteSet, "bitmaps/EventTools/DeleteSet", "_click", _("Delete Set or Subset")));
     auto* zoom = new ZoomButton(this, wxID_ANY, wxDefaultPosition, kControlSize, wxBORDER_NONE);
     zoom->SetBitmap(FirstImage("bitmaps/EventTools/Zoom_off.gif"));
     zoom->SetBitmapCurrent(ToggleImage("bitmaps/EventTools/Zoom_click.gif"));

@@ -1,6 +1,7 @@
 #include "frame/timeline/Timeline.h"
 
 #include "core/SeamSlot.h"
+#include "core/ToolIds.h"
 #include "core/ViewRefresh.h"
 #include "platform/ButtonImages.h"
 #include "frame/DrillFrame.h"
@@ -473,7 +474,7 @@ void Timeline::LeftDoubleClick(wxMouseEvent& event)
         return;
     const TimelineInput::DoubleClick result = _panel->GetInput().LeftDoubleClickTop(event.GetPosition());
     if (result == TimelineInput::DoubleClick::kFlag)
-        ToolSingleton::GetInstance()->SetTool(kSetPropertiesTool);
+        ToolSingleton::GetInstance()->SetTool(toolid::kSetProperties);
     else if (result == TimelineInput::DoubleClick::kPlayhead)
         ShowPositionPopup();
     Refresh(false);

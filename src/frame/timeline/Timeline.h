@@ -25,8 +25,6 @@ class Timeline : public wxPanel
 {
 public:
     static constexpr int kCollapsedHeight = 76;
-    // The tool that shows the current set's properties.
-    static constexpr int kSetPropertiesTool = 804;
 
     explicit Timeline(PanelTimeline* panel);
     ~Timeline() override;
