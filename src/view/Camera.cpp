@@ -61,6 +61,25 @@ float Camera::GetZoomFraction() const
     return (_state._orthoZoom - _state._orthoZoomMin) / (_state._orthoZoomMax - _state._orthoZoomMin);
 }
 
+double Camera::GetMostPixelsPerUnit() const
+{
+    if (!prv_IsPerspective())
+        return _state._orthoZoom > 0.0f ? 1.0 / _state._orthoZoom : 0.0;
+    const double height = std::abs(_state._location.z);
+    if (height <= 0.0 || _viewport[3] <= 0)
+        return 0.0;
+    // A length at depth z along the view's axis and distance d from the eye
+    // covers at most focal * d / z^2 pixels, whatever its direction. Within
+    // the window z >= d * cos(corner), the angle of the window's corner
+    // from the axis, and no point of the field is nearer than the eye's
+    // height above it.
+    const double tanHalf = std::tan(kFieldOfView / 2.0 * kDegreesToRadians);
+    const double aspect = static_cast<double>(_viewport[2]) / _viewport[3];
+    const double focal = _viewport[3] / 2.0 / tanHalf;
+    const double secantSquared = 1.0 + tanHalf * tanHalf * (1.0 + aspect * aspect);
+    return focal * secantSquared / height;
+}
+
 void Camera::SetMaxZoom(float value, int mode)
 {
     (mode == kModePerspective ? _state._distanceMax : _state._orthoZoomMax) = value;

@@ -60,6 +60,11 @@ public:
     float GetZoomFactor() const;
     // Where the zoom lies between its limits, 0 to 1.
     float GetZoomFraction() const;
+    // The most pixels a unit of length on the field (z = 0) covers anywhere
+    // in the window: the textures drawn on it need no more texels. Exact in
+    // the top views, an upper bound in perspective; 0 when there is none
+    // (an eye in the field's plane).
+    double GetMostPixelsPerUnit() const;
     bool IsMouseEnabled() const { return _state._mouseEnabled; }
     double GetContentScale() const { return _contentScale; }
     // x and y of the top view window's lower-left corner, in pixels.

@@ -216,11 +216,7 @@ SceneTextures::Look Gui::prv_Look(int textureCode)
 
 int Gui::prv_TexelsFor(float units, int full) const
 {
-    // The perspective view comes near enough to need every texel.
-    if (_camera.GetMode() != Camera::kModeTop && _camera.GetMode() != Camera::kModeTopFast)
-        return full;
-    const float zoom = _camera.GetOrthoZoom();
-    return zoom > 0.0f ? SceneTextures::TexelsFor(units / zoom, full) : full;
+    return SceneTextures::TexelsFor(units * _camera.GetMostPixelsPerUnit(), full);
 }
 
 void Gui::CreateGrid()

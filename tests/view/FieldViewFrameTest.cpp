@@ -12,11 +12,16 @@
 #include "core/DrillTimeRange.h"
 #include "timeline/TimelineModel.h"
 #include "view/GLBitmapFont.h"
+#include "view/Gui.h"
+#include "view/SceneTextures.h"
 
 #include "FieldViewFixture.h"
+#include "../support/FrameReadback.h"
 #include "../support/ScreenPixels.h"
 
 #include <wx/image.h>
+
+#include <GL/gl.h>
 
 #include <cstdlib>
 
@@ -31,6 +36,26 @@ struct Rgb
 Rgb PixelOf(const wxImage& image, const wxPoint& at)
 {
     return Rgb{image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y)};
+}
+
+GLint TextureWidth(unsigned int texture)
+{
+    GLint width = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    return width;
+}
+
+// Channels further apart than the rounding of texture filtering.
+int ChannelsApart(const wxImage& a, const wxImage& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return -1;
+    int count = 0;
+    const std::size_t bytes = static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3;
+    for (std::size_t i = 0; i < bytes; ++i)
+        count += std::abs(a.GetData()[i] - b.GetData()[i]) > 2;
+    return count;
 }
 
 void Move(wxWindow* window, const wxPoint& at)
@@ -189,6 +214,54 @@ TEST_F(FieldViewFrame, DisplayModesShowTheirViewAndCamera)
     panel->ApplyDisplayMode(650);
     EXPECT_EQ(panel->GetDisplayMode(), 650);
     EXPECT_EQ(view->GetCamera().GetMode(), 702);
+}
+
+// The 3D view makes the field's grain and numbers with the texels its
+// nearest part of the field needs, more as the eye comes down to it, and
+// draws the same frame as from the images at their full size.
+TEST_F(FieldViewFrame, TheFieldIn3DIsDrawnFromTexturesSizedForTheEyesHeight)
+{
+    // The grass look.
+    GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetCanvasTexture(40);
+    GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetShowCanvasTextures(true);
+    panel->SetDisplayMode(701);
+    Camera& camera = view->GetCamera();
+    SceneTextures& textures = GetGui()->GetTextures();
+    struct Eye
+    {
+        const char* name;
+        VECTOR3 location;
+        VECTOR3 focus;
+    };
+    // Over the near sideline's numbers from the stands, then down by them.
+    const Eye eyes[] = {{"Stands", VECTOR3(-1.0f, -10.0f, 2.5f), VECTOR3(-1.0f, -4.5f, 0.0f)},
+                        {"Close", VECTOR3(0.0f, -7.4f, 0.9f), VECTOR3(0.0f, -5.4f, 0.0f)}};
+    GLint digitWidth = 0;
+    for (const Eye& eye : eyes)
+    {
+        SCOPED_TRACE(eye.name);
+        camera.SetLocationAndFocus(eye.location, eye.focus);
+        const wxImage sized = testsupport::ReadFrame(*view);
+        ASSERT_TRUE(sized.IsOk());
+        const unsigned int digit = textures.GetDigit(SceneTextures::kGrass, 2, 1);
+        EXPECT_GT(TextureWidth(digit), digitWidth);
+        EXPECT_LT(TextureWidth(digit), SceneTextures::kFullDigit);
+        digitWidth = TextureWidth(digit);
+        EXPECT_TRUE(testsupport::KeepShot(sized, wxString("FieldIn3D") + eye.name + ".png"));
+    }
+    textures.GetSurface(SceneTextures::kGrass, SceneTextures::kFullGrain);
+    textures.GetLineGrain(SceneTextures::kGrass, SceneTextures::kFullGrain);
+    for (int digit = 0; digit < 6; ++digit)
+        textures.GetDigit(SceneTextures::kGrass, digit, SceneTextures::kFullDigit);
+    for (const Eye& eye : eyes)
+    {
+        SCOPED_TRACE(eye.name);
+        camera.SetLocationAndFocus(eye.location, eye.focus);
+        const wxImage fromFull = testsupport::ReadFrame(*view);
+        wxImage sized;
+        ASSERT_TRUE(sized.LoadFile(wxString("artefacts/FieldIn3D") + eye.name + ".png", wxBITMAP_TYPE_PNG));
+        EXPECT_EQ(ChannelsApart(fromFull, sized), 0);
+    }
 }
 
 TEST_F(FieldViewFrame, ZoomActsInTheFieldModesOnly)
