@@ -13,6 +13,8 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace
 {
@@ -285,6 +287,63 @@ TEST(Camera, AFittedBoxIsWhollyInViewAndFillsIt)
         EXPECT_GT(std::max((right - left) / c.width, (bottom - top) / c.height), fill);
         if (c.mode == Camera::kModeTop)
             EXPECT_NEAR((left + right) / 2.0f, c.width / 2.0f, 1.0f);
+    }
+}
+
+// No length on the field is drawn longer than the camera says a unit can
+// be, anywhere in the window; nor many times shorter where the field comes
+// nearest (the field's textures are made for it).
+TEST(Camera, TheMostPixelsAFieldUnitCoversBoundsEveryVisiblePoint)
+{
+    struct Case
+    {
+        int mode, width, height;
+        VECTOR3 eye, focus;
+    };
+    const Case cases[] = {
+        {Camera::kModeTop, 720, 320, VECTOR3(), VECTOR3(1.0f, 2.0f, 0.0f)},
+        {Camera::kModePerspective, 720, 320, VECTOR3(0.0f, -10.0f, 2.5f), VECTOR3(0.0f, -4.5f, 0.0f)},
+        {Camera::kModePerspective, 400, 900, VECTOR3(3.0f, -2.0f, 0.6f), VECTOR3(-1.0f, 1.0f, 0.0f)},
+        {Camera::kModePerspective, 1443, 1018, VECTOR3(-6.0f, 4.0f, 9.0f), VECTOR3(0.0f, 0.0f, 0.0f)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.width << " x " << c.height);
+        Camera camera;
+        camera.SetMode(c.mode);
+        camera.SetViewport(c.width, c.height);
+        if (c.mode == Camera::kModeTop)
+            camera.MoveFocusTo(c.focus);
+        else
+            camera.SetLocationAndFocus(c.eye, c.focus);
+        const GlMatrix clip = camera.GetProjection() * camera.GetModelView();
+        // The window point of a field point; false behind the eye.
+        const auto window = [&](double x, double y, std::array<double, 2>& at) {
+            double out[4];
+            for (int row = 0; row < 4; ++row)
+                out[row] = clip.At(row, 0) * x + clip.At(row, 1) * y + clip.At(row, 3);
+            at = {(out[0] / out[3] + 1.0) / 2.0 * c.width, (out[1] / out[3] + 1.0) / 2.0 * c.height};
+            return out[3] > 0.0;
+        };
+        const double bound = camera.GetMostPixelsPerUnit();
+        double most = 0.0;
+        constexpr double kStep = 1e-4;
+        for (double x = -30.0; x <= 30.0; x += 0.25)
+            for (double y = -30.0; y <= 30.0; y += 0.25)
+            {
+                std::array<double, 2> at;
+                if (!window(x, y, at) || at[0] < 0.0 || at[0] > c.width || at[1] < 0.0 || at[1] > c.height)
+                    continue;
+                for (const double angle : {0.0, 0.785, 1.571, 2.356})
+                {
+                    std::array<double, 2> next;
+                    if (window(x + kStep * std::cos(angle), y + kStep * std::sin(angle), next))
+                        most = std::max(most, std::hypot(next[0] - at[0], next[1] - at[1]) / kStep);
+                }
+            }
+        ASSERT_GT(most, 0.0);
+        EXPECT_LE(most, bound * 1.001);
+        EXPECT_GT(most, bound / 3.0);
     }
 }
 
