@@ -8,6 +8,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/paths/ToolFollowLeader.h"
 #include "tools/paths/ToolRotatePath.h"
+#include "undo/EditStep.h"
 
 namespace commands
 {
@@ -18,10 +19,9 @@ constexpr int kRevertTool = 822;
 constexpr int kSwitchPerformersTool = 824;
 } // namespace
 
-CommandContext CommandContext::Current(std::function<void()> redraw, std::function<void()> frameRedraw)
+CommandContext CommandContext::Current()
 {
-    return {GetDrillSetList(), *PerformerListSingleton::GetInstance(), *ToolSingleton::GetInstance(),
-            std::move(redraw), std::move(frameRedraw)};
+    return {GetDrillSetList(), *PerformerListSingleton::GetInstance(), *ToolSingleton::GetInstance()};
 }
 
 int ToolOfCommand(int commandId)
@@ -32,7 +32,7 @@ int ToolOfCommand(int commandId)
 bool OpenTool(CommandContext& context, int commandId)
 {
     const bool opened = context.tools.SetTool(ToolOfCommand(commandId));
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
     return opened;
 }
 
@@ -42,7 +42,7 @@ bool OpenFormTool(CommandContext& context, int commandId)
     const bool opened = context.tools.SetTool(commandId);
     if (auto* formTool = opened ? dynamic_cast<ToolForm*>(context.tools.GetTool()) : nullptr)
         formTool->StartNewForm();
-    context.redraw();
+    FinishEdit(Shown::Field);
     return opened;
 }
 
@@ -68,7 +68,7 @@ bool OpenSelectionTool(CommandContext& context, int commandId)
         else if (auto* rotation = dynamic_cast<ToolRotatePath*>(context.tools.GetTool()))
             rotation->StartRotation(selection);
     }
-    context.redraw();
+    FinishEdit(Shown::Field);
     return opened;
 }
 
@@ -84,6 +84,6 @@ void SetToolMode(CommandContext& context, int mode)
     else if (mode == ToolSingleton::kPaths)
         tools.SetTool(ToolSingleton::kPathsTool);
     tools.SetToolMode(mode);
-    context.redraw();
+    FinishEdit(Shown::Field);
 }
 } // namespace commands
