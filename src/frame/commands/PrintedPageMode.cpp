@@ -3,6 +3,7 @@
 #include "frame/commands/PrintHost.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
+#include "undo/EditStep.h"
 
 namespace commands
 {
@@ -19,7 +20,7 @@ PrintedPageMode::~PrintedPageMode()
     GetDrillSetList().SetCurrentSetAndCount(_position.GetSet(), _position.GetCount());
     if (DrillPanel* panel = _host.GetDrillPanel())
         panel->SetPageDirty(true);
-    _host.UpdateDisplay();
+    FinishEdit(Shown::Drawing);
     if (_mode != kPrintedPage)
         _host.ApplyDisplayMode(_mode);
 }
