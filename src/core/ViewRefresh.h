@@ -27,6 +27,10 @@ public:
     // What the views draw changed, nothing the tool display or the timeline
     // show: the page view draws its page anew and the field view redraws.
     virtual void DrawingChanged() {}
+    // What the field view alone draws changed (a display option, a tool or
+    // mode opened, playback started): the field view redraws, the page view
+    // is left as it is.
+    virtual void FieldChanged() {}
     // A page's content (text boxes, arrows, forms) changed in place: the page
     // view redraws at once, lays its text boxes' controls out again and takes
     // the focus. The source names the change in the status line logged then.

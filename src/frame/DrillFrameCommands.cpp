@@ -104,12 +104,7 @@ void Run(DrillFrame& frame, Command command)
 
 commands::CommandContext Context(DrillFrame& frame)
 {
-    commands::CommandContext context = commands::CommandContext::Current(
-        [&frame] {
-            if (PanelMain* panel = frame.GetPanelMain())
-                panel->UpdateDisplay();
-        },
-        [&frame] { frame.UpdateDisplay(); });
+    commands::CommandContext context = commands::CommandContext::Current();
     context.windows = &frame.GetCommandWindows();
     return context;
 }

@@ -35,7 +35,6 @@ commands::FileContext FileContext(DrillFrame& frame)
         [&frame] { return frame.CheckForUnsavedChanges(); },
         // What the dialog uncovered alone; the production's redraw follows.
         [&frame] { frame.Update(); },
-        [&frame] { frame.UpdateDisplay(); },
         [&frame](const wxString& title) { frame.SetTitle(title); },
     };
 }

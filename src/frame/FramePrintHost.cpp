@@ -28,11 +28,6 @@ DrillPanel* FramePrintHost::GetDrillPanel()
     return _frame.GetDrillPanel();
 }
 
-void FramePrintHost::UpdateDisplay()
-{
-    _frame.UpdateDisplay();
-}
-
 wxString FramePrintHost::GetDocumentTitle() const
 {
     const ProductionSegment* segment = _frame.GetProductionInfo().GetSegment();

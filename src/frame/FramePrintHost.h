@@ -14,7 +14,6 @@ public:
     int GetDisplayMode() const override;
     void ApplyDisplayMode(int mode) override;
     DrillPanel* GetDrillPanel() override;
-    void UpdateDisplay() override;
     wxString GetDocumentTitle() const override;
 
 private:

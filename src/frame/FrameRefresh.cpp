@@ -5,6 +5,7 @@
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/ToolSingleton.h"
+#include "view/PanelMain.h"
 
 #include <wx/log.h>
 
@@ -52,6 +53,13 @@ void FrameRefresh::DrawingChanged()
 {
     if (DrillFrame* frame = GetDrillFrame())
         frame->UpdateDisplay();
+}
+
+void FrameRefresh::FieldChanged()
+{
+    if (DrillFrame* frame = GetDrillFrame())
+        if (PanelMain* panel = frame->GetPanelMain())
+            panel->UpdateDisplay();
 }
 
 void FrameRefresh::PageContentChanged(const char* source)

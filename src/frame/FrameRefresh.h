@@ -12,5 +12,6 @@ public:
     void SelectionChanged() override;
     void PerformersMoved() override;
     void DrawingChanged() override;
+    void FieldChanged() override;
     void PageContentChanged(const char* source) override;
 };

@@ -31,6 +31,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <memory>
 
 PerformerListSingleton* PerformerListSingleton::_instance = nullptr;
 
@@ -496,7 +497,7 @@ void PerformerListSingleton::HideSelection()
 {
     if (_selection->IsEmpty())
         return;
-    UndoSingleton::GetInstance()->AddUndo(new UAHide(*_selection, true));
+    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAHide>(*_selection, true));
     for (const PerformerGroupMember& member : *_selection)
         if (auto performer = member.GetPerformer())
             performer->SetShown(false);
@@ -514,7 +515,7 @@ void PerformerListSingleton::ShowAllPerformers()
     // With nothing hidden there is no change to record or to mark unsaved.
     if (hidden.IsEmpty())
         return;
-    UndoSingleton::GetInstance()->AddUndo(new UAHide(hidden, false));
+    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAHide>(hidden, false));
     for (const PerformerGroupMember& member : hidden)
         if (auto performer = member.GetPerformer())
             performer->SetShown(true);
@@ -965,7 +966,7 @@ void PerformerListSingleton::FlipSelection(int axis)
     // the flip would be lost without it.
     if (subset > 0)
         InsertSubset(set, subset, GetDrillSetList().GetCountInSet(set, subset, 0), _selection.get());
-    UndoSingleton::GetInstance()->AddUndo(new UAMovePerformer(set, subset, *_selection));
+    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAMovePerformer>(set, subset, *_selection));
     RemoveFromForms(_selection.get(), set, subset);
     const VECTOR2 centre = _rotateWidget.GetCenter();
     for (const PerformerGroupMember& member : *_selection)
@@ -988,7 +989,7 @@ void PerformerListSingleton::PrepareSelectionMove()
     // must begin where the set list's does.
     if (subset > 0)
         InsertSubset(set, subset, GetDrillSetList().GetCountInSet(set, subset, 0), _selection.get());
-    UndoSingleton::GetInstance()->AddUndo(new UAMovePerformer(set, subset, *_selection));
+    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAMovePerformer>(set, subset, *_selection));
 }
 
 wxString PerformerListSingleton::GetStepSizeText(float length)

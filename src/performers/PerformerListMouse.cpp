@@ -20,6 +20,8 @@
 
 #include <wx/log.h>
 
+#include <memory>
+
 namespace
 {
 constexpr unsigned int kHitPerformer = 200;
@@ -88,7 +90,7 @@ void PerformerListSingleton::prv_ProcessPathHit(int category, const std::vector<
     SeamSlot<ToolState>::Get().ShowPathInTool(performer, pathSet, pathSubset);
     PerformerGroup changed("tempUAChangeGroup");
     changed.Add(performer);
-    UndoSingleton::GetInstance()->AddUndo(new UAChangePath(pathSet, pathSubset, changed));
+    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAChangePath>(pathSet, pathSubset, changed));
 }
 
 void PerformerListSingleton::ProcessMouseHits(int count, const std::vector<unsigned int>& names)

@@ -30,6 +30,7 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -138,7 +139,7 @@ void DrillPanel::prv_RecordPageForUndo()
     int subset = 0;
     const int set = sets.GetCurrentSet(&subset);
     if (sets.IsValidSubset(set, subset))
-        GetUndoSingleton()->AddUndo(new UASubsetChange(*sets.GetSubset(set, subset), set, subset));
+        GetUndoSingleton()->AddUndo(std::make_unique<UASubsetChange>(*sets.GetSubset(set, subset), set, subset));
 }
 
 void DrillPanel::prv_RepaintLockIcon()

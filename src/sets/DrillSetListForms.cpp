@@ -221,7 +221,7 @@ void DrillSetListSingleton::PasteForms(UAPasteForms* action)
     if (action)
         action->SetForms(pasted);
     else
-        GetUndoSingleton()->AddUndo(new UAPasteForms(set, subset, pasted, true));
+        GetUndoSingleton()->AddUndo(std::make_unique<UAPasteForms>(set, subset, pasted, true));
     for (int i = 0; i < pasted.Size(); ++i)
         SelectForm(pasted.GetForm(i));
     UpdateSelectionWidgets(true);
@@ -236,7 +236,7 @@ void DrillSetListSingleton::DeleteSelectedForms()
     removed.CopyFrom(_selection);
     int subset = 0;
     const int set = GetCurrentSet(&subset);
-    GetUndoSingleton()->AddUndo(new UAPasteForms(set, subset, removed, false));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAPasteForms>(set, subset, removed, false));
     GetDrillSetAt(-1)->DeleteSelectedForms();
     _selection.Clear();
     DeSelectAllForms(wxString());
@@ -260,7 +260,7 @@ FormPtr DrillSetListSingleton::ConvertFormToLine(const wxString& name)
         return line;
     const std::unique_ptr<PerformerGroup> after(line->MakePerformerGroup());
     record->SetLine(line, *after);
-    GetUndoSingleton()->AddUndo(record.release());
+    GetUndoSingleton()->AddUndo(std::move(record));
     UpdateSelectionWidgets(true);
     return line;
 }
@@ -292,7 +292,7 @@ void DrillSetListSingleton::GenerateUndoForSelectedForms()
         wxLogDebug("DrillSetListSingleton::GenerateUndoForSelectedForms: No forms selected");
         return;
     }
-    GetUndoSingleton()->AddUndo(new UAChangeForms(_selection));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAChangeForms>(_selection));
 }
 
 // ---------------------------------------------------------------- mouse
@@ -333,7 +333,7 @@ void DrillSetListSingleton::ProcessFormHit(int count, const unsigned int* names)
                 SelectForm(form);
                 _clickedNames.assign(names, names + count);
             }
-            GetUndoSingleton()->AddUndo(new UAChangeForm(form));
+            GetUndoSingleton()->AddUndo(std::make_unique<UAChangeForm>(form));
             form->HandleToolAction(count - 2, names + 2);
             form->Select(_selection.Size() == 1);
         }
@@ -343,7 +343,7 @@ void DrillSetListSingleton::ProcessFormHit(int count, const unsigned int* names)
         // With Ctrl the turn goes by eighths about a pivot of its own, but
         // it turns the forms all the same: the step is recorded either way,
         // so it can be undone and the drill counts as changed.
-        GetUndoSingleton()->AddUndo(new UAChangeForms(_selection));
+        GetUndoSingleton()->AddUndo(std::make_unique<UAChangeForms>(_selection));
 }
 
 void DrillSetListSingleton::ProcessFormHover(int count, const unsigned int* names)

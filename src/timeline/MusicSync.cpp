@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -75,7 +76,7 @@ void MusicSync::RecordSetTime(int milliseconds)
     _timeline.SetSetTimes(after);
     _recordBaseTimes = after;
     _resumeTime = milliseconds + 1;
-    _undo.AddUndo(new UAAddSetTime(&_timeline, before, after));
+    _undo.AddUndo(std::make_unique<UAAddSetTime>(&_timeline, before, after));
 }
 
 bool MusicSync::RecordAtMusicPosition()
@@ -113,7 +114,7 @@ void MusicSync::Stop()
 void MusicSync::DeSync()
 {
     EndCrunch();
-    _undo.AddUndo(new UADeSyncMusic(&_timeline));
+    _undo.AddUndo(std::make_unique<UADeSyncMusic>(&_timeline));
     _clock.Stop();
     _timeline.ApplySetTimes();
     _timeline.SetSetTimes({});
@@ -157,7 +158,7 @@ bool MusicSync::DeleteSelectedFlags()
     CalculateFlagPositions();
     _timeline.CalculateSetAndCount();
     _timeline.UpdatePlaybackRange();
-    _undo.AddUndo(new UARemoveSetTime(&_timeline, before, after));
+    _undo.AddUndo(std::make_unique<UARemoveSetTime>(&_timeline, before, after));
     _selectedFlags.clear();
     return true;
 }
@@ -189,8 +190,9 @@ bool MusicSync::Idle()
     if (CrunchTime() && !_crunchPending)
     {
         _crunchPending = true;
-        _crunchAction = new UACrunchTime(&_timeline, _recordBaseTimes);
-        _undo.AddUndo(_crunchAction);
+        auto crunch = std::make_unique<UACrunchTime>(&_timeline, _recordBaseTimes);
+        _crunchAction = crunch.get();
+        _undo.AddUndo(std::move(crunch));
     }
     CalculateFlagPositions();
     return true;
@@ -336,7 +338,7 @@ void MusicSync::LeftDown(const wxPoint& point, bool ctrl, int stripTop)
         _mode = Mode::kFlag;
         _draggedSet = static_cast<int>(i) + 1;
         prv_SelectFlag(static_cast<int>(i), ctrl);
-        _undo.AddUndo(new UAMoveSetFlag(&_timeline, static_cast<int>(i)));
+        _undo.AddUndo(std::make_unique<UAMoveSetFlag>(&_timeline, static_cast<int>(i)));
         return;
     }
     _selectedFlags.clear();

@@ -47,9 +47,9 @@ void MoveEventRecorded(UAMultipleUndos& step, const boost::shared_ptr<Performer>
     if (!moving)
         return;
     if (const CountEvent* replaced = performer->FindEventAt(toSet, toCount, type))
-        step.AddUndo(new UACreatePerformerEvent(toSet, toCount, performer, *replaced, false));
-    step.AddUndo(new UACreatePerformerEvent(fromSet, fromCount, performer, *moving, false));
-    step.AddUndo(new UACreatePerformerEvent(toSet, toCount, performer, *moving, true));
+        step.AddUndo(std::make_unique<UACreatePerformerEvent>(toSet, toCount, performer, *replaced, false));
+    step.AddUndo(std::make_unique<UACreatePerformerEvent>(fromSet, fromCount, performer, *moving, false));
+    step.AddUndo(std::make_unique<UACreatePerformerEvent>(toSet, toCount, performer, *moving, true));
     performer->MoveEvent(type, toSet, toCount, fromSet, fromCount);
 }
 
@@ -164,7 +164,7 @@ void TimelineModel::DeleteSelectedEvents()
     // Deselected first: the markers go with the events they show.
     const std::vector<PerformanceEventRect*> markers = _selectedEvents;
     ClearSelectedEvents();
-    auto* step = new UAMultipleUndos;
+    auto step = std::make_unique<UAMultipleUndos>();
     for (const PerformanceEventRect* marker : markers)
     {
         PerformanceEventTally* tally = marker->tally;
@@ -182,11 +182,11 @@ void TimelineModel::DeleteSelectedEvents()
                 continue;
             }
             if (const CountEvent* event = performer->FindEventAt(set, count, marker->type))
-                step->AddUndo(new UACreatePerformerEvent(set, count, performer, *event, false));
+                step->AddUndo(std::make_unique<UACreatePerformerEvent>(set, count, performer, *event, false));
             performer->RemoveCountEvent(set, count, marker->type);
         }
     }
-    UndoSingleton::GetInstance()->AddUndo(step);
+    UndoSingleton::GetInstance()->AddUndo(std::move(step));
     RefreshEventTalliesIfDirty();
     UpdatePlaybackRange();
 }
@@ -280,7 +280,7 @@ void TimelineModel::DropDraggedEvents()
         }
     }
     if (step->GetCount() > 0)
-        UndoSingleton::GetInstance()->AddUndo(step.release());
+        UndoSingleton::GetInstance()->AddUndo(std::move(step));
     ClearDraggedEvents();
     for (int set : affected)
         BuildTalliesForSet(set, true);

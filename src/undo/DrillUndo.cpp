@@ -1,8 +1,7 @@
 #include "undo/DrillUndo.h"
 
-#include "core/SeamSlot.h"
-#include "core/ViewRefresh.h"
 #include "sets/DrillSetListSingleton.h"
+#include "undo/EditStep.h"
 #include "undo/UndoSingleton.h"
 
 void DrillUndo::Undo()
@@ -24,5 +23,5 @@ void DrillUndo::prv_ShowChange()
     int subset = 0;
     const int set = sets.GetCurrentSet(&subset);
     sets.SetCurrentSetSubsetAndCount(set, subset, 0);
-    SeamSlot<ViewRefresh>::Get().StructureChanged();
+    FinishEdit(Shown::Structure);
 }

@@ -7,5 +7,5 @@ UAChangeForms::UAChangeForms(const FormPod& pod)
 {
     for (int i = 0; i < pod.Size(); ++i)
         if (const FormPtr form = pod.GetForm(i))
-            _changes.AddUndo(new UAChangeForm(form));
+            _changes.AddUndo(std::make_unique<UAChangeForm>(form));
 }

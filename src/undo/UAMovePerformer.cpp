@@ -102,7 +102,7 @@ void UAMovePerformer::SetNewDotData(const PerformerGroup& group)
 
 void UAMovePerformer::SetChangeForm(const FormPtr& form)
 {
-    _changeForm.reset(form ? new UAChangeForm(form) : nullptr);
+    _changeForm = form ? std::make_unique<UAChangeForm>(form) : nullptr;
 }
 
 void UAMovePerformer::HandleUndo()

@@ -4,21 +4,15 @@
 
 #include <wx/log.h>
 
-UAMultipleUndos::UAMultipleUndos(UndoAction* action)
+UAMultipleUndos::UAMultipleUndos(std::unique_ptr<UndoAction> action)
 {
-    AddUndo(action);
+    AddUndo(std::move(action));
 }
 
-UAMultipleUndos::~UAMultipleUndos()
-{
-    for (UndoAction* action : _undoActions)
-        delete action;
-}
-
-void UAMultipleUndos::AddUndo(UndoAction* action)
+void UAMultipleUndos::AddUndo(std::unique_ptr<UndoAction> action)
 {
     if (action)
-        _undoActions.push_back(action);
+        _undoActions.push_back(std::move(action));
 }
 
 // The step applies whole or not at all: a child that refuses makes the
@@ -27,7 +21,9 @@ void UAMultipleUndos::AddUndo(UndoAction* action)
 void UAMultipleUndos::HandleUndo()
 {
     ClearRefused();
-    std::vector<UndoAction*> order(_undoActions);
+    std::vector<UndoAction*> order;
+    for (const auto& action : _undoActions)
+        order.push_back(action.get());
     if (!_forward)
         std::reverse(order.begin(), order.end());
     for (std::size_t i = 0; i < order.size(); ++i)

@@ -19,7 +19,7 @@ bool InProduction(const boost::shared_ptr<Performer>& performer)
 }
 } // namespace
 
-UANewPerformers* UANewPerformers::AddedFrom(int firstIndex)
+std::unique_ptr<UANewPerformers> UANewPerformers::AddedFrom(int firstIndex)
 {
     std::vector<std::vector<boost::shared_ptr<Performer>>> groups;
     std::vector<wxString> forms;
@@ -38,7 +38,7 @@ UANewPerformers* UANewPerformers::AddedFrom(int firstIndex)
         else
             groups[static_cast<size_t>(known - forms.begin())].push_back(performers[i]);
     }
-    return new UANewPerformers(std::move(groups));
+    return std::make_unique<UANewPerformers>(std::move(groups));
 }
 
 UANewPerformers::UANewPerformers(std::vector<std::vector<boost::shared_ptr<Performer>>> groups)

@@ -8,6 +8,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <memory>
 #include <vector>
 
 class Performer;
@@ -17,7 +18,7 @@ class UANewPerformers : public UndoAction
 public:
     // The performers of the list from that index on, grouped by the bull
     // pen form they stand on in set 1 (in the order the forms first come).
-    static UANewPerformers* AddedFrom(int firstIndex);
+    static std::unique_ptr<UANewPerformers> AddedFrom(int firstIndex);
 
     explicit UANewPerformers(std::vector<std::vector<boost::shared_ptr<Performer>>> groups);
     void HandleUndo() override;

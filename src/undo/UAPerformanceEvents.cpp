@@ -43,7 +43,8 @@ void UAPerformanceEvents::Capture(const PerformerGroup& group)
                     continue;
                 for (const CountEvent* event : object->GetEvents())
                     if (event)
-                        _events->AddUndo(new UACreatePerformerEvent(set, count, performer, *event, false));
+                        _events->AddUndo(
+                            std::make_unique<UACreatePerformerEvent>(set, count, performer, *event, false));
             }
         }
     }

@@ -59,10 +59,10 @@ void UARevert::prv_Capture(int set, int subset, const PerformerGroup& group)
         wxLogWarning("UARevert::CaptureAll subset %i of set %i doesn't exist", subset, set);
         return;
     }
-    _subsetChanges->AddUndo(new UASubsetChange(*_drillSetList->GetSubset(set, subset), set, subset));
+    _subsetChanges->AddUndo(std::make_unique<UASubsetChange>(*_drillSetList->GetSubset(set, subset), set, subset));
     if (subset > 0)
         _memberships.emplace_back(DrillTime(set, _drillSetList->GetCountInSet(set, subset, 0), subset), group);
-    _moves->AddUndo(new UAMovePerformer(set, subset, group));
+    _moves->AddUndo(std::make_unique<UAMovePerformer>(set, subset, group));
     ++_capturedSubsets;
 }
 

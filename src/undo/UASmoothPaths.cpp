@@ -10,7 +10,7 @@ UASmoothPaths::UASmoothPaths(const DrillTime& from, const DrillTime& to, const P
     DrillTime position = from;
     while (position < to)
     {
-        _changePaths.AddUndo(new UAChangePath(position.set, position.subset, group));
+        _changePaths.AddUndo(std::make_unique<UAChangePath>(position.set, position.subset, group));
         const DrillTime before = position;
         sets.AdvanceToNextSubset(position);
         // The drill's last subset has no next one: an end beyond the drill

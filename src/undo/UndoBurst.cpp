@@ -13,12 +13,12 @@ bool UndoBurst::Continues(const std::string& key) const
     return newest == _action && newest->GetSerial() == _serial;
 }
 
-void UndoBurst::Begin(UndoAction* action, const std::string& key)
+void UndoBurst::Begin(std::unique_ptr<UndoAction> action, const std::string& key)
 {
-    _action = action;
+    _action = action.get();
     _serial = action->GetSerial();
     _key = key;
-    GetUndoSingleton()->AddUndo(action);
+    GetUndoSingleton()->AddUndo(std::move(action));
 }
 
 void UndoBurst::End()

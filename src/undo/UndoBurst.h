@@ -6,9 +6,10 @@
 // thing. An undo, a redo or any other recorded edit in between ends it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-class UndoAction;
+#include "undo/UndoAction.h"
 
 class UndoBurst
 {
@@ -17,7 +18,9 @@ public:
     bool Continues(const std::string& key) const;
     // Hands the action of a burst's first edit to the undo stack and
     // remembers it as the burst's.
-    void Begin(UndoAction* action, const std::string& key);
+    void Begin(std::unique_ptr<UndoAction> action, const std::string& key);
+    // The same for callers still handing over a raw pointer.
+    void Begin(UndoAction* action, const std::string& key) { Begin(std::unique_ptr<UndoAction>(action), key); }
     // The next edit begins a burst of its own.
     void End();
 

@@ -39,19 +39,7 @@ UndoSingleton::~UndoSingleton()
     ClearAll();
 }
 
-void UndoSingleton::prv_Clear(std::vector<UndoAction*>& list)
-{
-    for (UndoAction* action : list)
-        delete action;
-    list.clear();
-}
-
-void UndoSingleton::ClearRedoList(std::vector<UndoAction*>& list)
-{
-    prv_Clear(list);
-}
-
-void UndoSingleton::AddUndo(UndoAction* action)
+void UndoSingleton::AddUndo(std::unique_ptr<UndoAction> action)
 {
     if (!action)
         return;
@@ -61,11 +49,10 @@ void UndoSingleton::AddUndo(UndoAction* action)
     // discarded becomes unreachable.
     if (!_redoList.empty() && _savedPosition > GetUndoCount())
         _savedPosition = kUnreachable;
-    _undoList.push_back(action);
-    ClearRedoList(_redoList);
+    _undoList.push_back(std::move(action));
+    _redoList.clear();
     if (GetUndoCount() > kMaxUndo)
     {
-        delete _undoList.front();
         _undoList.erase(_undoList.begin());
         if (_savedPosition > 0)
             --_savedPosition;
@@ -76,20 +63,20 @@ void UndoSingleton::AddUndo(UndoAction* action)
 
 // An action that reports its change refused stays in its list: the document
 // did not move, so neither do the lists and the saved mark.
-bool UndoSingleton::prv_Move(std::vector<UndoAction*>& from, std::vector<UndoAction*>& to)
+bool UndoSingleton::prv_Move(Actions& from, Actions& to)
 {
     if (from.empty())
         return false;
-    UndoAction* action = from.back();
+    std::unique_ptr<UndoAction> action = std::move(from.back());
     from.pop_back();
     action->ClearRefused();
     action->HandleUndo();
     if (action->WasRefused())
     {
-        from.push_back(action);
+        from.push_back(std::move(action));
         return false;
     }
-    to.push_back(action);
+    to.push_back(std::move(action));
     return true;
 }
 
@@ -133,19 +120,19 @@ void UndoSingleton::RevertToSaved()
 
 void UndoSingleton::ClearAll()
 {
-    prv_Clear(_undoList);
-    prv_Clear(_redoList);
+    _undoList.clear();
+    _redoList.clear();
     SetSaved(true);
 }
 
 UndoAction* UndoSingleton::GetUndo(int index) const
 {
-    return index >= 0 && index < GetUndoCount() ? _undoList[index] : nullptr;
+    return index >= 0 && index < GetUndoCount() ? _undoList[index].get() : nullptr;
 }
 
 UndoAction* UndoSingleton::GetRedo(int index) const
 {
-    return index >= 0 && index < GetRedoCount() ? _redoList[index] : nullptr;
+    return index >= 0 && index < GetRedoCount() ? _redoList[index].get() : nullptr;
 }
 
 // Dropping a record leaves its change in the document. The saved state stays
@@ -156,7 +143,6 @@ void UndoSingleton::RemoveLatestUndo()
     if (_undoList.empty())
         return;
     const int count = GetUndoCount();
-    delete _undoList.back();
     _undoList.pop_back();
     if (_savedPosition >= count)
         --_savedPosition;
@@ -169,7 +155,6 @@ void UndoSingleton::RemoveLatestRedo()
 {
     if (_redoList.empty())
         return;
-    delete _redoList.back();
     _redoList.pop_back();
     if (_savedPosition > GetUndoCount())
         _savedPosition = kUnreachable;

@@ -3,11 +3,12 @@
 // actions and the saved-state mark. One process-wide instance records the
 // document's edits; editors and the music dialog keep private instances.
 
+#include <memory>
 #include <vector>
 
 #include <wx/string.h>
 
-class UndoAction;
+#include "undo/UndoAction.h"
 
 class UndoSingleton
 {
@@ -22,9 +23,12 @@ public:
     UndoSingleton(const UndoSingleton&) = delete;
     UndoSingleton& operator=(const UndoSingleton&) = delete;
 
-    // Takes ownership; deletes every redo action and marks the document
-    // unsaved. Above the depth the oldest action is deleted.
-    void AddUndo(UndoAction* action);
+    // Takes the action; deletes every redo action and marks the document
+    // unsaved. Above the depth the oldest action is deleted. A null action
+    // changes nothing.
+    void AddUndo(std::unique_ptr<UndoAction> action);
+    // The same for callers still handing over a raw pointer.
+    void AddUndo(UndoAction* action) { AddUndo(std::unique_ptr<UndoAction>(action)); }
     void Undo();
     void Redo();
     void UndoAll();
@@ -33,7 +37,6 @@ public:
     // that state can still be reached.
     void RevertToSaved();
     void ClearAll();
-    void ClearRedoList(std::vector<UndoAction*>& list);
 
     bool HasUndo() const { return !_undoList.empty(); }
     bool HasRedo() const { return !_redoList.empty(); }
@@ -60,15 +63,16 @@ private:
     // redo branch): no length of the undo list matches the file any more.
     static constexpr int kUnreachable = -1;
 
-    std::vector<UndoAction*> _redoList;
-    std::vector<UndoAction*> _undoList;
+    using Actions = std::vector<std::unique_ptr<UndoAction>>;
+
+    Actions _redoList;
+    Actions _undoList;
     bool _saved = true;
     int _savedPosition = 0;
 
-    static void prv_Clear(std::vector<UndoAction*>& list);
     // Runs the newest action of `from` and moves it to `to`; false when there
     // is none or its change was refused (it then stays in `from`).
-    static bool prv_Move(std::vector<UndoAction*>& from, std::vector<UndoAction*>& to);
+    static bool prv_Move(Actions& from, Actions& to);
 
     static UndoSingleton* s_instance;
 };

@@ -2,7 +2,8 @@
 // A small drill for the command tests, run without a window: four sets of
 // eight counts, the first split into subsets at count 4, three performers
 // (1, 2, 3) with their own dots in every set, set times on a time model of
-// the test's own, and the commands' context with counting redraws.
+// the test's own, and the commands' context with a refresh that records what
+// the windows are told.
 
 #include "frame/commands/CommandContext.h"
 #include "performers/Performer.h"
@@ -11,6 +12,8 @@
 #include "sets/Subset.h"
 #include "timeline/TimelineModel.h"
 #include "sets/DrillSet.h"
+#include "support/RecordingRefresh.h"
+#include "support/ScopedSeam.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +72,7 @@ protected:
 
     commands::CommandContext Context()
     {
-        return commands::CommandContext::Current([this] { ++redraws; }, [this] { ++frameRedraws; });
+        return commands::CommandContext::Current();
     }
 
     // The sets with their subsets' counts and halts, every performer's dot
@@ -99,7 +102,10 @@ protected:
         return text.str();
     }
 
+    // The field view's redraws, and the redraws of both views.
+    int FieldRedraws() const { return refresh->Count("FieldChanged"); }
+    int FrameRedraws() const { return refresh->Count("DrawingChanged"); }
+
     TimelineModel timeline;
-    int redraws = 0;
-    int frameRedraws = 0;
+    testsupport::ScopedSeam<ViewRefresh, testsupport::RecordingRefresh> refresh;
 };

@@ -50,7 +50,7 @@ TEST_F(EditCommandsTest, FlipInThePathsModeOnlyRedraws)
     commands::Flip(context, 16023);
     EXPECT_EQ(Structure(), before);
     EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 0);
-    EXPECT_EQ(frameRedraws, 1);
+    EXPECT_EQ(FrameRedraws(), 1);
 }
 
 TEST_F(EditCommandsTest, HidingTheSelectionIsUndoneAndRedone)

@@ -12,6 +12,7 @@
 #include "files/ProductionFilesHost.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
+#include "support/RecordingRefresh.h"
 #include "support/ScopedSeam.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SoundFiles.h"
@@ -41,6 +42,7 @@ protected:
     {
         FreshHome::SetUp();
         seam = std::make_unique<testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts>>(script);
+        refresh = std::make_unique<testsupport::ScopedSeam<ViewRefresh, testsupport::RecordingRefresh>>();
         files = std::make_unique<ProductionFiles>(host);
         files->NewDrill();
         folder = _home + "/shows";
@@ -50,13 +52,14 @@ protected:
     void TearDown() override
     {
         files.reset();
+        refresh.reset();
         seam.reset();
         FreshHome::TearDown();
     }
 
     commands::FileContext Context()
     {
-        return commands::FileContext{*files, [this] { return goOn; }, [] {}, [this] { ++redraws; },
+        return commands::FileContext{*files, [this] { return goOn; }, [] {},
                                      [this](const wxString& title) { host.title = title; }};
     }
 
@@ -75,7 +78,8 @@ protected:
     std::unique_ptr<ProductionFiles> files;
     wxString folder;
     bool goOn = true;
-    int redraws = 0;
+    std::unique_ptr<testsupport::ScopedSeam<ViewRefresh, testsupport::RecordingRefresh>> refresh;
+    int Redraws() const { return (*refresh)->Count("DrawingChanged"); }
 };
 } // namespace
 
@@ -102,7 +106,7 @@ TEST_F(FileCommandsTest, OpenRefusesAShowFileAndHandsAnyOtherFileToTheOpen)
     EXPECT_TRUE(script.asked[0].Contains("Error occurred while trying to load this file"));
     EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 1);
     EXPECT_TRUE(GlobalSettings::GetInstance()->GetLastDirectory().StartsWith(folder + "/notes"));
-    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(Redraws(), 2);
 
     // The unsaved-changes question's Cancel stops before the dialog.
     goOn = false;
@@ -218,7 +222,7 @@ TEST_F(FileCommandsTest, TheRecentSubmenuShowsTheStoredListAndDropsWhatIsGone)
     script.asked.clear();
     commands::OpenRecent(context, 16004);
     EXPECT_TRUE(script.asked.empty());
-    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(Redraws(), 0);
 }
 
 TEST_F(FileCommandsTest, LoadMusicKeepsTheSegmentsMusicUnlessTheFileLoads)

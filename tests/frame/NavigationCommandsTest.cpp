@@ -42,7 +42,7 @@ TEST_F(NavigationCommandsTest, NextAndPreviousSetWalkOneSubsetAtATime)
         EXPECT_EQ(Sets().GetCurrentCountInSubset(), 0);
     }
     // The last subset stays put, and the views still follow.
-    EXPECT_EQ(frameRedraws, 5);
+    EXPECT_EQ(FrameRedraws(), 5);
     Sets().SetCurrentSetAndCount(2, 3);
     commands::PreviousSet(context);
     EXPECT_EQ(Where(), std::make_pair(1, 1)) << "back into the previous set's last subset";
@@ -76,12 +76,12 @@ TEST_F(NavigationCommandsTest, PlayAllPlaysTheWholeDrillWithTheRangeLocked)
     EXPECT_TRUE(timeline.GetPlaybackRangeLock(0));
     EXPECT_TRUE(timeline.GetPlaybackRangeLock(1));
     EXPECT_TRUE(PerformerListSingleton::GetInstance()->IsPlaying());
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(FieldRedraws(), 1);
 
     // The play/stop key stops it again, without redrawing.
     commands::StartOrStopPlayback(context);
     EXPECT_FALSE(PerformerListSingleton::GetInstance()->IsPlaying());
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(FieldRedraws(), 1);
 }
 
 TEST_F(NavigationCommandsTest, TheSpeedItemsSetTheSpeedMode)

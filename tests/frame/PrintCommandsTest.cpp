@@ -38,12 +38,10 @@ public:
         modes.push_back(m);
     }
     DrillPanel* GetDrillPanel() override { return _panel; }
-    void UpdateDisplay() override { ++updates; }
     wxString GetDocumentTitle() const override { return "Opener"; }
 
     int mode = 701;
     std::vector<int> modes;
-    int updates = 0;
 
 private:
     wxFrame* _frame;

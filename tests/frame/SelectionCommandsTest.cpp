@@ -69,7 +69,7 @@ TEST_F(SelectionCommandsTest, AnArrowMovesTheSelectionATenthOfAMinorStepOneUndoS
     testsupport::ExpectNear(VECTOR3(start.x + 2 * across, start.y + depth, 0.0f), Dot(1));
     EXPECT_EQ(Dot(2), VECTOR3(4.0f, 4.0f, 0.0f)) << "not selected";
     EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 3);
-    EXPECT_EQ(frameRedraws, 3);
+    EXPECT_EQ(FrameRedraws(), 3);
     GetUndoSingleton()->Undo();
     testsupport::ExpectNear(VECTOR3(start.x + 2 * across, start.y, 0.0f), Dot(1));
     commands::MoveSelected(context, WXK_LEFT);

@@ -4,6 +4,7 @@
 // nothing.
 #include "CommandDrill.h"
 
+#include "frame/commands/EditCommands.h"
 #include "frame/commands/SetCommands.h"
 #include "motion/CEMarchingTechnique.h"
 #include "motion/CountControl.h"
@@ -125,6 +126,19 @@ const StructureCase kStructureCases[] = {
 
 class SetCommandUndoTest : public CommandDrill, public ::testing::WithParamInterface<StructureCase>
 {
+protected:
+    // What the windows were told of the edit since the last look: beside
+    // the position, which each step sets anew, and the page's text boxes,
+    // laid out again where a subset's page content is put back.
+    std::vector<std::string> Told()
+    {
+        std::vector<std::string> told;
+        for (const std::string& call : refresh->calls)
+            if (call.rfind("PositionChanged", 0) != 0 && call.rfind("PageContentChanged", 0) != 0)
+                told.push_back(call);
+        refresh->calls.clear();
+        return told;
+    }
 };
 
 // A tool whose panel will not close.
@@ -224,15 +238,22 @@ TEST_P(SetCommandUndoTest, UndoGivesBackTheDrillAndRedoTheChange)
         PerformerListSingleton::GetInstance()->SelectPerformerByName(std::to_string(number), false);
     const std::string before = Structure();
     commands::CommandContext context = Context();
+    refresh->calls.clear();
     c.command(context);
     c.check();
     const std::string after = Structure();
     ASSERT_NE(after, before);
     EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1) << "one undo step";
-    GetUndoSingleton()->Undo();
+    // The windows hear of the change once, alike when it is done, undone
+    // and redone: the tool display, the timeline and both views follow.
+    const std::vector<std::string> structure{"StructureChanged"};
+    EXPECT_EQ(Told(), structure) << "doing";
+    commands::Undo(context);
     EXPECT_EQ(Structure(), before);
-    GetUndoSingleton()->Redo();
+    EXPECT_EQ(Told(), structure) << "undoing";
+    commands::Redo(context);
     EXPECT_EQ(Structure(), after);
+    EXPECT_EQ(Told(), structure) << "redoing";
 }
 
 INSTANTIATE_TEST_SUITE_P(SetCommands, SetCommandUndoTest, ::testing::ValuesIn(kStructureCases),
@@ -260,7 +281,7 @@ TEST_F(SetCommandsTest, CommandsThatStopEarlyRecordNothing)
 
     EXPECT_EQ(Structure(), before);
     EXPECT_EQ(UndoCount(), 0);
-    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(refresh->Count("StructureChanged"), 0);
 }
 
 TEST_F(SetCommandsTest, TheOnlySetIsNotDeleted)
@@ -298,7 +319,7 @@ TEST_F(SetCommandsTest, GoToSetOffersTheNumbersFromTheStartingSet)
 
     commands::GoToSet(context); // cancelled
     EXPECT_EQ(Sets().GetCurrentSet(), 2);
-    EXPECT_EQ(frameRedraws, 0);
+    EXPECT_EQ(FrameRedraws(), 0);
 
     prompts->numberAnswer = 12;
     commands::GoToSet(context);
@@ -308,7 +329,7 @@ TEST_F(SetCommandsTest, GoToSetOffersTheNumbersFromTheStartingSet)
     EXPECT_EQ(prompts->numbers[1].max, 13);
     EXPECT_EQ(Sets().GetCurrentSet(), 3);
     EXPECT_EQ(Sets().GetCurrentCount(), 0);
-    EXPECT_EQ(frameRedraws, 1);
+    EXPECT_EQ(FrameRedraws(), 1);
 }
 
 TEST_P(AddSetTimelineTest, EveryPerformerKeepsItsTimelineThroughAddUndoAndRedo)

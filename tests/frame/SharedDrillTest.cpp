@@ -47,7 +47,7 @@ protected:
 
     commands::FileContext Context()
     {
-        return commands::FileContext{*files, [] { return true; }, [] {}, [] {}, [](const wxString&) {}};
+        return commands::FileContext{*files, [] { return true; }, [] {}, [](const wxString&) {}};
     }
 
     int Asked(const wxString& text) const

@@ -1,11 +1,13 @@
 // The commands that open tools and switch the tool mode, run without a
-// window: a recording redraw stands for the frame's.
+// window: a recording refresh stands for the frame's.
 #include "frame/commands/CommandContext.h"
 #include "frame/commands/EditCommands.h"
 #include "frame/commands/ToolCommands.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/RecordingRefresh.h"
+#include "support/ScopedSeam.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 
@@ -26,7 +28,7 @@ protected:
 
     commands::CommandContext Context()
     {
-        return commands::CommandContext::Current([this] { ++redraws; }, [this] { ++frameRedraws; });
+        return commands::CommandContext::Current();
     }
 
     void SelectOnePerformer()
@@ -36,8 +38,10 @@ protected:
         performers->SelectAllVisible();
     }
 
-    int redraws = 0;
-    int frameRedraws = 0;
+    int FieldRedraws() const { return refresh->Count("FieldChanged"); }
+    int FrameRedraws() const { return refresh->Count("DrawingChanged"); }
+
+    testsupport::ScopedSeam<ViewRefresh, testsupport::RecordingRefresh> refresh;
 };
 
 } // namespace
@@ -47,7 +51,7 @@ TEST_F(ToolCommandsTest, OpeningAToolRedrawsAndTheRevertCommandOpensItsTool)
     commands::CommandContext context = Context();
     EXPECT_TRUE(commands::OpenTool(context, 1009));
     EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), 822);
-    EXPECT_EQ(frameRedraws, 1);
+    EXPECT_EQ(FrameRedraws(), 1);
 }
 
 TEST_F(ToolCommandsTest, SelectionToolsNeedASelectionAndThePathToolsASetAfterTheFirst)
@@ -58,12 +62,12 @@ TEST_F(ToolCommandsTest, SelectionToolsNeedASelectionAndThePathToolsASetAfterThe
     // At the drill's first subset only switching performers opens.
     EXPECT_FALSE(commands::OpenSelectionTool(context, 830));
     EXPECT_FALSE(commands::OpenSelectionTool(context, 831));
-    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(FieldRedraws(), 0);
     EXPECT_TRUE(commands::OpenSelectionTool(context, 824));
     GetDrillSetList().SetCurrentSetAndCount(2, 0);
     EXPECT_TRUE(commands::OpenSelectionTool(context, 830));
     EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), 830);
-    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(FieldRedraws(), 2);
 }
 
 TEST_F(ToolCommandsTest, TheToolModeOpensAndClosesThePathsTool)
@@ -76,7 +80,7 @@ TEST_F(ToolCommandsTest, TheToolModeOpensAndClosesThePathsTool)
     commands::SetToolMode(context, ToolSingleton::kFormSelection);
     EXPECT_EQ(tools->GetToolId(), ToolSingleton::kWelcomeTool);
     EXPECT_EQ(tools->GetToolMode(), ToolSingleton::kFormSelection);
-    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(FieldRedraws(), 2);
 }
 
 TEST_F(ToolCommandsTest, EditCommandsActOnTheModesObjectsOnly)

@@ -110,14 +110,14 @@ TEST_F(ViewCommandsTest, EachDisplayToggleFlipsItsValueShowsItAndRedraws)
     for (const auto& toggle : toggles)
     {
         SCOPED_TRACE(toggle.id);
-        redraws = frameRedraws = 0;
+        refresh->calls.clear();
         commands::CommandContext context = Context();
         const bool before = toggle.value();
         ASSERT_TRUE(commands::ToggleDisplay(context, toggle.id));
         EXPECT_EQ(toggle.value(), !before);
         EXPECT_EQ(windows.shown[toggle.id], std::vector<bool>{!before});
-        EXPECT_EQ(redraws, toggle.redraw == Redraw::View ? 1 : 0);
-        EXPECT_EQ(frameRedraws, toggle.redraw == Redraw::Frame ? 1 : 0);
+        EXPECT_EQ(FieldRedraws(), toggle.redraw == Redraw::View ? 1 : 0);
+        EXPECT_EQ(FrameRedraws(), toggle.redraw == Redraw::Frame ? 1 : 0);
         commands::ToggleDisplay(context, toggle.id);
         EXPECT_EQ(toggle.value(), before);
     }
@@ -151,7 +151,7 @@ TEST_F(ViewCommandsTest, CameraPresetsChooseTheViewAndPlaceTheEye)
     for (const auto& preset : presets)
     {
         SCOPED_TRACE(preset.id);
-        frameRedraws = 0;
+        refresh->calls.clear();
         windows.modes.clear();
         commands::CommandContext context = Context();
         commands::CameraPreset(context, preset.id);
@@ -159,7 +159,7 @@ TEST_F(ViewCommandsTest, CameraPresetsChooseTheViewAndPlaceTheEye)
         testsupport::ExpectNear(preset.target, FieldCamera().GetFocus());
         if (preset.mode == 701)
             testsupport::ExpectNear(preset.eye, FieldCamera().GetLocation());
-        EXPECT_EQ(frameRedraws, 1);
+        EXPECT_EQ(FrameRedraws(), 1);
     }
     // Already in the 3D view, F6 switches nothing.
     windows.modes.clear();
@@ -180,7 +180,7 @@ TEST_F(ViewCommandsTest, ThePerformerStyleCyclesAndShowsOnlyTheFullPerformer)
     }
     EXPECT_EQ(styles, (std::vector<int>{42, 41, 40}));
     EXPECT_EQ(windows.shown[327], (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(redraws, 3);
+    EXPECT_EQ(FieldRedraws(), 3);
 }
 
 TEST_F(ViewCommandsTest, PaperModeSwitchesTheCanvasTexture)
@@ -192,7 +192,7 @@ TEST_F(ViewCommandsTest, PaperModeSwitchesTheCanvasTexture)
     commands::TogglePaperMode(context);
     EXPECT_EQ(CurrentDisplay().GetCanvasTexture(), 40);
     EXPECT_EQ(windows.shown[350], (std::vector<bool>{true, false}));
-    EXPECT_EQ(frameRedraws, 2);
+    EXPECT_EQ(FrameRedraws(), 2);
 }
 
 TEST_F(ViewCommandsTest, TheFollowCameraFollowsTheFirstSelectedPerformer)
@@ -238,7 +238,7 @@ TEST_F(ViewCommandsTest, SnapStepAndSelectionShapeGoToTheScene)
     commands::SetSelectionType(context, 1151);
     EXPECT_EQ(Gui::GetInstance()->GetSelectionType(), 1151);
     EXPECT_EQ(windows.selectionTypes, std::vector<int>{1151});
-    EXPECT_EQ(redraws + frameRedraws, 0);
+    EXPECT_EQ(FieldRedraws() + FrameRedraws(), 0);
 }
 
 TEST_F(ViewCommandsTest, LightingFollowsTheItemsCheckMark)
@@ -248,7 +248,7 @@ TEST_F(ViewCommandsTest, LightingFollowsTheItemsCheckMark)
     EXPECT_EQ(Gui::GetInstance()->GetLightingType(), 0);
     commands::SetLighting(context, true);
     EXPECT_EQ(Gui::GetInstance()->GetLightingType(), 40);
-    EXPECT_EQ(frameRedraws, 2);
+    EXPECT_EQ(FrameRedraws(), 2);
 }
 
 TEST_F(ViewCommandsTest, ZoomKeysZoomTheCameraButNotOnThePrintedPage)

@@ -5,13 +5,13 @@
 
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
-#include "core/ViewRefresh.h"
 #include "sets/DrillSet.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionInfoSource.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/SetListEnsemble.h"
 #include "sets/Subset.h"
+#include "support/RecordingRefresh.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/Tool.h"
 
@@ -94,20 +94,7 @@ public:
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }
 };
 
-// Records what the windows are told.
-class RecordingRefresh : public ViewRefresh
-{
-public:
-    std::vector<std::string> calls;
-
-    void PositionChanged(int set, bool playing) override
-    {
-        calls.push_back("PositionChanged " + std::to_string(set) + (playing ? " playing" : ""));
-    }
-    void StructureChanged() override { calls.push_back("StructureChanged"); }
-    void SelectionChanged() override { calls.push_back("SelectionChanged"); }
-    void PerformersMoved() override { calls.push_back("PerformersMoved"); }
-};
+using testsupport::RecordingRefresh;
 
 // An open production whose information the test holds.
 class OpenProduction : public ProductionInfoSource

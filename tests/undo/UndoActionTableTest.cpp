@@ -152,11 +152,11 @@ void EditSubsetPage(UndoSingleton& stack)
 
 void LabelAndColour(UndoSingleton& stack)
 {
-    auto* composite = new UAMultipleUndos(new UAPerformerLabel(Find(1), 2, 0));
+    auto composite = std::make_unique<UAMultipleUndos>(std::make_unique<UAPerformerLabel>(Find(1), 2, 0));
     Find(1)->SetLabelDirectionAndLength(VECTOR2(-1.0f, 0.0f), 1.0f, 2, 0);
-    composite->AddUndo(new UAPerformerColour(Find(1)));
+    composite->AddUndo(std::make_unique<UAPerformerColour>(Find(1)));
     Find(1)->SetColour(*wxBLUE);
-    stack.AddUndo(composite);
+    stack.AddUndo(std::move(composite));
 }
 
 void ChangeGroup(UndoSingleton& stack)

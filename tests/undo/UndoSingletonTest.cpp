@@ -301,10 +301,10 @@ TEST(UndoSingletonTest, RefusedUndoStaysInItsListAndTheDocumentUnsaved)
 TEST(UndoSingletonTest, CompositeAlternatesDirection)
 {
     Log log;
-    auto composite = std::make_unique<UAMultipleUndos>(new StepAction(log, "A"));
-    composite->AddUndo(new StepAction(log, "B"));
-    composite->AddUndo(nullptr);
-    composite->AddUndo(new StepAction(log, "C"));
+    auto composite = std::make_unique<UAMultipleUndos>(std::make_unique<StepAction>(log, "A"));
+    composite->AddUndo(std::make_unique<StepAction>(log, "B"));
+    composite->AddUndo(std::unique_ptr<UndoAction>());
+    composite->AddUndo(std::make_unique<StepAction>(log, "C"));
     composite->HandleUndo();
     composite->HandleUndo();
     composite->HandleUndo();
@@ -320,10 +320,11 @@ TEST(UndoSingletonTest, CompositeRefusedByAChildChangesNothing)
 {
     Log log;
     UndoSingleton stack;
-    auto* refusing = new RefusingAction;
-    auto* composite = new UAMultipleUndos(refusing);
-    composite->AddUndo(new StepAction(log, "A"));
-    stack.AddUndo(composite);
+    auto owned = std::make_unique<RefusingAction>();
+    RefusingAction* refusing = owned.get();
+    auto composite = std::make_unique<UAMultipleUndos>(std::move(owned));
+    composite->AddUndo(std::make_unique<StepAction>(log, "A"));
+    stack.AddUndo(std::move(composite));
     ++log.value;
 
     stack.Undo();

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/ViewRefresh.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/DocumentSnapshot.h"
+#include "support/RecordingRefresh.h"
 #include "timeline/TimelineModel.h"
 
 namespace undotest
@@ -64,18 +64,7 @@ inline std::string Snapshot()
 
 namespace undotest
 {
-// Records what the windows are told, by the name of the call.
-class RecordingRefresh : public ViewRefresh
-{
-public:
-    std::vector<std::string> calls;
-
-    void PositionChanged(int, bool) override { calls.push_back("PositionChanged"); }
-    void StructureChanged() override { calls.push_back("StructureChanged"); }
-    void SelectionChanged() override { calls.push_back("SelectionChanged"); }
-    void PerformersMoved() override { calls.push_back("PerformersMoved"); }
-    void DrawingChanged() override { calls.push_back("DrawingChanged"); }
-};
+using testsupport::RecordingRefresh;
 
 // Takes the performer out of the ensemble, as deleting it does.
 inline void DeletePerformer(int number)

@@ -1,5 +1,5 @@
 #pragma once
-// What a command asks of the main window's parts beyond the two redraws: the
+// What a command asks of the main window's parts beyond the refresh seam: the
 // view it shows, the toggle bar, the field view's hover and the command queue. The frame gives its own; this base, used by
 // commands run without a window, shows nothing. The view shown is the one the
 // tool registry last heard of (ToolSingleton::GetViewMode).

@@ -9,6 +9,7 @@
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/DrillUndo.h"
+#include "undo/EditStep.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/utils.h>
@@ -88,11 +89,11 @@ void Paste(CommandContext& context)
     {
     case ToolSingleton::kPerformerSelection:
         context.performers.PastePerformerPositions(-1, -1);
-        context.frameRedraw();
+        FinishEdit(Shown::Drawing);
         break;
     case ToolSingleton::kFormSelection:
         context.sets.PasteForms(nullptr);
-        context.frameRedraw();
+        FinishEdit(Shown::Drawing);
         break;
     default:
         break;
@@ -112,7 +113,8 @@ void SelectAll(CommandContext& context)
     default:
         return;
     }
-    context.frameRedraw();
+    // The views show the selection before the tool panel rebuilds its list.
+    FinishEdit(Shown::Drawing);
     context.tools.UpdateToolDisplay();
 }
 
@@ -132,20 +134,20 @@ void Flip(CommandContext& context, int id)
         break;
     }
     context.tools.UpdateToolDisplay();
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
 }
 
 void ConvertFormToLine(CommandContext& context, const wxString& name)
 {
     context.sets.ConvertFormToLine(name);
     context.tools.UpdateToolDisplay();
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
 }
 
 void HideSelected(CommandContext& context)
 {
     context.performers.HideSelection();
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
 }
 
 void OpenOnlineHelp()

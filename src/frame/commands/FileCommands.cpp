@@ -13,6 +13,7 @@
 #include "sets/ProductionSegment.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "timeline/TimelineModel.h"
+#include "undo/EditStep.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/datetime.h>
@@ -124,7 +125,7 @@ void Open(FileContext& context)
     }
     // A production opened was drawn as the window showed it.
     if (!shown)
-        context.redraw();
+        FinishEdit(Shown::Drawing);
 }
 
 void OpenRecent(FileContext& context, int id)
@@ -141,7 +142,7 @@ void OpenRecent(FileContext& context, int id)
     wxBusyCursor busy;
     context.repaintNow();
     if (!context.files.OpenFile(path))
-        context.redraw();
+        FinishEdit(Shown::Drawing);
 }
 
 void ClearRecentFiles()

@@ -29,8 +29,6 @@ struct FileContext
     std::function<bool()> checkUnsavedChanges;
     // Paints at once what a dialog that closed over the window uncovered.
     std::function<void()> repaintNow;
-    // The common redraw after the production changed.
-    std::function<void()> redraw;
     std::function<void(const wxString&)> setTitle;
 };
 

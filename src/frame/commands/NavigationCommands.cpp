@@ -7,8 +7,10 @@
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/ToolSingleton.h"
+#include "undo/EditStep.h"
 #include "undo/UAPrependSet.h"
-#include "undo/UndoSingleton.h"
+
+#include <memory>
 
 namespace commands
 {
@@ -25,7 +27,7 @@ void ShowPosition(CommandContext& context)
 {
     if (TimelineModel* timeline = context.sets.GetTimelineModel())
         timeline->ScrollToPlayhead();
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
 }
 
 namespace
@@ -69,19 +71,19 @@ void GoToEnd(CommandContext& context)
 void NextCount(CommandContext& context)
 {
     context.sets.GoToNextCount();
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
 }
 
 void PreviousCount(CommandContext& context)
 {
     context.sets.GoToPreviousCount();
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
 }
 
 void PlayRange(CommandContext& context)
 {
     context.performers.StartPlayback();
-    context.redraw();
+    FinishEdit(Shown::Field);
 }
 
 void PlayAll(CommandContext& context)
@@ -127,13 +129,12 @@ bool PrependSet(CommandContext& context)
 {
     if (context.tools.ToolIsMouseExclusive())
         return false;
-    GetUndoSingleton()->AddUndo(new UAPrependSet());
+    auto step = std::make_unique<UAPrependSet>();
     context.sets.SetCurrentSetAndCount(1, 0);
     if (TimelineModel* timeline = context.sets.GetTimelineModel())
         timeline->PrependSetTime();
     context.sets.InsertFirstSet();
-    context.sets.RefreshTimeline();
-    context.redraw();
+    FinishEdit(std::move(step));
     return true;
 }
 } // namespace commands

@@ -1,7 +1,7 @@
 #pragma once
 // What the print and PDF commands need of the main window: its display mode,
-// the printed-page view that draws each page, a redraw and the title the
-// PDF file is named after. The frame answers; tests give their own.
+// the printed-page view that draws each page and the title the PDF file is
+// named after. The frame answers; tests give their own.
 
 #include <wx/string.h>
 
@@ -20,8 +20,6 @@ public:
     // Makes the mode current for drawing; the view on the screen stays.
     virtual void ApplyDisplayMode(int mode) = 0;
     virtual DrillPanel* GetDrillPanel() = 0;
-    // Redraws what the main panel shows.
-    virtual void UpdateDisplay() = 0;
     // The current production segment's title.
     virtual wxString GetDocumentTitle() const = 0;
 };

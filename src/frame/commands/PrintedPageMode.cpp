@@ -3,6 +3,7 @@
 #include "frame/commands/PrintHost.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
+#include "undo/EditStep.h"
 
 namespace commands
 {
@@ -22,6 +23,6 @@ PrintedPageMode::~PrintedPageMode()
     // The view shown is redrawn in its own mode.
     if (_mode != kPrintedPage)
         _host.ApplyDisplayMode(_mode);
-    _host.UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 } // namespace commands

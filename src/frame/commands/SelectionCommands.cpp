@@ -8,6 +8,7 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/ToolSingleton.h"
+#include "undo/EditStep.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
@@ -136,7 +137,7 @@ bool MoveSelected(CommandContext& context, int keyCode)
     default:
         break;
     }
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
     return moved;
 }
 } // namespace commands

@@ -13,12 +13,12 @@
 #include "sets/Subset.h"
 #include "timeline/TimelineModel.h"
 #include "tools/framework/ToolSingleton.h"
+#include "undo/EditStep.h"
 #include "undo/UACreateSubset.h"
 #include "undo/UAConvertSetToSubset.h"
 #include "undo/UADeleteSet.h"
 #include "undo/UAInsertSetAtCount.h"
 #include "undo/UARemoveFromSubset.h"
-#include "undo/UndoSingleton.h"
 
 #include <wx/log.h>
 #include <wx/translation.h>
@@ -44,29 +44,25 @@ Position CurrentPosition(DrillSetListSingleton& sets)
     return position;
 }
 
-void Record(std::unique_ptr<UndoAction> action)
-{
-    GetUndoSingleton()->AddUndo(action.release());
-}
-
 // The set goes at the current one: its undo deletes the set added, which is
 // named one past the end when the current set is the last.
-void AddSetAtSetStart(CommandContext& context, const Position& at)
+std::unique_ptr<UndoAction> AddSetAtSetStart(CommandContext& context, const Position& at)
 {
     const int target = at.set == context.sets.GetNumberOfSets() ? at.set + 1 : at.set;
-    Record(std::make_unique<UADeleteSet>(target, -1, 0, true, false));
+    auto step = std::make_unique<UADeleteSet>(target, -1, 0, true, false);
     AddSetAfterCurrent();
+    return step;
 }
 
-bool AddSetAtCount(CommandContext& context, const Position& at)
+// Null when the set could not be split at the count.
+std::unique_ptr<UndoAction> AddSetAtCount(CommandContext& context, const Position& at)
 {
-    auto action = std::make_unique<UAInsertSetAtCount>(at.set, at.subset, at.count, true);
+    auto step = std::make_unique<UAInsertSetAtCount>(at.set, at.subset, at.count, true);
     if (!SplitSubset(at.set, at.count))
-        return false;
-    action->CaptureConvert();
-    Record(std::move(action));
+        return nullptr;
+    step->CaptureConvert();
     context.sets.ConvertSubsetToSet(-1, -1);
-    return true;
+    return step;
 }
 
 // The selection for Remove and Crop at a subset other than the first (the
@@ -89,13 +85,11 @@ bool AddSet(CommandContext& context)
 {
     const Position at = CurrentPosition(context.sets);
     wxLogStatus("DrillFrame::OnAddSet current set=%i, subset=%i, count=%i", at.set, at.subset, at.count);
-    if (at.count == 0)
-        AddSetAtSetStart(context, at);
-    else if (!AddSetAtCount(context, at))
+    std::unique_ptr<UndoAction> step = at.count == 0 ? AddSetAtSetStart(context, at) : AddSetAtCount(context, at);
+    if (!step)
         return false;
     context.sets.SetCurrentSetAndCount(at.set + 1, 0);
-    context.sets.RefreshTimeline();
-    context.redraw();
+    FinishEdit(std::move(step));
     return true;
 }
 
@@ -125,8 +119,7 @@ bool DeleteSet(CommandContext& context)
     }
     if (!DeleteSetOrSubset(at.set, at.subset, true, true))
         return false;
-    Record(std::move(action));
-    context.redraw();
+    FinishEdit(std::move(action));
     return true;
 }
 
@@ -138,8 +131,9 @@ void ConvertSetToSubset(CommandContext& context)
         return;
     const int previous = set - 1;
     const int subsets = context.sets.GetDrillSetAt(previous)->GetNumberOfSubsets();
-    Record(std::make_unique<UAConvertSetToSubset>(previous, subsets, true, false, nullptr));
+    auto step = std::make_unique<UAConvertSetToSubset>(previous, subsets, true, false, nullptr);
     context.sets.ConvertSetToSubset(-1, false);
+    FinishEdit(std::move(step));
 }
 
 void ConvertSubsetToSet(CommandContext& context)
@@ -150,8 +144,9 @@ void ConvertSubsetToSet(CommandContext& context)
         return;
     const bool halt = context.sets.GetSubset(at.set, at.subset)->IsHalt();
     const std::unique_ptr<PerformerGroup> holders(context.performers.GetPerformersWithSubset(at.set, at.subset));
-    Record(std::make_unique<UAConvertSetToSubset>(at.set + 1, 0, false, halt, holders.get()));
+    auto step = std::make_unique<UAConvertSetToSubset>(at.set + 1, 0, false, halt, holders.get());
     context.sets.ConvertSubsetToSet(-1, -1);
+    FinishEdit(std::move(step));
 }
 
 void RemoveSelectedFromSubset(CommandContext& context)
@@ -161,9 +156,9 @@ void RemoveSelectedFromSubset(CommandContext& context)
         SelectionInLaterSubset(context, at, "DrillFrame::OnRemoveSelectedFromSubset selection is empty.");
     if (!selection)
         return;
-    Record(std::make_unique<UARemoveFromSubset>(at.set, at.subset, *selection, true));
+    auto step = std::make_unique<UARemoveFromSubset>(at.set, at.subset, *selection, true);
     context.performers.DeleteSubset(selection, -1, -1);
-    context.redraw();
+    FinishEdit(std::move(step));
 }
 
 void CropSelectedFromSubset(CommandContext& context)
@@ -179,8 +174,9 @@ void CropSelectedFromSubset(CommandContext& context)
     for (const auto& performer : PerformerListSingleton::GetPerformers())
         if (!selection->ContainsName(performer->GetName()))
             others.Add(performer);
-    Record(std::make_unique<UARemoveFromSubset>(at.set, at.subset, others, true));
+    auto step = std::make_unique<UARemoveFromSubset>(at.set, at.subset, others, true);
     context.performers.DeleteSubsetExcept(selection, at.set, at.subset);
+    FinishEdit(std::move(step));
 }
 
 bool InsertSubset(CommandContext& context)
@@ -192,9 +188,7 @@ bool InsertSubset(CommandContext& context)
     auto action = std::make_unique<UACreateSubset>(at.set, at.subset + 1, at.count, true);
     if (!SplitSubset(at.set, at.count))
         return false;
-    Record(std::move(action));
-    context.sets.RefreshTimeline();
-    context.redraw();
+    FinishEdit(std::move(action));
     return true;
 }
 

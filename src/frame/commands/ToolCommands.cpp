@@ -10,6 +10,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/paths/ToolFollowLeader.h"
 #include "tools/paths/ToolRotatePath.h"
+#include "undo/EditStep.h"
 
 namespace commands
 {
@@ -17,10 +18,9 @@ namespace
 {
 } // namespace
 
-CommandContext CommandContext::Current(std::function<void()> redraw, std::function<void()> frameRedraw)
+CommandContext CommandContext::Current()
 {
-    return {GetDrillSetList(), *PerformerListSingleton::GetInstance(), *ToolSingleton::GetInstance(),
-            std::move(redraw), std::move(frameRedraw)};
+    return {GetDrillSetList(), *PerformerListSingleton::GetInstance(), *ToolSingleton::GetInstance()};
 }
 
 int ToolOfCommand(int commandId)
@@ -31,7 +31,7 @@ int ToolOfCommand(int commandId)
 bool OpenTool(CommandContext& context, int commandId)
 {
     const bool opened = context.tools.SetTool(ToolOfCommand(commandId));
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
     return opened;
 }
 
@@ -41,7 +41,7 @@ bool OpenFormTool(CommandContext& context, int commandId)
     const bool opened = context.tools.SetTool(commandId);
     if (auto* formTool = opened ? dynamic_cast<ToolForm*>(context.tools.GetTool()) : nullptr)
         formTool->StartNewForm();
-    context.redraw();
+    FinishEdit(Shown::Field);
     return opened;
 }
 
@@ -67,7 +67,7 @@ bool OpenSelectionTool(CommandContext& context, int commandId)
         else if (auto* rotation = dynamic_cast<ToolRotatePath*>(context.tools.GetTool()))
             rotation->StartRotation(selection);
     }
-    context.redraw();
+    FinishEdit(Shown::Field);
     return opened;
 }
 
@@ -83,6 +83,6 @@ void SetToolMode(CommandContext& context, int mode)
     else if (mode == ToolSingleton::kPaths)
         tools.SetTool(ToolSingleton::kPathsTool);
     tools.SetToolMode(mode);
-    context.redraw();
+    FinishEdit(Shown::Field);
 }
 } // namespace commands

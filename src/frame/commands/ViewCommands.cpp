@@ -8,6 +8,7 @@
 #include "performers/PerformerList.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/view/CameraControl.h"
+#include "undo/EditStep.h"
 #include "view/Camera.h"
 #include "core/CameraView.h"
 #include "view/Gui.h"
@@ -56,12 +57,12 @@ CameraView PresetView(int id)
     return view;
 }
 
-void Redraw(CommandContext& context, ToggleRedraw redraw)
+void Redraw(ToggleRedraw redraw)
 {
     if (redraw == ToggleRedraw::View)
-        context.redraw();
+        FinishEdit(Shown::Field);
     else if (redraw == ToggleRedraw::Frame)
-        context.frameRedraw();
+        FinishEdit(Shown::Drawing);
 }
 
 // A display toggle: the value it flips and how the change is redrawn.
@@ -113,7 +114,7 @@ void CameraPreset(CommandContext& context, int id)
         context.windows->SetViewMode(mode);
     const CameraView view = PresetView(id);
     FieldCamera().SetLocationAndFocus(view.GetEye(), view.GetTarget());
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
 }
 
 void Zoom(CommandContext& context, int id)
@@ -126,16 +127,16 @@ void Zoom(CommandContext& context, int id)
     context.windows->Zoom(step->second);
 }
 
-void SetLighting(CommandContext& context, bool lit)
+void SetLighting(CommandContext&, bool lit)
 {
     Gui::GetInstance()->SetLightingType(lit ? Gui::kLightingLit : kUnlit);
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
 }
 
-void CenterView(CommandContext& context)
+void CenterView(CommandContext&)
 {
     FieldCamera().CenterView();
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
 }
 
 bool ToggleDisplay(CommandContext& context, int id)
@@ -147,7 +148,7 @@ bool ToggleDisplay(CommandContext& context, int id)
     const bool on = !toggle->second.get();
     toggle->second.set(on);
     context.windows->ShowToggle(id, on);
-    Redraw(context, toggle->second.redraw);
+    Redraw(toggle->second.redraw);
     return true;
 }
 
@@ -158,7 +159,7 @@ void CyclePerformerStyle(CommandContext& context)
     const int after = before == kFullPerformer ? kMarquee : before == kMarquee ? kSimple3D : kFullPerformer;
     display.SetPerformerStyle(after);
     context.windows->ShowToggle(cmd::kTogglePerformerStyle, after == kFullPerformer);
-    context.redraw();
+    FinishEdit(Shown::Field);
 }
 
 void TogglePaperMode(CommandContext& context)
@@ -167,7 +168,7 @@ void TogglePaperMode(CommandContext& context)
     const bool paper = display.GetCanvasTexture() == kFieldTexture;
     display.SetCanvasTexture(paper ? kPaperTexture : kFieldTexture);
     context.windows->ShowToggle(cmd::kTogglePaperMode, paper);
-    context.frameRedraw();
+    FinishEdit(Shown::Drawing);
     context.tools.UpdateToolDisplay();
 }
 
@@ -182,7 +183,7 @@ void ToggleFollowCamera(CommandContext& context)
     Camera& camera = FieldCamera();
     camera.AddAzimuth(1.0f);
     camera.Zoom(1.0f, -1, -1);
-    context.redraw();
+    FinishEdit(Shown::Field);
 }
 
 void SetSnapType(CommandContext&, int id)

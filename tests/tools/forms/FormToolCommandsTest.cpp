@@ -14,7 +14,7 @@ namespace
 class FormToolCommandsTest : public FormToolFixture
 {
 protected:
-    commands::CommandContext context = commands::CommandContext::Current([] {}, [] {});
+    commands::CommandContext context = commands::CommandContext::Current();
 };
 } // namespace
 

@@ -151,7 +151,7 @@ TEST_F(FollowLeaderTest, TheDrillsUndoWaitsWhileAChangeIsPending)
     DrawCorner(*tool);
     const std::string moved = undotest::Snapshot();
     EXPECT_FALSE(commands::CanUndo(*tools));
-    commands::CommandContext context = commands::CommandContext::Current([] {}, [] {});
+    commands::CommandContext context = commands::CommandContext::Current();
     commands::Undo(context);
     commands::Redo(context);
     EXPECT_TRUE(undotest::Snapshot() == moved);

@@ -53,7 +53,7 @@ void PickColourTwice(UndoSingleton& stack, Gui& gui)
     gui.SetColour(Gui::kColourHash, *wxBLUE);
     auto* second = new UAChangeColour(Gui::kColourHash, &gui);
     gui.SetColour(Gui::kColourHash, *wxGREEN);
-    stack.AddUndo(new UAMultipleUndos(first));
+    stack.AddUndo(std::make_unique<UAMultipleUndos>(std::unique_ptr<UndoAction>(first)));
     static_cast<UAMultipleUndos*>(stack.GetUndo(0))->AddUndo(second);
 }
 
