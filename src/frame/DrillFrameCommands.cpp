@@ -501,13 +501,18 @@ void DrillFrame::OnQueuedSetTool(wxCommandEvent& event)
 
 bool DrillFrame::SetViewMode(int mode, bool closeEditors)
 {
+    return prv_SetViewMode(mode, closeEditors, PanelMain::Redraw::kNow);
+}
+
+bool DrillFrame::prv_SetViewMode(int mode, bool closeEditors, PanelMain::Redraw redraw)
+{
     ToolSingleton* tools = ToolSingleton::GetInstance();
     if (closeEditors && IsEditorTool(tools->GetToolId()) && !tools->SetTool(ToolSingleton::kDefaultTool))
         return false;
     if (_toggleToolbar)
         _toggleToolbar->SetViewMode(mode == 703 ? kTopView : mode == 704 ? 701 : mode);
     if (_panelMain)
-        _panelMain->SetDisplayMode(mode);
+        _panelMain->SetDisplayMode(mode, redraw);
     Layout();
     if (IsPrintTool(tools->GetToolId()) && mode != kPrintedPage)
         tools->SetTool(ToolSingleton::kDefaultTool);
