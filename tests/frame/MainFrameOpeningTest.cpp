@@ -355,9 +355,10 @@ private:
 // The opened show is drawn once, where the camera came to rest after its
 // fit, not once for every step of the fit nor again by the command; the
 // camera has settled all the same (coming from a fit to the whole field, the
-// fit takes several steps, each of which was drawn twice). One frame more is
-// allowed: the windows of other tests on the shared display may uncover the
-// view. The show being replaced is not drawn again by the switch to the top
+// fit takes several steps, each of which was drawn twice). Two frames more
+// are allowed: the windows of other test programs on the shared display may
+// uncover the view, and with several of them running at once they do so
+// twice within the open's time (as they did before the open drew less). The show being replaced is not drawn again by the switch to the top
 // view the open makes (checked for the drill: the package's progress runs
 // the event loop, where such a window may ask for a frame of it). The frame
 // the open leaves is kept for a person to look at.
@@ -379,7 +380,7 @@ TEST_F(MainFrameOpeningTest, OpeningDrawsTheOpenedShowOnceWithItsCameraSettled)
         ASSERT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
         const auto drawn = std::count(frames.sets.begin(), frames.sets.end(), 3);
         EXPECT_GE(drawn, 1);
-        EXPECT_LE(drawn, 2);
+        EXPECT_LE(drawn, 3);
         if (entry == Entry::OpenDrill)
             EXPECT_EQ(std::count(frames.sets.begin(), frames.sets.end(), 1), 0) << "frames of the replaced show";
         EXPECT_TRUE(testsupport::KeepShot(testsupport::ReadFrame(*view),
