@@ -24,6 +24,8 @@
 #include "app/SettingsViews.h"
 #include "app/UserPrompts.h"
 #include "core/Archives.h"
+#include "core/AtomicFile.h"
+#include "core/BackgroundCommit.h"
 #include "core/SingletonRegistry.h"
 #include "core/wxStringBoostSerialization.h"
 #include "core/SeamSlot.h"
@@ -236,6 +238,29 @@ bool GlobalSettings::Write(std::ostream& out) const
 
 void GlobalSettings::Save()
 {
+    SaveWhile([] {});
+}
+
+void GlobalSettings::SaveWhile(const std::function<void()>& work)
+{
+    prv_StartSave();
+    try
+    {
+        work();
+    }
+    catch (...)
+    {
+        prv_FinishSave();
+        throw;
+    }
+    prv_FinishSave();
+}
+
+void GlobalSettings::prv_StartSave()
+{
+    // A save started before (by the work of a SaveWhile) is put in place
+    // first, so that this one's file is the last.
+    prv_FinishSave();
     try
     {
         std::ostringstream text;
@@ -244,8 +269,10 @@ void GlobalSettings::Save()
         const wxString folder = srd::misc::GetUserDataDir();
         if (!wxDirExists(folder))
             wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        if (!prv_WriteOwnerOnly(GetSettingsPath(), text.str()))
+        std::unique_ptr<AtomicFile> file = prv_WriteOwnerOnly(GetSettingsPath(), text.str());
+        if (!file)
             throw std::runtime_error(("cannot write " + GetSettingsPath()).utf8_string());
+        _commit = std::make_unique<BackgroundCommit>(std::move(file));
     }
     catch (const boost::archive::archive_exception& e)
     {
@@ -262,18 +289,33 @@ void GlobalSettings::Save()
     }
 }
 
-bool GlobalSettings::prv_WriteOwnerOnly(const wxString& path, const std::string& text)
+void GlobalSettings::prv_FinishSave()
+{
+    if (!_commit)
+        return;
+    const bool committed = _commit->Wait();
+    _commit.reset();
+    if (!committed)
+        wxLogError("GlobalSettings::Save: Exception caught while saving: errorDesc=cannot write %s", GetSettingsPath());
+}
+
+std::unique_ptr<AtomicFile> GlobalSettings::prv_WriteOwnerOnly(const wxString& path, const std::string& text)
 {
     // The file holds the log server's password: only its owner may read it.
-    // The atomic write gives the new file the mode of the one it replaces,
-    // or, when there is none, the mode the file mask allows.
+    // The atomic file gives the new file the mode of the one it replaces,
+    // or, when there is none, the mode the file mask allows as it is made.
     const std::string name(path.utf8_str());
     if (::chmod(name.c_str(), S_IRUSR | S_IWUSR) != 0 && errno != ENOENT)
         wxLogWarning("GlobalSettings::Save: the access to %s could not be restricted", path);
     const mode_t mask = ::umask(S_IRWXG | S_IRWXO);
-    const bool written = srd::misc::WriteFileAtomically(path, text);
+    auto file = std::make_unique<AtomicFile>(path);
     ::umask(mask);
-    return written;
+    if (!file->IsOpened() || !file->Write(text.data(), text.size()))
+    {
+        wxLogError("srd::misc::WriteFileAtomically: writing %s failed.", path);
+        return nullptr;
+    }
+    return file;
 }
 
 const wxString& GlobalSettings::GetDirectionLabel(int index, bool shortForm) const

@@ -15,6 +15,7 @@
 #include <boost/serialization/split_member.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <memory>
@@ -24,6 +25,9 @@
 #include "core/ArchiveSupport.h"
 #include "core/Vector.h"
 #include "core/CameraView.h"
+
+class AtomicFile;
+class BackgroundCommit;
 
 class GlobalSettings
 {
@@ -43,6 +47,12 @@ public:
     // Writes the whole object to the settings file, replacing it only once
     // the new file is complete. Failures are logged; the caller is not told.
     void Save();
+    // Saves as Save does while `work` runs on this thread: the new file's
+    // flush to the disk and its rename over the old one run on another
+    // thread meanwhile, so that the wait for the disk does not add to the
+    // work's time. Returns once both are done, the file in place. A save
+    // within the work puts this one's file in place before its own.
+    void SaveWhile(const std::function<void()>& work);
 
     // Reads the object from the archive text of a settings file. On failure
     // the error is logged, the fields read before the damage keep what was
@@ -216,7 +226,13 @@ private:
     // Stores the paper, in the print data too once it is made.
     void prv_SetPaper(wxPrintOrientation orientation, wxPaperSize paperId, const wxSize& size);
     void prv_ReadSettingsFile();
-    static bool prv_WriteOwnerOnly(const wxString& path, const std::string& text);
+    // Writes the settings to a new file beside the old one and starts its
+    // commit; nothing but the error logged when it cannot be written.
+    void prv_StartSave();
+    // Waits until the file started is in place; logs a failure.
+    void prv_FinishSave();
+    // The new file, written; null when it could not be.
+    static std::unique_ptr<AtomicFile> prv_WriteOwnerOnly(const wxString& path, const std::string& text);
 
     friend class boost::serialization::access;
     template <class Archive>
@@ -268,6 +284,9 @@ private:
     wxString _operativePassphraseHash;
     wxString _logServerFolder;
     wxString _logNotifyUrl;
+
+    // The commit of the save started last, until it is waited for.
+    std::unique_ptr<BackgroundCommit> _commit;
 
     static GlobalSettings* _instance;
 };

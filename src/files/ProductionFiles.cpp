@@ -62,15 +62,21 @@ wxString UnreadDrillReason(const wxString& path, const srd::archive::FileRead& r
     return _("It is damaged, or it is not a drill file.");
 }
 
+// Puts the drill first in the recent files, in the settings not yet saved;
+// false for the autosaved copy, which is no production of the user's.
+bool ListAsRecent(const wxString& path)
+{
+    if (wxFileName(path).SameAs(wxFileName(srd::misc::GetAutoSavePath())))
+        return false;
+    if (AdministrationSettings* admin = GlobalSettings::GetInstance()->GetAdministrationSettings())
+        admin->SetLastOpenedDrill(path);
+    return true;
+}
+
 void RememberLastOpenedDrill(const wxString& path)
 {
-    // The autosaved copy is no production of the user's.
-    if (wxFileName(path).SameAs(wxFileName(srd::misc::GetAutoSavePath())))
-        return;
-    GlobalSettings* settings = GlobalSettings::GetInstance();
-    if (AdministrationSettings* admin = settings->GetAdministrationSettings())
-        admin->SetLastOpenedDrill(path);
-    settings->Save();
+    if (ListAsRecent(path))
+        GlobalSettings::GetInstance()->Save();
 }
 } // namespace
 
@@ -113,6 +119,19 @@ bool ProductionFiles::Load(const wxString& path, bool quiet)
         wxLogError("ProductionFiles::Load .drl didn't load properly");
         return false;
     }
+    const auto show = [&] { prv_ShowLoaded(path, source, withinShow, quiet); };
+    // The settings that list the drill among the recent files reach the disk
+    // while it is shown, and are in place once the open ends.
+    if (ListAsRecent(path))
+        GlobalSettings::GetInstance()->SaveWhile(show);
+    else
+        show();
+    wxLogStatus("ProductionFiles::Load loading completed successfully");
+    return true;
+}
+
+void ProductionFiles::prv_ShowLoaded(const wxString& path, const wxString& source, bool withinShow, bool quiet)
+{
     // The newer copy is in no file of its name yet: Save puts it there.
     if (source != path)
         if (UndoSingleton* undo = UndoSingleton::GetInstance())
@@ -134,14 +153,13 @@ bool ProductionFiles::Load(const wxString& path, bool quiet)
         timeline->ScrollToPlayhead();
     }
     _host.ShowOpenedProduction();
-    wxLogStatus("ProductionFiles::Load loading completed successfully");
-    return true;
 }
 
 bool ProductionFiles::LoadDrl(const wxString& path)
 {
     if (!prv_OpenDrillIntoShow(path, path))
         return false;
+    RememberLastOpenedDrill(path);
     prv_BindOpened(path, false);
     return true;
 }
@@ -198,7 +216,6 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
     }
     if (withShow)
         _namedByPackage.clear();
-    RememberLastOpenedDrill(path);
     return true;
 }
 

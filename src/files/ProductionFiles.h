@@ -209,6 +209,9 @@ private:
     // what is read is the source (the drill file itself, or a newer copy
     // of it that a stopped save left).
     bool prv_OpenDrill(const wxString& path, bool withShow, bool quiet, const wxString& source);
+    // After Load read the drill (from the source): binds the production to
+    // its file, names it in the title, goes to its start and shows it.
+    void prv_ShowLoaded(const wxString& path, const wxString& source, bool withinShow, bool quiet);
     // The file to read for the drill: a newer copy that a stopped save left
     // beside it when the user takes it, else the drill file.
     wxString prv_OfferNewerCopy(const wxString& path);

@@ -41,12 +41,11 @@ void Inform(const wxString& message, const wxString& caption)
     SeamSlot<UserPrompts>::Get().Ask(message, caption, wxOK | wxICON_INFORMATION);
 }
 
-void RememberOpened(const wxString& path)
+// Puts the package first in the recent files, in the settings not yet saved.
+void ListPackageAsRecent(const wxString& path)
 {
-    GlobalSettings* settings = GlobalSettings::GetInstance();
-    if (AdministrationSettings* admin = settings->GetAdministrationSettings())
+    if (AdministrationSettings* admin = GlobalSettings::GetInstance()->GetAdministrationSettings())
         admin->SetLastOpenedDrill(path);
-    settings->Save();
 }
 
 void RememberFolder(const wxString& path)
@@ -241,11 +240,12 @@ bool ProductionFiles::LoadDrlxRapid(const wxString& path)
     const wxString name = wxFileName(path).GetFullName();
     _host.SetTitle("Stridera ~ " + name);
     _writableShowPath.clear();
-    if (DrlxPackageReader::IsPackagePath(path))
+    const bool package = DrlxPackageReader::IsPackagePath(path);
+    if (package)
     {
         _drlxPath = path;
         _hasDrillFile = true;
-        RememberOpened(path);
+        ListPackageAsRecent(path);
         prv_BindOpened(path, false);
     }
     else
@@ -254,7 +254,13 @@ bool ProductionFiles::LoadDrlxRapid(const wxString& path)
         _hasDrillFile = false;
         prv_Bind(wxString());
     }
-    _host.ShowOpenedProduction();
+    // The settings that list the package among the recent files reach the
+    // disk while it is shown, and are in place once the open ends.
+    const auto show = [this] { _host.ShowOpenedProduction(); };
+    if (package)
+        GlobalSettings::GetInstance()->SaveWhile(show);
+    else
+        show();
     if (import.GetNotes().IsEmpty())
         Inform(extension + " " + _("file imported successfully!"), _("Import Complete"));
     else

@@ -8,6 +8,7 @@
 
 #include "sets/ProductionInfo.h"
 #include "tools/framework/ToolHost.h"
+#include "view/PanelMain.h"
 
 #include <rapidjson/document.h>
 
@@ -24,7 +25,6 @@ class TimelineModel;
 class ProductionFiles;
 class ProductionFilesHost;
 class MainToolbar;
-class PanelMain;
 class SettingsViews;
 class ToggleToolbar;
 class wxCloseEvent;
@@ -277,6 +277,8 @@ private:
     // files): the toolbar's Undo and Redo and the display toggles follow the
     // document; after one of the Performer menu's: Undo and Redo.
     void prv_BringToolbarsInStep(int id);
+    // SetViewMode, drawing the view as `redraw` says.
+    bool prv_SetViewMode(int mode, bool closeEditors, PanelMain::Redraw redraw);
     // Copy, flip, hide, insert subset and help.
     void OnFlip(wxCommandEvent& event);
     void OnHideSelected(wxCommandEvent& event);

@@ -532,6 +532,11 @@ void DrillFrame::OnQueuedSetTool(wxCommandEvent& event)
 
 bool DrillFrame::SetViewMode(int mode, bool closeEditors)
 {
+    return prv_SetViewMode(mode, closeEditors, PanelMain::Redraw::kNow);
+}
+
+bool DrillFrame::prv_SetViewMode(int mode, bool closeEditors, PanelMain::Redraw redraw)
+{
     ToolSingleton* tools = ToolSingleton::GetInstance();
     if (closeEditors && IsEditorTool(tools->GetToolId()) && !tools->SetTool(ToolSingleton::kDefaultTool))
         return false;
@@ -540,7 +545,7 @@ bool DrillFrame::SetViewMode(int mode, bool closeEditors)
                                     : mode == PanelMain::kPerspectivePlain ? cmd::kPerspectiveView
                                                                            : mode);
     if (_panelMain)
-        _panelMain->SetDisplayMode(mode);
+        _panelMain->SetDisplayMode(mode, redraw);
     Layout();
     if (IsPrintTool(tools->GetToolId()) && mode != cmd::kPrintLayout)
         tools->SetTool(ToolSingleton::kDefaultTool);

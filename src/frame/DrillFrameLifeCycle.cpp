@@ -94,7 +94,10 @@ bool DrillFrame::ResetForProduction(bool keepTool)
     ToolSingleton* tools = ToolSingleton::GetInstance();
     tools->SetToolMode(ToolSingleton::kPerformerSelection);
     // An editor asks about its changes as the view leaves it, and may stay.
-    if (!SetViewMode(kOpeningView, true))
+    // The production in place is not drawn again: the one opened is drawn
+    // in its place, and the toolkit draws the view at its next paint when
+    // the switch changed it and nothing opened.
+    if (!prv_SetViewMode(kOpeningView, true, PanelMain::Redraw::kWithNextFrame))
         return false;
     // A tool left open would work on the new production with what it held
     // of the old one (an editor's undo steps, a form being drawn).

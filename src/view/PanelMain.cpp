@@ -102,8 +102,10 @@ void PanelMain::ApplyDisplayMode(int mode)
         GetGui()->CreateSkyboxTextures();
 }
 
-void PanelMain::SetDisplayMode(int mode)
+void PanelMain::SetDisplayMode(int mode, Redraw redraw)
 {
+    const int modeBefore = _displayMode;
+    const int cameraBefore = _glWindow->GetCamera().GetMode();
     if (mode == kPrintedPage)
     {
         _glWindow->Hide();
@@ -118,7 +120,15 @@ void PanelMain::SetDisplayMode(int mode)
     if (DrillFrame* frame = GetDrillFrame())
         frame->UpdateToggleToolbar();
     _sizer->Layout();
-    UpdateDisplay();
+    if (redraw == Redraw::kNow)
+        UpdateDisplay();
+    else if (_displayMode != modeBefore || _glWindow->GetCamera().GetMode() != cameraBefore)
+        prv_ShownView()->Refresh(false);
+}
+
+wxWindow* PanelMain::prv_ShownView() const
+{
+    return _displayMode == kPrintedPage ? static_cast<wxWindow*>(_drillPanel) : _glWindow;
 }
 
 void PanelMain::UpdateDisplay()

@@ -33,8 +33,18 @@ public:
     bool IsInitialized() const { return _initialized; }
 
     int GetDisplayMode() const { return _displayMode; }
+    // When a switch of the display mode draws the view.
+    enum class Redraw
+    {
+        // Before the switch returns.
+        kNow,
+        // At the next paint, and only when the switch changed what the view
+        // shows; a frame drawn before then (of the production an open puts
+        // in place, say) shows it instead.
+        kWithNextFrame
+    };
     // Shows the view of the mode, applies it, and redraws.
-    void SetDisplayMode(int mode);
+    void SetDisplayMode(int mode, Redraw redraw = Redraw::kNow);
     // Applies the mode without touching which view shows: 701 and 704 are
     // stored as 701 and set their own camera mode; 99 and 700 are only
     // stored; every other mode is stored and sets the top view's camera.
@@ -51,6 +61,9 @@ public:
     GL_Window* GetGLWindow() const { return _glWindow; }
 
 private:
+    // The field view, or the printed page in its mode.
+    wxWindow* prv_ShownView() const;
+
     int _displayMode = kTopView;
     DrillPanel* _drillPanel = nullptr;
     GL_Window* _glWindow = nullptr;

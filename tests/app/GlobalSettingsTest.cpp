@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -21,7 +22,9 @@
 #include "app/SettingsViews.h"
 #include "core/Archives.h"
 #include "core/wxStringBoostSerialization.h"
+#include "support/DiskCalls.h"
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
 #include "../performers/PerformerTestSupport.h"
 #include "core/SeamSlot.h"
 
@@ -443,6 +446,33 @@ TEST_F(GlobalSettingsTest, ASaveThatCannotWriteKeepsTheOldFileAndLogs)
         EXPECT_EQ(after, before);
         EXPECT_GE(log.Count(wxLOG_Error), 1);
     }
+}
+
+// An open lists its file among the recent ones while it shows the
+// production: the settings file is flushed and put in place meanwhile, and
+// is there when the work ends. A save within the work leaves its own, later
+// settings in the file, not the ones of the save around it.
+TEST_F(GlobalSettingsTest, ASaveBesideWorkIsInPlaceWhenTheWorkEndsAndASaveWithinItComesLast)
+{
+    GlobalSettings* settings = GlobalSettings::GetInstance();
+    const std::filesystem::path file(GlobalSettings::GetSettingsPath().utf8_string());
+    settings->GetAdministrationSettings()->SetLastOpenedDrill("/shows/opened.drl");
+    const std::string listed = SettingsText(*settings);
+    const testsupport::DiskCallLog disk;
+    bool worked = false;
+    settings->SaveWhile([&worked] { worked = true; });
+    EXPECT_TRUE(worked);
+    EXPECT_EQ(testsupport::ReadBytes(file), listed);
+    EXPECT_TRUE(disk.ReplacedSafely(file));
+
+    std::string within;
+    settings->SaveWhile([settings, &within] {
+        settings->SetSceneryType(1);
+        within = SettingsText(*settings);
+        settings->Save();
+    });
+    EXPECT_EQ(testsupport::ReadBytes(file), within);
+    EXPECT_TRUE(disk.ReplacedSafely(file));
 }
 
 TEST_F(GlobalSettingsTest, AccessorsKeepTheirRanges)

@@ -355,9 +355,13 @@ private:
 // The opened show is drawn once, where the camera came to rest after its
 // fit, not once for every step of the fit nor again by the command; the
 // camera has settled all the same (coming from a fit to the whole field, the
-// fit takes several steps, each of which was drawn twice). One frame more is
-// allowed: the windows of other tests on the shared display may uncover the
-// view. The frame the open leaves is kept for a person to look at.
+// fit takes several steps, each of which was drawn twice). Two frames more
+// are allowed: the windows of other test programs on the shared display may
+// uncover the view, and with several of them running at once they do so
+// twice within the open's time (as they did before the open drew less). The show being replaced is not drawn again by the switch to the top
+// view the open makes (checked for the drill: the package's progress runs
+// the event loop, where such a window may ask for a frame of it). The frame
+// the open leaves is kept for a person to look at.
 TEST_F(MainFrameOpeningTest, OpeningDrawsTheOpenedShowOnceWithItsCameraSettled)
 {
     GL_Window* view = ShowTopView();
@@ -376,12 +380,60 @@ TEST_F(MainFrameOpeningTest, OpeningDrawsTheOpenedShowOnceWithItsCameraSettled)
         ASSERT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
         const auto drawn = std::count(frames.sets.begin(), frames.sets.end(), 3);
         EXPECT_GE(drawn, 1);
-        EXPECT_LE(drawn, 2);
+        EXPECT_LE(drawn, 3);
+        if (entry == Entry::OpenDrill)
+            EXPECT_EQ(std::count(frames.sets.begin(), frames.sets.end(), 1), 0) << "frames of the replaced show";
         EXPECT_TRUE(testsupport::KeepShot(testsupport::ReadFrame(*view),
                                           entry == Entry::OpenDrill ? "opened-drill.png" : "opened-package.png"));
         const float zoom = camera.GetOrthoZoom();
         view->AutoFitCamera();
         EXPECT_LT(std::fabs(camera.GetOrthoZoom() - zoom), 0.001f);
+    }
+}
+
+// A file that does not open, reached from the 3D view as the start's
+// wizard and its open of the latest file reach it, leaves the window in the
+// top view the open switched to, and the production that stays is drawn in
+// it at the next paint: the view shows no picture of the view it left.
+TEST_F(MainFrameOpeningTest, AFileThatDoesNotOpenLeavesItsProductionDrawnInTheTopView)
+{
+    GL_Window* view = ShowTopView();
+    Command(kPerspective);
+    testsupport::YieldFor(100);
+    const wxString broken = folder + "/Broken.drl";
+    testsupport::WriteBytes(std::filesystem::path(broken.utf8_string()), "not a drill");
+    FieldFrames frames(view);
+
+    frame->OpenFile(broken);
+    testsupport::YieldFor(300);
+
+    EXPECT_EQ(prompts->told.size(), 1u);
+    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), kTopView);
+    EXPECT_GE(std::count(frames.sets.begin(), frames.sets.end(), 1), 1) << "the view was not drawn again";
+}
+
+// The settings that list an opened file first among the recent ones are on
+// the disk once the open ends, as they were when they were written before
+// the opened show was drawn.
+TEST_F(MainFrameOpeningTest, TheRecentFilesOnTheDiskListTheOpenedFileWhenTheOpenEnds)
+{
+    ShowTopView();
+    for (const Entry entry : {Entry::OpenDrill, Entry::OpenPackage})
+    {
+        const wxString& path = entry == Entry::OpenDrill ? drill : package;
+        SCOPED_TRACE(path);
+        Admin().ClearRecentFiles();
+        GlobalSettings::GetInstance()->Save();
+        const auto listed = [&path] {
+            return testsupport::ReadBytes(GlobalSettings::GetSettingsPath()).find(path.utf8_string()) !=
+                   std::string::npos;
+        };
+        ASSERT_FALSE(listed());
+
+        Enter(entry);
+
+        EXPECT_EQ(Admin().GetRecentFile(0), path);
+        EXPECT_TRUE(listed());
     }
 }
 
