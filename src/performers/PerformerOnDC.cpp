@@ -102,7 +102,11 @@ void Performer::DrawOnDC(wxDC& dc, int set, int subset, bool printing, bool isPd
             source.SelectObject(wxNullBitmap);
         }
     }
-    dc.SetPen(wxPen(LeaderColour(), 1));
+    // Set only when it changes: a graphics context's device context makes a
+    // new pen at every setting, and the performers draw their leaders alike.
+    const wxPen leader(LeaderColour(), 1);
+    if (dc.GetPen() != leader)
+        dc.SetPen(leader);
     DrawLabelOnDC(dc, set, subset, at.x, at.y, isPdf);
 }
 
