@@ -127,11 +127,11 @@ TEST_F(PrintCommandsTest, EveryPageOfTheRangeIsWrittenAndTheViewIsPutBack)
     // "report.PDF" is no ".pdf" name: the extension is added.
     EXPECT_EQ(testsupport::PdfPageCount(folder + "/report.PDF.pdf"), 3);
     // Each page shows its own set; the windows hear of the position once,
-    // when it is put back, not at every page.
+    // when it is put back, not at every page, and the view is then drawn once.
     for (int page = 1; page <= 3; ++page)
         EXPECT_TRUE(testsupport::PdfPageText(folder + "/report.PDF.pdf", page).Contains(wxString::Format("Set %d", page)))
             << "page " << page;
-    EXPECT_EQ(doubles.refresh->calls, (std::vector<std::string>{"PositionChanged 2"}));
+    EXPECT_EQ(doubles.refresh->calls, (std::vector<std::string>{"PositionChanged 2", "DrawingChanged"}));
     EXPECT_FALSE(wxFileExists(folder + "/report.PDF"));
     EXPECT_EQ(values, (std::vector<int>{0, 333, 666}));
     // Drawn as printed pages, then back to the 3D view at set 2, count 3.
