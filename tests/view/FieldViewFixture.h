@@ -24,6 +24,12 @@ class FieldViewFixture : public PerformerListFixture
 protected:
     static constexpr float kZoom = 0.05f;
 
+    // How the panel is shown: after the toolkit has handled what showing it
+    // asked for, or as the program's start shows it, before anything waits.
+    enum class Shown { Settled, AsAtStart };
+
+    explicit FieldViewFixture(Shown shown = Shown::Settled) : _shown(shown) {}
+
     void SetUp() override
     {
         PerformerListFixture::SetUp();
@@ -31,8 +37,9 @@ protected:
         panel = new PanelMain(frame);
         frame->Show();
         view = panel->GetGLWindow();
-        PumpUntil([this] { return view->IsShownOnScreen(); }, 5000);
-        wxYield();
+        ASSERT_TRUE(PumpUntil([this] { return view->IsShownOnScreen(); }, 5000));
+        if (_shown == Shown::Settled)
+            wxYield();
         if (!panel->IsInitialized())
             panel->Initialize();
         ShowTopView();
@@ -66,5 +73,8 @@ protected:
     wxFrame* frame = nullptr;
     PanelMain* panel = nullptr;
     GL_Window* view = nullptr;
+
+private:
+    Shown _shown;
 };
 } // namespace testsupport

@@ -20,37 +20,12 @@ namespace
 {
 // The fixture's panel, made and shown as the start makes it: set up without
 // the toolkit's loop running, so no idle event has come yet.
-class FieldViewPicture : public testsupport::PerformerListFixture
+class FieldViewPicture : public testsupport::FieldViewFixture
 {
 protected:
-    void SetUp() override
-    {
-        PerformerListFixture::SetUp();
-        frame = new wxFrame(nullptr, wxID_ANY, "field", wxPoint(40, 40), wxSize(360, 280));
-        panel = new PanelMain(frame);
-        frame->Show();
-        view = panel->GetGLWindow();
-        ASSERT_TRUE(testsupport::PumpUntil([this] { return view->IsShownOnScreen(); }, 5000));
-        if (!panel->IsInitialized())
-            panel->Initialize();
-        Camera& camera = view->GetCamera();
-        camera.SetMode(Camera::kModeTop);
-        camera.SetOrthoZoom(0.05f);
-        camera.MoveFocusTo(VECTOR3(0.0f, 0.0f, 0.0f));
-    }
-
-    void TearDown() override
-    {
-        frame->Destroy();
-        wxYield();
-        PerformerListFixture::TearDown();
-    }
+    FieldViewPicture() : FieldViewFixture(Shown::AsAtStart) {}
 
     static unsigned int Picture() { return Gui::GetInstance()->GetFieldBake().GetTexture(); }
-
-    wxFrame* frame = nullptr;
-    PanelMain* panel = nullptr;
-    GL_Window* view = nullptr;
 };
 
 // The largest difference of a colour channel between two frames of one
