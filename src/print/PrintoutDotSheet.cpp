@@ -13,9 +13,9 @@
 #include <wx/dc.h>
 #include <wx/log.h>
 
-PrintoutDotSheet::PrintoutDotSheet(wxFrame* frame, int fontSize, const wxString& title)
+// The frame the sheets are printed for is not needed to lay them out.
+PrintoutDotSheet::PrintoutDotSheet(wxFrame* /*frame*/, int fontSize, const wxString& title)
     : wxPrintout(title)
-    , _frame(frame)
     , _fontSize(DotSheetRequest::ClampFontSize(fontSize))
     , _drillSetList(&GetDrillSetList())
     , _performerList(PerformerListSingleton::GetInstance())

@@ -59,7 +59,6 @@ public:
 
 private:
     wxFont* _font;
-    wxFrame* _frame;
     int _pageCount = 0;
     int _fontSize;
     bool _rangeSet = false;

@@ -6,7 +6,7 @@
 
 #include "wizard/myWizardPageSimple.h"
 
-class SectionSelection;
+struct SectionSelection;
 class Uniform;
 class myPropertiesButton;
 class wxListBox;
