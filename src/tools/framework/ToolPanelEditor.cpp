@@ -1,6 +1,6 @@
 #include "tools/framework/ToolPanelEditor.h"
 
-#include "frame/DrillFrame.h"
+#include "undo/EditStep.h"
 
 bool ToolPanelEditor::Undo()
 {
@@ -19,6 +19,5 @@ bool ToolPanelEditor::Redo()
 void ToolPanelEditor::prv_Refresh()
 {
     UpdateToolDisplay();
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }

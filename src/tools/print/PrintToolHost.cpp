@@ -4,6 +4,7 @@
 #include "frame/DrillFrame.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/TimelineModel.h"
+#include "undo/EditStep.h"
 
 #include <wx/event.h>
 #include <wx/print.h>
@@ -21,8 +22,7 @@ wxWindow* PrintToolHost::GetWindow()
 
 void PrintToolHost::UpdateDisplay()
 {
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 DrillTimeRange* PrintToolHost::GetMultiRange()

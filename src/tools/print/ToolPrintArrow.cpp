@@ -28,7 +28,7 @@ bool RecordCurrentPage()
     const int set = sets.GetCurrentSet(&subset);
     if (!sets.IsValidSubset(set, subset))
         return false;
-    GetUndoSingleton()->AddUndo(new UASubsetChange(*sets.GetSubset(set, subset), set, subset));
+    GetUndoSingleton()->AddUndo(std::make_unique<UASubsetChange>(*sets.GetSubset(set, subset), set, subset));
     return true;
 }
 } // namespace

@@ -42,16 +42,16 @@ void RecordShownPageView()
     int subset = 0;
     const int set = sets.GetCurrentSet(&subset);
     if (sets.IsValidSubset(set, subset))
-        GetUndoSingleton()->AddUndo(new UASubsetChange(*sets.GetSubset(set, subset), set, subset));
+        GetUndoSingleton()->AddUndo(std::make_unique<UASubsetChange>(*sets.GetSubset(set, subset), set, subset));
 }
 
 // The print colours are the field scene's, which the drill keeps.
-UndoAction* RecordPrintColours()
+std::unique_ptr<UndoAction> RecordPrintColours()
 {
-    auto* colours = new UAMultipleUndos;
+    auto colours = std::make_unique<UAMultipleUndos>();
     for (int id : {ToolPrintMode::kYardlineColour, ToolPrintMode::kMajorGridColour, ToolPrintMode::kMinorGridColour,
                    ToolPrintMode::kFieldNumbersColour})
-        colours->AddUndo(new UAChangeColour(id, Gui::GetInstance()));
+        colours->AddUndo(std::make_unique<UAChangeColour>(id, Gui::GetInstance()));
     return colours;
 }
 } // namespace
@@ -122,19 +122,19 @@ void ToolPrintMode::SetAllPageViews()
 {
     const PageView view = CopyView();
     DrillSetListSingleton& sets = GetDrillSetList();
-    auto* pages = new UAMultipleUndos;
+    auto pages = std::make_unique<UAMultipleUndos>();
     for (int set = 1; set <= sets.GetNumberOfSets(); ++set)
     {
         DrillSet* drillSet = sets.GetDrillSetAt(set);
         for (int subset = 0; subset < drillSet->GetNumberOfSubsets(); ++subset)
         {
             Subset* page = drillSet->GetSubset(subset);
-            pages->AddUndo(new UASubsetChange(*page, set, subset));
+            pages->AddUndo(std::make_unique<UASubsetChange>(*page, set, subset));
             page->SetPrintOrigin(view.GetPrintOrigin());
             page->SetPrintUserScale(view.GetPrintUserScale().first, view.GetPrintUserScale().second);
         }
     }
-    GetUndoSingleton()->AddUndo(pages);
+    GetUndoSingleton()->AddUndo(std::move(pages));
 }
 
 PageView ToolPrintMode::CopyView() const
@@ -176,7 +176,7 @@ void ToolPrintMode::UpdateHalts()
     // Halt flags are kept in the drill and letter its subsets and pages:
     // the subsets whose flag the update turns are recorded as one step.
     DrillSetListSingleton& sets = GetDrillSetList();
-    auto* halts = new UAMultipleUndos;
+    auto halts = std::make_unique<UAMultipleUndos>();
     for (int set = 1; set < sets.GetNumberOfSets(); ++set)
     {
         DrillSet* drillSet = sets.GetDrillSetAt(set);
@@ -184,13 +184,11 @@ void ToolPrintMode::UpdateHalts()
         {
             const Subset* page = drillSet->GetSubset(subset);
             if (page->IsHalt() != sets.GetEnsemble().IsSubsetStationary(set, subset))
-                halts->AddUndo(new UASubsetChange(*page, set, subset));
+                halts->AddUndo(std::make_unique<UASubsetChange>(*page, set, subset));
         }
     }
     if (halts->GetCount() > 0)
-        GetUndoSingleton()->AddUndo(halts);
-    else
-        delete halts;
+        GetUndoSingleton()->AddUndo(std::move(halts));
     sets.UpdateHaltFlags();
 }
 
@@ -235,7 +233,7 @@ void ToolPrintMode::SavePdf(const PageRange& range)
 
 void ToolPrintMode::SetPrintColour(int id, const wxColour& colour)
 {
-    GetUndoSingleton()->AddUndo(new UAChangeColour(id, Gui::GetInstance()));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAChangeColour>(id, Gui::GetInstance()));
     Gui::GetInstance()->SetColour(id, colour);
     GetPrintToolHost().UpdateDisplay();
 }

@@ -223,7 +223,8 @@ void ToolPrintTxtCtrl::RecordUndo(bool addOrRemove, bool restoreOnUndo)
         return;
     int subset = 0;
     const int set = prv_Sets()->GetCurrentSet(&subset);
-    GetUndoSingleton()->AddUndo(new UADrillTextCtrl(*_selectedTextCtrl, set, subset, addOrRemove, restoreOnUndo));
+    GetUndoSingleton()->AddUndo(
+        std::make_unique<UADrillTextCtrl>(*_selectedTextCtrl, set, subset, addOrRemove, restoreOnUndo));
 }
 
 DrillTextCtrlObj* ToolPrintTxtCtrl::AddTextBox(const DrillTextCtrlObj& box, bool withText, std::optional<DrillTime> where,
@@ -348,7 +349,7 @@ void ToolPrintTxtCtrl::PasteToAllPages(bool withText)
     if (!_drillPanel || !_drillPanel->HasCopiedTextBox())
         return;
     SetCurrentSelection(nullptr, 0);
-    auto* group = new UAMultipleUndos;
+    auto group = std::make_unique<UAMultipleUndos>();
     DrillSetListSingleton& sets = *prv_Sets();
     const int subsets = sets.GetTotalSubsets();
     DrillTime page(1, 0, 0);
@@ -359,10 +360,10 @@ void ToolPrintTxtCtrl::PasteToAllPages(bool withText)
             DrillTextCtrlObj box(true);
             box.CopyFrom(_drillPanel->GetCopiedTextBox(), withText);
             if (DrillTextCtrlObj* stored = AddTextBox(box, withText, page, false))
-                group->AddUndo(new UADrillTextCtrl(*stored, page, true, false));
+                group->AddUndo(std::make_unique<UADrillTextCtrl>(*stored, page, true, false));
         }
         sets.AdvanceToNextSubset(page);
     }
-    GetUndoSingleton()->AddUndo(group);
+    GetUndoSingleton()->AddUndo(std::move(group));
     GetPrintToolHost().UpdateDisplay();
 }

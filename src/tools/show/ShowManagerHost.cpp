@@ -1,6 +1,7 @@
 #include "tools/show/ShowManagerHost.h"
 
 #include "frame/DrillFrame.h"
+#include "undo/EditStep.h"
 
 #include <wx/event.h>
 
@@ -40,8 +41,7 @@ void ShowManagerHost::SetTitle(const wxString& title)
 
 void ShowManagerHost::UpdateDisplay()
 {
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 void ShowManagerHost::RepaintNow()

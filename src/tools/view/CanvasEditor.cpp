@@ -112,25 +112,25 @@ bool CanvasEditor::ChoosePreset(int fieldType)
     if (_gui.GetFieldType() == CanvasModel::kFieldCustom && !AskToSaveChanges())
         return false;
     // Recorded before the image goes, so undoing brings the image back.
-    auto* action = new UAChangeFieldType(&_gui);
+    auto action = std::make_unique<UAChangeFieldType>(&_gui);
     _gui.ClearFloorTexture();
     _gui.SetUsingTexture(false);
     _gui.SetFieldType(fieldType, true);
     prv_AfterEdit();
-    _undo.AddUndo(action);
+    _undo.AddUndo(std::move(action));
     return true;
 }
 
 void CanvasEditor::SetCanvasSize(int axis, float feet)
 {
-    auto* action = new UAChangeFieldType(&_gui);
+    auto action = std::make_unique<UAChangeFieldType>(&_gui);
     _gui.SetFieldType(CanvasModel::kFieldCustom, true);
     if (axis == kWidth)
         _gui.SetCanvasSize(feet, -1.0f);
     else
         _gui.SetCanvasSize(-1.0f, feet);
     prv_AfterEdit();
-    _undo.AddUndo(action);
+    _undo.AddUndo(std::move(action));
 }
 
 void CanvasEditor::SetAlignType(int axis, int type)
@@ -154,33 +154,33 @@ void CanvasEditor::SetAlignOrigin(int axis, float feetFromEdge)
 
 void CanvasEditor::SetMajorDistance(int axis, float feet)
 {
-    auto* action = new UAChangeGridDistance(&_gui, prv_GuiAxis(axis));
+    auto action = std::make_unique<UAChangeGridDistance>(&_gui, prv_GuiAxis(axis));
     _gui.SetGridDistanceBetweenMajorLines(feet, prv_GuiAxis(axis));
     prv_AfterEdit();
-    _undo.AddUndo(action);
+    _undo.AddUndo(std::move(action));
 }
 
 void CanvasEditor::SetMajorDivisions(int axis, int count)
 {
-    auto* action = new UAChangeGridDistance(&_gui, prv_GuiAxis(axis));
+    auto action = std::make_unique<UAChangeGridDistance>(&_gui, prv_GuiAxis(axis));
     _gui.SetGridDistanceBetweenMajorLinesByDivisions(count, prv_GuiAxis(axis));
     prv_AfterEdit();
-    _undo.AddUndo(action);
+    _undo.AddUndo(std::move(action));
 }
 
 void CanvasEditor::SetMinorDivisions(int axis, int count)
 {
-    auto* action = new UAChangeMinorGrid(&_gui, prv_GuiAxis(axis));
+    auto action = std::make_unique<UAChangeMinorGrid>(&_gui, prv_GuiAxis(axis));
     _gui.SerGridDivisionsBetweenMajorLines(count, prv_GuiAxis(axis));
     prv_AfterEdit();
-    _undo.AddUndo(action);
+    _undo.AddUndo(std::move(action));
 }
 
 void CanvasEditor::SetColour(int colourId, const wxColour& colour)
 {
-    auto* action = new UAChangeColour(colourId, &_gui);
+    auto action = std::make_unique<UAChangeColour>(colourId, &_gui);
     _gui.SetColour(colourId, colour);
-    _undo.AddUndo(action);
+    _undo.AddUndo(std::move(action));
     prv_DrillChanged();
     // The picker already shows the colour: the panel is not refreshed.
     _host.UpdateDisplay();
@@ -188,10 +188,10 @@ void CanvasEditor::SetColour(int colourId, const wxColour& colour)
 
 void CanvasEditor::ResetColours()
 {
-    auto* action = new UAResetColour(&_gui);
+    auto action = std::make_unique<UAResetColour>(&_gui);
     _gui.ResetColours();
     prv_AfterEdit();
-    _undo.AddUndo(action);
+    _undo.AddUndo(std::move(action));
 }
 
 void CanvasEditor::SetUsingImage(bool use)

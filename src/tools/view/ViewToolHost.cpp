@@ -3,6 +3,7 @@
 #include "core/SeamSlot.h"
 #include "frame/DrillFrame.h"
 #include "frame/ToggleToolbar.h"
+#include "undo/EditStep.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
 #include "view/PanelMain.h"
@@ -32,8 +33,7 @@ void ViewToolHost::RestoreTopView()
 
 void ViewToolHost::UpdateDisplay()
 {
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 void ViewToolHost::UpdateToggleToolbar()
