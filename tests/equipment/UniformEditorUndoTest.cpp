@@ -262,10 +262,10 @@ TEST_F(UniformEditorTest, UndoOfATextureChoiceRestoresBothMaps)
     // keeps the image, and undo and redo keep alternating.
     ModelPart& fresh = NewRegion(3996);
     panel->SetCurrentPart(&fresh);
-    UAUniformTextureLoad* first = panel->MakeTextureLoadUndo(folder, "red.png", false);
+    std::unique_ptr<UAUniformTextureLoad> first = panel->MakeTextureLoadUndo(folder, "red.png", false);
     ASSERT_TRUE(panel->LoadTexture(folder, "red.png", &fresh, false));
     panel->GetUndoStack().ClearAll();
-    panel->GetUndoStack().AddUndo(first);
+    panel->GetUndoStack().AddUndo(std::move(first));
     panel->Undo();
     EXPECT_EQ(MaterialOf(fresh)->getMapFilename(0), "red.png");
     panel->Redo();

@@ -217,9 +217,9 @@ void DrumSetEditor::ShowItem()
     SetDrumSetToModel(*currentDrumSet);
 }
 
-UndoAction* DrumSetEditor::MakeChange()
+std::unique_ptr<UndoAction> DrumSetEditor::MakeChange()
 {
-    return new UADrumSetChange(currentDrumSet.get());
+    return std::make_unique<UADrumSetChange>(currentDrumSet.get());
 }
 
 wxString DrumSetEditor::GetContentFolder() const

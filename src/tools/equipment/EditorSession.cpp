@@ -16,9 +16,9 @@ EditorSession::EditorSession(UndoSingleton& undo, Hooks hooks, const wxString& u
 {
 }
 
-void EditorSession::Record(UndoAction* action)
+void EditorSession::Record(std::unique_ptr<UndoAction> action)
 {
-    _undo.AddUndo(action);
+    _undo.AddUndo(std::move(action));
 }
 
 void EditorSession::ItemReplaced()

@@ -14,6 +14,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <memory>
 
 class UndoAction;
 class UndoSingleton;
@@ -66,7 +67,7 @@ public:
 
     UndoSingleton& GetUndo() { return _undo; }
     // Records a change of the edited item, before it is made.
-    void Record(UndoAction* action);
+    void Record(std::unique_ptr<UndoAction> action);
     // The edited item was replaced: its history goes.
     void ItemReplaced();
     // Back to the item as last saved, by undoing (the No of the question).

@@ -334,9 +334,9 @@ void FlagEditor::ShowItem()
     SetFlagToModel(*currentFlag);
 }
 
-UndoAction* FlagEditor::MakeChange()
+std::unique_ptr<UndoAction> FlagEditor::MakeChange()
 {
-    return new UAFlagChange(currentFlag.get());
+    return std::make_unique<UAFlagChange>(currentFlag.get());
 }
 
 wxString FlagEditor::GetContentFolder() const

@@ -105,7 +105,7 @@ protected:
     void LoadDefaultItem() override;
     bool SelectItem(const wxString& name) override;
     void ShowItem() override;
-    UndoAction* MakeChange() override;
+    std::unique_ptr<UndoAction> MakeChange() override;
     wxString GetContentFolder() const override;
     wxString GetExtension() const override { return "flag"; }
     bool IsNameRegistered(const wxString& name) const override;

@@ -22,7 +22,9 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <memory>
 
+class UndoAction;
 class UndoSingleton;
 
 class PackageEditor
@@ -135,7 +137,7 @@ protected:
     virtual bool SelectItem(const wxString& name) = 0;
     // The edited item on the preview.
     virtual void ShowItem() = 0;
-    virtual class UndoAction* MakeChange() = 0;
+    virtual std::unique_ptr<UndoAction> MakeChange() = 0;
     virtual wxString GetContentFolder() const = 0;
     virtual wxString GetExtension() const = 0;
     virtual bool IsNameRegistered(const wxString& name) const = 0;

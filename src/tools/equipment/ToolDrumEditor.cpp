@@ -1,8 +1,8 @@
 #include "tools/equipment/ToolDrumEditor.h"
 
-#include "frame/DrillFrame.h"
 #include "tools/equipment/ToolDEPanel.h"
 #include "tools/framework/ToolFactory.h"
+#include "undo/EditStep.h"
 #include "view/Gui.h"
 
 #include <GL/gl.h>
@@ -26,8 +26,7 @@ ToolPanel* ToolDrumEditor::CreateToolPanel(wxWindow* frame)
     panel = new ToolDEPanel(frame, this);
     _panel = panel;
     panel->SetUpPreviewCamera();
-    if (DrillFrame* drillFrame = GetDrillFrame())
-        drillFrame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
     return panel;
 }
 

@@ -1,8 +1,8 @@
 #include "tools/equipment/ToolFlagEditor.h"
 
-#include "frame/DrillFrame.h"
 #include "tools/equipment/ToolFEPanel.h"
 #include "tools/framework/ToolFactory.h"
+#include "undo/EditStep.h"
 #include "view/Gui.h"
 
 #include <GL/gl.h>
@@ -26,8 +26,7 @@ ToolPanel* ToolFlagEditor::CreateToolPanel(wxWindow* frame)
     panel = new ToolFEPanel(frame, this);
     _panel = panel;
     panel->SetUpPreviewCamera();
-    if (DrillFrame* drillFrame = GetDrillFrame())
-        drillFrame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
     return panel;
 }
 

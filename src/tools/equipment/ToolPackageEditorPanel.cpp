@@ -1,9 +1,9 @@
 #include "tools/equipment/ToolPackageEditorPanel.h"
 
 #include "app/SrdTextCtrl.h"
-#include "frame/DrillFrame.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
 #include "tools/framework/myStaticText.h"
+#include "undo/EditStep.h"
 
 #include <wx/event.h>
 #include <wx/listbox.h>
@@ -25,8 +25,7 @@ ToolPackageEditorPanel::~ToolPackageEditorPanel() = default;
 
 void ToolPackageEditorPanel::RedrawFrame()
 {
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 wxString ToolPackageEditorPanel::GetEditedItemName() const

@@ -11,6 +11,7 @@
 #include "performers/PerformerList.h"
 #include "tools/equipment/ToolPrPanel.h"
 #include "tools/framework/ToolFactory.h"
+#include "undo/EditStep.h"
 #include "view/Camera.h"
 #include "view/Gui.h"
 
@@ -85,8 +86,7 @@ void ToolProps::prv_UpdatePanel()
 
 void ToolProps::RedrawViews() const
 {
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 // ---------------------------------------------------------------- camera

@@ -135,7 +135,7 @@ public:
     void AddPropUndo(bool forSelection, bool merge, int kind);
     // The record of the selected carriers' props (or the current carrier's
     // whole prop); null without a current carrier.
-    UndoAction* MakePropUndo(bool forSelection) const;
+    std::unique_ptr<UndoAction> MakePropUndo(bool forSelection) const;
 
     // The standard size of a 3D model of the name; other names keep the size.
     static void SetModelDimensions(Prop& prop, const wxString& modelName);

@@ -66,22 +66,24 @@ void ToolProps::SetModelDimensions(Prop& prop, const wxString& modelName)
 
 // ---------------------------------------------------------------- undo
 
-UndoAction* ToolProps::MakePropUndo(bool forSelection) const
+std::unique_ptr<UndoAction> ToolProps::MakePropUndo(bool forSelection) const
 {
     if (!GetCurrentPerformer())
         return nullptr;
     if (forSelection && !multiMode)
     {
-        auto* all = new UAMultipleUndos();
+        auto all = std::make_unique<UAMultipleUndos>();
         for (int i = 0; i < selectedProps->GetCount(); ++i)
             if (const boost::shared_ptr<Performer> carrier = GetSelectedCarrier(i))
                 if (const PropBase* prop = carrier->GetProp())
-                    all->AddUndo(new UAChangeProp(NameOf(*carrier), *prop));
+                    all->AddUndo(std::make_unique<UAChangeProp>(NameOf(*carrier), *prop));
         return all;
     }
     const boost::shared_ptr<Performer> carrier = GetCurrentPerformer();
     const PropBase* whole = carrier->GetProp();
-    return whole ? new UAChangeProp(NameOf(*carrier), *whole) : nullptr;
+    if (!whole)
+        return nullptr;
+    return std::make_unique<UAChangeProp>(NameOf(*carrier), *whole);
 }
 
 void ToolProps::AddPropUndo(bool forSelection, bool merge, int kind)
@@ -96,7 +98,7 @@ void ToolProps::AddPropUndo(bool forSelection, bool merge, int kind)
             return;
     }
     lastUndoGroup = 0;
-    UndoAction* record = MakePropUndo(forSelection);
+    std::unique_ptr<UndoAction> record = MakePropUndo(forSelection);
     if (!record)
         return;
     if (merge)
@@ -104,7 +106,7 @@ void ToolProps::AddPropUndo(bool forSelection, bool merge, int kind)
         lastUndoGroup = record->GetSerial();
         lastUndoKind = kind;
     }
-    undo->AddUndo(record);
+    undo->AddUndo(std::move(record));
 }
 
 // ---------------------------------------------------------------- create, delete, combine
@@ -126,7 +128,7 @@ boost::shared_ptr<Performer> ToolProps::CreateProp(bool duplicate)
     carrier->SetProp(prop.release());
     const wxString name = wxString::FromUTF8(carrier->GetName().c_str());
     list->SelectPerformerByName(name, true);
-    GetUndoSingleton()->AddUndo(new UANewProp(*carrier->GetProp(), carrier->GetName()));
+    GetUndoSingleton()->AddUndo(std::make_unique<UANewProp>(*carrier->GetProp(), carrier->GetName()));
     list->SetAllPositionsToCurrentSubset();
     RedrawViews();
     prv_UpdatePanel();
@@ -151,7 +153,8 @@ void ToolProps::OnButtonDelete()
     if (SeamSlot<UserPrompts>::Get().Ask(_("Are you sure you want to delete this prop and the performer carrying it?"),
                                          _("Stridera"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
         return;
-    GetUndoSingleton()->AddUndo(new UADeletePerformers({carrier}));
+    GetUndoSingleton()->AddUndo(
+        std::make_unique<UADeletePerformers>(std::vector<boost::shared_ptr<Performer>>{carrier}));
     list->DeletePerformerByName(wxString::FromUTF8(carrier->GetName().c_str()));
     if (multiMode)
         SetMultiMode(false);
@@ -172,11 +175,11 @@ void ToolProps::Combine()
         if (i != currentIndex)
             if (const boost::shared_ptr<Performer> other = GetSelectedCarrier(i); other && other->GetProp())
                 others.push_back(other);
-    auto* step = new UAMultipleUndos;
+    auto step = std::make_unique<UAMultipleUndos>();
     // Kept whole: the base's prop becomes a combined one.
-    step->AddUndo(new UAChangeProp(NameOf(*base), Copy(*base->GetProp())));
-    step->AddUndo(new UADeletePerformers(others));
-    GetUndoSingleton()->AddUndo(step);
+    step->AddUndo(std::make_unique<UAChangeProp>(NameOf(*base), Copy(*base->GetProp())));
+    step->AddUndo(std::make_unique<UADeletePerformers>(others));
+    GetUndoSingleton()->AddUndo(std::move(step));
     std::unique_ptr<PropBase> taken(base->DetachProp());
     std::unique_ptr<PropMulti> target;
     if (taken->IsMulti())
@@ -350,7 +353,7 @@ bool ToolProps::ReplaceCurrentProp(std::unique_ptr<PropBase> prop)
     std::unique_ptr<PropBase> replaced(carrier->DetachProp());
     carrier->SetProp(prop.release());
     if (replaced)
-        GetUndoSingleton()->AddUndo(new UAChangeProp(NameOf(*carrier), std::move(replaced)));
+        GetUndoSingleton()->AddUndo(std::make_unique<UAChangeProp>(NameOf(*carrier), std::move(replaced)));
     if (multiMode && !carrier->GetProp()->IsMulti())
         SetMultiMode(false);
     currentPart = 0;

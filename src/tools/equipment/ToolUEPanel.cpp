@@ -9,7 +9,6 @@
 #include "equipment/Prop.h"
 #include "equipment/Uniform.h"
 #include "equipment/UniformProfiles.h"
-#include "frame/DrillFrame.h"
 #include "models/ModelControl.h"
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
@@ -22,6 +21,7 @@
 #include "tools/equipment/EditorSession.h"
 #include "tools/equipment/UAUniformColour.h"
 #include "tools/equipment/UAUniformTextureLoad.h"
+#include "undo/EditStep.h"
 #include "undo/UAMultipleUndos.h"
 #include "view/Gui.h"
 
@@ -521,8 +521,7 @@ void ToolUEPanel::PopulateAccessoryChoices()
 
 void ToolUEPanel::prv_Redraw()
 {
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 // ---- Editing state
@@ -562,11 +561,11 @@ void ToolUEPanel::RecordColourChange(const wxColour& colour, bool noColour)
 {
     if (!_currentPart)
         return;
-    _session->Record(new UAUniformColour(this, _currentPart, _currentPart->highlightColour,
-                                         _currentPart->notHighlighted, colour, noColour));
+    _session->Record(std::make_unique<UAUniformColour>(this, _currentPart, _currentPart->highlightColour,
+                                                       _currentPart->notHighlighted, colour, noColour));
 }
 
-UAUniformTextureLoad* ToolUEPanel::MakeTextureLoadUndo(const wxString& folder, const wxString& fileName, bool shape)
+std::unique_ptr<UAUniformTextureLoad> ToolUEPanel::MakeTextureLoadUndo(const wxString& folder, const wxString& fileName, bool shape)
 {
     if (!_currentUniform || !_currentPart)
         return nullptr;
@@ -574,8 +573,8 @@ UAUniformTextureLoad* ToolUEPanel::MakeTextureLoadUndo(const wxString& folder, c
     const wxFileName& previous = shape ? part.GetAlphaFile() : part.GetTextureFile();
     const wxString previousFolder =
         previous.GetFullName().empty() ? wxString() : previous.GetPath() + wxFileName::GetPathSeparator();
-    return new UAUniformTextureLoad(this, _currentPart, previousFolder, folder, previous.GetFullName(), fileName,
-                                    shape);
+    return std::make_unique<UAUniformTextureLoad>(this, _currentPart, previousFolder, folder, previous.GetFullName(),
+                                                  fileName, shape);
 }
 
 void ToolUEPanel::CopyPartTexturesFrom(const wxString& uniformName)
@@ -593,15 +592,13 @@ void ToolUEPanel::CopyPartTexturesFrom(const wxString& uniformName)
     const wxFileName texture = source.GetTextureFile();
     const wxFileName shape = source.GetAlphaFile();
     const wxString sep = wxFileName::GetPathSeparator();
-    auto* loads = new UAMultipleUndos;
+    auto loads = std::make_unique<UAMultipleUndos>();
     loads->AddUndo(MakeTextureLoadUndo(texture.GetPath() + sep, texture.GetFullName(), false));
     loads->AddUndo(MakeTextureLoadUndo(shape.GetPath() + sep, shape.GetFullName(), true));
     const bool colourLoaded = LoadTexture(texture.GetPath() + sep, texture.GetFullName(), _currentPart, false);
     const bool shapeLoaded = LoadTexture(shape.GetPath() + sep, shape.GetFullName(), _currentPart, true);
     if (colourLoaded || shapeLoaded)
-        _session->Record(loads);
-    else
-        delete loads;
+        _session->Record(std::move(loads));
     prv_Redraw();
 }
 
@@ -690,11 +687,9 @@ void ToolUEPanel::OnButtonLoadTexture(wxCommandEvent&)
     const wxFileName chosen(path);
     _uniformsDir = chosen.GetPath();
     const wxString folder = chosen.GetPath() + wxFileName::GetPathSeparator();
-    UAUniformTextureLoad* record = MakeTextureLoadUndo(folder, chosen.GetFullName(), false);
+    std::unique_ptr<UAUniformTextureLoad> record = MakeTextureLoadUndo(folder, chosen.GetFullName(), false);
     if (LoadTexture(folder, chosen.GetFullName(), _currentPart, false))
-        _session->Record(record);
-    else
-        delete record;
+        _session->Record(std::move(record));
     prv_Redraw();
 }
 

@@ -162,7 +162,7 @@ public:
     void RecordColourChange(const wxColour& colour, bool noColour);
     // The record of loading an image onto the current region; the caller
     // pushes it or drops it.
-    UAUniformTextureLoad* MakeTextureLoadUndo(const wxString& folder, const wxString& fileName, bool shape);
+    std::unique_ptr<UAUniformTextureLoad> MakeTextureLoadUndo(const wxString& folder, const wxString& fileName, bool shape);
     // The current region's images from the uniform profile of that name.
     void CopyPartTexturesFrom(const wxString& uniformName);
     // The uniform's editable flag decides which controls work.

@@ -5,13 +5,13 @@
 #include "tools/equipment/ToolUEPanel.h"
 
 #include "equipment/Uniform.h"
-#include "frame/DrillFrame.h"
 #include "models/ModelControl.h"
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
 #include "tools/equipment/ChoiceRecord.h"
 #include "tools/equipment/EditorSession.h"
 #include "tools/equipment/UAUniformAccessory.h"
+#include "undo/EditStep.h"
 
 #include <wx/choice.h>
 #include <wx/intl.h>
@@ -113,7 +113,7 @@ void ToolUEPanel::RecordAccessoryChange(const wxString& slot, const wxString& ne
 {
     ModelPart* old = FindAttachedAccessory(slot);
     const wxString oldName = old ? old->name : wxString("None");
-    _session->Record(new UAUniformAccessory(this, slot, oldName, old, newName, newAccessory));
+    _session->Record(std::make_unique<UAUniformAccessory>(this, slot, oldName, old, newName, newAccessory));
 }
 
 void ToolUEPanel::OnAccessoryChoice(const wxString& slot, wxCommandEvent& event)
@@ -130,8 +130,7 @@ void ToolUEPanel::OnAccessoryChoice(const wxString& slot, wxCommandEvent& event)
             LoadDefaultMaterial(chosen);
     }
     UpdateToolDisplay();
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolUEPanel::OnChoiceHead(wxCommandEvent& event)

@@ -3,11 +3,11 @@
 #include "core/ToolIds.h"
 #include "equipment/Prop.h"
 #include "equipment/Uniform.h"
-#include "frame/DrillFrame.h"
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
 #include "tools/equipment/ToolUEPanel.h"
 #include "tools/framework/ToolFactory.h"
+#include "undo/EditStep.h"
 #include "view/Gui.h"
 
 #include <GL/gl.h>
@@ -37,8 +37,7 @@ ToolPanel* ToolUniformEditor::CreateToolPanel(wxWindow* frame)
     _uePanel->SetTool(this);
     GetGui()->GetCamera()->PushView();
     _uePanel->SetPreviewCamera();
-    if (DrillFrame* drillFrame = GetDrillFrame())
-        drillFrame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
     return _uePanel;
 }
 

@@ -53,7 +53,7 @@ protected:
     // One change recorded and made.
     void Change(EditorSession& session)
     {
-        session.Record(new Step(value));
+        session.Record(std::make_unique<Step>(value));
         --value;
     }
 
