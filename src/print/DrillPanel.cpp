@@ -428,7 +428,7 @@ void DrillPanel::OnNotesText(wxCommandEvent&)
         return;
     const std::string key = "page notes " + std::to_string(set) + "." + std::to_string(index);
     if (!_notesBurst.Continues(key))
-        _notesBurst.Begin(new UASubsetChange(*subset, set, index), key);
+        _notesBurst.Begin(std::make_unique<UASubsetChange>(*subset, set, index), key);
     subset->SetNotes(_notesCtrl->GetValue());
 }
 

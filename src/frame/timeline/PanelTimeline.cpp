@@ -496,7 +496,7 @@ void ChooseFocus(PerformerFocus& focus, int selector, const wxString& name)
         DrillSet* drillSet = sets.GetDrillSetAt(set);
         for (int index = 0; index < drillSet->GetNumberOfSubsets(); ++index)
             if (drillSet->GetSubset(index) == focus.GetSubset())
-                GetUndoSingleton()->AddUndo(new UASubsetChange(*focus.GetSubset(), set, index));
+                GetUndoSingleton()->AddUndo(std::make_unique<UASubsetChange>(*focus.GetSubset(), set, index));
     }
     focus.SetFocusPerformer(selector, name);
 }
@@ -548,5 +548,5 @@ void PanelTimeline::RecordSetLocations(MusicClock& music)
     // One undo step gives back all the run changed: times and tempi.
     const TimelineModel::MusicTimes after = _model.GetMusicTimes();
     if (after != before)
-        UndoSingleton::GetInstance()->AddUndo(new UAAddSetTime(&_model, before, after));
+        GetUndoSingleton()->AddUndo(std::make_unique<UAAddSetTime>(&_model, before, after));
 }
