@@ -6,8 +6,8 @@
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
-#include "tools/forms/ToolRedraw.h"
 #include "tools/framework/ToolPanel.h"
+#include "undo/EditStep.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAPasteForms.h"
 #include "undo/UndoSingleton.h"
@@ -94,7 +94,7 @@ bool ToolForm::IsFormValid()
 void ToolForm::CreateChangeFormUndo()
 {
     if (IsFormValid())
-        GetUndoSingleton()->AddUndo(new UAChangeForm(_currentForm));
+        GetUndoSingleton()->AddUndo(std::make_unique<UAChangeForm>(_currentForm));
 }
 
 bool ToolForm::BeginEdit()
@@ -108,7 +108,7 @@ bool ToolForm::BeginEdit()
 
 void ToolForm::EndEdit()
 {
-    toolredraw::UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolForm::UpdateToolDisplay()
@@ -127,8 +127,9 @@ void ToolForm::AddToDocument(bool select)
     int subset = 0;
     const int set = sets.GetCurrentSet(&subset);
     _placing = _currentForm;
-    _creation = new UAPasteForms(set, subset, PodHoldingForm(_currentForm), true);
-    GetUndoSingleton()->AddUndo(_creation);
+    auto creation = std::make_unique<UAPasteForms>(set, subset, PodHoldingForm(_currentForm), true);
+    _creation = creation.get();
+    GetUndoSingleton()->AddUndo(std::move(creation));
 }
 
 void ToolForm::FinishPlacing()
@@ -236,12 +237,13 @@ bool ToolForm::SlideOrder(int position)
         return false;
     if (!prv_IsLatestUndo(_slideRecord))
     {
-        _slideRecord = new UAChangeForm(_currentForm);
-        GetUndoSingleton()->AddUndo(_slideRecord);
+        auto slide = std::make_unique<UAChangeForm>(_currentForm);
+        _slideRecord = slide.get();
+        GetUndoSingleton()->AddUndo(std::move(slide));
     }
     _currentForm->ShiftPerformers(position - _slidePosition);
     _slidePosition = position;
-    toolredraw::UpdateDisplay();
+    FinishEdit(Shown::Drawing);
     return true;
 }
 
@@ -261,7 +263,7 @@ bool ToolForm::DeleteForm()
         sets.SelectForm(form);
         sets.DeleteSelectedForms();
     }
-    toolredraw::UpdateDisplay();
+    FinishEdit(Shown::Drawing);
     return true;
 }
 

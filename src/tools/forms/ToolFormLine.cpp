@@ -3,7 +3,6 @@
 #include "forms/FormLine.h"
 #include "tools/forms/FormToolLocks.h"
 #include "tools/forms/ToolFLPanel.h"
-#include "tools/forms/ToolRedraw.h"
 #include "tools/framework/ToolFactory.h"
 
 #include <boost/make_shared.hpp>

@@ -9,11 +9,11 @@
 #include "performers/PerformerList.h"
 #include "tools/forms/GroupTree.h"
 #include "tools/forms/ToolGroups.h"
-#include "tools/forms/ToolRedraw.h"
 #include "tools/framework/myPropertiesButton.h"
 #include "tools/framework/mySkinCheckBox.h"
 #include "tools/framework/mySkinRadioButton.h"
 #include "tools/framework/myStaticText.h"
+#include "undo/EditStep.h"
 
 #include <wx/app.h>
 #include <wx/clrpicker.h>
@@ -279,7 +279,7 @@ void ToolGRPanel::OnSetListDoubleClick(wxCommandEvent& event)
 void ToolGRPanel::OnShowChanged(wxCommandEvent&)
 {
     UpdateToolDisplay();
-    toolredraw::UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolGRPanel::OnNewGroupNameText(wxCommandEvent&)
@@ -311,11 +311,11 @@ void ToolGRPanel::OnButtonCreateGroup(wxCommandEvent&)
     {
     case ToolGroups::Outcome::kNoSelection:
         ShowGroupsMessage(_("Select the performers of the new Group first"));
-        toolredraw::UpdateDisplay();
+        FinishEdit(Shown::Drawing);
         break;
     case ToolGroups::Outcome::kNoName:
         ShowGroupsMessage("You must create a name for this Group");
-        toolredraw::UpdateDisplay();
+        FinishEdit(Shown::Drawing);
         break;
     case ToolGroups::Outcome::kNameInUse:
         ShowGroupsMessage("A group already existis with that name, please choose another one.");

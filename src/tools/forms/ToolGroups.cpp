@@ -10,8 +10,8 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "tools/forms/ToolGRPanel.h"
-#include "tools/forms/ToolRedraw.h"
 #include "tools/framework/ToolFactory.h"
+#include "undo/EditStep.h"
 #include "undo/SubsetGroups.h"
 #include "undo/UAChangeGroup.h"
 #include "undo/UACreateGroup.h"
@@ -268,7 +268,7 @@ void ToolGroups::prv_SelectCurrentPerformers()
     }
     else
         wxLogDebug("Trying to set empty Group!");
-    toolredraw::UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 bool ToolGroups::SelectPermanent(const std::string& name, const std::vector<std::string>& branchLeaves)
@@ -317,9 +317,9 @@ ToolGroups::Outcome ToolGroups::CreateGroup(const std::string& name, bool perman
     Group* group = target->GetGroup(name);
     const auto channel = [] { return static_cast<float>(std::rand() % 255) / 255.0f; };
     group->SetColour(VECTOR4(channel(), channel(), channel(), 1.0f));
-    GetUndoSingleton()->AddUndo(new UACreateGroup(place.set, place.subset, *group, true));
+    auto record = std::make_unique<UACreateGroup>(place.set, place.subset, *group, true);
     SetCurrentGroup(name, permanent);
-    toolredraw::UpdateDisplay();
+    FinishEdit(std::move(record), Shown::Drawing);
     return Outcome::kDone;
 }
 
@@ -331,7 +331,7 @@ ToolGroups::Outcome ToolGroups::DeleteGroup(const std::string& name, bool perman
         if (!prv_CurrentSubset(place))
             return Outcome::kFailed;
         Subset* subset = GetDrillSetList().GetSubset(place.set, place.subset);
-        GetUndoSingleton()->AddUndo(new UASubsetChange(*subset, place.set, place.subset));
+        GetUndoSingleton()->AddUndo(std::make_unique<UASubsetChange>(*subset, place.set, place.subset));
         if (IsAForm(name))
             return Outcome::kFailed;
     }
@@ -343,11 +343,10 @@ ToolGroups::Outcome ToolGroups::DeleteGroup(const std::string& name, bool perman
     const Group* group = groups ? groups->GetGroup(name) : nullptr;
     if (!group)
         return Outcome::kNoGroup;
-    auto* record = new UACreateGroup(place.set, place.subset, *group, false);
+    auto record = std::make_unique<UACreateGroup>(place.set, place.subset, *group, false);
     groups->RemoveGroup(name, false);
-    GetUndoSingleton()->AddUndo(record);
     UpdateToolDisplay();
-    toolredraw::UpdateDisplay();
+    FinishEdit(std::move(record), Shown::Drawing);
     return Outcome::kDone;
 }
 
@@ -361,9 +360,9 @@ ToolGroups::Outcome ToolGroups::RenameCurrentGroup(const std::string& name)
     // Groups are found by name: two of one name would be confused.
     if (name != group->GetName() && IsNameInUse(name))
         return Outcome::kNameInUse;
-    auto* record = new UAChangeGroup(_place.set, _place.subset, *group);
+    auto record = std::make_unique<UAChangeGroup>(_place.set, _place.subset, *group);
     record->FollowRename(name);
-    GetUndoSingleton()->AddUndo(record);
+    GetUndoSingleton()->AddUndo(std::move(record));
     group->SetName(name);
     _name = name;
     UpdateToolDisplay();
@@ -378,9 +377,8 @@ ToolGroups::Outcome ToolGroups::SetCurrentGroupColour(const VECTOR4& colour)
         wxLogError("ToolGRPanel::OnColourPickerGroup: No group selected");
         return Outcome::kNoGroup;
     }
-    auto* record = new UAChangeGroup(_place.set, _place.subset, *group);
+    auto record = std::make_unique<UAChangeGroup>(_place.set, _place.subset, *group);
     group->SetColour(colour);
-    GetUndoSingleton()->AddUndo(record);
-    toolredraw::UpdateDisplay();
+    FinishEdit(std::move(record), Shown::Drawing);
     return Outcome::kDone;
 }

@@ -5,11 +5,11 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "tools/forms/ToolOrdering.h"
-#include "tools/forms/ToolRedraw.h"
 #include "tools/framework/myPropertiesButton.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
 #include "tools/framework/mySkinSliderHorz.h"
 #include "tools/framework/myStaticText.h"
+#include "undo/EditStep.h"
 
 #include <wx/intl.h>
 #include <wx/listbox.h>
@@ -115,7 +115,7 @@ void ToolOPanel::UpdateToolDisplay()
 void ToolOPanel::prv_AfterEdit()
 {
     UpdateToolDisplay();
-    toolredraw::UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolOPanel::OnListSelection(wxCommandEvent&)
@@ -127,7 +127,7 @@ void ToolOPanel::OnSlider(wxCommandEvent& event)
 {
     if (_tool->Slide(event.GetInt()))
     {
-        toolredraw::UpdateDisplay();
+        FinishEdit(Shown::Drawing);
         UpdateToolDisplay();
     }
 }

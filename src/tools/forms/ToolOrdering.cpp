@@ -8,7 +8,6 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "tools/forms/ToolOPanel.h"
-#include "tools/forms/ToolRedraw.h"
 #include "tools/framework/ToolFactory.h"
 
 #include <memory>

@@ -31,12 +31,6 @@ void UpdatePlaybackRange()
         timeline->UpdatePlaybackRange();
 }
 
-void RedrawViews()
-{
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
-}
-
 void EnableTimeline(bool enable)
 {
     if (DrillFrame* frame = GetDrillFrame())

@@ -1,7 +1,7 @@
 #pragma once
 // What the path and set tools reach outside the document: the timeline's
 // tool range (the marker range their spans live in), the main window's
-// redraw and its timeline pane, and the performer selection.
+// timeline pane, and the performer selection.
 
 class DrillTimeRange;
 class PerformerGroup;
@@ -16,8 +16,6 @@ void UpdateRangeCounts();
 // The timeline recomputes its positions and its playback range.
 void RecalculateTimeline();
 void UpdatePlaybackRange();
-// Redraws the field and page views (nothing without a main window).
-void RedrawViews();
 // Enables or disables the timeline pane of the main window.
 void EnableTimeline(bool enable);
 // The performer selection; null when empty unless asked for even then.

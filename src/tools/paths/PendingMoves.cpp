@@ -35,21 +35,21 @@ void PendingMoves::Start(const PerformerGroup& group, int set, int subset, int c
             hadSubset.Add(performer);
         else
         {
-            _action->AddUndo(new UARemoveFromSubset(set, subset, one, false));
+            _action->AddUndo(std::make_unique<UARemoveFromSubset>(set, subset, one, false));
             performer->InsertSubset(set, subset, count);
         }
         int previousSet = 1;
         int previousSubset = 0;
         performer->GetPreviousSubset(set, subset, previousSet, previousSubset);
-        _action->AddUndo(new UAChangePath(previousSet, previousSubset, one));
+        _action->AddUndo(std::make_unique<UAChangePath>(previousSet, previousSubset, one));
     }
-    _action->AddUndo(new UAMovePerformer(set, subset, hadSubset));
+    _action->AddUndo(std::make_unique<UAMovePerformer>(set, subset, hadSubset));
 }
 
 void PendingMoves::Accept()
 {
     if (_action)
-        GetUndoSingleton()->AddUndo(_action.release());
+        GetUndoSingleton()->AddUndo(std::move(_action));
 }
 
 void PendingMoves::Cancel()

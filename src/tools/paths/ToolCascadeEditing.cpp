@@ -6,6 +6,7 @@
 #include "performers/PerformerGroup.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/paths/PathToolSupport.h"
+#include "undo/EditStep.h"
 #include "undo/UAChangePath.h"
 #include "undo/UndoSingleton.h"
 
@@ -121,7 +122,7 @@ CascadeDisplay ToolCascade::Refresh()
             range->SetEnd(firstCount);
         }
         sets.RefreshTimeline();
-        pathtools::RedrawViews();
+        FinishEdit(Shown::Drawing);
     }
     if (n > 0)
         BuildArrivalList(selection, set, subset);
@@ -138,7 +139,7 @@ void ToolCascade::CreateCascade()
     PerformerGroup* selection = pathtools::Selection(false);
     if (!selection)
         return;
-    GetUndoSingleton()->AddUndo(new UAChangePath(set, subset, *selection));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAChangePath>(set, subset, *selection));
     if (SelectionHasHolds(selection, set, subset))
         ClearSelectionHolds(set, subset, selection);
     ApplyCascade(set, subset, sets.GetCountsForSubset(set, subset));
@@ -152,7 +153,7 @@ void ToolCascade::ClearCascade()
     PerformerGroup* selection = pathtools::Selection(false);
     if (!selection || !SelectionHasHolds(selection, set, subset))
         return;
-    GetUndoSingleton()->AddUndo(new UAChangePath(set, subset, *selection));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAChangePath>(set, subset, *selection));
     ClearSelectionHolds(set, subset, selection);
 }
 
@@ -177,7 +178,7 @@ void ToolCascade::GoToNextSubset()
     }
     _arrivalFirstCount = sets.GetCountsForSubset(set, subset);
     sets.RefreshTimeline();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolCascade::GoToPreviousSubset()
@@ -195,7 +196,7 @@ void ToolCascade::GoToPreviousSubset()
     }
     _arrivalFirstCount = sets.GetCountsForSubset(set, subset);
     sets.RefreshTimeline();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolCascade::ChangeSetting(int id, int value)

@@ -9,6 +9,7 @@
 #include "tools/framework/myStaticText.h"
 #include "tools/paths/PathToolSupport.h"
 #include "tools/paths/ToolCascade.h"
+#include "undo/EditStep.h"
 
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -197,14 +198,14 @@ void ToolCascadePanel::OnButtonCreateCascade(wxCommandEvent&)
 {
     _tool->CreateCascade();
     UpdateToolDisplay();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolCascadePanel::OnButtonClearCascade(wxCommandEvent&)
 {
     _tool->ClearCascade();
     UpdateToolDisplay();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolCascadePanel::OnButtonPreviousSubset(wxCommandEvent&)

@@ -1,6 +1,7 @@
 #include "tools/paths/ToolFollowLeader.h"
 
 #include "core/Bezier.h"
+#include "forms/BullPen.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
@@ -9,7 +10,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/paths/PathToolSupport.h"
 #include "tools/paths/ToolFTLPanel.h"
-#include "forms/BullPen.h"
+#include "undo/EditStep.h"
 #include "view/Gui.h"
 
 #include <GL/gl.h>
@@ -178,7 +179,7 @@ bool ToolFollowLeader::OnMouseDown(const VECTOR3& fieldPosition)
     _path->SetSegmentTypeAfter(3, _path->GetNumNodes() - 2);
     _path->Recalculate();
     SetPathToPerformers();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
     UpdateToolDisplay();
     return true;
 }
@@ -230,14 +231,14 @@ void ToolFollowLeader::FinishSettingPoints()
         _path->SetStateEditing();
     UpdateToolDisplay();
     SetPathToPerformers();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolFollowLeader::AcceptPath()
 {
     SetPathToPerformers();
     _pending.Accept();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
     ToolSingleton::GetInstance()->QueueSetTool(0);
 }
 
@@ -250,7 +251,7 @@ void ToolFollowLeader::prv_Changed(bool passOn)
 {
     if (passOn)
         SetPathToPerformers();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
     UpdateToolDisplay();
 }
 
@@ -265,7 +266,7 @@ void ToolFollowLeader::ReverseStartPosition()
     UpdateToolDisplay();
     if (_path && _path->GetNumNodes() > 1)
         SetPathToPerformers();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolFollowLeader::SetAutoAdjust(bool on)
@@ -282,7 +283,7 @@ void ToolFollowLeader::SelectSegment(int segment)
         return;
     _path->SetSelectedSegment(segment);
     SetPathToPerformers();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolFollowLeader::SetSegmentType(int type)

@@ -10,6 +10,7 @@
 #include "tools/framework/ToolFactory.h"
 #include "tools/paths/PathToolSupport.h"
 #include "tools/paths/ToolPPanel.h"
+#include "undo/EditStep.h"
 #include "undo/UAChangePath.h"
 #include "undo/UndoSingleton.h"
 
@@ -115,13 +116,13 @@ bool ToolPaths::prv_RecordChange()
     }
     PerformerGroup group("tempUAChangeGroup", false, true);
     group.Add(_performer);
-    GetUndoSingleton()->AddUndo(new UAChangePath(_set, _subset, group));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAChangePath>(_set, _subset, group));
     return true;
 }
 
 void ToolPaths::prv_Changed()
 {
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
     UpdateToolDisplay();
 }
 
@@ -174,7 +175,7 @@ void ToolPaths::SelectSegment(int segment)
     if (!_path)
         return;
     _path->SetSelectedSegment(segment);
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPaths::prv_MoveTo(int set, int subset)
@@ -184,7 +185,7 @@ void ToolPaths::prv_MoveTo(int set, int subset)
     GetDrillSetList().SetCurrentSetSubsetAndCount(set, subset, 0);
     UpdateCurrentPath();
     UpdateToolDisplay();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
     pathtools::UpdatePlaybackRange();
 }
 

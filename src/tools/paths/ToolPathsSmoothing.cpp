@@ -9,6 +9,7 @@
 #include "performers/PerformerSetData.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/paths/PathToolSupport.h"
+#include "undo/EditStep.h"
 #include "undo/UASmoothPaths.h"
 #include "undo/UndoSingleton.h"
 
@@ -70,7 +71,7 @@ void ToolPaths::SmoothPaths()
     const DrillTime end = range->GetEnd();
     performers->InsertSubset(start.set, start.subset, start.count, selection);
     performers->InsertSubset(end.set, end.subset, end.count, selection);
-    GetUndoSingleton()->AddUndo(new UASmoothPaths(start, end, *selection));
+    GetUndoSingleton()->AddUndo(std::make_unique<UASmoothPaths>(start, end, *selection));
 
     DrillTime previous = end;
     sets.RetreatToPreviousSubset(previous);
@@ -102,5 +103,5 @@ void ToolPaths::SmoothPaths()
                 SpreadAlongTheLine(*performer, start, end, total);
             }
     sets.SetCurrentSetAndCount(sets.GetCurrentSet(), sets.GetCurrentCount());
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }

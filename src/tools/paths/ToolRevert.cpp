@@ -8,6 +8,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/paths/PathToolSupport.h"
 #include "tools/paths/ToolRPanel.h"
+#include "undo/EditStep.h"
 #include "undo/UARevert.h"
 #include "undo/UndoSingleton.h"
 #include "view/PlugSetDisplay.h"
@@ -96,7 +97,7 @@ void ToolRevert::prv_SetTarget(int set, int subset)
     if (DrillTimeRange* range = pathtools::MarkerRange())
         range->SetStart(DrillTime(set, 0, subset));
     pathtools::UpdateRangeCounts();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolRevert::TargetPreviousSubset()
@@ -137,8 +138,8 @@ void ToolRevert::PerformRevert(bool stepThrough)
         return;
     }
     PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
-    GetUndoSingleton()->AddUndo(new UARevert(target, current, *performers->GetSelectionGroup(true), stepThrough));
+    auto record = std::make_unique<UARevert>(target, current, *performers->GetSelectionGroup(true), stepThrough);
     performers->RevertSelectionTo(_targetSet, _targetSubset, stepThrough);
-    pathtools::RedrawViews();
+    FinishEdit(std::move(record), Shown::Drawing);
     ToolSingleton::GetInstance()->QueueSetTool(0);
 }

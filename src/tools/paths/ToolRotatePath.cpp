@@ -10,6 +10,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/paths/PathToolSupport.h"
 #include "tools/paths/ToolRPPanel.h"
+#include "undo/EditStep.h"
 #include "view/Gui.h"
 
 #include <GL/gl.h>
@@ -105,7 +106,7 @@ void ToolRotatePath::SetAngle(float angle)
     _widget.SetAngle(angle);
     ApplyRotation(angle);
     prv_RefreshPanel();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolRotatePath::OnMouseMotion(const VECTOR3& fieldPosition)
@@ -152,6 +153,6 @@ void ToolRotatePath::PerformRotation()
     _rotations.clear();
     _pending.Accept();
     performers->UpdateSelectionWidgets(true, true);
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
     ToolSingleton::GetInstance()->QueueSetTool(0);
 }

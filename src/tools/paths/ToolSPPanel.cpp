@@ -8,6 +8,7 @@
 #include "tools/framework/myStaticText.h"
 #include "tools/paths/PathToolSupport.h"
 #include "tools/paths/ToolSetProperties.h"
+#include "undo/EditStep.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -92,7 +93,7 @@ void ToolSPPanel::prv_Build()
 void ToolSPPanel::prv_AfterEdit()
 {
     UpdateToolDisplay();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolSPPanel::prv_Bind()

@@ -12,6 +12,7 @@
 #include "tools/framework/ToolFactory.h"
 #include "tools/paths/PathToolSupport.h"
 #include "tools/paths/ToolSPPanel.h"
+#include "undo/EditStep.h"
 #include "undo/UAConvertSetToSubset.h"
 #include "undo/UAMoveSetFlag.h"
 #include "undo/UASetCounts.h"
@@ -127,7 +128,7 @@ void ToolSetProperties::GoToPreviousSubset()
     Here here = Current();
     sets.GetPreviousSubset(here.set, here.subset, &here.set, &here.subset);
     sets.SetCurrentSetSubsetAndCount(here.set, here.subset, 0);
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolSetProperties::GoToNextSubset()
@@ -136,7 +137,7 @@ void ToolSetProperties::GoToNextSubset()
     Here here = Current();
     sets.GetNextSubset(here.set, here.subset, &here.set, &here.subset);
     sets.SetCurrentSetSubsetAndCount(here.set, here.subset, 0);
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolSetProperties::SetStartingLetter(char letter)
@@ -147,7 +148,7 @@ void ToolSetProperties::SetStartingLetter(char letter)
             GetUndoSingleton()->MarkChanged();
         segment->SetStartingRehearsalMarkLetter(letter);
     }
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolSetProperties::SetRehearsalMark(bool on)
@@ -166,14 +167,14 @@ void ToolSetProperties::SetOverride(const wxString& text)
         else
             subset->SetRehearsalMarkOverride(text);
     }
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolSetProperties::SetMeasures(const wxString& text)
 {
     if (Subset* subset = prv_RecordSubset("measures", true))
         subset->SetMusicalMeasures(text);
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolSetProperties::SetHalt(bool halt)
@@ -190,7 +191,7 @@ void ToolSetProperties::SetCounts(int counts)
     const Here here = Current();
     if (here.set == sets.GetNumberOfSets() || counts < 1 || counts == sets.GetCountsForSet(here.set))
         return;
-    GetUndoSingleton()->AddUndo(new UASetCounts(here.set));
+    GetUndoSingleton()->AddUndo(std::make_unique<UASetCounts>(here.set));
     sets.SetCountsForSet(here.set, counts);
 }
 
@@ -199,7 +200,7 @@ void ToolSetProperties::SetTempo(int bpm)
     DrillSetListSingleton& sets = GetDrillSetList();
     const Here here = Current();
     if (TimelineModel* timeline = sets.GetTimelineModel())
-        GetUndoSingleton()->AddUndo(new UAMoveSetFlag(timeline, here.set));
+        GetUndoSingleton()->AddUndo(std::make_unique<UAMoveSetFlag>(timeline, here.set));
     sets.SetTempo(static_cast<float>(bpm), here.set);
 }
 
@@ -208,7 +209,7 @@ void ToolSetProperties::MakeSet()
     const Here here = Current();
     if (here.subset == 0 || !here.data)
         return;
-    GetUndoSingleton()->AddUndo(new UAConvertSetToSubset(here.set + 1, 0, false, here.data->IsHalt(), nullptr));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAConvertSetToSubset>(here.set + 1, 0, false, here.data->IsHalt(), nullptr));
     GetDrillSetList().ConvertSubsetToSet(here.set, here.subset);
 }
 
@@ -219,7 +220,7 @@ void ToolSetProperties::MakeSubset()
     if (here.subset > 0 || here.set == 1 || here.set == sets.GetNumberOfSets())
         return;
     const int subsetsBefore = sets.GetDrillSetAt(here.set - 1)->GetNumberOfSubsets();
-    GetUndoSingleton()->AddUndo(new UAConvertSetToSubset(here.set - 1, subsetsBefore, true, false, nullptr));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAConvertSetToSubset>(here.set - 1, subsetsBefore, true, false, nullptr));
     sets.ConvertSetToSubset(here.set, false);
 }
 
@@ -228,7 +229,7 @@ void ToolSetProperties::SetFocus(int which, const wxString& name)
     if (Subset* subset = prv_RecordSubset("focus", false))
         subset->GetPerformerFocus().SetFocusPerformer(which == 1 ? 1208 : 1209, name);
     GetDrillSetList().RefreshTimeline();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolSetProperties::SetNotes(const wxString& text)

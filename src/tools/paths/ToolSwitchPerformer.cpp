@@ -7,6 +7,7 @@
 #include "tools/framework/ToolFactory.h"
 #include "tools/paths/PathToolSupport.h"
 #include "tools/paths/ToolSwPPanel.h"
+#include "undo/EditStep.h"
 #include "undo/UASwitchPerformers.h"
 #include "undo/UndoSingleton.h"
 #include "view/PlugSetDisplay.h"
@@ -89,7 +90,7 @@ void ToolSwitchPerformer::prv_ApplyUntil(int set, int subset)
     if (DrillTimeRange* range = pathtools::MarkerRange())
         range->SetEnd(DrillTime(set, 0, subset));
     pathtools::UpdateRangeCounts();
-    pathtools::RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolSwitchPerformer::UntilFirstSet()
@@ -125,9 +126,9 @@ bool ToolSwitchPerformer::PerformSwitch(int rotation)
     const int n = selection ? selection->GetCount() : 0;
     if (n < 2 || rotation < 1 || rotation > n - 1 || !sets.IsValidSubset(_untilSet, _untilSubset))
         return false;
-    GetUndoSingleton()->AddUndo(new UASwitchPerformers(sets.GetCurrentDrillTime(),
-                                                       DrillTime(_untilSet, 0, _untilSubset), *selection, rotation));
+    auto record = std::make_unique<UASwitchPerformers>(sets.GetCurrentDrillTime(),
+                                                       DrillTime(_untilSet, 0, _untilSubset), *selection, rotation);
     PerformerListSingleton::GetInstance()->SwitchPerformers(selection, rotation, _untilSet, _untilSubset);
-    pathtools::RedrawViews();
+    FinishEdit(std::move(record), Shown::Drawing);
     return true;
 }

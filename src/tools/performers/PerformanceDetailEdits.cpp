@@ -68,7 +68,7 @@ int PerformanceDetailEdits::PlaceEvents(const PerformerGroup& selection, const C
         timing.GetTimeForPerformer(i, set, count, fraction);
         placed->SetDelay(withDelay ? fraction : 0.0f);
         // Made before the event goes in, so that it keeps the one replaced.
-        step.AddUndo(new UACreatePerformerEvent(set, count, performer, *placed, true));
+        step.AddUndo(std::make_unique<UACreatePerformerEvent>(set, count, performer, *placed, true));
         performer->AddCountEvent(set, count, placed->Clone());
         ++made;
     }
@@ -83,7 +83,7 @@ bool PerformanceDetailEdits::RecordEvents(const CountEvent& event, Members membe
     auto step = std::make_unique<UAMultipleUndos>();
     const bool placed = PlaceEvents(*selection, event, members, *step, withDelay) > 0;
     if (placed)
-        UndoSingleton::GetInstance()->AddUndo(step.release());
+        GetUndoSingleton()->AddUndo(std::move(step));
     GetDrillSetList().RefreshTimeline();
     return placed;
 }

@@ -10,6 +10,7 @@
 #include "tools/performers/EquipmentTextureData.h"
 #include "tools/performers/EquipmentTree.h"
 #include "tools/performers/NewPerformers.h"
+#include "undo/EditStep.h"
 #include "view/Gui.h"
 
 #include <wx/log.h>
@@ -133,6 +134,6 @@ void ToolNPPanel::prv_AfterAdding()
     {
         frame->WaitForCameraToSettle();
         GetDrillSetList().SetCurrentSetAndCount(1, 0);
-        frame->UpdateDisplay();
+        FinishEdit(Shown::Drawing);
     }
 }

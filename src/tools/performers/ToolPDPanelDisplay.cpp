@@ -3,7 +3,6 @@
 
 #include "core/DrillTimeRange.h"
 #include "equipment/EquipmentTexture.h"
-#include "frame/DrillFrame.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -14,6 +13,7 @@
 #include "tools/framework/myStaticText.h"
 #include "tools/performers/PerformanceDetailState.h"
 #include "tools/performers/ToolPerformanceDetail.h"
+#include "undo/EditStep.h"
 
 #include <wx/choice.h>
 #include <wx/clntdata.h>
@@ -150,8 +150,7 @@ void ToolPDPanel::UpdateSubholdSpins()
 void ToolPDPanel::prv_Refresh()
 {
     UpdateToolDisplay();
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPDPanel::ApplyUpperBodyAngle(float angle)

@@ -2,13 +2,13 @@
 
 #include "app/SrdTextCtrl.h"
 #include "equipment/EquipmentTexture.h"
-#include "frame/DrillFrame.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
-#include "tools/performers/PerformerPanelLayout.h"
 #include "tools/performers/ChairChoices.h"
 #include "tools/performers/EquipmentTextureData.h"
 #include "tools/performers/EquipmentTree.h"
+#include "tools/performers/PerformerPanelLayout.h"
 #include "tools/performers/ToolPerformerEditor.h"
+#include "undo/EditStep.h"
 #include "view/Gui.h"
 
 #include <wx/choice.h>
@@ -201,12 +201,6 @@ void ToolPEPanel::UpdateChangeButton()
     _change->Refresh();
 }
 
-void ToolPEPanel::RedrawViews()
-{
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
-}
-
 // ---- handlers
 
 void ToolPEPanel::OnTextName(wxCommandEvent&)
@@ -217,7 +211,7 @@ void ToolPEPanel::OnTextName(wxCommandEvent&)
 void ToolPEPanel::OnTextLabel(wxCommandEvent&)
 {
     _tool->SetLabel(_label->GetValue());
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPEPanel::OnKillFocusText(wxFocusEvent& event)
@@ -230,14 +224,14 @@ void ToolPEPanel::OnButtonPrevious(wxCommandEvent&)
 {
     _tool->Previous();
     UpdateToolDisplay();
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPEPanel::OnButtonNext(wxCommandEvent&)
 {
     _tool->Next();
     UpdateToolDisplay();
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPEPanel::OnTreeSelChanged(wxTreeEvent&)
@@ -267,13 +261,13 @@ void ToolPEPanel::OnChoiceChair(wxCommandEvent&)
 void ToolPEPanel::OnChoiceRelativeAbility(wxCommandEvent&)
 {
     if (_tool->SetRelativeAbility(_ability->GetSelection()))
-        RedrawViews();
+        FinishEdit(Shown::Drawing);
 }
 
 void ToolPEPanel::OnChoiceBaseUniform(wxCommandEvent&)
 {
     if (_tool->SetBaseUniform(_baseUniform->GetStringSelection()))
-        RedrawViews();
+        FinishEdit(Shown::Drawing);
     else
         UpdateToolDisplay();
 }
@@ -281,12 +275,12 @@ void ToolPEPanel::OnChoiceBaseUniform(wxCommandEvent&)
 void ToolPEPanel::OnChoiceMarkerStyle(wxCommandEvent&)
 {
     if (_tool->SetMarker(_markerStyle->GetStringSelection()))
-        RedrawViews();
+        FinishEdit(Shown::Drawing);
 }
 
 void ToolPEPanel::OnColourPickerMarker(wxColourPickerEvent& event)
 {
     _tool->SetColour(event.GetColour());
     UpdateToolDisplay();
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }

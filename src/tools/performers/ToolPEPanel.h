@@ -46,8 +46,6 @@ private:
     void PopulateBaseUniforms(const PerformerEditorDisplay& display);
     void PopulateEquipmentTree(const PerformerEditorDisplay& display);
     void UpdateChangeButton();
-    // The field and page views.
-    static void RedrawViews();
     void prv_Bind(bool bind);
 
     void OnTextName(wxCommandEvent& event);

@@ -1,7 +1,6 @@
 #include "tools/performers/ToolPLPanel.h"
 
 #include "app/GlobalSettings.h"
-#include "frame/DrillFrame.h"
 #include "performers/PerformerList.h"
 #include "tools/framework/myButtonArrow.h"
 #include "tools/framework/myPropertiesButton.h"
@@ -10,6 +9,7 @@
 #include "tools/framework/mySpinCtrl.h"
 #include "tools/performers/PerformerPanelLayout.h"
 #include "tools/performers/ToolPerformerLabel.h"
+#include "undo/EditStep.h"
 
 #include <wx/clrpicker.h>
 #include <wx/radiobut.h>
@@ -160,12 +160,6 @@ void ToolPLPanel::UpdateToolDisplay()
         Refresh(false);
 }
 
-void ToolPLPanel::RedrawViews()
-{
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
-}
-
 void ToolPLPanel::RepaintPage()
 {
     PerformerListSingleton::GetInstance()->RefreshPagePanel();
@@ -175,7 +169,7 @@ void ToolPLPanel::RotateLabels(float degrees)
 {
     _tool->RotateLabels(degrees);
     UpdateToolDisplay();
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 std::vector<FormPtr> ToolPLPanel::FindAttachedForms(const PerformerGroup& group)
@@ -196,57 +190,57 @@ void ToolPLPanel::OnSpinRotation(wxSpinEvent&)
 {
     _tool->RotateLabels(static_cast<float>(_rotation->GetValue()), true);
     UpdateToolDisplay();
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPLPanel::OnButtonFollowForm(wxCommandEvent&)
 {
     _tool->FollowForm();
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPLPanel::OnRadioSide1(wxCommandEvent&)
 {
     _tool->SetLabelSide(true);
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPLPanel::OnRadioSide2(wxCommandEvent&)
 {
     _tool->SetLabelSide(false);
     RepaintPage();
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPLPanel::OnCheckAlternateSides(wxCommandEvent&)
 {
     _tool->ToggleAlternateSides();
     RepaintPage();
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPLPanel::OnButtonLengthPlus(wxCommandEvent&)
 {
     _tool->AdjustLabelLength(ToolPerformerLabel::kLengthStep, false);
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPLPanel::OnButtonLengthZero(wxCommandEvent&)
 {
     _tool->AdjustLabelLength(0.0f, true);
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPLPanel::OnButtonLengthMinus(wxCommandEvent&)
 {
     _tool->AdjustLabelLength(-ToolPerformerLabel::kLengthStep, false);
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }
 
 void ToolPLPanel::OnButtonLabelFont(wxCommandEvent&)
 {
     if (PerformerListSingleton::GetInstance()->ChooseLabelFont(this))
-        RedrawViews();
+        FinishEdit(Shown::Drawing);
 }
 
 void ToolPLPanel::OnButtonUpdateAll(wxCommandEvent&)
@@ -262,5 +256,5 @@ void ToolPLPanel::OnCheckAdjustOnForms(wxCommandEvent&)
 void ToolPLPanel::OnColourPickerLabels(wxColourPickerEvent& event)
 {
     ToolPerformerLabel::SetLabelColour(event.GetColour());
-    RedrawViews();
+    FinishEdit(Shown::Drawing);
 }

@@ -53,9 +53,6 @@ public:
     mySkinCheckBox* GetAdjustOnFormsCheck() const { return _adjust; }
     wxColourPickerCtrl* GetLabelColourPicker() const { return _colour; }
 
-    // The field and page views.
-    static void RedrawViews();
-
 private:
     static void RepaintPage();
     void prv_Bind(bool bind);

@@ -120,7 +120,7 @@ void ToolPerformanceDetail::prv_CommitPending()
 {
     std::unique_ptr<UAMultipleUndos> pending = std::move(_pendingUndos);
     if (pending && pending->GetCount() > 0)
-        UndoSingleton::GetInstance()->AddUndo(pending.release());
+        GetUndoSingleton()->AddUndo(std::move(pending));
 }
 
 void ToolPerformanceDetail::UpdateRotateWidget(bool resetAngle)

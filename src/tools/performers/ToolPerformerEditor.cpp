@@ -161,13 +161,13 @@ bool ToolPerformerEditor::prv_SetForSelection(Property property, const UAPerform
         if (!performer || (sameModelType && performer->GetModel() != current->GetModel()) ||
             UAPerformerProperty::Read(*performer, property) == value)
             continue;
-        step->AddUndo(new UAPerformerProperty(performer, property));
+        step->AddUndo(std::make_unique<UAPerformerProperty>(performer, property));
         UAPerformerProperty::Write(*performer, property, value);
     }
     if (step->GetCount() == 0)
         return false;
     _typing.End();
-    GetUndoSingleton()->AddUndo(step.release());
+    GetUndoSingleton()->AddUndo(std::move(step));
     return true;
 }
 
@@ -225,12 +225,12 @@ bool ToolPerformerEditor::SetColour(const wxColour& colour)
         const boost::shared_ptr<Performer> performer = selection->GetPerformerAt(i);
         if (!performer || performer->GetColour() == colour)
             continue;
-        step->AddUndo(new UAPerformerColour(performer));
+        step->AddUndo(std::make_unique<UAPerformerColour>(performer));
         performer->SetColour(colour);
     }
     if (step->GetCount() == 0)
         return false;
     _typing.End();
-    GetUndoSingleton()->AddUndo(step.release());
+    GetUndoSingleton()->AddUndo(std::move(step));
     return true;
 }

@@ -11,6 +11,7 @@
 #include "tools/framework/ToolFactory.h"
 #include "tools/performers/PerformerDiamond.h"
 #include "tools/performers/ToolPLPanel.h"
+#include "undo/EditStep.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAMultipleUndos.h"
 #include "undo/UAPerformerLabel.h"
@@ -36,7 +37,7 @@ int CurrentLabelSet(int& subset)
 void RecordLabelStep(std::unique_ptr<UAMultipleUndos> step)
 {
     if (step && step->GetCount() > 0)
-        GetUndoSingleton()->AddUndo(step.release());
+        GetUndoSingleton()->AddUndo(std::move(step));
 }
 } // namespace
 
@@ -51,7 +52,7 @@ ToolPanel* ToolPerformerLabel::CreateToolPanel(wxWindow* frame)
     auto* panel = new ToolPLPanel(frame, this);
     _panel = panel;
     panel->UpdateToolDisplay();
-    ToolPLPanel::RedrawViews();
+    FinishEdit(Shown::Drawing);
     return panel;
 }
 
@@ -89,7 +90,7 @@ std::unique_ptr<UAMultipleUndos> ToolPerformerLabel::prv_RecordLabels(const Perf
     const int set = CurrentLabelSet(subset);
     auto step = std::make_unique<UAMultipleUndos>();
     for (const auto& performer : performers)
-        step->AddUndo(new UAPerformerLabel(performer, set, subset));
+        step->AddUndo(std::make_unique<UAPerformerLabel>(performer, set, subset));
     return step;
 }
 
@@ -185,7 +186,7 @@ void ToolPerformerLabel::AdjustLabelLength(float step, bool reset)
         const float stepped = LabelGeometry::SteppedLength(length, step, reset);
         if (stepped == length)
             continue;
-        undo->AddUndo(new UAPerformerLabel(performer, set, subset));
+        undo->AddUndo(std::make_unique<UAPerformerLabel>(performer, set, subset));
         performer->SetLabelLength(stepped, set, subset);
     }
     RecordLabelStep(std::move(undo));
@@ -237,7 +238,7 @@ void ToolPerformerLabel::UpdateAllSets()
         int nextSubset = 0;
         for (bool more = true; more; atSet = nextSet, atSubset = nextSubset)
         {
-            undo->AddUndo(new UAPerformerLabel(performer, atSet, atSubset));
+            undo->AddUndo(std::make_unique<UAPerformerLabel>(performer, atSet, atSubset));
             performer->SetLabelDirectionAndLength(direction, length, atSet, atSubset);
             more = performer->GetNextSubset(atSet, atSubset, nextSet, nextSubset);
         }
@@ -292,7 +293,7 @@ void ToolPerformerLabel::prv_PlaceOnForms(bool setSide)
     std::unique_ptr<UAMultipleUndos> undo = prv_RecordLabels(prv_Selection());
     for (const FormPtr& form : forms)
     {
-        undo->AddUndo(new UAChangeForm(form));
+        undo->AddUndo(std::make_unique<UAChangeForm>(form));
         if (setSide)
             form->SetLabelSide(_labelSide1);
         else

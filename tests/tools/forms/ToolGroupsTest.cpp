@@ -8,6 +8,9 @@
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "app/SrdTextCtrl.h"
+#include "support/RecordingRefresh.h"
+#include "support/ScopedSeam.h"
+#include "undo/DrillUndo.h"
 #include "tools/forms/GroupTree.h"
 #include "tools/forms/ToolGRPanel.h"
 #include "tools/framework/myPropertiesButton.h"
@@ -189,4 +192,24 @@ TEST_F(ToolGroupsTest, ThePanelShowsTheGroupsAndAllowsOnlyAFreeName)
     EXPECT_TRUE(panel->GetCreateButton()->IsEnabled());
     panel->GetNewNameText()->SetValue("");
     EXPECT_FALSE(panel->GetCreateButton()->IsEnabled());
+}
+
+TEST_F(ToolGroupsTest, ARecolourIsOneStepAndRedrawsTheViewsAsItsUndoAndRedoDo)
+{
+    Select({1, 2});
+    ASSERT_EQ(tool->CreateGroup("Front", true), Outcome::kDone);
+    testsupport::ScopedSeam<ViewRefresh, testsupport::RecordingRefresh> refresh;
+    // Both redraw the page and the field view; the Undo and Redo commands
+    // also refresh the tool and the timeline.
+    const auto redraws = [&] { return refresh->Count("DrawingChanged") + refresh->Count("StructureChanged"); };
+    const int before = UndoCount();
+
+    ASSERT_EQ(tool->SetCurrentGroupColour(VECTOR4(1, 0, 0, 1)), Outcome::kDone);
+    EXPECT_EQ(UndoCount(), before + 1);
+    EXPECT_EQ(redraws(), 1);
+    DrillUndo::Undo();
+    EXPECT_EQ(redraws(), 2);
+    DrillUndo::Redo();
+    EXPECT_EQ(redraws(), 3);
+    EXPECT_EQ(tool->GetCurrentGroup()->GetColour().r, 1.0f);
 }

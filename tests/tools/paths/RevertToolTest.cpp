@@ -7,6 +7,9 @@
 #include "PathToolsDrill.h"
 #include "core/DrillTimeRange.h"
 #include "support/PumpEvents.h"
+#include "support/RecordingRefresh.h"
+#include "support/ScopedSeam.h"
+#include "undo/DrillUndo.h"
 #include "support/VectorExpect.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myPropertiesButton.h"
@@ -116,4 +119,29 @@ TEST_F(RevertToolTest, SkipOverMovesOnlyTheCurrentDotAndStepThroughEveryOne)
         EXPECT_TRUE(undotest::Snapshot() == before);
         GetUndoSingleton()->ClearAll();
     }
+}
+
+TEST_F(RevertToolTest, ARevertIsOneStepAndRedrawsTheViewsAsItsUndoAndRedoDo)
+{
+    GoTo(5, 0);
+    ToolRevert::OpenSpan();
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    tools->SetCurrentTool(std::make_unique<ToolRevert>(), ToolRevert::kToolId);
+    auto& tool = static_cast<ToolRevert&>(*tools->GetTool());
+    tool.TargetFirstSet();
+    testsupport::ScopedSeam<ViewRefresh, testsupport::RecordingRefresh> refresh;
+    // Both redraw the page and the field view; the Undo and Redo commands
+    // also refresh the tool and the timeline.
+    const auto redraws = [&] { return refresh->Count("DrawingChanged") + refresh->Count("StructureChanged"); };
+
+    tool.PerformRevert(false);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return tools->GetToolId() != ToolRevert::kToolId; }));
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
+    EXPECT_EQ(redraws(), 1);
+    DrillUndo::Undo();
+    EXPECT_EQ(redraws(), 2);
+    DrillUndo::Redo();
+    EXPECT_EQ(redraws(), 3);
+    testsupport::ExpectNear(VECTOR3(1, 1, 0), Find(1)->GetPositionAtSubset(5, 0));
+    GetUndoSingleton()->ClearAll();
 }

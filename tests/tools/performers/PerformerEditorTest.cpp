@@ -12,6 +12,9 @@
 #include "models/ModelGroup.h"
 #include "motion/EventTestSupport.h"
 #include "support/PromptsDouble.h"
+#include "support/RecordingRefresh.h"
+#include "support/ScopedSeam.h"
+#include "undo/DrillUndo.h"
 #include "support/TestFiles.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
 #include "tools/performers/ToolPEPanel.h"
@@ -315,4 +318,26 @@ TEST_F(PerformerEditorTest, TheTreeHoldsEachEntryOnceAndCode2000InNeither)
     EXPECT_EQ(Panel()->GetBaseUniformChoice()->GetCount(), 0u);
     EXPECT_FALSE(Panel()->GetNameText()->IsEnabled());
     EXPECT_FALSE(Panel()->GetChairChoice()->IsEnabled());
+}
+
+TEST_F(PerformerEditorTest, AColourIsOneStepAndRedrawsTheViewsAsItsUndoAndRedoDo)
+{
+    Select({1, 2});
+    testsupport::ScopedSeam<ViewRefresh, testsupport::RecordingRefresh> refresh;
+    // Both redraw the page and the field view; the Undo and Redo commands
+    // also refresh the tool and the timeline.
+    const auto redraws = [&] { return refresh->Count("DrawingChanged") + refresh->Count("StructureChanged"); };
+    wxColourPickerCtrl* picker = Panel()->GetMarkerColourPicker();
+    const wxColour orange(255, 128, 0);
+    picker->SetColour(orange);
+    wxColourPickerEvent event(picker, picker->GetId(), orange);
+    picker->GetEventHandler()->ProcessEvent(event);
+
+    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_EQ(redraws(), 1);
+    DrillUndo::Undo();
+    EXPECT_EQ(redraws(), 2);
+    DrillUndo::Redo();
+    EXPECT_EQ(redraws(), 3);
+    EXPECT_EQ(Find(2)->GetColour(), orange);
 }
