@@ -53,7 +53,7 @@ void MoveAll(const PerformerGroup& group, int set, float dx)
 // moved there: the change the undo and redo benchmarks run on.
 void RecordAndMoveAll(UndoSingleton& stack, UndoAction* action, int set)
 {
-    stack.AddUndo(action);
+    stack.AddUndo(std::unique_ptr<UndoAction>(action));
     MoveAll(Production().group, set, 0.5f);
 }
 

@@ -16,8 +16,6 @@ public:
 
     // Takes the action; a null action is ignored.
     void AddUndo(std::unique_ptr<UndoAction> action);
-    // The same for callers still handing over a raw pointer.
-    void AddUndo(UndoAction* action) { AddUndo(std::unique_ptr<UndoAction>(action)); }
     void HandleUndo() override;
     int GetCount() const { return static_cast<int>(_undoActions.size()); }
 

@@ -19,8 +19,6 @@ public:
     // Hands the action of a burst's first edit to the undo stack and
     // remembers it as the burst's.
     void Begin(std::unique_ptr<UndoAction> action, const std::string& key);
-    // The same for callers still handing over a raw pointer.
-    void Begin(UndoAction* action, const std::string& key) { Begin(std::unique_ptr<UndoAction>(action), key); }
     // The next edit begins a burst of its own.
     void End();
 

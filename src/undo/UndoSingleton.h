@@ -27,8 +27,6 @@ public:
     // unsaved. Above the depth the oldest action is deleted. A null action
     // changes nothing.
     void AddUndo(std::unique_ptr<UndoAction> action);
-    // The same for callers still handing over a raw pointer.
-    void AddUndo(UndoAction* action) { AddUndo(std::unique_ptr<UndoAction>(action)); }
     void Undo();
     void Redo();
     void UndoAll();

@@ -79,7 +79,7 @@ protected:
 TEST_F(DrumSetUndoTest, UndoRestoresAllFourDrumsAndRedoTheChange)
 {
     const long before[] = {Middle("Snare"), Middle("Tenor"), Middle("Bass"), Middle("Cymbals")};
-    _stack.AddUndo(new UADrumSetChange(&_set));
+    _stack.AddUndo(std::make_unique<UADrumSetChange>(&_set));
     _set.GetDrum("Tenor")->SetTexture(Filled(16, 16, 0, 255, 0));
     for (int round = 0; round < 2; ++round)
     {
@@ -99,7 +99,7 @@ TEST_F(DrumSetUndoTest, UndoRestoresAllFourDrumsAndRedoTheChange)
 TEST_F(DrumSetUndoTest, DrumsWithoutImagesGetNoneBack)
 {
     DrumSet bare;
-    _stack.AddUndo(new UADrumSetChange(&bare));
+    _stack.AddUndo(std::make_unique<UADrumSetChange>(&bare));
     bare.GetDrum("Bass")->SetTexture(Filled(4, 4, 9, 9, 9));
     _stack.Undo();
     for (const char* type : kDrumTypes)
@@ -112,8 +112,8 @@ TEST(EquipmentUndoWithoutItem, NullDrumSetAndNullFlagDoNothing)
 {
     testsupport::LogCapture log;
     UndoSingleton stack;
-    stack.AddUndo(new UADrumSetChange(nullptr));
-    stack.AddUndo(new UAFlagChange(nullptr));
+    stack.AddUndo(std::make_unique<UADrumSetChange>(nullptr));
+    stack.AddUndo(std::make_unique<UAFlagChange>(nullptr));
     stack.Undo();
     stack.Undo();
     stack.Redo();
@@ -147,7 +147,7 @@ TEST(FlagUndoTest, UndoAfterATextureChangeRestoresTextureScaleAndLook)
     flag.SetColourOverlay(true);
 
     UndoSingleton stack;
-    stack.AddUndo(new UAFlagChange(&flag));
+    stack.AddUndo(std::make_unique<UAFlagChange>(&flag));
     flag.SetTexture(Filled(32, 32, 0, 0, 255)); // the scale goes back to 1 x 1
     flag.SetShape(Filled(4, 4, 255, 0, 0));
     flag.SetFlagColour(*wxGREEN);

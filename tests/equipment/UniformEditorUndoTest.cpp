@@ -243,7 +243,7 @@ TEST_F(UniformEditorTest, UndoOfATextureChoiceRestoresBothMaps)
     choice->AddUndo(panel->MakeTextureLoadUndo(folder, "white.tga", true));
     ASSERT_TRUE(panel->LoadTexture(folder, "blue.png", &region, false));
     ASSERT_TRUE(panel->LoadTexture(folder, "white.tga", &region, true));
-    panel->GetUndoStack().AddUndo(choice);
+    panel->GetUndoStack().AddUndo(std::unique_ptr<UndoAction>(choice));
     CalCoreMaterial& material = *MaterialOf(region);
 
     for (int round = 0; round < 2; ++round)
@@ -281,7 +281,7 @@ TEST_F(UniformEditorTest, AccessoriesAndTintsAreUndoneOnThePanelsStack)
     // The default uniform wears the shako.
     ASSERT_EQ(panel->GetAccessories(), std::vector<ModelPart*>{shako});
     panel->AttachAccessory(collar);
-    panel->GetUndoStack().AddUndo(new UAUniformAccessory(panel.get(), "Head", "Shako", shako, "Busby", busby));
+    panel->GetUndoStack().AddUndo(std::make_unique<UAUniformAccessory>(panel.get(), "Head", "Shako", shako, "Busby", busby));
     panel->AttachAccessory(busby);
     EXPECT_EQ(panel->GetAccessories(), (std::vector<ModelPart*>{collar, busby}));
     EXPECT_EQ(panel->GetCurrentPart(), busby);

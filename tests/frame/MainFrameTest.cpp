@@ -271,7 +271,7 @@ TEST_F(MainFrameFixture, UndoAndRedoButtonsFollowTheToolsOwnStacks)
     {
         void HandleUndo() override {}
     };
-    GetUndoSingleton()->AddUndo(new Step);
+    GetUndoSingleton()->AddUndo(std::make_unique<Step>());
     frame->UpdateUndoRedoButtons();
     EXPECT_TRUE(undo->IsEnabled());
     auto editor = std::make_unique<EditorTool>();
@@ -281,7 +281,7 @@ TEST_F(MainFrameFixture, UndoAndRedoButtonsFollowTheToolsOwnStacks)
     EXPECT_FALSE(undo->IsEnabled());
     EXPECT_FALSE(redo->IsEnabled());
 
-    tool->_panel.GetUndoStack().AddUndo(new Step);
+    tool->_panel.GetUndoStack().AddUndo(std::make_unique<Step>());
     frame->UpdateUndoRedoButtons();
     EXPECT_TRUE(undo->IsEnabled());
     wxCommandEvent press(wxEVT_BUTTON, wxID_UNDO);

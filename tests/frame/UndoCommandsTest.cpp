@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         CommandDrill::SetUp();
-        GetUndoSingleton()->AddUndo(new CountingAction(globalCalls));
+        GetUndoSingleton()->AddUndo(std::make_unique<CountingAction>(globalCalls));
     }
 
     bool CanUndo() const { return commands::CanUndo(*ToolSingleton::GetInstance()); }
@@ -77,7 +77,7 @@ TEST_F(UndoCommandsTest, EditorToolTakesTheCommandsFromTheGlobalStack)
     EXPECT_TRUE(GetUndoSingleton()->HasUndo());
 
     int editorCalls = 0;
-    panel.GetUndoStack().AddUndo(new CountingAction(editorCalls));
+    panel.GetUndoStack().AddUndo(std::make_unique<CountingAction>(editorCalls));
     EXPECT_TRUE(CanUndo());
     EXPECT_FALSE(CanRedo());
     // A step of the editor's own leaves the drill where it is.

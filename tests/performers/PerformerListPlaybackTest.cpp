@@ -493,7 +493,7 @@ TEST_F(PerformerListPlaybackTest, TheLargestStepShownWhilePlayingFollowsAnEdit)
     EXPECT_EQ(before, expected());
     // Twice as far into set 2, recorded for undo while the drill plays.
     performer->SetPositionFromVector(VECTOR3(8, 0, 0), 2, 0);
-    GetUndoSingleton()->AddUndo(new EditMade);
+    GetUndoSingleton()->AddUndo(std::make_unique<EditMade>());
     Step(4);
     ASSERT_EQ(Set(), 2);
     list->DrawAllPerformers(GL_RENDER, -1, -1);

@@ -217,7 +217,7 @@ TEST_F(ToolPanelTest, ClosingAlwaysSucceedsAndTheToolForgetsItsPanel)
 TEST_F(ToolPanelTest, EditorPanelUndoNeverReachesTheGlobalStack)
 {
     int globalUndos = 0;
-    GetUndoSingleton()->AddUndo(new CountingAction(globalUndos));
+    GetUndoSingleton()->AddUndo(std::make_unique<CountingAction>(globalUndos));
     EditorTool tool;
     tool.CreateToolPanel(frame);
 
@@ -229,7 +229,7 @@ TEST_F(ToolPanelTest, EditorPanelUndoNeverReachesTheGlobalStack)
     EXPECT_TRUE(GetUndoSingleton()->HasUndo());
 
     int localUndos = 0;
-    tool.GetEditorPanel()->GetUndoStack().AddUndo(new CountingAction(localUndos));
+    tool.GetEditorPanel()->GetUndoStack().AddUndo(std::make_unique<CountingAction>(localUndos));
     EXPECT_TRUE(tool.CanUndo());
     EXPECT_TRUE(tool.Undo());
     EXPECT_EQ(localUndos, 1);

@@ -61,7 +61,7 @@ TEST(FormUndoTest, ChangeFormKeepsRecordsWithTheDots)
     BuildWithFormsAtSet2();
     const FormPtr line = AddLine(0.0f, 3);
     ASSERT_TRUE(line->SetPerformerOnEmptyDot("2", 1));
-    GetUndoSingleton()->AddUndo(new UAChangeForm(line));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAChangeForm>(line));
     ASSERT_TRUE(line->SetPerformerOnEmptyDot("1", 0));
     EXPECT_EQ(RecordOf(1), "Form 0 Set 2 Subset 0");
 
@@ -89,7 +89,7 @@ TEST(FormUndoTest, MovedPerformersReturnToTheirDots)
     ASSERT_TRUE(line->SetPerformerOnEmptyDot("1", 2));
     const PerformerGroup moved = GroupOf({1, 3});
     auto* action = new UAMovePerformer(2, 0, moved);
-    GetUndoSingleton()->AddUndo(action);
+    GetUndoSingleton()->AddUndo(std::unique_ptr<UndoAction>(action));
     // The move: both leave the line, then 1 comes back on dot 0.
     line->RemovePerformerByName("3");
     line->RemovePerformerByName("1");
@@ -116,7 +116,7 @@ TEST(FormUndoTest, MissingDotOrFormLeavesThePerformerOutside)
     const FormPtr line = AddLine(0.0f, 3);
     ASSERT_TRUE(line->SetPerformerOnEmptyDot("2", 2));
     const VECTOR3 before = Find(2)->GetPositionAtSubset(2, 0);
-    GetUndoSingleton()->AddUndo(new UAMovePerformer(2, 0, GroupOf({2})));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAMovePerformer>(2, 0, GroupOf({2})));
     line->RemovePerformerByName("2");
     Find(2)->SetPositionFromVector(VECTOR3(9.0f, 9.0f, 0.0f), 2, 0);
     dynamic_cast<FormLine*>(line.get())->SetNumDots(2);
@@ -137,7 +137,7 @@ TEST(FormUndoTest, UndoneMoveLeavesTheBullPen)
     const PerformerGroup waiting = GroupOf({2});
     bullPen->InsertGroup(&waiting);
     const VECTOR3 before = Find(1)->GetPositionAtSubset(1, 0);
-    GetUndoSingleton()->AddUndo(new UAMovePerformer(1, 0, GroupOf({1})));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAMovePerformer>(1, 0, GroupOf({1})));
     const PerformerGroup moved = GroupOf({1});
     bullPen->InsertGroup(&moved);
     ASSERT_EQ(bullPen->GetForms().size(), 2u);
@@ -167,7 +167,7 @@ TEST(FormUndoTest, UndoneMoveOutOfTwoBullPenRowsRestoresBoth)
     ASSERT_EQ(rows[0].substr(0, 2), "12");
     ASSERT_EQ(rows[1].substr(0, 2), "34");
     PerformerGroup all = GroupOf({1, 2, 3, 4});
-    GetUndoSingleton()->AddUndo(new UAMovePerformer(1, 0, all));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAMovePerformer>(1, 0, all));
     PerformerListSingleton::GetInstance()->RemoveFromForms(&all, 1, 0);
     bullPen->RemoveEmptyForms();
     for (int i = 1; i <= 4; ++i)
@@ -194,7 +194,7 @@ TEST(FormUndoTest, PasteUndoAndRedo)
     const FormPtr pasted = AddLine(1.0f, 2);
     FormPod pod;
     pod.AddForm(pasted);
-    GetUndoSingleton()->AddUndo(new UAPasteForms(2, 0, pod, true));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAPasteForms>(2, 0, pod, true));
     dynamic_cast<FormLine*>(pasted.get())->SetNumDots(5);
 
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
@@ -226,7 +226,7 @@ TEST(FormUndoTest, PasteRedoneIntoAVanishedSubsetIsSkipped)
     sets.GetDrillSetAt(1)->AddForm(pasted, false);
     FormPod pod;
     pod.AddForm(pasted);
-    GetUndoSingleton()->AddUndo(new UAPasteForms(1, 1, pod, true));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAPasteForms>(1, 1, pod, true));
     GetUndoSingleton()->Undo();
     ASSERT_TRUE(sets.GetSubset(1, 1)->GetForms().empty());
 

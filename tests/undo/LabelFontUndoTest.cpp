@@ -12,7 +12,7 @@ TEST(LabelFontUndoTest, UndoAndRedoAlternate)
     list->SetLabelFont(wxFont(wxFontInfo(10)));
     const wxString before = list->GetLabelFont().GetNativeFontInfoDesc();
     UndoSingleton stack;
-    stack.AddUndo(new UAPerformerLabelFont(list->GetLabelFont()));
+    stack.AddUndo(std::make_unique<UAPerformerLabelFont>(list->GetLabelFont()));
     list->SetLabelFont(wxFont(wxFontInfo(17).Bold()));
     const wxString after = list->GetLabelFont().GetNativeFontInfoDesc();
     ASSERT_NE(before, after);

@@ -43,7 +43,7 @@ TEST(SmoothPathsTest, SmoothingOverASubsetThatIsGoneStaysToBeUndone)
 {
     BuildDrill();
     UndoSingleton stack;
-    stack.AddUndo(new UASmoothPaths(DrillTime(1, 0, 0), DrillTime(3, 0, 0), GroupOf({1, 2})));
+    stack.AddUndo(std::make_unique<UASmoothPaths>(DrillTime(1, 0, 0), DrillTime(3, 0, 0), GroupOf({1, 2})));
     Find(1)->MoveBy(VECTOR3(1.0f, 0.0f, 0.0f), 1, 0);
     // The second subset of set 1 becomes a set of its own.
     DrillSetListSingleton::GetInstance().ConvertSubsetToSet(1, 1);

@@ -60,7 +60,7 @@ protected:
     // Records the deletion of the box, then deletes it as the text-box tool does.
     void DeleteBox()
     {
-        GetUndoSingleton()->AddUndo(new UADrillTextCtrl(Box(), 1, 1, true, true));
+        GetUndoSingleton()->AddUndo(std::make_unique<UADrillTextCtrl>(Box(), 1, 1, true, true));
         Box().GetTextControl()->Hide();
         Page().DeleteTextCtrl(Box().GetId());
     }
@@ -107,7 +107,7 @@ TEST_F(TextBoxUndoTest, DeletedBoxKeepsItsTextWhenItsControlIsGone)
 TEST_F(TextBoxUndoTest, SettingsUndoLeavesTheCurrentText)
 {
     const wxFont font = Box().GetFont();
-    GetUndoSingleton()->AddUndo(new UADrillTextCtrl(Box(), DrillTime(1, 4, 1), false, false));
+    GetUndoSingleton()->AddUndo(std::make_unique<UADrillTextCtrl>(Box(), DrillTime(1, 4, 1), false, false));
     Box().GetExpandWidget().SetMin(3.0f, 4.0f);
     Box().SetRect(wxRect(30, 40, 200, 60));
     const wxFont bold = wxFontInfo(wxSize(0, 20)).Family(wxFONTFAMILY_SWISS).Bold();
@@ -131,7 +131,7 @@ TEST_F(TextBoxUndoTest, SettingsUndoLeavesTheCurrentText)
 // A box deleted since its settings were recorded: reported, nothing changes.
 TEST_F(TextBoxUndoTest, SettingsUndoOfAMissingBoxIsReported)
 {
-    GetUndoSingleton()->AddUndo(new UADrillTextCtrl(Box(), 1, 1, false, false));
+    GetUndoSingleton()->AddUndo(std::make_unique<UADrillTextCtrl>(Box(), 1, 1, false, false));
     Page().DeleteTextCtrl(Box().GetId());
     const std::string before = Snapshot();
     testsupport::LogCapture log;
@@ -149,13 +149,13 @@ TEST_F(TextBoxUndoTest, UndoRefreshesThePageView)
     ASSERT_EQ(PerformerListSingleton::GetInstance()->GetDrillPanel(), page);
     testsupport::LogCapture log;
 
-    GetUndoSingleton()->AddUndo(new UASubsetChange(Page(), 1, 1));
+    GetUndoSingleton()->AddUndo(std::make_unique<UASubsetChange>(Page(), 1, 1));
     GetUndoSingleton()->Undo();
     EXPECT_EQ(page->calls, (std::vector<std::string>{"RequestRedraw", "PlaceTextBoxControls", "SetFocus"}));
     EXPECT_TRUE(log.Contains("UASubsetChange::HandleUndo SetFocus()", wxLOG_Status));
 
     page->calls.clear();
-    GetUndoSingleton()->AddUndo(new UADrillTextCtrl(Box(), 1, 1, false, false));
+    GetUndoSingleton()->AddUndo(std::make_unique<UADrillTextCtrl>(Box(), 1, 1, false, false));
     GetUndoSingleton()->Undo();
     EXPECT_EQ(page->calls, (std::vector<std::string>{"RequestRedraw", "PlaceTextBoxControls", "SetFocus"}));
     EXPECT_TRUE(log.Contains("UADrillTextCtrl::HandleUndo SetFocus()", wxLOG_Status));

@@ -103,15 +103,15 @@ void ColourThree(UndoSingleton& stack)
     auto* composite = new UAMultipleUndos;
     for (int i = 1; i <= 3; ++i)
     {
-        composite->AddUndo(new UAPerformerColour(Find(i)));
+        composite->AddUndo(std::make_unique<UAPerformerColour>(Find(i)));
         Find(i)->SetColour(*wxRED);
     }
-    stack.AddUndo(composite);
+    stack.AddUndo(std::unique_ptr<UndoAction>(composite));
 }
 
 void MoveLabel(UndoSingleton& stack)
 {
-    stack.AddUndo(new UAPerformerLabel(Find(2), 1, 1));
+    stack.AddUndo(std::make_unique<UAPerformerLabel>(Find(2), 1, 1));
     Find(2)->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 3.5f, 1, 1);
 }
 
@@ -119,7 +119,7 @@ void MoveAtSubset(UndoSingleton& stack)
 {
     const PerformerGroup group = GroupOf({1, 2, 3});
     auto* move = new UAMovePerformer(1, 1, group);
-    stack.AddUndo(move);
+    stack.AddUndo(std::unique_ptr<UndoAction>(move));
     for (int i = 1; i <= 3; ++i)
         Find(i)->MoveBy(VECTOR3(1.5f, -1.0f, 0.0f), 1, 1);
     Find(2)->SetLabelDirectionAndLength(VECTOR2(0.0f, -1.0f), 2.0f, 1, 1);
@@ -129,14 +129,14 @@ void MoveAtSubset(UndoSingleton& stack)
 void MoveAtSetStart(UndoSingleton& stack)
 {
     const PerformerGroup group = GroupOf({2});
-    stack.AddUndo(new UAMovePerformer(2, 0, group));
+    stack.AddUndo(std::make_unique<UAMovePerformer>(2, 0, group));
     Find(2)->SetPositionFromVector(VECTOR3(-6.0f, 10.0f, 0.0f), 2, 0);
 }
 
 void ReshapePaths(UndoSingleton& stack)
 {
     const PerformerGroup group = GroupOf({1, 3});
-    stack.AddUndo(new UAChangePath(1, 1, group));
+    stack.AddUndo(std::make_unique<UAChangePath>(1, 1, group));
     Find(1)->SetPositionFromVector(VECTOR3(9.0f, 9.0f, 0.0f), 1, 1);
     Find(3)->SetStepMultiplier(1, 1, 2.0f);
 }
@@ -144,7 +144,7 @@ void ReshapePaths(UndoSingleton& stack)
 void EditSubsetPage(UndoSingleton& stack)
 {
     Subset* subset = DrillSetListSingleton::GetInstance().GetSubset(1, 1);
-    stack.AddUndo(new UASubsetChange(*subset, 1, 1));
+    stack.AddUndo(std::make_unique<UASubsetChange>(*subset, 1, 1));
     subset->SetMusicalMeasures("12-16");
     subset->SetRehearsalMarkOverride("B");
     subset->SetIsHalt(true);
@@ -161,7 +161,7 @@ void LabelAndColour(UndoSingleton& stack)
 
 void ChangeGroup(UndoSingleton& stack)
 {
-    stack.AddUndo(new UAChangeGroup(1, 0, *GroupsOf(1, 0).GetGroup("Brass")));
+    stack.AddUndo(std::make_unique<UAChangeGroup>(1, 0, *GroupsOf(1, 0).GetGroup("Brass")));
     GroupsOf(1, 0).AddToPerformerGroup(Find(3), "Brass");
     GroupsOf(1, 0).GetGroup("Brass")->SetLabel("Horns");
 }
@@ -169,19 +169,19 @@ void ChangeGroup(UndoSingleton& stack)
 void CreateGroup(UndoSingleton& stack)
 {
     MakeBrass();
-    stack.AddUndo(new UACreateGroup(1, 0, *GroupsOf(1, 0).GetGroup("Brass"), true));
+    stack.AddUndo(std::make_unique<UACreateGroup>(1, 0, *GroupsOf(1, 0).GetGroup("Brass"), true));
 }
 
 void DeleteGroup(UndoSingleton& stack)
 {
-    stack.AddUndo(new UACreateGroup(1, 0, *GroupsOf(1, 0).GetGroup("Brass"), false));
+    stack.AddUndo(std::make_unique<UACreateGroup>(1, 0, *GroupsOf(1, 0).GetGroup("Brass"), false));
     GroupsOf(1, 0).RemoveGroup("Brass", false);
 }
 
 void AddEvent(UndoSingleton& stack)
 {
     const CEAnimation wave(0.0f, "Wave");
-    stack.AddUndo(new UACreatePerformerEvent(1, 2, GroupOf({1, 2, 3}), wave, true));
+    stack.AddUndo(std::make_unique<UACreatePerformerEvent>(1, 2, GroupOf({1, 2, 3}), wave, true));
     for (int i = 1; i <= 3; ++i)
         Find(i)->AddCountEvent(1, 2, wave.Clone());
 }
@@ -189,13 +189,13 @@ void AddEvent(UndoSingleton& stack)
 void DeleteEvent(UndoSingleton& stack)
 {
     const CEAnimation wave(0.0f, "Wave");
-    stack.AddUndo(new UACreatePerformerEvent(1, 2, Find(2), wave, false));
+    stack.AddUndo(std::make_unique<UACreatePerformerEvent>(1, 2, Find(2), wave, false));
     Find(2)->RemoveCountEvent(1, 2, wave.GetType());
 }
 
 void DropEventsOfSpan(UndoSingleton& stack)
 {
-    stack.AddUndo(new UAPerformanceEvents(DrillTime(2, 3, 0), DrillTime(1, 2, 0), GroupOf({1, 3})));
+    stack.AddUndo(std::make_unique<UAPerformanceEvents>(DrillTime(2, 3, 0), DrillTime(1, 2, 0), GroupOf({1, 3})));
     for (int i : {1, 3})
     {
         Find(i)->RemoveCountEvent(1, 2, CEAnimation().GetType());
@@ -205,7 +205,7 @@ void DropEventsOfSpan(UndoSingleton& stack)
 
 void DragBoundary(UndoSingleton& stack)
 {
-    stack.AddUndo(new UAMoveSubset(1, 1, 4));
+    stack.AddUndo(std::make_unique<UAMoveSubset>(1, 1, 4));
     ASSERT_TRUE(UAMoveSubset::MoveBoundary(1, 1, 6));
 }
 
@@ -218,7 +218,7 @@ void GiveProp()
 void ResizeProp(UndoSingleton& stack)
 {
     Prop& prop = static_cast<Prop&>(*Find(1)->GetProp());
-    stack.AddUndo(new UAChangeProp("1", prop));
+    stack.AddUndo(std::make_unique<UAChangeProp>("1", prop));
     prop.SetSize(VECTOR3(2.0f, 3.0f, 0.5f));
     prop.SetColour(VECTOR3(0.0f, 0.0f, 1.0f));
     prop.SetAngle(45.0f);
@@ -233,7 +233,7 @@ DrillSetListSingleton& Sets()
 void DeleteSubset(UndoSingleton& stack)
 {
     Sets().SetCurrentSetAndCount(1, 6);
-    stack.AddUndo(new UACreateSubset(1, 1, Sets().GetCurrentCount(), false));
+    stack.AddUndo(std::make_unique<UACreateSubset>(1, 1, Sets().GetCurrentCount(), false));
     ASSERT_TRUE(GetDrillFrame()->DeleteSet(1, 1, true, true));
 }
 
@@ -241,12 +241,12 @@ void InsertSubset(UndoSingleton& stack)
 {
     auto* action = new UACreateSubset(2, 1, 3, true);
     ASSERT_TRUE(GetDrillFrame()->InsertSubset(2, 0, 3));
-    stack.AddUndo(action);
+    stack.AddUndo(std::unique_ptr<UndoAction>(action));
 }
 
 void MergeSetIntoPrevious(UndoSingleton& stack)
 {
-    stack.AddUndo(new UAConvertSetToSubset(1, Sets().GetDrillSetAt(1)->GetNumberOfSubsets(), true, false, nullptr));
+    stack.AddUndo(std::make_unique<UAConvertSetToSubset>(1, Sets().GetDrillSetAt(1)->GetNumberOfSubsets(), true, false, nullptr));
     Sets().SetCurrentSetAndCount(2, 0);
     Sets().ConvertSetToSubset(-1, false);
 }
@@ -255,7 +255,7 @@ void SplitSubsetOff(UndoSingleton& stack)
 {
     Sets().SetCurrentSetSubsetAndCount(1, 1, 0);
     const std::unique_ptr<PerformerGroup> group = PerformerNames::WithSubset(1, 1);
-    stack.AddUndo(new UAConvertSetToSubset(2, 0, false, false, group.get()));
+    stack.AddUndo(std::make_unique<UAConvertSetToSubset>(2, 0, false, false, group.get()));
     Sets().ConvertSubsetToSet(-1, -1);
 }
 
@@ -265,14 +265,14 @@ void InsertSetAtCount(UndoSingleton& stack)
     auto* action = new UAInsertSetAtCount(2, 0, 3, true);
     ASSERT_TRUE(GetDrillFrame()->InsertSubset(2, 0, 3));
     action->CaptureConvert();
-    stack.AddUndo(action);
+    stack.AddUndo(std::unique_ptr<UndoAction>(action));
     Sets().SetCurrentSetSubsetAndCount(2, 1, 0);
     Sets().ConvertSubsetToSet(-1, -1);
 }
 
 void PrependSet(UndoSingleton& stack)
 {
-    stack.AddUndo(new UAPrependSet);
+    stack.AddUndo(std::make_unique<UAPrependSet>());
     Sets().SetCurrentSetAndCount(1, 0);
     Sets().GetTimelineModel()->PrependSetTime();
     Sets().InsertFirstSet();
@@ -281,14 +281,14 @@ void PrependSet(UndoSingleton& stack)
 void RemoveFromSubset(UndoSingleton& stack)
 {
     PerformerGroup group = GroupOf({1, 3});
-    stack.AddUndo(new UARemoveFromSubset(1, 1, group, true));
+    stack.AddUndo(std::make_unique<UARemoveFromSubset>(1, 1, group, true));
     PerformerListSingleton::GetInstance()->DeleteSubset(&group, 1, 1);
 }
 
 void DeleteSetOf(UndoSingleton& stack, int set)
 {
     Sets().SetCurrentSetAndCount(set, 0);
-    stack.AddUndo(new UADeleteSet(set, Sets().GetCountsForSet(set),
+    stack.AddUndo(std::make_unique<UADeleteSet>(set, Sets().GetCountsForSet(set),
                                   Sets().GetTimelineModel()->GetTimeForSetAndCount(set, 1), false, true));
     ASSERT_TRUE(GetDrillFrame()->DeleteSet(set, 0, true, true));
 }
@@ -324,7 +324,7 @@ void SplitLastSet()
 void AddSetAfter(UndoSingleton& stack)
 {
     Sets().SetCurrentSetAndCount(2, 0);
-    stack.AddUndo(new UADeleteSet(2, -1, 0, true, false));
+    stack.AddUndo(std::make_unique<UADeleteSet>(2, -1, 0, true, false));
     GetDrillFrame()->AddSet();
 }
 
@@ -344,7 +344,7 @@ void GiveLastSetCounts()
 void AddSetAfterLast(UndoSingleton& stack)
 {
     Sets().SetCurrentSetAndCount(3, 0);
-    stack.AddUndo(new UADeleteSet(4, -1, 0, true, false));
+    stack.AddUndo(std::make_unique<UADeleteSet>(4, -1, 0, true, false));
     GetDrillFrame()->AddSet();
 }
 
@@ -359,7 +359,7 @@ void RevertFrom(UndoSingleton& stack, const DrillTime& current, int targetSet, i
     const PerformerGroup group = GroupOf({1, 2});
     Sets().SetCurrentSetSubsetAndCount(current.set, current.subset, 0);
     const DrillTime target(targetSet, Sets().GetCountInSet(targetSet, targetSubset, 0), targetSubset);
-    stack.AddUndo(new UARevert(target, Sets().GetCurrentDrillTime(), group, stepThrough));
+    stack.AddUndo(std::make_unique<UARevert>(target, Sets().GetCurrentDrillTime(), group, stepThrough));
     PerformerListSingleton::GetInstance()->RevertSelectionTo(targetSet, targetSubset, stepThrough);
 }
 
@@ -383,7 +383,7 @@ void AddSetTime(UndoSingleton& stack)
     const std::vector<int> before = Timeline().GetSetTimes();
     std::vector<int> after = before;
     after[1] = 3500;
-    stack.AddUndo(new UAAddSetTime(&Timeline(), before, after));
+    stack.AddUndo(std::make_unique<UAAddSetTime>(&Timeline(), before, after));
     Timeline().SetSetTimes(after);
 }
 
@@ -394,19 +394,19 @@ void RemoveSetTime(UndoSingleton& stack)
     after.pop_back();
     Timeline().SetSetTimes(after);
     Timeline().ApplySetTimes();
-    stack.AddUndo(new UARemoveSetTime(&Timeline(), before, after));
+    stack.AddUndo(std::make_unique<UARemoveSetTime>(&Timeline(), before, after));
 }
 
 void DeSyncMusic(UndoSingleton& stack)
 {
-    stack.AddUndo(new UADeSyncMusic(&Timeline()));
+    stack.AddUndo(std::make_unique<UADeSyncMusic>(&Timeline()));
     Timeline().SetSetTimes({});
     Timeline().SetUseMusicTempo(false);
 }
 
 void MoveSetFlag(UndoSingleton& stack)
 {
-    stack.AddUndo(new UAMoveSetFlag(&Timeline(), 1));
+    stack.AddUndo(std::make_unique<UAMoveSetFlag>(&Timeline(), 1));
     Timeline().SetSetTime(2, 5000);
     Timeline().SetZoom({0.75, 1.0});
     Sets().SetTempo(96.0f, 1);
@@ -441,19 +441,19 @@ void PutTextBox()
 void AddTextBox(UndoSingleton& stack)
 {
     const DrillTextCtrlObj& box = Sets().GetSubset(1, 1)->AddTextCtrl(MakeTextBox());
-    stack.AddUndo(new UADrillTextCtrl(box, 1, 1, true, false));
+    stack.AddUndo(std::make_unique<UADrillTextCtrl>(box, 1, 1, true, false));
 }
 
 void DeleteTextBox(UndoSingleton& stack)
 {
-    stack.AddUndo(new UADrillTextCtrl(PageTextBox(), DrillTime(1, 4, 1), true, true));
+    stack.AddUndo(std::make_unique<UADrillTextCtrl>(PageTextBox(), DrillTime(1, 4, 1), true, true));
     Sets().GetSubset(1, 1)->DeleteTextCtrl(PageTextBox().GetId());
 }
 
 void RestyleTextBox(UndoSingleton& stack)
 {
     DrillTextCtrlObj& box = PageTextBox();
-    stack.AddUndo(new UADrillTextCtrl(box, 1, 1, false, false));
+    stack.AddUndo(std::make_unique<UADrillTextCtrl>(box, 1, 1, false, false));
     box.GetExpandWidget().SetMin(3.0f, 4.0f);
     box.GetExpandWidget().SetMax(9.0f, 6.0f);
     box.SetFont(wxFontInfo(wxSize(0, 20)).Family(wxFONTFAMILY_SWISS).Bold());
@@ -464,7 +464,7 @@ void RestyleTextBox(UndoSingleton& stack)
 void SmoothPaths(UndoSingleton& stack)
 {
     const PerformerGroup group = GroupOf({1, 3});
-    stack.AddUndo(new UASmoothPaths(DrillTime(1, 4, 1), DrillTime(3, 0, 0), group));
+    stack.AddUndo(std::make_unique<UASmoothPaths>(DrillTime(1, 4, 1), DrillTime(3, 0, 0), group));
     for (int i : {1, 3})
     {
         Find(i)->SetPositionFromVector(VECTOR3(7.0f, 1.0f * i, 0.0f), 1, 1);
@@ -486,7 +486,7 @@ void SwitchPerformers(UndoSingleton& stack)
 {
     PerformerGroup group = GroupOf({1, 2, 3});
     Sets().SetCurrentSetSubsetAndCount(1, 0, 0);
-    stack.AddUndo(new UASwitchPerformers(DrillTime(1, 0, 0), DrillTime(2, 0, 0), group, 1));
+    stack.AddUndo(std::make_unique<UASwitchPerformers>(DrillTime(1, 0, 0), DrillTime(2, 0, 0), group, 1));
     PerformerListSingleton::GetInstance()->SwitchPerformers(&group, 1, 2, 0);
 }
 
@@ -510,7 +510,7 @@ void MoveIntoForm(UndoSingleton& stack)
 {
     const PerformerGroup group = GroupOf({1, 2});
     auto* move = new UAMovePerformer(1, 0, group);
-    stack.AddUndo(move);
+    stack.AddUndo(std::unique_ptr<UndoAction>(move));
     move->SetChangeForm(FormAt(1));
     dynamic_cast<FormLine*>(FormAt(1).get())->SetNumDots(4);
     FormAt(1)->CalculateVertices();

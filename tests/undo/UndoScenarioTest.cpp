@@ -52,10 +52,10 @@ TEST(UndoScenarioTest, ColoursComeBackPerPerformer)
     auto* composite = new UAMultipleUndos;
     for (int i = 1; i <= 3; ++i)
     {
-        composite->AddUndo(new UAPerformerColour(Find(i)));
+        composite->AddUndo(std::make_unique<UAPerformerColour>(Find(i)));
         Find(i)->SetColour(*wxRED);
     }
-    GetUndoSingleton()->AddUndo(composite);
+    GetUndoSingleton()->AddUndo(std::unique_ptr<UndoAction>(composite));
     GetUndoSingleton()->Undo();
     EXPECT_EQ(Find(1)->GetColour(), *wxGREEN);
     EXPECT_EQ(Find(2)->GetColour(), *wxBLUE);
@@ -83,9 +83,9 @@ TEST(UndoScenarioTest, DeletedPerformerIsSkipped)
     BuildDrill();
     UndoSingleton& stack = *GetUndoSingleton();
     const VECTOR3 start1 = Find(1)->GetPositionAtSubset(1, 1);
-    stack.AddUndo(new UAPerformerLabel(Find(3), 1, 1));
+    stack.AddUndo(std::make_unique<UAPerformerLabel>(Find(3), 1, 1));
     Find(3)->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 4.0f, 1, 1);
-    stack.AddUndo(new UAMovePerformer(1, 1, GroupOf({1, 2, 3})));
+    stack.AddUndo(std::make_unique<UAMovePerformer>(1, 1, GroupOf({1, 2, 3})));
     for (int i = 1; i <= 3; ++i)
         Find(i)->MoveBy(VECTOR3(3.0f, 0.0f, 0.0f), 1, 1);
     boost::shared_ptr<Performer> gone = Find(3);
@@ -105,7 +105,7 @@ TEST(UndoScenarioTest, PathsGoToAPerformerMadeAnewUnderTheName)
 {
     BuildDrill();
     const VECTOR3 recorded = Find(2)->GetPositionAtSubset(1, 1);
-    GetUndoSingleton()->AddUndo(new UAChangePath(1, 1, GroupOf({2})));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAChangePath>(1, 1, GroupOf({2})));
     Find(2)->SetPositionFromVector(VECTOR3(20.0f, 20.0f, 0.0f), 1, 1);
     DeletePerformer(2);
     auto anew = MakePerformer(2);
@@ -122,7 +122,7 @@ TEST(UndoScenarioTest, MoveAtTheLastSet)
     BuildDrill();
     const int last = DrillSetListSingleton::GetInstance().GetNumberOfSets();
     const VECTOR3 before = Find(1)->GetPositionAtSubset(last, 0);
-    GetUndoSingleton()->AddUndo(new UAMovePerformer(last, 0, GroupOf({1})));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAMovePerformer>(last, 0, GroupOf({1})));
     Find(1)->SetPositionFromVector(VECTOR3(30.0f, 1.0f, 0.0f), last, 0);
     GetUndoSingleton()->Undo();
     EXPECT_TRUE(Near(Find(1)->GetPositionAtSubset(last, 0), before));
@@ -181,7 +181,7 @@ TEST(UndoScenarioTest, VanishedSubsetIsSkipped)
 {
     BuildDrill();
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
-    GetUndoSingleton()->AddUndo(new UASubsetChange(*sets.GetSubset(1, 1), 1, 1));
+    GetUndoSingleton()->AddUndo(std::make_unique<UASubsetChange>(*sets.GetSubset(1, 1), 1, 1));
     sets.GetSubset(1, 1)->SetMusicalMeasures("1-4");
     sets.RemoveSubset(1, 1);
     const std::string before = Snapshot();
@@ -221,8 +221,8 @@ TEST(UndoScenarioTest, GroupChangeFindsTheGroupMadeAnew)
     UndoSingleton& stack = *GetUndoSingleton();
     Groups& groups = DrillSetListSingleton::GetInstance().GetSubset(1, 0)->GetPerformerGroups();
     groups.AddToPerformerGroup(Find(1), "Drums");
-    stack.AddUndo(new UACreateGroup(1, 0, *groups.GetGroup("Drums"), true));
-    stack.AddUndo(new UAChangeGroup(1, 0, *groups.GetGroup("Drums")));
+    stack.AddUndo(std::make_unique<UACreateGroup>(1, 0, *groups.GetGroup("Drums"), true));
+    stack.AddUndo(std::make_unique<UAChangeGroup>(1, 0, *groups.GetGroup("Drums")));
     groups.AddToPerformerGroup(Find(2), "Drums");
     stack.Undo();
     stack.Undo();
@@ -240,7 +240,7 @@ TEST(UndoScenarioTest, EventUndoSkipsADeletedPerformer)
 {
     BuildDrill(5);
     const CEAnimation wave(0.0f, "Wave");
-    GetUndoSingleton()->AddUndo(new UACreatePerformerEvent(2, 4, GroupOf({1, 2, 3, 4, 5}), wave, true));
+    GetUndoSingleton()->AddUndo(std::make_unique<UACreatePerformerEvent>(2, 4, GroupOf({1, 2, 3, 4, 5}), wave, true));
     for (int i = 1; i <= 5; ++i)
         Find(i)->AddCountEvent(2, 4, wave.Clone());
     boost::shared_ptr<Performer> gone = Find(4);
@@ -261,7 +261,7 @@ TEST(UndoScenarioTest, EventUndoGivesBackTheEventItReplaced)
     BuildDrill(2);
     Find(1)->AddCountEvent(2, 4, new CEAnimation(0.0f, "Bow"));
     const CEAnimation wave(0.0f, "Wave");
-    GetUndoSingleton()->AddUndo(new UACreatePerformerEvent(2, 4, GroupOf({1, 2}), wave, true));
+    GetUndoSingleton()->AddUndo(std::make_unique<UACreatePerformerEvent>(2, 4, GroupOf({1, 2}), wave, true));
     for (int i : {1, 2})
         Find(i)->AddCountEvent(2, 4, wave.Clone());
     const auto animationAt = [](int performer) {
@@ -312,7 +312,7 @@ TEST(UndoScenarioTest, SwitchFromAVanishedSubsetIsSkipped)
     DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
     PerformerGroup group = GroupOf({1, 2, 3});
     sets.SetCurrentSetSubsetAndCount(1, 1, 0);
-    GetUndoSingleton()->AddUndo(new UASwitchPerformers(DrillTime(1, 4, 1), DrillTime(2, 0, 0), group, 1));
+    GetUndoSingleton()->AddUndo(std::make_unique<UASwitchPerformers>(DrillTime(1, 4, 1), DrillTime(2, 0, 0), group, 1));
     PerformerListSingleton::GetInstance()->SwitchPerformers(&group, 1, 2, 0);
 
     PerformerListSingleton::GetInstance()->DeleteSubsetAll(1, 1);
@@ -335,7 +335,7 @@ TEST(UndoScenarioTest, SelectionWidgetsFollowAnUndoneMove)
     for (UndoAction* action : {static_cast<UndoAction*>(new UAMovePerformer(2, 0, GroupOf({1}))),
                                static_cast<UndoAction*>(new UAChangePath(2, 0, GroupOf({1})))})
     {
-        GetUndoSingleton()->AddUndo(action);
+        GetUndoSingleton()->AddUndo(std::unique_ptr<UndoAction>(action));
         Find(1)->SetPositionFromVector(VECTOR3(30.0f, 20.0f, 0.0f), 2, 0);
         Find(1)->SetPositionToSubset(2, 0);
         list->UpdateSelectionWidgets(true, true);

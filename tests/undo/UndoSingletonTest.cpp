@@ -40,7 +40,7 @@ private:
 // change itself.
 void Change(UndoSingleton& stack, Log& log)
 {
-    stack.AddUndo(new StepAction(log));
+    stack.AddUndo(std::make_unique<StepAction>(log));
     ++log.value;
 }
 
@@ -226,7 +226,7 @@ TEST(UndoSingletonTest, RemoveLatestAndActionType)
     EXPECT_FALSE(stack.HasUndo());
     EXPECT_FALSE(stack.HasRedo());
     EXPECT_EQ(log.deleted, 2);
-    stack.AddUndo(new StepAction(log));
+    stack.AddUndo(std::make_unique<StepAction>(log));
     EXPECT_EQ(stack.GetLatestActionType(), "UndoAction");
 }
 
@@ -283,7 +283,7 @@ TEST(UndoSingletonTest, RefusedUndoStaysInItsListAndTheDocumentUnsaved)
 {
     UndoSingleton stack;
     auto* action = new RefusingAction;
-    stack.AddUndo(action);
+    stack.AddUndo(std::unique_ptr<UndoAction>(action));
     stack.Undo();
     EXPECT_FALSE(stack.IsSaved()) << "the change is still in the document";
     EXPECT_EQ(stack.GetUndoCount(), 1);

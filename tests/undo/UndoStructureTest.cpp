@@ -63,7 +63,7 @@ protected:
 
 TEST_F(UndoStructureTest, RefusedDeletionKeepsTheActionReady)
 {
-    GetUndoSingleton()->AddUndo(new UACreateSubset(1, 1, 4, true));
+    GetUndoSingleton()->AddUndo(std::make_unique<UACreateSubset>(1, 1, 4, true));
     ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<HoldsMouse>(), 7);
     const std::string before = Snapshot();
     GetUndoSingleton()->Undo();
@@ -87,7 +87,7 @@ TEST_F(UndoStructureTest, FailedReinsertionLeavesTheActionAsItIs)
     ASSERT_TRUE(_frame->DeleteSet(1, 1, true, true));
     // Something else splits the set at the same count before the undo.
     ASSERT_TRUE(_frame->InsertSubset(1, 0, 4));
-    GetUndoSingleton()->AddUndo(action);
+    GetUndoSingleton()->AddUndo(std::unique_ptr<UndoAction>(action));
     testsupport::LogCapture log;
     GetUndoSingleton()->Undo();
     EXPECT_TRUE(log.Contains("UACreateSubset::HandleUndo", wxLOG_Error));
@@ -97,7 +97,7 @@ TEST_F(UndoStructureTest, FailedReinsertionLeavesTheActionAsItIs)
 TEST_F(UndoStructureTest, SplitOfAVanishedSubsetIsSkipped)
 {
     // Set 2 merged into set 1 as its subset 2.
-    GetUndoSingleton()->AddUndo(new UAConvertSetToSubset(1, 2, true, false, nullptr));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAConvertSetToSubset>(1, 2, true, false, nullptr));
     Sets().ConvertSetToSubset(2, false);
     ASSERT_EQ(Sets().GetDrillSetAt(1)->GetNumberOfSubsets(), 3);
     // The merged subset goes without a record.
@@ -112,7 +112,7 @@ TEST_F(UndoStructureTest, MergeOfAVanishedSetIsSkipped)
 {
     // A subset of set 2 split off as set 3 of four.
     ASSERT_TRUE(_frame->InsertSubset(2, 0, 4));
-    GetUndoSingleton()->AddUndo(new UAConvertSetToSubset(3, 0, false, false, nullptr));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAConvertSetToSubset>(3, 0, false, false, nullptr));
     Sets().ConvertSubsetToSet(2, 1);
     ASSERT_EQ(Sets().GetNumberOfSets(), 4);
     // Sets 4 and 3 go without a record.
@@ -131,7 +131,7 @@ TEST_F(UndoStructureTest, InsertedSetStaysWholeWhenItsSubsetCannotGo)
     auto* action = new UAInsertSetAtCount(2, 0, 3, true);
     ASSERT_TRUE(_frame->InsertSubset(2, 0, 3));
     action->CaptureConvert();
-    GetUndoSingleton()->AddUndo(action);
+    GetUndoSingleton()->AddUndo(std::unique_ptr<UndoAction>(action));
     Sets().ConvertSubsetToSet(2, 1);
     const std::string after = Snapshot();
 
@@ -150,7 +150,7 @@ TEST_F(UndoStructureTest, InsertedSetStaysWholeWhenItsSubsetCannotGo)
 // mouse the current set cannot move there, and the undo waits.
 TEST_F(UndoStructureTest, DeletedSetIsNotAddedBackElsewhere)
 {
-    GetUndoSingleton()->AddUndo(new UADeleteSet(2, Sets().GetCountsForSet(2), 4000, false, true));
+    GetUndoSingleton()->AddUndo(std::make_unique<UADeleteSet>(2, Sets().GetCountsForSet(2), 4000, false, true));
     ASSERT_TRUE(_frame->DeleteSet(2, 0, true, true));
     Sets().SetCurrentSetAndCount(1, 0);
     const std::string after = Snapshot();
@@ -167,7 +167,7 @@ TEST_F(UndoStructureTest, DeletingASetWithoutPerformersRestoresItsPage)
 {
     PerformerListSingleton::GetInstance()->Clear();
     Sets().GetSubset(2, 0)->SetMusicalMeasures("9-12");
-    GetUndoSingleton()->AddUndo(new UADeleteSet(2, Sets().GetCountsForSet(2), 4000, false, true));
+    GetUndoSingleton()->AddUndo(std::make_unique<UADeleteSet>(2, Sets().GetCountsForSet(2), 4000, false, true));
     ASSERT_TRUE(_frame->DeleteSet(2, 0, true, true));
     GetUndoSingleton()->Undo();
     ASSERT_EQ(Sets().GetNumberOfSets(), 3);
@@ -182,7 +182,7 @@ TEST_F(UndoStructureTest, RemovedGroupGoesBackToItsPlace)
     groups.AddToPerformerGroup(Find(1), "Brass");
     groups.AddToPerformerGroup(Find(2), "Drums");
     groups.AddToPerformerGroup(Find(3), "Guard");
-    GetUndoSingleton()->AddUndo(new UACreateGroup(1, 0, *groups.GetGroup("Drums"), false));
+    GetUndoSingleton()->AddUndo(std::make_unique<UACreateGroup>(1, 0, *groups.GetGroup("Drums"), false));
     groups.RemoveGroup("Drums", false);
     EXPECT_TRUE(Find(2)->GetGroupNames().empty());
     GetUndoSingleton()->Undo();
@@ -218,7 +218,7 @@ TEST_F(UndoStructureTest, RevertUndoTakesAwayTheSubsetItGave)
     PerformerListSingleton::GetInstance()->SelectGroup(group, true);
     Sets().SetCurrentSetSubsetAndCount(1, 1, 0);
     const std::string before = Snapshot();
-    GetUndoSingleton()->AddUndo(new UARevert(DrillTime(2, 0, 0), Sets().GetCurrentDrillTime(), group, false));
+    GetUndoSingleton()->AddUndo(std::make_unique<UARevert>(DrillTime(2, 0, 0), Sets().GetCurrentDrillTime(), group, false));
     PerformerListSingleton::GetInstance()->RevertSelectionTo(2, 0, false);
     ASSERT_TRUE(Find(3)->HasSubset(1, 1));
     const std::string after = Snapshot();
@@ -241,7 +241,7 @@ TEST_F(UndoStructureTest, RevertIsNotRedoneFromAnotherPosition)
     const PerformerGroup group = GroupOf({1, 3});
     PerformerListSingleton::GetInstance()->SelectGroup(group, true);
     Sets().SetCurrentSetSubsetAndCount(1, 1, 0);
-    GetUndoSingleton()->AddUndo(new UARevert(DrillTime(2, 0, 0), Sets().GetCurrentDrillTime(), group, false));
+    GetUndoSingleton()->AddUndo(std::make_unique<UARevert>(DrillTime(2, 0, 0), Sets().GetCurrentDrillTime(), group, false));
     PerformerListSingleton::GetInstance()->RevertSelectionTo(2, 0, false);
     GetUndoSingleton()->Undo();
     Sets().SetCurrentSetAndCount(3, 0);
@@ -295,7 +295,7 @@ TEST_F(UndoStructureTest, PropOnTheFieldComesBackUnderANewName)
     const boost::shared_ptr<Performer> carrier = list->AddNewPerformer(0.0f, 0.0f, "James");
     carrier->SetProp(new Prop(VECTOR3(2.0f, 1.0f, 1.0f), VECTOR3(0.0f, 1.0f, 0.0f)));
     auto* action = new UANewProp(*carrier->GetProp(), carrier->GetName());
-    GetUndoSingleton()->AddUndo(action);
+    GetUndoSingleton()->AddUndo(std::unique_ptr<UndoAction>(action));
     const std::string first = carrier->GetName();
     const int performers = list->GetNumberOfPerformers();
 

@@ -245,6 +245,6 @@ Subset* ToolSetProperties::prv_RecordSubset(const char* property, bool typed)
         return nullptr;
     const std::string key = std::string(property) + " " + std::to_string(here.set) + "." + std::to_string(here.subset);
     if (!typed || !_burst.Continues(key))
-        _burst.Begin(new UASubsetChange(*here.data, here.set, here.subset), key);
+        _burst.Begin(std::make_unique<UASubsetChange>(*here.data, here.set, here.subset), key);
     return here.data;
 }

@@ -153,7 +153,7 @@ bool PerformanceDetailEdits::prv_ChangeSubset(int control,
     const std::string key = std::to_string(control) + " " + std::to_string(set) + "." + std::to_string(subset);
     // The paths as they are before the first change of the burst.
     if (!_burst.Continues(key))
-        _burst.Begin(new UAChangePath(set, subset, *selection), key);
+        _burst.Begin(std::make_unique<UAChangePath>(set, subset, *selection), key);
     for (int i = 0; i < selection->GetCount(); ++i)
         if (const boost::shared_ptr<Performer> performer = selection->GetPerformerAt(i))
             change(*performer, set, subset);

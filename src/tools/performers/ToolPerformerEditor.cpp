@@ -141,7 +141,7 @@ void ToolPerformerEditor::prv_Type(Property property, const UAPerformerProperty:
         return;
     const std::string key = std::to_string(static_cast<int>(property)) + ":" + performer->GetName();
     if (!_typing.Continues(key))
-        _typing.Begin(new UAPerformerProperty(performer, property), key);
+        _typing.Begin(std::make_unique<UAPerformerProperty>(performer, property), key);
     UAPerformerProperty::Write(*performer, property, value);
 }
 

@@ -212,7 +212,7 @@ void ToolPerformerLabel::RotateLabels(float degrees, bool spinStep)
         _spin.End();
         std::unique_ptr<UAMultipleUndos> undo = prv_RecordLabels(selection);
         if (spinStep)
-            _spin.Begin(undo.release(), key);
+            _spin.Begin(std::move(undo), key);
         else
             RecordLabelStep(std::move(undo));
     }

@@ -88,7 +88,7 @@ protected:
         PerformerGroup* selection = PerformerListSingleton::GetInstance()->GetSelectionGroup(false);
         ASSERT_NE(selection, nullptr);
         auto* drop = new UAMovePerformer(1, 0, *selection);
-        GetUndoSingleton()->AddUndo(drop);
+        GetUndoSingleton()->AddUndo(std::unique_ptr<UndoAction>(drop));
         drop->SetChangeForm(form);
         form->InsertGroup(selection);
         drop->SetNewDotData(*selection);

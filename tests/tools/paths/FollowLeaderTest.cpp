@@ -144,7 +144,7 @@ TEST_F(FollowLeaderTest, AcceptedIsOneUndoStepAndTheToolCloses)
 
 TEST_F(FollowLeaderTest, TheDrillsUndoWaitsWhileAChangeIsPending)
 {
-    GetUndoSingleton()->AddUndo(new UAChangePath(2, 0, undotest::GroupOf({1})));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAChangePath>(2, 0, undotest::GroupOf({1})));
     ToolSingleton* tools = ToolSingleton::GetInstance();
     tools->SetCurrentTool(std::make_unique<ToolFollowLeader>(), ToolFollowLeader::kToolId);
     auto* tool = static_cast<ToolFollowLeader*>(tools->GetTool());

@@ -218,9 +218,9 @@ TEST_F(PerformanceDetailRules, AHoldEditAfterItsStepWasFreedIsAStepOfItsOwn)
     // A path edit of another tool drops the undone step from the redos; a
     // later one of the same size takes its memory.
     const PerformerGroup& selection = *Edits::GetSelection();
-    undo.AddUndo(new UAChangePath(1, 0, selection));
+    undo.AddUndo(std::make_unique<UAChangePath>(1, 0, selection));
     for (int tries = 0; tries < 50 && undo.GetUndo(undo.GetUndoCount() - 1) != burst; ++tries)
-        undo.AddUndo(new UAChangePath(1, 0, selection));
+        undo.AddUndo(std::make_unique<UAChangePath>(1, 0, selection));
     ASSERT_EQ(undo.GetUndo(undo.GetUndoCount() - 1), burst) << "no later step took the freed memory";
     const int steps = undo.GetUndoCount();
     EXPECT_TRUE(edits.ApplyStepoffCount(3));

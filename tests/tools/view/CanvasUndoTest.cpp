@@ -43,7 +43,7 @@ struct CanvasRow
 
 void PickColour(UndoSingleton& stack, Gui& gui)
 {
-    stack.AddUndo(new UAChangeColour(Gui::kColourCanvas, &gui));
+    stack.AddUndo(std::make_unique<UAChangeColour>(Gui::kColourCanvas, &gui));
     gui.SetColour(Gui::kColourCanvas, *wxRED);
 }
 
@@ -54,7 +54,7 @@ void PickColourTwice(UndoSingleton& stack, Gui& gui)
     auto* second = new UAChangeColour(Gui::kColourHash, &gui);
     gui.SetColour(Gui::kColourHash, *wxGREEN);
     stack.AddUndo(std::make_unique<UAMultipleUndos>(std::unique_ptr<UndoAction>(first)));
-    static_cast<UAMultipleUndos*>(stack.GetUndo(0))->AddUndo(second);
+    static_cast<UAMultipleUndos*>(stack.GetUndo(0))->AddUndo(std::unique_ptr<UndoAction>(second));
 }
 
 void ColoursChanged(Gui& gui)
@@ -66,7 +66,7 @@ void ColoursChanged(Gui& gui)
 // Colours the reset leaves alone are written back unchanged.
 void ResetColours(UndoSingleton& stack, Gui& gui)
 {
-    stack.AddUndo(new UAResetColour(&gui));
+    stack.AddUndo(std::make_unique<UAResetColour>(&gui));
     gui.SetColour(Gui::kColourCanvas, wxColour(115, 128, 31));
     gui.SetColour(Gui::kColourPrint2, wxColour(140, 140, 140));
 }
@@ -82,25 +82,25 @@ void CustomField(Gui& gui)
 
 void CustomToPreset(UndoSingleton& stack, Gui& gui)
 {
-    stack.AddUndo(new UAChangeFieldType(&gui));
+    stack.AddUndo(std::make_unique<UAChangeFieldType>(&gui));
     gui.SetFieldType(418, true);
 }
 
 void CanvasSize(UndoSingleton& stack, Gui& gui)
 {
-    stack.AddUndo(new UAChangeFieldType(&gui));
+    stack.AddUndo(std::make_unique<UAChangeFieldType>(&gui));
     gui.SetCanvasSize(80.0f, -1.0f);
 }
 
 void MajorDistance(UndoSingleton& stack, Gui& gui)
 {
-    stack.AddUndo(new UAChangeGridDistance(&gui, Gui::kAxisDepth));
+    stack.AddUndo(std::make_unique<UAChangeGridDistance>(&gui, Gui::kAxisDepth));
     gui.SetGridDistanceBetweenMajorLines(5.0f, Gui::kAxisDepth);
 }
 
 void MinorDivisions(UndoSingleton& stack, Gui& gui)
 {
-    stack.AddUndo(new UAChangeMinorGrid(&gui, Gui::kAxisDepth));
+    stack.AddUndo(std::make_unique<UAChangeMinorGrid>(&gui, Gui::kAxisDepth));
     gui.SerGridDivisionsBetweenMajorLines(2, Gui::kAxisDepth);
 }
 
