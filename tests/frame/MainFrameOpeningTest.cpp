@@ -149,7 +149,9 @@ private:
         char* selected = Call<char* (*)(void*)>("gtk_file_chooser_get_filename")(chooser);
         const bool chosen = selected && _bytes == selected;
         Call<void (*)(void*)>("g_free")(selected);
-        if (chosen || ++_polls > 100)
+        // A loaded machine may take seconds to read the folder: wait up to
+        // half a minute before giving up.
+        if (chosen || ++_polls > 600)
         {
             _timer.Stop();
             respond(chooser, chosen ? kAccept : kCancel);
