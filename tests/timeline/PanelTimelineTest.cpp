@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/InterfaceBitmaps.h"
 #include "performers/PerformerList.h"
@@ -140,6 +142,25 @@ TEST_F(PanelTimelineTest, LockLoopAndMetronomeToggleTheirFlags)
     Click(PanelTimeline::kPrimaryFocus);
     EXPECT_FALSE(model.IsFocusShown(0));
     EXPECT_TRUE(model.IsFocusShown(1));
+}
+
+// Showing or hiding a focus changes what the field draws: the windows hear
+// of it through the refresh seam, once a click, as of every other edit.
+TEST_F(PanelTimelineTest, FocusTogglesTellTheWindowsTheDrawingChanged)
+{
+    const struct
+    {
+        int toggle;
+        int focus;
+    } cases[] = {{PanelTimeline::kPrimaryFocus, 0}, {PanelTimeline::kSecondaryFocus, 1}};
+    for (const auto& c : cases)
+    {
+        const bool shown = panel->GetModel().IsFocusShown(c.focus);
+        doubles.refresh->calls.clear();
+        Click(c.toggle);
+        EXPECT_NE(panel->GetModel().IsFocusShown(c.focus), shown) << c.toggle;
+        EXPECT_EQ(doubles.refresh->calls, std::vector<std::string>{"DrawingChanged"}) << c.toggle;
+    }
 }
 
 TEST_F(PanelTimelineTest, VolumeIsTheSliderOverAHundred)
@@ -485,6 +506,25 @@ TEST_F(PanelTimelineTest, FocusChooserOffersNoneInstrumentsAndGroups)
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(open());
+}
+
+// A focus chosen on the strip is one undo step of its subset, and the field
+// is told at once that it draws another focus.
+TEST_F(PanelTimelineTest, ChoosingAFocusIsOneUndoStepAndTellsTheWindows)
+{
+    PerformerListSingleton::GetInstance()->AddNewPerformer(0, 0, "James")->SetInstrument("Trumpet");
+    GetUndoSingleton()->ClearAll();
+    PerformerFocus& focus = GetDrillSetList().GetSubset(2, 0)->GetPerformerFocus();
+    auto* chooser = new FocusChooser(panel, PerformerFocus::kSecondarySelector, &focus);
+    chooser->GetList()->SetStringSelection("Trumpet");
+    doubles.refresh->calls.clear();
+    panel->OnListBoxFocus(*chooser->GetList());
+    ASSERT_EQ(focus.GetFocus2(), "Trumpet");
+    EXPECT_EQ(doubles.refresh->Count("DrawingChanged"), 1);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(GetDrillSetList().GetSubset(2, 0)->GetPerformerFocus().GetFocus2(), "None");
+    chooser->Destroy();
 }
 
 // ------------------------------------------------------------ playback and event rows
