@@ -22,6 +22,7 @@
 #include "frame/timeline/PanelTimeline.h"
 #include "motion/CEUniformChange.h"
 #include "timeline/PerformanceEventTally.h"
+#include "undo/DrillUndo.h"
 #include "undo/UndoSingleton.h"
 #include "frame/timeline/Timeline.h"
 #include "frame/timeline/ZoomButton.h"
@@ -373,6 +374,7 @@ TEST_F(PanelTimelineTest, RecordingSetLocationsIsOneUndoStepWhenTimesChanged)
     undo->ClearAll();
     TimelineModel& model = panel->GetModel();
     HandClock music;
+    doubles.refresh->calls.clear();
 
     // Space before Play records nothing; after it, at 4 s, the second set;
     // Escape stops the music, a second Escape closes.
@@ -393,14 +395,19 @@ TEST_F(PanelTimelineTest, RecordingSetLocationsIsOneUndoStepWhenTimesChanged)
     EXPECT_EQ(model.GetSetTimes(), (std::vector<int>{0, 4000}));
     EXPECT_TRUE(model.IsUsingMusicTempo());
     EXPECT_EQ(undo->GetUndoCount(), 1);
+    // The run is announced as its undo will be.
+    EXPECT_EQ(doubles.refresh->Count("StructureChanged"), 1);
 
     // Opened and closed again: nothing changed, nothing recorded.
     DriveRecorder(panel, {[](DialogSyncMusic& dialog) { Press(dialog, DialogSyncMusic::kClose); }});
     panel->RecordSetLocations(music);
     EXPECT_EQ(undo->GetUndoCount(), 1);
+    EXPECT_EQ(doubles.refresh->Count("StructureChanged"), 1);
 
-    undo->Undo();
+    // The Undo command's way, which tells the windows as the run did.
+    DrillUndo::Undo();
     EXPECT_TRUE(model.GetSetTimes().empty());
+    EXPECT_EQ(doubles.refresh->Count("StructureChanged"), 2);
 }
 
 // Undo of a recording run gives back the tempi the run derived for the sets

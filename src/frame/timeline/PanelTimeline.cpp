@@ -22,10 +22,9 @@
 #include "tools/framework/ToolSingleton.h"
 #include "sets/DrillSet.h"
 #include "sets/Subset.h"
-#include "undo/UAAddSetTime.h"
 #include "undo/EditStep.h"
+#include "undo/UAAddSetTime.h"
 #include "undo/UASubsetChange.h"
-#include "undo/UndoSingleton.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/bmpbuttn.h>
@@ -555,8 +554,9 @@ void PanelTimeline::RecordSetLocations(MusicClock& music)
         dialog.CentreOnParent(wxBOTH);
         dialog.ShowModal();
     }
-    // One undo step gives back all the run changed: times and tempi.
+    // One undo step gives back all the run changed: times and tempi; the
+    // windows hear of the run as of its undo.
     const TimelineModel::MusicTimes after = _model.GetMusicTimes();
     if (after != before)
-        GetUndoSingleton()->AddUndo(std::make_unique<UAAddSetTime>(&_model, before, after));
+        FinishEdit(std::make_unique<UAAddSetTime>(&_model, before, after), Shown::Structure);
 }
