@@ -11,9 +11,9 @@ class wxButton;
 class DialogOverwrite : public wxDialog
 {
 public:
-    static constexpr int kYes = 5103;
-    static constexpr int kNo = 5104;
-    static constexpr int kYesToAll = 5113;
+    static constexpr int kYes = wxID_YES;
+    static constexpr int kNo = wxID_NO;
+    static constexpr int kYesToAll = wxID_YESTOALL;
 
     DialogOverwrite(wxWindow* parent, const wxString& message, wxWindowID id, const wxString& title, long style,
                     const wxPoint& position, const wxSize& size);

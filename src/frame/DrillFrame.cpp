@@ -15,6 +15,7 @@
 #include "frame/MenuBuilder.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/myAuiDockArt.h"
+#include "frame/commands/CommandIds.h"
 #include "frame/commands/CommandTable.h"
 #include "frame/commands/CommandWindows.h"
 #include "sets/SetStructure.h"
@@ -339,7 +340,7 @@ wxMenuBar* DrillFrame::BuildMenuBar(bool cascadeTool, wxMenu** editMenu, wxMenu*
     }
     // The first item of each radio group starts checked, and the view's
     // defaults: performer mode, the top view and the lighting.
-    for (int id : {1101, 702, 50})
+    for (int id : {cmd::kPerformerMode, cmd::kTopView, cmd::kLighting})
         bar->Check(id, true);
     return bar;
 }

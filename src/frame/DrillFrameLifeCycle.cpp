@@ -6,6 +6,7 @@
 #include "files/ProductionFiles.h"
 #include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
+#include "frame/commands/CommandIds.h"
 #include "frame/commands/FileCommands.h"
 #include "platform/SystemResumeWatch.h"
 #include "print/DrillPanel.h"
@@ -26,7 +27,7 @@
 namespace
 {
 // The view a production opens in: the field from above.
-constexpr int kOpeningView = 702;
+constexpr int kOpeningView = cmd::kTopView;
 
 commands::FileContext FileContext(DrillFrame& frame)
 {

@@ -11,6 +11,7 @@
 #include "frame/DialogCredits.h"
 #include "frame/FramePrintHost.h"
 #include "frame/NotificationHistoryDialog.h"
+#include "frame/commands/CommandIds.h"
 #include "frame/commands/PrintCommands.h"
 #include "sets/DrillSetListSingleton.h"
 
@@ -63,7 +64,7 @@ void DrillFrame::OnAbout(wxCommandEvent&)
 
 void DrillFrame::OnCredits(wxCommandEvent&)
 {
-    DialogCredits dialog(this, 16020, _("Stridera Credits"), wxDefaultPosition, wxSize(600, 400),
+    DialogCredits dialog(this, cmd::kCredits, _("Stridera Credits"), wxDefaultPosition, wxSize(600, 400),
                          wxDEFAULT_DIALOG_STYLE);
     dialog.ShowModal();
 }

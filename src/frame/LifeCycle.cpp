@@ -35,9 +35,6 @@
 
 namespace
 {
-constexpr int kLifeCycleTopView = 702;
-constexpr int kAddSetCommand = 300;
-
 // Test runs only: the crash test's child program shortens the autosave
 // period and makes one edit through the window's own add-set command once it
 // has started (and saves it with the Save command, when asked). Users have no
@@ -66,7 +63,7 @@ void MakeTestEdit(DrillFrame& frame)
 {
     if (!TestEditRequested())
         return;
-    wxCommandEvent addSet(wxEVT_MENU, kAddSetCommand);
+    wxCommandEvent addSet(wxEVT_MENU, cmd::kAddSet);
     frame.ProcessWindowEvent(addSet);
     // A user's edit leaves the production changed, also where the command
     // records no undo step of its own.
@@ -96,12 +93,12 @@ void ShowStartState(DrillFrame& frame)
     if (ToggleToolbar* bar = frame.GetToggleToolbar())
     {
         bar->SetToolMode(ToolSingleton::kPerformerSelection);
-        bar->SetSelectionType(1150);
+        bar->SetSelectionType(cmd::kRectangleSelection);
     }
     // The view mode draws the field view at once; the controls changed
     // above redraw themselves, so the rest of the window, drawn when it was
     // first shown, is not drawn again behind the wizard.
-    frame.SetViewMode(kLifeCycleTopView, true);
+    frame.SetViewMode(cmd::kTopView, true);
 }
 
 // Asks whether to open an autosaved copy and opens it as a recovered file;
@@ -164,14 +161,14 @@ bool OfferEditorCopy(const wxString& copy)
 // The value whose change tells that the camera still moves.
 float WatchedZoom(const Camera& camera)
 {
-    return camera.GetMode() == kLifeCycleTopView ? camera.GetOrthoZoom() : camera.GetDistance();
+    return camera.GetMode() == cmd::kTopView ? camera.GetOrthoZoom() : camera.GetDistance();
 }
 
 // Steps the view's fit (each step a tenth of the way) until a step no
 // longer moves the camera; false when 50 steps did not settle it.
 bool FitUntilSettled(GL_Window& view, const Camera& camera)
 {
-    const bool topView = camera.GetMode() == kLifeCycleTopView;
+    const bool topView = camera.GetMode() == cmd::kTopView;
     float zoom = WatchedZoom(camera);
     VECTOR3 focus = camera.GetFocus();
     for (int pass = 0; pass < 50; ++pass)

@@ -75,7 +75,7 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
     glPushName(1081);
     if (ShowsGroups())
         DrawGroups(pass);
-    if (SeamSlot<ToolState>::Get().GetToolMode() == 1101 && _selection->GetCount() > 1 && _showWidgets)
+    if (SeamSlot<ToolState>::Get().GetToolMode() == ToolState::kPerformerSelection && _selection->GetCount() > 1 && _showWidgets)
     {
         glLoadName(909);
         _expandWidget.Draw(pass);
@@ -190,7 +190,7 @@ const Performer* PerformerListSingleton::FindLargestStep(int set, int subset, in
 
 void PerformerListSingleton::DrawPaths(unsigned int pass, int set, int subset, bool drawNext)
 {
-    const bool pathTool = SeamSlot<ToolState>::Get().GetToolMode() == 1103;
+    const bool pathTool = SeamSlot<ToolState>::Get().GetToolMode() == ToolState::kPaths;
     const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
     const bool nothingSelected = _selection->IsEmpty();
     int previousSet = set;

@@ -11,6 +11,7 @@
 #include "performers/PerformerSetData.h"
 #include "core/InputState.h"
 #include "core/SeamSlot.h"
+#include "core/ToolIds.h"
 #include "core/ToolState.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
@@ -34,8 +35,6 @@ constexpr unsigned int kHitSlant = WidgetSlant::kNameWidget;
 constexpr unsigned int kHitGroup = 1081;
 // One standard step, squared: a point this near a form's dot highlights it.
 constexpr float kFormProximity = 0.1875f * 0.1875f;
-constexpr int kMousePathsTool = 1103;
-constexpr int kMouseGroupsTool = 1104;
 
 wxString HitPerformerName(const Performer& performer)
 {
@@ -46,9 +45,9 @@ wxString HitPerformerName(const Performer& performer)
 bool PerformerListSingleton::prv_EnsurePathsTool(const char* failure)
 {
     ToolState& tools = SeamSlot<ToolState>::Get();
-    if (tools.GetToolId() == kMousePathsTool)
+    if (tools.GetToolId() == toolid::kPaths)
         return true;
-    if (tools.OpenTool(kMousePathsTool))
+    if (tools.OpenTool(toolid::kPaths))
         return true;
     wxLogWarning("%s", failure);
     return false;
@@ -175,7 +174,7 @@ void PerformerListSingleton::MouseInput(float x, float y)
     const int set = GetDrillSetList().GetCurrentSet(&subset);
     if (!_selection->IsEmpty())
         InsertSubset(set, subset, GetDrillSetList().GetCurrentCount(), _selection.get());
-    else if (SeamSlot<ToolState>::Get().GetToolId() != kMousePathsTool)
+    else if (SeamSlot<ToolState>::Get().GetToolId() != toolid::kPaths)
         return;
     const unsigned int second = _selectionNames.size() > 1 ? _selectionNames[1] : ~0u;
     switch (_selectionNames[0])
@@ -254,7 +253,7 @@ void PerformerListSingleton::ProcessHoverHits(int, const std::vector<unsigned in
             HotKeyRegistry::GetInstance()->SetContext("Performer", wxString::FromUTF8(performer.GetTag().c_str()));
     }
     else if (names[0] == kHitGroup && names.size() > 2 &&
-             SeamSlot<ToolState>::Get().GetToolMode() != kMouseGroupsTool)
+             SeamSlot<ToolState>::Get().GetToolMode() != ToolState::kGroups)
         SetHighlightedGroup(static_cast<short>(names[1]), static_cast<short>(names[2]));
 }
 

@@ -1,6 +1,7 @@
 #include "print/DrillPanel.h"
 
-#include "frame/Stridera.h"
+#include "core/InterfaceLanguage.h"
+#include "core/SeamSlot.h"
 #include "performers/PerformerList.h"
 #include "platform/FontPixelSize.h"
 #include "print/HighlightTextCtrl.h"
@@ -69,8 +70,7 @@ DrillPanel::DrillPanel(wxWindow* parent)
     , _gui(Gui::GetInstance())
     , _toolSingleton(ToolSingleton::GetInstance())
 {
-    Stridera* app = dynamic_cast<Stridera*>(wxTheApp);
-    _font = new wxFont(MakePageFont(app && app->IsChineseLocale()));
+    _font = new wxFont(MakePageFont(SeamSlot<InterfaceLanguage>::Get().IsChinese()));
     ClearSelectionSquare();
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     CalculatePageLayout(wxSize(800, 600));
@@ -106,8 +106,7 @@ wxFont DrillPanel::MakePageFont(bool chinese)
 
 bool DrillPanel::IsChineseInterface() const
 {
-    Stridera* app = dynamic_cast<Stridera*>(wxTheApp);
-    return app && app->IsChineseLocale();
+    return SeamSlot<InterfaceLanguage>::Get().IsChinese();
 }
 
 DrillSet* DrillPanel::SetDrillSet(int set)

@@ -1,7 +1,8 @@
 #include "print/PrintoutDotSheet.h"
 
 #include "app/GlobalSettings.h"
-#include "frame/Stridera.h"
+#include "core/InterfaceLanguage.h"
+#include "core/SeamSlot.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
@@ -9,7 +10,6 @@
 #include "sets/DrillSetListSingleton.h"
 #include "view/Gui.h"
 
-#include <wx/app.h>
 #include <wx/dc.h>
 #include <wx/log.h>
 
@@ -20,8 +20,7 @@ PrintoutDotSheet::PrintoutDotSheet(wxFrame* /*frame*/, int fontSize, const wxStr
     , _drillSetList(&GetDrillSetList())
     , _performerList(PerformerListSingleton::GetInstance())
 {
-    Stridera* app = dynamic_cast<Stridera*>(wxTheApp);
-    if (app && app->IsChineseLocale())
+    if (SeamSlot<InterfaceLanguage>::Get().IsChinese())
         _font = new wxFont(wxFontInfo(11).FaceName(Gui::kChineseFace));
     else
     {

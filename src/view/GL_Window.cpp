@@ -57,8 +57,6 @@ namespace
 {
 // The performer style of flat markers (DisplaySettings).
 constexpr int kFlatMarkerStyle = 42;
-constexpr int kEditUndo = 5007;
-constexpr int kEditRedo = 5008;
 } // namespace
 
 GL_Window::GL_Window(wxWindow* parent, const wxGLAttributes& attributes, wxWindowID id, const wxPoint& position,
@@ -71,8 +69,8 @@ GL_Window::GL_Window(wxWindow* parent, const wxGLAttributes& attributes, wxWindo
     _camera = GetGui()->GetCamera();
     // Keeps the translated undo labels with the view; never shown.
     _editMenu = std::make_unique<wxMenu>();
-    _editMenu->Append(kEditUndo, _("Undo\tCtrl-z"), _("Undo Last Action"));
-    _editMenu->Append(kEditRedo, _("Redo\tCtrl-y"), _("Redo Action"));
+    _editMenu->Append(wxID_UNDO, _("Undo\tCtrl-z"), _("Undo Last Action"));
+    _editMenu->Append(wxID_REDO, _("Redo\tCtrl-y"), _("Redo Action"));
     _frameTimer.SetOwner(this);
     Bind(wxEVT_TIMER, &GL_Window::prv_OnFrameTimer, this, _frameTimer.GetId());
 }

@@ -4,11 +4,11 @@
 
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
-#include "frame/Stridera.h"
+#include "core/InterfaceLanguage.h"
+#include "core/SeamSlot.h"
 #include "platform/FontPixelSize.h"
 #include "platform/PenLines.h"
 
-#include <wx/app.h>
 #include <wx/dc.h>
 #include <wx/intl.h>
 
@@ -39,8 +39,7 @@ void Line(PenLines& lines, double x1, double y1, double x2, double y2)
 
 bool ChineseInterface()
 {
-    Stridera* app = dynamic_cast<Stridera*>(wxTheApp);
-    return app && app->IsChineseLocale();
+    return SeamSlot<InterfaceLanguage>::Get().IsChinese();
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "frame/DrillFrame.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/show/ToolShowManager.h"
+#include "undo/EditStep.h"
 #include "view/GL_Window.h"
 #include "view/PanelMain.h"
 
@@ -47,8 +48,7 @@ void NewDrillHost::OpenFile(const wxString& path)
 
 void NewDrillHost::UpdateDisplay()
 {
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 void NewDrillHost::FitViewToDrill()

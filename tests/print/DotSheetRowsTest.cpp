@@ -1,13 +1,17 @@
 // The rows of a performer's dot sheet and their drawing: shading, a
 // position repeated from the row before, where he does not stop, the counts
 // at the drill's ends, a range that ends in a later subset of the last set,
-// and the sheet on a PDF page with its texts where they belong.
+// the sheet on a PDF page with its texts where they belong, and the face of
+// the interface's language.
 #include "PrintedPageFixture.h"
 
+#include "core/InterfaceLanguage.h"
 #include "platform/PdfDC.h"
 #include "print/DotSheetRows.h"
 #include "print/PageSetupSource.h"
 #include "print/PrintoutDotSheet.h"
+#include "sets/DrillTextCtrlObj.h"
+#include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
 
 #include <wx/log.h>
@@ -33,6 +37,16 @@ protected:
         const Performer& one = *PerformerListSingleton::GetInstance()->GetPerformerByName("1");
         return MakeDotSheetRows(one, DotSheetEntry(begin, end), previous, DotSheetRowOptions());
     }
+};
+
+class SpokenInterface : public InterfaceLanguage
+{
+public:
+    explicit SpokenInterface(bool chinese) : _chinese(chinese) {}
+    bool IsChinese() const override { return _chinese; }
+
+private:
+    bool _chinese;
 };
 
 // The words of a PDF page with their boxes, as pdftotext reads them.
@@ -166,4 +180,31 @@ TEST_F(DotSheetRowsTest, NoPerformersDrawOnlyTheNote)
     const std::string words = PdfWords(path);
     EXPECT_NE(words.find(">dots<"), std::string::npos) << words;
     EXPECT_EQ(words.find(">Label:<"), std::string::npos);
+}
+
+// A Chinese interface sets the sheets and the page's text boxes in the face
+// that shows Chinese; any other leaves the sheets in a sans face and each box
+// in its own.
+TEST_F(DotSheetRowsTest, TheSheetsAndThePagesTextBoxesTakeTheFaceOfTheInterfacesLanguage)
+{
+    DrillTextCtrlObj box(true);
+    box.SetFont(wxFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN)));
+    box.SetFontFieldSize(0.5f);
+    for (const bool chinese : {true, false})
+    {
+        SCOPED_TRACE(chinese ? "Chinese" : "other");
+        testsupport::ScopedSeam<InterfaceLanguage, SpokenInterface> language(chinese);
+        const PrintoutDotSheet sheet(nullptr, 11, "sheets");
+        const wxFont boxFont = page->TextBoxFont(box, false);
+        if (chinese)
+        {
+            EXPECT_EQ(sheet.GetFont().GetFaceName(), InterfaceLanguage::kChineseFace);
+            EXPECT_EQ(boxFont.GetFaceName(), InterfaceLanguage::kChineseFace);
+        }
+        else
+        {
+            EXPECT_EQ(sheet.GetFont().GetFamily(), wxFONTFAMILY_SWISS);
+            EXPECT_EQ(boxFont.GetFamily(), wxFONTFAMILY_ROMAN);
+        }
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/InterfaceBitmaps.h"
 #include "performers/PerformerList.h"
@@ -20,6 +22,7 @@
 #include "frame/timeline/PanelTimeline.h"
 #include "motion/CEUniformChange.h"
 #include "timeline/PerformanceEventTally.h"
+#include "undo/DrillUndo.h"
 #include "undo/UndoSingleton.h"
 #include "frame/timeline/Timeline.h"
 #include "frame/timeline/ZoomButton.h"
@@ -140,6 +143,25 @@ TEST_F(PanelTimelineTest, LockLoopAndMetronomeToggleTheirFlags)
     Click(PanelTimeline::kPrimaryFocus);
     EXPECT_FALSE(model.IsFocusShown(0));
     EXPECT_TRUE(model.IsFocusShown(1));
+}
+
+// Showing or hiding a focus changes what the field draws: the windows hear
+// of it through the refresh seam, once a click, as of every other edit.
+TEST_F(PanelTimelineTest, FocusTogglesTellTheWindowsTheDrawingChanged)
+{
+    const struct
+    {
+        int toggle;
+        int focus;
+    } cases[] = {{PanelTimeline::kPrimaryFocus, 0}, {PanelTimeline::kSecondaryFocus, 1}};
+    for (const auto& c : cases)
+    {
+        const bool shown = panel->GetModel().IsFocusShown(c.focus);
+        doubles.refresh->calls.clear();
+        Click(c.toggle);
+        EXPECT_NE(panel->GetModel().IsFocusShown(c.focus), shown) << c.toggle;
+        EXPECT_EQ(doubles.refresh->calls, std::vector<std::string>{"DrawingChanged"}) << c.toggle;
+    }
 }
 
 TEST_F(PanelTimelineTest, VolumeIsTheSliderOverAHundred)
@@ -352,6 +374,7 @@ TEST_F(PanelTimelineTest, RecordingSetLocationsIsOneUndoStepWhenTimesChanged)
     undo->ClearAll();
     TimelineModel& model = panel->GetModel();
     HandClock music;
+    doubles.refresh->calls.clear();
 
     // Space before Play records nothing; after it, at 4 s, the second set;
     // Escape stops the music, a second Escape closes.
@@ -372,14 +395,19 @@ TEST_F(PanelTimelineTest, RecordingSetLocationsIsOneUndoStepWhenTimesChanged)
     EXPECT_EQ(model.GetSetTimes(), (std::vector<int>{0, 4000}));
     EXPECT_TRUE(model.IsUsingMusicTempo());
     EXPECT_EQ(undo->GetUndoCount(), 1);
+    // The run is announced as its undo will be.
+    EXPECT_EQ(doubles.refresh->Count("StructureChanged"), 1);
 
     // Opened and closed again: nothing changed, nothing recorded.
     DriveRecorder(panel, {[](DialogSyncMusic& dialog) { Press(dialog, DialogSyncMusic::kClose); }});
     panel->RecordSetLocations(music);
     EXPECT_EQ(undo->GetUndoCount(), 1);
+    EXPECT_EQ(doubles.refresh->Count("StructureChanged"), 1);
 
-    undo->Undo();
+    // The Undo command's way, which tells the windows as the run did.
+    DrillUndo::Undo();
     EXPECT_TRUE(model.GetSetTimes().empty());
+    EXPECT_EQ(doubles.refresh->Count("StructureChanged"), 2);
 }
 
 // Undo of a recording run gives back the tempi the run derived for the sets
@@ -485,6 +513,25 @@ TEST_F(PanelTimelineTest, FocusChooserOffersNoneInstrumentsAndGroups)
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(open());
+}
+
+// A focus chosen on the strip is one undo step of its subset, and the field
+// is told at once that it draws another focus.
+TEST_F(PanelTimelineTest, ChoosingAFocusIsOneUndoStepAndTellsTheWindows)
+{
+    PerformerListSingleton::GetInstance()->AddNewPerformer(0, 0, "James")->SetInstrument("Trumpet");
+    GetUndoSingleton()->ClearAll();
+    PerformerFocus& focus = GetDrillSetList().GetSubset(2, 0)->GetPerformerFocus();
+    auto* chooser = new FocusChooser(panel, PerformerFocus::kSecondarySelector, &focus);
+    chooser->GetList()->SetStringSelection("Trumpet");
+    doubles.refresh->calls.clear();
+    panel->OnListBoxFocus(*chooser->GetList());
+    ASSERT_EQ(focus.GetFocus2(), "Trumpet");
+    EXPECT_EQ(doubles.refresh->Count("DrawingChanged"), 1);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(GetDrillSetList().GetSubset(2, 0)->GetPerformerFocus().GetFocus2(), "None");
+    chooser->Destroy();
 }
 
 // ------------------------------------------------------------ playback and event rows

@@ -1,6 +1,7 @@
 // The tools tell the windows of what they drew through the refresh seam, as
-// every other edit does: the hosts' redraw and the editors' own undo and redo
-// announce the drawing, never a frame reached on the side.
+// every other edit does: the hosts' redraw (the new drill wizard's among them)
+// and the editors' own undo and redo announce the drawing, never a frame
+// reached on the side.
 #include "support/RecordingRefresh.h"
 #include "support/ScopedSeam.h"
 #include "tools/framework/ToolPanelEditor.h"
@@ -9,6 +10,7 @@
 #include "tools/view/ViewToolHost.h"
 #include "undo/UndoAction.h"
 #include "undo/UndoSingleton.h"
+#include "wizard/NewDrillHost.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,7 @@ TEST(ToolRedrawTest, EachHostsRedrawAnnouncesTheDrawingOnce)
         {"print", [] { PrintToolHost().UpdateDisplay(); }},
         {"view", [] { ViewToolHost().UpdateDisplay(); }},
         {"show", [] { ShowManagerHost().UpdateDisplay(); }},
+        {"new drill", [] { NewDrillHost().UpdateDisplay(); }},
     };
     for (const auto& [name, redraw] : hosts)
     {

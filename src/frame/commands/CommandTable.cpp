@@ -182,8 +182,8 @@ const std::vector<AcceleratorRow> kAccelerators = {
     {wxACCEL_NORMAL, WXK_F10, cmd::kFirstCameraPreset + 5},
     {wxACCEL_NORMAL, WXK_F11, cmd::kFirstCameraPreset + 6},
     {wxACCEL_NORMAL, WXK_F12, cmd::kLastCameraPreset},
-    {wxACCEL_CTRL | wxACCEL_ALT, 'c', 16027},
-    {wxACCEL_CTRL | wxACCEL_SHIFT, 'f', 16031},
+    {wxACCEL_CTRL | wxACCEL_ALT, 'c', cmd::kClearRecentFiles},
+    {wxACCEL_CTRL | wxACCEL_SHIFT, 'f', cmd::kToggleFormsKey},
 };
 
 const std::vector<ToggleRow> kToggles = {

@@ -22,9 +22,9 @@
 #include "tools/framework/ToolSingleton.h"
 #include "sets/DrillSet.h"
 #include "sets/Subset.h"
+#include "undo/EditStep.h"
 #include "undo/UAAddSetTime.h"
 #include "undo/UASubsetChange.h"
-#include "undo/UndoSingleton.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/bmpbuttn.h>
@@ -364,8 +364,7 @@ void PanelTimeline::prv_ToggleFocus(int index, int toggleId)
 {
     _model.SetFocusShown(index, !_model.IsFocusShown(index));
     prv_ReleaseToggleFocus(FindWindow(toggleId));
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->UpdateDisplay();
+    FinishEdit(Shown::Drawing);
 }
 
 void PanelTimeline::ToolRangeChanged()
@@ -481,8 +480,24 @@ void PanelTimeline::OnIdle(wxIdleEvent& event)
 
 namespace
 {
+// The subset's state before an edit, as an undo step; null when the
+// subset is not in the drill.
+std::unique_ptr<UndoAction> SubsetBefore(const Subset* subset)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    for (int set = 1; set <= sets.GetNumberOfSets(); ++set)
+    {
+        DrillSet* drillSet = sets.GetDrillSetAt(set);
+        for (int index = 0; index < drillSet->GetNumberOfSubsets(); ++index)
+            if (drillSet->GetSubset(index) == subset)
+                return std::make_unique<UASubsetChange>(*drillSet->GetSubset(index), set, index);
+    }
+    return nullptr;
+}
+
 // The focus names are part of the drill: a new choice is an undo step of
-// the subset that owns the focus, as in the set properties tool.
+// the subset that owns the focus, and the field shows it, as in the set
+// properties tool.
 void ChooseFocus(PerformerFocus& focus, int selector, const wxString& name)
 {
     const bool primary = selector == PerformerFocus::kPrimarySelector;
@@ -490,15 +505,9 @@ void ChooseFocus(PerformerFocus& focus, int selector, const wxString& name)
         return;
     if (name == (primary ? focus.GetFocus1() : focus.GetFocus2()))
         return;
-    DrillSetListSingleton& sets = GetDrillSetList();
-    for (int set = 1; set <= sets.GetNumberOfSets(); ++set)
-    {
-        DrillSet* drillSet = sets.GetDrillSetAt(set);
-        for (int index = 0; index < drillSet->GetNumberOfSubsets(); ++index)
-            if (drillSet->GetSubset(index) == focus.GetSubset())
-                GetUndoSingleton()->AddUndo(std::make_unique<UASubsetChange>(*focus.GetSubset(), set, index));
-    }
+    std::unique_ptr<UndoAction> step = SubsetBefore(focus.GetSubset());
     focus.SetFocusPerformer(selector, name);
+    FinishEdit(std::move(step), Shown::Drawing);
 }
 } // namespace
 
@@ -545,8 +554,9 @@ void PanelTimeline::RecordSetLocations(MusicClock& music)
         dialog.CentreOnParent(wxBOTH);
         dialog.ShowModal();
     }
-    // One undo step gives back all the run changed: times and tempi.
+    // One undo step gives back all the run changed: times and tempi; the
+    // windows hear of the run as of its undo.
     const TimelineModel::MusicTimes after = _model.GetMusicTimes();
     if (after != before)
-        GetUndoSingleton()->AddUndo(std::make_unique<UAAddSetTime>(&_model, before, after));
+        FinishEdit(std::make_unique<UAAddSetTime>(&_model, before, after), Shown::Structure);
 }

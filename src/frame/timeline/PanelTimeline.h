@@ -4,6 +4,7 @@
 // on its left. The navigation and set-editing buttons' commands go on to
 // the main frame; the toggles and the volume are handled here.
 
+#include "frame/commands/CommandIds.h"
 #include "timeline/TimelineInput.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/TimelineView.h"
@@ -36,9 +37,11 @@ public:
         kPrimaryFocus = 1210,
         kSecondaryFocus = 1211,
         kMetronome = 1212,
-        kTortoise = 1219,
-        kHare = 1220,
-        kLoop = 1221,
+        // The playback speeds and the loop carry the ids of the main
+        // window's commands of the same names.
+        kTortoise = cmd::kTurtleSpeed,
+        kHare = cmd::kBunnySpeed,
+        kLoop = cmd::kLoop,
         kAdjustFollowing = 1222,
         kLockTimeline = 1223,
     };

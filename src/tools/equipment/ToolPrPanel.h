@@ -37,10 +37,10 @@ public:
         kWidth = 10,
         kHeight = 11,
         kDepth = 12,
-        kLoad = 5000,
-        kNew = 5002,
-        kSave = 5003,
-        kDelete = 5038,
+        kLoad = wxID_OPEN,
+        kNew = wxID_NEW,
+        kSave = wxID_SAVE,
+        kDelete = wxID_DELETE,
         kLoadTexture = 1282,
         kCheckTexture = 1292
     };

@@ -2,6 +2,7 @@
 // The set properties tool's panel: every control is rebuilt from the
 // document at each refresh, text fields without sending change events.
 
+#include "frame/commands/CommandIds.h"
 #include "tools/framework/ToolPanel.h"
 
 class ToolSetProperties;
@@ -20,7 +21,8 @@ class ToolSPPanel : public ToolPanel
 public:
     static constexpr int kCounts = 900;
     static constexpr int kTempo = 918;
-    static constexpr int kDeleteSet = 301;
+    // The button goes up to the main window as its Delete Set command.
+    static constexpr int kDeleteSet = cmd::kDeleteSet;
 
     ToolSPPanel(wxWindow* parent, ToolSetProperties* tool);
 

@@ -226,8 +226,9 @@ void ToolSetProperties::MakeSubset()
 
 void ToolSetProperties::SetFocus(int which, const wxString& name)
 {
+    const int selector = which == 1 ? PerformerFocus::kPrimarySelector : PerformerFocus::kSecondarySelector;
     if (Subset* subset = prv_RecordSubset("focus", false))
-        subset->GetPerformerFocus().SetFocusPerformer(which == 1 ? 1208 : 1209, name);
+        subset->GetPerformerFocus().SetFocusPerformer(selector, name);
     GetDrillSetList().RefreshTimeline();
     FinishEdit(Shown::Drawing);
 }

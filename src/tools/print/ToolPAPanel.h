@@ -9,7 +9,7 @@ class ToolPAPanel : public ToolPanel
 {
 public:
     static constexpr int kNewArrow = 1255;
-    static constexpr int kDelete = 5038;
+    static constexpr int kDelete = wxID_DELETE;
 
     explicit ToolPAPanel(wxWindow* parent);
 

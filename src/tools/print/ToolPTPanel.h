@@ -16,7 +16,7 @@ public:
     static constexpr int kNewTextBox = 1251;
     static constexpr int kConfirm = 1252;
     static constexpr int kChooseFont = 1007;
-    static constexpr int kDelete = 5038;
+    static constexpr int kDelete = wxID_DELETE;
     static constexpr int kCopy = 0;
     static constexpr int kPasteNew = 1;
     static constexpr int kPasteToAllPages = 2;

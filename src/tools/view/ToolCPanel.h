@@ -19,7 +19,7 @@ public:
     static constexpr int kChoiceId = 17;
     static constexpr int kFollowId = 16;
     static constexpr int kAutoFitId = 352;
-    static constexpr int kHomeId = 5122;
+    static constexpr int kHomeId = wxID_HOME;
 
     explicit ToolCPanel(wxWindow* parent);
     ~ToolCPanel() override;
