@@ -36,7 +36,6 @@ public:
     static constexpr int kPathsTool = toolid::kPaths;
 
     static ToolSingleton* GetInstance();
-    static ToolSingleton* Instance() { return GetInstance(); }
     static void DeleteInstance();
 
     // The main window's docking manager and the host of the tool panels.
