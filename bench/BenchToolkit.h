@@ -4,9 +4,6 @@
 // Without a display the program says so and stops: nothing it measures could
 // run.
 
-#include "core/ViewServices.h"
-#include "view/SceneViewServices.h"
-
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -29,8 +26,6 @@ inline void StartToolkit()
             std::exit(2);
         }
         wxLog::EnableLogging(false);
-        // The document draws into the field scene, as in the program.
-        ViewServices::Install(SceneViewServices::Instance());
         return true;
     }();
     (void)started;

@@ -1,9 +1,6 @@
 // Starts the toolkit once for every fuzz target, both under libFuzzer and in
 // the replay runner, and keeps the log quiet: refused inputs log errors by
 // design, and a log window or message box must never open.
-#include "core/ViewServices.h"
-#include "view/SceneViewServices.h"
-
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -79,8 +76,5 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     if (!StartToolkit(argc, argv))
         std::abort();
     delete wxLog::SetActiveTarget(new wxLogStderr);
-    // Readers ask the field scene for equipment ids and the bull pen as the
-    // program does.
-    ViewServices::Install(SceneViewServices::Instance());
     return 0;
 }

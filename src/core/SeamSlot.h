@@ -4,10 +4,14 @@
 // of the program, and whose test double records. One slot per seam class,
 // alive for the whole process; this is the only way a seam is installed.
 //
-// A seam class declares `static std::unique_ptr<Seam> MakeDefault();`, defined
-// beside the default implementation (which may live in a folder the seam's
-// own code must not include). Tests replace a seam for one case with
-// testsupport::ScopedSeam; every slot a test filled is emptied between tests.
+// A seam class declares `static std::unique_ptr<Seam> MakeDefault();`. A
+// default that lives above the seam's folder (the scene, the main window,
+// the tools, the toolkit) is named in the one start-up wiring,
+// frame/SeamDefaults.cpp; a quiet one that lives beside its seam is defined
+// there. Every reader asks `SeamSlot<Seam>::Get()` each time it needs the
+// seam and keeps no reference to it: tests replace a seam for one case with
+// testsupport::ScopedSeam, and every slot is emptied between tests and at
+// exit.
 
 #include <memory>
 #include <typeinfo>

@@ -1,6 +1,6 @@
 #pragma once
 // The seam through which decoded pixels become GL textures. The default
-// (src/platform/GlTextureUploader.cpp) makes a texture in the current GL
+// (platform/GlTextureUploader) makes a texture in the current GL
 // context; a test installs a double that records what would be uploaded.
 // Nothing calls it while no context is current: textures are made when they
 // are first bound (TextureSlot), inside a paint.

@@ -5,13 +5,14 @@
 // live in. Telling the windows that something changed goes through
 // ViewRefresh instead.
 //
-// The program installs the scene's face when its main window is made; the
-// test programs install it at their start. Until one is installed the quiet
-// face answers: it keeps the figures as data, draws nothing, snaps nothing,
-// has no bull pen and reports a standard field.
+// Held by SeamSlot<ViewServices> as every seam is: the default is the
+// scene's face (view/SceneViewServices), for the program, its tests, the
+// benchmarks and the fuzz targets alike. The quiet face
+// (models/QuietViewServices) keeps the figures as data and draws nothing; a
+// test of the document without any window installs it for itself.
 //
-// A face lives as long as the process: performers and the arena keep the face
-// they were made under, so it is installed by reference and never destroyed.
+// A slot is emptied between tests and at exit, so nothing keeps the face it
+// was made under: performers and props read the slot each time they need it.
 
 #include "core/NameLookup.h"
 #include "core/Vector.h"
@@ -19,6 +20,7 @@
 #include <rapidjson/fwd.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <string>
 
 class BullPen;
@@ -103,10 +105,6 @@ public:
     // The window the text boxes' controls are made in; null without one.
     virtual wxWindow* TextBoxPage() = 0;
 
-    // The face in use: the one installed last, else the quiet one.
-    static ViewServices& Get();
-    // Puts the face in use and returns the one in use before.
-    static ViewServices& Install(ViewServices& face);
-    // The face that draws nothing (defined with the figures it keeps).
-    static ViewServices& Quiet();
+    // The scene's face (defined in the start-up wiring).
+    static std::unique_ptr<ViewServices> MakeDefault();
 };

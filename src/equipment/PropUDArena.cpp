@@ -1,5 +1,6 @@
 #include "equipment/PropUDArena.h"
 
+#include "core/SeamSlot.h"
 #include "core/ViewServices.h"
 
 #include <GL/gl.h>
@@ -12,7 +13,7 @@ namespace
 constexpr float kCeilingHeight = 6.0f;
 } // namespace
 
-PropUDArena::PropUDArena() : _gui(&ViewServices::Get())
+PropUDArena::PropUDArena()
 {
     prv_LoadVenueModel(_arena, "data/Extras/BasketballArena.cfg");
     prv_LoadVenueModel(_ceiling, "data/Extras/BasketballArenaCeiling.cfg");
@@ -35,9 +36,9 @@ void PropUDArena::Draw(unsigned int renderMode)
     glTranslatef(0.0f, -0.65f, 0.0f);
     glRotatef(180.0f, 0.0f, 0.0f, 1.0f);
     _arena.Draw3D(renderMode, false, highlight, 1.0f);
-    if (_gui->PerspectiveCameraBelow(kCeilingHeight))
+    if (SeamSlot<ViewServices>::Get().PerspectiveCameraBelow(kCeilingHeight))
         _ceiling.Draw3D(renderMode, false, highlight, 1.0f);
-    const float zoom = _gui->CameraZoomFraction();
+    const float zoom = SeamSlot<ViewServices>::Get().CameraZoomFraction();
     if (zoom != _lastZoomFraction)
     {
         _lastZoomFraction = zoom;

@@ -6,8 +6,6 @@
 #include "equipment/Prop.h"
 #include "equipment/PropSet.h"
 
-class ViewServices;
-
 class PropUDArena : public PropSet
 {
 public:
@@ -23,7 +21,6 @@ private:
     Prop _arena;
     Prop _ceiling;
     Prop _outside;
-    ViewServices* _gui;
     // The shell's transparency is set again only when the zoom changed.
     float _lastZoomFraction = 0.0f;
 };

@@ -68,8 +68,8 @@ void BullPen::InsertGroup(const PerformerGroup* group)
 void BullPen::ArrangeForms()
 {
     _bounds.Reset();
-    const float w = ViewServices::Get().GetCanvasWidth() / 20.0f;
-    const float h = ViewServices::Get().GetCanvasDepth() / 20.0f;
+    const float w = SeamSlot<ViewServices>::Get().GetCanvasWidth() / 20.0f;
+    const float h = SeamSlot<ViewServices>::Get().GetCanvasDepth() / 20.0f;
     for (size_t i = 0; i < _forms.size(); ++i)
     {
         auto* line = dynamic_cast<FormLine*>(_forms[i].get());

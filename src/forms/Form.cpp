@@ -244,7 +244,7 @@ void Form::DrawDots(unsigned int renderMode)
         const VECTOR3& p = _dotList[i]->GetPosition();
         glPushMatrix();
         glTranslatef(p.x, p.y, 0.0f);
-        ViewServices::Get().DrawDot();
+        SeamSlot<ViewServices>::Get().DrawDot();
         glPopMatrix();
     }
     glPopMatrix();
@@ -652,7 +652,7 @@ bool Form::ReadHandleDrag(double x, double y, int nameCount, const unsigned int*
     if (nameCount < 3 || !names)
         return false;
     drag.pointer = VECTOR3(float(x), float(y), 0.0f);
-    drag.snapped = ViewServices::Get().SnapToGrid(drag.pointer);
+    drag.snapped = SeamSlot<ViewServices>::Get().SnapToGrid(drag.pointer);
     drag.handle = static_cast<int>(names[2]);
     drag.sub = nameCount > 3 ? static_cast<int>(names[3]) : 0;
     return true;

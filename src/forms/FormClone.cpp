@@ -58,7 +58,7 @@ void FormClone::Clone()
 {
     if (!_sourcePath)
         return;
-    const ViewServices& view = ViewServices::Get();
+    const ViewServices& view = SeamSlot<ViewServices>::Get();
     const VECTOR2 step(_offset[0] * view.GetGridMinorDistance(0) / 10.0f,
                        _offset[1] * view.GetGridMinorDistance(1) / 10.0f);
     const int nodes = _sourcePath->GetNumNodes();

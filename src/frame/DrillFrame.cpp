@@ -8,7 +8,6 @@
 #include "frame/Stridera.h"
 #include "frame/FramePrintHost.h"
 #include "frame/Autosave.h"
-#include "view/SceneViewServices.h"
 #include "frame/LifeCycle.h"
 #include "frame/LeftPanelContainer.h"
 #include "frame/MainToolbar.h"
@@ -137,9 +136,6 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     wxLogStatus("DrillFrame::DrillFrame");
     s_drillFrame = this;
     StillTransitions::ApplyEverywhere();
-    // The document draws and asks the field scene through this face from
-    // now on, for the rest of the run.
-    ViewServices::Install(SceneViewServices::Instance());
     _auiManager.SetManagedWindow(this);
     {
         wxLogNull quiet;

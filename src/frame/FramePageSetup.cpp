@@ -1,21 +1,9 @@
-// The printed pages take their paper from the main frame's page setup.
+#include "frame/FramePageSetup.h"
+
 #include "frame/DrillFrame.h"
-#include "print/PageSetupSource.h"
 
-namespace
+wxPageSetupDialogData* FramePageSetup::GetPageSetupData()
 {
-class FramePageSetup : public PageSetupSource
-{
-public:
-    wxPageSetupDialogData* GetPageSetupData() override
-    {
-        DrillFrame* frame = GetDrillFrame();
-        return frame ? &frame->GetPageSetupData() : nullptr;
-    }
-};
-} // namespace
-
-std::unique_ptr<PageSetupSource> PageSetupSource::MakeDefault()
-{
-    return std::make_unique<FramePageSetup>();
+    DrillFrame* frame = GetDrillFrame();
+    return frame ? &frame->GetPageSetupData() : nullptr;
 }

@@ -9,11 +9,6 @@
 
 #include <wx/log.h>
 
-std::unique_ptr<ViewRefresh> ViewRefresh::MakeDefault()
-{
-    return std::make_unique<FrameRefresh>();
-}
-
 void FrameRefresh::PositionChanged(int set, bool playing)
 {
     // During playback the tool panels would rebuild on every count.

@@ -1,8 +1,8 @@
 #pragma once
 // How the main window opens the New Drill Wizard. The wizard's own folder
-// makes and runs it (MakeDefault is defined there, so the main window
-// includes nothing of the wizard); tests put a recorder in its place, so no
-// modal wizard waits in a test that does not drive one.
+// makes and runs it (wizard/WizardRunner, named by the start-up wiring, so
+// the main window includes nothing of the wizard); tests put a recorder in
+// its place, so no modal wizard waits in a test that does not drive one.
 
 #include <memory>
 

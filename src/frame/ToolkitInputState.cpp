@@ -2,11 +2,6 @@
 
 #include <wx/utils.h>
 
-std::unique_ptr<InputState> InputState::MakeDefault()
-{
-    return std::make_unique<ToolkitInputState>();
-}
-
 int ToolkitInputState::GetKeyModifiers() const
 {
     return wxGetMouseState().GetModifiers();

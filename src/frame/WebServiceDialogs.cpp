@@ -16,11 +16,6 @@ const wxSize kDialogSize(900, 700);
 constexpr long kDialogStyle = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
 } // namespace
 
-std::unique_ptr<WebServiceUi> WebServiceUi::MakeDefault()
-{
-    return std::make_unique<WebServiceDialogs>();
-}
-
 WebServiceDialogs::WebServiceDialogs(wxWindow* parent) : _parent(parent)
 {
 }

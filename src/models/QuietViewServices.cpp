@@ -6,10 +6,3 @@ wxBitmap QuietViewServices::CreatePerformerMarkerBitmap(const wxString&, const w
 {
     return wxBitmap();
 }
-
-ViewServices& ViewServices::Quiet()
-{
-    // Made once and never destroyed: performers made under it keep it.
-    static QuietViewServices* const quiet = new QuietViewServices;
-    return *quiet;
-}

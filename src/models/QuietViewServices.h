@@ -1,6 +1,6 @@
 #pragma once
-// The face of the field scene in use until the scene's own is installed:
-// the figures are kept as data (models load and pose), and nothing is drawn.
+// The field scene's face for the document without any window: the figures
+// are kept as data (models load and pose), and nothing is drawn.
 // Points are not snapped, there is no bull pen, no camera and no page, and
 // the field is the standard one.
 

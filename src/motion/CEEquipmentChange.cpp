@@ -1,6 +1,7 @@
 #include "motion/CEEquipmentChange.h"
 
 #include "core/Archives.h"
+#include "core/SeamSlot.h"
 #include "core/ViewServices.h"
 
 #include <typeinfo>
@@ -31,7 +32,7 @@ void CEEquipmentChange::ImportOwnJsonRapid(const rapidjson::Value& own)
     enum Key { kEquipment = kOwnKeys };
     const auto members = FindOwnMembers(own, {"equipment"});
     if (const rapidjson::Value* name = AsString(members[kEquipment]))
-        equipment = ViewServices::Get().GetEquipmentId(*name);
+        equipment = SeamSlot<ViewServices>::Get().GetEquipmentId(*name);
     ImportBaseJson(members);
 }
 
@@ -39,7 +40,7 @@ void CEEquipmentChange::EmitJsonRapid(rapidjson::Value& object, JsonAllocator& a
 {
     rapidjson::Value own(rapidjson::kObjectType);
     EmitBaseJson(own, allocator, false);
-    AddString(own, "equipment", ViewServices::Get().GetEquipmentName(equipment), allocator);
+    AddString(own, "equipment", SeamSlot<ViewServices>::Get().GetEquipmentName(equipment), allocator);
     prv_AddOwnObject(object, own, allocator);
 }
 

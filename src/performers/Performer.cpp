@@ -32,6 +32,7 @@
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "timeline/PerformanceEventTally.h"
+#include "core/SeamSlot.h"
 #include "core/ViewServices.h"
 #include "models/ModelControl.h"
 
@@ -96,7 +97,7 @@ unsigned char Channel(double value)
 
 // ================================================================ lifecycle
 
-Performer::Performer() : _gui(&ViewServices::Get()), _eventState(new EventState()), _nextEventState(new EventState())
+Performer::Performer() : _eventState(new EventState()), _nextEventState(new EventState())
 {
     _setData.reserve(32);
     prv_RebuildMarkerBitmap();
@@ -200,8 +201,9 @@ int Performer::GetModelInstance()
 void Performer::prv_BuildModelInstance()
 {
     _modelInstanceBuilt = true;
-    _modelInstance = _gui->Figures().NewModelSetInstance(_model);
-    ModelGroup* group = _modelInstance < 0 ? nullptr : _gui->Figures().GetModelGroup(_model);
+    ModelControl& figures = SeamSlot<ViewServices>::Get().Figures();
+    _modelInstance = figures.NewModelSetInstance(_model);
+    ModelGroup* group = _modelInstance < 0 ? nullptr : figures.GetModelGroup(_model);
     if (!group)
         return;
     // What the uniform's default and the moves to counts would have left on
@@ -220,9 +222,10 @@ void Performer::ReleaseModelInstance()
     const int instance = _modelInstance;
     _modelInstance = -1;
     _modelInstanceBuilt = false;
-    if (instance < 0 || !_gui->Figures().HasModelGroup(_model))
+    ModelControl& figures = SeamSlot<ViewServices>::Get().Figures();
+    if (instance < 0 || !figures.HasModelGroup(_model))
         return;
-    _gui->Figures().GetModelGroup(_model)->DeleteModelSetInstance(instance);
+    figures.GetModelGroup(_model)->DeleteModelSetInstance(instance);
     PerformerListSingleton::GetInstance()->LowerModelInstancesAbove(_model, instance);
 }
 
@@ -243,7 +246,7 @@ void Performer::SetColour(const wxColour& colour)
 
 void Performer::prv_RebuildMarkerBitmap()
 {
-    _markerBitmap = _gui->CreatePerformerMarkerBitmap(_marker, _colour);
+    _markerBitmap = SeamSlot<ViewServices>::Get().CreatePerformerMarkerBitmap(_marker, _colour);
 }
 
 unsigned int Performer::s_propGeneration = 0;
@@ -1495,8 +1498,9 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
     // pose and uniform of the moment it is built.
     if (_modelInstance >= 0)
     {
-        _gui->Figures().SetCurrentModel(_model, _modelInstance);
-        if (ModelGroup* group = _gui->Figures().GetModelGroup(_model))
+        ModelControl& figures = SeamSlot<ViewServices>::Get().Figures();
+        figures.SetCurrentModel(_model, _modelInstance);
+        if (ModelGroup* group = figures.GetModelGroup(_model))
         {
             if (poseChanged)
                 prv_PoseFigure(pose, playback);
@@ -1513,11 +1517,12 @@ void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
 
 void Performer::prv_PoseFigure(const CEInstrumentPose& pose, bool playback)
 {
-    _gui->Figures().SetCurrentModel(_model, _modelInstance);
+    ModelControl& figures = SeamSlot<ViewServices>::Get().Figures();
+    figures.SetCurrentModel(_model, _modelInstance);
     if (pose.poseType != PoseType::other3)
-        _gui->Figures().SetAnimationUpper(pose.poseType, 0.0f);
+        figures.SetAnimationUpper(pose.poseType, 0.0f);
     else if (playback || pose.GetPropagate())
-        _gui->Figures().SetAnimationUpperByName(pose.animationName, 0.0f);
+        figures.SetAnimationUpperByName(pose.animationName, 0.0f);
 }
 
 void Performer::prv_PlaceAt(VECTOR3 point)
@@ -1898,14 +1903,14 @@ CountEvent* Performer::prv_DefaultEvent(int type) const
     case CountEventType::angleLowerBody:
         return new CEAngleLowerBody(0.0f, 0.0f);
     case CountEventType::equipmentChange:
-        return new CEEquipmentChange(_gui->GetEquipmentId(_instrument), 0.0f);
+        return new CEEquipmentChange(SeamSlot<ViewServices>::Get().GetEquipmentId(_instrument), 0.0f);
     case CountEventType::animationEvent:
         return new CEAnimation(0.0f, wxString(), 0.5f, true);
     case CountEventType::equipmentPose:
         return new CEInstrumentPose(PoseType::attention, 0.0f, wxString(), true);
     case CountEventType::marchingTechnique:
     {
-        const int id = _gui->GetEquipmentId(_instrument);
+        const int id = SeamSlot<ViewServices>::Get().GetEquipmentId(_instrument);
         return new CEMarchingTechnique(id > 1799 && id < 1900 ? MarchingStyle::crab : MarchingStyle::straightLeg);
     }
     case CountEventType::uniformChange:
@@ -1959,11 +1964,11 @@ void Performer::SetDefaultEventValue(int type)
     first->SetStartEvent(*event);
     // A figure not built yet wears the base uniform when it is.
     if (type == CountEventType::uniformChange && _modelInstance >= 0)
-        if (ModelGroup* group = _gui->Figures().GetModelGroup(_model))
+        if (ModelGroup* group = SeamSlot<ViewServices>::Get().Figures().GetModelGroup(_model))
             group->SetUniformByName(_modelInstance, _baseUniform);
     if (type == CountEventType::equipmentTexture && _modelInstance >= 0)
-        _gui->SetModelEquipmentTexture(_model, _modelInstance,
-                                       static_cast<const CEEquipmentTexture&>(*event).name);
+        SeamSlot<ViewServices>::Get().SetModelEquipmentTexture(_model, _modelInstance,
+                                                               static_cast<const CEEquipmentTexture&>(*event).name);
 }
 
 void Performer::SetAllDefaultEvents()

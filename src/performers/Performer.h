@@ -35,7 +35,6 @@ class CountEvent;
 class DrillTime;
 class EventState;
 class Groups;
-class ViewServices;
 class LineBatch;
 class MotionControl;
 class MotionObject;
@@ -395,7 +394,6 @@ private:
     void prv_PrefetchSets(int next, int later) const;
 
     std::vector<std::unique_ptr<PerformerSetData>> _setData;
-    ViewServices* _gui;
     std::vector<std::string> _groupNames;
     wxString _instrument;
     // Wide literals: no conversion for each performer made.

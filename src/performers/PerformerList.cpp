@@ -180,7 +180,7 @@ void PerformerListSingleton::prv_ReleaseModels(PerformerListSingleton* survivor)
             released[performer->GetModel()].push_back(performer->GetBuiltModelInstance());
     for (auto entry = released.begin(); entry != released.end();)
     {
-        ModelGroup* group = ViewServices::Get().Figures().GetModelGroup(entry->first);
+        ModelGroup* group = SeamSlot<ViewServices>::Get().Figures().GetModelGroup(entry->first);
         if (!group)
         {
             entry = released.erase(entry);
@@ -532,12 +532,12 @@ bool PerformerListSingleton::SetFollowingPerformer(bool on)
     if (_performers.empty() || !on)
     {
         _followFlag = false;
-        ViewServices::Get().FollowPerformerWithCamera(false);
+        SeamSlot<ViewServices>::Get().FollowPerformerWithCamera(false);
         return _followFlag;
     }
     _followFlag = true;
     // The field view moves the camera with the followed performer.
-    ViewServices::Get().FollowPerformerWithCamera(true);
+    SeamSlot<ViewServices>::Get().FollowPerformerWithCamera(true);
     if (_followedName.empty() || GetIndexByName(_followedName) < 0)
     {
         auto first = _selection->IsEmpty() ? _performers.front() : _selection->GetPerformerAt(0);
@@ -553,7 +553,8 @@ void PerformerListSingleton::UpdateSelectionWidgets(bool recentreRotate, bool up
         return;
     if (recentreRotate)
     {
-        const VECTOR3 centre = ViewServices::Get().SnapToGrid(VECTOR3((min.x + max.x) / 2, (min.y + max.y) / 2, 0.0f));
+        const VECTOR3 centre =
+            SeamSlot<ViewServices>::Get().SnapToGrid(VECTOR3((min.x + max.x) / 2, (min.y + max.y) / 2, 0.0f));
         _rotateWidget.Reset();
         _rotateWidget.SetCenter(VECTOR2(centre.x, centre.y));
     }
@@ -779,7 +780,7 @@ std::vector<UniformRecord> PerformerListSingleton::BuildUniformManifest() const
     {
         std::set<wxString> names;
         performer->GetUniformNames(names);
-        ModelGroup* group = ViewServices::Get().Figures().GetModelGroup(performer->GetModel());
+        ModelGroup* group = SeamSlot<ViewServices>::Get().Figures().GetModelGroup(performer->GetModel());
         if (!group)
             continue;
         const std::string model = performer->GetModel().ToStdString(wxConvUTF8);

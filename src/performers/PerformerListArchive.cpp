@@ -9,6 +9,7 @@
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "sets/DrillSetListSingleton.h"
+#include "core/SeamSlot.h"
 #include "core/ViewServices.h"
 #include "models/ModelControl.h"
 
@@ -288,7 +289,7 @@ void PerformerListSingleton::LoadUniforms(Archive& ar, unsigned int version)
         const wxString model = wxString::FromUTF8(modelType.c_str());
         const wxString file = wxString::FromUTF8(fileName.c_str());
         wxLogStatus("PLS::LoadUniforms ModelType=%s, uniformFilename=%s", model, file);
-        ModelGroup* group = ViewServices::Get().Figures().GetModelGroup(model);
+        ModelGroup* group = SeamSlot<ViewServices>::Get().Figures().GetModelGroup(model);
         if (!group)
             wxLogError("PLS::LoadUniforms: modelGroup %s does not exist.", model);
         else if (!group->GetUniformByFileName(file))

@@ -95,7 +95,7 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
     glPushName(0);
     // Picking needs every marker under its own name; drawing batches them.
     if (pass == kRender)
-        ViewServices::Get().BeginPerformerMarkers();
+        SeamSlot<ViewServices>::Get().BeginPerformerMarkers();
     for (size_t i = 0; i < _performers.size(); ++i)
     {
         glLoadName(static_cast<GLuint>(i));
@@ -108,7 +108,7 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
             _performers[i]->Draw(pass, -1, -1);
     }
     if (pass == kRender)
-        ViewServices::Get().EndPerformerMarkers();
+        SeamSlot<ViewServices>::Get().EndPerformerMarkers();
     glPopName();
     glPopName();
 }
@@ -284,7 +284,7 @@ void PerformerListSingleton::DrawLabels()
     const VECTOR4 lineColour(1.0f, 1.0f, 1.0f, 1.0f);
     // Every line in one draw, then every label with the markers' batches:
     // one by one, each character cost the GL a draw of its own.
-    ViewServices& view = ViewServices::Get();
+    ViewServices& view = SeamSlot<ViewServices>::Get();
     const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_DEPTH_TEST);
     view.BeginPerformerMarkers();
@@ -389,7 +389,7 @@ void PerformerListSingleton::DrawSelectionGroup(unsigned int)
         glVertex3f(p.x, p.y, p.z);
     }
     glEnd();
-    ViewServices& view = ViewServices::Get();
+    ViewServices& view = SeamSlot<ViewServices>::Get();
     for (const auto& [p, c] : members)
     {
         glColor4f(c.r, c.g, c.b, c.a);
@@ -402,7 +402,7 @@ void PerformerListSingleton::DrawSelectionGroup(unsigned int)
 
 void PerformerListSingleton::DrawEventHighlights(unsigned int)
 {
-    ViewServices& view = ViewServices::Get();
+    ViewServices& view = SeamSlot<ViewServices>::Get();
     glColor4f(0.0f, 1.0f, 1.0f, 1.0f);
     for (const auto& performer : _performers)
     {
@@ -438,7 +438,7 @@ namespace
 std::unordered_set<const Performer*> WaitingInBullPen()
 {
     std::unordered_set<const Performer*> waiting;
-    const BullPen* pen = ViewServices::Get().GetBullPen();
+    const BullPen* pen = SeamSlot<ViewServices>::Get().GetBullPen();
     if (!pen)
         return waiting;
     for (const FormPtr& row : pen->GetForms())

@@ -58,7 +58,7 @@ bool PerformerListSingleton::prv_RemoveFromForms(const PerformerGroup* group, in
         const wxString bullPenForm = performer->GetFormName(1, 0);
         if (bullPenForm.StartsWith("BullPen"))
         {
-            if (BullPen* bullPen = ViewServices::Get().GetBullPen())
+            if (BullPen* bullPen = SeamSlot<ViewServices>::Get().GetBullPen())
                 bullPen->RemovePerformer(bullPenForm, name);
             leftBullPen = true;
             continue;
@@ -109,7 +109,7 @@ bool PerformerListSingleton::ChooseLabelFont(wxWindow* /*parent: the prompts pla
 
 void PerformerListSingleton::prv_TidyBullPen()
 {
-    if (BullPen* bullPen = ViewServices::Get().GetBullPen())
+    if (BullPen* bullPen = SeamSlot<ViewServices>::Get().GetBullPen())
     {
         bullPen->RemoveEmptyForms();
         bullPen->ArrangeForms();

@@ -9,6 +9,7 @@
 #include "performers/Group.h"
 #include "performers/Performer.h"
 #include "forms/BullPen.h"
+#include "core/SeamSlot.h"
 #include "core/ViewServices.h"
 #include "models/ModelControl.h"
 
@@ -90,7 +91,7 @@ bool PerformerListSingleton::EmitJsonRapid(rapidjson::Value& target, rapidjson::
 
     rapidjson::Value stridera(rapidjson::kObjectType);
     stridera.AddMember("uniformManifest", manifest, allocator);
-    if (const BullPen* bullPen = ViewServices::Get().GetBullPen())
+    if (const BullPen* bullPen = SeamSlot<ViewServices>::Get().GetBullPen())
     {
         rapidjson::Value pen(rapidjson::kObjectType);
         bullPen->EmitJsonRapid(pen, allocator);
@@ -301,7 +302,7 @@ void PerformerListSingleton::prv_ImportManagement(const rapidjson::Value& manage
         if (manifest != stridera->value.MemberEnd() && manifest->value.IsObject())
             ImportUniformManifestRapid(manifest->value);
         const auto pen = stridera->value.FindMember("bullPen");
-        BullPen* bullPen = ViewServices::Get().GetBullPen();
+        BullPen* bullPen = SeamSlot<ViewServices>::Get().GetBullPen();
         if (pen != stridera->value.MemberEnd() && pen->value.IsObject() && bullPen)
             bullPen->ImportJsonRapid(pen->value);
     }
@@ -343,7 +344,7 @@ void PerformerListSingleton::ImportUniformManifestRapid(const rapidjson::Value& 
         const wxString modelType = wxString::FromUTF8(model->value.GetString(), model->value.GetStringLength());
         const wxString fileName = wxString::FromUTF8(file->value.GetString(), file->value.GetStringLength());
         wxLogMessage("ImportUniformManifestRapid: Loading uniform - modelType=%s, filename=%s", modelType, fileName);
-        ModelGroup* group = ViewServices::Get().Figures().GetModelGroup(modelType);
+        ModelGroup* group = SeamSlot<ViewServices>::Get().Figures().GetModelGroup(modelType);
         if (!group)
         {
             wxLogWarning("ImportUniformManifestRapid: Model group not found for %s", modelType);

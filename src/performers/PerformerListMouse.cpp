@@ -185,7 +185,7 @@ void PerformerListSingleton::MouseInput(float x, float y)
         GetDrillSetList().SetRotateAndExpandText(wxString::Format("Rotate: %4.2f", _rotateWidget.GetAngle()));
         break;
     case kHitExpand:
-        DragExpandWidget(ViewServices::Get().SnapToGrid(p), static_cast<int>(second));
+        DragExpandWidget(SeamSlot<ViewServices>::Get().SnapToGrid(p), static_cast<int>(second));
         MoveSelection(VECTOR3(0.0f, 0.0f, 0.0f));
         UpdateSelectionWidgets(false, true);
         break;
@@ -201,7 +201,7 @@ void PerformerListSingleton::MouseInput(float x, float y)
             return;
         }
         const VECTOR3 at = _performers[second]->GetPositionAtSubset(set, subset);
-        MoveSelection(ViewServices::Get().SnapToGrid(_mousePoint) - at);
+        MoveSelection(SeamSlot<ViewServices>::Get().SnapToGrid(_mousePoint) - at);
         ResolveFormProximity(p);
         break;
     }
@@ -279,7 +279,7 @@ void PerformerListSingleton::RotateWidget(const VECTOR3& point, int handle)
 {
     if (handle == static_cast<int>(kHitRotateCentre))
     {
-        const VECTOR3 p = ViewServices::Get().SnapToGrid(point);
+        const VECTOR3 p = SeamSlot<ViewServices>::Get().SnapToGrid(point);
         ResolveFormProximity(p);
         // With Ctrl only the centre moves; otherwise it carries the selection.
         if (SeamSlot<InputState>::Get().GetKeyModifiers() != wxMOD_CONTROL)

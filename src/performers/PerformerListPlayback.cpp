@@ -138,11 +138,11 @@ void PerformerListSingleton::StopPlayback()
             // The next blend is sent again, from standing, and the upper
             // body's pose starts again from its beginning.
             performer->SetLastMotionType(0);
-            ModelControl& figures = ViewServices::Get().Figures();
+            ModelControl& figures = SeamSlot<ViewServices>::Get().Figures();
             figures.SetCurrentModel(performer->GetModelName(), performer->GetModelInstance());
             figures.SetMotionBlend(0, 0.0f, 0.0f, 0.0f);
             figures.SetUpperAnimationTime(0.0f);
-            ViewServices::Get().UpdateModelAnimation(0.001, ModelGroup::kBothParts);
+            SeamSlot<ViewServices>::Get().UpdateModelAnimation(0.001, ModelGroup::kBothParts);
         }
     }
 }
@@ -266,7 +266,7 @@ void PerformerListSingleton::prv_AnimateModel(Performer& performer, int set, int
     // A figure not built yet is built standing when first drawn.
     if (performer.GetBuiltModelInstance() < 0 && !performer.DrawsFigure())
         return;
-    ViewServices& view = ViewServices::Get();
+    ViewServices& view = SeamSlot<ViewServices>::Get();
     view.Figures().SetCurrentModel(performer.GetModelName(), performer.GetModelInstance());
     if (started)
     {
@@ -287,9 +287,9 @@ void PerformerListSingleton::UpdatePerformerAnimations(int pass)
     const int counts = GetDrillSetList().GetCountsForSet(GetDrillSetList().GetCurrentSet());
     const float offset =
         static_cast<float>(_playbackPercent * counts) - static_cast<float>(GetDrillSetList().GetCurrentCount());
-    ViewServices::Get().BeginPerformerMarkers();
+    SeamSlot<ViewServices>::Get().BeginPerformerMarkers();
     for (const auto& performer : _performers)
         if (performer->IsShown())
             performer->UpdateAnimation(static_cast<float>(_playbackPercent), offset);
-    ViewServices::Get().EndPerformerMarkers();
+    SeamSlot<ViewServices>::Get().EndPerformerMarkers();
 }

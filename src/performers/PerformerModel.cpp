@@ -23,6 +23,7 @@
 #include "performers/PerformerList.h"
 #include "performers/PerformerSetData.h"
 #include "sets/DrillSetListSingleton.h"
+#include "core/SeamSlot.h"
 #include "core/ViewServices.h"
 #include "models/ModelControl.h"
 
@@ -172,8 +173,9 @@ void Performer::UpdateAnimation(float setFraction, float countFraction)
     if (DrawsFigure())
     {
         const int instance = GetModelInstance();
-        _gui->SetModelEquipment(_model, instance, _eventState->GetEquipmentChange().equipment);
-        _gui->SetModelEquipmentTexture(_model, instance, _eventState->GetEquipmentTexture().name);
+        ViewServices& face = SeamSlot<ViewServices>::Get();
+        face.SetModelEquipment(_model, instance, _eventState->GetEquipmentChange().equipment);
+        face.SetModelEquipmentTexture(_model, instance, _eventState->GetEquipmentTexture().name);
     }
     DrawModel(kModelRenderPass, set, subset, count, countFraction);
 }
@@ -218,7 +220,8 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
         prv_DrawStyle(style, upper, _lowerBodyAngle, false);
         return;
     }
-    _gui->Figures().SetCurrentModel(_model, GetModelInstance());
+    ModelControl& figures = SeamSlot<ViewServices>::Get().Figures();
+    figures.SetCurrentModel(_model, GetModelInstance());
 
     int code = 1610;
     const float ratio = GetBlendRatio(code);
@@ -248,7 +251,7 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     const bool playing = list->IsPlaying();
     if (playing && (code != _lastMotionType || ratio != _lastBlendRatio || (moving && relative != _lastDirection)))
     {
-        _gui->Figures().SetMotionBlend(code, ratio, 0.25f, relative);
+        figures.SetMotionBlend(code, ratio, 0.25f, relative);
         _lastMotionType = code;
         _lastBlendRatio = ratio;
         _lastDirection = relative;
@@ -257,16 +260,16 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     if (pose.GetPropagate())
     {
         if (pose.poseType == PoseType::other3)
-            _gui->Figures().SetAnimationUpperByName(pose.animationName, 0.0f);
+            figures.SetAnimationUpperByName(pose.animationName, 0.0f);
         else
-            _gui->Figures().SetAnimationUpper(pose.poseType, 0.0f);
+            figures.SetAnimationUpper(pose.poseType, 0.0f);
     }
     if (playing && !moving)
     {
         const CEAnimation& animation = _eventState->GetAnimation();
-        _gui->Figures().SetAnimationLower(animation.animationName, animation.fadeInTime);
+        figures.SetAnimationLower(animation.animationName, animation.fadeInTime);
     }
-    if (ModelGroup* group = _gui->Figures().GetCurrentModelGroup())
+    if (ModelGroup* group = figures.GetCurrentModelGroup())
         group->SetUniformByName(_modelInstance, _eventState->GetUniformChange().uniform);
     prv_DrawStyle(style, upper, lower, crab && moving);
 }
@@ -305,16 +308,17 @@ void Performer::prv_DrawStyle(int style, float upper, float lower, bool crabMovi
     const VECTOR3 p = _position.GetPosition();
     _drawnLowerAngle = crabMoving ? upper : lower;
     _drawnUpperAngle = upper;
+    ViewServices& face = SeamSlot<ViewServices>::Get();
     if (style == kMarkerStyle)
     {
-        _gui->DrawPerformerMarker(_marker, p, _colourF);
+        face.DrawPerformerMarker(_marker, p, _colourF);
         if (PerformerListSingleton::GetInstance()->drawEquipment)
             prv_DrawEquipmentPicture(p, upper);
     }
     else if (style == kSimpleStyle)
-        _gui->DrawMarkerFigure(p, upper, _colourF);
-    else if (_gui->Figures().GetCurrentModelGroup())
-        _gui->DrawFigure(p, _drawnLowerAngle, upper, IsSallyModel() ? kModelSallyUpperLift : 0.0f);
+        face.DrawMarkerFigure(p, upper, _colourF);
+    else if (face.Figures().GetCurrentModelGroup())
+        face.DrawFigure(p, _drawnLowerAngle, upper, IsSallyModel() ? kModelSallyUpperLift : 0.0f);
 }
 
 void Performer::prv_DrawEquipmentPicture(const VECTOR3& position, float upper)
@@ -325,7 +329,7 @@ void Performer::prv_DrawEquipmentPicture(const VECTOR3& position, float upper)
     glTranslatef(position.x, position.y, position.z);
     glRotatef(upper, 0.0f, 0.0f, 1.0f);
     glTranslatef(0.0f, -kEquipmentPictureDrop, 0.0f);
-    _gui->DrawEquipmentTexture(_eventState->GetEquipmentChange().equipment);
+    SeamSlot<ViewServices>::Get().DrawEquipmentTexture(_eventState->GetEquipmentChange().equipment);
     glPopMatrix();
 }
 
@@ -362,10 +366,11 @@ void Performer::Draw(unsigned int renderMode, int set, int subset)
         const float fraction = counts > 0 ? static_cast<float>(count) / static_cast<float>(counts) : 0.0f;
         UpdateWalkState(_currentSet, count, fraction, prv_IsHolding(_currentSet, count));
         const int instance = GetModelInstance();
-        _gui->SetModelEquipment(_model, instance, _eventState->GetEquipmentChange().equipment);
-        _gui->SetModelEquipmentTexture(_model, instance, _eventState->GetEquipmentTexture().name);
-        _gui->Figures().SetAnimationLower(_eventState->GetAnimation().animationName, 0.0f);
-        _gui->Figures().UpdateAnimation(0.0, ModelGroup::kBothParts);
+        ViewServices& face = SeamSlot<ViewServices>::Get();
+        face.SetModelEquipment(_model, instance, _eventState->GetEquipmentChange().equipment);
+        face.SetModelEquipmentTexture(_model, instance, _eventState->GetEquipmentTexture().name);
+        face.Figures().SetAnimationLower(_eventState->GetAnimation().animationName, 0.0f);
+        face.Figures().UpdateAnimation(0.0, ModelGroup::kBothParts);
     }
     DrawModel(renderMode, set, subset, count, 0.0f);
 }

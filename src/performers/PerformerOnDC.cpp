@@ -10,6 +10,7 @@
 #include "performers/PerformerList.h"
 #include "performers/PerformerMarker.h"
 #include "platform/PdfDC.h"
+#include "core/SeamSlot.h"
 #include "core/ViewServices.h"
 
 #include <wx/dc.h>
@@ -56,12 +57,12 @@ void Performer::DrawOnDC(wxDC& dc, int set, int subset, bool printing, bool isPd
     }
     const wxPoint at = GetPixelPosition();
     if (IsSelected() && !printing)
-        ViewServices::Get().DrawSelectionBitmap(dc, at);
+        SeamSlot<ViewServices>::Get().DrawSelectionBitmap(dc, at);
 
     wxBitmap bitmap = _markerBitmap;
     if (GlobalSettings::GetInstance()->GetColorAllPerformers())
     {
-        const PerformerMarker* marker = ViewServices::Get().GetPerformerMarker(_marker);
+        const PerformerMarker* marker = SeamSlot<ViewServices>::Get().GetPerformerMarker(_marker);
         if (!marker)
         {
             wxLogError(isPdf ? "Performer::Draw(dc) failed. Marker does not exist!"

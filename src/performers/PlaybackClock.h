@@ -1,7 +1,7 @@
 #pragma once
 // The clock playback reads when no music sets the time. The default is the
-// system clock (the timeline's wiring); tests and benchmarks install one they
-// advance by hand.
+// system clock (timeline/SystemPlaybackClock); tests and benchmarks install
+// one they advance by hand.
 
 #include <memory>
 

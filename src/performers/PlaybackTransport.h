@@ -1,7 +1,7 @@
 #pragma once
 // What sounds while the performer list plays: the music of the production
 // and the metronome of the set that is playing. The performer list only
-// starts and stops them; the default (the timeline's wiring) runs the
+// starts and stops them; the default (the timeline's transport) runs the
 // metronome's clicks on a thread of their own and plays the music through
 // the audio engine. Tests install a double that records.
 

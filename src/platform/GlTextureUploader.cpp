@@ -23,11 +23,6 @@ GLenum GlFormat(TexturePixels::Format format)
 }
 } // namespace
 
-std::unique_ptr<TextureUploader> TextureUploader::MakeDefault()
-{
-    return std::make_unique<GlTextureUploader>();
-}
-
 unsigned GlTextureUploader::Upload(const TexturePixels& pixels)
 {
     if (!glXGetCurrentContext() || !pixels.IsComplete())

@@ -245,7 +245,7 @@ void DrillSet::DrawFocusMarkers(unsigned int renderMode)
             glPushMatrix();
             glTranslatef(position.x, position.y, position.z);
             glRotatef(-45.0f * static_cast<float>(i + 1), 0.0f, 0.0f, 1.0f);
-            ViewServices::Get().DrawTriangleHighlighter();
+            SeamSlot<ViewServices>::Get().DrawTriangleHighlighter();
             glPopMatrix();
         }
     }

@@ -159,7 +159,7 @@ void DrillSetListSingleton::UpdateSelectionWidgets(bool resetAngle)
     if (_selection.Size() > 0)
         _slantWidget.FitToBox(VECTOR2(box.GetRightmost().x, box.GetTopmost().y),
                               VECTOR2(box.GetLeftmost().x, box.GetBottommost().y));
-    const VECTOR3 centre = ViewServices::Get().SnapToGrid(box.GetCentre());
+    const VECTOR3 centre = SeamSlot<ViewServices>::Get().SnapToGrid(box.GetCentre());
     _rotateWidget.SetCenter(VECTOR2(centre.x, centre.y));
     if (resetAngle)
         _rotateWidget.SetAngle(0.0);
@@ -377,7 +377,7 @@ void DrillSetListSingleton::DragSelection(double x, double y)
     {
         VECTOR3 point(static_cast<float>(x), static_cast<float>(y), 0.0f);
         if (handle == WidgetRotate::kNameCentre)
-            point = ViewServices::Get().SnapToGrid(point);
+            point = SeamSlot<ViewServices>::Get().SnapToGrid(point);
         const WidgetRotate before = _rotateWidget;
         const double angle = _rotateWidget.Drag(point, static_cast<int>(handle), nullptr);
         _selection.Rotate(before, point, static_cast<int>(handle), angle);

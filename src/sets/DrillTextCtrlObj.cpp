@@ -2,6 +2,7 @@
 
 #include "core/Archives.h"
 #include "core/FontPersistence.h"
+#include "core/SeamSlot.h"
 #include "core/ViewServices.h"
 #include "sets/StoredText.h"
 
@@ -90,7 +91,7 @@ void DrillTextCtrlObj::RecalculateRotateCenter()
 
 void DrillTextCtrlObj::CreateControl()
 {
-    CreateControl(ViewServices::Get().TextBoxPage());
+    CreateControl(SeamSlot<ViewServices>::Get().TextBoxPage());
 }
 
 void DrillTextCtrlObj::CreateControl(wxWindow* page)

@@ -2,11 +2,6 @@
 
 #include "sets/DrillSetListSingleton.h"
 
-std::unique_ptr<SubsetCounts> SubsetCounts::MakeDefault()
-{
-    return std::make_unique<SetListSubsetCounts>();
-}
-
 int SetListSubsetCounts::GetCountsForSubset(int set, int subset)
 {
     return DrillSetListSingleton::GetInstance().GetCountsForSubset(set, subset);

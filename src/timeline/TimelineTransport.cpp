@@ -6,11 +6,6 @@
 
 #include <wx/log.h>
 
-std::unique_ptr<PlaybackTransport> PlaybackTransport::MakeDefault()
-{
-    return std::make_unique<TimelineTransport>();
-}
-
 TimelineTransport::TimelineTransport() = default;
 
 TimelineTransport::~TimelineTransport()

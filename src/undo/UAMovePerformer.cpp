@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/SeamSlot.h"
 #include "core/ViewServices.h"
 #include "forms/BullPen.h"
 #include "forms/Form.h"
@@ -136,7 +137,7 @@ void UAMovePerformer::HandleUndo()
 UAMovePerformer::BullPenRows UAMovePerformer::prv_BullPenRows()
 {
     BullPenRows rows;
-    if (const BullPen* bullPen = ViewServices::Get().GetBullPen())
+    if (const BullPen* bullPen = SeamSlot<ViewServices>::Get().GetBullPen())
         for (const FormPtr& form : bullPen->GetForms())
         {
             if (!form)
@@ -151,7 +152,7 @@ UAMovePerformer::BullPenRows UAMovePerformer::prv_BullPenRows()
 
 void UAMovePerformer::prv_PutBullPenBack() const
 {
-    BullPen* bullPen = ViewServices::Get().GetBullPen();
+    BullPen* bullPen = SeamSlot<ViewServices>::Get().GetBullPen();
     if (!bullPen)
         return;
     const std::vector<FormPtr> forms = bullPen->GetForms();
@@ -197,7 +198,7 @@ void UAMovePerformer::prv_LeaveForms()
         }
     list->RemoveFromForms(&present, _set, _subset);
     if (leftBullPen)
-        if (BullPen* bullPen = ViewServices::Get().GetBullPen())
+        if (BullPen* bullPen = SeamSlot<ViewServices>::Get().GetBullPen())
         {
             bullPen->RemoveEmptyForms();
             bullPen->ArrangeForms();

@@ -1,5 +1,6 @@
 #include "undo/UANewPerformers.h"
 
+#include "core/SeamSlot.h"
 #include "core/ViewServices.h"
 #include "forms/BullPen.h"
 #include "performers/Performer.h"
@@ -81,7 +82,7 @@ void UANewPerformers::prv_Remove()
 void UANewPerformers::prv_Restore()
 {
     PerformerListSingleton& list = *PerformerListSingleton::GetInstance();
-    BullPen* pen = ViewServices::Get().GetBullPen();
+    BullPen* pen = SeamSlot<ViewServices>::Get().GetBullPen();
     for (const auto& group : _groups)
     {
         PerformerGroup section("section");

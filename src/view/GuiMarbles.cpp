@@ -3,11 +3,6 @@
 #include "view/Camera.h"
 #include "view/Gui.h"
 
-std::unique_ptr<Marbles> Marbles::MakeDefault()
-{
-    return std::make_unique<GuiMarbles>();
-}
-
 void GuiMarbles::DrawRedMarble(const VECTOR3& point)
 {
     Gui::DrawRedMarble(point);

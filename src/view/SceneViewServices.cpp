@@ -7,13 +7,6 @@
 
 #include <rapidjson/document.h>
 
-ViewServices& SceneViewServices::Instance()
-{
-    // Never destroyed: performers made under it keep it until they go.
-    static SceneViewServices* const face = new SceneViewServices;
-    return *face;
-}
-
 ModelControl& SceneViewServices::Figures()
 {
     return *GetGui();

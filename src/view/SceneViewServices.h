@@ -1,16 +1,14 @@
 #pragma once
 // The field scene's face (core/ViewServices.h): each call forwards to the one
-// scene, made on first use, and the page window is the main window's. The
-// main window installs it.
+// scene, made on first use, and the page window is the main window's. It
+// keeps nothing of its own, so any number of them answer alike; the seam's
+// slot makes one by default.
 
 #include "core/ViewServices.h"
 
 class SceneViewServices : public ViewServices
 {
 public:
-    // The one face of the scene, never destroyed.
-    static ViewServices& Instance();
-
     ModelControl& Figures() override;
     void SetModelEquipment(const ModelName& model, int instance, int equipment) override;
     void SetModelEquipmentTexture(const ModelName& model, int instance, const wxString& texture) override;

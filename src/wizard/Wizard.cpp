@@ -1,7 +1,6 @@
 #include "wizard/Wizard.h"
 
 #include "core/SeamSlot.h"
-#include "frame/NewDrillWizardRunner.h"
 #include "wizard/NewDrillHost.h"
 #include "wizard/NewDrillWizardSelections.h"
 #include "wizard/WizardCanvasSize.h"
@@ -20,23 +19,7 @@ namespace
 // The toolkit's main column: the page row, a spacer, the separator line,
 // a spacer, the button row.
 constexpr size_t kButtonRowItem = 4;
-
-class Runner : public NewDrillWizardRunner
-{
-public:
-    wxWizard* Create(wxWindow* parent) override { return new Wizard(parent, true); }
-    void Run(wxWizard& wizard) override
-    {
-        auto& ours = static_cast<Wizard&>(wizard);
-        ours.RunWizard(ours.GetFirstPage());
-    }
-};
 } // namespace
-
-std::unique_ptr<NewDrillWizardRunner> NewDrillWizardRunner::MakeDefault()
-{
-    return std::make_unique<Runner>();
-}
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Wizard, wxWizard)

@@ -6,6 +6,7 @@
 #include "MainFrameFixture.h"
 
 #include "core/DrillTimeRange.h"
+#include "core/SeamSlot.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
@@ -339,7 +340,7 @@ TEST_F(PrintedPageTest, InPrintModeTheWriterZoomsAddsATextBoxAndAnArrowAndSavesA
     ToolSingleton::GetInstance()->SetTool(ToolPrintMode::kToolId);
     panel = dynamic_cast<ToolPMPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
     ASSERT_NE(panel, nullptr);
-    DrillTimeRange* range = GetPrintToolHost().GetMultiRange();
+    DrillTimeRange* range = SeamSlot<PrintToolHost>::Get().GetMultiRange();
     ASSERT_NE(range, nullptr);
     range->SetStart(DrillTime(1, 0, 0));
     range->SetEnd(DrillTime(3, 0, 0));

@@ -1,6 +1,7 @@
-// The program's start puts the document on the field scene: the main window
-// installs the scene's face over the quiet one, and the document's questions
-// are answered by the scene from then on.
+// The program puts the document on the field scene: the start-up wiring
+// makes the scene's face the default, and once the main window is made the
+// document's questions are answered by the scene and its page.
+#include "core/SeamSlot.h"
 #include "core/ViewServices.h"
 #include "frame/DrillFrame.h"
 #include "view/SceneViewServices.h"
@@ -18,35 +19,28 @@ namespace
 class SceneFaceTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        _prompts = PromptsDouble::Install(wxCANCEL);
-        _previous = &ViewServices::Install(ViewServices::Quiet());
-    }
+    void SetUp() override { _prompts = PromptsDouble::Install(wxCANCEL); }
 
     void TearDown() override
     {
         if (_frame)
             _frame->Destroy();
         wxTheApp->ProcessIdle();
-        ViewServices::Install(*_previous);
     }
 
     DrillFrame* _frame = nullptr;
 
 private:
     std::shared_ptr<PromptsDouble::Record> _prompts;
-    ViewServices* _previous = nullptr;
 };
 } // namespace
 
 TEST_F(SceneFaceTest, TheMainWindowPutsTheDocumentOnTheFieldScene)
 {
-    ASSERT_EQ(&ViewServices::Get(), &ViewServices::Quiet());
     _frame = new DrillFrame(nullptr, wxID_ANY, "Stridera", wxPoint(0, 0), wxSize(980, 750),
                             wxDEFAULT_FRAME_STYLE | wxMAXIMIZE | wxFRAME_NO_WINDOW_MENU);
-    ViewServices& face = ViewServices::Get();
-    EXPECT_EQ(&face, &SceneViewServices::Instance());
+    ViewServices& face = SeamSlot<ViewServices>::Get();
+    EXPECT_NE(dynamic_cast<SceneViewServices*>(&face), nullptr) << "the default face is the scene's";
     ASSERT_NE(face.GetBullPen(), nullptr) << "the scene has a bull pen; the quiet face has none";
     EXPECT_EQ(face.GetBullPen(), GetGui()->GetBullPen());
     EXPECT_EQ(&face.Figures(), static_cast<ModelControl*>(GetGui()));

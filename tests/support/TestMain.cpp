@@ -24,8 +24,6 @@
 
 #include "support/GtkLog.h"
 #include "core/SingletonRegistry.h"
-#include "core/ViewServices.h"
-#include "view/SceneViewServices.h"
 
 namespace
 {
@@ -187,9 +185,6 @@ int main(int argc, char** argv)
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxLog::SetLogLevel(wxLOG_Info);
     MakePrivateHome();
-    // The document draws into the field scene and asks it, as in the
-    // program; a test of the quiet face installs that one for itself.
-    ViewServices::Install(SceneViewServices::Instance());
 
     testsupport::GtkLog::Install();
     ::testing::UnitTest::GetInstance()->listeners().Append(new SingletonReset);

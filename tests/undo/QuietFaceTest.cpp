@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "UndoTestSupport.h"
-#include "core/ViewServices.h"
+#include "models/QuietViewServices.h"
+#include "support/ScopedSeam.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
@@ -16,12 +17,7 @@ namespace
 {
 class QuietFaceTest : public ::testing::Test
 {
-protected:
-    void SetUp() override { _previous = &ViewServices::Install(ViewServices::Quiet()); }
-    void TearDown() override { ViewServices::Install(*_previous); }
-
-private:
-    ViewServices* _previous = nullptr;
+    testsupport::ScopedSeam<ViewServices, QuietViewServices> _quiet;
 };
 
 VECTOR3 PositionAt(int performer, int set)

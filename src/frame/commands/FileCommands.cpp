@@ -28,11 +28,6 @@
 
 namespace
 {
-UserPrompts& Prompts()
-{
-    return SeamSlot<UserPrompts>::Get();
-}
-
 AdministrationSettings& Administration()
 {
     return *GlobalSettings::GetInstance()->GetAdministrationSettings();
@@ -105,8 +100,8 @@ void Open(FileContext& context)
     if (!context.checkUnsavedChanges())
         return;
     GlobalSettings* settings = GlobalSettings::GetInstance();
-    const wxString path =
-        Prompts().ChooseFileToOpen(_("Choose a file to open"), settings->GetLastDirectory(), DrillFileFilter(false));
+    const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
+        _("Choose a file to open"), settings->GetLastDirectory(), DrillFileFilter(false));
     bool shown = false;
     if (!path.empty())
     {
@@ -114,8 +109,9 @@ void Open(FileContext& context)
         context.repaintNow();
         if (wxFileName(path).GetExt().Lower() == "sdr")
         {
-            Prompts().Ask(_("You cannot open a .Sdr file directly.  Please open a .drl file or a .Stridera file."),
-                          _("Message"), wxOK | wxCENTRE);
+            SeamSlot<UserPrompts>::Get().Ask(
+                _("You cannot open a .Sdr file directly.  Please open a .drl file or a .Stridera file."), _("Message"),
+                wxOK | wxCENTRE);
         }
         else
         {
@@ -178,8 +174,9 @@ void SaveAs(FileContext& context)
 {
     // From here on Save writes a drill file, also when the choice is cancelled.
     context.files.ClearDrlxPath();
-    const wxString chosen = Prompts().ChooseFileToSave(_("Save Drill As"), context.files.GetDefaultSaveDirectory(),
-                                                       _("Drill Files (*.drl)|*.drl|All Files (*.*)|*.*"));
+    const wxString chosen =
+        SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save Drill As"), context.files.GetDefaultSaveDirectory(),
+                                                      _("Drill Files (*.drl)|*.drl|All Files (*.*)|*.*"));
     context.repaintNow();
     if (chosen.empty())
         return;
@@ -197,8 +194,9 @@ void SaveAs(FileContext& context)
 void LoadMusic(FileContext& context)
 {
     PerformerListSingleton::GetInstance()->StopPlayback();
-    const wxString path = Prompts().ChooseFileToOpen(_("Choose a music file to open"), srd::misc::GetSrdMusicDir(),
-                                                     _("MP3 (*.mp3)|*.mp3|WAV (*.wav)|*.wav|All Files (*.*)|*.*"));
+    const wxString path =
+        SeamSlot<UserPrompts>::Get().ChooseFileToOpen(_("Choose a music file to open"), srd::misc::GetSrdMusicDir(),
+                                                      _("MP3 (*.mp3)|*.mp3|WAV (*.wav)|*.wav|All Files (*.*)|*.*"));
     if (path.empty())
     {
         wxLogStatus("DrillFrame::OnLoadMedia User canceled.");
@@ -216,7 +214,7 @@ bool LoadMusicFile(ProductionInfo& show, const wxString& path)
     if (timeline ? !timeline->AttachMusic(path) : !DrillMediaCtrl::GetInstance()->Load(path))
     {
         wxLogStatus("DrillFrame::OnLoadMedia Media Not loaded successfully");
-        Prompts().Tell(_("The music file could not be loaded:") + "\n" + path, _("Stridera Error"));
+        SeamSlot<UserPrompts>::Get().Tell(_("The music file could not be loaded:") + "\n" + path, _("Stridera Error"));
         return false;
     }
     show.SetCurrentSegmentMusicPath(path);
@@ -229,7 +227,7 @@ bool LoadMusicFile(ProductionInfo& show, const wxString& path)
 void LogSetData()
 {
     PerformerListSingleton::GetInstance()->ValidatePerformerSetData();
-    Prompts().Ask(_("Logging Set Data Complete"), "Stridera", wxOK | wxCENTRE);
+    SeamSlot<UserPrompts>::Get().Ask(_("Logging Set Data Complete"), "Stridera", wxOK | wxCENTRE);
 }
 
 void BuildRecentFilesMenu(wxMenu& menu)

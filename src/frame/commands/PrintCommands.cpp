@@ -73,7 +73,7 @@ bool PrintThroughDialog(wxPrintout& printout, wxPrintDialogData& data, wxWindow*
                         bool upright)
 {
     PrintOutputFile::Offer(data.GetPrintData(), srd::misc::GetUserDocumentsDir(), name);
-    switch (GetPrintToolHost().PrintWithDialog(printout, data, parent))
+    switch (SeamSlot<PrintToolHost>::Get().PrintWithDialog(printout, data, parent))
     {
     case PrintToolHost::PrintResult::Printed:
         GlobalSettings::GetInstance()->SetPrintData(data.GetPrintData(), upright);

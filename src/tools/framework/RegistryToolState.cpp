@@ -3,11 +3,6 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/paths/ToolPaths.h"
 
-std::unique_ptr<ToolState> ToolState::MakeDefault()
-{
-    return std::make_unique<RegistryToolState>();
-}
-
 int RegistryToolState::GetToolMode() const
 {
     return ToolSingleton::GetInstance()->GetToolMode();

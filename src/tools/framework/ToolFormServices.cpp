@@ -4,11 +4,6 @@
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 
-std::unique_ptr<FormServices> FormServices::MakeDefault()
-{
-    return std::make_unique<ToolFormServices>();
-}
-
 void ToolFormServices::UpdateToolDisplay(int toolId)
 {
     ToolSingleton* tools = ToolSingleton::GetInstance();

@@ -83,8 +83,3 @@ PrintToolHost::PrintResult PrintToolHost::PrintWithDialog(wxPrintout& printout, 
     }
     return wxPrinter::GetLastError() == wxPRINTER_ERROR ? PrintResult::Failed : PrintResult::Cancelled;
 }
-
-PrintToolHost& GetPrintToolHost()
-{
-    return SeamSlot<PrintToolHost>::Get();
-}

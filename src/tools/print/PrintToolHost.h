@@ -49,6 +49,3 @@ public:
 
     static std::unique_ptr<PrintToolHost> MakeDefault() { return std::make_unique<PrintToolHost>(); }
 };
-
-// The installed host.
-PrintToolHost& GetPrintToolHost();

@@ -3,6 +3,7 @@
 #include "app/GlobalSettings.h"
 #include "app/SrdTextCtrl.h"
 #include "core/DrillTimeRange.h"
+#include "core/SeamSlot.h"
 #include "print/DotSheetPages.h"
 #include "print/DrillPanel.h"
 #include "print/PageSetupSource.h"
@@ -330,7 +331,7 @@ void ToolPDSPanel::UpdateToolDisplay()
     _measures->SetValue(settings.GetShowMeasures());
     _countsOut->SetValue(settings.GetShowCountsOut());
 
-    if (const DrillTimeRange* range = GetPrintToolHost().GetMultiRange())
+    if (const DrillTimeRange* range = SeamSlot<PrintToolHost>::Get().GetMultiRange())
     {
         _begin = range->GetStart();
         _end = range->GetEnd();
@@ -357,7 +358,7 @@ void ToolPDSPanel::RefreshPages()
     prv_FitPageControls();
     Refresh();
     Update();
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 void ToolPDSPanel::prv_FitPageControls()
@@ -396,13 +397,13 @@ void ToolPDSPanel::OnSpinPage(wxSpinEvent&)
     _pageSlider->SetValue(_currentPage - _firstPage);
     if (_eventHandler)
         _eventHandler->SetPage(_currentPage);
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 void ToolPDSPanel::OnSliderPage(wxCommandEvent&)
 {
     prv_ShowPage(_pageSlider->GetValue() + _firstPage);
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 void ToolPDSPanel::prv_SetFontSize(int size)
@@ -438,7 +439,7 @@ void ToolPDSPanel::OnChoiceFormat(wxCommandEvent&)
     _shortForms->Enable(format == DotSheetRequest::kSingle || format == DotSheetRequest::kMultiple);
     RefreshPages();
     UpdateToolDisplay();
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 void ToolPDSPanel::OnChoicePerformers(wxCommandEvent&)
@@ -446,7 +447,7 @@ void ToolPDSPanel::OnChoicePerformers(wxCommandEvent&)
     Settings().SetDotSheetPerformers(_performers->GetSelection());
     prv_SaveSettings();
     UpdateToolDisplay();
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 void ToolPDSPanel::prv_OnCheck(mySkinCheckBox* box, const std::function<void(bool)>& store)
@@ -506,7 +507,7 @@ void ToolPDSPanel::OnCheckDotfolioFormat(wxCommandEvent&)
 {
     prv_OnCheck(_dotfolio, [](bool on) { Settings().SetDotfolioFormat(on); });
     UpdateToolDisplay();
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 void ToolPDSPanel::OnCheckShortGridNames(wxCommandEvent&)
@@ -514,14 +515,14 @@ void ToolPDSPanel::OnCheckShortGridNames(wxCommandEvent&)
     Settings().SetShortGridNames(_shortForms->GetValue());
     prv_SaveSettings();
     UpdateToolDisplay();
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 void ToolPDSPanel::OnButtonResetGridNames(wxCommandEvent&)
 {
     Settings().SetDirectionLabels();
     UpdateToolDisplay();
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
     prv_SaveSettings();
 }
 
@@ -533,7 +534,7 @@ void ToolPDSPanel::OnGridNameText(wxCommandEvent& event)
     *_gridNameValues[static_cast<std::size_t>(index)] = _gridNameTexts[static_cast<std::size_t>(index)]->GetValue();
     // The settings file is written once the typing pauses.
     _saveTimer.StartOnce(kSaveDelayMs);
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 void ToolPDSPanel::prv_OnSaveTimer(wxTimerEvent&)

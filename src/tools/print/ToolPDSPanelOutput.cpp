@@ -68,7 +68,7 @@ void ToolPDSPanel::OnButtonPrint(wxCommandEvent&)
         UpdateToolDisplay();
         return;
     }
-    PrintToolHost& host = GetPrintToolHost();
+    PrintToolHost& host = SeamSlot<PrintToolHost>::Get();
     wxPrintDialogData fallback;
     wxPrintDialogData& data = host.GetPrintDialogData() ? *host.GetPrintDialogData() : fallback;
     data.SetFromPage(_firstPage);
@@ -161,5 +161,5 @@ void ToolPDSPanel::OnButtonSavePdf(wxCommandEvent&)
 
 void ToolPDSPanel::OnButtonPreview(wxCommandEvent&)
 {
-    GetPrintToolHost().PreviewDotSheets(_begin, _end);
+    SeamSlot<PrintToolHost>::Get().PreviewDotSheets(_begin, _end);
 }

@@ -2,6 +2,7 @@
 
 #include "app/GlobalSettings.h"
 #include "app/SrdTextCtrl.h"
+#include "core/SeamSlot.h"
 #include "print/DrillPanel.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myPropertiesButton.h"
@@ -124,7 +125,7 @@ ToolPMPanel::ToolPMPanel(wxWindow* parent) : ToolPanel(parent, true, true)
     _outline->Bind(wxEVT_SLIDER, &ToolPMPanel::OnSliderOutlineThickness, this);
     _colorAll->Bind(wxEVT_CHECKBOX, &ToolPMPanel::OnCheckColorAll, this);
 
-    if (DrillPanel* page = GetPrintToolHost().GetDrillPanel())
+    if (DrillPanel* page = SeamSlot<PrintToolHost>::Get().GetDrillPanel())
         page->ShowNotesCtrl(true);
 }
 
@@ -194,7 +195,7 @@ void ToolPMPanel::OnButtonArrowTool(wxCommandEvent&)
 
 void ToolPMPanel::OnButtonDotSheetTool(wxCommandEvent&)
 {
-    if (DrillPanel* page = GetPrintToolHost().GetDrillPanel())
+    if (DrillPanel* page = SeamSlot<PrintToolHost>::Get().GetDrillPanel())
         page->ShowNotesCtrl(false);
     ToolSingleton::GetInstance()->QueueSetTool(kDotSheetTool);
 }

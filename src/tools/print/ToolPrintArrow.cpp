@@ -1,5 +1,6 @@
 #include "tools/print/ToolPrintArrow.h"
 
+#include "core/SeamSlot.h"
 #include "core/Bezier.h"
 #include "core/DrillTimeRange.h"
 #include "print/DrillPanel.h"
@@ -17,7 +18,7 @@
 namespace
 {
 ToolRegistration arrowRegistration(ToolPrintArrow::kToolId, [](const ToolCreation&) {
-    return std::make_unique<ToolPrintArrow>(GetPrintToolHost().GetDrillPanel());
+    return std::make_unique<ToolPrintArrow>(SeamSlot<PrintToolHost>::Get().GetDrillPanel());
 });
 
 // Records the current page for undo; false when there is none.
@@ -35,13 +36,13 @@ bool RecordCurrentPage()
 
 ToolPrintArrow::ToolPrintArrow(DrillPanel* page) : Tool(false), _drillPanel(page)
 {
-    if (DrillTimeRange* range = GetPrintToolHost().GetMultiRange())
+    if (DrillTimeRange* range = SeamSlot<PrintToolHost>::Get().GetMultiRange())
         range->SetUnordered(false);
 }
 
 ToolPrintArrow::~ToolPrintArrow()
 {
-    if (DrillTimeRange* range = GetPrintToolHost().GetMultiRange())
+    if (DrillTimeRange* range = SeamSlot<PrintToolHost>::Get().GetMultiRange())
         range->SetUnordered(true);
 }
 

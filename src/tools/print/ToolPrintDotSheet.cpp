@@ -1,5 +1,6 @@
 #include "tools/print/ToolPrintDotSheet.h"
 
+#include "core/SeamSlot.h"
 #include "core/DrillTimeRange.h"
 #include "tools/framework/ToolFactory.h"
 #include "tools/print/PrintToolHost.h"
@@ -8,13 +9,13 @@
 namespace
 {
 ToolRegistration dotSheetRegistration(ToolPrintDotSheet::kToolId, [](const ToolCreation&) {
-    return std::make_unique<ToolPrintDotSheet>(GetPrintToolHost().GetDrillPanel());
+    return std::make_unique<ToolPrintDotSheet>(SeamSlot<PrintToolHost>::Get().GetDrillPanel());
 });
 } // namespace
 
 ToolPrintDotSheet::ToolPrintDotSheet(DrillPanel* page) : Tool(false), _drillPanel(page)
 {
-    PrintToolHost& host = GetPrintToolHost();
+    PrintToolHost& host = SeamSlot<PrintToolHost>::Get();
     if (DrillTimeRange* range = host.GetMultiRange())
         range->SetUnordered(false);
     host.RefreshTimeline();
@@ -22,7 +23,7 @@ ToolPrintDotSheet::ToolPrintDotSheet(DrillPanel* page) : Tool(false), _drillPane
 
 ToolPrintDotSheet::~ToolPrintDotSheet()
 {
-    if (DrillTimeRange* range = GetPrintToolHost().GetMultiRange())
+    if (DrillTimeRange* range = SeamSlot<PrintToolHost>::Get().GetMultiRange())
         range->SetUnordered(true);
 }
 

@@ -58,7 +58,7 @@ std::unique_ptr<UndoAction> RecordPrintColours()
 
 ToolPrintMode::ToolPrintMode(bool keepRange) : Tool(false)
 {
-    PrintToolHost& host = GetPrintToolHost();
+    PrintToolHost& host = SeamSlot<PrintToolHost>::Get();
     if (DrillTimeRange* range = host.GetMultiRange())
     {
         range->SetSnapToSubsets(true);
@@ -74,7 +74,7 @@ ToolPrintMode::ToolPrintMode(bool keepRange) : Tool(false)
 
 ToolPrintMode::~ToolPrintMode()
 {
-    if (DrillTimeRange* range = GetPrintToolHost().GetMultiRange())
+    if (DrillTimeRange* range = SeamSlot<PrintToolHost>::Get().GetMultiRange())
     {
         range->SetSnapToSubsets(true);
         range->SetUnordered(true);
@@ -93,7 +93,7 @@ ToolPanel* ToolPrintMode::CreateToolPanel(wxWindow* parent)
 ToolPrintMode::PageRange ToolPrintMode::GetPageRange() const
 {
     PageRange pages;
-    const DrillTimeRange* range = GetPrintToolHost().GetMultiRange();
+    const DrillTimeRange* range = SeamSlot<PrintToolHost>::Get().GetMultiRange();
     DrillSetListSingleton& sets = GetDrillSetList();
     if (!range || sets.GetNumberOfSets() == 0)
         return pages;
@@ -114,7 +114,7 @@ void ToolPrintMode::FitToPage()
     const double scale = Gui::GetInstance()->GetFieldType() == kCustomField ? 0.1 : 0.07;
     RecordShownPageView();
     set->SetPrintUserScale(scale, scale);
-    if (DrillPanel* page = GetPrintToolHost().GetDrillPanel())
+    if (DrillPanel* page = SeamSlot<PrintToolHost>::Get().GetDrillPanel())
         page->CenterPage();
 }
 
@@ -153,12 +153,12 @@ void ToolPrintMode::PasteView(const PageView& view)
         set->SetPrintOrigin(view.GetPrintOrigin());
         set->SetPrintUserScale(view.GetPrintUserScale().first, view.GetPrintUserScale().second);
     }
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 bool ToolPrintMode::ToggleLockPageView()
 {
-    DrillPanel* page = GetPrintToolHost().GetDrillPanel();
+    DrillPanel* page = SeamSlot<PrintToolHost>::Get().GetDrillPanel();
     if (!page)
         return false;
     page->ToggleLockPageView();
@@ -167,7 +167,7 @@ bool ToolPrintMode::ToggleLockPageView()
 
 bool ToolPrintMode::IsPageViewLocked() const
 {
-    DrillPanel* page = GetPrintToolHost().GetDrillPanel();
+    DrillPanel* page = SeamSlot<PrintToolHost>::Get().GetDrillPanel();
     return page && page->IsPageViewLocked();
 }
 
@@ -194,7 +194,7 @@ void ToolPrintMode::UpdateHalts()
 
 void ToolPrintMode::Print(const PageRange& range)
 {
-    PrintToolHost& host = GetPrintToolHost();
+    PrintToolHost& host = SeamSlot<PrintToolHost>::Get();
     if (wxPrintDialogData* data = host.GetPrintDialogData())
     {
         data->SetFromPage(range.first);
@@ -205,7 +205,7 @@ void ToolPrintMode::Print(const PageRange& range)
 
 void ToolPrintMode::Preview(const PageRange& range)
 {
-    PrintToolHost& host = GetPrintToolHost();
+    PrintToolHost& host = SeamSlot<PrintToolHost>::Get();
     if (wxPrintDialogData* data = host.GetPrintDialogData())
     {
         data->SetFromPage(range.first);
@@ -228,14 +228,14 @@ void ToolPrintMode::SavePdf(const PageRange& range)
         wxLogStatus("ToolPMPanel::OnButtonPrintPdf User canceled printing PDF");
         return;
     }
-    GetPrintToolHost().PrintToPdf(range.first - 1, range.last);
+    SeamSlot<PrintToolHost>::Get().PrintToPdf(range.first - 1, range.last);
 }
 
 void ToolPrintMode::SetPrintColour(int id, const wxColour& colour)
 {
     GetUndoSingleton()->AddUndo(std::make_unique<UAChangeColour>(id, Gui::GetInstance()));
     Gui::GetInstance()->SetColour(id, colour);
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 wxColour ToolPrintMode::GetPrintColour(int id) const
@@ -248,13 +248,13 @@ void ToolPrintMode::ResetColours()
     GetUndoSingleton()->AddUndo(RecordPrintColours());
     Gui::GetInstance()->ResetPrintColours();
     UpdateToolDisplay();
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 void ToolPrintMode::SetColorAll(bool colorAll)
 {
     GlobalSettings::GetInstance()->SetColorAllPerformers(colorAll);
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 void ToolPrintMode::SetOutlineThickness(int sliderValue)
@@ -264,7 +264,7 @@ void ToolPrintMode::SetOutlineThickness(int sliderValue)
     if (gui->GetOutlineThickness() != sliderValue + 1)
         GetUndoSingleton()->MarkChanged();
     gui->SetOutlineThickness(sliderValue + 1);
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 int ToolPrintMode::GetOutlineSliderValue() const

@@ -26,7 +26,7 @@
 namespace
 {
 ToolRegistration textBoxRegistration(ToolPrintTxtCtrl::kToolId, [](const ToolCreation&) {
-    return std::make_unique<ToolPrintTxtCtrl>(GetPrintToolHost().GetDrillPanel());
+    return std::make_unique<ToolPrintTxtCtrl>(SeamSlot<PrintToolHost>::Get().GetDrillPanel());
 });
 
 // The font of a box made before any style was chosen: 12 pixels, roman.
@@ -40,7 +40,7 @@ wxFont DefaultTextBoxFont()
 
 ToolPrintTxtCtrl::ToolPrintTxtCtrl(DrillPanel* page) : Tool(false), _drillPanel(page)
 {
-    if (DrillTimeRange* range = GetPrintToolHost().GetMultiRange())
+    if (DrillTimeRange* range = SeamSlot<PrintToolHost>::Get().GetMultiRange())
         range->SetUnordered(false);
 }
 
@@ -48,7 +48,7 @@ ToolPrintTxtCtrl::~ToolPrintTxtCtrl()
 {
     wxLogStatus("ToolPrintTxtCtrl::~ToolPrintTxtCtrl() SetFocus()");
     prv_FocusPage();
-    if (DrillTimeRange* range = GetPrintToolHost().GetMultiRange())
+    if (DrillTimeRange* range = SeamSlot<PrintToolHost>::Get().GetMultiRange())
         range->SetUnordered(true);
     if (HasSelection())
         if (wxTextCtrl* control = _selectedTextCtrl->GetTextControl())
@@ -341,7 +341,7 @@ void ToolPrintTxtCtrl::PasteNew(bool withText)
     box.CopyFrom(_drillPanel->GetCopiedTextBox(), withText);
     SetCurrentSelection(nullptr, 0);
     AddTextBox(box, withText, std::nullopt, true);
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 void ToolPrintTxtCtrl::PasteToAllPages(bool withText)
@@ -365,5 +365,5 @@ void ToolPrintTxtCtrl::PasteToAllPages(bool withText)
         sets.AdvanceToNextSubset(page);
     }
     GetUndoSingleton()->AddUndo(std::move(group));
-    GetPrintToolHost().UpdateDisplay();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }

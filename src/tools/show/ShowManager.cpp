@@ -31,16 +31,6 @@
 
 namespace
 {
-ShowManagerHost& Host()
-{
-    return SeamSlot<ShowManagerHost>::Get();
-}
-
-UserPrompts& Prompts()
-{
-    return SeamSlot<UserPrompts>::Get();
-}
-
 // Message boxes of the show manager carry the program's title.
 wxString Caption()
 {
@@ -78,7 +68,7 @@ ShowManager::ShowManager(ToolShowManager& tool) : _tool(tool)
 
 ProductionFiles* ShowManager::prv_Files() const
 {
-    return Host().GetFiles();
+    return SeamSlot<ShowManagerHost>::Get().GetFiles();
 }
 
 ProductionInfo* ShowManager::GetShow() const
@@ -187,7 +177,7 @@ void ShowManager::SetStartingSet(int number)
 
 bool ShowManager::OpenSelectedProduction()
 {
-    ShowManagerHost& host = Host();
+    ShowManagerHost& host = SeamSlot<ShowManagerHost>::Get();
     if (!host.CheckForUnsavedChanges())
         return false;
     ProductionInfo* show = GetShow();
@@ -197,9 +187,9 @@ bool ShowManager::OpenSelectedProduction()
     const wxString path = segment->GetFullPath();
     if (!wxFileName::FileExists(path))
     {
-        const int answer =
-            Prompts().Ask(_("The Production you have requested cannot be found, would you like to find it now?"),
-                          Caption(), wxYES | wxCANCEL | wxICON_INFORMATION);
+        const int answer = SeamSlot<UserPrompts>::Get().Ask(
+            _("The Production you have requested cannot be found, would you like to find it now?"), Caption(),
+            wxYES | wxCANCEL | wxICON_INFORMATION);
         return answer == wxYES && LoadExternalProduction();
     }
     // While loading, the main window keeps this tool and the show.
@@ -225,7 +215,7 @@ void ShowManager::AddProduction()
 {
     ProductionInfo* show = GetShow();
     // The open drill's edits go into the new drill: they are saved first.
-    if (!show || !Host().CheckForUnsavedChanges())
+    if (!show || !SeamSlot<ShowManagerHost>::Get().CheckForUnsavedChanges())
         return;
     const int count = show->GetNumSegments();
     if (_selectedProduction + 1 >= count)
@@ -240,7 +230,7 @@ void ShowManager::AddProduction()
 void ShowManager::PrefixProduction()
 {
     ProductionInfo* show = GetShow();
-    if (!show || !Host().CheckForUnsavedChanges())
+    if (!show || !SeamSlot<ShowManagerHost>::Get().CheckForUnsavedChanges())
         return;
     show->InsertSegment(_selectedProduction);
     show->SetCurrentSegment(_selectedProduction + 1);
@@ -250,7 +240,7 @@ void ShowManager::PrefixProduction()
 
 void ShowManager::PrepareNewProduction()
 {
-    ShowManagerHost& host = Host();
+    ShowManagerHost& host = SeamSlot<ShowManagerHost>::Get();
     ProductionInfo& show = *GetShow();
     _busy = true;
     const bool before = _selectedProduction < show.GetCurrentSegment();
@@ -339,10 +329,10 @@ void ShowManager::MoveDown(int row)
 
 void ShowManager::AddExternalProduction()
 {
-    if (!Host().CheckForUnsavedChanges())
+    if (!SeamSlot<ShowManagerHost>::Get().CheckForUnsavedChanges())
         return;
     LoadExternalProduction();
-    Host().UpdateDisplay();
+    SeamSlot<ShowManagerHost>::Get().UpdateDisplay();
 }
 
 bool ShowManager::LoadExternalProduction()
@@ -351,13 +341,13 @@ bool ShowManager::LoadExternalProduction()
     if (!show)
         return false;
     GlobalSettings* settings = GlobalSettings::GetInstance();
-    const wxString path = Prompts().ChooseFileToOpen(_("Choose a file to open"), settings->GetLastDirectory(),
-                                                     _("Drill Files (*.drl)|*.drl|All Files (*.*)|*.*"));
+    const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
+        _("Choose a file to open"), settings->GetLastDirectory(), _("Drill Files (*.drl)|*.drl|All Files (*.*)|*.*"));
     if (path.empty())
         return false;
     settings->SetLastDirectory(path);
     wxBusyCursor busy;
-    Host().UpdateDisplay();
+    SeamSlot<ShowManagerHost>::Get().UpdateDisplay();
 
     const std::optional<wxString> name = GetProductionName(path);
     int kept = -1;
@@ -368,7 +358,8 @@ bool ShowManager::LoadExternalProduction()
             _("If you continue to load this file as-is the previous production will be overwritten. Do you want to "
               "replace ") +
             *name + "?\n" + _("(Pressing Cancel will stop the file from loading)");
-        const int answer = Prompts().Ask(question, Caption(), wxYES_NO | wxCANCEL | wxICON_INFORMATION);
+        const int answer =
+            SeamSlot<UserPrompts>::Get().Ask(question, Caption(), wxYES_NO | wxCANCEL | wxICON_INFORMATION);
         if (answer == wxCANCEL)
         {
             wxLogStatus("ToolSMPanel::LoadExternalProduction user cancelled loading production because it had same "
@@ -388,11 +379,11 @@ bool ShowManager::LoadExternalProduction()
     if (!loaded)
     {
         wxLogError("ToolSMPanel::OnAddExternalProduction Loading Drl failed");
-        Prompts().Ask(_("Loading new Drill file failed."), Caption(), wxOK);
+        SeamSlot<UserPrompts>::Get().Ask(_("Loading new Drill file failed."), Caption(), wxOK);
         return false;
     }
     const wxFileName file(path);
-    Host().SetTitle("Stridera ~ " + file.GetFullName());
+    SeamSlot<ShowManagerHost>::Get().SetTitle("Stridera ~ " + file.GetFullName());
     ProductionSegment& segment = *show->GetSegment();
     segment.SetDirectory(file.GetPath(wxPATH_GET_VOLUME));
     segment.SetFilename(file.GetFullName());
@@ -443,8 +434,9 @@ void ShowManager::FindSdrFile()
     else
         wxLogWarning("ToolSMPanel::OnFindSdrFile current productionSegment doesn't exist");
     GlobalSettings* settings = GlobalSettings::GetInstance();
-    const wxString path = Prompts().ChooseFileToOpen(_("Choose an Sdr show file to open"), settings->GetLastDirectory(),
-                                                     _("Sdr Show File (*.Sdr)|*.Sdr|All Files (*.*)|*.*"));
+    const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
+        _("Choose an Sdr show file to open"), settings->GetLastDirectory(),
+        _("Sdr Show File (*.Sdr)|*.Sdr|All Files (*.*)|*.*"));
     if (!path.empty())
     {
         settings->SetLastDirectory(path);
@@ -461,7 +453,7 @@ void ShowManager::FindSdrFile()
             MarkUnsaved();
         }
     }
-    Host().UpdateDisplay();
+    SeamSlot<ShowManagerHost>::Get().UpdateDisplay();
 }
 
 // ---------------------------------------------------------------- boundary sets
@@ -482,8 +474,8 @@ void ShowManager::prv_CopyBoundarySet(int step)
     const int own = _selectedProduction;
     if (!show || !show->SegmentFileExists(own + step))
     {
-        Prompts().Ask(_("Oops, the Drill you are trying to copy from does not exist."), _("Does Not Exist"),
-                      wxOK | wxICON_ERROR);
+        SeamSlot<UserPrompts>::Get().Ask(_("Oops, the Drill you are trying to copy from does not exist."),
+                                         _("Does Not Exist"), wxOK | wxICON_ERROR);
         return;
     }
     _selectedProduction = own + step;
@@ -513,7 +505,7 @@ void ShowManager::prv_CopyBoundarySet(int step)
     sets.SetCurrentSetAndCount(to, 0);
     sets.DeleteAllFormsOfSubset(to, 0);
     sets.PasteForms();
-    Host().UpdateDisplay();
+    SeamSlot<ShowManagerHost>::Get().UpdateDisplay();
 }
 
 // ---------------------------------------------------------------- ensemble and music
@@ -525,9 +517,10 @@ void ShowManager::LoadEnsemble()
     if (PerformerListSingleton::GetInstance()->GetNumberOfPerformers() >= 1)
     {
         wxLogInfo("%sCan't load ensemble because performers already exist", log);
-        Prompts().Ask(_("Ensemble cannot be loaded if any Performers already exist.\nPlease start a new show or "
-                        "delete the existing performers first."),
-                      Caption(), wxOK | wxICON_INFORMATION);
+        SeamSlot<UserPrompts>::Get().Ask(
+            _("Ensemble cannot be loaded if any Performers already exist.\nPlease start a new show or "
+              "delete the existing performers first."),
+            Caption(), wxOK | wxICON_INFORMATION);
         return;
     }
     ProductionFiles* files = prv_Files();
@@ -541,15 +534,16 @@ void ShowManager::LoadEnsemble()
     if (people > PerformerMetadataList::kMaxPeople)
     {
         wxLogError("%sensemble of %zu performers refused", log, people);
-        Prompts().Ask(wxString::Format(_("The ensemble lists %zu performers; at most %zu can be loaded."), people,
-                                       PerformerMetadataList::kMaxPeople),
-                      Caption(), wxOK | wxICON_ERROR);
+        SeamSlot<UserPrompts>::Get().Ask(
+            wxString::Format(_("The ensemble lists %zu performers; at most %zu can be loaded."), people,
+                             PerformerMetadataList::kMaxPeople),
+            Caption(), wxOK | wxICON_ERROR);
         return;
     }
     wxBusyCursor busy;
     show::CreateEnsemblePerformers(*ensemble);
     MarkUnsaved();
-    Host().UpdateDisplay();
+    SeamSlot<ShowManagerHost>::Get().UpdateDisplay();
     wxLogStatus("%sSuccessfully Created Performers", log);
 }
 
@@ -562,8 +556,8 @@ void ShowManager::SaveEnsemble()
 void ShowManager::LoadMusic()
 {
     PerformerListSingleton::GetInstance()->StopPlayback();
-    const wxString path = Prompts().ChooseFileToOpen(_("Choose a file to open"), srd::misc::GetSrdMusicDir(),
-                                                     _("MP3 (*.mp3)|*.mp3|All Files (*.*)|*.*"));
+    const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToOpen(
+        _("Choose a file to open"), srd::misc::GetSrdMusicDir(), _("MP3 (*.mp3)|*.mp3|All Files (*.*)|*.*"));
     ProductionInfo* show = GetShow();
     if (!path.empty() && show && commands::LoadMusicFile(*show, path))
         MarkUnsaved();

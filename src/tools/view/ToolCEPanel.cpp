@@ -1,5 +1,6 @@
 #include "tools/view/ToolCEPanel.h"
 
+#include "core/SeamSlot.h"
 #include "platform/wxSkinRadiobutton.h"
 #include "tools/framework/myPropertiesButton.h"
 #include "tools/framework/myPropertiesButtonHalf.h"
@@ -59,7 +60,7 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 ToolCEPanel::ToolCEPanel(wxWindow* parent)
-    : ToolPanelEditor(parent), _editor(*GetGui(), GetUndoStack(), GetViewToolHost())
+    : ToolPanelEditor(parent), _editor(*GetGui(), GetUndoStack(), SeamSlot<ViewToolHost>::Get())
 {
     SetName("ToolCEPanel");
     _editor.SetDialogParent(this);

@@ -1,6 +1,7 @@
 #include "tools/view/ToolCPanel.h"
 
 #include "app/GlobalSettings.h"
+#include "core/SeamSlot.h"
 #include "performers/PerformerList.h"
 #include "tools/framework/myButtonArrow.h"
 #include "tools/framework/myPropertiesButton.h"
@@ -27,7 +28,7 @@ public:
 } // namespace
 
 ToolCPanel::ToolCPanel(wxWindow* parent)
-    : ToolPanel(parent, true, true), _control(*GetGui()->GetCamera(), GetViewToolHost())
+    : ToolPanel(parent, true, true), _control(*GetGui()->GetCamera(), SeamSlot<ViewToolHost>::Get())
 {
     SetName("ToolCPanel");
     prv_BuildPresets();

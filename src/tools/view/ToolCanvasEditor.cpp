@@ -1,5 +1,6 @@
 #include "tools/view/ToolCanvasEditor.h"
 
+#include "core/SeamSlot.h"
 #include "core/ToolIds.h"
 #include "tools/framework/ToolFactory.h"
 #include "tools/view/ToolCEPanel.h"
@@ -14,7 +15,7 @@ ToolRegistration canvasEditorRegistration(toolid::kCanvasEditor,
 
 ToolCanvasEditor::~ToolCanvasEditor()
 {
-    GetViewToolHost().RestoreTopView();
+    SeamSlot<ViewToolHost>::Get().RestoreTopView();
 }
 
 ToolPanel* ToolCanvasEditor::CreateToolPanel(wxWindow* frame)
@@ -22,6 +23,6 @@ ToolPanel* ToolCanvasEditor::CreateToolPanel(wxWindow* frame)
     auto* panel = new ToolCEPanel(frame);
     panel->SetTool(this);
     _panel = panel;
-    GetViewToolHost().SetViewMode(kEditorView, false);
+    SeamSlot<ViewToolHost>::Get().SetViewMode(kEditorView, false);
     return panel;
 }

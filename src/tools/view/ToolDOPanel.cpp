@@ -1,6 +1,7 @@
 #include "tools/view/ToolDOPanel.h"
 
 #include "app/GlobalSettings.h"
+#include "core/SeamSlot.h"
 #include "tools/framework/mySkinCheckBox.h"
 #include "tools/framework/mySkinRadioButton.h"
 #include "tools/framework/myStaticText.h"
@@ -11,7 +12,7 @@
 #include <wx/wupdlock.h>
 
 ToolDOPanel::ToolDOPanel(wxWindow* parent)
-    : ToolPanel(parent, true, true), _control(*GlobalSettings::GetInstance(), GetViewToolHost())
+    : ToolPanel(parent, true, true), _control(*GlobalSettings::GetInstance(), SeamSlot<ViewToolHost>::Get())
 {
     SetName("ToolDOPanel");
     prv_BuildPerformance();

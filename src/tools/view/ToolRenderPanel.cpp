@@ -24,7 +24,8 @@ const int kRenderRadioGroups[][4] = {
 };
 } // namespace
 
-ToolRenderPanel::ToolRenderPanel(wxWindow* parent) : ToolPanel(parent, true, true), _capture(GetViewToolHost())
+ToolRenderPanel::ToolRenderPanel(wxWindow* parent)
+    : ToolPanel(parent, true, true), _capture(SeamSlot<ViewToolHost>::Get())
 {
     SetName("ToolRenderPanel");
     CreateSection0(_("Render"));

@@ -54,8 +54,3 @@ void ViewToolHost::MakeFieldContextCurrent()
     if (GL_Window* window = frame && frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr)
         window->SetCurrentContext();
 }
-
-ViewToolHost& GetViewToolHost()
-{
-    return SeamSlot<ViewToolHost>::Get();
-}

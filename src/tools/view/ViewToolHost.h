@@ -31,6 +31,3 @@ public:
 
     static std::unique_ptr<ViewToolHost> MakeDefault() { return std::make_unique<ViewToolHost>(); }
 };
-
-// The installed host.
-ViewToolHost& GetViewToolHost();

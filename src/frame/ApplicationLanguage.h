@@ -1,0 +1,10 @@
+#pragma once
+// The interface's language as the application object knows it.
+
+#include "core/InterfaceLanguage.h"
+
+class ApplicationLanguage : public InterfaceLanguage
+{
+public:
+    bool IsChinese() const override;
+};
