@@ -67,7 +67,7 @@ CanvasFile::Outcome CanvasFile::Read(const wxString& path, CanvasModel& canvas, 
     }
     catch (const boost::archive::archive_exception& error)
     {
-        wxLogError("Gui::LoadField EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s",
+        wxLogError("CanvasFile::Read: the canvas file could not be read, errorcode=%li, errorDesc=%s",
                    static_cast<long>(error.code), error.what());
         ReportError(corrupt + located + "\n" + _("Error code ") + wxString::Format("%i", error.code) + ": " +
                     error.what());
