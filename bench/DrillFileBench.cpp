@@ -37,6 +37,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
+#include "view/Gui.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
@@ -103,7 +104,7 @@ void DrillSave(benchmark::State& state, ProductionShape shape)
     DrillFile::Read(drill.bytes, Show(), drill.path);
     // As the program saves a drill: the archive written straight to the file.
     const auto write = [&drill](std::ostream& out) {
-        DrillFile::Write(out, Show(), drill.path);
+        DrillFile::Write(out, Show(), drill.path, GetGui()->GetCanvas(), GetGui()->GetBullPen());
         return true;
     };
     benchsupport::SaveFloor floor(drill.bytes, drill.path);
@@ -154,7 +155,7 @@ Snapshot TakeSnapshot()
 {
     Snapshot snapshot;
     std::ostringstream drill;
-    DrillFile::Write(drill, Show(), wxString());
+    DrillFile::Write(drill, Show(), wxString(), GetGui()->GetCanvas(), GetGui()->GetBullPen());
     snapshot.drill = drill.str();
     std::ostringstream show;
     {

@@ -24,6 +24,7 @@
 #include "performers/PerformerList.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
+#include "view/Gui.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/string.h>
@@ -62,7 +63,7 @@ inline Drill MakeDrill(const ProductionShape& shape)
     PerformerListSingleton::GetInstance()->AddNamesToGroup({"1", "2", "3", "4"}, "Front");
     swap.GetShowInfo().AddSegment(ProductionSegment());
     std::ostringstream out;
-    DrillFile::Write(out, swap.GetShowInfo(), drill.path);
+    DrillFile::Write(out, swap.GetShowInfo(), drill.path, GetGui()->GetCanvas(), GetGui()->GetBullPen());
     drill.bytes = out.str();
     return drill;
 }

@@ -12,6 +12,7 @@
 #include "motion/CEInstrumentPose.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
+#include "view/Gui.h"
 
 #include <wx/string.h>
 
@@ -55,7 +56,7 @@ inline void WriteFiguredShow(const wxString& path, const ProductionShape& shape,
         BuildProduction(shape, dress);
     swap.GetShowInfo().AddSegment(ProductionSegment());
     std::ostringstream out;
-    DrillFile::Write(out, swap.GetShowInfo(), path);
+    DrillFile::Write(out, swap.GetShowInfo(), path, GetGui()->GetCanvas(), GetGui()->GetBullPen());
     std::ofstream(std::string(path.utf8_str()), std::ios::binary) << out.str();
 }
 

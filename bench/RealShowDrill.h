@@ -11,6 +11,7 @@
 #include "files/ProductionSwap.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
+#include "view/Gui.h"
 
 #include <wx/string.h>
 
@@ -30,7 +31,7 @@ inline const Drill& RealShow190Drill()
         BuildRealShow(kRealShow190Shape, [](const boost::shared_ptr<Performer>&, int) {});
         swap.GetShowInfo().AddSegment(ProductionSegment());
         std::ostringstream out;
-        DrillFile::Write(out, swap.GetShowInfo(), made.path);
+        DrillFile::Write(out, swap.GetShowInfo(), made.path, GetGui()->GetCanvas(), GetGui()->GetBullPen());
         made.bytes = out.str();
         return made;
     }();

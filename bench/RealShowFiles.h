@@ -17,6 +17,7 @@
 #include "performers/PerformerList.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
+#include "view/Gui.h"
 
 #include <sstream>
 #include <string>
@@ -53,7 +54,7 @@ inline Drill MakeRealShowDrill(const ProductionShape& shape)
     BuildRealShowToOpen(shape);
     swap.GetShowInfo().AddSegment(ProductionSegment());
     std::ostringstream out;
-    DrillFile::Write(out, swap.GetShowInfo(), drill.path);
+    DrillFile::Write(out, swap.GetShowInfo(), drill.path, GetGui()->GetCanvas(), GetGui()->GetBullPen());
     drill.bytes = out.str();
     return drill;
 }

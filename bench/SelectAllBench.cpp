@@ -41,6 +41,7 @@
 #include "tools/forms/ToolGroups.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/performers/ToolPerformerEditor.h"
+#include "view/Gui.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -72,7 +73,7 @@ wxString WriteShow()
     benchsupport::BuildRealShow(benchsupport::kRealShowShape, [](const boost::shared_ptr<Performer>&, int) {});
     swap.GetShowInfo().AddSegment(ProductionSegment());
     std::ostringstream out;
-    DrillFile::Write(out, swap.GetShowInfo(), wxString::FromUTF8(path));
+    DrillFile::Write(out, swap.GetShowInfo(), wxString::FromUTF8(path), GetGui()->GetCanvas(), GetGui()->GetBullPen());
     std::ofstream(path, std::ios::binary) << out.str();
     return wxString::FromUTF8(path);
 }

@@ -463,7 +463,7 @@ void ShowArchives()
     ProductionInfo show;
     MakeShow(show);
     std::ostringstream drill;
-    DrillFile::Write(drill, show, "/shows/Opener.drl");
+    DrillFile::Write(drill, show, "/shows/Opener.drl", GetGui()->GetCanvas(), GetGui()->GetBullPen());
     const wxString canvasPath = ScratchFile(".cnv");
     GetGui()->SaveField(canvasPath);
     const std::string canvas = FileBytes(canvasPath);

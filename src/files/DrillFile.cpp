@@ -12,9 +12,10 @@
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
 #include "timeline/TimelineModel.h"
-#include "view/Gui.h"
+#include "view/CanvasArchive.h"
+#include "view/CanvasFile.h"
+#include "view/CanvasModel.h"
 
-#include <boost/serialization/version.hpp>
 #include <wx/filename.h>
 #include <wx/log.h>
 
@@ -32,25 +33,23 @@ void LoadPerformerList(Archive& ar)
     ar >> *PerformerListSingleton::GetInstance();
 }
 
-// The field scene's own archive object, kept in the drill when the field
-// has no canvas file. Only a field scene with an archive body has one.
-template <class Archive>
-void SaveFieldScene(Archive& ar)
-{
-    if constexpr (boost::serialization::version<Gui>::value >= 11)
-        ar << *GetGui();
-}
-
-template <class Archive>
-void LoadFieldScene(Archive& ar)
-{
-    if constexpr (boost::serialization::version<Gui>::value >= 11)
-        ar >> *GetGui();
-}
-
 } // namespace
 
-DrillFile::DrillFile(ProductionInfo& showInfo, const wxString& drillPath) : _showInfo(showInfo), _drillPath(drillPath)
+DrillFile::DrillFile(ProductionSwap& swap, const wxString& drillPath)
+    : _showInfo(swap.GetShowInfo()), _drillPath(drillPath), _readCanvas(&swap.GetCanvas()),
+      _readBullPen(&swap.GetBullPen()), _canvas(*_readCanvas)
+{
+    prv_FindTimeline();
+}
+
+DrillFile::DrillFile(ProductionInfo& showInfo, const wxString& drillPath, const CanvasModel& canvas,
+                     const BullPen* bullPen)
+    : _showInfo(showInfo), _drillPath(drillPath), _canvas(canvas), _bullPen(bullPen)
+{
+    prv_FindTimeline();
+}
+
+void DrillFile::prv_FindTimeline()
 {
     _timeline = GetDrillSetList().GetTimelineModel();
     if (!_timeline)
@@ -63,17 +62,18 @@ DrillFile::DrillFile(ProductionInfo& showInfo, const wxString& drillPath) : _sho
 
 DrillFile::~DrillFile() = default;
 
-void DrillFile::Write(std::ostream& out, ProductionInfo& showInfo, const wxString& drillPath)
+void DrillFile::Write(std::ostream& out, ProductionInfo& showInfo, const wxString& drillPath, const CanvasModel& canvas,
+                      const BullPen* bullPen)
 {
     srd::archive::OutputArchive archive(out);
-    const DrillFile file(showInfo, drillPath);
+    const DrillFile file(showInfo, drillPath, canvas, bullPen);
     archive << file;
 }
 
 int DrillFile::Read(const std::string& bytes, ProductionInfo& showInfo, const wxString& drillPath)
 {
     ProductionSwap swap(showInfo);
-    DrillFile file(swap.GetShowInfo(), drillPath);
+    DrillFile file(swap, drillPath);
     int version = 0;
     // Prop pictures named relative to the drill are found beside it.
     const PropTextureLookup::Scope pictures(wxFileName(drillPath).GetPath());
@@ -118,10 +118,13 @@ void DrillFile::save(Archive& ar, const unsigned int) const
     const ProductionSegment segment = current ? *current : ProductionSegment();
     ar << segment;
     ar << *PerformerListSingleton::GetInstance();
-    const wxString fieldPath = GetGui()->GetCanvasPath();
+    const wxString fieldPath = _canvas.GetCanvasPath();
     ar << fieldPath;
     if (fieldPath == kNoFieldFile)
-        SaveFieldScene(ar);
+    {
+        const CanvasArchive field(_canvas, _bullPen);
+        ar << field;
+    }
     ar << setList;
     ar << *_timeline;
 }
@@ -154,19 +157,7 @@ void DrillFile::load(Archive& ar, const unsigned int version)
     LoadPerformerList(ar);
 
     if (version >= 1)
-    {
-        wxString fieldPath;
-        ar >> fieldPath;
-        wxLogStatus("DrillFile::load fieldPath: %s", fieldPath);
-        fieldPath = ResolveStoredPath(fieldPath, _drillPath);
-        GetGui()->SetCanvasPath(fieldPath);
-        if (fieldPath != kNoFieldFile)
-            // The field lives in its canvas file. The scene tells the user
-            // when it cannot load it, and the drill reads on without it.
-            GetGui()->LoadField(fieldPath, nullptr);
-        else if (version >= 4)
-            LoadFieldScene(ar);
-    }
+        prv_LoadField(ar, version);
 
     TimelineModel& timeline = *_timeline;
     timeline.Reset();
@@ -190,6 +181,30 @@ void DrillFile::load(Archive& ar, const unsigned int version)
     setList.AdjustDrillFormNamesFrom(1);
 }
 
+template <class Archive>
+void DrillFile::prv_LoadField(Archive& ar, const unsigned int version)
+{
+    CanvasModel& canvas = *_readCanvas;
+    wxString fieldPath;
+    ar >> fieldPath;
+    wxLogStatus("DrillFile::load fieldPath: %s", fieldPath);
+    fieldPath = ResolveStoredPath(fieldPath, _drillPath);
+    canvas.SetCanvasPath(fieldPath);
+    if (fieldPath != kNoFieldFile)
+    {
+        // The field lives in its canvas file. The user is told when it
+        // cannot be read, and the drill reads on without it.
+        const CanvasFile::Outcome read = CanvasFile::Read(fieldPath, canvas, *_readBullPen);
+        if (read != CanvasFile::Outcome::kRefused)
+            canvas.ClearCanvasPath();
+    }
+    else if (version >= 4)
+    {
+        CanvasArchive field(canvas, *_readBullPen);
+        ar >> field;
+    }
+}
+
 // Drills of drill version 0.9 and later keep their forms with the sets;
 // earlier ones kept them after the set list, one list per set.
 template <class Archive>
@@ -200,3 +215,4 @@ void DrillFile::prv_LoadLegacyForms(Archive& ar)
 
 template void DrillFile::save(srd::archive::OutputArchive&, const unsigned int) const;
 template void DrillFile::load(srd::archive::InputArchive&, const unsigned int);
+template void DrillFile::prv_LoadField(srd::archive::InputArchive&, const unsigned int);

@@ -67,7 +67,7 @@ bool InterruptedSave::ReadsWhole(const wxString& path)
     // production changes.
     ProductionInfo scratch;
     ProductionSwap swap(scratch);
-    DrillFile file(swap.GetShowInfo(), path);
+    DrillFile file(swap, path);
     int version = 0;
     const wxLogNull quiet;
     return srd::archive::ReadArchiveFile(path, file.Reader(version), "InterruptedSave") && !file.IsNewerVersion();

@@ -200,7 +200,7 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
     wxString message;
     {
         ProductionSwap swap(_productionInfo);
-        message = prv_ReadDrill(source, swap.GetShowInfo());
+        message = prv_ReadDrill(source, swap);
         if (message.empty())
         {
             if (withShow)
@@ -219,9 +219,9 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
     return true;
 }
 
-wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionInfo& showInfo)
+wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionSwap& swap)
 {
-    DrillFile file(showInfo, path);
+    DrillFile file(swap, path);
     int version = 0;
     const srd::archive::FileRead read =
         srd::archive::ReadArchiveFile(path, file.Reader(version), "ProductionFiles::LoadDrl");
@@ -368,7 +368,8 @@ bool ProductionFiles::SaveDrl(const wxString& path)
         // Straight to the file: a large production is never held in memory
         // as text as a whole.
         const auto write = [this, &path](std::ostream& out) {
-            DrillFile::Write(out, _productionInfo, path);
+            const Gui& scene = *GetGui();
+            DrillFile::Write(out, _productionInfo, path, scene.GetCanvas(), scene.GetBullPen());
             return true;
         };
         if (srd::misc::WriteFileAtomically(path, write))

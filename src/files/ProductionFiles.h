@@ -21,6 +21,7 @@
 class PerformerMetadataList;
 class ProductionFilesHost;
 class ProductionSegment;
+class ProductionSwap;
 class ShowArchiveWriter;
 class wxFileName;
 
@@ -217,7 +218,7 @@ private:
     wxString prv_OfferNewerCopy(const wxString& path);
     // Reads the drill file into the fresh production of a swap; the message
     // for the user when it cannot be read.
-    wxString prv_ReadDrill(const wxString& path, ProductionInfo& showInfo);
+    wxString prv_ReadDrill(const wxString& path, ProductionSwap& swap);
     // Reads the drill alone while the open show waits aside, then lets the
     // record it carries join the show.
     bool prv_OpenDrillIntoShow(const wxString& path, const wxString& source);

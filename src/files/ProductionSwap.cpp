@@ -1,10 +1,12 @@
 #include "files/ProductionSwap.h"
 
+#include "forms/BullPen.h"
 #include "performers/PerformerList.h"
 #include "sets/ProductionSegment.h"
 #include "undo/UndoSingleton.h"
-#include "forms/BullPen.h"
 #include "view/Gui.h"
+
+#include <utility>
 
 ProductionSwap::ProductionSwap(ProductionInfo& showInfo) : _openShowInfo(showInfo)
 {
@@ -24,6 +26,13 @@ ProductionSwap::ProductionSwap(ProductionInfo& showInfo) : _openShowInfo(showInf
     setList.SwapContents(_sets);
     if (_timelineSlot)
         _timelineSlot->SwapContents(_timeline);
+}
+
+CanvasModel& ProductionSwap::GetCanvas()
+{
+    if (!_readCanvas)
+        _readCanvas.emplace(GetGui()->GetCanvas());
+    return *_readCanvas;
 }
 
 ProductionSwap::~ProductionSwap()
@@ -55,7 +64,10 @@ void ProductionSwap::Commit()
     GetDrillSetList().ClearFormSelection();
     _openShowInfo.Swap(_showInfo);
     _committed = true;
-    GetGui()->MatchFloorImageToCanvas();
+    Gui* gui = GetGui();
+    if (_readCanvas)
+        gui->TakeCanvas(*_readCanvas, std::move(_readBullPen));
+    gui->MatchFloorImageToCanvas();
     // The music is found (or asked for) once the production is in place; a
     // production without music plays none of the one before.
     if (_timelineSlot)

@@ -6,20 +6,20 @@
 // field scene through the program's usual accessors (forms look performers up
 // by name while they are read), so while a swap is alive those accessors name
 // the fresh, empty parts the reader fills, and the open production's parts
-// wait aside untouched: nothing is copied. Commit drops the parts set aside,
-// with the undo history that spoke of them, and hands the show information
-// read to the open production. A swap ended without Commit drops what was
-// read and puts the open production back as it was.
+// wait aside untouched: nothing is copied. The drill file reads its canvas
+// into the swap's own instead, without the scene. Commit drops the parts set
+// aside, with the undo history that spoke of them, and hands the show
+// information read to the open production and the canvas read to the scene.
+// A swap ended without Commit drops what was read and puts the open
+// production back as it was.
 
 #include "sets/DrillSetListSingleton.h"
-#include "view/CanvasModel.h"
 #include "sets/ProductionInfo.h"
 #include "timeline/TimelineModel.h"
-
-#include <wx/string.h>
+#include "view/CanvasModel.h"
 
 #include <memory>
-#include <utility>
+#include <optional>
 
 class BullPen;
 class PerformerListSingleton;
@@ -35,12 +35,16 @@ public:
 
     // The show information the reader fills; empty at first.
     ProductionInfo& GetShowInfo() { return _showInfo; }
+    // The canvas a reader fills aside, without the scene: at first the new
+    // production's canvas, as the scene holds it during the swap. Once it is
+    // asked for, Commit hands it to the scene with the bull pen read beside
+    // it; a reader that fills the scene's own canvas (a package) leaves both
+    // alone.
+    CanvasModel& GetCanvas();
+    std::unique_ptr<BullPen>& GetBullPen() { return _readBullPen; }
     void Commit();
 
 private:
-    // The field scene's part of the production: what a drill file or a
-    // package sets in it.
-
     // Puts the parts aside in place and the installed ones aside.
     void prv_Exchange();
     void prv_Restore();
@@ -57,5 +61,9 @@ private:
     CanvasModel _canvas;
     // The bull pen's rows hold performers of the production they belong to.
     std::unique_ptr<BullPen> _bullPen;
+    // The canvas read aside, made when a reader first asks for it, and the
+    // bull pen read with it.
+    std::optional<CanvasModel> _readCanvas;
+    std::unique_ptr<BullPen> _readBullPen;
     bool _committed = false;
 };

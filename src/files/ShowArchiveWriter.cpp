@@ -25,6 +25,7 @@
 #include "platform/SoundFileDecoder.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "timeline/TimelineModel.h"
+#include "view/CanvasArchive.h"
 #include "view/Gui.h"
 
 #include <wx/filename.h>
@@ -162,12 +163,12 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
     const wxString field = gui->GetCanvasPath();
     if (field != "NONE" && Gui::IsCanvasFile(field))
     {
-        // The scene itself, now naming the texture's entry: the file on the
-        // disk names the texture where it lies on this machine.
+        // The scene's canvas, now naming the texture's entry: the file on
+        // the disk names the texture where it lies on this machine.
         const wxString entry = EntryName("Canvases", field);
         try
         {
-            AddBytes(ArchiveBytes(*gui), entry);
+            AddBytes(ArchiveBytes(CanvasArchive(gui->GetCanvas(), gui->GetBullPen())), entry);
         }
         catch (const std::exception& e)
         {
@@ -331,7 +332,7 @@ bool ShowArchiveWriter::AddDrill(ProductionInfo& show)
     segment->SetDirectory("Drills");
     try
     {
-        const DrillFile drill(show, "Drills/" + fileName);
+        const DrillFile drill(show, "Drills/" + fileName, GetGui()->GetCanvas(), GetGui()->GetBullPen());
         return AddBytes(ArchiveBytes(drill), "Drills/" + fileName);
     }
     catch (const std::exception& e)

@@ -2,9 +2,6 @@
 // The field scene: the process-wide object that owns what the field view
 // draws besides the performers and forms themselves.
 
-#include <boost/serialization/split_member.hpp>
-
-#include "core/ArchiveSupport.h"
 #include "core/InterfaceLanguage.h"
 #include "models/ModelControl.h"
 #include "view/Camera.h"
@@ -257,6 +254,10 @@ public:
     // be had. The GL texture is made when the GL side is set up.
     bool LoadFloorTexture(const wxString& path);
     const wxBitmap& GetFloorBitmap() const { return _floorBitmap; }
+    // Puts a canvas read aside in place, with its bull pen when it has one
+    // (arranged beyond the canvas's edge), and reads the floor image it
+    // shows.
+    void TakeCanvas(const CanvasModel& canvas, std::unique_ptr<BullPen> bullPen);
     // The canvas a production starts from before its own is read: a new
     // canvas's size, type, grid and colours, no floor image and no canvas
     // file. The floor image's picture is kept until MatchFloorImageToCanvas.
@@ -384,18 +385,6 @@ private:
     Gui& operator=(const Gui&) = delete;
 
     bool prv_ApplyEquipmentKey(const wxString& key, const wxString& value, std::unique_ptr<EquipmentTexture>& entry);
-
-    // The scene's archive (canvas files, and drill files that keep their
-    // canvas): the canvas with the bull pen. A read replaces the canvas and
-    // the bull pen only when it is complete.
-    friend class boost::serialization::access;
-    template <class Archive>
-    void save(Archive& ar, const unsigned int version) const;
-    template <class Archive>
-    void load(Archive& ar, const unsigned int version);
-    BOOST_SERIALIZATION_SPLIT_MEMBER()
-    // Puts a canvas and bull pen read from an archive in place.
-    void prv_TakeLoadedCanvas(const CanvasModel& canvas, std::unique_ptr<BullPen> bullPen);
 
     // What the current model set was last dressed in; the dressing is
     // done again only when it changes (drawing dresses every set each frame).
@@ -529,8 +518,6 @@ private:
 
     static Gui* _instance;
 };
-
-STRIDERA_ARCHIVE_CLASS(Gui, 11)
 
 // The field scene (Gui::GetInstance).
 Gui* GetGui();

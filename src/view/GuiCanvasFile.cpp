@@ -1,110 +1,23 @@
-// The field scene's canvas file, its archive form and the floor image.
-#include "core/SeamSlot.h"
+// The field scene's canvas: taking one read, canvas files and the floor image.
 #include "view/Gui.h"
 
 #include "app/ContentFolders.h"
 #include "app/Misc.h"
 #include "app/UserPrompts.h"
-#include "core/SeamSlot.h"
 #include "core/Archives.h"
 #include "core/ImageFile.h"
 #include "core/PictureDecoder.h"
+#include "core/SeamSlot.h"
 #include "forms/BullPen.h"
-
-#include <boost/archive/archive_exception.hpp>
+#include "view/CanvasArchive.h"
+#include "view/CanvasFile.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include <fstream>
-#include <sstream>
-
-namespace
-{
-// A canvas file holds a few hundred numbers and the bull pen's rows; one far
-// larger than this is not a canvas file.
-constexpr std::streamoff kMaxCanvasFileBytes = 16 * 1024 * 1024;
-
-// The path itself, else a file of that name in the user's Canvases folder,
-// else one the user chooses; empty when none is found.
-wxString LocateCanvasFile(wxString path)
-{
-    srd::misc::NormalizePathSeparators(path);
-    if (wxFileName::FileExists(path))
-        return wxFileName(path).GetFullPath();
-    const wxFileName inCanvases(srd::misc::GetSrdCanvasesDir(true) + wxFileName(path).GetFullName());
-    if (inCanvases.FileExists())
-        return inCanvases.GetFullPath();
-    if (srd::misc::LocateMissingFile(path) && wxFileName::FileExists(path))
-        return path;
-    return wxString();
-}
-
-void ReportCanvasError(const wxString& message)
-{
-    wxLogError("%s", message);
-    SeamSlot<UserPrompts>::Get().Tell(message, _("Stridera Error"));
-}
-
-// A canvas file's scene read aside, as the scene reads it, into nothing that
-// is kept.
-struct CanvasFileProbe
-{
-    template <class Archive>
-    void serialize(Archive& ar, const unsigned int version)
-    {
-        srd::archive::CheckVersion<Gui>(version, "Gui");
-        CanvasModel canvas;
-        canvas.SetDefaults();
-        canvas.LoadHead(ar, version);
-        if (version >= 2)
-        {
-            BullPen* loaded = nullptr;
-            ar >> loaded;
-            const std::unique_ptr<BullPen> dropped(loaded);
-        }
-        canvas.LoadTail(ar, version);
-    }
-};
-} // namespace
-
-STRIDERA_ARCHIVE_CLASS(CanvasFileProbe, 11)
-
-template <class Archive>
-void Gui::save(Archive& ar, const unsigned int) const
-{
-    _canvas.SaveHead(ar);
-    const BullPen* bullPen = _bullPen.get();
-    ar << bullPen;
-    _canvas.SaveTail(ar);
-}
-
-template <class Archive>
-void Gui::load(Archive& ar, const unsigned int version)
-{
-    srd::archive::CheckVersion<Gui>(version, "Gui");
-    // What an older file does not hold comes from a new canvas.
-    CanvasModel canvas;
-    canvas.SetDefaults();
-    canvas.SetCanvasPath(_canvas.GetCanvasPath());
-    canvas.LoadHead(ar, version);
-    std::unique_ptr<BullPen> bullPen;
-    if (version >= 2)
-    {
-        BullPen* loaded = nullptr;
-        ar >> loaded;
-        bullPen.reset(loaded);
-    }
-    canvas.LoadTail(ar, version);
-    prv_TakeLoadedCanvas(canvas, std::move(bullPen));
-}
-
-template void Gui::save(srd::archive::OutputArchive&, const unsigned int) const;
-template void Gui::load(srd::archive::InputArchive&, const unsigned int);
-
-void Gui::prv_TakeLoadedCanvas(const CanvasModel& canvas, std::unique_ptr<BullPen> bullPen)
+void Gui::TakeCanvas(const CanvasModel& canvas, std::unique_ptr<BullPen> bullPen)
 {
     const bool showImage = canvas.IsUsingTexture();
     const wxString image = canvas.GetTexturePath();
@@ -133,66 +46,27 @@ std::unique_ptr<BullPen> Gui::ExchangeBullPen(std::unique_ptr<BullPen> bullPen)
 bool Gui::LoadField(const wxString& path, wxWindow*)
 {
     wxLogStatus("Gui::LoadField(path=%s)", path);
-    const wxString located = LocateCanvasFile(path);
-    if (located.empty())
+    CanvasModel canvas;
+    canvas.SetCanvasPath(_canvas.GetCanvasPath());
+    std::unique_ptr<BullPen> bullPen;
+    switch (CanvasFile::Read(path, canvas, bullPen))
     {
+    case CanvasFile::Outcome::kNotFound:
         _canvas.ClearCanvasPath();
         return false;
-    }
-    const wxString corrupt = _("Could not load the canvas file. It is not the right type or it is corrupt. ");
-    std::ifstream file(located.fn_str(), std::ios::binary);
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-    if (size < 0 || size > kMaxCanvasFileBytes)
-    {
-        ReportCanvasError(corrupt + located);
+    case CanvasFile::Outcome::kRefused:
         return false;
+    case CanvasFile::Outcome::kRead:
+        break;
     }
-    file.seekg(0);
-    try
-    {
-        srd::archive::InputArchive archive(file);
-        archive >> *this;
-    }
-    catch (const boost::archive::archive_exception& error)
-    {
-        wxLogError("Gui::LoadField EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s",
-                   static_cast<long>(error.code), error.what());
-        ReportCanvasError(corrupt + located + "\n" + _("Error code ") + wxString::Format("%i", error.code) + ": " +
-                          error.what());
-        return false;
-    }
-    catch (const std::exception& error)
-    {
-        ReportCanvasError(_("An unknown Error occurred while trying to load the file ") + located +
-                          _(". It is not the right type or it is corrupt. ") + "\n" + error.what());
-        return false;
-    }
+    TakeCanvas(canvas, std::move(bullPen));
     _canvas.ClearCanvasPath();
     return true;
 }
 
 bool Gui::IsCanvasFile(const wxString& path)
 {
-    if (!wxFileName::FileExists(path))
-        return false;
-    std::ifstream in(path.fn_str(), std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size < 0 || size > kMaxCanvasFileBytes)
-        return false;
-    in.seekg(0);
-    try
-    {
-        wxLogNull quiet;
-        srd::archive::InputArchive archive(in);
-        CanvasFileProbe probe;
-        archive >> probe;
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
+    return CanvasFile::IsCanvasFile(path);
 }
 
 bool Gui::LoadFieldFromDialog(wxWindow* parent)
@@ -210,7 +84,8 @@ bool Gui::SaveField(const wxString& path)
         try
         {
             srd::archive::OutputArchive archive(out);
-            archive << *this;
+            const CanvasArchive body(_canvas, _bullPen.get());
+            archive << body;
         }
         catch (const std::exception& error)
         {
@@ -221,7 +96,7 @@ bool Gui::SaveField(const wxString& path)
     });
     if (!written)
     {
-        ReportCanvasError(_("Could not save the canvas file ") + full);
+        CanvasFile::ReportError(_("Could not save the canvas file ") + full);
         return false;
     }
     _canvas.SetCanvasPath(full);
@@ -263,7 +138,7 @@ bool Gui::LoadAndSizeTextureForGL(const wxString& path, wxImage& image, VECTOR2&
 
 bool Gui::LoadFloorTexture(const wxString& path)
 {
-    const wxString located = LocateCanvasFile(path);
+    const wxString located = CanvasFile::Locate(path);
     if (located.empty())
         return false;
     // A picture that is refused leaves the floor as it was, and says why.
@@ -271,7 +146,7 @@ bool Gui::LoadFloorTexture(const wxString& path)
     wxString refusal;
     if (!PictureDecoder::DecodeFile(located, full, &refusal))
     {
-        ReportCanvasError(refusal);
+        CanvasFile::ReportError(refusal);
         return false;
     }
     // The printed page draws the image as the file has it; the texture

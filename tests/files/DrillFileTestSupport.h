@@ -23,6 +23,7 @@
 #include "sets/Subset.h"
 #include "support/RoundTrip.h"
 #include "timeline/TimelineModel.h"
+#include "view/CanvasArchive.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
@@ -195,7 +196,10 @@ struct LegacyDrill
             ar << paths.field;
         // From version 4 a drill without a canvas file keeps the canvas.
         if (V >= 4 && paths.field == "NONE")
-            ar << static_cast<const Gui&>(*GetGui());
+        {
+            const CanvasArchive field(GetGui()->GetCanvas(), GetGui()->GetBullPen());
+            ar << field;
+        }
         ar << setList;
         if constexpr (V < 3)
         {

@@ -1,9 +1,12 @@
 // Each production on the real main window has its own canvas: a new drill
-// starts from a new canvas, and a package takes nothing of the canvas open
-// before it that its own canvas block leaves out.
+// starts from a new canvas, a package takes nothing of the canvas open
+// before it that its own canvas block leaves out, and an opened drill shows
+// the canvas it keeps.
 #include "MainFrameFixture.h"
 
 #include "sets/DrillSetListSingleton.h"
+#include "support/FrameReadback.h"
+#include "support/PixelCount.h"
 #include "support/RoundTrip.h"
 #include "support/TestFiles.h"
 #include "support/ZipFiles.h"
@@ -108,4 +111,42 @@ TEST_F(ProductionCanvasTest, APackageTakesNothingOfTheCanvasOpenBeforeIt)
     prompts->files = {package};
     ASSERT_TRUE(RunMenuCommand(wxID_OPEN));
     ExpectNewCanvas();
+}
+
+// A drill keeps its canvas: opened through File > Open, the field shows the
+// canvas it was saved with (its size, colours and floor image), not the new
+// canvas open before.
+TEST_F(ProductionCanvasTest, AnOpenedDrillShowsTheCanvasItKeeps)
+{
+    MakeOwnCanvas();
+    Scene().SetColour(Gui::kColourHash, wxColour(10, 20, 30));
+    const wxString drill = folder + "/own-canvas.drl";
+    ASSERT_TRUE(frame->SaveDrl(drill));
+    ASSERT_TRUE(RunMenuCommand(wxID_NEW));
+    ExpectNewCanvas();
+
+    prompts->files = {drill};
+    ASSERT_TRUE(RunMenuCommand(wxID_OPEN));
+    EXPECT_TRUE(prompts->told.empty()) << prompts->told.front();
+    EXPECT_EQ(Scene().GetFieldType(), Gui::kFieldCustom);
+    EXPECT_FLOAT_EQ(Scene().GetCanvasWidth(), 200.0f);
+    EXPECT_FLOAT_EQ(Scene().GetCanvasDepth(), 100.0f);
+    EXPECT_EQ(Scene().GetColour(Gui::kColourCanvas), *wxRED);
+    EXPECT_EQ(Scene().GetColour(Gui::kColourHash), wxColour(10, 20, 30));
+    EXPECT_TRUE(Scene().IsUsingTexture());
+    EXPECT_TRUE(Scene().GetFloorBitmap().IsOk());
+
+    // The floor image (red) covers the field in the middle of the top view,
+    // crossed by the grid's lines; a new canvas shows no red there.
+    GL_Window* view = ShowTopView();
+    const wxImage shot = testsupport::ReadFrame(*view);
+    ASSERT_TRUE(shot.IsOk());
+    testsupport::KeepShot(shot, "opened-drill-canvas.png");
+    const wxPoint from = TopViewPoint(*view, -8.0f, 4.0f);
+    const wxPoint to = TopViewPoint(*view, 8.0f, -4.0f);
+    const wxRect middle = wxRect(from, to).Intersect(wxRect(shot.GetSize()));
+    ASSERT_FALSE(middle.IsEmpty());
+    const wxImage inside = shot.GetSubImage(middle);
+    const int red = testsupport::CountPixels(inside, [](int r, int g, int b) { return r > g + 60 && r > b + 60; });
+    EXPECT_GT(red, inside.GetWidth() * inside.GetHeight() / 3) << "the opened drill's floor image";
 }
