@@ -46,6 +46,7 @@
 #include "core/SeamSlot.h"
 #include "motion/CEMarchingTechnique.h"
 #include "performers/PlaybackClock.h"
+#include "sets/DrillSetListSingleton.h"
 #include "timeline/TimelineModel.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
@@ -173,7 +174,7 @@ struct Scene
         });
         spreading = spread;
         performers = shape.performers;
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        DrillSetListSingleton& sets = GetDrillSetList();
         sets.SetTimelineModel(&timeline);
         PerformerListSingleton::GetInstance()->SetTimelineModel(&timeline);
         sets.SetCurrentSetAndCount(2, 0);

@@ -34,6 +34,7 @@
 #include "models/ModelSet.h"
 #include "motion/CEInstrumentPose.h"
 #include "performers/PlaybackClock.h"
+#include "sets/DrillSetListSingleton.h"
 #include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
@@ -164,7 +165,7 @@ struct Scene
             if (guard)
                 performer->AddCountEvent(1, 0, new CEInstrumentPose(kFlagPose, 0.0f, wxString(), true));
         });
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        DrillSetListSingleton& sets = GetDrillSetList();
         sets.SetTimelineModel(&timeline);
         PerformerListSingleton* list = PerformerListSingleton::GetInstance();
         list->SetTimelineModel(&timeline);

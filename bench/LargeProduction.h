@@ -50,7 +50,7 @@ void BuildProduction(const ProductionShape& shape, Dress dress)
 {
     // Performers draw their markers and label fonts through the toolkit.
     StartToolkit();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     const int countedSets = shape.sets - 1;
     for (int set = 1; set <= shape.sets; ++set)
     {

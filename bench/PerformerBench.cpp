@@ -47,7 +47,7 @@ std::vector<boost::shared_ptr<Performer>> MakeEnsemble(Kind kind)
     benchsupport::StartToolkit();
     DrillSetListSingleton::DestroyInstance();
     PerformerListSingleton::DestroyInstance();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     for (int set = 0; set < 3; ++set)
         sets.AddNewSet(kCounts, -1, false, true);
     std::vector<boost::shared_ptr<Performer>> ensemble;
@@ -76,7 +76,7 @@ void PlaybackTick(benchmark::State& state, Kind kind)
 {
     wxLogNull quiet;
     const auto ensemble = MakeEnsemble(kind);
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     int tick = 0;
     for (auto _ : state)
     {

@@ -52,7 +52,7 @@ struct Scene
         benchsupport::StartToolkit();
         wxInitAllImageHandlers();
 
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        DrillSetListSingleton& sets = GetDrillSetList();
         for (int counts : {32, 32, 32, 1})
             sets.AddNewSet(counts, -1, false, true);
         sets.SetTimelineModel(&timeline);

@@ -24,7 +24,7 @@ void MakeProduction(bool bullPen)
     benchsupport::StartToolkit();
     SingletonRegistry::ResetAll();
     benchsupport::BuildLargeProduction([](const boost::shared_ptr<Performer>&, int) {});
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     for (int i = 1; i <= kSelected; ++i)
         list->SelectPerformerByName(std::to_string(i), false);

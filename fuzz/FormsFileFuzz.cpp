@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxString& path = fuzzsupport::InputFile("stridera-fuzz-forms", ".frm", data, size);
     if (!ReadIntoNewDrill(path))
         return 0;
-    UndoSingleton* undo = UndoSingleton::GetInstance();
+    UndoSingleton* undo = GetUndoSingleton();
     undo->Undo();
     undo->Redo();
     if (GetDrillSetList().GetFormSelection().Size() == 0)

@@ -14,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text = fuzzsupport::AsText(data, size);
     for (float version : {0.9f, 0.8f})
     {
-        DrillSetListSingleton::GetInstance().drillVersion = version;
+        GetDrillSetList().drillVersion = version;
         fuzzsupport::WithArchive(text, [](srd::archive::InputArchive& archive) {
             MotionControl control;
             archive >> control;
             fuzzsupport::EvaluateMotion(control);
         });
     }
-    DrillSetListSingleton::GetInstance().drillVersion = 0.9f;
+    GetDrillSetList().drillVersion = 0.9f;
     fuzzsupport::WithJson(text, [](const rapidjson::Document& document) {
         MotionControl control;
         control.ImportJsonRapid(document);

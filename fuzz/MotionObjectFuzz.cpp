@@ -41,13 +41,13 @@ std::string SaveWithType(const MotionObject& motion)
 
 void CheckResave(const MotionObject& motion)
 {
-    const float version = DrillSetListSingleton::GetInstance().drillVersion;
+    const float version = GetDrillSetList().drillVersion;
     // What is saved is in the current layout, whatever layout was read.
-    DrillSetListSingleton::GetInstance().drillVersion = 0.9f;
+    GetDrillSetList().drillVersion = 0.9f;
     fuzzsupport::CheckResave(SaveWithType(motion), [](srd::archive::InputArchive& archive) {
         return SaveWithType(*LoadThisMO(archive, 0));
     });
-    DrillSetListSingleton::GetInstance().drillVersion = version;
+    GetDrillSetList().drillVersion = version;
 }
 } // namespace
 
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text = fuzzsupport::AsText(data, size);
     for (float version : {0.9f, 0.8f})
     {
-        DrillSetListSingleton::GetInstance().drillVersion = version;
+        GetDrillSetList().drillVersion = version;
         fuzzsupport::WithArchive(text, [](srd::archive::InputArchive& archive) {
             boost::shared_ptr<MotionObject> motion = LoadThisMO(archive, 0);
             if (!motion)
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CheckResave(*motion);
         });
     }
-    DrillSetListSingleton::GetInstance().drillVersion = 0.9f;
+    GetDrillSetList().drillVersion = 0.9f;
     fuzzsupport::WithJson(text, [](const rapidjson::Document& document) {
         // A motion read in place of a new one, and one read whole.
         for (auto create : {&MotionObject::Create, &MotionObject::CreateToRead})

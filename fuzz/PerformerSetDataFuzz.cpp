@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::ResetSingletonsWithSets();
     const std::string text = fuzzsupport::AsText(data, size);
-    SetListQuery* query = DrillSetListSingleton::GetInstance().GetSetListQuery();
+    SetListQuery* query = GetDrillSetList().GetSetListQuery();
     try
     {
         std::istringstream in(text);

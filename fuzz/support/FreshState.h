@@ -64,8 +64,8 @@ inline void ResetSingletons()
 inline void ResetSingletonsWithSets()
 {
     ResetSingletons();
-    DrillSetListSingleton::GetInstance().AddNewSet(16, -1, false, true);
-    DrillSetListSingleton::GetInstance().AddNewSet(8, -1, false, true);
+    GetDrillSetList().AddNewSet(16, -1, false, true);
+    GetDrillSetList().AddNewSet(8, -1, false, true);
 }
 
 // The same with performers "1" to "4" in the list, for readers of what

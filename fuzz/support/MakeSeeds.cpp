@@ -379,7 +379,7 @@ void CanvasBlocks()
 // timeline keeps a set time for each set and music beside the package.
 void MakeProduction()
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.AddNewSet(8, -1, false, true);
     sets.AddNewSet(12, -1, false, true);
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
@@ -564,7 +564,7 @@ void PropFiles()
 
 void FormsFiles()
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     const auto file = [&](const std::string& name, const std::vector<FormPtr>& forms) {
         // Adding a form to a set clears the selection: every form first.
         for (const FormPtr& form : forms)
@@ -901,7 +901,7 @@ int main(int argc, char** argv)
         return 1;
     // Messages go to the terminal; no log window waits at the end.
     delete wxLog::SetActiveTarget(new wxLogStderr);
-    DrillSetListSingleton::GetInstance().AddNewSet(16, -1, false, true);
+    GetDrillSetList().AddNewSet(16, -1, false, true);
     FieldPositions();
     Vectors();
     Beziers();

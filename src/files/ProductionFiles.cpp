@@ -134,7 +134,7 @@ void ProductionFiles::prv_ShowLoaded(const wxString& path, const wxString& sourc
 {
     // The newer copy is in no file of its name yet: Save puts it there.
     if (source != path)
-        if (UndoSingleton* undo = UndoSingleton::GetInstance())
+        if (UndoSingleton* undo = GetUndoSingleton())
             undo->SetSaved(false);
     if (withinShow)
         prv_BindCurrentSegment(path, _productionInfo);
@@ -302,7 +302,7 @@ void ProductionFiles::FitFirstPage()
 {
     if (DrillSet* first = GetDrillSetList().GetDrillSetAt(1))
     {
-        const double scale = Gui::GetInstance()->GetNewDrillPrintScale();
+        const double scale = GetGui()->GetNewDrillPrintScale();
         first->SetPrintUserScale(scale, scale);
     }
     _host.FitFirstPage();
@@ -353,7 +353,7 @@ bool ProductionFiles::Save(const wxString& requested)
     // package it came from is no longer where Save writes.
     _drlxPath.clear();
     prv_Bind(path);
-    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+    if (UndoSingleton* undo = GetUndoSingleton())
         undo->SetSaved(true);
     _host.SetTitle("Stridera ~ " + wxFileName(path).GetFullName());
     _host.RepaintNow();

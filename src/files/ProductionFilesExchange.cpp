@@ -85,7 +85,7 @@ bool ProductionFiles::HasUnsavedChanges() const
 {
     // Whether the production's files exist says how to save, not whether:
     // only the undo stack knows that the document changed since.
-    const UndoSingleton* undo = UndoSingleton::GetInstance();
+    const UndoSingleton* undo = GetUndoSingleton();
     return undo && !undo->IsSaved();
 }
 

@@ -57,7 +57,7 @@ void ProductionSwap::Commit()
     // The undo history speaks of the open production: it goes while that
     // production is in place, so that nothing it lets go reaches the new one.
     prv_Exchange();
-    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+    if (UndoSingleton* undo = GetUndoSingleton())
         undo->ClearAll();
     prv_Exchange();
     // The form selection holds forms of the production set aside.

@@ -82,7 +82,7 @@ void BullPen::ArrangeForms()
         line->SetNumDotsAndInterval(line->GetNumDots(), kBullPenDotInterval);
         _bounds.AddPoint(VECTOR3(line->GetLength() - w, y, 0.0f));
     }
-    const int sets = DrillSetListSingleton::GetInstance().GetNumberOfSets();
+    const int sets = GetDrillSetList().GetNumberOfSets();
     for (int set = 2; set <= sets; ++set)
         for (const FormPtr& form : _forms)
         {

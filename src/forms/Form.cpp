@@ -1028,7 +1028,7 @@ float Form::ApplyLabelSide(float angle, int i) const
 void Form::LabelPerformers(bool all, float length, const std::function<float(int)>& angleOf)
 {
     int subset = 0;
-    const int set = DrillSetListSingleton::GetInstance().GetCurrentSet(&subset);
+    const int set = GetDrillSetList().GetCurrentSet(&subset);
     PerformerLink& link = SeamSlot<PerformerLink>::Get();
     for (std::size_t i = 0; i < _dotList.size(); ++i)
     {

@@ -10,6 +10,6 @@ bool FormServices::AdjustLabelsOnForms() const
 
 void FormServices::ShowRotateText(const wxString& text)
 {
-    DrillSetListSingleton::GetInstance().SetRotateAndExpandText(text);
+    GetDrillSetList().SetRotateAndExpandText(text);
 }
 

@@ -57,7 +57,7 @@ void PerformerLink::MoveToDot(const wxString& name, const VECTOR3& position, int
     performer->SetPositionFromVector(position, set, subset);
     // A performer showing that subset shows the new position at once.
     if (performer->GetCurrentSet() == set && performer->GetCurrentSubset() == subset)
-        performer->SetCurrentSetAndCount(set, DrillSetListSingleton::GetInstance().GetCountInSet(set, subset, 0), false);
+        performer->SetCurrentSetAndCount(set, GetDrillSetList().GetCountInSet(set, subset, 0), false);
 }
 
 void PerformerLink::SetLabel(const wxString& name, const VECTOR2& direction, float length, int set, int subset)

@@ -147,7 +147,7 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     wxFont font = GetFont();
     font.SetPixelSize(wxSize(0, 10));
     SetFont(font);
-    DrillSetListSingleton::GetInstance();
+    GetDrillSetList();
     PerformerListSingleton::GetInstance();
     HotKeyRegistry::GetInstance();
 

@@ -113,7 +113,7 @@ void DrillFrame::ShowOpenedProduction(bool centreCamera)
     if (!centreCamera)
         return;
     const VECTOR3 centre(0.0f, 0.0f, 0.0f);
-    Gui::GetInstance()->GetCamera()->SetLocationAndFocus(centre, centre);
+    GetGui()->GetCamera()->SetLocationAndFocus(centre, centre);
     // A field view not on the screen, or not set up yet, draws nothing to
     // wait for: it fits itself to the field when it first shows. The wait
     // draws the production where the camera came to rest.

@@ -67,7 +67,7 @@ void MakeTestEdit(DrillFrame& frame)
     frame.ProcessWindowEvent(addSet);
     // A user's edit leaves the production changed, also where the command
     // records no undo step of its own.
-    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+    if (UndoSingleton* undo = GetUndoSingleton())
         undo->SetSaved(false);
     wxLogStatus("DrillFrame::OnInit: the test run added a set; sets: %d", GetDrillSetList().GetNumberOfSets());
     if (TestEdit() != "add-set-and-save")
@@ -118,7 +118,7 @@ bool OfferCopy(DrillFrame& frame, const wxString& copy, const wxString& question
     frame.SetTitle("Stridera ~ " + _("Recovered File"));
     // The recovered work is in no file of the user's yet: closing asks
     // before it is dropped with the copy.
-    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+    if (UndoSingleton* undo = GetUndoSingleton())
         undo->SetSaved(false);
     return true;
 }
@@ -332,7 +332,7 @@ Autosave::State CurrentAutosaveState()
 {
     Autosave::State state;
     state.playing = PerformerListSingleton::GetInstance()->IsPlaying();
-    const UndoSingleton* undo = UndoSingleton::GetInstance();
+    const UndoSingleton* undo = GetUndoSingleton();
     state.saved = !undo || undo->IsSaved();
     return state;
 }
@@ -341,7 +341,7 @@ bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave)
 {
     PanelMain* panel = frame.GetPanelMain();
     GL_Window* view = panel ? panel->GetGLWindow() : nullptr;
-    Camera* camera = view ? Gui::GetInstance()->GetCamera() : nullptr;
+    Camera* camera = view ? GetGui()->GetCamera() : nullptr;
     if (!camera)
         return false;
     const Autosave::Hold hold(autosave);

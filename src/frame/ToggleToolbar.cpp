@@ -33,7 +33,7 @@ bool DisplayToggleValue(int id)
     switch (id)
     {
     case cmd::kToggleSnap:
-        return Gui::GetInstance()->GetSnapToGrid();
+        return GetGui()->GetSnapToGrid();
     case cmd::kToggleGrid:
         return display->GetShowGrid();
     case cmd::kTogglePathsFrom:

@@ -669,7 +669,7 @@ void MotionControl::ImportJsonRapid(const rapidjson::Value& object)
 
 int MotionControl::prv_CountsOfSet(int set, const rapidjson::Value& moves)
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     if (set >= 1 && set <= sets.GetNumberOfSets())
         return std::max(0, sets.GetCountsForSet(set));
     // No such set: take the length the moves themselves give.

@@ -292,7 +292,7 @@ void MotionObject::prv_RepairLoadedRange(int& subset, int& counts, const char* w
 
 bool MotionObject::prv_ReadsLegacyLayout()
 {
-    return DrillSetListSingleton::GetInstance().drillVersion < 0.9f;
+    return GetDrillSetList().drillVersion < 0.9f;
 }
 
 void MotionObject::prv_SetLegacyFields(int subset, int counts, float percentOfSet)

@@ -120,7 +120,7 @@ Performer::~Performer()
 
 PerformerSetData* Performer::prv_NewSetData() const
 {
-    return new PerformerSetData(DrillSetListSingleton::GetInstance().GetSetListQuery());
+    return new PerformerSetData(GetDrillSetList().GetSetListQuery());
 }
 
 // ================================================================ attributes
@@ -456,7 +456,7 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
                     throw std::runtime_error("set " + std::to_string(number) + ": its positions are not an object");
                 // Its moves are read in place of a default one.
                 std::unique_ptr<PerformerSetData> data(new PerformerSetData(
-                    DrillSetListSingleton::GetInstance().GetSetListQuery(), MotionControl::NoMoves()));
+                    GetDrillSetList().GetSetListQuery(), MotionControl::NoMoves()));
                 try
                 {
                     data->ImportJsonRapid(element);
@@ -637,7 +637,7 @@ void Performer::load(Archive& ar, unsigned int version)
         read.reserve(sets);
         for (std::size_t i = 0; i < sets; ++i)
         {
-            auto data = std::make_unique<PerformerSetData>(DrillSetListSingleton::GetInstance().GetSetListQuery(),
+            auto data = std::make_unique<PerformerSetData>(GetDrillSetList().GetSetListQuery(),
                                                            MotionControl::Empty());
             ar >> boost::serialization::make_nvp("setData", *data);
             read.push_back(std::move(data));
@@ -747,7 +747,7 @@ CountControl* Performer::prv_Counts(int set) const
 
 int Performer::prv_CountsOfSet(int set) const
 {
-    const int counts = DrillSetListSingleton::GetInstance().GetCountsForSet(set);
+    const int counts = GetDrillSetList().GetCountsForSet(set);
     if (counts > 0)
         return counts;
     // A set the set list does not know (yet): the path list's own counts.
@@ -824,7 +824,7 @@ VECTOR3 Performer::GetPositionAtSubset(int set, int subset) const
 VECTOR3 Performer::GetPositionAtCount(int set, int count) const
 {
     if (set > GetNumberOfSets())
-        return GetStartPosition(DrillSetListSingleton::GetInstance().GetCurrentSet());
+        return GetStartPosition(GetDrillSetList().GetCurrentSet());
     PerformerSetData* data = GetSetData(set);
     if (!data)
         return VECTOR3();
@@ -940,7 +940,7 @@ void Performer::CopyPositionAndLabel(int fromSet, int fromSubset, int toSet, int
     const VECTOR2 direction = GetLabelDirection(fromSet, 0);
     const float length = GetLabelLength(fromSet, 0);
     if (toSubset > 0)
-        InsertSubset(toSet, toSubset, DrillSetListSingleton::GetInstance().GetCountInSet(toSet, toSubset, 0));
+        InsertSubset(toSet, toSubset, GetDrillSetList().GetCountInSet(toSet, toSubset, 0));
     SetPositionFromVector(point, toSet, toSubset);
     SetPositionToSubset(toSet, toSubset);
     SetLabelDirectionAndLength(direction, length, toSet, fromSubset);
@@ -1035,7 +1035,7 @@ int Performer::GetSubholdCountsAtEnd(int set, int subset) const
 void Performer::SetSubholdAtStart(int set, int subset, int counts)
 {
     if (!HasSubset(set, subset))
-        InsertSubset(set, subset, DrillSetListSingleton::GetInstance().GetCountInSet(set, subset, 0));
+        InsertSubset(set, subset, GetDrillSetList().GetCountInSet(set, subset, 0));
     if (PerformerSetData* data = GetSetData(set))
         data->SetSubholdAtStart(subset, counts);
 }
@@ -1043,7 +1043,7 @@ void Performer::SetSubholdAtStart(int set, int subset, int counts)
 void Performer::SetSubholdAtEnd(int set, int subset, int counts)
 {
     if (!HasSubset(set, subset))
-        InsertSubset(set, subset, DrillSetListSingleton::GetInstance().GetCountInSet(set, subset, 0));
+        InsertSubset(set, subset, GetDrillSetList().GetCountInSet(set, subset, 0));
     if (PerformerSetData* data = GetSetData(set))
         data->SetSubholdAtEnd(subset, counts);
 }
@@ -1346,7 +1346,7 @@ bool Performer::DeleteSubset(int set, int subset)
 
 void Performer::DeleteOrphanedSetsAndSubsets()
 {
-    const int n = DrillSetListSingleton::GetInstance().GetNumberOfSets();
+    const int n = GetDrillSetList().GetNumberOfSets();
     bool dropped = false;
     for (int k = GetNumberOfSets(); k >= 1; --k)
     {
@@ -1392,7 +1392,7 @@ void Performer::DeleteOrphanedSubsets(int set)
     if (!data)
         return;
     data->DeleteOrphanedSubsets(set);
-    const int counts = DrillSetListSingleton::GetInstance().GetCountsForSet(set);
+    const int counts = GetDrillSetList().GetCountsForSet(set);
     MotionControl* motion = data->GetMotionControl();
     if (counts > 0 && counts != motion->GetTotalCounts())
         motion->CalculatePercents(counts);
@@ -1433,7 +1433,7 @@ void Performer::prv_ApplyUpTo(const CountControl& counts, int count, EventState&
 
 void Performer::SetCurrentSetAndCount(int set, int count, bool playback)
 {
-    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& setList = GetDrillSetList();
     if (set > 0)
         _currentSet = set;
     if (count == -1)
@@ -1557,7 +1557,7 @@ void Performer::SetPositionToSubset(int set, int subset)
 
 float Performer::GetBlendRatio(int& motionCode) const
 {
-    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& setList = GetDrillSetList();
     const int set = setList.GetCurrentSet();
     PerformerSetData* data = prv_Data(set);
     if (!data)
@@ -2154,7 +2154,7 @@ bool Performer::AdvanceDrillTime(DrillTime& time, int* index) const
     int set = time.set;
     int subset = time.subset;
     const bool more = GetNextSubset(time.set, time.subset, set, subset, index);
-    time.Set(set, DrillSetListSingleton::GetInstance().GetCountInSet(set, subset, 0), subset);
+    time.Set(set, GetDrillSetList().GetCountInSet(set, subset, 0), subset);
     return more;
 }
 
@@ -2163,7 +2163,7 @@ void Performer::StepDrillTimeBack(DrillTime& time, int* index) const
     int set = 1;
     int subset = 0;
     GetPreviousSubset(time.set, time.subset, set, subset, index);
-    time.Set(set, DrillSetListSingleton::GetInstance().GetCountInSet(set, subset, 0), subset);
+    time.Set(set, GetDrillSetList().GetCountInSet(set, subset, 0), subset);
 }
 
 int Performer::CountSubsetsBetween(const DrillTime& from, const DrillTime& to) const

@@ -46,11 +46,6 @@ PerformerListSingleton* PerformerListSingleton::GetInstance()
     return _instance;
 }
 
-PerformerListSingleton* GetPerformerList()
-{
-    return PerformerListSingleton::GetInstance();
-}
-
 void PerformerListSingleton::DestroyInstance()
 {
     delete _instance;
@@ -497,7 +492,7 @@ void PerformerListSingleton::HideSelection()
 {
     if (_selection->IsEmpty())
         return;
-    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAHide>(*_selection, true));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAHide>(*_selection, true));
     for (const PerformerGroupMember& member : *_selection)
         if (auto performer = member.GetPerformer())
             performer->SetShown(false);
@@ -515,7 +510,7 @@ void PerformerListSingleton::ShowAllPerformers()
     // With nothing hidden there is no change to record or to mark unsaved.
     if (hidden.IsEmpty())
         return;
-    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAHide>(hidden, false));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAHide>(hidden, false));
     for (const PerformerGroupMember& member : hidden)
         if (auto performer = member.GetPerformer())
             performer->SetShown(true);
@@ -967,7 +962,7 @@ void PerformerListSingleton::FlipSelection(int axis)
     // the flip would be lost without it.
     if (subset > 0)
         InsertSubset(set, subset, GetDrillSetList().GetCountInSet(set, subset, 0), _selection.get());
-    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAMovePerformer>(set, subset, *_selection));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAMovePerformer>(set, subset, *_selection));
     RemoveFromForms(_selection.get(), set, subset);
     const VECTOR2 centre = _rotateWidget.GetCenter();
     for (const PerformerGroupMember& member : *_selection)
@@ -990,7 +985,7 @@ void PerformerListSingleton::PrepareSelectionMove()
     // must begin where the set list's does.
     if (subset > 0)
         InsertSubset(set, subset, GetDrillSetList().GetCountInSet(set, subset, 0), _selection.get());
-    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAMovePerformer>(set, subset, *_selection));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAMovePerformer>(set, subset, *_selection));
 }
 
 wxString PerformerListSingleton::GetStepSizeText(float length)

@@ -509,7 +509,4 @@ private:
     static PerformerListSingleton* _instance;
 };
 
-// The process-wide performer list, created on first use.
-PerformerListSingleton* GetPerformerList();
-
 STRIDERA_ARCHIVE_CLASS(PerformerListSingleton, 7)

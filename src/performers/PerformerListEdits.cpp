@@ -102,7 +102,7 @@ bool PerformerListSingleton::ChooseLabelFont(wxWindow* /*parent: the prompts pla
     wxFont chosen = _labelFont;
     if (!SeamSlot<UserPrompts>::Get().ChooseFont(_labelFont, chosen) || !chosen.IsOk())
         return false;
-    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAPerformerLabelFont>(_labelFont));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAPerformerLabelFont>(_labelFont));
     _labelFont = chosen;
     return true;
 }
@@ -135,7 +135,7 @@ void PerformerListSingleton::PastePerformerPositions(int set, int subset)
         return;
     if (subset > 0)
         InsertSubset(set, subset, GetDrillSetList().GetCurrentCount(), &pasted);
-    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAMovePerformer>(set, subset, pasted));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAMovePerformer>(set, subset, pasted));
     for (const auto& [name, entry] : _labelCache)
     {
         auto performer = GetPerformerByName(name);

@@ -89,7 +89,7 @@ void PerformerListSingleton::prv_ProcessPathHit(int category, const std::vector<
     SeamSlot<ToolState>::Get().ShowPathInTool(performer, pathSet, pathSubset);
     PerformerGroup changed("tempUAChangeGroup");
     changed.Add(performer);
-    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAChangePath>(pathSet, pathSubset, changed));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAChangePath>(pathSet, pathSubset, changed));
 }
 
 void PerformerListSingleton::ProcessMouseHits(int count, const std::vector<unsigned int>& names)

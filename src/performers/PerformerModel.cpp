@@ -163,7 +163,7 @@ void Performer::UpdateAnimation(float setFraction, float countFraction)
 {
     if (!IsShown())
         return;
-    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& setList = GetDrillSetList();
     int subset = 0;
     const int set = setList.GetCurrentSet(&subset);
     const int count = setList.GetCurrentCount();
@@ -207,7 +207,7 @@ void Performer::DrawModel(unsigned int renderMode, int set, int subset, int coun
     // The field view draws with set -1: keyed on that, the angles of one
     // set would stay when the same count of another set is shown.
     prv_ReadBodyAngles(set < 0 ? _currentSet : set, count);
-    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& setList = GetDrillSetList();
     const bool moving = prv_MovesAt(set, count);
     const float upper = prv_FacedUpperAngle(moving, prv_MovesAt(setList.GetNextSet(), setList.GetNextCount()), set,
                                             countFraction);
@@ -350,7 +350,7 @@ void Performer::Draw(unsigned int renderMode, int set, int subset)
 {
     if (subset < 0)
         subset = _currentSubset;
-    const int count = DrillSetListSingleton::GetInstance().GetCurrentCount();
+    const int count = GetDrillSetList().GetCurrentCount();
     // The 2D marker shows no pose: the model is posed only for the 3D
     // styles (each 3D draw poses it afresh, and playback poses it through
     // UpdateAnimation).
@@ -404,7 +404,7 @@ void Performer::DrawPathFromPrevious(int set, int subset, unsigned int renderMod
 void Performer::DrawPathToNext(int set, int subset, unsigned int renderMode, bool pathTool, const VECTOR4* colour,
                                LineBatch* lines)
 {
-    if (set >= DrillSetListSingleton::GetInstance().GetNumberOfSets())
+    if (set >= GetDrillSetList().GetNumberOfSets())
         return;
     PerformerSetData* data = prv_Data(set);
     if (!data)

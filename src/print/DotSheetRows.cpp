@@ -34,7 +34,7 @@ std::vector<DotSheetRow> MakeDotSheetRows(const Performer& performer, const DotS
             if (row.stops)
             {
                 const VECTOR3 position = performer.GetPositionAtCount(set, sets.GetCountInSet(set, subset, 0));
-                row.leftRight = Gui::GetInstance()->GetFieldPositionText(position, row.frontBack, options.shortNames);
+                row.leftRight = GetGui()->GetFieldPositionText(position, row.frontBack, options.shortNames);
                 row.repeated = position == previous;
                 last = position;
             }

@@ -67,7 +67,7 @@ DrillPanel::DrillPanel(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "DrillPanel")
     , _pls(PerformerListSingleton::GetInstance())
     , _dls(&GetDrillSetList())
-    , _gui(Gui::GetInstance())
+    , _gui(GetGui())
     , _toolSingleton(ToolSingleton::GetInstance())
 {
     _font = new wxFont(MakePageFont(SeamSlot<InterfaceLanguage>::Get().IsChinese()));
@@ -114,7 +114,7 @@ DrillSet* DrillPanel::SetDrillSet(int set)
     // Looked up at each call: opening a file exchanges the lists.
     _dls = &GetDrillSetList();
     _pls = PerformerListSingleton::GetInstance();
-    _gui = Gui::GetInstance();
+    _gui = GetGui();
     _toolSingleton = ToolSingleton::GetInstance();
     _drillSet = _dls->GetNumberOfSets() > 0 ? _dls->GetDrillSetAt(set) : nullptr;
     return _drillSet;
@@ -142,7 +142,7 @@ void DrillPanel::AdjustFontForPdf()
 
 void DrillPanel::CalculatePageLayout(const wxSize& surface)
 {
-    const CanvasFrame canvas = CanvasFrame::Of(*Gui::GetInstance());
+    const CanvasFrame canvas = CanvasFrame::Of(*GetGui());
     _layout = PageLayout::Compute(CurrentPaper(), surface, canvas.halfDepth, canvas.majorDepth, _printingToPdf);
     _pixelsPerMM = _layout.pixelsPerMM;
     _pageWidth = _layout.pageWidth;
@@ -158,7 +158,7 @@ void DrillPanel::CalculatePageLayout(const wxSize& surface)
 
 PageTransform DrillPanel::GetTransform() const
 {
-    return PageTransform(_fitScale, prv_ShownView(), CanvasFrame::Of(*Gui::GetInstance()));
+    return PageTransform(_fitScale, prv_ShownView(), CanvasFrame::Of(*GetGui()));
 }
 
 VECTOR3 DrillPanel::FieldToCanvasImage(const VECTOR3& point) const

@@ -157,7 +157,7 @@ void DrillPanel::ZoomBy(float step)
 {
     if (!_drillSet)
         return;
-    const ZoomResult zoomed = ZoomPageView(prv_ShownView(), step, _fitScale, CanvasFrame::Of(*Gui::GetInstance()),
+    const ZoomResult zoomed = ZoomPageView(prv_ShownView(), step, _fitScale, CanvasFrame::Of(*GetGui()),
                                            _printableWidth, _printableHeight);
     if (zoomed.refused)
     {
@@ -448,7 +448,7 @@ void DrillPanel::MouseMotion(wxMouseEvent& event)
     const VECTOR3 p = MouseEventToField(event);
     performers->SetSelectionSquareEnd(p);
     wxString depth;
-    const wxString width = Gui::GetInstance()->GetFieldPositionText(p, depth, true);
+    const wxString width = GetGui()->GetFieldPositionText(p, depth, true);
     GetDrillSetList().SetPositionText(width, depth);
 
     if (event.RightIsDown())

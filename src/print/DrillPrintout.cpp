@@ -8,7 +8,7 @@
 
 DrillPrintout::DrillPrintout(const wxString& title)
     : wxPrintout(title)
-    , _drillSetList(&DrillSetListSingleton::GetInstance())
+    , _drillSetList(&GetDrillSetList())
     , _font(new wxFont(1500, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxEmptyString,
                        wxFONTENCODING_DEFAULT))
 {

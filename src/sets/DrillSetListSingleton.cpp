@@ -31,17 +31,13 @@ DrillSetListSingleton* DrillSetListSingleton::s_instance = nullptr;
 
 DrillSetListSingleton& GetDrillSetList()
 {
-    return DrillSetListSingleton::GetInstance();
-}
-
-DrillSetListSingleton& DrillSetListSingleton::GetInstance()
-{
-    if (!s_instance)
+    if (!DrillSetListSingleton::s_instance)
     {
-        s_instance = new DrillSetListSingleton;
-        SingletonRegistry::Register("DrillSetListSingleton", &DestroyInstance, &DestroyInstance);
+        DrillSetListSingleton::s_instance = new DrillSetListSingleton;
+        SingletonRegistry::Register("DrillSetListSingleton", &DrillSetListSingleton::DestroyInstance,
+                                    &DrillSetListSingleton::DestroyInstance);
     }
-    return *s_instance;
+    return *DrillSetListSingleton::s_instance;
 }
 
 void DrillSetListSingleton::DestroyInstance()

@@ -43,8 +43,8 @@ public:
     // older layouts.
     float drillVersion = 0.9f;
 
-    static DrillSetListSingleton& GetInstance();
-    // Deletes the instance; the next GetInstance makes a new, empty one.
+    friend DrillSetListSingleton& GetDrillSetList();
+    // Deletes the instance; the next GetDrillSetList makes a new, empty one.
     static void DestroyInstance();
     // Clears the list and forgets the instance at the main frame's close.
     static void Shutdown();

@@ -280,7 +280,7 @@ void ProductionInfo::ImportJsonRapid(const rapidjson::Value& json, const wxStrin
     member = json.FindMember("startingSet");
     int startingSet = 0;
     if (member != json.MemberEnd() && srd::json::WholeNumberIn(member->value, INT_MIN, INT_MAX, startingSet))
-        DrillSetListSingleton::GetInstance().SetStartingSet(segment.GetStartingSet());
+        GetDrillSetList().SetStartingSet(segment.GetStartingSet());
 }
 
 // ---------------------------------------------------------------- archive

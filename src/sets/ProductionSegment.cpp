@@ -38,7 +38,7 @@ void ProductionSegment::EmitJsonRapid(rapidjson::Value& json, const wxString& ba
     srd::text::AddText(json, "writer", _writer, allocator);
     json.AddMember("startingSet", startingSet + setOffset, allocator);
     srd::text::AddText(json, "startingRehearsalMarkLetter",
-            DrillSetListSingleton::GetInstance().GetStartingRehearsalMarkLetter(setOffset, *this), allocator);
+            GetDrillSetList().GetStartingRehearsalMarkLetter(setOffset, *this), allocator);
     if (baseFile.empty())
         return;
     const std::pair<const char*, const wxString*> paths[] = {

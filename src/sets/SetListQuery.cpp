@@ -4,10 +4,10 @@
 
 bool SetListQuery::IsValidSubset(int set, int subset) const
 {
-    return DrillSetListSingleton::GetInstance().IsValidSubset(set, subset);
+    return GetDrillSetList().IsValidSubset(set, subset);
 }
 
 int SetListQuery::GetSubsetStartCount(int set, int subset) const
 {
-    return DrillSetListSingleton::GetInstance().GetCountInSet(set, subset, 0);
+    return GetDrillSetList().GetCountInSet(set, subset, 0);
 }

@@ -4,15 +4,15 @@
 
 int SetListSubsetCounts::GetCountsForSubset(int set, int subset)
 {
-    return DrillSetListSingleton::GetInstance().GetCountsForSubset(set, subset);
+    return GetDrillSetList().GetCountsForSubset(set, subset);
 }
 
 void SetListSubsetCounts::GetNextSubset(int set, int subset, int* nextSet, int* nextSubset)
 {
-    DrillSetListSingleton::GetInstance().GetNextSubset(set, subset, nextSet, nextSubset);
+    GetDrillSetList().GetNextSubset(set, subset, nextSet, nextSubset);
 }
 
 int SetListSubsetCounts::GetCountInSet(int set, int subset, int countInSubset)
 {
-    return DrillSetListSingleton::GetInstance().GetCountInSet(set, subset, countInSubset);
+    return GetDrillSetList().GetCountInSet(set, subset, countInSubset);
 }

@@ -26,7 +26,7 @@ void FlagDrag::BeginSetFlag(int set, const wxPoint& press, int flagLeft)
     _dragStartLeftOffset = _timeline.GetLeftOffset();
     _flagGrabOffset = press.x - flagLeft;
     _movingSet = set;
-    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAMoveSetFlag>(&_timeline, set - 1));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAMoveSetFlag>(&_timeline, set - 1));
     if (_timeline.IsUsingMusicTempo())
     {
         // Sets added after the music was recorded have no time of their own
@@ -44,7 +44,7 @@ void FlagDrag::BeginSubset(int set, int subset, const wxPoint& press, int flagLe
     _lastMousePoint = wxPoint(flagLeft, press.y);
     _flagGrabOffset = press.x - flagLeft;
     _setList.SetCurrentSetSubsetAndCount(set, subset, 0);
-    UndoSingleton::GetInstance()->AddUndo(std::make_unique<UAMoveSubset>(set, subset, _setList.GetCountInSet(set, subset, 0)));
+    GetUndoSingleton()->AddUndo(std::make_unique<UAMoveSubset>(set, subset, _setList.GetCountInSet(set, subset, 0)));
 }
 
 void FlagDrag::End()

@@ -186,7 +186,7 @@ void TimelineModel::DeleteSelectedEvents()
             performer->RemoveCountEvent(set, count, marker->type);
         }
     }
-    UndoSingleton::GetInstance()->AddUndo(std::move(step));
+    GetUndoSingleton()->AddUndo(std::move(step));
     RefreshEventTalliesIfDirty();
     UpdatePlaybackRange();
 }
@@ -280,7 +280,7 @@ void TimelineModel::DropDraggedEvents()
         }
     }
     if (step->GetCount() > 0)
-        UndoSingleton::GetInstance()->AddUndo(std::move(step));
+        GetUndoSingleton()->AddUndo(std::move(step));
     ClearDraggedEvents();
     for (int set : affected)
         BuildTalliesForSet(set, true);

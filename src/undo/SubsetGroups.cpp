@@ -10,7 +10,7 @@ Groups* SubsetGroups::Find(int set, int subset, const char* caller)
 {
     if (set == kUserGroups)
         return &PerformerListSingleton::GetInstance()->GetPerformerGroups();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     if (!sets.IsValidSubset(set, subset))
     {
         wxLogWarning("%s subset %i of set %i doesn't exist", caller, subset, set);

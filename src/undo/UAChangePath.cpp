@@ -52,7 +52,7 @@ void UAChangePath::prv_SetPaths(Performer& performer, int set, const PathList& p
 
 void UAChangePath::HandleUndo(bool swap)
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     // Paths kept for a subset that is gone would give the performers a
     // subset their set does not have: they wait as they are.
     if (!sets.IsValidSubset(_set, _subset))

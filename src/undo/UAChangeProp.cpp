@@ -24,7 +24,7 @@ UAChangeProp::~UAChangeProp() = default;
 void UAChangeProp::HandleUndo()
 {
     boost::shared_ptr<Performer> performer =
-        GetPerformerList()->GetPerformerByName(_performerName);
+        PerformerListSingleton::GetInstance()->GetPerformerByName(_performerName);
     PropBase* live = performer ? performer->GetProp() : nullptr;
     if (!live)
         return;

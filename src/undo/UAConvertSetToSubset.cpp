@@ -16,13 +16,13 @@ UAConvertSetToSubset::UAConvertSetToSubset(int set, int subset, bool toSet, bool
         _group = PerformerNames::Of(*group);
     if (!toSet)
         return;
-    if (TimelineModel* timeline = DrillSetListSingleton::GetInstance().GetTimelineModel())
+    if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
         _setTime = timeline->GetTimeForSetAndCount(set + 1, 1);
 }
 
 void UAConvertSetToSubset::HandleUndo()
 {
-    DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(_set, _subset, 0);
+    GetDrillSetList().SetCurrentSetSubsetAndCount(_set, _subset, 0);
     // A subset or set that is gone is skipped, never replaced by the current
     // one; the action then stays as it is.
     if (_toSet ? prv_ToSet() : prv_ToSubset())
@@ -33,7 +33,7 @@ void UAConvertSetToSubset::HandleUndo()
 
 bool UAConvertSetToSubset::prv_ToSet()
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     if (_subset < 1 || !sets.IsValidSubset(_set, _subset))
     {
         wxLogWarning("UAConvertSetToSubset::HandleUndo subset %i of set %i doesn't exist", _subset, _set);
@@ -58,7 +58,7 @@ bool UAConvertSetToSubset::prv_ToSet()
 
 bool UAConvertSetToSubset::prv_ToSubset()
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     if (_set < 2 || _set > sets.GetNumberOfSets())
     {
         wxLogWarning("UAConvertSetToSubset::HandleUndo set %i cannot be merged", _set);

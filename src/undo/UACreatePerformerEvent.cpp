@@ -33,7 +33,7 @@ void UACreatePerformerEvent::prv_Keep(const Performer& performer)
 
 void UACreatePerformerEvent::HandleUndo()
 {
-    PerformerListSingleton* list = GetPerformerList();
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     for (std::size_t i = 0; i < _names.size(); ++i)
     {
         boost::shared_ptr<Performer> performer = list->GetPerformerByName(_names[i]);

@@ -22,7 +22,7 @@ UACreateSubset::UACreateSubset(int set, int subset, int count, bool exists)
     }
     // The subset goes back where it starts, whatever count was current when
     // it was deleted.
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     if (sets.IsValidSubset(set, subset))
         _count = sets.GetCountInSet(set, subset, 0);
     CaptureMove();
@@ -42,7 +42,7 @@ void UACreateSubset::CaptureMove()
 void UACreateSubset::CaptureSubset()
 {
     _subsetChange.reset();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     if (sets.IsValidSubset(_set, _subset))
         _subsetChange = std::make_unique<UASubsetChange>(*sets.GetSubset(_set, _subset), _set, _subset);
 }
@@ -59,7 +59,7 @@ void UACreateSubset::HandleUndo()
 
 bool UACreateSubset::prv_Delete()
 {
-    if (!DrillSetListSingleton::GetInstance().IsValidSubset(_set, _subset))
+    if (!GetDrillSetList().IsValidSubset(_set, _subset))
     {
         wxLogError("UACreateSubset::HandleUndo subset %i of set %i cannot be deleted", _subset, _set);
         return false;

@@ -20,7 +20,7 @@
 #include "undo/UASubsetChange.h"
 
 UADeleteSet::UADeleteSet(int set, int counts, int setTime, bool exists, bool withTime)
-    : _drillSetList(&DrillSetListSingleton::GetInstance()), _set(set),
+    : _drillSetList(&GetDrillSetList()), _set(set),
       _counts(counts), _setTime(setTime), _exists(exists), _added(exists), _withTime(withTime),
       _wasLast(set == _drillSetList->GetNumberOfSets())
 {

@@ -20,7 +20,7 @@ namespace
 // The forms of the subset; null when the subset does not exist.
 const std::vector<FormPtr>* FormsAt(int set, int subset)
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     if (!sets.IsValidSubset(set, subset))
         return nullptr;
     return &sets.GetSubset(set, subset)->GetForms();
@@ -62,7 +62,7 @@ void UAMovePerformer::SetAll(int set, int subset, const PerformerGroup& group)
     _subset = subset;
     _dotData.clear();
     _bullPenRows = prv_BullPenRows();
-    if (set < 1 || set > DrillSetListSingleton::GetInstance().GetNumberOfSets())
+    if (set < 1 || set > GetDrillSetList().GetNumberOfSets())
     {
         wxLogError("UAMovePerformer::SetAll drillSet '%i' doesn't exist", set);
         return;
@@ -108,7 +108,7 @@ void UAMovePerformer::SetChangeForm(const FormPtr& form)
 
 void UAMovePerformer::HandleUndo()
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.SetCurrentSetSubsetAndCount(_set, _subset, 0);
     // Restoring into a subset that is gone would give the performers a
     // subset their set does not have: the records wait as they are.

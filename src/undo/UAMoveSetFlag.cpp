@@ -4,7 +4,7 @@
 #include "timeline/TimelineModel.h"
 
 UAMoveSetFlag::UAMoveSetFlag(TimelineModel* timeline, int set)
-    : _setList(&DrillSetListSingleton::GetInstance()), _timeline(timeline), _set(set)
+    : _setList(&GetDrillSetList()), _timeline(timeline), _set(set)
 {
     if (timeline)
     {

@@ -13,7 +13,7 @@ UAMoveSubset::UAMoveSubset(int set, int subset, int count) : _set(set), _subset(
 
 bool UAMoveSubset::MoveBoundary(int set, int subset, int count)
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     if (!sets.IsValidSubset(set, subset))
         return false;
     sets.SetSubsetStartCount(count, set, subset);
@@ -26,7 +26,7 @@ bool UAMoveSubset::MoveBoundary(int set, int subset, int count)
 
 void UAMoveSubset::HandleUndo()
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     if (!sets.IsValidSubset(_set, _subset))
     {
         wxLogWarning("UAMoveSubset::HandleUndo subset %i of set %i doesn't exist", _subset, _set);

@@ -6,7 +6,7 @@
 
 void UAPrependSet::HandleUndo()
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     TimelineModel* timeline = sets.GetTimelineModel();
     if (_prepended)
     {

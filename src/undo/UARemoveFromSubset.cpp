@@ -21,7 +21,7 @@ UARemoveFromSubset::~UARemoveFromSubset() = default;
 void UARemoveFromSubset::HandleUndo()
 {
     // A subset that is gone is skipped; the action stays as it is.
-    if (!DrillSetListSingleton::GetInstance().IsValidSubset(_set, _subset))
+    if (!GetDrillSetList().IsValidSubset(_set, _subset))
     {
         wxLogWarning("UARemoveFromSubset::HandleUndo subset %i of set %i doesn't exist", _subset, _set);
         Refuse();
@@ -31,7 +31,7 @@ void UARemoveFromSubset::HandleUndo()
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     if (_removed)
     {
-        const int count = DrillSetListSingleton::GetInstance().GetCountInSet(_set, _subset, 0);
+        const int count = GetDrillSetList().GetCountInSet(_set, _subset, 0);
         list->InsertSubset(_set, _subset, count, group.get());
         _move->HandleUndo();
     }

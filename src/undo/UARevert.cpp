@@ -12,7 +12,7 @@
 
 UARevert::UARevert(const DrillTime& target, const DrillTime& current, const PerformerGroup& selection,
                    bool stepThrough)
-    : _drillSetList(&DrillSetListSingleton::GetInstance()), _names(PerformerNames::Of(selection)),
+    : _drillSetList(&GetDrillSetList()), _names(PerformerNames::Of(selection)),
       _stepThrough(stepThrough && target != current), _target(target), _current(current)
 {
     CaptureAll(selection);

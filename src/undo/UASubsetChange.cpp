@@ -36,7 +36,7 @@ std::unique_ptr<Subset> UASubsetChange::prv_Copy(const Subset& subset, std::vect
 
 void UASubsetChange::HandleUndo()
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     // A vanished subset is skipped, never replaced by another one (the set
     // lookup alone would fall back on the last set).
     Subset* live = sets.IsValidSubset(_set, _subset) ? sets.GetSubset(_set, _subset) : nullptr;

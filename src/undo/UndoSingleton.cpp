@@ -9,17 +9,12 @@ UndoSingleton* UndoSingleton::s_instance = nullptr;
 
 UndoSingleton* GetUndoSingleton()
 {
-    return UndoSingleton::GetInstance();
-}
-
-UndoSingleton* UndoSingleton::GetInstance()
-{
-    if (!s_instance)
+    if (!UndoSingleton::s_instance)
     {
-        s_instance = new UndoSingleton;
-        SingletonRegistry::Register("UndoSingleton", &DeleteInstance, &DeleteInstance);
+        UndoSingleton::s_instance = new UndoSingleton;
+        SingletonRegistry::Register("UndoSingleton", &UndoSingleton::DeleteInstance, &UndoSingleton::DeleteInstance);
     }
-    return s_instance;
+    return UndoSingleton::s_instance;
 }
 
 void UndoSingleton::DeleteInstance()

@@ -15,7 +15,7 @@ class UndoSingleton
 public:
     static constexpr int kMaxUndo = 100;
 
-    static UndoSingleton* GetInstance();
+    friend UndoSingleton* GetUndoSingleton();
     static void DeleteInstance();
 
     UndoSingleton();

@@ -513,7 +513,7 @@ bool GL_Window::prv_DropOntoForm(DrillSet& set)
         return false;
     // The drag recorded its move at the press; dropping into the form joins
     // that step, so one undo puts the form back too.
-    UndoSingleton* undo = UndoSingleton::GetInstance();
+    UndoSingleton* undo = GetUndoSingleton();
     UAMovePerformer* move = nullptr;
     const int count = undo->GetUndoCount();
     if (count == 0)

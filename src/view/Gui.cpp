@@ -58,25 +58,20 @@ void ReportInvalidSyntax(const char* path, int lineNumber)
 }
 } // namespace
 
-Gui* Gui::GetInstance()
+Gui* GetGui()
 {
-    if (!_instance)
+    if (!Gui::_instance)
     {
-        _instance = new Gui();
+        Gui::_instance = new Gui();
         SingletonRegistry::Register("Gui", &Gui::DestroyInstance, &Gui::DestroyInstance);
     }
-    return _instance;
+    return Gui::_instance;
 }
 
 void Gui::DestroyInstance()
 {
     delete _instance;
     _instance = nullptr;
-}
-
-Gui* GetGui()
-{
-    return Gui::GetInstance();
 }
 
 Gui::Gui() : _markerGeneration(PerformerMarkerName::NewGeneration())

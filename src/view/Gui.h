@@ -40,9 +40,9 @@ class Gui : public ModelControl
 {
 public:
     // The scene, created on first use.
-    static Gui* GetInstance();
+    friend Gui* GetGui();
     static void DestroyInstance();
-    // The scene has been made (GetInstance makes it on first use).
+    // The scene has been made (GetGui makes it on first use).
     static bool Exists() { return _instance != nullptr; }
 
     ~Gui();
@@ -519,5 +519,5 @@ private:
     static Gui* _instance;
 };
 
-// The field scene (Gui::GetInstance).
+// The field scene, created on first use.
 Gui* GetGui();

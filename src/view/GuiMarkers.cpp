@@ -71,7 +71,7 @@ void Gui::DrawMarble(const VECTOR3& position, unsigned int texture, float size)
 
 void Gui::prv_DrawMarbleAt(const VECTOR3& point, int group)
 {
-    Gui* gui = GetInstance();
+    Gui* gui = GetGui();
     const unsigned int texture = gui->_glReady ? gui->_textures.GetMarble(group, gui->_canvas.GetMarbleStyle()) : 0;
     if (texture == 0)
     {

@@ -68,7 +68,7 @@ void PlugSetDisplay::prv_OnArrow(wxCommandEvent&) {}
 
 wxString PlugSetDisplay::RangeEndText(int set, int subset)
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     wxString text = _("Set ") + sets.GetSetLabel(set, 0);
     // A range end left behind by a deleted subset shows its set alone.
     if (subset > 0 && sets.IsValidSubset(set, subset))
@@ -78,7 +78,7 @@ wxString PlugSetDisplay::RangeEndText(int set, int subset)
 
 void PlugSetDisplay::UpdateDisplay()
 {
-    const TimelineModel* timeline = DrillSetListSingleton::GetInstance().GetTimelineModel();
+    const TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
     if (!timeline || !_fromSetText || !_untilSetText)
         return;
     const DrillTimeRange& range = timeline->GetToolRange();

@@ -39,6 +39,6 @@ void StrideraSelection::Update(const VECTOR2& point)
 void StrideraSelection::prv_SelectionChanged()
 {
     prv_Performers().UpdateSelectionWidgets(true, true);
-    DrillSetListSingleton::GetInstance().SetSelectedText(_("# Selected: ") +
+    GetDrillSetList().SetSelectedText(_("# Selected: ") +
                                                          wxString::Format("%d", prv_Performers().GetSelectionCount()));
 }

@@ -193,7 +193,7 @@ void NewDrillWizardSelections::Apply()
         return;
     }
     wxBusyCursor busy;
-    Gui& gui = *Gui::GetInstance();
+    Gui& gui = *GetGui();
     files->NewDrill();
     prv_ApplyField(gui);
     // The new drill's page was fitted to the field before; it is fitted again
@@ -202,7 +202,7 @@ void NewDrillWizardSelections::Apply()
     prv_CreatePerformers();
     // The new performers stand where the bull pen put them at set 1, not
     // where they were created, once the drill shows its first count again.
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
 
     // The productions page keeps at least one production.
     const ProductionSegment* first = _productionInfo.GetSegmentAt(0);
@@ -210,7 +210,7 @@ void NewDrillWizardSelections::Apply()
     // with the drill and shown on the timeline.
     if (first && !first->GetMusicPath().empty())
     {
-        TimelineModel* timeline = DrillSetListSingleton::GetInstance().GetTimelineModel();
+        TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
         const wxString& music = first->GetMusicPath();
         if (!(timeline ? timeline->AttachMusic(music) : DrillMediaCtrl::GetInstance()->Load(music)))
             wxLogWarning("NDWS::Apply: the music %s could not be loaded", music);
@@ -254,7 +254,7 @@ void NewDrillWizardSelections::prv_ApplyField(Gui& gui)
 
 void NewDrillWizardSelections::prv_CreatePerformers()
 {
-    Gui& gui = *Gui::GetInstance();
+    Gui& gui = *GetGui();
     for (const auto& section : _sections)
     {
         if (!section->equipment)
@@ -276,7 +276,7 @@ void NewDrillWizardSelections::prv_CreatePerformers()
 
 void NewDrillWizardSelections::prv_CreateSection(const SectionSelection& section, PerformerGroup& group)
 {
-    Gui& gui = *Gui::GetInstance();
+    Gui& gui = *GetGui();
     PerformerListSingleton& performers = *PerformerListSingleton::GetInstance();
     const EquipmentTexture& equipment = *section.equipment;
     ModelGroup* model = gui.GetModelGroup(section.modelName);

@@ -184,7 +184,7 @@ void WizardPerformerSections::FillPresetChoice()
 
 void WizardPerformerSections::FillPerformerTree()
 {
-    Gui& gui = *Gui::GetInstance();
+    Gui& gui = *GetGui();
     // The list is read with the field view's textures; the wizard can come
     // first.
     if (gui.GetEquipmentTextureList().empty())
@@ -203,7 +203,7 @@ void WizardPerformerSections::AddGroup(const EquipmentTexture& entry, int count)
     if (!selections)
         return;
     const wxString model = entry.DrillEnum < 2000 ? "James" : entry.DrillEnum > 2000 ? "Sally" : "";
-    if (!Gui::GetInstance()->GetModelGroup(model))
+    if (!GetGui()->GetModelGroup(model))
     {
         // A section without a figure could not be built: it is not added,
         // so that rows and sections keep the same indices.
@@ -224,13 +224,13 @@ void WizardPerformerSections::AddGroup(const EquipmentTexture& entry, int count)
 
 void WizardPerformerSections::AddGroupByCode(int code, int count)
 {
-    if (const EquipmentTexture* entry = Gui::GetInstance()->GetEquipmentTexture(code))
+    if (const EquipmentTexture* entry = GetGui()->GetEquipmentTexture(code))
         AddGroup(*entry, count);
 }
 
 void WizardPerformerSections::AddGroupByName(const wxString& name, int count)
 {
-    if (const EquipmentTexture* entry = Gui::GetInstance()->GetEquipmentTextureByName(name))
+    if (const EquipmentTexture* entry = GetGui()->GetEquipmentTextureByName(name))
         AddGroup(*entry, count);
 }
 

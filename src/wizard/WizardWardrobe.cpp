@@ -156,7 +156,7 @@ void WizardWardrobe::FillUniformList()
     const SectionSelection* section = selections ? selections->GetSection(_sectionList->GetSelection()) : nullptr;
     if (!section)
         return;
-    if (!Gui::GetInstance()->GetModelGroup(section->modelName))
+    if (!GetGui()->GetModelGroup(section->modelName))
         return;
     UniformProfiles profiles(section->modelName);
     profiles.LoadUniformProfiles();

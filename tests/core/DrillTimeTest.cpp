@@ -133,7 +133,7 @@ TEST(DrillTimeTest, RangeCopiesPointAtTheirOwnEnds)
 TEST(DrillTimeTest, FromSubsetCountMovesAtMostOneSubset)
 {
     // Set 1: subsets of 8 and 4 counts; set 2: 6 counts; set 3: the end.
-    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& setList = GetDrillSetList();
     setList.AddNewSet(12, -1, false, true);
     setList.InsertSubsetAtCount(1, 8);
     setList.AddNewSet(6, -1, false, true);

@@ -67,7 +67,7 @@ protected:
 
     static std::vector<VECTOR3> FieldCorners()
     {
-        const Gui& gui = *Gui::GetInstance();
+        const Gui& gui = *GetGui();
         const float x = gui.GetCanvasWidth() / 20.0f;
         const float y = gui.GetCanvasDepth() / 20.0f;
         return {VECTOR3(-x, -y, 0.0f), VECTOR3(x, -y, 0.0f), VECTOR3(x, y, 0.0f), VECTOR3(-x, y, 0.0f)};
@@ -172,14 +172,14 @@ TEST_F(FirstViewTest, TheStadiumIsReadOnlyOnceAViewCanShowIt)
     bool started = false;
     WhenShown<Wizard>([this, &started](Wizard& wizard) {
         testsupport::SettleWindows();
-        EXPECT_FALSE(Gui::GetInstance()->GetVenueProps().HasStadium()) << "the start read the stadium";
+        EXPECT_FALSE(GetGui()->GetVenueProps().HasStadium()) << "the start read the stadium";
         started = true;
         wizard.EndModal(wxID_CANCEL);
     });
     StartProgram();
     ASSERT_TRUE(YieldUntil([&started] { return started && FindOpen<Wizard>() == nullptr; }, 60000));
     testsupport::SettleWindows();
-    EXPECT_FALSE(Gui::GetInstance()->GetVenueProps().HasStadium());
+    EXPECT_FALSE(GetGui()->GetVenueProps().HasStadium());
 
     RunMenuCommand(701);
     testsupport::SettleWindows();
@@ -189,5 +189,5 @@ TEST_F(FirstViewTest, TheStadiumIsReadOnlyOnceAViewCanShowIt)
     camera.SetMaxZoom(1000.0f, Camera::kModePerspective);
     camera.SetLocationAndFocus(VECTOR3(0.0f, -40.0f, 30.0f), VECTOR3(0.0f, 0.0f, 0.0f));
     EXPECT_GT(SceneryPixels(FieldView(), "StadiumFirst3DView.png"), 1000);
-    EXPECT_TRUE(Gui::GetInstance()->GetVenueProps().HasStadium());
+    EXPECT_TRUE(GetGui()->GetVenueProps().HasStadium());
 }

@@ -7,6 +7,7 @@
 #include "files/DialogExport.h"
 #include "motion/CEEquipmentTexture.h"
 #include "support/LogCapture.h"
+#include "undo/UndoSingleton.h"
 
 #include <wx/checklst.h>
 #include <wx/image.h>
@@ -137,7 +138,7 @@ TEST_F(DialogExportTest, ACanvasPropAndMusicWithoutTheProductionKeepTheOpenPaths
 
 TEST_F(DialogExportTest, UnsavedChangesAreNotLostByAProductionExport)
 {
-    UndoSingleton::GetInstance()->SetSaved(false);
+    GetUndoSingleton()->SetSaved(false);
     auto dialog = Dialog();
     Check(*dialog, {0});
     EXPECT_FALSE(dialog->ExportTo(Path("unsaved.Stridera")));

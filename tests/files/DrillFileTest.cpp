@@ -158,7 +158,7 @@ TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
         const std::string before = DocumentJson(*_frame);
         GetGui()->SetCanvasPath(namedField);
         SaveWithShow(Path("show.drl"), Path("show.Sdr"));
-        EXPECT_TRUE(UndoSingleton::GetInstance()->IsSaved());
+        EXPECT_TRUE(GetUndoSingleton()->IsSaved());
         for (const char* part : {"\"Brass\"", "\"Front\"", "\"Red\"", "12000"})
             EXPECT_NE(before.find(part), std::string::npos) << part;
         _frame->NewDrill();
@@ -364,11 +364,11 @@ TEST_F(DrillFileTest, FailedSaveKeepsTheOldFileAndIsNotSaved)
 {
     ASSERT_TRUE(_frame->SaveDrl(Path("kept.drl")));
     const std::string old = ReadBytes(_folder / "kept.drl");
-    UndoSingleton::GetInstance()->SetSaved(false);
+    GetUndoSingleton()->SetSaved(false);
     // The target's folder is a file, so nothing can be written there.
     WriteBytes(_folder / "notafolder", "x");
     EXPECT_FALSE(_frame->Save(Path("notafolder/x.drl")));
-    EXPECT_FALSE(UndoSingleton::GetInstance()->IsSaved());
+    EXPECT_FALSE(GetUndoSingleton()->IsSaved());
     EXPECT_FALSE(_frame->HasDrillFile());
     EXPECT_FALSE(_record->told.empty());
     EXPECT_EQ(ReadBytes(_folder / "kept.drl"), old);

@@ -5,6 +5,7 @@
 #include "files/DrlxPackageReader.h"
 #include "files/DrlxPackageWriter.h"
 #include "files/WeightedProgress.h"
+#include "undo/UndoSingleton.h"
 
 #include <sys/stat.h>
 
@@ -93,7 +94,7 @@ TEST_F(DrlxPackageTest, ImportingAnExportGivesTheProductionBack)
     EXPECT_TRUE(_timeline.GetPlaybackRange().IsStartLocked());
     EXPECT_TRUE(_timeline.GetPlaybackRange().IsEndLocked());
     EXPECT_EQ(_timeline.GetPlaybackRange().GetEnd().set, 5);
-    EXPECT_TRUE(UndoSingleton::GetInstance()->IsSaved());
+    EXPECT_TRUE(GetUndoSingleton()->IsSaved());
     ASSERT_FALSE(_prompts->asked.empty());
     EXPECT_EQ(_prompts->asked.back(), "drlx file imported successfully!");
 
@@ -421,7 +422,7 @@ TEST_F(DrlxPackageTest, OpenFileImportsPackagesAndUnsavedChangesFollowTheUndoSta
     EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
     EXPECT_EQ(_frame->GetDrlxPath(), Path("show.zip"));
     EXPECT_FALSE(_frame->HasUnsavedChanges());
-    UndoSingleton::GetInstance()->SetSaved(false);
+    GetUndoSingleton()->SetSaved(false);
     // The package and a show file exist, but the change is not in them.
     EXPECT_TRUE(_frame->HasUnsavedChanges());
 }

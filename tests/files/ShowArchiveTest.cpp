@@ -13,6 +13,7 @@
 #include "support/DiskCalls.h"
 #include "support/LogCapture.h"
 #include "support/ShippedContent.h"
+#include "undo/UndoSingleton.h"
 
 #include <optional>
 
@@ -224,7 +225,7 @@ TEST_F(ShowArchiveTest, AShowExportOffersToSaveAndNeverLosesChanges)
     EXPECT_FALSE(_frame->EnsureSavedForExport());
     EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
     SaveAs("first");
-    UndoSingleton::GetInstance()->SetSaved(false);
+    GetUndoSingleton()->SetSaved(false);
     _prompts->answer = wxYES;
     EXPECT_TRUE(_frame->EnsureSavedForExport());
     EXPECT_FALSE(_frame->HasUnsavedChanges());

@@ -36,7 +36,7 @@ TEST_F(FormCloneTest, DefaultsRepeatTheSourceOnce)
 TEST_F(FormCloneTest, CopiesShiftByGridSteps)
 {
     // Minor distance 1.875 feet on both axes: a step is 0.1875 units.
-    ASSERT_FLOAT_EQ(1.875f, Gui::GetInstance()->GetGridMinorDistance(0));
+    ASSERT_FLOAT_EQ(1.875f, GetGui()->GetGridMinorDistance(0));
     auto clone = MakeClone({{0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}});
     clone->SetNumClones(4);
     ASSERT_EQ(12, clone->GetDotCount());

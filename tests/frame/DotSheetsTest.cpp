@@ -145,7 +145,7 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
     // sideline, in every set.
     PerformerGroup waiting("waiting");
     waiting.Add(list->GetPerformerByName("7"));
-    Gui::GetInstance()->GetBullPen()->InsertGroup(&waiting);
+    GetGui()->GetBullPen()->InsertGroup(&waiting);
     for (std::size_t i = 0; i < chosen.size(); ++i)
         ASSERT_TRUE(list->SelectPerformerByName(std::to_string(chosen[i]), i == 0));
     Choose(panel->GetFormatChoice(), 0);
@@ -184,7 +184,7 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
         for (int set = 1; set <= kSets; ++set)
         {
             wxString frontBack;
-            const wxString leftRight = Gui::GetInstance()->GetFieldPositionText(
+            const wxString leftRight = GetGui()->GetFieldPositionText(
                 performer->GetPositionAtCount(set, 0), frontBack, false);
             EXPECT_EQ(RowsOf(text, set, leftRight, frontBack), 1) << "set " << set << ": " << leftRight << " / "
                                                                   << frontBack;

@@ -199,7 +199,7 @@ TEST_F(FiguresOnField, DrumsCymbalsAndALoweredFlagCloseUp)
     auto flag = Add("Sally", 0.45f, 0.0f, kFlag, VECTOR3(0.0f, 0.0f, 0.0f));
     flag->AddCountEvent(1, 0, new CEEquipmentTexture("Flag1", 0));
     GL_Window* view = Show3D(VECTOR3(0.0f, 0.0f, 0.4f), VECTOR3(0.0f, -2.6f, 0.9f));
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
     view->Refresh();
     const wxImage shot = testsupport::CaptureWindowWhen(
         view, [](const wxImage& image) { return FigurePixels(image, wxRect(image.GetSize())) > 4000; });
@@ -481,7 +481,7 @@ TEST_F(FiguresOnField, ACrowdStandingStillIsDrawnWhole)
             performer->AddCountEvent(1, 0, new CEInstrumentPose(1711, 0.0f, wxString(), true));
     }
     GL_Window* view = Show3D(VECTOR3(0.0f, 0.7f, 0.3f), VECTOR3(0.0f, -4.5f, 2.2f));
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
     view->Refresh();
     const wxImage shot = testsupport::CaptureWindowWhen(
         view, [](const wxImage& image) { return FigurePixels(image, wxRect(image.GetSize())) > 6000; });

@@ -66,7 +66,7 @@ TEST_F(FrameKeysTest, KeysTypedWithShiftReachTheirCommands)
         {'0', wxMOD_CONTROL | wxMOD_SHIFT, 5},  // ")"
     };
     // Each zoom key zooms the field view's camera, in or out by its steps.
-    const Camera& camera = *Gui::GetInstance()->GetCamera();
+    const Camera& camera = *GetGui()->GetCamera();
     std::vector<int> directions;
     wxUIActionSimulator keys;
     for (const auto& c : cases)

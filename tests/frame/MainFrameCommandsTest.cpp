@@ -115,7 +115,7 @@ TEST_F(MainFrameCommandsTest, AUserEditsAPackageAndSavesItAsADrillFileThatReopen
 
     EXPECT_TRUE(Command(wxID_SELECTALL));
     EXPECT_EQ(PerformerListSingleton::GetInstance()->GetSelectionCount(), 2);
-    const float step = Gui::GetInstance()->GetGridMinorDistance(0) / 10.0f;
+    const float step = GetGui()->GetGridMinorDistance(0) / 10.0f;
     Key(WXK_RIGHT);
     Key(WXK_RIGHT);
     const VECTOR3 nudged(2.0f + 2 * step, 3.0f, 0.0f);

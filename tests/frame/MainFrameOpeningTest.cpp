@@ -199,13 +199,13 @@ protected:
             PerformerListSingleton::GetInstance()->AppendPerformer(performer);
         }
         sets.SetCurrentSetAndCount(1, 0);
-        Gui::GetInstance()->SetColour(Gui::kColourCanvas, kImportedCanvas);
+        GetGui()->SetColour(Gui::kColourCanvas, kImportedCanvas);
         drill = folder + "/Opener.drl";
         package = folder + "/Opener.drlx";
         ASSERT_TRUE(frame->SaveDrl(drill));
         ASSERT_TRUE(frame->SaveDrlxRapid(package, 1, 3));
         frame->NewDrill();
-        Gui::GetInstance()->SetColour(Gui::kColourCanvas, kOpenCanvas);
+        GetGui()->SetColour(Gui::kColourCanvas, kOpenCanvas);
         // The camera moves only where the open moves it.
         Display().SetAutoFitCamera(false);
         prompts = PromptsDouble::Install(wxNO);
@@ -249,7 +249,7 @@ protected:
     // The field point at the centre of the top view.
     static VECTOR3 ViewCentre()
     {
-        const Camera::CameraState& state = Gui::GetInstance()->GetCamera()->GetState();
+        const Camera::CameraState& state = GetGui()->GetCamera()->GetState();
         const int* window = state._orthoLocation;
         return VECTOR3((static_cast<float>(window[0]) + static_cast<float>(window[2]) / 2.0f) * state._orthoZoom,
                        (static_cast<float>(window[1]) + static_cast<float>(window[3]) / 2.0f) * state._orthoZoom,
@@ -298,7 +298,7 @@ TEST_F(MainFrameOpeningTest, OpeningImportingOrANewDrillPutsTheWindowBackToItsSt
         {"the wizard's drill over the display options", Entry::Wizard, kPrintedPage, kFormMode, 861},
     };
     ToolSingleton* tools = ToolSingleton::GetInstance();
-    Camera& camera = *Gui::GetInstance()->GetCamera();
+    Camera& camera = *GetGui()->GetCamera();
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
@@ -449,9 +449,9 @@ TEST_F(MainFrameOpeningTest, UndoAfterAnImportOverTheCanvasEditorLeavesTheImport
     panel->GetEditor().SetColour(Gui::kColourCanvas, *wxRED);
 
     Enter(Entry::ImportPackage);
-    EXPECT_EQ(Gui::GetInstance()->GetColour(Gui::kColourCanvas), kImportedCanvas);
+    EXPECT_EQ(GetGui()->GetColour(Gui::kColourCanvas), kImportedCanvas);
     Command(wxID_UNDO);
-    EXPECT_EQ(Gui::GetInstance()->GetColour(Gui::kColourCanvas), kImportedCanvas);
+    EXPECT_EQ(GetGui()->GetColour(Gui::kColourCanvas), kImportedCanvas);
 }
 
 // Yes saves the open drill first, No drops its changes, Cancel keeps it and

@@ -217,7 +217,7 @@ TEST_F(PrintedPageTest, OnlyTheBullPenIsLeftOffThePage)
     PerformerGroup waiting("waiting");
     for (const char* name : {"5", "6"})
         waiting.Add(PerformerListSingleton::GetInstance()->GetPerformerByName(name));
-    Gui::GetInstance()->GetBullPen()->InsertGroup(&waiting);
+    GetGui()->GetBullPen()->InsertGroup(&waiting);
     const struct
     {
         const char* tag;

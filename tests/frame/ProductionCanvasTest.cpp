@@ -36,7 +36,7 @@ protected:
         prompts = PromptsDouble::Install(wxNO);
     }
 
-    static Gui& Scene() { return *Gui::GetInstance(); }
+    static Gui& Scene() { return *GetGui(); }
 
     // A canvas nothing like a new one: a custom 200 x 100 ft floor in red,
     // with a floor image shown.

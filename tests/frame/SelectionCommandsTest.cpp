@@ -57,8 +57,8 @@ TEST_F(SelectionCommandsTest, TheHookTakesSpaceAndArrowsOnlyWithoutModifiersOuts
 
 TEST_F(SelectionCommandsTest, AnArrowMovesTheSelectionATenthOfAMinorStepOneUndoStepAPress)
 {
-    const float across = Gui::GetInstance()->GetGridMinorDistance(0) / 10.0f;
-    const float depth = Gui::GetInstance()->GetGridMinorDistance(1) / 10.0f;
+    const float across = GetGui()->GetGridMinorDistance(0) / 10.0f;
+    const float depth = GetGui()->GetGridMinorDistance(1) / 10.0f;
     ASSERT_GT(across, 0.0f);
     Select({1});
     const VECTOR3 start = Dot(1);

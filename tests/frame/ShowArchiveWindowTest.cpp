@@ -132,7 +132,7 @@ protected:
         GL_Window* view = ShowTopView();
         frame->GetPanelMain()->SetDisplayMode(701);
         view->GetCamera().SetLocationAndFocus(VECTOR3(0.0f, -2.6f, 1.0f), VECTOR3(0.0f, 0.0f, 0.8f));
-        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+        GetDrillSetList().SetCurrentSetAndCount(1, 0);
         view->Refresh();
         return testsupport::CaptureWindowWhen(view, [figurePixels](const wxImage& image) {
             return figurecheck::FigurePixels(image) > figurePixels;

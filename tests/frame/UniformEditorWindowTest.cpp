@@ -130,7 +130,7 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
 
     // The shirt front in green, through the colour picker.
     PickColour(panel, kGreen);
-    ModelPart* shirt = Gui::GetInstance()->GetModelGroup("James")->GetPart("ShirtFront");
+    ModelPart* shirt = GetGui()->GetModelGroup("James")->GetPart("ShirtFront");
     EXPECT_FALSE(shirt->notHighlighted);
     EXPECT_TRUE(panel.GetColourOverlay()->GetValue());
     view->Refresh();
@@ -194,7 +194,7 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     PanelMain* main = frame->GetPanelMain();
     main->SetDisplayMode(701);
     view->GetCamera().SetLocationAndFocus(VECTOR3(0.0f, -3.2f, 1.0f), VECTOR3(0.0f, 0.0f, 0.4f));
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
     view->Refresh();
     const wxImage field = testsupport::CaptureWindowWhen(view, [](const wxImage& image) {
         return testsupport::CountPixels(image, Greenish) > 1000 && testsupport::CountPixels(image, Goldish) > 500;
@@ -202,7 +202,7 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
     EXPECT_TRUE(field.SaveFile("artefacts/UniformWornOnField.png", wxBITMAP_TYPE_PNG));
     EXPECT_GT(testsupport::CountPixels(field, Greenish), 1000);
     EXPECT_GT(testsupport::CountPixels(field, Goldish), 500);
-    ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");
+    ModelGroup* james = GetGui()->GetModelGroup("James");
     const int paradeId = james->GetUniformIdByName("Parade");
     ASSERT_NE(paradeId, -1);
     for (const auto& performer : PerformerListSingleton::GetPerformers())
@@ -289,7 +289,7 @@ TEST_F(UniformEditorWindow, ApplyingAUniformPutsTheCymbalsOnAgain)
     Choose(panel.GetUniformList(), wxEVT_LISTBOX, "Stridera");
     ASSERT_EQ(panel.GetUniform()->GetName(), "Stridera");
     EXPECT_EQ(panel.GetEquipChoice()->GetStringSelection(), "cymbal");
-    ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");
+    ModelGroup* james = GetGui()->GetModelGroup("James");
     const ModelSet* preview = james->GetModelSet(panel.GetModelInstance());
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->uniformId, panel.GetUniform()->GetId());

@@ -187,20 +187,20 @@ TEST_F(UniformPackageWindow, AnExportedUniformWithAPlumeIsWornAfterItsImportInAF
     }
     frame->GetPanelMain()->SetDisplayMode(701);
     view->GetCamera().SetLocationAndFocus(VECTOR3(0.0f, -2.4f, 1.2f), VECTOR3(0.0f, 0.0f, 0.9f));
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
     view->Refresh();
     const wxImage plain = testsupport::CaptureWindowWhen(view, [](const wxImage& image) { return image.IsOk(); });
     EXPECT_LT(testsupport::CountPixels(plain, Magenta), 10);
-    ASSERT_TRUE(Gui::GetInstance()->GetModelGroup("James")->GetUniformByName("Plumed"));
+    ASSERT_TRUE(GetGui()->GetModelGroup("James")->GetUniformByName("Plumed"));
     for (const auto& performer : PerformerListSingleton::GetPerformers())
         performer->SetBaseUniform("Plumed");
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
     view->Refresh();
     const wxImage field = testsupport::CaptureWindowWhen(
         view, [](const wxImage& image) { return testsupport::CountPixels(image, Magenta) > 150; });
     EXPECT_TRUE(field.SaveFile("artefacts/UniformImported.png", wxBITMAP_TYPE_PNG));
     EXPECT_GT(testsupport::CountPixels(field, Magenta), 150);
-    ModelGroup* james = Gui::GetInstance()->GetModelGroup("James");
+    ModelGroup* james = GetGui()->GetModelGroup("James");
     const int plumed = james->GetUniformIdByName("Plumed");
     ASSERT_NE(plumed, -1);
     for (const auto& performer : PerformerListSingleton::GetPerformers())

@@ -26,7 +26,7 @@ public:
     bool SetViewMode(int mode) override
     {
         modes.push_back(mode);
-        Gui::GetInstance()->GetCamera()->SetMode(mode);
+        GetGui()->GetCamera()->SetMode(mode);
         return CommandWindows::SetViewMode(mode);
     }
     void ShowToggle(int id, bool on) override { shown[id].push_back(on); }
@@ -53,7 +53,7 @@ DisplaySettings& CurrentDisplay()
 
 Camera& FieldCamera()
 {
-    return *Gui::GetInstance()->GetCamera();
+    return *GetGui()->GetCamera();
 }
 
 class ViewCommandsTest : public CommandDrill
@@ -104,7 +104,7 @@ TEST_F(ViewCommandsTest, EachDisplayToggleFlipsItsValueShowsItAndRedraws)
         {345, [] { return CurrentDisplay().GetShowCanvasTextures(); }, Redraw::View},
         {342, [] { return PerformerListSingleton::GetInstance()->drawPerformers; }, Redraw::View},
         {354, [] { return CurrentDisplay().GetShowScenery(); }, Redraw::View},
-        {355, [] { return Gui::GetInstance()->GetSnapToGrid(); }, Redraw::View},
+        {355, [] { return GetGui()->GetSnapToGrid(); }, Redraw::View},
         {352, [] { return CurrentDisplay().GetAutoFitCamera(); }, Redraw::Nothing},
     };
     for (const auto& toggle : toggles)
@@ -234,9 +234,9 @@ TEST_F(ViewCommandsTest, SnapStepAndSelectionShapeGoToTheScene)
 {
     commands::CommandContext context = Context();
     commands::SetSnapType(context, 414);
-    EXPECT_EQ(Gui::GetInstance()->GetSnapType(), 414);
+    EXPECT_EQ(GetGui()->GetSnapType(), 414);
     commands::SetSelectionType(context, 1151);
-    EXPECT_EQ(Gui::GetInstance()->GetSelectionType(), 1151);
+    EXPECT_EQ(GetGui()->GetSelectionType(), 1151);
     EXPECT_EQ(windows.selectionTypes, std::vector<int>{1151});
     EXPECT_EQ(FieldRedraws() + FrameRedraws(), 0);
 }
@@ -245,9 +245,9 @@ TEST_F(ViewCommandsTest, LightingFollowsTheItemsCheckMark)
 {
     commands::CommandContext context = Context();
     commands::SetLighting(context, false);
-    EXPECT_EQ(Gui::GetInstance()->GetLightingType(), 0);
+    EXPECT_EQ(GetGui()->GetLightingType(), 0);
     commands::SetLighting(context, true);
-    EXPECT_EQ(Gui::GetInstance()->GetLightingType(), 40);
+    EXPECT_EQ(GetGui()->GetLightingType(), 40);
     EXPECT_EQ(FrameRedraws(), 2);
 }
 

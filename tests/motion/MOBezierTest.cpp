@@ -22,8 +22,8 @@ const char* kCurveJson = R"({"positionBegin":[0,0],"positionEnd":[40,0],"path":{
 // The drill version of a production read before 0.9, for the scope.
 struct LegacyDrill
 {
-    LegacyDrill() { DrillSetListSingleton::GetInstance().drillVersion = 0.8f; }
-    ~LegacyDrill() { DrillSetListSingleton::GetInstance().drillVersion = 0.9f; }
+    LegacyDrill() { GetDrillSetList().drillVersion = 0.8f; }
+    ~LegacyDrill() { GetDrillSetList().drillVersion = 0.9f; }
 };
 } // namespace
 

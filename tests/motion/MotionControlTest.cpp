@@ -237,8 +237,8 @@ class MotionControlJson : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DrillSetListSingleton::GetInstance().AddNewSet(16, -1, false, true);
-        DrillSetListSingleton::GetInstance().AddNewSet(8, -1, false, true);
+        GetDrillSetList().AddNewSet(16, -1, false, true);
+        GetDrillSetList().AddNewSet(8, -1, false, true);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "motion/CEMarchingTechnique.h"
 #include "motion/CountControl.h"
 #include "core/SingletonRegistry.h"
+#include "sets/DrillSetListSingleton.h"
 #include "support/LogCapture.h"
 
 #include <functional>
@@ -34,19 +35,19 @@ TEST(PerformerGeometry, InvariantHoldsAfterEveryPositionWrite)
         {"mirror", [](Performer& p) { p.MirrorPosition(0, 1.0f, 2, 0); }, 4},
         {"add set first",
          [](Performer& p) {
-             DrillSetListSingleton::GetInstance().AddNewSet(8, 1, false, false);
+             GetDrillSetList().AddNewSet(8, 1, false, false);
              p.AddNewSet(1);
          },
          5},
         {"add set in the middle",
          [](Performer& p) {
-             DrillSetListSingleton::GetInstance().AddNewSet(8, 3, false, false);
+             GetDrillSetList().AddNewSet(8, 3, false, false);
              p.AddNewSet(3);
          },
          5},
         {"add set last",
          [](Performer& p) {
-             DrillSetListSingleton::GetInstance().AddNewSet(8, -1, false, true);
+             GetDrillSetList().AddNewSet(8, -1, false, true);
              p.AddNewSet(4);
          },
          5},
@@ -57,9 +58,9 @@ TEST(PerformerGeometry, InvariantHoldsAfterEveryPositionWrite)
         {"delete the last set", [](Performer& p) { p.DeletePosition(4); }, 3},
         {"delete orphans",
          [](Performer& p) {
-             DrillSetListSingleton::GetInstance().Clear();
+             GetDrillSetList().Clear();
              for (int c : {16, 8, 8})
-                 DrillSetListSingleton::GetInstance().AddNewSet(c, -1, false, true);
+                 GetDrillSetList().AddNewSet(c, -1, false, true);
              p.DeleteOrphanedSetsAndSubsets();
          },
          3},
@@ -72,7 +73,7 @@ TEST(PerformerGeometry, InvariantHoldsAfterEveryPositionWrite)
         SingletonRegistry::ResetAll();
         testsupport::LogCapture log;
         auto performer = testsupport::MakeDrillPerformer({16, 8, 16, 8}, kScatteredStarts);
-        DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 8);
+        GetDrillSetList().InsertSubsetAtCount(1, 8);
         performer->InsertSubset(1, 1, 8);
         ASSERT_EQ(testsupport::GeometryFault(*performer), "") << "fixture";
         operation.run(*performer);
@@ -107,7 +108,7 @@ TEST(PerformerGeometry, AddingASetFirstKeepsTheOpeningEvents)
     testsupport::LogCapture log;
     auto performer = testsupport::MakeDrillPerformer({8, 8, 8}, {VECTOR3(0, 0, 0), VECTOR3(1, 0, 0), VECTOR3(2, 0, 0)});
     performer->AddCountEvent(1, 0, new CEMarchingTechnique(MarchingStyle::bicycle));
-    DrillSetListSingleton::GetInstance().AddNewSet(8, 1, false, false);
+    GetDrillSetList().AddNewSet(8, 1, false, false);
     performer->AddNewSet(1);
     EXPECT_TRUE(testsupport::Near(performer->GetStartPosition(1), VECTOR3(0, 0, 0)));
     auto* counts = performer->GetSetData(1)->GetMotionControl()->GetCountControl();
@@ -120,7 +121,7 @@ TEST(PerformerGeometry, ConvertSubsetToSetSplitsPathsAndEvents)
 {
     testsupport::LogCapture log;
     auto performer = testsupport::MakeDrillPerformer({16, 8, 8}, {VECTOR3(0, 0, 0), VECTOR3(2, 0, 0), VECTOR3(4, 0, 0)});
-    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 8);
+    GetDrillSetList().InsertSubsetAtCount(1, 8);
     performer->InsertSubset(1, 1, 8);
     performer->AddCountEvent(1, 10, new CEMarchingTechnique(MarchingStyle::crab));
     const VECTOR3 middle = performer->GetPositionAtSubset(1, 1);

@@ -39,7 +39,7 @@ protected:
     {
         SingletonRegistry::ResetAll();
         for (int counts : {8, 1})
-            DrillSetListSingleton::GetInstance().AddNewSet(counts, -1, false, true);
+            GetDrillSetList().AddNewSet(counts, -1, false, true);
         list = PerformerListSingleton::GetInstance();
         // Performers 1 and 2 on a group line, 3 hidden, 4 alone.
         const float xs[] = {-1.0f, 1.0f, 0.0f, 0.0f};
@@ -129,7 +129,7 @@ TEST_F(PerformerListDrawingTest, SelectionPassGivesTheNameStacks)
 TEST_F(PerformerListDrawingTest, PathsArePickedByPerformer)
 {
     MakeContext();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.AddNewSet(8, -1, false, true);
     list->AddNewSet();
     list->GetPerformerByName("1")->SetPositionFromVector(VECTOR3(-1.0f, 1.5f, 0.0f), 2, 0);

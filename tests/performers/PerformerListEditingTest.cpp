@@ -59,7 +59,7 @@ protected:
             // Its figure, as a drawing in 3D builds it.
             performer->GetModelInstance();
         }
-        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+        GetDrillSetList().SetCurrentSetAndCount(1, 0);
     }
 
     boost::shared_ptr<Performer> P(int name) { return list->GetPerformerByName(std::to_string(name)); }
@@ -98,7 +98,7 @@ TEST_F(PerformerListEditingTest, ClicksSelectAndCtrlClicksToggle)
     list->MouseInput(5.0f, 5.0f);
     EXPECT_TRUE(log.Contains("PLS::MouseInput selectionNames is empty.", wxLOG_Error));
     // Every click with a hit records the selection's move.
-    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 5);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 5);
 }
 
 TEST_F(PerformerListEditingTest, DraggingAPerformerCarriesTheSelection)
@@ -126,7 +126,7 @@ TEST_F(PerformerListEditingTest, DraggingAPerformerCarriesTheSelection)
 TEST_F(PerformerListEditingTest, DragsOnlyAtTheFirstCountOfASubset)
 {
     Click({200, 0});
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 3);
+    GetDrillSetList().SetCurrentSetAndCount(1, 3);
     list->SetMousePoint(VECTOR3(5.0f, 5.0f, 0.0f));
     list->MouseInput(5.0f, 5.0f);
     EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(1, 0), VECTOR3(0.0f, 0.0f, 0.0f)));
@@ -168,7 +168,7 @@ TEST_F(PerformerListEditingTest, SwitchingRotatesTheDrillAndTheReverseShiftResto
         group.Add(P(i));
     const VECTOR3 before[] = {P(1)->GetPositionAtSubset(2, 0), P(2)->GetPositionAtSubset(2, 0),
                               P(3)->GetPositionAtSubset(2, 0)};
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
+    GetDrillSetList().SetCurrentSetAndCount(2, 0);
     list->SwitchPerformers(&group, 1, 2, 0);
     EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(2, 0), before[1]));
     EXPECT_TRUE(testsupport::Near(P(2)->GetPositionAtSubset(2, 0), before[2]));
@@ -192,7 +192,7 @@ TEST_F(PerformerListEditingTest, ValidationLogsSubsetRecordsThatDoNotMatchThePat
 {
     SingletonRegistry::ResetAll();
     testsupport::LogCapture capture;
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.AddNewSet(12, -1, false, true);
     sets.AddNewSet(1, -1, false, true);
     list = PerformerListSingleton::GetInstance();
@@ -257,7 +257,7 @@ TEST_F(PerformerListEditingTest, SlantHandleShearsTheSelection)
 // and the reverse shift puts everything back.
 TEST_F(PerformerListEditingTest, SwitchingCarriesTheFormDots)
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.SetCurrentSetAndCount(2, 0);
     const auto addLine = [&sets](float y, int dots) {
         FormPtr form = formtest::LineAt(y, dots);
@@ -383,17 +383,17 @@ TEST_F(PerformerListEditingTest, ChoosingTheLabelFontIsUndoable)
         const bool& _accept;
     };
     testsupport::ScopedSeam<UserPrompts, FontPrompts> prompts(offered, choice, accept);
-    const int undos = UndoSingleton::GetInstance()->GetUndoCount();
+    const int undos = GetUndoSingleton()->GetUndoCount();
     EXPECT_FALSE(list->ChooseLabelFont(nullptr));
     EXPECT_EQ(list->GetLabelFont(), before);
-    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), undos);
 
     accept = true;
     EXPECT_TRUE(list->ChooseLabelFont(nullptr));
     EXPECT_EQ(offered, before);
     EXPECT_EQ(list->GetLabelFont(), choice);
-    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos + 1);
-    UndoSingleton::GetInstance()->Undo();
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), undos + 1);
+    GetUndoSingleton()->Undo();
     EXPECT_EQ(list->GetLabelFont(), before);
 }
 
@@ -407,7 +407,7 @@ TEST_F(PerformerListEditingTest, FormsNearTheDraggedPointAreHighlighted)
     line->SetPoint(VECTOR2(3.0f, 5.0f), 1);
     line->SetNumDots(2);
     form->CalculateVertices();
-    DrillSetListSingleton::GetInstance().GetDrillSetAt(-1)->AddForm(form, false);
+    GetDrillSetList().GetDrillSetAt(-1)->AddForm(form, false);
     list->SelectPerformerByName("1", true);
     const struct
     {
@@ -431,7 +431,7 @@ TEST_F(PerformerListEditingTest, FormsNearTheDraggedPointAreHighlighted)
 // positions, not only the first two.
 TEST_F(PerformerListEditingTest, SwitchingOverSeveralSubsetsRotatesEveryForm)
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     PerformerGroup group("switch");
     for (int i = 1; i <= 3; ++i)
         group.Add(P(i));
@@ -490,7 +490,7 @@ TEST_F(PerformerListEditingTest, PastedPositionsUndoTogether)
     EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(2, 0), VECTOR3(0.0f, 0.0f, 0.0f)));
     EXPECT_TRUE(testsupport::Near(P(2)->GetPositionAtSubset(2, 0), VECTOR3(1.0f, 0.0f, 0.0f)));
     EXPECT_TRUE(testsupport::Near(P(1)->GetPosition(), VECTOR3(0.0f, 0.0f, 0.0f)));
-    UndoSingleton::GetInstance()->Undo();
+    GetUndoSingleton()->Undo();
     EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(2, 0), VECTOR3(0.0f, 2.0f, 0.0f)));
     EXPECT_TRUE(testsupport::Near(P(2)->GetPositionAtSubset(2, 0), VECTOR3(1.0f, 2.0f, 0.0f)));
 }
@@ -525,11 +525,11 @@ TEST_F(PerformerListEditingTest, FlippingAndDeletingLeaveNoEmptyBullPenRows)
 // change for undo; a bad performer index is ignored.
 TEST_F(PerformerListEditingTest, PathClicksOpenThePathsTool)
 {
-    const int undos = UndoSingleton::GetInstance()->GetUndoCount();
+    const int undos = GetUndoSingleton()->GetUndoCount();
     Click({320, 7, 0, 3, 0});
-    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), undos);
     Click({320, 0, 0, 3, 0});
     EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), 1103);
-    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos + 1);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), undos + 1);
     EXPECT_FALSE(log.Contains("Opening PathMode tool failed"));
 }

@@ -21,7 +21,7 @@ protected:
     {
         SingletonRegistry::ResetAll();
         for (int counts : {8, 8, 1})
-            DrillSetListSingleton::GetInstance().AddNewSet(counts, -1, false, true);
+            GetDrillSetList().AddNewSet(counts, -1, false, true);
         list = PerformerListSingleton::GetInstance();
     }
     void TearDown() override { SingletonRegistry::ResetAll(); }

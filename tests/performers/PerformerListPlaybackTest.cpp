@@ -118,7 +118,7 @@ protected:
     void SetUp() override
     {
         SingletonRegistry::ResetAll();
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        DrillSetListSingleton& sets = GetDrillSetList();
         for (int counts : {4, 4, 1})
             sets.AddNewSet(counts, -1, false, true);
         sets.SetTempo(120.0f, 1); // 500 ms a count
@@ -143,7 +143,7 @@ protected:
     void TearDown() override
     {
         list->SetTimelineModel(nullptr);
-        DrillSetListSingleton::GetInstance().SetTimelineModel(nullptr);
+        GetDrillSetList().SetTimelineModel(nullptr);
         SingletonRegistry::ResetAll();
     }
 
@@ -152,13 +152,13 @@ protected:
         recorded.now += ms;
         list->update(recorded.now);
     }
-    static int Count() { return DrillSetListSingleton::GetInstance().GetCurrentCount(); }
+    static int Count() { return GetDrillSetList().GetCurrentCount(); }
     // The view the test plays in draws performers in the style.
     static void ShowPerformersAs(int style)
     {
         GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(style);
     }
-    static int Set() { return DrillSetListSingleton::GetInstance().GetCurrentSet(); }
+    static int Set() { return GetDrillSetList().GetCurrentSet(); }
 
     // The model of the fixture's performer.
     // Its lower half's mixer: time factor and animation time.
@@ -244,9 +244,9 @@ TEST_F(PerformerListPlaybackTest, MetronomeStartsAtEachSetWhenOn)
     EXPECT_EQ(recorded.metronomeStops, 1);
 
     // Accents: count 0 and the start of every further subset of the set.
-    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 2);
+    GetDrillSetList().InsertSubsetAtCount(1, 2);
     timeline.SetUseAccents(true);
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
     list->StartPlayback();
     Step(0);
     Step(500);
@@ -309,7 +309,7 @@ TEST_F(PerformerListPlaybackTest, ModelsWalkAtTheTempoAndStepOfTheSubset)
 
 TEST_F(PerformerListPlaybackTest, ASubsetWalksAtItsOwnStepFromItsFirstCount)
 {
-    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 2);
+    GetDrillSetList().InsertSubsetAtCount(1, 2);
     performer->InsertSubset(1, 1, 2);
     ASSERT_TRUE(performer->HasSubset(1, 1));
     performer->SetStepMultiplier(1, 1, 2.0f);
@@ -348,7 +348,7 @@ TEST_F(PerformerListPlaybackTest, RenderedFramesCountFromTheStartAfterAnEarlierP
 
     recorded.displayMode = 99;
     recorded.musicLoaded = true;
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 0);
+    GetDrillSetList().SetCurrentSetAndCount(2, 0);
     DrillTimeRange range;
     range.SetStart(DrillTime(2, 0, 0));
     range.SetEnd(DrillTime(3, 0, 0));
@@ -376,7 +376,7 @@ TEST_F(PerformerListPlaybackTest, SpeedModesScaleTimeAndTheBeat)
     for (const Case& c : cases)
     {
         list->SetSpeedMode(c.mode);
-        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+        GetDrillSetList().SetCurrentSetAndCount(1, 0);
         list->StartPlayback();
         EXPECT_EQ(list->GetBeatInterval(), c.beat) << c.mode;
         Step(0);
@@ -479,7 +479,7 @@ TEST_F(PerformerListPlaybackTest, TheLargestStepShownWhilePlayingFollowsAnEdit)
     ASSERT_TRUE(canvas.IsCurrent());
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "steps");
     auto* label = new wxStaticText(frame, wxID_ANY, "");
-    DrillSetListSingleton::GetInstance().SetLargestStepTextCtrl(label);
+    GetDrillSetList().SetLargestStepTextCtrl(label);
     const auto expected = [this] {
         return "Largest Step: " + PerformerListSingleton::GetStepSizeText(performer->GetLargestStepInSubset(1, 0));
     };
@@ -500,7 +500,7 @@ TEST_F(PerformerListPlaybackTest, TheLargestStepShownWhilePlayingFollowsAnEdit)
     EXPECT_NE(label->GetLabel(), before);
     EXPECT_EQ(label->GetLabel(), expected());
     list->StopPlayback();
-    DrillSetListSingleton::GetInstance().SetLargestStepTextCtrl(nullptr);
+    GetDrillSetList().SetLargestStepTextCtrl(nullptr);
     frame->Destroy();
 }
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(PerformerListTest, SelectionOperations)
     EXPECT_FLOAT_EQ(min.x, 0.0f);
     EXPECT_FLOAT_EQ(max.x, 3.0f);
 
-    const int undos = UndoSingleton::GetInstance()->GetUndoCount();
+    const int undos = GetUndoSingleton()->GetUndoCount();
     list->HideSelection();
     EXPECT_TRUE(list->HasHiddenPerformers());
     EXPECT_EQ(list->GetSelectionGroup(false), nullptr);
@@ -116,7 +116,7 @@ TEST_F(PerformerListTest, SelectionOperations)
         EXPECT_TRUE(list->GetPerformerByName(name)->IsShown()) << name;
     // Showing sets the shown flag only; a performer made invisible stays so.
     EXPECT_FALSE(list->GetPerformerByName("3")->IsShown());
-    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), undos + 2);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), undos + 2);
 }
 
 TEST_F(PerformerListTest, BoundsOfTheWholeEnsembleLeaveOutHiddenPerformers)
@@ -263,14 +263,14 @@ TEST_F(PerformerListTest, FlipAndExpandWorkOnTheSelection)
     list->AddNewPerformer(3.0f, 6.0f, "James");
     list->AddNewPerformer(2.0f, 4.0f, "James");
     list->FlipSelection(0); // nothing selected: nothing happens
-    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 0);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 0);
     list->SelectPerformerByName("1", false);
     list->SelectPerformerByName("2", false);
     list->GetRotateWidget().SetCenter(VECTOR2(2.0f, 0.0f));
     list->FlipSelection(0);
     EXPECT_TRUE(testsupport::Near(list->GetPerformerByName("1")->GetPositionAtSubset(1, 0), VECTOR3(3, 5, 0)));
     EXPECT_TRUE(testsupport::Near(list->GetPerformerByName("2")->GetPositionAtSubset(1, 0), VECTOR3(1, 6, 0)));
-    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 1);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
 
     list->SelectPerformerByName("3", false);
     list->BeginExpandDrag();
@@ -281,14 +281,14 @@ TEST_F(PerformerListTest, FlipAndExpandWorkOnTheSelection)
 
     // Subset 0: the move is recorded without inserting a subset.
     list->PrepareSelectionMove();
-    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 2);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 2);
 }
 
 TEST_F(PerformerListTest, FlippingInASubsetTheSelectionHasNotYetMovesIt)
 {
     list->AddNewPerformer(1.0f, 0.0f, "James");
     list->AddNewPerformer(3.0f, 2.0f, "James");
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.InsertSubsetAtCount(1, 4);
     sets.SetCurrentSetSubsetAndCount(1, 1, 0);
     list->SelectPerformerByName("1", false);
@@ -306,7 +306,7 @@ TEST_F(PerformerListTest, AMoveInsideASubsetStartsThePerformersSubsetWithTheSubs
     // Walks from x = 0 to x = 8 over the 8 counts of set 1.
     auto performer = list->AddNewPerformer(0.0f, 0.0f, "James");
     performer->SetPositionFromVector(VECTOR3(8, 0, 0), 2, 0);
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.InsertSubsetAtCount(1, 4);
     sets.SetCurrentSetAndCount(1, 6); // a click two counts into subset 1
     list->SelectPerformerByName("1", true);

@@ -37,7 +37,7 @@ protected:
         performer = list->AddNewPerformer(0, 0, "James");
         performer->SetPositionFromVector(VECTOR3(0.8f, 0, 0), 2, 0);
         performer->SetPositionFromVector(VECTOR3(0.8f, 0, 0), 3, 0);
-        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 2);
+        GetDrillSetList().SetCurrentSetAndCount(1, 2);
         Style(41);
     }
 
@@ -94,7 +94,7 @@ TEST_F(PerformerModelTest, TheFieldViewsDrawingRereadsTheAnglesInAnotherSet)
     Pose(0.0f, 30.0f, FacingType::none, 0.0f, 30.0f, FacingType::none);
     Draw(-1, 2, 0.0f);
     EXPECT_FLOAT_EQ(performer->GetDrawnUpperAngle(), 30.0f);
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(2, 2);
+    GetDrillSetList().SetCurrentSetAndCount(2, 2);
     Pose(0.0f, 75.0f, FacingType::none, 0.0f, 75.0f, FacingType::none);
     Draw(-1, 2, 0.0f);
     EXPECT_FLOAT_EQ(performer->GetDrawnUpperAngle(), 75.0f);
@@ -140,7 +140,7 @@ protected:
     void SetUp() override
     {
         PerformerModelTest::SetUp();
-        DrillSetListSingleton::GetInstance().SetTimelineModel(&timeline);
+        GetDrillSetList().SetTimelineModel(&timeline);
         list->SetTimelineModel(&timeline);
         DrillTimeRange range;
         range.SetStart(DrillTime(1, 0, 0));
@@ -148,7 +148,7 @@ protected:
         timeline.SetPlaybackRange(range);
         list->StartPlayback();
         ASSERT_TRUE(list->IsPlaying());
-        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 2);
+        GetDrillSetList().SetCurrentSetAndCount(1, 2);
     }
     void TearDown() override
     {
@@ -181,7 +181,7 @@ TEST_F(PerformerModelPlaybackTest, CrabTechniqueCodesByDirection)
         // A new count each time, so that the angles are read again.
         ++count;
         Pose(0.0f, c.upper, FacingType::none, 0.0f, c.upper, FacingType::none);
-        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, count);
+        GetDrillSetList().SetCurrentSetAndCount(1, count);
         performer->GetEventState().ApplyEvent(CEMarchingTechnique(MarchingStyle::crab));
         Pose(0.0f, c.upper, FacingType::none, 0.0f, c.upper, FacingType::none);
         Draw(1, count, 0.0f);

@@ -4,6 +4,7 @@
 
 #include "PerformerTestSupport.h"
 #include "core/SingletonRegistry.h"
+#include "sets/DrillSetListSingleton.h"
 #include "support/LogCapture.h"
 
 #include <rapidjson/stringbuffer.h>
@@ -48,7 +49,7 @@ TEST(PerformerPathList, RestoringTheStateGivesTheSetBack)
         testsupport::LogCapture log;
         auto performer = testsupport::MakeDrillPerformer(
             {8, 16, 8, 1}, {VECTOR3(0, 0, 0), VECTOR3(1, 0.5f, 0), VECTOR3(2, -1, 0), VECTOR3(-1, 2, 0)});
-        DrillSetListSingleton::GetInstance().InsertSubsetAtCount(2, 8);
+        GetDrillSetList().InsertSubsetAtCount(2, 8);
         performer->InsertSubset(2, 1, 8);
         performer->SetPositionFromVector(VECTOR3(3, 3, 0), 2, 1);
         performer->SetLabelDirectionAndLength(VECTOR2(1, 0), 1.5f, 2, 1);

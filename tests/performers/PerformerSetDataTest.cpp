@@ -1,6 +1,7 @@
 #include "performers/PerformerSetData.h"
 
 #include "motion/MotionControl.h"
+#include "sets/DrillSetListSingleton.h"
 
 #include <gtest/gtest.h>
 
@@ -144,9 +145,9 @@ TEST(PerformerSetData, RecordsLookupInsertMoveAndAppend)
 TEST(PerformerSetData, JsonRoundTripTakesRecordsBySubset)
 {
     testsupport::LogCapture log;
-    DrillSetListSingleton::GetInstance().AddNewSet(16, -1, false, true);
+    GetDrillSetList().AddNewSet(16, -1, false, true);
     auto performer = testsupport::MakeDrillPerformer({}, {VECTOR3(1, 2, 0)});
-    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 8);
+    GetDrillSetList().InsertSubsetAtCount(1, 8);
     performer->InsertSubset(1, 1, 8);
     PerformerSetData& data = *performer->GetSetData(1);
     // A hold at the end of subset 0 takes a place in the path list.
@@ -166,7 +167,7 @@ TEST(PerformerSetData, JsonRoundTripTakesRecordsBySubset)
     EXPECT_STREQ(element["moves"][1]["formName"].GetString(), "Form 1 Set 1 Subset 1");
     EXPECT_EQ(element["moves"][1]["labelLength"].GetDouble(), 4.0);
 
-    PerformerSetData read(DrillSetListSingleton::GetInstance().GetSetListQuery());
+    PerformerSetData read(GetDrillSetList().GetSetListQuery());
     read.ImportJsonRapid(element);
     EXPECT_EQ(read.GetNumberOfSubsetData(), 2);
     EXPECT_EQ(read.GetFormName(1), "Form 1 Set 1 Subset 1");
@@ -285,7 +286,7 @@ TEST(PerformerSetData, DeleteOrphanedSubsetsFollowsTheDrill)
 {
     testsupport::LogCapture log;
     auto performer = testsupport::MakeDrillPerformer({24, 8}, {VECTOR3(0, 0, 0), VECTOR3(3, 0, 0)});
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.InsertSubsetAtCount(1, 8);
     sets.InsertSubsetAtCount(1, 16);
     performer->InsertSubset(1, 1, 8);
@@ -294,9 +295,9 @@ TEST(PerformerSetData, DeleteOrphanedSubsetsFollowsTheDrill)
 
     // The drill loses subset 2.
     SingletonRegistry::ResetAll();
-    DrillSetListSingleton::GetInstance().AddNewSet(24, -1, false, true);
-    DrillSetListSingleton::GetInstance().AddNewSet(8, -1, false, true);
-    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 8);
+    GetDrillSetList().AddNewSet(24, -1, false, true);
+    GetDrillSetList().AddNewSet(8, -1, false, true);
+    GetDrillSetList().InsertSubsetAtCount(1, 8);
     performer->DeleteOrphanedSubsets(1);
     PerformerSetData& data = *performer->GetSetData(1);
     EXPECT_EQ(data.GetNumberOfSubsetData(), 2);

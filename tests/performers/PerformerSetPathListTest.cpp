@@ -37,7 +37,7 @@ std::vector<boost::shared_ptr<MotionObject>> ClonePaths(const Performer& perform
 
 TEST(PerformerSetPathListTest, KeptPathsComeBackExactly)
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.AddNewSet(8, -1, false, true);
     sets.AddNewSet(0, -1, false, true);
     sets.InsertSubsetAtCount(1, 4);

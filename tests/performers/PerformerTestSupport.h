@@ -65,7 +65,7 @@ namespace testsupport
 inline boost::shared_ptr<Performer> MakeDrillPerformer(const std::vector<int>& counts,
                                                        const std::vector<VECTOR3>& starts)
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     for (int c : counts)
         sets.AddNewSet(c, -1, false, true);
     auto performer = MakeNamedPerformer("1");

@@ -15,6 +15,7 @@
 #include "motion/CEMarchingTechnique.h"
 #include "motion/CEAngleLowerBody.h"
 #include "motion/EventState.h"
+#include "sets/DrillSetListSingleton.h"
 #include "support/LogCapture.h"
 #include "view/Gui.h"
 
@@ -35,7 +36,7 @@ TEST(PerformerTime, BlendRatioFollowsTheStepSize)
         SingletonRegistry::ResetAll();
         testsupport::LogCapture log;
         auto performer = testsupport::MakeDrillPerformer({8, 8}, {VECTOR3(0, 0, 0), VECTOR3(8 * c.step, 0, 0)});
-        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 3);
+        GetDrillSetList().SetCurrentSetAndCount(1, 3);
         int code = 0;
         EXPECT_NEAR(performer->GetBlendRatio(code), c.ratio, 1e-3f);
         EXPECT_EQ(code, c.code);
@@ -46,7 +47,7 @@ TEST(PerformerTime, NextAndPreviousSubsetAtBoundaries)
 {
     testsupport::LogCapture log;
     auto performer = testsupport::MakeDrillPerformer({16, 8, 8}, {VECTOR3(), VECTOR3(1, 0, 0), VECTOR3(2, 0, 0)});
-    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 8);
+    GetDrillSetList().InsertSubsetAtCount(1, 8);
     performer->InsertSubset(1, 1, 8);
 
     struct Case
@@ -103,7 +104,7 @@ TEST(PerformerTime, PlaybackAppliesOneCountWhileTheRebuildAppliesAll)
     auto performer = testsupport::MakeDrillPerformer({8, 8}, {VECTOR3(0, 0, 0), VECTOR3(2, 0, 0)});
     performer->AddCountEvent(1, 2, new CEMarchingTechnique(MarchingStyle::crab));
     performer->AddCountEvent(1, 4, new CEAngleLowerBody(45.0f));
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
 
     sets.SetCurrentSetAndCount(1, 5);
     performer->SetCurrentSetAndCount(1, 5, false);
@@ -142,7 +143,7 @@ TEST(PerformerTime, ANonPropagatingPosePlaysOnce)
     auto playing = [&upper] { return upper.GetMixer()->getAnimationVector()[upper.GetSlot(1)] != nullptr; };
     ASSERT_FALSE(playing());
 
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 3);
+    GetDrillSetList().SetCurrentSetAndCount(1, 3);
     performer->SetCurrentSetAndCount(1, 3, false);
     EXPECT_TRUE(playing());
     EXPECT_EQ(performer->GetEventState().GetInstrumentPose().poseType, PoseType::attention)
@@ -150,7 +151,7 @@ TEST(PerformerTime, ANonPropagatingPosePlaysOnce)
 
     // A propagating pose stays in the state.
     performer->AddCountEvent(1, 5, new CEInstrumentPose(PoseType::pop, 0.0f, wxString(), true));
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 5);
+    GetDrillSetList().SetCurrentSetAndCount(1, 5);
     performer->SetCurrentSetAndCount(1, 5, false);
     EXPECT_EQ(performer->GetEventState().GetInstrumentPose().poseType, PoseType::pop);
 }
@@ -166,7 +167,7 @@ TEST(PerformerTime, ANonPropagatingPosePlaysOnceWithoutAFigure)
     for (bool playback : {false, true})
     {
         SCOPED_TRACE(playback);
-        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 3);
+        GetDrillSetList().SetCurrentSetAndCount(1, 3);
         performer->SetCurrentSetAndCount(1, 3, playback);
         EXPECT_EQ(performer->GetEventState().GetInstrumentPose().poseType, PoseType::attention);
     }
@@ -187,7 +188,7 @@ TEST(PerformerTime, RebuildingTheStateKeepsTheSelectedEventCount)
     const std::pair<int, bool> moments[] = {{0, true}, {5, true}, {3, false}};
     for (const auto& [count, playback] : moments)
     {
-        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, count);
+        GetDrillSetList().SetCurrentSetAndCount(1, count);
         performer->SetCurrentSetAndCount(1, count, playback);
         EXPECT_EQ(performer->GetSelectedEventCount(), 2) << "count " << count;
     }
@@ -200,7 +201,7 @@ TEST(PerformerTime, SubsetWalksAndGlobalIndex)
 {
     testsupport::LogCapture log;
     auto performer = testsupport::MakeDrillPerformer({16, 8, 8}, {VECTOR3(), VECTOR3(1, 0, 0), VECTOR3(2, 0, 0)});
-    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(1, 8);
+    GetDrillSetList().InsertSubsetAtCount(1, 8);
     performer->InsertSubset(1, 1, 8);
 
     DrillTime time(1, 0, 0);

@@ -44,7 +44,7 @@ std::pair<int, int> Previous(int set, int subset)
 
 TEST(DrillSetListSingletonTest, SingletonIsFreshForEachTest)
 {
-    DrillSetListSingleton& setList = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& setList = GetDrillSetList();
     EXPECT_EQ(&setList, &GetDrillSetList());
     EXPECT_EQ(setList.GetNumberOfSets(), 0);
     EXPECT_FLOAT_EQ(setList.drillVersion, 0.9f);

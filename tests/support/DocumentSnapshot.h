@@ -20,7 +20,7 @@ inline std::string DocumentSnapshot()
 {
     rapidjson::Document document(rapidjson::kObjectType);
     auto& allocator = document.GetAllocator();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     rapidjson::Value setData(rapidjson::kArrayType);
     sets.EmitJsonRapid(setData, allocator, 1, sets.GetNumberOfSets());
     document.AddMember("setData", setData, allocator);

@@ -55,7 +55,7 @@ inline void FillSubset(Subset& subset, int set, int index, const std::vector<std
 
 inline void FillEverySubset(const std::vector<std::string>& performers)
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     for (int set = 1; set <= sets.GetNumberOfSets(); ++set)
         for (int index = 0; index < sets.GetDrillSetAt(set)->GetNumberOfSubsets(); ++index)
             FillSubset(*sets.GetSubset(set, index), set, index, performers);

@@ -48,7 +48,7 @@ protected:
         timeline.SetEventsDirty(true);
         timeline.RefreshEventTalliesIfDirty();
         timeline.CalculatePerformanceEventPositions();
-        UndoSingleton::GetInstance()->ClearAll();
+        GetUndoSingleton()->ClearAll();
     }
     void TearDown() override
     {
@@ -208,7 +208,7 @@ TEST_F(EventSelectionTest, MarkersSelectedAfterADropCountInTheirPerformers)
 
 TEST_F(EventSelectionTest, DeletingIsOneUndoStepThatUndoRestores)
 {
-    UndoSingleton* undo = UndoSingleton::GetInstance();
+    UndoSingleton* undo = GetUndoSingleton();
     input.DeleteSelectedEvents();
     EXPECT_EQ(undo->GetUndoCount(), 0);
 

@@ -99,9 +99,9 @@ TEST_F(FlagDragTest, MusicTempoMovesTheSetTimeWithinItsNeighbours)
         DragSetFlag(2, {XOfMs(c.toMs)}, c.following);
         EXPECT_EQ(timeline.GetSetTimes(), c.times) << c.toMs << " following " << c.following;
 
-        UndoSingleton::GetInstance()->Undo();
+        GetUndoSingleton()->Undo();
         EXPECT_EQ(timeline.GetSetTimes(), (std::vector<int>{0, 4000, 8000})) << "the press's undo step";
-        UndoSingleton::GetInstance()->ClearAll();
+        GetUndoSingleton()->ClearAll();
         GetDrillSetList().Clear();
     }
 }
@@ -228,7 +228,7 @@ TEST_F(FlagDragTest, FlagsWithoutARecordedTimeDragFromWhereTheyStand)
     EXPECT_EQ(timeline.GetSetTimes(), (std::vector<int>{4500, 5000, 8692}));
     EXPECT_NEAR(setList.GetTempo(2), 130.15f, 0.01f);
 
-    UndoSingleton::GetInstance()->Undo();
+    GetUndoSingleton()->Undo();
     EXPECT_EQ(timeline.GetSetTimes(), (std::vector<int>{1000})) << "the times recorded for the drag go again";
     EXPECT_FLOAT_EQ(setList.GetTempo(1), 120.0f);
     EXPECT_FLOAT_EQ(setList.GetTempo(2), 130.0f);
@@ -262,9 +262,9 @@ TEST_F(FlagDragTest, SubsetBoundaryStaysInsideItsNeighbours)
         EXPECT_EQ(timeline.GetSubsetPositions()[static_cast<std::size_t>(index)], timeline.GetCountPositions()[static_cast<std::size_t>(start)])
             << "the flag follows at once";
 
-        UndoSingleton::GetInstance()->Undo();
+        GetUndoSingleton()->Undo();
         EXPECT_EQ(setstest::SubsetCounts(1), (std::vector<int>{4, 4, 4}));
-        UndoSingleton::GetInstance()->ClearAll();
+        GetUndoSingleton()->ClearAll();
         GetDrillSetList().Clear();
     }
 }

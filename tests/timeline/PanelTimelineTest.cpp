@@ -370,7 +370,7 @@ void Press(DialogSyncMusic& dialog, int id)
 
 TEST_F(PanelTimelineTest, RecordingSetLocationsIsOneUndoStepWhenTimesChanged)
 {
-    UndoSingleton* undo = UndoSingleton::GetInstance();
+    UndoSingleton* undo = GetUndoSingleton();
     undo->ClearAll();
     TimelineModel& model = panel->GetModel();
     HandClock music;
@@ -414,7 +414,7 @@ TEST_F(PanelTimelineTest, RecordingSetLocationsIsOneUndoStepWhenTimesChanged)
 // with the set times and the music tempo; redo gives the run back.
 TEST_F(PanelTimelineTest, UndoOfARecordingRunGivesBackTheTempiToo)
 {
-    UndoSingleton* undo = UndoSingleton::GetInstance();
+    UndoSingleton* undo = GetUndoSingleton();
     undo->ClearAll();
     TimelineModel& model = panel->GetModel();
     DrillSetListSingleton& sets = GetDrillSetList();
@@ -597,11 +597,11 @@ TEST_F(PanelTimelineTest, IdlePassesRebuildTheEventRowsWhileTheEditorIsOpen)
     // deletes the selected marker's event as one undo step.
     EXPECT_EQ(panel->GetStrip()->GetContextMenu()->GetMenuItemCount(), 3u);
     EXPECT_EQ(panel->GetInput().SelectedEventAt(inside), marker);
-    UndoSingleton::GetInstance()->ClearAll();
+    GetUndoSingleton()->ClearAll();
     wxKeyEvent key(wxEVT_KEY_DOWN);
     key.m_keyCode = WXK_DELETE;
     panel->GetStrip()->ProcessWindowEvent(key);
-    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 1);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
     EXPECT_TRUE(model.GetSelectedEvents().empty());
     EXPECT_TRUE(model.AreEventsDirty());
     model.ClearPerformanceEvents();

@@ -47,7 +47,7 @@ protected:
     {
         PerformerListSingleton::GetInstance()->StopPlayback();
         PerformerListSingleton::GetInstance()->SetTimelineModel(nullptr);
-        DrillSetListSingleton::GetInstance().SetTimelineModel(nullptr);
+        GetDrillSetList().SetTimelineModel(nullptr);
         DrillMediaCtrl::DestroyInstance();
         SeamSlot<PlaybackTransport>::Set(nullptr);
         SeamSlot<SettingsViews>::Set(nullptr);
@@ -63,7 +63,7 @@ TEST_F(PlaybackWithMusicTest, CountPlayheadAndPerformersFollowTheAudioPosition)
 {
     // Two sets of eight counts recorded at 0, 2 and 4 seconds of the music:
     // 250 ms a count.
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     for (int counts : {8, 8, 1})
         sets.AddNewSet(counts, -1, false, true);
     sets.SetTimelineModel(&timeline);

@@ -463,7 +463,7 @@ TEST_F(TimelineModelTest, DroppedEventMarkersAreOneUndoStep)
         return found;
     };
     const std::vector<std::string> before = events();
-    UndoSingleton* undo = UndoSingleton::GetInstance();
+    UndoSingleton* undo = GetUndoSingleton();
     undo->ClearAll();
     timeline.BeginEventDrag(35);
     timeline.MoveDraggedEvents(75);

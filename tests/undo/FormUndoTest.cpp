@@ -18,6 +18,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "forms/BullPen.h"
+#include "sets/DrillSetListSingleton.h"
 #include "view/Gui.h"
 
 using namespace undotest;
@@ -28,7 +29,7 @@ namespace
 FormPtr AddLine(float y, int dots)
 {
     const FormPtr form = formtest::LineAt(y, dots);
-    DrillSetListSingleton::GetInstance().GetDrillSetAt(2)->AddForm(form, false);
+    GetDrillSetList().GetDrillSetAt(2)->AddForm(form, false);
     return form;
 }
 
@@ -49,7 +50,7 @@ std::string Dots(const FormPtr& form)
 void BuildWithFormsAtSet2()
 {
     BuildDrill();
-    DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(2, 0, 0);
+    GetDrillSetList().SetCurrentSetSubsetAndCount(2, 0, 0);
 }
 } // namespace
 
@@ -197,7 +198,7 @@ TEST(FormUndoTest, PasteUndoAndRedo)
     GetUndoSingleton()->AddUndo(std::make_unique<UAPasteForms>(2, 0, pod, true));
     dynamic_cast<FormLine*>(pasted.get())->SetNumDots(5);
 
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.SetCurrentSetSubsetAndCount(1, 0, 0);
     GetUndoSingleton()->Undo();
     // No tool was open: the registry opens its default one.
@@ -220,7 +221,7 @@ TEST(FormUndoTest, PasteUndoAndRedo)
 TEST(FormUndoTest, PasteRedoneIntoAVanishedSubsetIsSkipped)
 {
     BuildDrill();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.SetCurrentSetSubsetAndCount(1, 1, 0);
     const FormPtr pasted = formtest::LineAt(1.0f, 2);
     sets.GetDrillSetAt(1)->AddForm(pasted, false);

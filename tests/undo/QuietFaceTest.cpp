@@ -5,6 +5,7 @@
 
 #include "UndoTestSupport.h"
 #include "models/QuietViewServices.h"
+#include "sets/DrillSetListSingleton.h"
 #include "support/ScopedSeam.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
@@ -32,7 +33,7 @@ TEST_F(QuietFaceTest, ADrillIsBuiltMovedUndoneAndRedoneWithoutTheScene)
     ASSERT_FALSE(Gui::Exists());
     BuildDrill();
     PerformerListSingleton& performers = *PerformerListSingleton::GetInstance();
-    DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(2, 0, 0);
+    GetDrillSetList().SetCurrentSetSubsetAndCount(2, 0, 0);
     ASSERT_TRUE(performers.SelectPerformerByName("1", true));
     ASSERT_TRUE(performers.SelectPerformerByName("3", false));
     const std::string built = Snapshot();

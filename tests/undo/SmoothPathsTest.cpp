@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "UndoTestSupport.h"
+#include "sets/DrillSetListSingleton.h"
 #include "undo/UASmoothPaths.h"
 
 using namespace undotest;
@@ -46,7 +47,7 @@ TEST(SmoothPathsTest, SmoothingOverASubsetThatIsGoneStaysToBeUndone)
     stack.AddUndo(std::make_unique<UASmoothPaths>(DrillTime(1, 0, 0), DrillTime(3, 0, 0), GroupOf({1, 2})));
     Find(1)->MoveBy(VECTOR3(1.0f, 0.0f, 0.0f), 1, 0);
     // The second subset of set 1 becomes a set of its own.
-    DrillSetListSingleton::GetInstance().ConvertSubsetToSet(1, 1);
+    GetDrillSetList().ConvertSubsetToSet(1, 1);
     const std::string before = Snapshot();
     stack.Undo();
     EXPECT_EQ(Snapshot(), before);

@@ -11,6 +11,7 @@
 #include "UndoTestSupport.h"
 #include "frame/DrillFrame.h"
 #include "print/DrillPanel.h"
+#include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "undo/UADrillTextCtrl.h"
 #include "undo/UASubsetChange.h"
@@ -54,7 +55,7 @@ protected:
         wxTheApp->ProcessIdle();
     }
 
-    static Subset& Page() { return *DrillSetListSingleton::GetInstance().GetSubset(1, 1); }
+    static Subset& Page() { return *GetDrillSetList().GetSubset(1, 1); }
     static DrillTextCtrlObj& Box() { return Page().GetTextCtrls().front(); }
 
     // Records the deletion of the box, then deletes it as the text-box tool does.

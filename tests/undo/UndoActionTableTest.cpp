@@ -45,6 +45,7 @@
 #include "undo/UndoSingleton.h"
 #include "../forms/FormTestSupport.h"
 #include "forms/Form.h"
+#include "sets/DrillSetListSingleton.h"
 #include "undo/UADrillTextCtrl.h"
 #include "undo/UASmoothPaths.h"
 #include "undo/UASwitchPerformers.h"
@@ -65,7 +66,7 @@ struct ActionRow
 
 Groups& GroupsOf(int set, int subset)
 {
-    return DrillSetListSingleton::GetInstance().GetSubset(set, subset)->GetPerformerGroups();
+    return GetDrillSetList().GetSubset(set, subset)->GetPerformerGroups();
 }
 
 void MakeBrass()
@@ -85,7 +86,7 @@ void MakeBrassAtSubset()
 void DeriveSetStarts()
 {
     for (int i = 1; i <= 3; ++i)
-        for (int set = 2; set <= DrillSetListSingleton::GetInstance().GetNumberOfSets(); ++set)
+        for (int set = 2; set <= GetDrillSetList().GetNumberOfSets(); ++set)
             Find(i)->CopyAndCalcualteSetData(set - 1, set);
 }
 
@@ -143,7 +144,7 @@ void ReshapePaths(UndoSingleton& stack)
 
 void EditSubsetPage(UndoSingleton& stack)
 {
-    Subset* subset = DrillSetListSingleton::GetInstance().GetSubset(1, 1);
+    Subset* subset = GetDrillSetList().GetSubset(1, 1);
     stack.AddUndo(std::make_unique<UASubsetChange>(*subset, 1, 1));
     subset->SetMusicalMeasures("12-16");
     subset->SetRehearsalMarkOverride("B");
@@ -226,7 +227,7 @@ void ResizeProp(UndoSingleton& stack)
 
 DrillSetListSingleton& Sets()
 {
-    return DrillSetListSingleton::GetInstance();
+    return GetDrillSetList();
 }
 
 // Deleting subset 1 of set 1 while the position is inside it, not at its start.

@@ -13,6 +13,7 @@
 #include "performers/PerformerSetData.h"
 #include "forms/Form.h"
 #include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "undo/UAChangeGroup.h"
 #include "undo/UAChangePath.h"
@@ -68,7 +69,7 @@ TEST(UndoScenarioTest, ColoursComeBackPerPerformer)
 TEST(UndoScenarioTest, MoveCapturesOnlyPerformersWithTheSubset)
 {
     BuildDrill();
-    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(2, 5);
+    GetDrillSetList().InsertSubsetAtCount(2, 5);
     Find(2)->InsertSubset(2, 1, 5);
     const PerformerGroup all = GroupOf({1, 2, 3});
     EXPECT_EQ(UAMovePerformer(2, 1, all).GetCount(), 1);
@@ -120,13 +121,13 @@ TEST(UndoScenarioTest, PathsGoToAPerformerMadeAnewUnderTheName)
 TEST(UndoScenarioTest, MoveAtTheLastSet)
 {
     BuildDrill();
-    const int last = DrillSetListSingleton::GetInstance().GetNumberOfSets();
+    const int last = GetDrillSetList().GetNumberOfSets();
     const VECTOR3 before = Find(1)->GetPositionAtSubset(last, 0);
     GetUndoSingleton()->AddUndo(std::make_unique<UAMovePerformer>(last, 0, GroupOf({1})));
     Find(1)->SetPositionFromVector(VECTOR3(30.0f, 1.0f, 0.0f), last, 0);
     GetUndoSingleton()->Undo();
     EXPECT_TRUE(Near(Find(1)->GetPositionAtSubset(last, 0), before));
-    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetCurrentSet(), last);
+    EXPECT_EQ(GetDrillSetList().GetCurrentSet(), last);
     GetUndoSingleton()->Redo();
     EXPECT_TRUE(Near(Find(1)->GetPositionAtSubset(last, 0), VECTOR3(30.0f, 1.0f, 0.0f)));
 }
@@ -162,7 +163,7 @@ TEST(UndoScenarioTest, HideUndoAndRedoFollowTheRecordedNames)
 TEST(UndoScenarioTest, CommandsWithNothingToChangeRecordNothing)
 {
     BuildDrill();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.SetCurrentSetSubsetAndCount(2, 0, 0);
     sets.GetDrillSetAt(2)->AddForm(Form::NewLineForm(), false);
     const std::string before = Snapshot();
@@ -180,7 +181,7 @@ TEST(UndoScenarioTest, CommandsWithNothingToChangeRecordNothing)
 TEST(UndoScenarioTest, VanishedSubsetIsSkipped)
 {
     BuildDrill();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     GetUndoSingleton()->AddUndo(std::make_unique<UASubsetChange>(*sets.GetSubset(1, 1), 1, 1));
     sets.GetSubset(1, 1)->SetMusicalMeasures("1-4");
     sets.RemoveSubset(1, 1);
@@ -210,7 +211,7 @@ TEST(UndoScenarioTest, RefusedBoundaryMoveChangesNothing)
     back.HandleUndo();
     EXPECT_EQ(Snapshot(), before);
     back.HandleUndo();
-    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetCountInSet(1, 1, 0), 6);
+    EXPECT_EQ(GetDrillSetList().GetCountInSet(1, 1, 0), 6);
 }
 
 // A group deleted and made anew by undoing and redoing its creation is
@@ -219,7 +220,7 @@ TEST(UndoScenarioTest, GroupChangeFindsTheGroupMadeAnew)
 {
     BuildDrill();
     UndoSingleton& stack = *GetUndoSingleton();
-    Groups& groups = DrillSetListSingleton::GetInstance().GetSubset(1, 0)->GetPerformerGroups();
+    Groups& groups = GetDrillSetList().GetSubset(1, 0)->GetPerformerGroups();
     groups.AddToPerformerGroup(Find(1), "Drums");
     stack.AddUndo(std::make_unique<UACreateGroup>(1, 0, *groups.GetGroup("Drums"), true));
     stack.AddUndo(std::make_unique<UAChangeGroup>(1, 0, *groups.GetGroup("Drums")));
@@ -281,7 +282,7 @@ TEST(UndoScenarioTest, EventUndoGivesBackTheEventItReplaced)
 TEST(UndoScenarioTest, VanishedSubsetIsNotGivenBackToPerformers)
 {
     BuildDrill();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     PerformerGroup removed = GroupOf({1, 3});
     UARemoveFromSubset removal(1, 1, removed, true);
     PerformerListSingleton::GetInstance()->DeleteSubset(&removed, 1, 1);
@@ -309,7 +310,7 @@ TEST(UndoScenarioTest, VanishedSubsetIsNotGivenBackToPerformers)
 TEST(UndoScenarioTest, SwitchFromAVanishedSubsetIsSkipped)
 {
     BuildDrill();
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     PerformerGroup group = GroupOf({1, 2, 3});
     sets.SetCurrentSetSubsetAndCount(1, 1, 0);
     GetUndoSingleton()->AddUndo(std::make_unique<UASwitchPerformers>(DrillTime(1, 4, 1), DrillTime(2, 0, 0), group, 1));
@@ -328,7 +329,7 @@ TEST(UndoScenarioTest, SelectionWidgetsFollowAnUndoneMove)
 {
     BuildDrill();
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
-    DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(2, 0, 0);
+    GetDrillSetList().SetCurrentSetSubsetAndCount(2, 0, 0);
     list->SelectGroup(GroupOf({1}), true);
     list->UpdateSelectionWidgets(true, true);
     const VECTOR2 centre = list->GetRotateWidget().GetCenter();

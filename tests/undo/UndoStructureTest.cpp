@@ -12,6 +12,7 @@
 #include "performers/Groups.h"
 #include "performers/PerformerGroup.h"
 #include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "support/LogCapture.h"
 #include "timeline/TimelineModel.h"
@@ -54,7 +55,7 @@ protected:
         wxTheApp->ProcessIdle();
         Sets().SetTimelineModel(nullptr);
     }
-    static DrillSetListSingleton& Sets() { return DrillSetListSingleton::GetInstance(); }
+    static DrillSetListSingleton& Sets() { return GetDrillSetList(); }
 
     TimelineModel _timeline;
     DrillFrame* _frame = nullptr;

@@ -33,7 +33,7 @@ inline boost::shared_ptr<Performer> MakePerformer(int number)
 
 inline void BuildDrill(int performers = 3)
 {
-    DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+    DrillSetListSingleton& sets = GetDrillSetList();
     sets.AddNewSet(8, -1, false, true);
     sets.AddNewSet(8, -1, false, true);
     sets.AddNewSet(0, -1, false, true);

@@ -194,7 +194,7 @@ TEST_F(FieldViewInput, ARectangleDraggedOverEmptyFieldSelectsWhatItCovers)
 
 TEST_F(FieldViewInput, ADragMovesTheSelectionAsOneUndoStep)
 {
-    UndoSingleton* undo = UndoSingleton::GetInstance();
+    UndoSingleton* undo = GetUndoSingleton();
     const int before = undo->GetUndoCount();
     Send(view, wxEVT_LEFT_DOWN, At(2.0f, 0.0f), true);
     Send(view, wxEVT_MOTION, At(3.0f, 1.0f), true);
@@ -360,7 +360,7 @@ TEST_F(FieldViewInput, APerformerDroppedOntoAFormStandsOnItsDotInTheDragsUndoSte
     line->SetNumDots(2);
     form->CalculateVertices();
     GetDrillSetList().GetDrillSetAt(-1)->AddForm(form, false);
-    UndoSingleton* undo = UndoSingleton::GetInstance();
+    UndoSingleton* undo = GetUndoSingleton();
     const int before = undo->GetUndoCount();
 
     // Let go a little off the form's dot at (3, 5), near enough to light it.

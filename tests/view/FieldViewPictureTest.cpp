@@ -25,7 +25,7 @@ class FieldViewPicture : public testsupport::FieldViewFixture
 protected:
     FieldViewPicture() : FieldViewFixture(Shown::AsAtStart) {}
 
-    static unsigned int Picture() { return Gui::GetInstance()->GetFieldBake().GetTexture(); }
+    static unsigned int Picture() { return GetGui()->GetFieldBake().GetTexture(); }
 };
 
 // The largest difference of a colour channel between two frames of one

@@ -24,7 +24,7 @@ std::vector<int> Ids()
 
 TEST(GuiTest, OneSingleton)
 {
-    EXPECT_EQ(GetGui(), Gui::GetInstance());
+    EXPECT_EQ(GetGui(), GetGui());
     EXPECT_NE(GetGui(), nullptr);
 }
 

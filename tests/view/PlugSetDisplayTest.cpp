@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         SingletonRegistry::ResetAll();
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        DrillSetListSingleton& sets = GetDrillSetList();
         for (int i = 0; i < 5; ++i)
             sets.AddNewSet(8, -1, false, true);
         sets.InsertSubsetAtCount(5, 2);
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        DrillSetListSingleton::GetInstance().SetTimelineModel(nullptr);
+        GetDrillSetList().SetTimelineModel(nullptr);
         frame->Destroy();
         SingletonRegistry::ResetAll();
     }

@@ -35,11 +35,11 @@ protected:
             list->AddNewPerformer(static_cast<float>(i), 0.0f, "James")->SetPositionToSubset(1, 0);
         frame = new wxFrame(nullptr, wxID_ANY, "selection");
         label = new wxTextCtrl(frame, wxID_ANY);
-        DrillSetListSingleton::GetInstance().SetSelectedTextCtrl(label);
+        GetDrillSetList().SetSelectedTextCtrl(label);
     }
     void TearDown() override
     {
-        DrillSetListSingleton::GetInstance().SetSelectedTextCtrl(nullptr);
+        GetDrillSetList().SetSelectedTextCtrl(nullptr);
         frame->Destroy();
         PerformerListFixture::TearDown();
     }

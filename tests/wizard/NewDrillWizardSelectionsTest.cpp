@@ -13,6 +13,7 @@
 #include "support/TestFiles.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "forms/BullPen.h"
+#include "view/Gui.h"
 
 #include <rapidjson/document.h>
 #include <sndfile.h>
@@ -35,7 +36,7 @@ protected:
             tags.push_back(performer->GetTag());
         return tags;
     }
-    static size_t BullPenRows() { return Gui::GetInstance()->GetBullPen()->GetForms().size(); }
+    static size_t BullPenRows() { return GetGui()->GetBullPen()->GetForms().size(); }
 
     std::string folder = testsupport::TempFolder("wizard-apply");
 };
@@ -119,7 +120,7 @@ TEST_F(NewDrillApplyTest, OnlyCustomFieldTypesTakeTheSizeAndGridButEveryTypeTake
         selections.SetUseFloorTexture(true);
         selections.Apply();
 
-        Gui& gui = *Gui::GetInstance();
+        Gui& gui = *GetGui();
         EXPECT_EQ(gui.GetFieldType(), row.type);
         EXPECT_FLOAT_EQ(gui.GetCanvasWidth(), row.width);
         EXPECT_FLOAT_EQ(gui.GetCanvasDepth(), row.depth);
@@ -136,12 +137,12 @@ TEST_F(NewDrillApplyTest, OnlyCustomFieldTypesTakeTheSizeAndGridButEveryTypeTake
     // A flooring image that cannot be read leaves the flooring off.
     selections.SetFloorTexture(wxString::FromUTF8(folder) + "/missing.png");
     selections.Apply();
-    EXPECT_FALSE(Gui::GetInstance()->IsUsingTexture());
+    EXPECT_FALSE(GetGui()->IsUsingTexture());
 }
 
 TEST_F(NewDrillApplyTest, ACanvasFileReplacesEveryOtherFieldChoice)
 {
-    Gui& gui = *Gui::GetInstance();
+    Gui& gui = *GetGui();
     gui.SetFieldType(419, true);
     gui.SetCanvasSize(120.0f, 80.0f);
     gui.SetColour(Gui::kColourCanvas, wxColour(1, 2, 3));
@@ -185,7 +186,7 @@ TEST_F(NewDrillApplyTest, SectionsBecomeBullPenRowsWhoseTagsContinueForTheSameEq
         EXPECT_FLOAT_EQ(shown.x, placed.x) << performer->GetTag();
         EXPECT_FLOAT_EQ(shown.y, placed.y) << performer->GetTag();
     }
-    EXPECT_GT(performers[0]->GetPosition().y, Gui::GetInstance()->GetCanvasDepth() / 20.0f);
+    EXPECT_GT(performers[0]->GetPosition().y, GetGui()->GetCanvasDepth() / 20.0f);
     // Each row holds its own section.
     EXPECT_EQ(performers[0]->GetFormName(1, 0), performers[2]->GetFormName(1, 0));
     EXPECT_NE(performers[0]->GetFormName(1, 0), performers[5]->GetFormName(1, 0));

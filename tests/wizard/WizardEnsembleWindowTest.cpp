@@ -169,7 +169,7 @@ TEST_F(WizardEnsembleWindowTest, HandMadeSectionsGiveDressedPerformersWithUnique
                !std::equal(now.GetData(), now.GetData() + now.GetWidth() * now.GetHeight() * 3, before.GetData());
     });
     EXPECT_TRUE(shot.IsOk() && shot.SaveFile("artefacts/WizardEnsemble3D.png", wxBITMAP_TYPE_PNG));
-    Gui& gui = *Gui::GetInstance();
+    Gui& gui = *GetGui();
     for (const auto& performer : performers)
     {
         const bool drummer = performer->GetModel() == "James";
@@ -235,5 +235,5 @@ TEST_F(WizardEnsembleWindowTest, AKindAddedTwiceIsTwoSectionsInTheirOwnUniforms)
     }
     EXPECT_EQ(tags, (std::vector<std::string>{"T1", "T2", "T3", "T4", "T5", "T6", "T7"}));
     EXPECT_EQ(uniforms, (std::vector<wxString>{"Stridera", "Stridera", "Stridera", "Stridera", "Navy", "Navy", "Navy"}));
-    EXPECT_EQ(Gui::GetInstance()->GetBullPen()->GetForms().size(), 2u);
+    EXPECT_EQ(GetGui()->GetBullPen()->GetForms().size(), 2u);
 }

@@ -30,6 +30,7 @@
 #include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
+#include "view/Gui.h"
 #include "view/PanelMain.h"
 #include "wizard/WizardCanvasSize.h"
 #include "wizard/WizardPerformerSections.h"
@@ -152,7 +153,7 @@ TEST_F(WizardMainWindowTest, ANewUsersFirstDrillFromTheWizard)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return finished && Wizards().empty(); }, 60000));
 
     EXPECT_EQ(frame->GetProductionInfo().GetName(), showName);
-    Gui& gui = *Gui::GetInstance();
+    Gui& gui = *GetGui();
     EXPECT_EQ(gui.GetFieldType(), 419);
     EXPECT_FLOAT_EQ(gui.GetCanvasWidth(), 360.0f);
     EXPECT_FLOAT_EQ(gui.GetCanvasDepth(), 160.0f);
@@ -261,7 +262,7 @@ TEST_F(WizardMainWindowTest, TheBullPensFartherRowsShowOverTheStadium)
     GL_Window& view = *frame->GetPanelMain()->GetGLWindow();
     ASSERT_EQ(view.GetCamera().GetMode(), Camera::kModeTop);
 
-    const BullPen& pen = *Gui::GetInstance()->GetBullPen();
+    const BullPen& pen = *GetGui()->GetBullPen();
     ASSERT_GT(pen.GetForms().size(), 10u);
     testsupport::PumpFor(300);
     const wxImage shot = testsupport::CaptureWindow(&view);

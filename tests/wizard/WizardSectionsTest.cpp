@@ -9,6 +9,7 @@
 #include "motion/EventTestSupport.h"
 #include "support/TestFiles.h"
 #include "tools/framework/mySpinCtrl.h"
+#include "view/Gui.h"
 #include "wizard/WizardPerformerSections.h"
 #include "wizard/WizardWardrobe.h"
 
@@ -64,7 +65,7 @@ protected:
     void SetUp() override
     {
         WizardFixture::SetUp();
-        Gui::GetInstance()->ClearEquipmentTextures();
+        GetGui()->ClearEquipmentTextures();
         eventtest::LoadEquipmentList(EquipmentConfig());
     }
 

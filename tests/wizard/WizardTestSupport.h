@@ -50,7 +50,7 @@ public:
     void FitViewToDrill() override { ++fits; }
     void RepaintWindow() override { ++repaints; }
     // The page is fitted to the field as it stands then.
-    void FitFirstPage() override { fittedFieldWidth = Gui::GetInstance()->GetCanvasWidth(); }
+    void FitFirstPage() override { fittedFieldWidth = GetGui()->GetCanvasWidth(); }
 
     ProductionFiles files{*static_cast<ProductionFilesHost*>(this)};
     bool goOn = true;
@@ -65,13 +65,13 @@ public:
 // The field scene's equipment list, read from the program's own file.
 inline void LoadEquipmentList()
 {
-    if (Gui::GetInstance()->GetEquipmentTextureList().empty())
-        Gui::GetInstance()->CreateEquipmentTextures();
+    if (GetGui()->GetEquipmentTextureList().empty())
+        GetGui()->CreateEquipmentTextures();
 }
 
 inline const EquipmentTexture& Equipment(int code)
 {
-    const EquipmentTexture* entry = Gui::GetInstance()->GetEquipmentTexture(code);
+    const EquipmentTexture* entry = GetGui()->GetEquipmentTexture(code);
     EXPECT_NE(entry, nullptr) << code;
     return *entry;
 }

@@ -184,8 +184,8 @@ DocumentState CurrentDocumentState()
     // Sync Music needs music to play: the player's, whatever the drill names.
     s.musicLoaded = DrillMediaCtrl::HasInstance() && DrillMediaCtrl::GetInstance()->IsLoaded();
     // The snap and selection-shape commands carry the scene's ids.
-    s.snapType = Gui::GetInstance()->GetSnapType();
-    s.selectionType = Gui::GetInstance()->GetSelectionType();
+    s.snapType = GetGui()->GetSnapType();
+    s.selectionType = GetGui()->GetSelectionType();
     s.displayMode = tools->GetViewMode();
     return s;
 }

@@ -15,7 +15,7 @@ bool CommandWindows::SetViewMode(int mode)
 void CommandWindows::Zoom(int steps)
 {
     if (ToolSingleton::GetInstance()->GetViewMode() != kPrintedPageView)
-        Gui::GetInstance()->GetCamera()->Zoom(static_cast<float>(steps), -1, -1);
+        GetGui()->GetCamera()->Zoom(static_cast<float>(steps), -1, -1);
 }
 
 CommandWindows& CommandWindows::Windowless()

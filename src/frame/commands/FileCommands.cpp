@@ -71,7 +71,7 @@ void SavePackage(commands::FileContext& context)
             return;
         Administration().SetLastOpenedDrill(path);
         GlobalSettings::GetInstance()->Save();
-        if (UndoSingleton* undo = UndoSingleton::GetInstance())
+        if (UndoSingleton* undo = GetUndoSingleton())
             undo->SetSaved(true);
         context.repaintNow();
     }

@@ -32,7 +32,7 @@ bool IsArrow(int keyCode)
 // that is no arrow.
 bool NudgeFor(int keyCode, VECTOR3& offset)
 {
-    const Gui* gui = Gui::GetInstance();
+    const Gui* gui = GetGui();
     const float across = gui->GetGridMinorDistance(kAcross) / 10.0f;
     const float depth = gui->GetGridMinorDistance(kDepth) / 10.0f;
     switch (keyCode)

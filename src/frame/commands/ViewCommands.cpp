@@ -45,7 +45,7 @@ DisplaySettings& CurrentDisplay()
 
 Camera& FieldCamera()
 {
-    return *Gui::GetInstance()->GetCamera();
+    return *GetGui()->GetCamera();
 }
 
 // The camera tool's view of the key: F5 to F7 its first fixed views, F8 to
@@ -98,7 +98,7 @@ const std::map<int, DisplayToggle>& DisplayToggleTable()
           [](bool on) { PerformerListSingleton::GetInstance()->drawPerformers = on; }, R::View}},
         {cmd::kToggleScenery, {[] { return CurrentDisplay().GetShowScenery(); }, [](bool on) { CurrentDisplay().SetShowScenery(on); }, R::View}},
         {cmd::kToggleSnap,
-         {[] { return Gui::GetInstance()->GetSnapToGrid(); }, [](bool on) { Gui::GetInstance()->SetSnapToGrid(on); },
+         {[] { return GetGui()->GetSnapToGrid(); }, [](bool on) { GetGui()->SetSnapToGrid(on); },
           R::View}},
         {cmd::kToggleAutoFitCamera,
          {[] { return CurrentDisplay().GetAutoFitCamera(); }, [](bool on) { CurrentDisplay().SetAutoFitCamera(on); }, R::Nothing}},
@@ -129,7 +129,7 @@ void Zoom(CommandContext& context, int id)
 
 void SetLighting(CommandContext&, bool lit)
 {
-    Gui::GetInstance()->SetLightingType(lit ? Gui::kLightingLit : kUnlit);
+    GetGui()->SetLightingType(lit ? Gui::kLightingLit : kUnlit);
     FinishEdit(Shown::Drawing);
 }
 
@@ -188,12 +188,12 @@ void ToggleFollowCamera(CommandContext& context)
 
 void SetSnapType(CommandContext&, int id)
 {
-    Gui::GetInstance()->SetSnapType(id);
+    GetGui()->SetSnapType(id);
 }
 
 void SetSelectionType(CommandContext& context, int id)
 {
-    Gui::GetInstance()->SetSelectionType(id);
+    GetGui()->SetSelectionType(id);
     context.windows->ShowSelectionType(id);
 }
 

@@ -28,7 +28,7 @@ void UANewProp::HandleUndo()
 
 void UANewProp::prv_Delete()
 {
-    PerformerListSingleton* list = GetPerformerList();
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     // The props tool shows the selected prop; it must not keep showing a
     // performer that is gone.
     ToolSingleton* tools = ToolSingleton::GetInstance();
@@ -43,7 +43,7 @@ void UANewProp::prv_Delete()
 void UANewProp::prv_Create()
 {
     const boost::shared_ptr<Performer> performer =
-        GetPerformerList()->AddNewPerformer(0.0f, 0.0f, "James");
+        PerformerListSingleton::GetInstance()->AddNewPerformer(0.0f, 0.0f, "James");
     if (_multiProp)
         performer->SetProp(new PropMulti(*_multiProp));
     else

@@ -46,7 +46,7 @@ VECTOR3 PreviousPosition(const boost::shared_ptr<Performer>& performer, const Mo
 
 VECTOR3 Snapped(const VECTOR3& point)
 {
-    return Gui::GetInstance()->SnapToGrid(point);
+    return GetGui()->SnapToGrid(point);
 }
 
 // A still path: the performer stays on its dot.
@@ -212,7 +212,7 @@ void ToolFollowLeader::Draw(unsigned int renderMode)
             glPushMatrix();
             const VECTOR3 at = leader->GetPosition();
             glTranslatef(at.x, at.y, at.z);
-            Gui::GetInstance()->DrawDiamondHighlighter();
+            GetGui()->DrawDiamondHighlighter();
             glPopMatrix();
         }
     glPushName(kToolId);

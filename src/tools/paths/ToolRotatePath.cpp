@@ -114,7 +114,7 @@ void ToolRotatePath::OnMouseMotion(const VECTOR3& fieldPosition)
     if (_hits.empty())
         return;
     const int name = _hits.front();
-    const VECTOR3 point = name == WidgetRotate::kNameCentre ? Gui::GetInstance()->SnapToGrid(fieldPosition) : fieldPosition;
+    const VECTOR3 point = name == WidgetRotate::kNameCentre ? GetGui()->SnapToGrid(fieldPosition) : fieldPosition;
     _widget.Drag(point, name, nullptr);
     ApplyRotation(static_cast<float>(_widget.GetAngle()));
     prv_RefreshPanel();

@@ -13,6 +13,6 @@ void DrawPerformerDiamond(unsigned int renderMode, const Performer* performer)
     glPushMatrix();
     const VECTOR3 at = performer->GetPosition();
     glTranslatef(at.x, at.y, at.z);
-    Gui::GetInstance()->DrawDiamondHighlighter();
+    GetGui()->DrawDiamondHighlighter();
     glPopMatrix();
 }

@@ -167,7 +167,7 @@ void ToolPEPanel::UpdateToolDisplay()
 void ToolPEPanel::PopulateMarkerStyles()
 {
     _markerStyle->Clear();
-    for (const auto& [name, marker] : Gui::GetInstance()->GetPerformerMarkerMap())
+    for (const auto& [name, marker] : GetGui()->GetPerformerMarkerMap())
         _markerStyle->Append(name);
 }
 

@@ -112,7 +112,7 @@ PerformerEditorDisplay ToolPerformerEditor::Refresh()
     display.colour = performer->GetColour();
     display.baseUniform = performer->GetBaseUniform();
     display.instrument = performer->GetInstrument();
-    Gui* gui = Gui::GetInstance();
+    Gui* gui = GetGui();
     if (const ModelGroup* kind = gui->GetModelGroup(performer->GetModel()))
         for (const auto& uniform : kind->GetUniformList())
             display.uniforms.Add(uniform->GetName());
@@ -205,7 +205,7 @@ bool ToolPerformerEditor::SetBaseUniform(const wxString& name)
     const boost::shared_ptr<Performer> current = GetCurrentPerformer();
     if (!current)
         return false;
-    ModelGroup* kind = Gui::GetInstance()->GetModelGroup(current->GetModel());
+    ModelGroup* kind = GetGui()->GetModelGroup(current->GetModel());
     if (!kind || !kind->GetUniformByName(name))
     {
         SeamSlot<UserPrompts>::Get().Ask(_("The Uniform you have selected could not be found"), _("Stridera"), wxOK);

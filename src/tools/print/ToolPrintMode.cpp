@@ -51,7 +51,7 @@ std::unique_ptr<UndoAction> RecordPrintColours()
     auto colours = std::make_unique<UAMultipleUndos>();
     for (int id : {ToolPrintMode::kYardlineColour, ToolPrintMode::kMajorGridColour, ToolPrintMode::kMinorGridColour,
                    ToolPrintMode::kFieldNumbersColour})
-        colours->AddUndo(std::make_unique<UAChangeColour>(id, Gui::GetInstance()));
+        colours->AddUndo(std::make_unique<UAChangeColour>(id, GetGui()));
     return colours;
 }
 } // namespace
@@ -111,7 +111,7 @@ void ToolPrintMode::FitToPage()
     DrillSet* set = CurrentSet();
     if (!set)
         return;
-    const double scale = Gui::GetInstance()->GetFieldType() == kCustomField ? 0.1 : 0.07;
+    const double scale = GetGui()->GetFieldType() == kCustomField ? 0.1 : 0.07;
     RecordShownPageView();
     set->SetPrintUserScale(scale, scale);
     if (DrillPanel* page = SeamSlot<PrintToolHost>::Get().GetDrillPanel())
@@ -233,20 +233,20 @@ void ToolPrintMode::SavePdf(const PageRange& range)
 
 void ToolPrintMode::SetPrintColour(int id, const wxColour& colour)
 {
-    GetUndoSingleton()->AddUndo(std::make_unique<UAChangeColour>(id, Gui::GetInstance()));
-    Gui::GetInstance()->SetColour(id, colour);
+    GetUndoSingleton()->AddUndo(std::make_unique<UAChangeColour>(id, GetGui()));
+    GetGui()->SetColour(id, colour);
     SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
 
 wxColour ToolPrintMode::GetPrintColour(int id) const
 {
-    return Gui::GetInstance()->GetColour(id);
+    return GetGui()->GetColour(id);
 }
 
 void ToolPrintMode::ResetColours()
 {
     GetUndoSingleton()->AddUndo(RecordPrintColours());
-    Gui::GetInstance()->ResetPrintColours();
+    GetGui()->ResetPrintColours();
     UpdateToolDisplay();
     SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }
@@ -259,7 +259,7 @@ void ToolPrintMode::SetColorAll(bool colorAll)
 
 void ToolPrintMode::SetOutlineThickness(int sliderValue)
 {
-    Gui* gui = Gui::GetInstance();
+    Gui* gui = GetGui();
     // A slider's steps record nothing: the drill is only marked changed.
     if (gui->GetOutlineThickness() != sliderValue + 1)
         GetUndoSingleton()->MarkChanged();
@@ -269,5 +269,5 @@ void ToolPrintMode::SetOutlineThickness(int sliderValue)
 
 int ToolPrintMode::GetOutlineSliderValue() const
 {
-    return Gui::GetInstance()->GetOutlineThickness() - 1;
+    return GetGui()->GetOutlineThickness() - 1;
 }

@@ -41,7 +41,7 @@ wxString Caption()
 // and closing asks first.
 void MarkUnsaved()
 {
-    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+    if (UndoSingleton* undo = GetUndoSingleton())
         undo->SetSaved(false);
 }
 
@@ -264,7 +264,7 @@ void ShowManager::PrepareNewProduction()
     else
         DrillMediaCtrl::GetInstance()->Load(music);
     // The history spoke of the sets that are gone.
-    if (UndoSingleton* undo = UndoSingleton::GetInstance())
+    if (UndoSingleton* undo = GetUndoSingleton())
         undo->ClearAll();
     // The drill has no file of its own yet: Save asks for one.
     ProductionFiles& files = *prv_Files();

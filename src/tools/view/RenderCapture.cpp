@@ -26,7 +26,7 @@ void RenderCapture::SetCaptureRange(int id)
     if (id == kWholeProduction)
     {
         _range.SetStart(DrillTime(1, 0, 0));
-        _range.SetEnd(DrillTime(DrillSetListSingleton::GetInstance().GetNumberOfSets(), 0, 0));
+        _range.SetEnd(DrillTime(GetDrillSetList().GetNumberOfSets(), 0, 0));
     }
     else if (id == kPlaybackRange)
         CopyPlaybackRange();
@@ -34,7 +34,7 @@ void RenderCapture::SetCaptureRange(int id)
 
 void RenderCapture::CopyPlaybackRange()
 {
-    const TimelineModel* timeline = DrillSetListSingleton::GetInstance().GetTimelineModel();
+    const TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
     if (!timeline)
         return;
     _range.SetStart(timeline->GetPlaybackRange().GetStart());

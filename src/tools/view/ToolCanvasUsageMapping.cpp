@@ -26,7 +26,7 @@ const VECTOR4 kUsageColour(40.0f, 40.0f, 40.0f, 0.5f);
 } // namespace
 
 ToolCanvasUsageMapping::ToolCanvasUsageMapping()
-    : _sets(DrillSetListSingleton::GetInstance()), _performers(*PerformerListSingleton::GetInstance())
+    : _sets(GetDrillSetList()), _performers(*PerformerListSingleton::GetInstance())
 {
 }
 

@@ -128,7 +128,7 @@ TEST_F(DrumEditorFrameTest, ADrumSetMadeFromTheDefaultAndRecolouredIsWornByASnar
     performer->AddCountEvent(1, 0, new CEEquipmentTexture("Fire", 1));
     frame->GetPanelMain()->SetDisplayMode(701);
     view->GetCamera().SetLocationAndFocus(VECTOR3(0.0f, -1.4f, 0.8f), VECTOR3(0.0f, 0.0f, 0.35f));
-    DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+    GetDrillSetList().SetCurrentSetAndCount(1, 0);
     view->Refresh();
     const wxImage shot = testsupport::CaptureWindowWhen(
         view, [](const wxImage& image) { return testsupport::CountPixels(image, &IsMagenta) > 100; });

@@ -97,7 +97,7 @@ protected:
     {
         frame->GetPanelMain()->SetDisplayMode(701);
         view->GetCamera().SetLocationAndFocus(VECTOR3(0.0f, -1.6f, 0.8f), VECTOR3(0.0f, 0.0f, 0.35f));
-        DrillSetListSingleton::GetInstance().SetCurrentSetAndCount(1, 0);
+        GetDrillSetList().SetCurrentSetAndCount(1, 0);
         view->Refresh(false);
         view->Update();
         return testsupport::CaptureWindowWhen(

@@ -21,7 +21,7 @@ class PropsToolFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        DrillSetListSingleton& sets = GetDrillSetList();
         sets.AddNewSet(8, -1, false, true);
         sets.AddNewSet(0, -1, false, true);
         GetUndoSingleton()->ClearAll();

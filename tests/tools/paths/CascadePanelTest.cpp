@@ -7,6 +7,7 @@
 
 #include "PathToolsDrill.h"
 #include "core/DrillTimeRange.h"
+#include "sets/DrillSetListSingleton.h"
 #include "tools/framework/myPropertiesButton.h"
 #include "tools/framework/mySpinCtrl.h"
 #include "tools/framework/myStaticText.h"
@@ -27,7 +28,7 @@ protected:
                  [](int i, int set) { return VECTOR3(static_cast<float>(i), static_cast<float>(set * i), 0.0f); }),
           _frame(new wxFrame(nullptr, wxID_ANY, "cascade"))
     {
-        DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(2, 0, 0);
+        GetDrillSetList().SetCurrentSetSubsetAndCount(2, 0, 0);
     }
     ~CascadePanelTest() override
     {
@@ -98,12 +99,12 @@ TEST_F(CascadePanelTest, TheLastSubsetCannotBeCascaded)
     Open();
     _tool.GoToNextSubset();
     _panel->UpdateToolDisplay();
-    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetCurrentSet(), 3);
+    EXPECT_EQ(GetDrillSetList().GetCurrentSet(), 3);
     EXPECT_FALSE(_panel->GetCreateButton()->IsEnabled());
     EXPECT_FALSE(_panel->GetClearButton()->IsEnabled());
     _tool.GoToPreviousSubset();
     _panel->UpdateToolDisplay();
-    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetCurrentSet(), 2);
+    EXPECT_EQ(GetDrillSetList().GetCurrentSet(), 2);
     EXPECT_TRUE(_panel->GetCreateButton()->IsEnabled());
 }
 

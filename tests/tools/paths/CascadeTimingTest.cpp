@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PathToolsDrill.h"
+#include "sets/DrillSetListSingleton.h"
 #include "tools/paths/ToolCascade.h"
 
 using namespace pathtest;
@@ -105,8 +106,8 @@ TEST(CascadeTimingTest, ScenariosReconcileAndWriteTheirHolds)
         PerformerListSingleton::DestroyInstance();
         Drill drill({8, 16}, kPerformers, Walk());
         PerformerGroup* selection = SelectTen();
-        const int counts = DrillSetListSingleton::GetInstance().GetCountsForSubset(s.set, 0);
-        DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(s.set, 0, 0);
+        const int counts = GetDrillSetList().GetCountsForSubset(s.set, 0);
+        GetDrillSetList().SetCurrentSetSubsetAndCount(s.set, 0, 0);
 
         ToolCascade tool;
         tool.SetCascadeDeparture(s.departure);

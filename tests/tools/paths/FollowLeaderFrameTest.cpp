@@ -70,7 +70,7 @@ protected:
         for (int i = 1; i <= 4; ++i)
             PerformerListSingleton::GetInstance()->SelectPerformerByName(std::to_string(i), false);
         sets.SetCurrentSetSubsetAndCount(2, 0, 0);
-        Gui::GetInstance()->SetSnapToGrid(false);
+        GetGui()->SetSnapToGrid(false);
 
         view = frame->GetPanelMain()->GetGLWindow();
         ASSERT_TRUE(testsupport::PumpUntil([this] { return view->IsShownOnScreen(); }, 5000));

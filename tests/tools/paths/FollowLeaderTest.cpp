@@ -7,6 +7,7 @@
 #include "core/Bezier.h"
 #include "frame/commands/CommandContext.h"
 #include "frame/commands/EditCommands.h"
+#include "sets/DrillSetListSingleton.h"
 #include "support/GlCanvas.h"
 #include "support/PumpEvents.h"
 #include "support/VectorExpect.h"
@@ -34,8 +35,8 @@ class FollowLeaderTest : public ::testing::Test
 protected:
     FollowLeaderTest() : _drill({8, 8}, 4, Line())
     {
-        Gui::GetInstance()->SetSnapToGrid(false);
-        DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(2, 0, 0);
+        GetGui()->SetSnapToGrid(false);
+        GetDrillSetList().SetCurrentSetSubsetAndCount(2, 0, 0);
         Select({1, 2, 3, 4});
     }
 

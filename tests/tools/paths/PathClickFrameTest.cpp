@@ -47,7 +47,7 @@ protected:
         performer->SetPositionFromVector(VECTOR3(4.0f, 0.0f, 0.0f), 2, 0);
         PerformerListSingleton::GetInstance()->AppendPerformer(performer);
         sets.SetCurrentSetSubsetAndCount(1, 0, 0);
-        Gui::GetInstance()->SetSnapToGrid(false);
+        GetGui()->SetSnapToGrid(false);
         view = ShowTopView();
         frame->UpdateDisplay();
         testsupport::PumpFor(50);

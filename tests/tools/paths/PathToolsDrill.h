@@ -28,7 +28,7 @@ public:
     // counts: the counts of every set but the last, which gets none.
     Drill(std::initializer_list<int> counts, int performers, const Placement& place)
     {
-        DrillSetListSingleton& sets = DrillSetListSingleton::GetInstance();
+        DrillSetListSingleton& sets = GetDrillSetList();
         sets.SetTimelineModel(&_timeline);
         for (int setCounts : counts)
             sets.AddNewSet(setCounts, -1, false, true);
@@ -44,7 +44,7 @@ public:
         }
         _timeline.CalculateSetAndCount();
     }
-    ~Drill() { DrillSetListSingleton::GetInstance().SetTimelineModel(nullptr); }
+    ~Drill() { GetDrillSetList().SetTimelineModel(nullptr); }
     Drill(const Drill&) = delete;
     Drill& operator=(const Drill&) = delete;
 

@@ -14,6 +14,7 @@
 #include "motion/MORotate.h"
 #include "sets/Subset.h"
 #include "platform/wxSkinButton.h"
+#include "sets/DrillSetListSingleton.h"
 #include "support/VectorExpect.h"
 #include "tools/framework/myStaticText.h"
 #include "tools/framework/mySkinRadioButton.h"
@@ -45,7 +46,7 @@ void SetPolygon(int performer, int set, int subset, std::initializer_list<VECTOR
 
 void SetRange(const DrillTime& start, const DrillTime& end)
 {
-    DrillTimeRange* range = &DrillSetListSingleton::GetInstance().GetTimelineModel()->GetToolRange();
+    DrillTimeRange* range = &GetDrillSetList().GetTimelineModel()->GetToolRange();
     range->SetStart(start);
     range->SetEnd(end);
 }
@@ -56,7 +57,7 @@ class PathsToolTest : public ::testing::Test
 protected:
     PathsToolTest() : _drill({8, 8, 16, 8}, 2, Straight())
     {
-        DrillSetListSingleton::GetInstance().InsertSubsetAtCount(3, 8);
+        GetDrillSetList().InsertSubsetAtCount(3, 8);
         for (int i = 1; i <= 2; ++i)
         {
             Find(i)->InsertSubset(3, 1, 8);
@@ -132,7 +133,7 @@ TEST_F(PathsToolTest, SmoothingWithNothingSelectedRecordsNothing)
 TEST(PathsSmoothingTest, ARangeOfNoCountsMovesNoDotToNowhere)
 {
     Drill drill({8, 0, 0, 8}, 1, [](int, int set) { return VECTOR3(2.0f * static_cast<float>(set), 0.0f, 0.0f); });
-    ASSERT_EQ(DrillSetListSingleton::GetInstance().GetCountsForSet(2), 0);
+    ASSERT_EQ(GetDrillSetList().GetCountsForSet(2), 0);
     Select({1});
     SetRange(DrillTime(2, 0, 0), DrillTime(4, 0, 0));
     ToolPaths::SmoothPaths();
@@ -191,19 +192,19 @@ TEST_F(PathsPanelTest, AFreshPanelShowsNoPerformer)
     EXPECT_EQ(_panel->GetPerformerText()->GetLabel(), "Performer: None");
     EXPECT_EQ(_panel->GetSetText()->GetLabel(), "Set: 1");
     EXPECT_FALSE(_panel->GetSegmentControls().GetCombo()->IsEnabled());
-    EXPECT_FALSE(DrillSetListSingleton::GetInstance().GetTimelineModel()->GetToolRange().IsUnordered());
+    EXPECT_FALSE(GetDrillSetList().GetTimelineModel()->GetToolRange().IsUnordered());
 }
 
 TEST_F(PathsPanelTest, TheSetTextNamesTheSubsetByItsLabel)
 {
-    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(4, 2);
-    DrillSetListSingleton::GetInstance().InsertSubsetAtCount(4, 4);
+    GetDrillSetList().InsertSubsetAtCount(4, 2);
+    GetDrillSetList().InsertSubsetAtCount(4, 4);
     _tool.SetSetAndSubset(4, 2);
     EXPECT_EQ(_panel->GetSetText()->GetLabel(), "Set: 4 Subset: B");
     _tool.SetSetAndSubset(4, 0);
     EXPECT_EQ(_panel->GetSetText()->GetLabel(), "Set: 4");
     // A halt before it does not take a letter.
-    DrillSetListSingleton::GetInstance().GetSubset(4, 1)->SetIsHalt(true);
+    GetDrillSetList().GetSubset(4, 1)->SetIsHalt(true);
     _tool.SetSetAndSubset(4, 2);
     EXPECT_EQ(_panel->GetSetText()->GetLabel(), "Set: 4 Subset: A");
     _tool.SetSetAndSubset(4, 1);

@@ -6,6 +6,7 @@
 
 #include "PathToolsDrill.h"
 #include "core/DrillTimeRange.h"
+#include "sets/DrillSetListSingleton.h"
 #include "support/PumpEvents.h"
 #include "support/RecordingRefresh.h"
 #include "support/ScopedSeam.h"
@@ -31,11 +32,11 @@ protected:
         : _drill({8, 8, 8, 8}, 3,
                  [](int i, int set) { return VECTOR3(static_cast<float>(i), static_cast<float>(set), 0.0f); })
     {
-        DrillSetListSingleton::GetInstance().InsertSubsetAtCount(2, 4);
+        GetDrillSetList().InsertSubsetAtCount(2, 4);
         Select({1, 2});
     }
 
-    static void GoTo(int set, int subset) { DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(set, subset, 0); }
+    static void GoTo(int set, int subset) { GetDrillSetList().SetCurrentSetSubsetAndCount(set, subset, 0); }
     DrillTimeRange& Range() { return _drill.Timeline().GetToolRange(); }
 
     Drill _drill;

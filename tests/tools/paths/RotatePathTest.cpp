@@ -12,6 +12,7 @@
 #include "motion/MORotate.h"
 #include "motion/MotionControl.h"
 #include "performers/PerformerSetData.h"
+#include "sets/DrillSetListSingleton.h"
 #include "support/HeldInput.h"
 #include "support/PumpEvents.h"
 #include "support/ScopedSeam.h"
@@ -41,8 +42,8 @@ class RotatePathTest : public ::testing::Test
 protected:
     RotatePathTest() : _drill({8, 8}, 2, Pair())
     {
-        Gui::GetInstance()->SetSnapToGrid(false);
-        DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(2, 0, 0);
+        GetGui()->SetSnapToGrid(false);
+        GetDrillSetList().SetCurrentSetSubsetAndCount(2, 0, 0);
         Select({1, 2});
     }
 
@@ -111,7 +112,7 @@ TEST_F(RotatePathTest, PerformedIsOneUndoStepAndClosingPutsTheDrillBack)
         ASSERT_TRUE(undotest::Snapshot() != before);
     }
     EXPECT_TRUE(undotest::Snapshot() == before);
-    EXPECT_EQ(DrillSetListSingleton::GetInstance().GetCurrentSet(), 2);
+    EXPECT_EQ(GetDrillSetList().GetCurrentSet(), 2);
 
     ToolSingleton* tools = ToolSingleton::GetInstance();
     tools->SetCurrentTool(std::make_unique<ToolRotatePath>(), ToolRotatePath::kToolId);

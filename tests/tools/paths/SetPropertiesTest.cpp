@@ -8,6 +8,7 @@
 
 #include "PathToolsDrill.h"
 #include "sets/DrillSet.h"
+#include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
 #include "support/VectorExpect.h"
 #include "tools/framework/mySpinCtrl.h"
@@ -32,7 +33,7 @@ protected:
         Sets().InsertSubsetAtCount(1, 4);
     }
 
-    static DrillSetListSingleton& Sets() { return DrillSetListSingleton::GetInstance(); }
+    static DrillSetListSingleton& Sets() { return GetDrillSetList(); }
     static void GoTo(int set, int subset) { Sets().SetCurrentSetSubsetAndCount(set, subset, 0); }
 
     ToolSetProperties _tool;

@@ -6,6 +6,7 @@
 
 #include "PathToolsDrill.h"
 #include "core/DrillTimeRange.h"
+#include "sets/DrillSetListSingleton.h"
 #include "support/VectorExpect.h"
 #include "tools/framework/myPropertiesButton.h"
 #include "tools/framework/mySpinCtrl.h"
@@ -27,7 +28,7 @@ protected:
     {
     }
 
-    static void GoTo(int set) { DrillSetListSingleton::GetInstance().SetCurrentSetSubsetAndCount(set, 0, 0); }
+    static void GoTo(int set) { GetDrillSetList().SetCurrentSetSubsetAndCount(set, 0, 0); }
     static float X(int performer, int set) { return Find(performer)->GetPositionAtSubset(set, 0).x; }
     // Every dot and path length of the drill. (A switch also writes the
     // performers' default count events out, which undo leaves: the drill

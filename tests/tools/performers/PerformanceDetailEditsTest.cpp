@@ -60,7 +60,7 @@ protected:
     }
 
     Drill drill{{8, 8}, 4, Walk()};
-    UndoSingleton& undo = *UndoSingleton::GetInstance();
+    UndoSingleton& undo = *GetUndoSingleton();
 };
 
 TEST_F(PerformanceDetailRules, TheSpreadGivesEachPerformerItsTime)

@@ -124,7 +124,7 @@ protected:
 
     PerformerListSingleton* list = nullptr;
     ToolPDPanel* panel = nullptr;
-    UndoSingleton& undo = *UndoSingleton::GetInstance();
+    UndoSingleton& undo = *GetUndoSingleton();
 };
 
 TEST_F(PerformanceDetailTool, ThePanelCarriesTheCodesAsIdsWithHoldsOnlyWhenBuiltIn)

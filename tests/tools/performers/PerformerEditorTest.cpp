@@ -105,7 +105,7 @@ protected:
         testsupport::WriteBytes(kind / "Spare.uni",
                                 std::regex_replace(testsupport::ReadBytes(kind / "Stridera.uni"),
                                                    std::regex("Name = Stridera"), "Name = Spare"));
-        Gui::GetInstance()->GetModelGroup("James")->LoadUniformProfiles();
+        GetGui()->GetModelGroup("James")->LoadUniformProfiles();
         return kind;
     }
 
@@ -239,7 +239,7 @@ TEST_F(PerformerEditorTest, EquipmentAndUniformGoToTheCurrentModelTypeOnly)
     eventtest::LoadEquipmentList("DrillEnum = 1001\nname = Tuba\nroot1 = Brass\nroot2 = Low\nheight = 1\n"
                                  "DrillEnum = 2001\nname = Flag\nroot1 = Guard\nroot2 = Poles\nheight = 1\n");
     InstallUniforms();
-    Gui::GetInstance()->LoadPerformerMarkers();
+    GetGui()->LoadPerformerMarkers();
     Find(3)->SetModel("Sally");
     const wxString sallyUniform = Find(3)->GetBaseUniform();
     Select({1, 3, 2});

@@ -118,12 +118,12 @@ TEST_F(PrintPanelBindingsTest, ThePrintModePanelsOwnControls)
     }
     wxColourPickerEvent picked(panel->GetColourPicker(3), panel->GetColourPicker(3)->GetId(), *wxBLUE);
     panel->GetColourPicker(3)->GetEventHandler()->ProcessEvent(picked);
-    EXPECT_EQ(Gui::GetInstance()->GetColour(ToolPrintMode::kFieldNumbersColour), *wxBLUE);
+    EXPECT_EQ(GetGui()->GetColour(ToolPrintMode::kFieldNumbersColour), *wxBLUE);
     Press(panel->GetResetColorsButton());
     EXPECT_EQ(panel->GetColourPicker(3)->GetColour(), wxColour(140, 140, 140));
     panel->GetOutlineSlider()->SetValue(4);
     Press(panel->GetOutlineSlider(), wxEVT_SLIDER);
-    EXPECT_EQ(Gui::GetInstance()->GetOutlineThickness(), 5);
+    EXPECT_EQ(GetGui()->GetOutlineThickness(), 5);
     panel->Destroy();
 }
 

@@ -79,7 +79,7 @@ TEST_F(ToolPrintModeTest, FitToPageTakesTheFieldsScaleAndCentres)
     ToolPrintMode* tool = OpenPrintMode();
     for (const auto& [type, scale] : {std::pair{419, 0.1}, std::pair{417, 0.07}})
     {
-        Gui::GetInstance()->SetFieldType(type, true);
+        GetGui()->SetFieldType(type, true);
         tool->FitToPage();
         EXPECT_DOUBLE_EQ(CurrentPage().GetPrintUserScaleX(), scale) << type;
         const VECTOR2 centred = page->GetTransform().CenteredOrigin(
@@ -164,11 +164,11 @@ TEST_F(ToolPrintModeTest, ColoursOutlineAndLock)
                         ToolPrintMode::kMinorGridColour, ToolPrintMode::kFieldNumbersColour};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(tool->GetPrintColour(ids[i]), wxColour(greys[i], greys[i], greys[i])) << ids[i];
-    EXPECT_EQ(tool->GetOutlineSliderValue(), Gui::GetInstance()->GetOutlineThickness() - 1);
+    EXPECT_EQ(tool->GetOutlineSliderValue(), GetGui()->GetOutlineThickness() - 1);
     for (const auto& [slider, thickness] : {std::pair{0, 1}, std::pair{15, 16}})
     {
         tool->SetOutlineThickness(slider);
-        EXPECT_EQ(Gui::GetInstance()->GetOutlineThickness(), thickness);
+        EXPECT_EQ(GetGui()->GetOutlineThickness(), thickness);
     }
     EXPECT_TRUE(tool->IsPageViewLocked());
     EXPECT_FALSE(tool->ToggleLockPageView());

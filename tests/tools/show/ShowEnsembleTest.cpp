@@ -14,6 +14,7 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/show/EnsembleLoad.h"
 #include "forms/BullPen.h"
+#include "undo/UndoSingleton.h"
 #include "view/Camera.h"
 #include "view/Gui.h"
 
@@ -99,7 +100,7 @@ TEST_F(ShowEnsembleTest, EachGroupBecomesABullPenFormMusiciansFirst)
     EXPECT_NEAR(camera.GetFocus().y, first.y, 1e-5f);
     EXPECT_EQ(ToolSingleton::GetInstance()->GetToolMode(), ToolSingleton::kPerformerSelection);
     EXPECT_EQ(GetDrillSetList().GetCurrentSet(), 1);
-    EXPECT_FALSE(UndoSingleton::GetInstance()->IsSaved());
+    EXPECT_FALSE(GetUndoSingleton()->IsSaved());
 }
 
 TEST_F(ShowEnsembleTest, NothingIsMadeWhenTheEnsembleCannotBeLoaded)

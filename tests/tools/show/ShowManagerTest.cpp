@@ -13,6 +13,7 @@
 #include "tools/framework/mySpinCtrl.h"
 #include "tools/framework/myStaticText.h"
 #include "tools/show/ToolSMPanel.h"
+#include "undo/UndoSingleton.h"
 
 #include <wx/frame.h>
 #include <wx/listbox.h>
@@ -129,11 +130,11 @@ TEST_F(ShowManagerTest, ANameTakenOrEmptyIsRefused)
     EXPECT_FALSE(Manager().RenameSelected(""));
     EXPECT_EQ(log.Count(wxLOG_Warning), 2);
     EXPECT_EQ(Titles(), (std::vector<wxString>{"Opener", "Ballad"}));
-    EXPECT_TRUE(UndoSingleton::GetInstance()->IsSaved());
+    EXPECT_TRUE(GetUndoSingleton()->IsSaved());
     EXPECT_TRUE(Manager().RenameSelected("Overture"));
     EXPECT_EQ(Titles(), (std::vector<wxString>{"Overture", "Ballad"}));
     // Kept in memory until saved, and closing asks first.
-    EXPECT_FALSE(UndoSingleton::GetInstance()->IsSaved());
+    EXPECT_FALSE(GetUndoSingleton()->IsSaved());
 }
 
 TEST_F(ShowManagerTest, TheStartingSetNumbersTheOpenDrill)

@@ -9,6 +9,7 @@
 #include "motion/EventState.h"
 #include "support/LogCapture.h"
 #include "support/VectorExpect.h"
+#include "undo/UndoSingleton.h"
 
 #include <wx/ffile.h>
 
@@ -20,7 +21,7 @@ class ShowProductionsTest : public ShowFixture
 {
 protected:
     // Makes the open drill differ from its file.
-    static void EditDrill() { UndoSingleton::GetInstance()->SetSaved(false); }
+    static void EditDrill() { GetUndoSingleton()->SetSaved(false); }
 
     const wxString unsavedQuestion = "unsaved changes";
 };
@@ -76,7 +77,7 @@ TEST_F(ShowProductionsTest, AProductionAddedAfterATwentySetDrillStartsFromItsFin
     EXPECT_EQ(Show().GetSegmentAt(0)->GetStartingSet(), 1);
     EXPECT_EQ(Show().GetSegmentAt(1)->GetStartingSet(), 20);
     // The history of the twenty sets is gone with them.
-    EXPECT_EQ(UndoSingleton::GetInstance()->GetUndoCount(), 0);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 0);
     EXPECT_TRUE(script.asked.empty());
 
     // As written: the new drill, and the old one untouched.
@@ -125,7 +126,7 @@ TEST_F(ShowProductionsTest, DeletingTheLoadedProductionOpensTheFirstOneLeft)
     EXPECT_EQ(Show().GetNumSegments(), 3);
     EXPECT_EQ(Manager().GetSelectedProduction(), 0);
 
-    UndoSingleton::GetInstance()->SetSaved(true);
+    GetUndoSingleton()->SetSaved(true);
     Manager().DeleteProduction();
     EXPECT_EQ(Titles(), (std::vector<wxString>{"Ballad", "Closer"}));
     EXPECT_EQ(Show().GetCurrentSegment(), 0);
@@ -276,7 +277,7 @@ TEST_F(ShowProductionsTest, BoundarySetsAreCopiedByPerformerName)
     EXPECT_EQ(Show().GetCurrentSegment(), 0);
     testsupport::ExpectNear(VECTOR3(2, 11, 0), Place(2, 2), 1e-6f);
     testsupport::ExpectNear(VECTOR3(1, 2, 0), Place(1, 2), 1e-6f);
-    EXPECT_FALSE(UndoSingleton::GetInstance()->IsSaved());
+    EXPECT_FALSE(GetUndoSingleton()->IsSaved());
 
     // The opener's changes are not saved: the ballad's first set takes the
     // opener's last set as it is on disk.
@@ -291,7 +292,7 @@ TEST_F(ShowProductionsTest, BoundarySetsAreCopiedByPerformerName)
     // Nothing to copy from before the first production.
     script.asked.clear();
     Manager().SelectProduction(0);
-    UndoSingleton::GetInstance()->SetSaved(true);
+    GetUndoSingleton()->SetSaved(true);
     ASSERT_TRUE(Manager().OpenSelectedProduction());
     Manager().UpdateFirstSet();
     EXPECT_EQ(script.asked, std::vector<wxString>{"Oops, the Drill you are trying to copy from does not exist."});
