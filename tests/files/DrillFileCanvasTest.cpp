@@ -19,17 +19,12 @@ namespace
 using filestest::ReadBytes;
 using filestest::WriteBytes;
 
-class DrillFileCanvasTest : public ::testing::Test
+class DrillFileCanvasTest : public filestest::DrillWindowTest
 {
 protected:
     void SetUp() override
     {
-        _folder = fs::path(testsupport::TempFolder("drill-canvas"));
-        _record = PromptsDouble::Install(wxNO);
-        GetDrillSetList().SetTimelineModel(&_timeline);
-        _frame = new DrillFrame;
-        _frame->NewDrill();
-        filestest::BuildProduction();
+        OpenWindow(fs::path(testsupport::TempFolder("drill-canvas")), wxNO);
         // A canvas nothing like a new one, kept in the drill, and a bull pen
         // row holding a performer.
         Gui& scene = *GetGui();
@@ -43,16 +38,6 @@ protected:
         waiting.Add(PerformerListSingleton::GetInstance()->GetPerformerByName("2"));
         scene.GetBullPen()->InsertGroup(&waiting);
     }
-
-    void TearDown() override
-    {
-        _frame->Destroy();
-        GetDrillSetList().SetTimelineModel(nullptr);
-        SeamSlot<UserPrompts>::Set(nullptr);
-        fs::remove_all(_folder);
-    }
-
-    wxString Path(const std::string& name) const { return wxString((_folder / name).string()); }
 
     // The canvas and bull pen the drill of SetUp keeps, as the scene shows
     // them once the drill is open.
@@ -74,10 +59,6 @@ protected:
         EXPECT_TRUE(performer->GetBullPenFormName(row)) << "the performer waits in the bull pen";
     }
 
-    fs::path _folder;
-    TimelineModel _timeline;
-    std::shared_ptr<PromptsDouble::Record> _record;
-    DrillFrame* _frame = nullptr;
 };
 } // namespace
 

@@ -89,20 +89,16 @@ using filestest::DocumentJson;
 using filestest::ReadBytes;
 using filestest::WriteBytes;
 
-class DrillFileTest : public ::testing::Test
+class DrillFileTest : public filestest::DrillWindowTest
 {
 protected:
     void SetUp() override
     {
-        _folder = fs::temp_directory_path() / ("stridera-drill-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-        _record = PromptsDouble::Install(wxYES);
-        GetDrillSetList().SetTimelineModel(&_timeline);
-        _frame = new DrillFrame;
-        _frame->NewDrill();
-        filestest::BuildProduction();
+        fs::path folder = fs::temp_directory_path() / ("stridera-drill-" + std::to_string(::getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        OpenWindow(folder, wxYES);
         TimelineModel* timeline = GetDrillSetList().GetTimelineModel();
         ASSERT_TRUE(timeline);
         // A real tone: the music is loaded when the production is opened.
@@ -112,16 +108,6 @@ protected:
         _frame->GetProductionInfo().SetName("Fall Show");
         _frame->GetProductionInfo().SetNotes("first line\nsecond line");
     }
-
-    void TearDown() override
-    {
-        _frame->Destroy();
-        GetDrillSetList().SetTimelineModel(nullptr);
-        SeamSlot<UserPrompts>::Set(nullptr);
-        fs::remove_all(_folder);
-    }
-
-    wxString Path(const std::string& name) const { return wxString((_folder / name).string()); }
 
     // Saves with the show file named through the save dialog's answer.
     void SaveWithShow(const wxString& drill, const wxString& show)
@@ -138,10 +124,6 @@ protected:
         ASSERT_TRUE(_frame->Save(drill));
     }
 
-    fs::path _folder;
-    TimelineModel _timeline;
-    std::shared_ptr<PromptsDouble::Record> _record;
-    DrillFrame* _frame = nullptr;
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "../performers/PerformerTestSupport.h"
 #include "../sets/SetsTestSupport.h"
 #include "core/Archives.h"
+#include "core/SeamSlot.h"
 #include "support/LegacyLayout.h"
 #include "core/wxStringBoostSerialization.h"
 #include "frame/DrillFrame.h"
@@ -30,7 +31,10 @@
 #include <boost/serialization/collection_size_type.hpp>
 #include <boost/serialization/item_version_type.hpp>
 
+#include "support/PromptsDouble.h"
 #include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -228,6 +232,39 @@ std::string WriteLegacyDrill(const ProductionSegment& segment, const LegacyPaths
     }
     return out.str();
 }
+// A main window over the production BuildProduction makes, with a folder
+// of its own for the files a test writes and the prompts answered by the
+// double; everything is put back at the end.
+class DrillWindowTest : public ::testing::Test
+{
+protected:
+    void OpenWindow(std::filesystem::path folder, int answer)
+    {
+        _folder = std::move(folder);
+        _record = PromptsDouble::Install(answer);
+        GetDrillSetList().SetTimelineModel(&_timeline);
+        _frame = new DrillFrame;
+        _frame->NewDrill();
+        BuildProduction();
+    }
+
+    void TearDown() override
+    {
+        if (_frame)
+            _frame->Destroy();
+        GetDrillSetList().SetTimelineModel(nullptr);
+        SeamSlot<UserPrompts>::Set(nullptr);
+        std::filesystem::remove_all(_folder);
+    }
+
+    wxString Path(const std::string& name) const { return wxString((_folder / name).string()); }
+
+    std::filesystem::path _folder;
+    TimelineModel _timeline;
+    std::shared_ptr<PromptsDouble::Record> _record;
+    DrillFrame* _frame = nullptr;
+};
+
 } // namespace filestest
 
 STRIDERA_TEST_VERSION_IS_PARAMETER(int, filestest::LegacyDrill)

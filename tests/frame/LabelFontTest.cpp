@@ -6,19 +6,10 @@
 #include "core/InterfaceLanguage.h"
 #include "performers/PerformerList.h"
 #include "support/ScopedSeam.h"
+#include "support/SpokenInterface.h"
 
 namespace
 {
-class SpokenInterface : public InterfaceLanguage
-{
-public:
-    explicit SpokenInterface(bool chinese) : _chinese(chinese) {}
-    bool IsChinese() const override { return _chinese; }
-
-private:
-    bool _chinese;
-};
-
 using LabelFontTest = MainFrameFixture;
 } // namespace
 
@@ -27,7 +18,7 @@ TEST_F(LabelFontTest, ANewDrillLabelsInTheFaceOfTheInterfacesLanguage)
     for (const bool chinese : {true, false})
     {
         SCOPED_TRACE(chinese ? "Chinese" : "other");
-        testsupport::ScopedSeam<InterfaceLanguage, SpokenInterface> language(chinese);
+        testsupport::ScopedSeam<InterfaceLanguage, testsupport::SpokenInterface> language(chinese);
         ASSERT_TRUE(RunMenuCommand(wxID_NEW));
         const wxFont& font = PerformerListSingleton::GetInstance()->GetLabelFont();
         EXPECT_EQ(font.GetPointSize(), 24);

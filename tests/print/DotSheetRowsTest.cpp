@@ -12,6 +12,7 @@
 #include "print/PrintoutDotSheet.h"
 #include "sets/DrillTextCtrlObj.h"
 #include "support/ScopedSeam.h"
+#include "support/SpokenInterface.h"
 #include "support/TestFiles.h"
 
 #include <wx/log.h>
@@ -37,16 +38,6 @@ protected:
         const Performer& one = *PerformerListSingleton::GetInstance()->GetPerformerByName("1");
         return MakeDotSheetRows(one, DotSheetEntry(begin, end), previous, DotSheetRowOptions());
     }
-};
-
-class SpokenInterface : public InterfaceLanguage
-{
-public:
-    explicit SpokenInterface(bool chinese) : _chinese(chinese) {}
-    bool IsChinese() const override { return _chinese; }
-
-private:
-    bool _chinese;
 };
 
 // The words of a PDF page with their boxes, as pdftotext reads them.
@@ -193,7 +184,7 @@ TEST_F(DotSheetRowsTest, TheSheetsAndThePagesTextBoxesTakeTheFaceOfTheInterfaces
     for (const bool chinese : {true, false})
     {
         SCOPED_TRACE(chinese ? "Chinese" : "other");
-        testsupport::ScopedSeam<InterfaceLanguage, SpokenInterface> language(chinese);
+        testsupport::ScopedSeam<InterfaceLanguage, testsupport::SpokenInterface> language(chinese);
         const PrintoutDotSheet sheet(nullptr, 11, "sheets");
         const wxFont boxFont = page->TextBoxFont(box, false);
         if (chinese)
