@@ -11,7 +11,7 @@
 #include <wx/sizer.h>
 
 ToolDEPanel::ToolDEPanel(wxWindow* parent, ToolDrumEditor* tool)
-    : ToolPackageEditorPanel(parent), tool(tool), _editor(std::make_unique<DrumSetEditor>(*GetGui(), GetUndoStack()))
+    : ToolPackageEditorPanel(parent), _editor(std::make_unique<DrumSetEditor>(*GetGui(), GetUndoStack()))
 {
     SetName("ToolDEPanel");
     SetTool(tool);

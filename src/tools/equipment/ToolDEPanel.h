@@ -41,7 +41,6 @@ protected:
     void ReleaseEditor() override { _editor.reset(); }
 
 private:
-    ToolDrumEditor* tool;
     std::unique_ptr<DrumSetEditor> _editor;
     myStaticText* labelInstrument = nullptr;
     wxChoice* choiceInstrument = nullptr;

@@ -20,7 +20,7 @@
 #include <cstring>
 
 ToolFEPanel::ToolFEPanel(wxWindow* parent, ToolFlagEditor* tool)
-    : ToolPackageEditorPanel(parent), tool(tool), _editor(std::make_unique<FlagEditor>(*GetGui(), GetUndoStack()))
+    : ToolPackageEditorPanel(parent), _editor(std::make_unique<FlagEditor>(*GetGui(), GetUndoStack()))
 {
     SetName("ToolFEPanel");
     SetTool(tool);

@@ -83,7 +83,6 @@ private:
     // Selects the shape file whose picture is the shape; none when no file's is.
     void prv_SelectShapeOf(const wxImage& shape);
 
-    ToolFlagEditor* tool;
     std::unique_ptr<FlagEditor> _editor;
     // The client data of choiceShape: it must not move while the panel lives.
     std::vector<wxFileName> shapeFiles;

@@ -205,7 +205,7 @@ void ToolPrPanel::prv_BuildManage()
     prv_Label(2, _("Current Props:"));
     _propList = new wxListBox(this, kPropList, wxDefaultPosition, wxSize(112, 120));
     sizer->Add(_propList, 0, wxALL, 5);
-    const auto pair = [this, sizer](myPropertiesButtonHalf* left, myPropertiesButtonHalf* right) {
+    const auto pair = [sizer](myPropertiesButtonHalf* left, myPropertiesButtonHalf* right) {
         auto* line = new wxBoxSizer(wxHORIZONTAL);
         line->Add(left, 0, wxRIGHT, 2);
         if (right)
