@@ -3,6 +3,7 @@
 // records undo actions; their callers record the matching action first.
 #include "sets/DrillSetListSingleton.h"
 
+#include "core/SeamSlot.h"
 #include "sets/DrillSet.h"
 #include "sets/SetListEnsemble.h"
 #include "sets/Subset.h"
@@ -42,7 +43,7 @@ void DrillSetListSingleton::AddNewSet(int counts, int set, bool addPerformerData
     added->SetTotalCounts(newCounts);
 
     if (addPerformerData)
-        GetEnsemble().AddNewSet();
+        SeamSlot<SetListEnsemble>::Get().AddNewSet();
     AdjustDrillFormNamesFrom(set);
     if (_timelineModel)
         _timelineModel->CalculateTempoForAllSets();
@@ -60,7 +61,7 @@ void DrillSetListSingleton::InsertFirstSet()
     added->GetSubset(0)->CopyPrintSettingsFrom(*_setList.front()->GetSubset(0));
     _setList.insert(_setList.begin(), added);
     added->SetTotalCounts(_setList[1]->GetTotalCounts());
-    GetEnsemble().AddNewSet();
+    SeamSlot<SetListEnsemble>::Get().AddNewSet();
     AdjustDrillFormNamesFrom(2);
     if (_timelineModel)
         _timelineModel->CalculateTempoForAllSets();
@@ -133,7 +134,7 @@ void DrillSetListSingleton::ConvertSubsetToSet(int set, int subset)
 
     AddNewSet(total - start, set + 1, false, false);
     DrillSet* added = _setList[set];
-    GetEnsemble().ConvertSubsetToSet(set, subset, start);
+    SeamSlot<SetListEnsemble>::Get().ConvertSubsetToSet(set, subset, start);
 
     // Take back the first-subset exchange of the insertion: the set after
     // the new one gets its own first subset again, and the new set is left
@@ -193,7 +194,7 @@ void DrillSetListSingleton::ConvertSetToSubset(int set, bool firstIsHalt)
     DeleteSet(set);
     if (_timelineModel)
         _timelineModel->RemoveSetTime(set);
-    GetEnsemble().ConvertSetToSubset(set, k - 1);
+    SeamSlot<SetListEnsemble>::Get().ConvertSetToSubset(set, k - 1);
     AdjustDrillFormNamesFrom(set - 1);
     RefreshTimeline();
     SetCurrentSetSubsetAndCount(set - 1, k, 0);
@@ -213,7 +214,7 @@ void DrillSetListSingleton::SetCountsForSet(int set, int counts)
     _setList[set - 1]->SetTotalCounts(counts);
     if (_timelineModel && _timelineModel->IsUsingMusicTempo())
         _timelineModel->CalculateTempoForSet(set);
-    GetEnsemble().SetCountsForSet(set, GetCountsForSet(set));
+    SeamSlot<SetListEnsemble>::Get().SetCountsForSet(set, GetCountsForSet(set));
     RefreshTimeline();
 }
 
@@ -265,6 +266,6 @@ void DrillSetListSingleton::UpdateHaltFlags()
     {
         DrillSet* drillSet = _setList[set - 1];
         for (int subset = 0; subset < drillSet->GetNumberOfSubsets(); ++subset)
-            drillSet->GetSubset(subset)->SetIsHalt(GetEnsemble().IsSubsetStationary(set, subset));
+            drillSet->GetSubset(subset)->SetIsHalt(SeamSlot<SetListEnsemble>::Get().IsSubsetStationary(set, subset));
     }
 }

@@ -308,8 +308,8 @@ void DrillSetListSingleton::ProcessFormHit(int count, const unsigned int* names)
             {
                 const PerformerGroup performers = PerformersOn(*form);
                 if (!performers.IsEmpty())
-                    GetEnsemble().SelectPerformers(performers, !controlAlone);
-                GetEnsemble().UpdateSelectionWidgets(true, true);
+                    SeamSlot<SetListEnsemble>::Get().SelectPerformers(performers, !controlAlone);
+                SeamSlot<SetListEnsemble>::Get().UpdateSelectionWidgets(true, true);
                 UpdateSelectionWidgets(true);
             }
     if (!IsFormSelectionMode())

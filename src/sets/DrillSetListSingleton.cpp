@@ -295,7 +295,7 @@ void DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
         set = _currentSet;
         count = _currentCount;
     }
-    const bool playing = GetEnsemble().IsPlaying();
+    const bool playing = SeamSlot<SetListEnsemble>::Get().IsPlaying();
     // Moves made for an output were shown to no window: the windows are
     // told as for a move, whatever position the output stopped at.
     const bool moved = prv_MoveTo(set, count, playing) || _positionUntold;
@@ -303,7 +303,7 @@ void DrillSetListSingleton::SetCurrentSetAndCount(int set, int count)
     RefreshTimeline();
     prv_UpdateLabels();
     if (!playing && moved)
-        GetEnsemble().UpdateSelectionWidgets(true, true);
+        SeamSlot<SetListEnsemble>::Get().UpdateSelectionWidgets(true, true);
     SeamSlot<ViewRefresh>::Get().PositionChanged(_currentSet, playing);
 }
 
@@ -311,7 +311,7 @@ void DrillSetListSingleton::MoveForOutput(int set, int subset)
 {
     if (!IsValidSubset(set, subset))
         return;
-    prv_MoveTo(set, GetCountInSet(set, subset, 0), GetEnsemble().IsPlaying());
+    prv_MoveTo(set, GetCountInSet(set, subset, 0), SeamSlot<SetListEnsemble>::Get().IsPlaying());
     _positionUntold = true;
 }
 
@@ -350,9 +350,9 @@ bool DrillSetListSingleton::prv_MoveTo(int set, int count, bool playing)
         _setList[set - 1]->DeSelectAllForms(wxString());
     _setList[set - 1]->SetCurrentSubset(subset);
 
-    GetEnsemble().SetCurrentSetAndCount(_currentSet, _currentCount, playing);
+    SeamSlot<SetListEnsemble>::Get().SetCurrentSetAndCount(_currentSet, _currentCount, playing);
     if (!playing)
-        GetEnsemble().SetAllPositionsToCurrentCount();
+        SeamSlot<SetListEnsemble>::Get().SetAllPositionsToCurrentCount();
     return moved;
 }
 
@@ -407,7 +407,7 @@ void DrillSetListSingleton::RefreshTimeline()
 {
     if (!_timelineModel)
         return;
-    if (GetEnsemble().IsPlaying())
+    if (SeamSlot<SetListEnsemble>::Get().IsPlaying())
     {
         _timelineModel->SetPlayhead(_currentSet, _currentCount);
         if (GlobalSettings::GetInstance()->GetAutoScroll())

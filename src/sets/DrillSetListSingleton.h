@@ -12,8 +12,6 @@
 #include "core/ArchivesFwd.h"
 #include "forms/FormPod.h"
 #include "forms/FormTypes.h"
-#include "core/SeamSlot.h"
-#include "sets/SetListEnsemble.h"
 #include "sets/SetListQuery.h"
 #include "sets/SetListSettings.h"
 
@@ -59,9 +57,7 @@ public:
     // kept and corrected by the next SetCurrentSetAndCount.
     void Clear();
 
-    // ------------------------------------------------------------ seams
-    // The ensemble the set list drives (SeamSlot<SetListEnsemble>).
-    static SetListEnsemble& GetEnsemble() { return SeamSlot<SetListEnsemble>::Get(); }
+    // ------------------------------------------------------------ settings
     SetListSettings& GetSettings() { return _settings; }
 
     // ------------------------------------------------------------ sets and subsets

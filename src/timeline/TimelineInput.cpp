@@ -1,5 +1,6 @@
 #include "timeline/TimelineInput.h"
 
+#include "core/SeamSlot.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/SetListEnsemble.h"
 #include "timeline/PerformanceEventTally.h"
@@ -49,7 +50,7 @@ void TimelineInput::prv_MovePlayheadTo(int x)
 
 void TimelineInput::LeftDownTop(const wxPoint& point)
 {
-    if (_setList.GetEnsemble().IsPlaying())
+    if (SeamSlot<SetListEnsemble>::Get().IsPlaying())
         return;
     _lastMousePoint = point;
     _mouseMode = kNone;
@@ -103,7 +104,7 @@ void TimelineInput::LeftDownTop(const wxPoint& point)
 
 TimelineInput::DoubleClick TimelineInput::LeftDoubleClickTop(const wxPoint& point)
 {
-    if (_setList.GetEnsemble().IsPlaying())
+    if (SeamSlot<SetListEnsemble>::Get().IsPlaying())
         return DoubleClick::kNothing;
     _lastMousePoint = point;
     DrillTimeRange& playback = _timeline.GetPlaybackRange();
@@ -143,7 +144,7 @@ TimelineInput::DoubleClick TimelineInput::LeftDoubleClickTop(const wxPoint& poin
 
 void TimelineInput::LeftDrag(const wxPoint& point, bool following)
 {
-    if (_setList.GetEnsemble().IsPlaying())
+    if (SeamSlot<SetListEnsemble>::Get().IsPlaying())
         return;
     if (_bandSelecting)
     {
@@ -193,7 +194,7 @@ void TimelineInput::prv_DragRangeEnd(DrillTimeRange& range, int x)
 
 void TimelineInput::LeftUp()
 {
-    if (_setList.GetEnsemble().IsPlaying())
+    if (SeamSlot<SetListEnsemble>::Get().IsPlaying())
         return;
     switch (_mouseMode)
     {
@@ -230,7 +231,7 @@ void TimelineInput::LeftUp()
 
 void TimelineInput::LeftDownEvents(const wxPoint& point, bool ctrl)
 {
-    if (_setList.GetEnsemble().IsPlaying())
+    if (SeamSlot<SetListEnsemble>::Get().IsPlaying())
         return;
     _lastMousePoint = point;
     _bandRect = wxRect(point, wxSize(0, 0));

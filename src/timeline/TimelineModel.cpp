@@ -1,5 +1,6 @@
 #include "timeline/TimelineModel.h"
 
+#include "core/SeamSlot.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/SetListEnsemble.h"
@@ -405,7 +406,7 @@ void TimelineModel::LockPlaybackRange(int loc, bool locked)
 void TimelineModel::UpdatePlaybackRange()
 {
     DrillSetListSingleton& setList = GetDrillSetList();
-    if (setList.GetEnsemble().IsPlaying())
+    if (SeamSlot<SetListEnsemble>::Get().IsPlaying())
     {
         // Only the playhead's band moves while playing.
         if (_view)

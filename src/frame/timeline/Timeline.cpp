@@ -8,6 +8,7 @@
 #include "platform/InterfaceBitmaps.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/SetListEnsemble.h"
 #include "sets/Subset.h"
 #include "timeline/DrillMediaCtrl.h"
 #include "frame/timeline/PanelTimeline.h"
@@ -156,7 +157,7 @@ void Timeline::OnPaint(wxPaintEvent&)
     prv_DrawTimeRuler(dc);
     prv_DrawCountTicks(dc);
     prv_DrawPlayhead(dc);
-    if (!GetDrillSetList().GetEnsemble().IsPlaying())
+    if (!SeamSlot<SetListEnsemble>::Get().IsPlaying())
     {
         prv_DrawPerformanceEvents(dc);
         const TimelineInput& input = _panel->GetInput();
@@ -442,7 +443,7 @@ void Timeline::prv_PressFocusRow(const wxPoint& point)
 
 void Timeline::LeftMouseDown(wxMouseEvent& event)
 {
-    if (GetDrillSetList().GetEnsemble().IsPlaying())
+    if (SeamSlot<SetListEnsemble>::Get().IsPlaying())
         return;
     wxLogStatus("Timeline::LeftMouseDown SetFocus()");
     SetFocus();
@@ -470,7 +471,7 @@ void Timeline::LeftMouseDown(wxMouseEvent& event)
 
 void Timeline::LeftDoubleClick(wxMouseEvent& event)
 {
-    if (GetDrillSetList().GetEnsemble().IsPlaying() || event.GetPosition().y >= kTimeRowsBottom)
+    if (SeamSlot<SetListEnsemble>::Get().IsPlaying() || event.GetPosition().y >= kTimeRowsBottom)
         return;
     const TimelineInput::DoubleClick result = _panel->GetInput().LeftDoubleClickTop(event.GetPosition());
     if (result == TimelineInput::DoubleClick::kFlag)
@@ -482,7 +483,7 @@ void Timeline::LeftDoubleClick(wxMouseEvent& event)
 
 void Timeline::LeftMouseUp(wxMouseEvent&)
 {
-    if (GetDrillSetList().GetEnsemble().IsPlaying())
+    if (SeamSlot<SetListEnsemble>::Get().IsPlaying())
         return;
     prv_Release();
     _panel->GetInput().LeftUp();
@@ -519,7 +520,7 @@ void Timeline::MouseMotion(wxMouseEvent& event)
         Update();
         return;
     }
-    if (!event.LeftIsDown() || GetDrillSetList().GetEnsemble().IsPlaying())
+    if (!event.LeftIsDown() || SeamSlot<SetListEnsemble>::Get().IsPlaying())
         return;
     input.LeftDrag(event.GetPosition(), _panel->IsAdjustFollowing());
     if (input.GetMouseMode() == TimelineInput::kPlayhead)

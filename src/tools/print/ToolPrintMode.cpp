@@ -7,6 +7,7 @@
 #include "print/DrillPanel.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/SetListEnsemble.h"
 #include "sets/Subset.h"
 #include "tools/framework/ToolFactory.h"
 #include "tools/print/PrintToolHost.h"
@@ -183,7 +184,7 @@ void ToolPrintMode::UpdateHalts()
         for (int subset = 0; subset < drillSet->GetNumberOfSubsets(); ++subset)
         {
             const Subset* page = drillSet->GetSubset(subset);
-            if (page->IsHalt() != sets.GetEnsemble().IsSubsetStationary(set, subset))
+            if (page->IsHalt() != SeamSlot<SetListEnsemble>::Get().IsSubsetStationary(set, subset))
                 halts->AddUndo(std::make_unique<UASubsetChange>(*page, set, subset));
         }
     }
