@@ -9,6 +9,7 @@
 #include "performers/Performer.h"
 #include "motion/MotionControl.h"
 #include "performers/PerformerGroup.h"
+#include "performers/PerformerPickNames.h"
 #include "performers/PerformerSetData.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
@@ -72,14 +73,14 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
         set = GetDrillSetList().GetCurrentSet(&subset);
     if (subset < 0)
         subset = 0;
-    glPushName(1081);
+    glPushName(performerpick::kGroup);
     if (ShowsGroups())
         DrawGroups(pass);
     if (SeamSlot<ToolState>::Get().GetToolMode() == ToolState::kPerformerSelection && _selection->GetCount() > 1 && _showWidgets)
     {
-        glLoadName(909);
+        glLoadName(WidgetExpand::kNameWidget);
         _expandWidget.Draw(pass);
-        glLoadName(902);
+        glLoadName(WidgetRotate::kNameWidget);
         _rotateWidget.Draw(pass, true);
         glLoadName(WidgetSlant::kNameWidget);
         _slantWidget.Draw(pass);
@@ -91,7 +92,7 @@ void PerformerListSingleton::DrawAllPerformers(unsigned int, int set, int subset
         glPopName();
         return;
     }
-    glLoadName(200);
+    glLoadName(performerpick::kPerformer);
     glPushName(0);
     // Picking needs every marker under its own name; drawing batches them.
     if (pass == kRender)
@@ -205,7 +206,7 @@ void PerformerListSingleton::DrawPaths(unsigned int pass, int set, int subset, b
     const VECTOR4 toColour(0.2f, 0.2f, 0.2f, 1.0f);
     const VECTOR4 fromColour(0.7f, 0.7f, 0.8f, 1.0f);
     const VECTOR4 largestColour(0.9f, 0.0f, 0.0f, 1.0f);
-    glLoadName(320);
+    glLoadName(performerpick::kPathTo);
     if ((pass == kRender || pathTool) && settings && settings->GetShowPathsTo() && drawNext)
     {
         glPushName(0);
@@ -217,7 +218,7 @@ void PerformerListSingleton::DrawPaths(unsigned int pass, int set, int subset, b
             }
         glPopName();
     }
-    glLoadName(321);
+    glLoadName(performerpick::kPathFrom);
     if (settings && settings->GetShowPathsFrom())
     {
         const int firstCount = GetDrillSetList().GetCountInSet(previousSet, previousSubset, 1);

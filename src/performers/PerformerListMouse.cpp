@@ -8,6 +8,7 @@
 #include "motion/MotionControl.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
+#include "performers/PerformerPickNames.h"
 #include "performers/PerformerSetData.h"
 #include "core/InputState.h"
 #include "core/SeamSlot.h"
@@ -25,14 +26,14 @@
 
 namespace
 {
-constexpr unsigned int kHitPerformer = 200;
-constexpr unsigned int kHitPathTo = 320;
-constexpr unsigned int kHitPathFrom = 321;
-constexpr unsigned int kHitRotate = 902;
-constexpr unsigned int kHitRotateCentre = 903;
-constexpr unsigned int kHitExpand = 909;
+constexpr unsigned int kHitPerformer = performerpick::kPerformer;
+constexpr unsigned int kHitPathTo = performerpick::kPathTo;
+constexpr unsigned int kHitPathFrom = performerpick::kPathFrom;
+constexpr unsigned int kHitRotate = WidgetRotate::kNameWidget;
+constexpr unsigned int kHitRotateCentre = WidgetRotate::kNameCentre;
+constexpr unsigned int kHitExpand = WidgetExpand::kNameWidget;
 constexpr unsigned int kHitSlant = WidgetSlant::kNameWidget;
-constexpr unsigned int kHitGroup = 1081;
+constexpr unsigned int kHitGroup = performerpick::kGroup;
 // One standard step, squared: a point this near a form's dot highlights it.
 constexpr float kFormProximity = 0.1875f * 0.1875f;
 
