@@ -158,6 +158,9 @@ void Form::PlaceDot(int i, const VECTOR3& position)
 
 void Form::TrimDots(int count)
 {
+    // A performer on a dot that goes is released: kept, its record would
+    // name a form that holds it on no dot, be saved so, and outlive the
+    // form when it is deleted.
     count = std::max(count, 0);
     while (static_cast<int>(_dotList.size()) > count)
     {

@@ -114,6 +114,9 @@ void FormCircle::SetCircumference(double feet)
     if (n > 0)
     {
         // The radius of the regular polygon of n sides with that perimeter.
+        // side / sin(2 pi / n) would be larger by 1 / cos(pi / n) (twice as
+        // large with three sides), so that with the dot count and the
+        // interval both locked the interval would not be kept.
         const double side = feet / n;
         const double sine = std::sin(kPi / n);
         radius = sine == 0.0 ? 0.0 : side / (2.0 * sine);

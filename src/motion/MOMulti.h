@@ -1,7 +1,10 @@
 #pragma once
 // A chain of child motion objects used as one path. Each child's percentOfSet
 // is the fraction of this path at which the child ends (the last one at 1);
-// a fraction of the path is turned into the covering child's own fraction.
+// a fraction of the path is turned into the covering child's own fraction
+// (0 at its start, 1 at its end), as the motion control hands every motion
+// object. Handed on unchanged, the chain's fraction would play only a part
+// of each child, and the performer would jump from one child to the next.
 
 #include "motion/MotionObject.h"
 

@@ -8,6 +8,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 STRIDERA_EXPORT_IMPLEMENT(MORotate)
@@ -89,15 +90,20 @@ VECTOR3 MORotate::GetPointAt(float fraction) const
                    "called. Please report the UI actions that led here.");
         return VECTOR3();
     }
-    // The fraction is spread over the n - 1 intervals between the vertices, so
-    // the wheel reaches its end exactly at fraction 1.
-    const float scaled = fraction * static_cast<float>(n - 1);
-    if (!(scaled > 0.0f))
+    // Vertex c stands at the fraction c / n, so the wheel reaches its end at
+    // (n - 1) / n and stands there for the rest of the motion. A fraction at
+    // or below 0, or not a number, gives the start: it would otherwise be
+    // extrapolated behind the start, or converted without a defined result.
+    if (!(fraction > 0.0f))
         return VECTOR3(_vertexList.front());
-    const int c = static_cast<int>(scaled);
-    if (c >= n - 1)
+    const float count = static_cast<float>(n);
+    const float scaled = fraction * count;
+    if (!(scaled < count - 1.0f))
         return VECTOR3(_vertexList.back());
-    const float t = scaled - static_cast<float>(c);
+    const int c = static_cast<int>(scaled);
+    const float low = static_cast<float>(c) / count;
+    const float span = static_cast<float>(c + 1) / count - low;
+    const float t = span > 0.0f ? (fraction - low) / span : 0.0f;
     return VECTOR3(_vertexList[c] + (_vertexList[c + 1] - _vertexList[c]) * t);
 }
 
@@ -106,13 +112,22 @@ float MORotate::GetAngleAt(float fraction) const
     const int n = static_cast<int>(_vertexList.size());
     if (n < 2)
         return 0.0f;
-    const float scaled = fraction * static_cast<float>(n - 1);
+    // The chord that GetPointAt walks at that fraction.
+    const float scaled = fraction * static_cast<float>(n);
     int k = scaled > 0.0f ? static_cast<int>(std::min(scaled, static_cast<float>(n))) : 0;
     k = std::min(k, n - 2);
     const VECTOR2 chord = _vertexList[k + 1] - _vertexList[k];
     if (_vertexList[k + 1] == _vertexList[k])
         return 0.0f;
     return Vector2Angle(chord) + 90.0f;
+}
+
+float MORotate::prv_PathFractionAt(float fraction) const
+{
+    const int n = static_cast<int>(_vertexList.size());
+    if (n < 2 || !(fraction > 0.0f))
+        return 0.0f;
+    return std::min(fraction * static_cast<float>(n) / static_cast<float>(n - 1), 1.0f);
 }
 
 void MORotate::SetCenters(const VECTOR2& center1, const VECTOR2& center2)
@@ -161,13 +176,19 @@ void MORotate::SetLastPoint(const VECTOR3& point)
 
 boost::shared_ptr<MotionObject> MORotate::SplitAt(float fraction)
 {
-    const VECTOR2 centreAtSplit = _center1 + (_center2 - _center1) * fraction;
+    // The wheel is cut where the performer stands at that fraction: the
+    // part of the turn and of the centre's travel done by then goes to the
+    // part before, so both parts meet there and the rest still ends on
+    // this wheel's end.
+    const float done = prv_PathFractionAt(fraction);
+    const VECTOR2 centreAtSplit = _center1 + (_center2 - _center1) * done;
     const VECTOR3 splitPoint = GetPointAt(fraction);
+    const VECTOR3 end(_end);
 
     // The part before: from this start, about the centre travelling to the
     // centre at the split, ending exactly on the split point.
     boost::shared_ptr<MORotate> before(new MORotate());
-    before->_angle = _angle * fraction;
+    before->_angle = _angle * done;
     before->_start = _start;
     before->_colour = _colour;
     before->SetCenters(_center1, centreAtSplit);
@@ -175,11 +196,15 @@ boost::shared_ptr<MotionObject> MORotate::SplitAt(float fraction)
     before->SetLastPoint(splitPoint);
 
     // This part keeps the rest: from the split point, about the centre
-    // travelling from the split on to the end centre.
-    _angle = _angle * (1.0f - fraction);
+    // travelling from the split on to the end centre. A split point between
+    // two vertices lies on their chord, a little inside the circle; the end
+    // centre takes up that difference, so the rest ends exactly where the
+    // whole wheel ended.
+    _angle = _angle * (1.0f - done);
     _center1 = centreAtSplit;
     _start = VECTOR2(splitPoint);
     Calculate();
+    SetLastPoint(end);
     return before;
 }
 

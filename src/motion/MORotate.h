@@ -56,6 +56,8 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
+    // The share of the sampled path GetPointAt has covered at the fraction.
+    float prv_PathFractionAt(float fraction) const;
     void prv_LoadLegacy(srd::archive::InputArchive& ar);
 
     std::vector<VECTOR2> _vertexList;

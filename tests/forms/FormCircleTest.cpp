@@ -58,14 +58,20 @@ TEST_F(FormCircleTest, SpacingTable)
 
 TEST_F(FormCircleTest, CircumferenceGivesTheExactRadius)
 {
-    // Eight dots at two steps: 30 feet round; the polygon of 45 sides with
-    // that perimeter, and the dots come out at the interval asked for.
-    auto circle = MakeCircle(1.0f);
-    circle->SetNumDotsAndInterval(8, 2.0f);
-    const double side = 30.0 / 45;
-    EXPECT_NEAR(side / (2 * std::sin(kPi / 45)) / 10, circle->GetRadius(), 1e-5);
-    EXPECT_NEAR(2.0f, circle->GetInterval(), 1e-4f);
-    EXPECT_NEAR(3.0f, circle->GetCircumference(), 1e-4f);
+    // Eight dots at two steps: 30 feet round; the polygon of n sides with
+    // that perimeter, and the dots come out at the interval asked for, also
+    // where a polygon of few sides is far from a circle.
+    for (int sides : {45, 3})
+    {
+        SCOPED_TRACE(sides);
+        auto circle = MakeCircle(1.0f);
+        circle->SetNumOfVertices(sides);
+        circle->SetNumDotsAndInterval(8, 2.0f);
+        const double side = 30.0 / sides;
+        EXPECT_NEAR(side / (2 * std::sin(kPi / sides)) / 10, circle->GetRadius(), 1e-5);
+        EXPECT_NEAR(2.0f, circle->GetInterval(), 1e-4f);
+        EXPECT_NEAR(3.0f, circle->GetCircumference(), 1e-4f);
+    }
 }
 
 TEST_F(FormCircleTest, RadiusAndLengthLock)

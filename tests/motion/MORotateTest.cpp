@@ -30,7 +30,7 @@ void MakeQuarterCircle(MORotate& rotation, VECTOR2 center2 = VECTOR2(0, 0))
 
 } // namespace
 
-TEST(MORotate, QuarterCircleSpreadsOverItsFiftyIntervals)
+TEST(MORotate, QuarterCircleReachesVertexCAtFractionCOverFiftyOne)
 {
     MORotate rotation;
     MakeQuarterCircle(rotation);
@@ -40,31 +40,48 @@ TEST(MORotate, QuarterCircleSpreadsOverItsFiftyIntervals)
     // 50 chords of 1.8 degrees on the unit circle.
     EXPECT_NEAR(rotation.GetLength(), 100.0f * std::sin(0.9f * kPi / 180.0f), 1e-4f);
 
-    // Fraction f lies at f x 50 intervals, so the wheel ends exactly at 1.
+    // Vertex c stands at the fraction c / 51: the wheel reaches its end at
+    // 50 / 51 and stands there; between two vertices the point runs along
+    // their chord (half-way from vertex 25 to 26 it lies at 45.9 degrees).
+    const auto onArc = [](float degrees) {
+        const float a = degrees * kPi / 180.0f;
+        return VECTOR3(std::cos(a), std::sin(a), 0);
+    };
     struct Case
     {
         float fraction;
-        float degrees;
+        VECTOR3 point;
     };
-    for (const Case& c : {Case{0.0f, 0.0f}, Case{0.5f, 45.0f}, Case{0.98f, 88.2f}, Case{1.0f, 90.0f}})
+    const Case cases[] = {
+        {0.0f, onArc(0.0f)},
+        {25.0f / 51.0f, onArc(45.0f)},
+        {0.5f, (onArc(45.0f) + onArc(46.8f)) * 0.5f},
+        {50.0f / 51.0f, onArc(90.0f)},
+        {0.99f, onArc(90.0f)},
+        {1.0f, onArc(90.0f)},
+    };
+    for (const Case& c : cases)
     {
         SCOPED_TRACE(c.fraction);
-        const float a = c.degrees * kPi / 180.0f;
-        ExpectNear(rotation.GetPointAt(c.fraction), VECTOR3(std::cos(a), std::sin(a), 0), 1e-4f);
+        ExpectNear(rotation.GetPointAt(c.fraction), c.point, 1e-4f);
     }
-    // Half-way between vertices 25 and 26 the point lies on their chord.
-    const VECTOR3 mid = rotation.GetPointAt(0.51f);
-    const float chordMid = 45.9f * kPi / 180.0f;
-    EXPECT_NEAR(std::atan2(mid.y, mid.x), chordMid, 1e-4f);
+    const VECTOR3 mid = rotation.GetPointAt(0.5f);
+    EXPECT_NEAR(std::atan2(mid.y, mid.x), 45.9f * kPi / 180.0f, 1e-4f);
 }
 
 TEST(MORotate, HeadingIsTheChordDirectionPlusNinety)
 {
     MORotate rotation;
     MakeQuarterCircle(rotation);
-    EXPECT_NEAR(rotation.GetAngleAt(0.0f), 180.9f, 1e-3f);
-    EXPECT_NEAR(rotation.GetAngleAt(1.0f), 269.1f, 1e-3f);
-    EXPECT_NEAR(rotation.GetAngleAt(0.5f), 225.9f, 1e-3f);
+    // The chord walked at the fraction: the first, the one from vertex 25
+    // (reached at 25 / 51), the last.
+    struct Case
+    {
+        float fraction;
+        float degrees;
+    };
+    for (const Case& c : {Case{0.0f, 180.9f}, Case{0.495f, 225.9f}, Case{0.5f, 225.9f}, Case{1.0f, 269.1f}})
+        EXPECT_NEAR(rotation.GetAngleAt(c.fraction), c.degrees, 1e-3f) << c.fraction;
 }
 
 TEST(MORotate, PerformerOnTheCentreOnlyTravels)
@@ -73,7 +90,8 @@ TEST(MORotate, PerformerOnTheCentreOnlyTravels)
     rotation.SetAngle(90.0f);
     rotation.SetCenters(VECTOR2(0, 0), VECTOR2(2, 0));
     EXPECT_NEAR(rotation.GetLength(), 2.0f, 1e-5f);
-    ExpectNear(rotation.GetPointAt(0.5f), VECTOR3(1, 0, 0));
+    // Half-way through the motion it stands half-way from vertex 25 to 26.
+    ExpectNear(rotation.GetPointAt(0.5f), VECTOR3(2.0f * 25.5f / 50.0f, 0, 0));
     ExpectNear(VECTOR3(rotation.GetEnd()), VECTOR3(2, 0, 0));
 
     MORotate still;
@@ -126,7 +144,7 @@ TEST(MORotate, MovesWithStartCarriesTheStartCentre)
 
 TEST(MORotate, SplitPartsMeetAtTheSplitPoint)
 {
-    for (float f : {0.25f, 0.5f, 0.8f})
+    for (float f : {0.25f, 0.5f, 0.8f, 0.99f})
     {
         SCOPED_TRACE(f);
         MORotate rotation;
@@ -141,7 +159,7 @@ TEST(MORotate, SplitPartsMeetAtTheSplitPoint)
         ExpectNear(before->GetPointAt(0.0f), start, 1e-4f);
         ExpectNear(before->GetPointAt(1.0f), split, 1e-4f);
         ExpectNear(rotation.GetPointAt(0.0f), split, 1e-4f);
-        ExpectNear(rotation.GetPointAt(1.0f), end, 2e-3f);
+        ExpectNear(rotation.GetPointAt(1.0f), end, 1e-5f);
     }
 }
 

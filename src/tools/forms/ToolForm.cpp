@@ -140,12 +140,14 @@ void ToolForm::FinishPlacing()
     _placing.reset();
 }
 
-void ToolForm::HandOverDrag(unsigned int handle)
+void ToolForm::HandOverDrag(unsigned int handle, DragRecord record)
 {
     DrillSetListSingleton& sets = GetDrillSetList();
     const auto index = static_cast<unsigned int>(sets.GetDrillSetAt(-1)->GetSubset()->GetForms().size() - 1);
     const unsigned int names[3] = {kPickForms, index, handle};
     sets.ProcessFormHit(3, names);
+    if (record == DragRecord::OwnStep)
+        return;
     UndoSingleton* undo = GetUndoSingleton();
     const int count = undo->GetUndoCount();
     const auto* change = count > 1 ? dynamic_cast<const UAChangeForm*>(undo->GetUndo(count - 1)) : nullptr;

@@ -46,7 +46,7 @@ bool ToolFormCircle::OnMouseDown(const VECTOR3& fieldPosition)
     circle->SetInterval(circle->GetInterval());
     EndDrawing();
     FinishPlacing();
-    HandOverDrag(FormCircle::kRim);
+    HandOverDrag(FormCircle::kRim, DragRecord::OwnStep);
     return true;
 }
 

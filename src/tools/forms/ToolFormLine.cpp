@@ -44,7 +44,7 @@ bool ToolFormLine::OnMouseDown(const VECTOR3& fieldPosition)
     AddToDocument(true);
     EndDrawing();
     FinishPlacing();
-    HandOverDrag(kEndPointHandle);
+    HandOverDrag(kEndPointHandle, DragRecord::JoinsCreation);
     return true;
 }
 

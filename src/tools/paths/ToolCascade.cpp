@@ -209,14 +209,14 @@ void ToolCascade::Recalculate(int n, int counts)
         const int earliest = GetStepoffEndCount();
         if (_arrivalFirstCount < earliest)
         {
-            _arrivalFirstCount = earliest;
-            // Past the subset's end no arrival group fits: one group then,
+            // The first arrival may lie past the subset's end (the panel
+            // shows that count); then no arrival group fits: one group,
             // arriving without a hold.
+            _arrivalFirstCount = earliest;
             _arrivalGroups = AtLeastOne(std::min((counts - earliest + 2) / _arrivalInterval + 1, n));
             _arrivalGroupSize = n / _arrivalGroups;
         }
     }
-    _arrivalFirstCount = std::min(_arrivalFirstCount, counts + 1);
     _changedControl = kChangedNothing;
 }
 

@@ -32,6 +32,7 @@ public:
     myPropertiesButton* GetCreateButton() const { return _create; }
     myPropertiesButton* GetClearButton() const { return _clear; }
     const myStaticText* GetSelectedText() const { return _selected; }
+    mySkinCheckBox* GetArrivalCheck() const { return _arrival; }
 
 private:
     ToolCascade* _tool = nullptr;

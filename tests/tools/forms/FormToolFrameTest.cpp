@@ -1,13 +1,15 @@
 // The line tool on the real main window: eight performers selected by a
 // rectangle on the field view, a line drawn there with the mouse, the
 // selection dropped into it; the performers stand on its dots, and undo
-// takes them off and the line away; an arc holding them turned into a line
+// takes them off and the line away; a circle drawn there undone in two
+// steps, its drag first; an arc holding them turned into a line
 // by the arc panel's button, undone and redone; and closing after such an
 // edit logs no error.
 #include "tests/frame/MainFrameFixture.h"
 
 #include "forms/Form.h"
 #include "forms/FormArc.h"
+#include "forms/FormCircle.h"
 #include "forms/FormLine.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
@@ -20,6 +22,7 @@
 #include "support/TestFiles.h"
 #include "support/SyntheticMouse.h"
 #include "tools/forms/ToolFormArc.h"
+#include "tools/forms/ToolFormCircle.h"
 #include "tools/forms/ToolFormLine.h"
 #include "tools/framework/ToolSingleton.h"
 #include "undo/UAMovePerformer.h"
@@ -143,6 +146,37 @@ TEST_F(FormToolFrameTest, EightPerformersDroppedIntoADrawnLineStandOnItsDots)
         EXPECT_FLOAT_EQ(PositionOf(i).x, StartX(i)) << i;
         EXPECT_FLOAT_EQ(PositionOf(i).y, kRow) << i;
     }
+}
+
+// A circle drawn with the mouse (a press on the centre, a drag out to the
+// rim): Edit > Undo first takes it back to the press, a circle of radius 0,
+// then takes it away; Redo brings both back.
+TEST_F(FormToolFrameTest, ACircleDrawnOnTheFieldIsUndoneItsDragFirst)
+{
+    Command(ToolFormCircle::kId);
+    ASSERT_TRUE(ToolSingleton::GetInstance()->IsCurrentTool(ToolFormCircle::kId));
+    Drag({{0.0f, kRow + 8.0f}, {2.0f, kRow + 8.0f}, {4.0f, kRow + 8.0f}});
+    ASSERT_EQ(Forms().size(), 1u);
+    const auto radius = [] { return boost::static_pointer_cast<FormCircle>(Forms()[0])->GetRadius(); };
+    EXPECT_NEAR(radius(), 4.0f, 0.2f);
+    const int dots = Forms()[0]->GetNumDots();
+    EXPECT_GT(dots, 0);
+    EXPECT_TRUE(frame->HasUnsavedChanges());
+
+    Command(wxID_UNDO);
+    ASSERT_EQ(Forms().size(), 1u);
+    EXPECT_EQ(radius(), 0.0f);
+    EXPECT_EQ(Forms()[0]->GetNumDots(), 0);
+    Command(wxID_UNDO);
+    EXPECT_TRUE(Forms().empty());
+
+    Command(wxID_REDO);
+    ASSERT_EQ(Forms().size(), 1u);
+    EXPECT_EQ(radius(), 0.0f);
+    Command(wxID_REDO);
+    ASSERT_EQ(Forms().size(), 1u);
+    EXPECT_NEAR(radius(), 4.0f, 0.2f);
+    EXPECT_EQ(Forms()[0]->GetNumDots(), dots);
 }
 
 // The arc tool's "Convert to Line" puts a line through the arc's end points

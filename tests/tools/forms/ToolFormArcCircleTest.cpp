@@ -1,6 +1,7 @@
 // The arc and circle form tools: the arc's own drag keeps a half circle and
-// is part of its creation, a form dropped mid-drag leaves no trace, the
-// sides are clamped, and which edits clear the last-selection flag.
+// is part of its creation, the circle's drag is undone before its creation,
+// a form dropped mid-drag leaves no trace, the sides are clamped, and which
+// edits clear the last-selection flag.
 #include "FormToolFixture.h"
 
 #include "forms/FormArc.h"
@@ -99,7 +100,36 @@ TEST_F(ToolFormArcCircleTest, APressWithoutMotionLeavesACircleWithoutDots)
     ASSERT_EQ(Forms().size(), 1u);
     EXPECT_EQ(tool->GetCircle()->GetRadius(), 0.0f);
     EXPECT_EQ(tool->GetCircle()->GetNumDots(), 0);
-    EXPECT_EQ(UndoCount(), 1);
+    // The creation, then the circle as it stood before the drag.
+    ASSERT_EQ(UndoCount(), 2);
+    EXPECT_NE(dynamic_cast<UAPasteForms*>(GetUndoSingleton()->GetUndo(0)), nullptr);
+    EXPECT_NE(dynamic_cast<UAChangeForm*>(GetUndoSingleton()->GetUndo(1)), nullptr);
+}
+
+TEST_F(ToolFormArcCircleTest, ADrawnCircleIsUndoneInTwoStepsItsDragFirst)
+{
+    const auto circle = DrawCircle(4.0f)->GetCircle();
+    const int dots = circle->GetNumDots();
+    ASSERT_GT(dots, 0);
+    ASSERT_EQ(UndoCount(), 2);
+
+    UndoSingleton* undo = GetUndoSingleton();
+    undo->Undo();
+    ASSERT_EQ(Forms().size(), 1u);
+    const auto undone = boost::static_pointer_cast<FormCircle>(Forms()[0]);
+    EXPECT_EQ(undone->GetRadius(), 0.0f);
+    EXPECT_EQ(undone->GetNumDots(), 0);
+    undo->Undo();
+    EXPECT_TRUE(Forms().empty());
+
+    undo->Redo();
+    ASSERT_EQ(Forms().size(), 1u);
+    EXPECT_EQ(boost::static_pointer_cast<FormCircle>(Forms()[0])->GetRadius(), 0.0f);
+    undo->Redo();
+    ASSERT_EQ(Forms().size(), 1u);
+    const auto redone = boost::static_pointer_cast<FormCircle>(Forms()[0]);
+    EXPECT_NEAR(redone->GetRadius(), 4.0f, 1e-4f);
+    EXPECT_EQ(redone->GetNumDots(), dots);
 }
 
 TEST_F(ToolFormArcCircleTest, EditsThatReshapeTheFormClearItsLastSelection)

@@ -93,11 +93,15 @@ TEST(CascadeTimingTest, ScenariosReconcileAndWriteTheirHolds)
         {"both, random arrival", 2, true, true, T::kArrivalRandom,
          {{T::kChangedStepoffInterval, 3}, {T::kChangedStepoffGroups, 3}, {T::kChangedArrivalFirstCount, 2}},
          3, 3, 9, 1, 10, {}, {}},
-        // The first arrival would fall three counts after the subset: one
-        // group, arriving on the next dot without a hold.
+        // The first arrival falls after the last group has left, past the
+        // subset's end (count 9 is its end): it keeps that count, and one
+        // group arrives on the next dot without a hold.
         {"both, arrival past the end", 1, true, true, T::kArrivalReverse,
          {{T::kChangedStepoffInterval, 5}, {T::kChangedStepoffGroups, 2}, {T::kChangedArrivalFirstCount, 2}},
-         2, 5, 1, 10, 9, {0, 0, 0, 0, 0, 5, 5, 5, 5, 5}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+         2, 5, 1, 10, 11, {0, 0, 0, 0, 0, 5, 5, 5, 5, 5}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"both, same order, arrival past the end", 1, true, true, T::kArrivalMatch,
+         {{T::kChangedStepoffFirstCount, 8}, {T::kChangedStepoffInterval, 4}, {T::kChangedArrivalFirstCount, 2}},
+         1, 10, 1, 10, 12, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Scenario& s : scenarios)
     {
