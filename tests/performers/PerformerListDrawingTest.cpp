@@ -309,6 +309,7 @@ TEST_F(PerformerListDrawingTest, SelectedPerformersAreRingedInRedOnScreenPages)
 // label, no further at either end.
 TEST_F(PerformerListDrawingTest, ThePagePenEndsItsLinesSquare)
 {
+    wxInitAllImageHandlers();
     auto performer = list->GetPerformerByName("2");
     performer->SetTag("");
     performer->SetProp(new PropMulti);
@@ -317,6 +318,8 @@ TEST_F(PerformerListDrawingTest, ThePagePenEndsItsLinesSquare)
     ASSERT_GT(o.x, 20.0f);
     const int leaderEnd = static_cast<int>(200 - 0.85f * o.x);
     const wxImage image = DrawPerformer2OnPage();
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(image.SaveFile("artefacts/PagePenSquareEnds.png", wxBITMAP_TYPE_PNG));
     int left = 400, right = -1, top = 300, bottom = -1;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x)
