@@ -27,6 +27,14 @@ constexpr float kBullPenDotInterval = 3.0f;
 // The white area reaches this far beyond the rows.
 constexpr double kBullPenMargin = 0.3;
 
+// The curve drawing's own state, set before its handles and nodes are drawn
+// so that they never take the colour of whatever was drawn before them.
+constexpr float kBezierHandlePointSize = 6.0f;
+constexpr GLfloat kBezierHandleColour[3] = {0.7f, 0.7f, 0.0f};
+// The arm from a node to its control point.
+constexpr GLfloat kBezierHandleArmColour[3] = {0.7f, 0.7f, 1.0f};
+constexpr GLfloat kBezierNodeColour[3] = {1.0f, 0.75f, 0.4f};
+
 wxString BullPenFormName(int index)
 {
     return wxString::Format("BullPen %d Set %d Subset %d", index, 1, 0);
@@ -197,6 +205,8 @@ void BullPen::DrawBezierControlPoints(const Bezier& path, bool showHandles, unsi
 {
     glLoadName(1);
     glPushName(0);
+    glPointSize(kBezierHandlePointSize);
+    glColor3fv(kBezierHandleColour);
     glLineWidth(1.0f);
     if (showHandles)
     {
@@ -213,11 +223,12 @@ void BullPen::DrawBezierControlPoints(const Bezier& path, bool showHandles, unsi
                 if (renderMode == GL_RENDER)
                 {
                     const VECTOR3& node = *path.GetNodePoint(i + j);
-                    glColor3f(0.7f, 0.7f, 1.0f);
+                    glColor3fv(kBezierHandleArmColour);
                     glBegin(GL_LINES);
                     glVertex3f(node.x, node.y, node.z);
                     glVertex3f(p.x, p.y, p.z);
                     glEnd();
+                    glColor3fv(kBezierHandleColour);
                 }
                 else if (renderMode == GL_SELECT)
                 {
@@ -236,6 +247,7 @@ void BullPen::DrawBezierControlPoints(const Bezier& path, bool showHandles, unsi
 
 void BullPen::DrawBezierNodes(const Bezier& path, unsigned int renderMode, bool includeEnds)
 {
+    glColor3fv(kBezierNodeColour);
     glPushName(0);
     const int n = path.GetNumNodes();
     for (int i = 0; i < n; ++i)

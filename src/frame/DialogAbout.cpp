@@ -41,6 +41,11 @@ DialogAbout::DialogAbout(wxWindow* parent, wxWindowID id, const wxString& title,
         wxLogNull quiet;
         _background.LoadFile(background, wxBITMAP_TYPE_GIF);
     }
+    // The labels show the picture behind them, a dark one: their text is
+    // light to be read on it.
+    for (wxWindow* child : GetChildren())
+        if (auto* label = dynamic_cast<myStaticText*>(child))
+            label->SetForegroundColour(*wxWHITE);
     SetSizer(sizer);
     Layout();
     Centre(wxBOTH);
@@ -67,14 +72,27 @@ wxString DialogAbout::LibrariesText()
     return _("wxWidgets, Boost, Cal3D, RapidJSON, cairo, SDL2, libsndfile and libcurl");
 }
 
+wxBitmap DialogAbout::prv_Stretched() const
+{
+    const wxSize client = GetClientSize();
+    if (!_background.IsOk() || client.x <= 0 || client.y <= 0)
+        return wxBitmap();
+    return wxBitmap(_background.ConvertToImage().Scale(client.x, client.y, wxIMAGE_QUALITY_NORMAL));
+}
+
 void DialogAbout::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    const wxSize client = GetClientSize();
-    if (!_background.IsOk() || client.x <= 0 || client.y <= 0)
-        return;
-    const wxImage stretched = _background.ConvertToImage().Scale(client.x, client.y, wxIMAGE_QUALITY_NORMAL);
-    dc.DrawBitmap(wxBitmap(stretched), 0, 0, false);
+    const wxBitmap stretched = prv_Stretched();
+    if (stretched.IsOk())
+        dc.DrawBitmap(stretched, 0, 0, false);
+}
+
+void DialogAbout::PaintBackdrop(wxDC& dc, const wxRect& area)
+{
+    const wxBitmap stretched = prv_Stretched();
+    if (stretched.IsOk())
+        dc.DrawBitmap(stretched, -area.x, -area.y, false);
 }
 
 void DialogAbout::OnButtonClose(wxCommandEvent&)

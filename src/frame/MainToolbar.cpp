@@ -64,7 +64,9 @@ void MainToolbar::AddDivider()
 void MainToolbar::HighlightTool(int id, bool highlighted)
 {
     // Tools reached otherwise (the welcome tool, the editors of the menus)
-    // have no button to show.
+    // have no button to show. That is no fault, so nothing is logged: a
+    // warning here would come with every opened drill and every editor
+    // chosen from a menu, and bury the warnings that tell of one.
     const auto entry = _buttons.find(id);
     if (entry == _buttons.end())
         return;

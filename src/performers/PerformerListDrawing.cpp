@@ -463,7 +463,9 @@ void PerformerListSingleton::DrawAllPerformersOnDC(wxDC& dc, bool isPdf, int set
         set = GetDrillSetList().GetCurrentSet(&subset);
     else
         GetDrillSetList().SetCurrentSetSubsetAndCount(set, subset, 0);
-    dc.SetPen(wxPen(wxColour("Black"), 12, wxPENSTYLE_SOLID));
+    wxPen pen(wxColour("Black"), 12, wxPENSTYLE_SOLID);
+    pen.SetCap(wxCAP_BUTT);
+    dc.SetPen(pen);
     dc.SetBrush(*wxBLUE_BRUSH);
     wxFont font = _labelFont;
     if (isPdf)

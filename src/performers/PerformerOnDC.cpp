@@ -23,6 +23,9 @@ namespace
 // Markers taller than this are signs that stand above their dot.
 constexpr int kTallMarker = 64;
 constexpr int kTallMarkerShift = 16;
+// A PDF places the marker picture one pixel up and to the left of where a
+// screen or printer puts it.
+constexpr int kPdfMarkerShift = -1;
 
 // The leaders' colour, looked up by its name once: the lookup parses the
 // name, and a page draws a leader for every performer.
@@ -78,7 +81,7 @@ void Performer::DrawOnDC(wxDC& dc, int set, int subset, bool printing, bool isPd
         const wxRect target = GetMarkerRectOnDC(at, bitmap.GetSize());
         const wxPoint topLeft = target.GetTopLeft();
         if (PdfDC* pdf = PdfDC::Of(dc))
-            pdf->DrawPicture(bitmap, target);
+            pdf->DrawPicture(bitmap, wxRect(topLeft + wxPoint(kPdfMarkerShift, kPdfMarkerShift), target.GetSize()));
         else if (gc)
             gc->DrawBitmap(bitmap, topLeft.x, topLeft.y, target.width, target.height);
         else if (printing)

@@ -183,17 +183,17 @@ bool AudioEngine::Pause()
         std::lock_guard<std::mutex> mix(_mixMutex);
         _music.sounding = false;
     }
+    // Only the music stops: the output runs on, so a metronome click that is
+    // sounding ends as it would have.
     _musicPlaying = false;
     _musicPaused = true;
-    prv_RestOutput();
     return true;
 }
 
 bool AudioEngine::Stop()
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    // Playback stops through here, music or not: the clicks end with it.
-    prv_RestOutput();
+    // As a pause, it stops the music alone.
     if (!_musicLoaded)
         return false;
     {

@@ -2,11 +2,13 @@
 // The program's sound output: the music (one file, decoded whole into memory
 // at the output's rate as 16-bit samples, so that a programme of half an hour
 // stays compact) and two synthesised metronome clicks, mixed in the output's
-// callback. The output runs only from the first sound to the next pause or
-// stop. Without a sound output the engine plays to a silent one that
-// keeps the system clock's pace, so music and clicks keep their time. The music player drives the music in milliseconds, the
-// metronome thread asks for clicks. Positions are frames of the output's
-// rate, so milliseconds and frames convert with one rate.
+// callback. The output starts with the first sound and runs until the music
+// is unloaded; pausing or stopping the music leaves it, and the clicks,
+// running. Without a sound output the engine plays to a silent one that
+// keeps the system clock's pace, so music and clicks keep their time. The
+// music player drives the music in milliseconds, the metronome thread asks
+// for clicks. Positions are frames of the output's rate, so milliseconds and
+// frames convert with one rate.
 //
 // Two locks: _mutex serialises the public operations (the GUI thread and the
 // metronome threads call them), and _mixMutex guards the voices, held only
@@ -126,8 +128,8 @@ private:
     void prv_FreeClick(Click& click);
     bool prv_PlayClick(Click& click, bool (AudioEngine::*init)());
     void prv_UnloadMusic();
-    // Nothing sounds any more: the output stops asking for blocks (and so
-    // stops streaming silence to the system) until the next sound starts it.
+    // No music is left: the output stops asking for blocks (and so stops
+    // streaming silence to the system) until the next sound starts it.
     void prv_RestOutput();
     // Starts (or restarts) the device; false, with the error logged, when it
     // does not start.

@@ -247,8 +247,12 @@ void TimelineModel::CalculateSetAndCount()
         else if (i > 0)
         {
             // A set without a recorded time follows from the set before. Its
-            // time is not stored: a recalculation never changes the drill,
-            // so undoing a change of sets or times gives it back exactly.
+            // time is not stored: a recalculation never changes the drill.
+            // Stored here, it would change the saved drill outside any undo
+            // step; undoing an added set would leave its time behind, for a
+            // set added later to take even when it lies before the previous
+            // set's (a tempo at its limit); and the set-time undo steps,
+            // meeting times they never recorded, would redo nothing.
             x = prv_ExtrapolatedFlag(i, previousCounts, previousStep);
         }
         _setFlagPositions.push_back(x);

@@ -19,7 +19,7 @@ void Gui::SetSelectionType(int type)
         _selection = std::make_unique<SelectionBez>();
         break;
     case kSelectProximity:
-        _selection = std::make_unique<SelectionDot>();
+        _selection = std::make_unique<SelectionDot>(*this);
         break;
     default:
         wxLogError("Gui::SetSelectionType: Switch Defaulted");

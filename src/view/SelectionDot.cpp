@@ -2,17 +2,9 @@
 
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "view/Gui.h"
 
 #include <GL/gl.h>
-
-#include <cmath>
-
-namespace
-{
-// The circle's radius: one marching step.
-constexpr float kCircleRadius = 0.1875f;
-constexpr int kCircleSegments = 32;
-} // namespace
 
 void SelectionDot::Begin(const VECTOR2& point)
 {
@@ -57,16 +49,9 @@ void SelectionDot::Draw(unsigned int)
 {
     glPushMatrix();
     glTranslatef(_point.x, _point.y, 0.0f);
+    // White while the pointer only moves, black while it selects.
     const float shade = _active ? 0.0f : 1.0f;
     glColor3f(shade, shade, shade);
-    glLineWidth(2.0f);
-    glBegin(GL_LINE_LOOP);
-    for (int i = 0; i < kCircleSegments; ++i)
-    {
-        const double a = 2.0 * M_PI * i / kCircleSegments;
-        glVertex3f(kCircleRadius * static_cast<float>(std::cos(a)), kCircleRadius * static_cast<float>(std::sin(a)),
-                   0.0f);
-    }
-    glEnd();
+    _gui->DrawCircleHighlighter();
     glPopMatrix();
 }

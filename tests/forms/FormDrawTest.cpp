@@ -3,12 +3,16 @@
 // drawn in the colours of their role.
 #include "FormTestSupport.h"
 
+#include "core/Bezier.h"
+#include "core/Marbles.h"
+#include "forms/BullPen.h"
 #include "forms/FormArc.h"
 #include "forms/FormBezier.h"
 #include "forms/FormCircle.h"
 #include "forms/FormLine.h"
 
 #include "support/GlCanvas.h"
+#include "support/ScopedSeam.h"
 
 #include <array>
 #include <functional>
@@ -59,6 +63,29 @@ protected:
     }
 
     std::unique_ptr<testsupport::GlCanvas> _gl;
+};
+
+// The GL colour current as each handle marble of a curve is drawn.
+class MarbleColours : public Marbles
+{
+public:
+    using Colour = std::array<float, 3>;
+
+    void DrawRedMarble(const VECTOR3&) override { red.push_back(Current()); }
+    void DrawYellowMarble(const VECTOR3&) override { yellow.push_back(Current()); }
+    void DrawGreenMarble(const VECTOR3&) override {}
+    void DrawBlueMarble(const VECTOR3&) override {}
+    void DrawOrangeMarble(const VECTOR3&) override {}
+
+    static Colour Current()
+    {
+        GLfloat rgba[4] = {};
+        glGetFloatv(GL_CURRENT_COLOR, rgba);
+        return {rgba[0], rgba[1], rgba[2]};
+    }
+
+    std::vector<Colour> red;
+    std::vector<Colour> yellow;
 };
 
 void ExpectColour(std::array<int, 3> expected, std::array<int, 3> actual)
@@ -136,4 +163,47 @@ TEST_F(FormDrawTest, FirstDotAndDropSpanColours)
     DrawAsTheSetDoes(*line, GL_RENDER, false);
     glFinish();
     ExpectColour({0, 0, 0}, PixelAt(0.5f, 0));
+}
+
+// A curve's nodes and control points are drawn in colours of their own,
+// whatever was drawn before them, with points 6 pixels wide.
+TEST_F(FormDrawTest, CurveHandlesHaveTheirOwnColoursAndPointSize)
+{
+    testsupport::ScopedSeam<Marbles, MarbleColours> marbles;
+    Bezier path;
+    path.MoveNodeTo(VECTOR3(-1.0f, 0.0f, 0.0f), 0, false);
+    path.MoveNodeTo(VECTOR3(1.0f, 0.0f, 0.0f), 1, false);
+    ASSERT_TRUE(path.SetSegmentTypeAfter(3, 0));
+    path.Recalculate();
+    path.SetStateEditing();
+    const auto expectAll = [](const std::vector<MarbleColours::Colour>& drawn, MarbleColours::Colour colour) {
+        EXPECT_EQ(drawn.size(), 2u);
+        for (const MarbleColours::Colour& c : drawn)
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(c[i], colour[i], 1e-6f) << "channel " << i;
+    };
+    for (const unsigned int mode : {GLenum(GL_RENDER), GLenum(GL_SELECT)})
+    {
+        SCOPED_TRACE(mode);
+        marbles->red.clear();
+        marbles->yellow.clear();
+        glPointSize(1.0f);
+        const auto draw = [&path, mode] {
+            glPushName(0);
+            glColor3f(0.0f, 1.0f, 0.0f);
+            BullPen::DrawBezierNodes(path, mode, true);
+            glColor3f(0.0f, 1.0f, 0.0f);
+            BullPen::DrawBezierControlPoints(path, true, mode);
+            glPopName();
+        };
+        if (mode == GL_SELECT)
+            testsupport::GlCanvas::Pick(draw);
+        else
+            draw();
+        expectAll(marbles->yellow, {1.0f, 0.75f, 0.4f});
+        expectAll(marbles->red, {0.7f, 0.7f, 0.0f});
+        GLfloat pointSize = 0.0f;
+        glGetFloatv(GL_POINT_SIZE, &pointSize);
+        EXPECT_EQ(pointSize, 6.0f);
+    }
 }

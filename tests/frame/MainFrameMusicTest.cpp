@@ -2,7 +2,8 @@
 // wizard and the show manager attach the music to the drill (Sync Music
 // follows), a saved drill, its package and a reopened drill keep it, and a
 // new drill or a drill without music plays none. The sound output rests
-// while nothing plays and starts again when the computer wakes.
+// until something sounds and once the music is gone, and starts again when
+// the computer wakes.
 #include "MainFrameFixture.h"
 
 #include "performers/Performer.h"
@@ -255,9 +256,11 @@ TEST_F(MainFrameMusicTest, MusicAttachedAnyWayComesBackWithTheReopenedDrillAndPl
     }
 }
 
-// The sound output asks for sound only while something plays: loading music
-// leaves it at rest, playing starts it, and stopping rests it again.
-TEST_F(MainFrameMusicTest, TheSoundOutputRestsWhenNothingPlays)
+// The sound output starts with the first sound: loading music leaves it at
+// rest, playing starts it, and stopping playback stops the music alone (a
+// click still sounding ends as it would). Once the music is unloaded the
+// output rests again.
+TEST_F(MainFrameMusicTest, TheSoundOutputRunsFromTheFirstSoundUntilTheMusicGoes)
 {
     RecordingAudioOutput* output = nullptr;
     const AudioEngine::OutputMaker previous = AudioEngine::SetOutputMaker([&output] {
@@ -276,6 +279,9 @@ TEST_F(MainFrameMusicTest, TheSoundOutputRestsWhenNothingPlays)
     EXPECT_TRUE(testsupport::PumpUntil([&] { return output->GetState() == AudioOutput::kStarted; }, 3000));
     EXPECT_TRUE(Command(kPlayAll));
     EXPECT_FALSE(PerformerListSingleton::GetInstance()->IsPlaying());
+    EXPECT_NE(DrillMediaCtrl::GetInstance()->GetState(), DrillMediaCtrl::kPlaying);
+    EXPECT_EQ(output->GetState(), AudioOutput::kStarted);
+    Timeline().UnloadMusic();
     EXPECT_EQ(output->GetState(), AudioOutput::kStopped);
     DrillMediaCtrl::DestroyInstance();
     AudioEngine::SetOutputMaker(previous);
@@ -284,7 +290,8 @@ TEST_F(MainFrameMusicTest, TheSoundOutputRestsWhenNothingPlays)
 // While the computer sleeps the sound device may stop. Once the window has
 // started, the login manager's word on the system bus that the computer
 // woke starts it again while music plays; its word that the computer is
-// going to sleep does not, and an output at rest stays at rest.
+// going to sleep does not, and an output at rest (no music left) stays at
+// rest.
 TEST_F(MainFrameMusicTest, TheSoundOutputStartsAgainWhenTheComputerWakes)
 {
     testsupport::PrivateBus bus;
@@ -336,6 +343,7 @@ TEST_F(MainFrameMusicTest, TheSoundOutputStartsAgainWhenTheComputerWakes)
     EXPECT_TRUE(runUntil(AudioOutput::kStarted, 3000));
 
     EXPECT_TRUE(Command(kPlayAll));
+    Timeline().UnloadMusic();
     ASSERT_EQ(output->GetState(), AudioOutput::kStopped);
     EXPECT_TRUE(bus.AnnounceSleep(false));
     EXPECT_FALSE(runUntil(AudioOutput::kStarted, 300));

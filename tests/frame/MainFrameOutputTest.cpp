@@ -26,10 +26,12 @@
 #include "support/WindowEvents.h"
 #include "support/PdfInfo.h"
 #include "support/ScopedSeam.h"
+#include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myPropertiesButton.h"
+#include "tools/framework/myStaticText.h"
 #include "tools/print/ToolPMPanel.h"
 #include "tools/print/ToolPrintDotSheet.h"
 #include "tools/print/PrintToolHost.h"
@@ -246,6 +248,54 @@ TEST_F(MainFrameOutputTest, AboutAndCreditsOpenFromTheHelpMenu)
     auto credits = CloseWhenShown<DialogCredits>();
     SendCommand(frame, 16020);
     EXPECT_TRUE(*credits);
+}
+
+// Help > About shows its picture behind its labels: around the text of each
+// label lies the stretched picture, not the box's plain colour.
+TEST_F(MainFrameOutputTest, TheAboutBoxShowsItsPictureBehindItsLabels)
+{
+    // The share of the labels' pixels that show the picture at their place.
+    const auto pictureShare = [](const wxImage& shot, const wxImage& picture, const std::vector<wxRect>& labels) {
+        int all = 0, shown = 0;
+        for (const wxRect& label : labels)
+            for (int y = label.y; y < label.GetBottom(); ++y)
+                for (int x = label.x; x < label.GetRight(); ++x)
+                {
+                    ++all;
+                    shown += std::abs(shot.GetRed(x, y) - picture.GetRed(x, y)) < 24 &&
+                             std::abs(shot.GetGreen(x, y) - picture.GetGreen(x, y)) < 24 &&
+                             std::abs(shot.GetBlue(x, y) - picture.GetBlue(x, y)) < 24;
+                }
+        return all > 0 ? double(shown) / all : -1.0;
+    };
+    double share = -1.0;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* about = dynamic_cast<DialogAbout*>(top); about && about->IsModal())
+            {
+                const wxSize client = about->GetClientSize();
+                const wxImage picture = wxImage("bitmaps/Interface/AboutBG.gif", wxBITMAP_TYPE_GIF)
+                                            .Scale(client.x, client.y, wxIMAGE_QUALITY_NORMAL);
+                std::vector<wxRect> labels;
+                for (wxWindow* child : about->GetChildren())
+                    if (dynamic_cast<myStaticText*>(child))
+                        labels.push_back(child->GetRect().Intersect(wxRect(client)));
+                EXPECT_EQ(labels.size(), 7u);
+                const wxImage shot = testsupport::CaptureWindowWhen(about, [&](const wxImage& image) {
+                    return image.IsOk() && pictureShare(image, picture, labels) > 0.5;
+                });
+                wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                EXPECT_TRUE(shot.SaveFile("artefacts/AboutBox.png", wxBITMAP_TYPE_PNG));
+                if (shot.IsOk() && picture.IsOk())
+                    share = pictureShare(shot, picture, labels);
+                wxCommandEvent click(wxEVT_BUTTON, about->GetCloseButton()->GetId());
+                click.SetEventObject(about->GetCloseButton());
+                about->GetCloseButton()->GetEventHandler()->ProcessEvent(click);
+            }
+    });
+    SendCommand(frame, wxID_ABOUT);
+    // The text covers some of each line; the rest is the picture.
+    EXPECT_GT(share, 0.5);
 }
 
 // The page setup starts from the stored print data with 10 mm margins, and

@@ -17,8 +17,14 @@
 #include "tools/framework/ToolSingleton.h"
 #include "view/Gui.h"
 #include "core/WidgetSlant.h"
+#include "equipment/PropMulti.h"
+#include "performers/PerformerMarker.h"
+#include "platform/PdfDC.h"
+#include "support/PdfInfo.h"
+#include "support/TestFiles.h"
 
 #include <wx/dcmemory.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
@@ -88,6 +94,30 @@ protected:
         dc.GetTextExtent("WWW", &_labelWidth, &_labelHeight);
         dc.SelectObject(wxNullBitmap);
         return target.ConvertToImage();
+    }
+
+    // Performer 2 alone, drawn into a PDF page of 400 × 300 points whose
+    // field centre is at (100, 100), rendered at 720 dots an inch (ten
+    // pixels a point) and kept among the artefacts.
+    wxImage DrawPerformer2InPdf(const std::string& name)
+    {
+        for (int i : {1, 3, 4})
+            list->GetPerformerByName(std::to_string(i))->SetVisible(false);
+        list->SetCanvasImageCentre(wxPoint(100, 100));
+        const wxString path = wxString::FromUTF8(testsupport::TempFolder("performers-pdf")) + "/" + name + ".pdf";
+        {
+            PdfDC pdf(path, 400.0, 300.0);
+            EXPECT_TRUE(pdf.IsOk());
+            if (!pdf.IsOk())
+                return wxImage();
+            list->DrawAllPerformersOnDC(pdf.GetDC(), true, -1, -1, nullptr, nullptr);
+            EXPECT_TRUE(pdf.Close());
+        }
+        wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        const std::string png = "artefacts/" + name;
+        testsupport::RunForOutput("pdftoppm -q -png -r 720 -singlefile '" + std::string(path.utf8_str()) + "' " +
+                                  png + " 2>&1");
+        return wxImage(wxString::FromUTF8(png + ".png"), wxBITMAP_TYPE_PNG);
     }
 
     PerformerListSingleton* list = nullptr;
@@ -272,5 +302,85 @@ TEST_F(PerformerListDrawingTest, SelectedPerformersAreRingedInRedOnScreenPages)
                 ++(ring.Contains(x, y) ? redInside : redOutside);
     EXPECT_GT(redInside, 100);
     EXPECT_EQ(redOutside, 0);
+}
+// The page's pen is 12 pixels wide with square ends that stop where its
+// lines do. A carrier of a prop with no parts draws nothing of the prop, and
+// its leader is drawn with that pen: from the dot 0.85 of the way to the
+// label, no further at either end.
+TEST_F(PerformerListDrawingTest, ThePagePenEndsItsLinesSquare)
+{
+    wxInitAllImageHandlers();
+    auto performer = list->GetPerformerByName("2");
+    performer->SetTag("");
+    performer->SetProp(new PropMulti);
+    performer->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 60.0f, 1, 0);
+    const VECTOR2 o = performer->GetLabelOffset(1, 0);
+    ASSERT_GT(o.x, 20.0f);
+    const int leaderEnd = static_cast<int>(200 - 0.85f * o.x);
+    const wxImage image = DrawPerformer2OnPage();
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(image.SaveFile("artefacts/PagePenSquareEnds.png", wxBITMAP_TYPE_PNG));
+    int left = 400, right = -1, top = 300, bottom = -1;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (image.GetRed(x, y) < 128)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    // Round ends would reach 6 pixels beyond each end of the line.
+    EXPECT_NEAR(left, leaderEnd, 1);
+    EXPECT_NEAR(right, 199, 1);
+    EXPECT_NEAR(top, 94, 1);
+    EXPECT_NEAR(bottom, 105, 1);
+}
+
+// In a PDF the marker picture lies one point up and to the left of where a
+// screen's page puts it.
+TEST_F(PerformerListDrawingTest, APdfPlacesTheMarkerOnePointUpAndLeft)
+{
+    MakeContext();
+    wxInitAllImageHandlers();
+    auto performer = list->GetPerformerByName("2");
+    performer->SetTag("");
+    performer->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 0.0f, 1, 0);
+    const PerformerMarker* marker = GetGui()->GetPerformerMarker(performer->GetMarker());
+    ASSERT_NE(marker, nullptr);
+    GlobalSettings::GetInstance()->SetColorAllPerformers(true);
+    const wxImage page = DrawPerformer2InPdf("PerformerMarkerPdf");
+    GlobalSettings::GetInstance()->SetColorAllPerformers(false);
+    ASSERT_TRUE(page.IsOk());
+    ASSERT_EQ(page.GetWidth(), 4000);
+
+    // The picture's own opaque extent, in its pixels.
+    const wxImage picture = marker->GetBitmap().ConvertToImage();
+    const auto opaque = [&picture](int x, int y) {
+        return picture.HasAlpha() ? picture.GetAlpha(x, y) >= 128 : !picture.IsTransparent(x, y);
+    };
+    int pictureLeft = picture.GetWidth(), pictureTop = picture.GetHeight();
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            if (opaque(x, y))
+            {
+                pictureLeft = std::min(pictureLeft, x);
+                pictureTop = std::min(pictureTop, y);
+            }
+    // The ink on the page.
+    int left = page.GetWidth(), top = page.GetHeight();
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x)
+            if (page.GetRed(x, y) < 200 || page.GetGreen(x, y) < 200 || page.GetBlue(x, y) < 200)
+            {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    // Half the picture's size about the dot at (200, 100), less one point.
+    const wxRect onScreen = Performer::GetMarkerRectOnDC(wxPoint(200, 100), picture.GetSize());
+    const double scale = 10.0 * onScreen.width / picture.GetWidth();
+    EXPECT_NEAR(left, 10.0 * (onScreen.x - 1) + scale * pictureLeft, 4.0);
+    EXPECT_NEAR(top, 10.0 * (onScreen.y - 1) + scale * pictureTop, 4.0);
+    FreeContext();
 }
 } // namespace

@@ -312,6 +312,33 @@ TEST(AudioEngineClickMixTest, MusicAndClicksAreMixed)
     EXPECT_EQ(recorded.output->GetRecorded()[2 * 1950], 0.0f);
 }
 
+// Pause and Stop stop the music alone: the output runs on, and a click
+// that is sounding plays to its end.
+TEST(AudioEngineClickMixTest, PauseAndStopLeaveTheClicksSounding)
+{
+    const std::vector<float> click = AudioEngine::SynthesiseClick(AudioEngine::kClick, 48000);
+    for (bool (AudioEngine::*halt)() : {&AudioEngine::Pause, &AudioEngine::Stop})
+    {
+        RecordedEngine recorded(48000);
+        AudioEngine& engine = recorded.engine;
+        const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 48000);
+        ASSERT_TRUE(engine.LoadFile(tone.path));
+        ASSERT_TRUE(engine.Play());
+        ASSERT_TRUE(engine.PlayClick());
+        recorded.output->Pull(600);
+        recorded.output->ClearRecorded();
+        ASSERT_TRUE((engine.*halt)());
+        EXPECT_FALSE(engine.IsPlaying());
+        EXPECT_EQ(recorded.output->GetState(), AudioOutput::kStarted);
+        recorded.output->Pull(600);
+        // The music is silent; the click goes on from where it was.
+        const std::vector<float>& heard = recorded.output->GetRecorded();
+        ASSERT_EQ(heard.size(), 2u * 600u);
+        for (std::size_t frame = 0; frame < 600; frame += 37)
+            EXPECT_NEAR(heard[2 * frame], click[600 + frame] * 0.5f, 1e-6f) << frame;
+    }
+}
+
 TEST(AudioEngineDeviceTest, StoppedAndFailingDevices)
 {
     RecordedEngine recorded;

@@ -296,6 +296,43 @@ TEST_F(FieldViewMainWindow, ProximityTakesOnePerformerAnEventAndNeverAHiddenOne)
     EXPECT_EQ(Selected(), SelectedNames({"1", "2"}));
 }
 
+// The proximity shape marks the pointer with the scene's circle highlighter:
+// a ring a little inside one step about the pointer, white while the pointer
+// only moves.
+TEST_F(FieldViewMainWindow, TheProximityCircleIsTheScenesHighlighter)
+{
+    Command(wxEVT_MENU, Gui::kSelectProximity);
+    // 250 pixels to a unit: the highlighter's ring lies 36 to 43 pixels from
+    // its centre, a step (47 pixels) is beyond it.
+    view->GetCamera().SetOrthoZoom(0.004f);
+    view->GetCamera().MoveFocusTo(VECTOR3(0.6f, 0.6f, 0.0f));
+    Send(wxEVT_MOTION, 0.6f, 0.6f, false);
+    // How many of 72 points on a circle of that radius about the pointer
+    // are white (where the pointer is on the window as it is now laid out).
+    const auto whiteAt = [this](const wxImage& image, double radius) {
+        const wxPoint centre = At(0.6f, 0.6f);
+        int white = 0;
+        for (int i = 0; i < 72; ++i)
+        {
+            const double a = i * M_PI / 36.0;
+            const int x = centre.x + static_cast<int>(std::lround(radius * std::cos(a)));
+            const int y = centre.y + static_cast<int>(std::lround(radius * std::sin(a)));
+            if (image.IsOk() && x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() &&
+                image.GetRed(x, y) > 220 && image.GetGreen(x, y) > 220 && image.GetBlue(x, y) > 220)
+                ++white;
+        }
+        return white;
+    };
+    view->Refresh(false);
+    const wxImage shot =
+        testsupport::CaptureWindowWhen(view, [&](const wxImage& image) { return whiteAt(image, 39.5) > 60; });
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(shot.SaveFile("artefacts/ProximityCircle.png", wxBITMAP_TYPE_PNG));
+    EXPECT_GT(whiteAt(shot, 39.5), 60);
+    // A yard line may cross the circle a step out; no ring lies there.
+    EXPECT_LT(whiteAt(shot, 47.0), 12);
+}
+
 TEST_F(FieldViewMainWindow, TheWheelZoomsAboutThePointer)
 {
     const wxPoint at = At(4.0f, -2.0f);

@@ -153,7 +153,7 @@ TEST_F(SelectionShapeTest, ProximityAddsAtMostOnePerEventWithinOneStep)
     list->AddNewPerformer(0.1875f, 0.0f, "James")->SetPositionToSubset(1, 0);
     list->AddNewPerformer(1.15f, 0.0f, "James")->SetPositionToSubset(1, 0);
     Hide("1");
-    SelectionDot dot;
+    SelectionDot dot(*GetGui());
     dot.Update(VECTOR2(0.0f, 0.0f)); // no gesture: the circle only follows
     EXPECT_TRUE(Selected().empty());
     EXPECT_EQ(dot.GetPoint(), VECTOR2(0.0f, 0.0f));
@@ -185,8 +185,8 @@ TEST_F(SelectionShapeTest, BeginWithoutPerformersKeepsTheCandidates)
     EXPECT_EQ(list->GetSelectionCount(), 0);
 }
 
-// Drawn on a real GL canvas: the rectangle only during a gesture, the
-// proximity circle always.
+// Drawn on a real GL canvas: the rectangle only during a gesture. (The
+// proximity circle is the scene's highlighter: the field view draws it.)
 TEST_F(SelectionShapeTest, ShapesDrawUnderGl)
 {
     testsupport::GlCanvas canvas;
@@ -212,8 +212,4 @@ TEST_F(SelectionShapeTest, ShapesDrawUnderGl)
     EXPECT_EQ(brightest(rect, -1, 0)[0], 0);
     rect.Begin(VECTOR2(-1, -1));
     EXPECT_GT(brightest(rect, -1, 0)[0], 200);
-
-    SelectionDot dot;
-    dot.Update(VECTOR2(0.5f, 0.5f));
-    EXPECT_GT(brightest(dot, 0.5f + 0.1875f, 0.5f)[1], 200);
 }

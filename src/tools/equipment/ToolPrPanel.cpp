@@ -417,10 +417,13 @@ void ToolPrPanel::OnButtonDelete(wxCommandEvent&)
 
 bool ToolPrPanel::ConfirmCombine() const
 {
+    // Combining is one undo step (it deletes carriers with their drill), so
+    // the warning says that Undo brings them back rather than that it cannot.
     const wxString message = _("WARNING: Combining these props will") + "\n" +
                              _("DELETE the drill for all selected props") + "\n" +
-                             _("EXCEPT for the currently highlighted prop.") + "\n\n" + _("THIS CANNOT BE UNDONE!") +
-                             "\n\n" + _("Do you wisth to continue?");
+                             _("EXCEPT for the currently highlighted prop.") + "\n\n" +
+                             _("Edit > Undo brings them back with their drill.") + "\n\n" +
+                             _("Do you wisth to continue?");
     return SeamSlot<UserPrompts>::Get().Ask(message, _("Stridera Combine Props"),
                                             wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING | wxCENTRE |
                                                 wxSTAY_ON_TOP) == wxOK;

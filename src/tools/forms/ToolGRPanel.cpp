@@ -310,6 +310,9 @@ void ToolGRPanel::OnButtonCreateGroup(wxCommandEvent&)
     switch (_tool->CreateGroup(prv_Narrow(_newName->GetValue()), _permanent->GetValue()))
     {
     case ToolGroups::Outcome::kNoSelection:
+        // Said as it is: a group of nobody was refused, whatever name is
+        // typed, and asking for a name there would send the user after the
+        // wrong fault.
         ShowGroupsMessage(_("Select the performers of the new Group first"));
         FinishEdit(Shown::Drawing);
         break;

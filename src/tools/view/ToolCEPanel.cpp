@@ -348,6 +348,7 @@ void ToolCEPanel::UpdateToolDisplay()
     EnableSection(kNumberingSection, gui.GetFieldType() == Gui::kFieldCustom);
     prv_UpdateNumbering();
     Refresh();
+    SeamSlot<ViewToolHost>::Get().ClearPageSelectionSquare();
 }
 
 void ToolCEPanel::prv_UpdateNumbering()

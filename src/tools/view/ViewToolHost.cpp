@@ -3,6 +3,7 @@
 #include "core/SeamSlot.h"
 #include "frame/DrillFrame.h"
 #include "frame/ToggleToolbar.h"
+#include "print/DrillPanel.h"
 #include "undo/EditStep.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
@@ -53,4 +54,11 @@ void ViewToolHost::MakeFieldContextCurrent()
     DrillFrame* frame = GetDrillFrame();
     if (GL_Window* window = frame && frame->GetPanelMain() ? frame->GetPanelMain()->GetGLWindow() : nullptr)
         window->SetCurrentContext();
+}
+
+void ViewToolHost::ClearPageSelectionSquare()
+{
+    DrillFrame* frame = GetDrillFrame();
+    if (DrillPanel* page = frame ? frame->GetDrillPanel() : nullptr)
+        page->ClearSelectionSquare();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the view tools need of the main window: the view mode of the main
-// panel, the redraw after a change, the view toolbar's toggles and the field
-// view's drawing window. The main frame answers by default; tests install
-// their own (SeamSlot<ViewToolHost>), so a tool's logic runs without a frame.
+// panel, the redraw after a change, the view toolbar's toggles, the field
+// view's drawing window and the printed page's selection square. The main
+// frame answers by default; tests install their own (SeamSlot<ViewToolHost>),
+// so a tool's logic runs without a frame.
 
 #include <memory>
 
@@ -28,6 +29,9 @@ public:
     virtual wxWindow* GetFieldCanvas() const;
     // Makes the field view's GL context current (textures are made in it).
     virtual void MakeFieldContextCurrent();
+    // Takes the selection square off the printed page (a press on the page
+    // left it there when the canvas editor took over the view).
+    virtual void ClearPageSelectionSquare();
 
     static std::unique_ptr<ViewToolHost> MakeDefault() { return std::make_unique<ViewToolHost>(); }
 };

@@ -199,3 +199,36 @@ TEST_F(PropsFrameTest, ARefusedFacePictureLeavesThePropAsItWasAndNamesTheFile)
     EXPECT_TRUE(prompts->told[0].Contains("\"" + refused + "\"")) << prompts->told[0];
     EXPECT_TRUE(prompts->told[0].Contains("20000 x 20000")) << prompts->told[0];
 }
+
+// Combining deletes the other selected carriers with their drill, and the
+// warning says so; it also says that Undo brings them back, which it does.
+TEST_F(PropsFrameTest, TheCombineWarningSaysThatUndoBringsThePropsBack)
+{
+    frame->AddSet();
+    ShowTopView();
+    ToolPrPanel* panel = OpenPropsTool();
+    ASSERT_TRUE(panel);
+    Click(panel, ToolPrPanel::kNew);
+    Click(panel, ToolPrPanel::kNew);
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    ASSERT_EQ(list->GetNumberOfPerformers(), 2);
+    list->GetPerformers()[0]->SetPositionFromVector(VECTOR3(-0.6f, 0.4f, 0.0f), 1, 0);
+    list->SetAllPositionsToCurrentSubset();
+    list->SelectPerformerByName(wxString::FromUTF8(list->GetPerformers()[0]->GetName().c_str()), false);
+    panel->UpdateToolDisplay();
+    ASSERT_EQ(Tool()->GetSelectedGroup().GetCount(), 2);
+    ASSERT_TRUE(panel->FindWindow(ToolPrPanel::kCombine)->IsEnabled());
+
+    prompts = PromptsDouble::Install(wxOK);
+    Click(panel, ToolPrPanel::kCombine);
+    ASSERT_EQ(prompts->asked.size(), 1u);
+    const wxString warning = prompts->asked[0];
+    EXPECT_TRUE(warning.Contains("DELETE the drill for all selected props")) << warning;
+    EXPECT_TRUE(warning.Contains("Edit > Undo brings them back with their drill.")) << warning;
+    EXPECT_FALSE(warning.Contains("CANNOT BE UNDONE")) << warning;
+    ASSERT_EQ(list->GetNumberOfPerformers(), 1);
+
+    wxCommandEvent undo(wxEVT_MENU, wxID_UNDO);
+    frame->GetEventHandler()->ProcessEvent(undo);
+    EXPECT_EQ(list->GetNumberOfPerformers(), 2);
+}

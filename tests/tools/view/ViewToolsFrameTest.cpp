@@ -17,6 +17,7 @@
 #include "view/Camera.h"
 #include "view/Gui.h"
 #include "view/PanelMain.h"
+#include "print/DrillPanel.h"
 
 #include "frame/MainFrameFixture.h"
 #include "support/VectorExpect.h"
@@ -79,6 +80,22 @@ TEST_F(ViewToolsFrameTest, TheFramesCommandsOpenTheViewTools)
     EXPECT_EQ(tools->GetTool()->GetPanel()->GetName(), "ToolRenderPanel");
     EXPECT_EQ(ViewMode(), 702);
     EXPECT_TRUE(prompts->asked.empty());
+}
+
+// A press on the printed page starts a selection square; the canvas editor,
+// opened over it, takes the square off the page as it shows its panel.
+TEST_F(ViewToolsFrameTest, TheCanvasEditorTakesTheSelectionSquareOffThePrintedPage)
+{
+    Command(PanelMain::kPrintedPage);
+    DrillPanel* page = frame->GetDrillPanel();
+    ASSERT_NE(page, nullptr);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetPosition(wxPoint(30, page->GetClientSize().y - 30));
+    page->ProcessWindowEvent(press);
+    ASSERT_FALSE(page->GetSelectionSquareRect().IsEmpty());
+    Command(805);
+    ASSERT_EQ(ToolSingleton::GetInstance()->GetToolId(), 805);
+    EXPECT_TRUE(page->GetSelectionSquareRect().IsEmpty());
 }
 
 TEST_F(ViewToolsFrameTest, FunctionKeysMoveTheCameraAndSwitchTheView)
