@@ -1,8 +1,9 @@
 #pragma once
 // A file that replaces its target whole or not at all. What is written goes
 // to a temporary copy beside the target, named after it
-// ("<target name>.<six letters or digits>.tmp", the target's name cut short
-// when that would pass the folder's limit on the length of a name) and given
+// ("<target name>.<six letters or digits>.tmp"; where that would pass the
+// folder's limit on the length of a name, the target's name is cut short and
+// ends in a mark of the whole name, "~<eight hex digits>") and given
 // the target's permission bits (a new target gets those the file mask
 // allows). A target that is a symbolic link is followed: the copy lies
 // beside the file the link leads to and takes that file's name, so that the

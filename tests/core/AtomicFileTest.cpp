@@ -366,7 +366,8 @@ TEST_F(AtomicFileTest, ALinkedTargetIsReplacedWhereTheLinkLeadsAndStaysALink)
         {
             AtomicFile file(wxString::FromUTF8(c.link.string()));
             ASSERT_TRUE(file.IsOpened());
-            EXPECT_EQ(fs::canonical(real), fs::canonical(fs::path(file.GetTemporaryPath().utf8_string()).parent_path()));
+            const fs::path copy(file.GetTemporaryPath().utf8_string());
+            EXPECT_EQ(fs::canonical(real), fs::canonical(copy.parent_path()));
             ASSERT_TRUE(file.Write(bytes.data(), bytes.size()));
             ASSERT_TRUE(file.Commit());
         }
