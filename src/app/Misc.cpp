@@ -399,13 +399,17 @@ private:
     AtomicFile& _file;
     std::vector<char> _buffer;
 };
-} // namespace
 
-bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write)
+// Writes the file through a stream; with onlyOver, it replaces only that
+// file (or none).
+bool WriteThroughStream(const wxString& path, const std::function<bool(std::ostream&)>& write,
+                        const FileStamp* onlyOver, bool& changed)
 {
     AtomicFile file(path);
     if (!file.IsOpened())
         return false;
+    if (onlyOver)
+        file.ReplaceOnlyIf(*onlyOver);
     AtomicFileBuffer buffer(file);
     std::ostream out(&buffer);
     // An exception leaves the temporary file to its destructor, which removes it.
@@ -413,10 +417,27 @@ bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ost
     out.flush();
     if (!written || !out.good() || !buffer.IsOk() || !file.Commit())
     {
-        wxLogError("srd::misc::WriteFileAtomically: writing %s failed.", path);
+        changed = file.FoundTargetChanged();
+        if (changed)
+            wxLogWarning("srd::misc::WriteFileAtomically: %s was replaced meanwhile; nothing was written.", path);
+        else
+            wxLogError("srd::misc::WriteFileAtomically: writing %s failed.", path);
         return false;
     }
     return true;
+}
+} // namespace
+
+bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write)
+{
+    bool changed = false;
+    return WriteThroughStream(path, write, nullptr, changed);
+}
+
+bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write,
+                         const FileStamp& onlyOver, bool& changed)
+{
+    return WriteThroughStream(path, write, &onlyOver, changed);
 }
 
 wxString SystemDescription()

@@ -13,6 +13,7 @@
 
 #include "core/Angles.h"
 
+class FileStamp;
 class wxConfigBase;
 class wxDC;
 
@@ -67,6 +68,11 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes);
 // content and answers whether it succeeded. A large file never needs to be
 // held in memory as a whole.
 bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write);
+// The same, replacing the file only while it is still the file of the stamp
+// (or there is none): false, with changed set and the file as it was, when
+// another window or program put another file in its place meanwhile.
+bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write,
+                         const FileStamp& onlyOver, bool& changed);
 
 // The system's name, release and machine ("Linux 6.1.0 x86_64"), and the
 // release's first two numbers. Read by a system call: the toolkit's own

@@ -148,6 +148,10 @@ void UpdateDownload::prv_OnDone(const srd::net::HttpResult& result)
         prv_Fail(wxString::Format(_("The update could not be downloaded: %s"), result.errorDescription));
         return;
     }
+    // Readable by everyone, executable by no one: the program never starts
+    // it. Set before the check reads it: a copy being written is readable by
+    // no one.
+    ::chmod(_partialPath.fn_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
     if (!prv_Verify())
     {
         _file.reset();
@@ -155,8 +159,6 @@ void UpdateDownload::prv_OnDone(const srd::net::HttpResult& result)
         return;
     }
     const wxString target = _file->GetTarget();
-    // Readable by everyone, executable by no one: the program never starts it.
-    ::chmod(_partialPath.fn_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
     if (!_file->Commit())
     {
         const FileFailure failure(target, _file->GetError());

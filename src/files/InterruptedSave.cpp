@@ -1,18 +1,21 @@
 #include "files/InterruptedSave.h"
 
+#include "app/AdministrationSettings.h"
+#include "app/ContentFolders.h"
+#include "app/GlobalSettings.h"
 #include "core/ArchiveFile.h"
 #include "core/AtomicFile.h"
 #include "files/DrillFile.h"
 #include "files/ProductionSwap.h"
 #include "sets/ProductionInfo.h"
 
-#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -34,31 +37,28 @@ bool IsLater(const timespec& a, const timespec& b)
 }
 } // namespace
 
-wxString InterruptedSave::FindNewerDrill(const wxString& drillPath)
+wxString InterruptedSave::FindNewerCopy(const wxString& path, const ReadsWholeAs& readsWhole)
 {
-    const wxFileName drill(drillPath);
-    const wxDir folder(drill.GetPath());
-    if (!folder.IsOpened())
-        return wxString();
-    timespec drillTime{};
-    const bool drillExists = ModifiedAt(drillPath, drillTime);
+    timespec fileTime{};
+    const bool fileExists = ModifiedAt(path, fileTime);
     std::vector<std::pair<timespec, wxString>> copies;
-    wxString name;
-    for (bool more = folder.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more; more = folder.GetNext(&name))
+    for (const wxString& copy : AtomicFile::LeftCopies(path))
     {
-        if (!AtomicFile::IsTemporaryName(name, drill.GetFullName()))
-            continue;
-        const wxString copy = wxFileName(drill.GetPath(), name).GetFullPath();
         timespec copyTime{};
-        if (ModifiedAt(copy, copyTime) && (!drillExists || IsLater(copyTime, drillTime)))
+        if (AtomicFile::IsWholeCopy(copy) && ModifiedAt(copy, copyTime) && (!fileExists || IsLater(copyTime, fileTime)))
             copies.emplace_back(copyTime, copy);
     }
     std::sort(copies.begin(), copies.end(),
               [](const auto& a, const auto& b) { return IsLater(a.first, b.first); });
     for (const auto& copy : copies)
-        if (ReadsWhole(copy.second))
+        if (readsWhole(copy.second))
             return copy.second;
     return wxString();
+}
+
+wxString InterruptedSave::FindNewerDrill(const wxString& drillPath)
+{
+    return FindNewerCopy(drillPath, ReadsWhole);
 }
 
 bool InterruptedSave::ReadsWhole(const wxString& path)
@@ -71,4 +71,19 @@ bool InterruptedSave::ReadsWhole(const wxString& path)
     int version = 0;
     const wxLogNull quiet;
     return srd::archive::ReadArchiveFile(path, file.Reader(version), "InterruptedSave") && !file.IsNewerVersion();
+}
+
+void InterruptedSave::RemovePartialCopies()
+{
+    std::set<wxString> folders = {srd::misc::GetSrdDocumentsDir(), wxFileName(srd::misc::GetAutoSavePath()).GetPath(),
+                                  srd::misc::GetUserDataDir(),
+                                  wxFileName(srd::misc::GetConfigFilePath("Stridera")).GetPath()};
+    for (const wxString& name : srd::misc::ContentFolderNames())
+        folders.insert(srd::misc::GetSrdDocumentsSubDir(name));
+    if (const AdministrationSettings* admin = GlobalSettings::GetInstance()->GetAdministrationSettings())
+        for (const wxString& drill : admin->GetRecentFiles(true))
+            folders.insert(wxFileName(AtomicFile::Resolve(drill)).GetPath());
+    for (const wxString& folder : folders)
+        if (!folder.empty())
+            AtomicFile::RemovePartialCopies(folder);
 }

@@ -12,6 +12,7 @@
 #include "app/UserPrompts.h"
 #include "core/ArchiveFile.h"
 #include "core/Archives.h"
+#include "core/AtomicFile.h"
 #include "core/FileFailure.h"
 #include "files/DrillFile.h"
 #include "files/InterruptedSave.h"
@@ -245,7 +246,9 @@ void ProductionFiles::prv_AttachShowInfo(const wxString& path, ProductionInfo& s
         const ProductionSegment copy = *current;
         if (!(IsAutosaveCopy(path) && prv_ReadAutosaveShow(path, showInfo)))
         {
-            wxString drillFolder = name.GetPath(wxPATH_GET_VOLUME);
+            // A drill reached through a link keeps its show file beside the
+            // file the link leads to, where saves write the drill.
+            wxString drillFolder = wxFileName(AtomicFile::Resolve(path)).GetPath(wxPATH_GET_VOLUME);
             wxString showPath = prv_ShowFileOf(copy.GetProductionPath(), drillFolder);
             // The show file beside the drill is the production's own, to
             // be saved with it (also after a Save As to another folder).
@@ -334,7 +337,11 @@ bool ProductionFiles::Save(const wxString& requested)
     else
         SaveProductionInfo(showPath);
     const FileFailure::Watch failure;
-    if (!SaveDrl(path))
+    // Asked once for one save.
+    const bool guarded = !_replaceablePath.empty() && wxFileName(path).SameAs(wxFileName(_replaceablePath));
+    _replaceablePath.clear();
+    _foundChanged = false;
+    if (!prv_WriteDrill(path, guarded ? &_replaceableStamp : nullptr))
     {
         // The production stays bound to the file it was saved to before.
         if (ProductionSegment* current = _productionInfo.GetSegment())
@@ -342,6 +349,9 @@ bool ProductionFiles::Save(const wxString& requested)
             current->SetDirectory(before.GetDirectory());
             current->SetFilename(before.GetFilename());
         }
+        // Asked about by the caller, as before a save.
+        if (_foundChanged)
+            return false;
         SeamSlot<UserPrompts>::Get().Tell(FileFailure::SaveMessage(_("The drill could not be saved to"), path, failure),
                                           _("Stridera Error"));
         return false;
@@ -362,6 +372,11 @@ bool ProductionFiles::Save(const wxString& requested)
 
 bool ProductionFiles::SaveDrl(const wxString& path)
 {
+    return prv_WriteDrill(path, nullptr);
+}
+
+bool ProductionFiles::prv_WriteDrill(const wxString& path, const FileStamp* onlyOver)
+{
     wxLogStatus("ProductionFiles::SaveDrl(%s)", path);
     try
     {
@@ -372,7 +387,8 @@ bool ProductionFiles::SaveDrl(const wxString& path)
             DrillFile::Write(out, _productionInfo, path, scene.GetCanvas(), scene.GetBullPen());
             return true;
         };
-        if (srd::misc::WriteFileAtomically(path, write))
+        if (onlyOver ? srd::misc::WriteFileAtomically(path, write, *onlyOver, _foundChanged)
+                     : srd::misc::WriteFileAtomically(path, write))
             return true;
         wxLogError("ProductionFiles::SaveDrl could not write '%s'", path);
     }
@@ -385,9 +401,12 @@ bool ProductionFiles::SaveDrl(const wxString& path)
 
 ProductionFiles::SaveOver ProductionFiles::AskBeforeSavingOver(const wxString& path)
 {
+    _replaceablePath.clear();
     if (_boundPath.empty() || !wxFileName(path).SameAs(wxFileName(_boundPath)))
         return SaveOver::kWrite;
     const FileStamp now = FileStamp::Of(path);
+    _replaceablePath = path;
+    _replaceableStamp = now;
     // A file that has gone holds nothing to lose.
     if (!now.Exists() || now == _boundStamp)
         return SaveOver::kWrite;
@@ -401,13 +420,14 @@ ProductionFiles::SaveOver ProductionFiles::AskBeforeSavingOver(const wxString& p
                                                      _("Save As...")))
     {
     case wxYES: return SaveOver::kWrite;
-    case wxNO: return SaveOver::kSaveAs;
-    default: return SaveOver::kCancel;
+    case wxNO: _replaceablePath.clear(); return SaveOver::kSaveAs;
+    default: _replaceablePath.clear(); return SaveOver::kCancel;
     }
 }
 
 void ProductionFiles::prv_Bind(const wxString& path)
 {
+    _replaceablePath.clear();
     _boundPath = path;
     _boundStamp = FileStamp::Of(path);
     RunningDrills::SetOpen(path);

@@ -89,8 +89,15 @@ public:
     // Before a save writes the file this window read or wrote last: when
     // it has changed on disk since (another window of the program, or
     // another program, saved it), asks whether to overwrite it, save under
-    // another name or cancel. kWrite when nothing changed.
+    // another name or cancel. kWrite when nothing changed. The next Save
+    // of that file then replaces it only while it is the file that was
+    // let be replaced: one that another window puts in place while the
+    // save writes is not overwritten unasked.
     SaveOver AskBeforeSavingOver(const wxString& path);
+    // Whether the last Save wrote no drill because another file took the
+    // drill's place while it was written (another window saved it): the
+    // caller asks again (AskBeforeSavingOver). Nothing was told.
+    bool SaveFoundFileChanged() const { return _foundChanged; }
 
     // Asks before a save replaces a file that the user did not choose in
     // the save dialog (which asked about its own choice): the file that
@@ -191,6 +198,10 @@ private:
     // The drill or package this window read or wrote last, and how it was.
     wxString _boundPath;
     FileStamp _boundStamp;
+    // The file the next Save may replace, as it was when that was asked.
+    wxString _replaceablePath;
+    FileStamp _replaceableStamp;
+    bool _foundChanged = false;
     // The drill and show files a package named outside the folders it may
     // name; forgotten when another production takes the place.
     std::set<wxString> _namedByPackage;
@@ -205,6 +216,10 @@ private:
     // The same after an open; the user is told (unless quiet) when another
     // running copy has the file open too.
     void prv_BindOpened(const wxString& path, bool quiet);
+
+    // Writes the drill file; with onlyOver, only while the file at the
+    // path is still that one (or none).
+    bool prv_WriteDrill(const wxString& path, const FileStamp* onlyOver);
 
     // Opens the drill file, with its show file when asked, through one swap;
     // what is read is the source (the drill file itself, or a newer copy

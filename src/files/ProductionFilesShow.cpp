@@ -7,6 +7,7 @@
 #include "app/UserPrompts.h"
 #include "core/ArchiveFile.h"
 #include "core/Archives.h"
+#include "core/AtomicFile.h"
 #include "core/FileFailure.h"
 #include "core/wxStringBoostSerialization.h"
 #include "files/DrillFile.h"
@@ -90,7 +91,8 @@ wxString ProductionFiles::ShowFileToWrite(const wxString& drillPath) const
     const wxString stored = _productionInfo.GetPath();
     if (stored.empty())
         return wxString();
-    const wxFileName drill(drillPath);
+    // Beside the file a link leads to, where the drill is written.
+    const wxFileName drill(AtomicFile::Resolve(drillPath));
     const wxFileName show(stored);
     if (SameFolder(show.GetPath(), drill.GetPath()) || SameFile(stored, _writableShowPath))
         return show.FileExists() ? stored : wxString();

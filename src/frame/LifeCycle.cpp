@@ -7,6 +7,7 @@
 #include "frame/Stridera.h"
 #include "app/UserPrompts.h"
 #include "core/SeamSlot.h"
+#include "core/AtomicFile.h"
 #include "files/InterruptedSave.h"
 #include "frame/DrillFrame.h"
 #include "frame/EditorRecoveryCopy.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -57,6 +59,25 @@ wxString TestEdit()
 bool TestEditRequested()
 {
     return TestEdit() == "add-set" || TestEdit() == "add-set-and-save";
+}
+
+// Test runs only: the two-window test holds this run's first save of a
+// drill just before its rename, until the file the variable names exists,
+// so that the other window saves the same drill meanwhile.
+void HoldDrillRenameForTest()
+{
+    wxString release;
+    if (!wxGetEnv("STRIDERA_TEST_HOLD_RENAME", &release) || release.empty())
+        return;
+    auto held = std::make_shared<bool>(false);
+    AtomicFile::HoldBeforeRename([release, held](const wxString& target) {
+        if (*held || !target.EndsWith(".drl"))
+            return;
+        *held = true;
+        wxLogStatus("DrillFrame::OnInit: the test run holds the rename of %s", target);
+        for (int wait = 0; wait < 1200 && !wxFileExists(release); ++wait)
+            wxMilliSleep(50);
+    });
 }
 
 void MakeTestEdit(DrillFrame& frame)
@@ -202,6 +223,8 @@ void Start(DrillFrame& frame)
     frame.StartAutosave(srd::misc::GetAutoSavePath(), AutosaveMilliseconds());
     frame.HoldPowerRequest();
     frame.WatchForResume();
+    InterruptedSave::RemovePartialCopies();
+    HoldDrillRenameForTest();
     // What the program falls back to when nothing below puts a production
     // in place (the wizard closed, a file that could not be opened): a new
     // drill with its first set, as File > New makes it.

@@ -22,17 +22,42 @@ wxWindow* TopWindow()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
+
+// The message with a place to break in every run of characters without a
+// space that is longer than a line of a box (a path to a file of a long
+// name): the box wraps lines only where they may break, and would grow
+// wider than the screen to show such a run whole. The place is a space of
+// no width, which is not seen.
+wxString Breakable(const wxString& message)
+{
+    constexpr int kLongestRun = 40;
+    const wxUniChar noWidthSpace(0x200B);
+    wxString text;
+    text.reserve(message.length());
+    int run = 0;
+    for (const wxUniChar c : message)
+    {
+        text += c;
+        run = wxIsspace(c) ? 0 : run + 1;
+        if (run == kLongestRun)
+        {
+            text += noWidthSpace;
+            run = 0;
+        }
+    }
+    return text;
+}
 } // namespace
 
 int ToolkitPrompts::Ask(const wxString& message, const wxString& caption, long style)
 {
-    return wxMessageBox(message, caption, style | wxCENTRE, TopWindow());
+    return wxMessageBox(Breakable(message), caption, style | wxCENTRE, TopWindow());
 }
 
 int ToolkitPrompts::AskLabelled(const wxString& message, const wxString& caption, const wxString& yes,
                                 const wxString& no)
 {
-    wxMessageDialog dialog(TopWindow(), message, caption, wxYES_NO | wxCANCEL | wxICON_WARNING | wxCENTRE);
+    wxMessageDialog dialog(TopWindow(), Breakable(message), caption, wxYES_NO | wxCANCEL | wxICON_WARNING | wxCENTRE);
     dialog.SetYesNoCancelLabels(yes, no, _("Cancel"));
     switch (dialog.ShowModal())
     {
@@ -47,7 +72,7 @@ void ToolkitPrompts::Tell(const wxString& message, const wxString& caption)
     // Before start-up the interface does not exist yet; the box waits
     // for the event loop.
     if (wxTheApp)
-        wxTheApp->CallAfter([message, caption] {
+        wxTheApp->CallAfter([message = Breakable(message), caption] {
             wxMessageBox(message, caption, wxOK | wxICON_ERROR | wxCENTRE, TopWindow());
         });
 }

@@ -8,6 +8,7 @@
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/Toast.h"
+#include "core/AtomicFile.h"
 #include "files/ProductionFiles.h"
 #include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
@@ -179,6 +180,40 @@ TEST_F(LifeCycleTest, TheNewestCopyThatAStoppedAutosaveWroteWholeIsOffered)
         EXPECT_FALSE(wxFileExists(newer));
         wxRemoveFile(cutShort);
     }
+}
+
+TEST_F(LifeCycleTest, AStartRemovesTheCopiesKilledWritesCutShortAndKeepsWholeOnesAndThoseInFlight)
+{
+    namespace fs = std::filesystem;
+    const fs::path shows = fs::path(testsupport::TempFolder("start-shows"));
+    const fs::path flags = fs::path(srd::misc::GetSrdFlagsDir().utf8_string());
+    const fs::path drills = fs::path(wxFileName(autoSavePath).GetPath().utf8_string());
+    testsupport::WriteBytes(shows / "Parade.drl", "drill");
+    GlobalSettings::GetInstance()->GetAdministrationSettings()->SetLastOpenedDrill(
+        wxString::FromUTF8((shows / "Parade.drl").string()));
+    // Cut short while written: a part of a drill, of a flag package, of a
+    // printed document, of the autosaved copy; only its owner may write it.
+    const std::vector<fs::path> partial = {shows / "Parade.drl.Part01.tmp", shows / "Parade.pdf.Part02.tmp",
+                                           flags / "Sunrise.flag.Part03.tmp",
+                                           drills / (fs::path(autoSavePath.utf8_string()).filename().string() +
+                                                     ".Sdr.Part04.tmp")};
+    for (const fs::path& file : partial)
+    {
+        testsupport::WriteBytes(file, "part");
+        fs::permissions(file, fs::perms::owner_write);
+    }
+    // Whole, and one that this process still writes.
+    const fs::path whole = shows / "Parade.Sdr.Whole1.tmp";
+    testsupport::WriteBytes(whole, "whole");
+    AtomicFile inFlight(wxString::FromUTF8((shows / "Parade.drl").string()));
+    ASSERT_TRUE(inFlight.Write("in flight", 9));
+
+    StartAnswering(wxNO);
+    for (const fs::path& file : partial)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(whole));
+    EXPECT_TRUE(fs::exists(fs::path(inFlight.GetTemporaryPath().utf8_string())));
+    EXPECT_EQ("drill", testsupport::ReadBytes(shows / "Parade.drl"));
 }
 
 TEST_F(LifeCycleTest, ACopyThatCannotBeReadLeavesTheStartToGoOn)

@@ -7,9 +7,12 @@
 // name the user gives; a drill saved under a new name (also from an export
 // that asks for a save) is that file's from then on; the show file a save
 // writes lies in the drill's own folder unless the user chose it; a newer
-// copy that a stopped save left beside a drill is offered when it opens.
+// copy that a stopped save left beside a drill is offered when it opens; a
+// drill opened through a link is saved where the link leads; a save that
+// finds the drill saved by another window while it wrote asks first.
 #include "MainFrameFixture.h"
 
+#include "core/AtomicFile.h"
 #include "files/DialogExport.h"
 #include "files/ProgressSink.h"
 #include "performers/Performer.h"
@@ -25,6 +28,7 @@
 
 #include <boost/make_shared.hpp>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <chrono>
@@ -513,4 +517,96 @@ TEST_F(MainFrameSavingTest, ExportDrlxOffersTheShowsNameAndACancelDuringTheCopyI
     EXPECT_FALSE(Told("drlx file exported successfully!"));
     EXPECT_TRUE(testsupport::ReadBytes(folder / "Show.drlx") == "old") << "the package that was there stays";
     EXPECT_EQ((std::set<std::string>{"Show.drlx"}), Names(folder));
+}
+
+// A drill opened through a symbolic link: Ctrl+S writes the file the link
+// leads to and its show file there, and the link stays a link.
+TEST_F(MainFrameSavingTest, CtrlSOnADrillOpenedThroughALinkSavesWhereTheLinkLeads)
+{
+    const fs::path real = folder / "real";
+    const fs::path links = folder / "links";
+    fs::create_directories(real);
+    fs::create_directories(links);
+    SaveAs(real / "Show.drl", real / "Show.Sdr");
+    const int sets = GetDrillSetList().GetNumberOfSets();
+    fs::create_symlink("../real/Show.drl", links / "Show.drl");
+    ASSERT_TRUE(Command(wxID_NEW));
+    Open(links / "Show.drl");
+    ASSERT_EQ(sets, GetDrillSetList().GetNumberOfSets());
+    frame->GetProductionInfo().SetName("Linked Show");
+    frame->AddSet();
+
+    script.asked.clear();
+    // The keys reach the window that has the focus once it settled.
+    const auto settle = [] {
+        for (int i = 0; i < 30; ++i)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+    };
+    frame->Raise();
+    frame->GetPanelMain()->SetFocus();
+    settle();
+    const FileStamp before = FileStamp::Of(Path("real/Show.drl"));
+    wxUIActionSimulator keys;
+    keys.Char('s', wxMOD_CONTROL);
+    for (int i = 0; i < 10 && FileStamp::Of(Path("real/Show.drl")) == before; ++i)
+        settle();
+    EXPECT_NE(before, FileStamp::Of(Path("real/Show.drl"))) << "Ctrl+S saved nothing there";
+    EXPECT_TRUE(script.asked.empty()) << script.asked.front();
+
+    EXPECT_TRUE(fs::is_symlink(links / "Show.drl"));
+    EXPECT_EQ(fs::path("../real/Show.drl"), fs::read_symlink(links / "Show.drl"));
+    EXPECT_EQ((std::set<std::string>{"Show.drl"}), Names(links));
+    EXPECT_EQ((std::set<std::string>{"Show.drl", "Show.Sdr"}), Names(real));
+    EXPECT_EQ("Stridera ~ Show.drl", frame->GetTitle());
+    ASSERT_TRUE(Command(wxID_NEW));
+    Open(real / "Show.drl");
+    EXPECT_EQ(sets + 1, GetDrillSetList().GetNumberOfSets());
+    EXPECT_EQ("Linked Show", frame->GetProductionInfo().GetName());
+}
+
+// Another window saves the drill while this window's save writes it (held
+// here just before its rename): this save does not overwrite it unasked but
+// asks as a save over a changed file does, and the other window's copy in
+// flight is never taken for one a killed save left.
+TEST_F(MainFrameSavingTest, ADrillAnotherWindowSavesWhileThisSaveWritesItIsNotOverwrittenUnasked)
+{
+    SaveAs(folder / "Show.drl", folder / "Show.Sdr");
+    const int sets = GetDrillSetList().GetNumberOfSets();
+    const std::string theirs = "the other window's drill";
+    bool held = false;
+    AtomicFile::HoldBeforeRename([&](const wxString& target) {
+        if (held || !target.EndsWith("Show.drl"))
+            return;
+        held = true;
+        AtomicFile other(Path("Show.drl"));
+        other.ReplaceOnlyIf(FileStamp::Of(Path("Show.drl")));
+        EXPECT_TRUE(other.Write(theirs.data(), theirs.size()) && other.Commit());
+        // This save's copy stays beside the drill, still held.
+        EXPECT_EQ(3u, Names(folder).size());
+    });
+    frame->AddSet();
+    GetUndoSingleton()->SetSaved(false);
+    script.asked.clear();
+    script.answers = {wxCANCEL};
+    ASSERT_TRUE(Command(wxID_SAVE));
+    AtomicFile::HoldBeforeRename(nullptr);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(1, Asked("\"" + Path("Show.drl") + "\" has changed on disk"));
+    EXPECT_EQ(0, Asked("could not be saved"));
+    EXPECT_EQ(theirs, testsupport::ReadBytes(folder / "Show.drl"));
+    EXPECT_TRUE(frame->HasUnsavedChanges());
+    EXPECT_EQ((std::set<std::string>{"Show.Sdr", "Show.drl"}), Names(folder));
+
+    // Asked again, Overwrite writes this window's drill.
+    script.asked.clear();
+    script.answers = {wxYES};
+    ASSERT_TRUE(Command(wxID_SAVE));
+    EXPECT_EQ(1, Asked("has changed on disk"));
+    EXPECT_FALSE(frame->HasUnsavedChanges());
+    ASSERT_TRUE(Command(wxID_NEW));
+    Open(folder / "Show.drl");
+    EXPECT_EQ(sets + 1, GetDrillSetList().GetNumberOfSets());
 }

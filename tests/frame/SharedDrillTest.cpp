@@ -3,13 +3,15 @@
 // the file commands here. A save over the drill that the other copy saved
 // since asks whether to overwrite it, save under another name or cancel;
 // opening the drill while the other copy has it open says so, and says
-// nothing once that copy has ended.
+// nothing once that copy has ended. Of two saves that overlap, the second
+// asks, and the first leaves the other's copy in flight alone.
 #include "frame/commands/FileCommands.h"
 
 #include "../app/FreshHome.h"
 #include "app/GlobalSettings.h"
 #include "app/RunningDrills.h"
 #include "app/UserPrompts.h"
+#include "core/AtomicFile.h"
 #include "files/ProductionFiles.h"
 #include "files/ProductionFilesHost.h"
 #include "sets/DrillSetListSingleton.h"
@@ -126,4 +128,52 @@ TEST_F(SharedDrillTest, TheOtherCopysSaveIsNotOverwrittenUnaskedAndItsOpenDrillI
     commands::Open(context);
     EXPECT_TRUE(script.asked.empty()) << script.asked.front();
     EXPECT_EQ(3, GetDrillSetList().GetNumberOfSets());
+}
+
+// Two windows save the drill at nearly the same time: the other copy's save
+// is held just before its rename while this window saves. This save leaves
+// the other's copy in flight alone, and the other, let go, finds this
+// window's drill and asks instead of writing over it.
+TEST_F(SharedDrillTest, OfTwoOverlappingSavesTheSecondAsksAndTheFirstLeavesItsCopyInFlight)
+{
+    commands::FileContext context = Context();
+    GlobalSettings::GetInstance()->SetAutoOpenLatest(true);
+    script.files = {drill, folder + "/Parade.Sdr"};
+    script.answers = {wxOK};
+    commands::Save(context);
+    ASSERT_TRUE(wxFileExists(drill));
+    RunningDrills::SetOpen(wxString());
+
+    const wxString release = _home + "/release-the-rename";
+    testsupport::ChildProgram other;
+    ASSERT_TRUE(other.Start(testsupport::Executable(), _home, {},
+                            {"STRIDERA_TEST_EDIT=add-set-and-save",
+                             "STRIDERA_TEST_HOLD_RENAME=" + release.utf8_string()}));
+    const wxString log = _home + "/Documents/Stridera/StrideraLog_1.log";
+    ASSERT_TRUE(testsupport::WaitForLog(other, log, "the test run holds the rename of " + drill))
+        << testsupport::ReadText(log);
+    const auto copies = [this] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(fs::path(folder.utf8_string())))
+            count += AtomicFile::IsTemporaryCopy(wxString::FromUTF8(entry.path().string()), drill) ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(1, copies());
+
+    // This window saves meanwhile, unasked: nothing changed since it saved.
+    GetDrillSetList().AddNewSet(8, -1, false, true);
+    script.asked.clear();
+    commands::Save(context);
+    EXPECT_TRUE(script.asked.empty()) << script.asked.front();
+    const std::string ours = Bytes();
+    EXPECT_EQ(1, copies()) << "the other window's copy in flight was removed";
+
+    // Let go, the other copy finds the drill changed and asks.
+    testsupport::WriteBytes(fs::path(release.utf8_string()), "go");
+    EXPECT_TRUE(testsupport::WaitForLog(other, log, drill + " changed on disk since this window read or wrote it"))
+        << testsupport::ReadText(log);
+    EXPECT_EQ(ours, Bytes());
+    EXPECT_FALSE(testsupport::ReadText(log).Contains("the test run saved the drill"));
+    other.Kill();
+    EXPECT_EQ(0, copies());
 }

@@ -140,8 +140,7 @@ bool DiskCallLog::FlushedBeforeReplaced(const std::filesystem::path& target) con
         faults += "; it was removed";
     if (!FlushedBeforeReplaced(target))
         faults += "; " + from.string() + " was not flushed before it replaced it";
-    if (!AtomicFile::IsTemporaryName(wxString::FromUTF8(from.filename().string()),
-                                     wxString::FromUTF8(target.filename().string())))
+    if (!AtomicFile::IsTemporaryCopy(wxString::FromUTF8(from.string()), wxString::FromUTF8(NormalPath(target))))
         faults += "; " + from.string() + " is not named after it";
     if (faults.empty())
         return ::testing::AssertionSuccess();

@@ -160,12 +160,19 @@ void Save(FileContext& context)
         context.files.MayWriteUnasked(segment->GetFullPath()))
     {
         const wxString path = segment->GetFullPath();
-        switch (context.files.AskBeforeSavingOver(path))
-        {
-        case ProductionFiles::SaveOver::kWrite: context.files.Save(path); return;
-        case ProductionFiles::SaveOver::kSaveAs: break;
-        case ProductionFiles::SaveOver::kCancel: return;
-        }
+        // Asked again when another window saved the file while this save
+        // wrote it: the question then finds it changed.
+        bool asking = true;
+        while (asking)
+            switch (context.files.AskBeforeSavingOver(path))
+            {
+            case ProductionFiles::SaveOver::kWrite:
+                if (context.files.Save(path) || !context.files.SaveFoundFileChanged())
+                    return;
+                break;
+            case ProductionFiles::SaveOver::kSaveAs: asking = false; break;
+            case ProductionFiles::SaveOver::kCancel: return;
+            }
     }
     SaveAs(context);
 }

@@ -5,9 +5,12 @@
 #include "core/FileComponent.h"
 #include "core/FileFailure.h"
 #include "core/SeamSlot.h"
+#include "equipment/PackageZip.h"
+#include "files/InterruptedSave.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
@@ -35,9 +38,47 @@ bool PackageEditor::ChooseItem(const wxString& name)
     wxBusyCursor busy;
     SelectItem(name);
     _session.ItemReplaced();
+    prv_OfferNewerCopy();
     RefreshPanel();
     Redraw();
     return true;
+}
+
+void PackageEditor::prv_OfferNewerCopy()
+{
+    const wxFileName own = GetItemFile();
+    if (!own.IsOk() || !IsItemEditable())
+        return;
+    // A package whose every entry reads: the zip reader reads each entry
+    // before the one it looks for, and no entry is named "".
+    const wxString copy = InterruptedSave::FindNewerCopy(own.GetFullPath(), [](const wxString& path) {
+        std::string bytes;
+        const wxLogNull quiet;
+        return PackageZip::ReadNamedEntry(path, wxString(), bytes) == PackageZip::Entry::kAbsent;
+    });
+    if (copy.empty())
+        return;
+    wxLogWarning("PackageEditor: a newer copy of %s lies beside it: %s", own.GetFullPath(), copy);
+    const wxString question =
+        wxString::Format(_("A newer copy of \"%s\" lies beside it, written whole by a save that was stopped "
+                           "before it could put the copy in place:"),
+                         own.GetFullName()) +
+        "\n\n" + copy + "\n\n" +
+        _("Open the newer copy? Saving then puts it in place; No opens the package as it is.");
+    if (SeamSlot<UserPrompts>::Get().Ask(question, _("Stridera"), wxYES_NO | wxICON_QUESTION) != wxYES)
+        return;
+    const wxString name = GetItemName(), creator = GetItemCreator();
+    if (!LoadItem(wxFileName(copy)))
+    {
+        EditorSession::Tell(wxString::Format(_("The newer copy could not be read:\n\n%s"), copy));
+        return;
+    }
+    // The copy is the item's own package, not yet in place: Save puts it there.
+    SetItemIdentity(name, creator, true);
+    SetItemFile(own);
+    _session.ItemReplaced();
+    _session.GetUndo().SetSaved(false);
+    ShowItem();
 }
 
 bool PackageEditor::New()

@@ -62,7 +62,9 @@ public:
     void SetPanelRefresh(std::function<void()> refresh) { _panelRefresh = std::move(refresh); }
 
     // The registered item chosen in the list. False, with the edited item
-    // kept, when the unsaved-changes question was cancelled.
+    // kept, when the unsaved-changes question was cancelled. A newer copy
+    // of its package that a stopped save wrote whole beside it is offered
+    // in its place, its changes unsaved.
     bool ChooseItem(const wxString& name);
     // A copy of the default template with an empty name, in the name entry.
     bool New();
@@ -161,6 +163,9 @@ private:
     // The unsaved-changes question before the item is replaced; No
     // discards the changes.
     bool prv_AskToGoOn();
+    // Offers the newer copy of the edited item's package that a save
+    // stopped before its rename left, and makes it the edited item.
+    void prv_OfferNewerCopy();
     // Writes the item into the content folder; a failure is told with the
     // package's path and the reason.
     bool prv_WriteChecked();

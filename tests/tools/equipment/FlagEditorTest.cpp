@@ -21,6 +21,7 @@
 
 #include <wx/image.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -256,3 +257,48 @@ TEST_F(FlagEditorTest, ThePreviewTintsTheFlagForOneFrame)
     flags.RestoreAfterFrame();
 }
 } // namespace
+
+TEST_F(FlagEditorTest, ANewerWholeCopyThatAStoppedSaveLeftIsOfferedWhenTheFlagIsChosen)
+{
+    AddFlag("Mine", true);
+    AddFlag("Other", true);
+    FlagSingleton::GetInstance()->LoadFlagProfiles();
+    // A save stopped before its rename left the blue flag whole beside the
+    // package, and one stopped while it wrote a part of another.
+    const fs::path package = Flags() / "Mine.flag";
+    {
+        Flag flag;
+        ASSERT_TRUE(flag.LoadFlag(wxFileName(wxString::FromUTF8(package.string())), true));
+        flag.SetFlagColour(*wxBLUE);
+        ASSERT_TRUE(flag.SaveFlag(wxFileName(wxString::FromUTF8((Flags() / "saved.zip").string()))));
+        flag.Unload();
+    }
+    const fs::path whole = Flags() / "Mine.flag.Wh0le1.tmp";
+    fs::rename(Flags() / "saved.zip", whole);
+    fs::last_write_time(whole, fs::last_write_time(package) + std::chrono::seconds(5));
+    testsupport::WriteBytes(Flags() / "Mine.flag.Part12.tmp", "PK");
+    fs::permissions(Flags() / "Mine.flag.Part12.tmp", fs::perms::owner_write);
+    fs::last_write_time(Flags() / "Mine.flag.Part12.tmp", fs::last_write_time(package) + std::chrono::seconds(9));
+
+    FlagEditor& flags = Open();
+    ASSERT_TRUE(flags.ChooseItem("Other"));
+    EXPECT_TRUE(prompts->asked.empty());
+    // No leaves the package as it is.
+    prompts->answers = {wxNO};
+    ASSERT_TRUE(flags.ChooseItem("Mine"));
+    ASSERT_EQ(1u, prompts->asked.size());
+    EXPECT_TRUE(prompts->Last().Contains("A newer copy of \"Mine.flag\"")) << prompts->Last();
+    EXPECT_TRUE(prompts->Last().Contains(wxString::FromUTF8(whole.string())));
+    EXPECT_NE(*wxBLUE, flags.GetFlag().GetFlagColour());
+
+    prompts->answers = {wxYES};
+    ASSERT_TRUE(flags.ChooseItem("Other"));
+    ASSERT_TRUE(flags.ChooseItem("Mine"));
+    EXPECT_EQ(*wxBLUE, flags.GetFlag().GetFlagColour());
+    EXPECT_EQ("Mine", flags.GetItemName());
+    EXPECT_TRUE(flags.GetSession().NeedsSavePrompt());
+    ASSERT_TRUE(flags.Save());
+    EXPECT_EQ(*wxBLUE, SavedFlagColour(package));
+    EXPECT_FALSE(fs::exists(whole));
+    EXPECT_FALSE(fs::exists(Flags() / "Mine.flag.Part12.tmp"));
+}
