@@ -224,9 +224,10 @@ void Form::DrawDots(unsigned int renderMode)
         {
             const VECTOR3& a = _dotList[std::clamp(_dropFirst, 0, count - 1)]->GetPosition();
             const VECTOR3& b = _dotList[std::clamp(_dropLast, 0, count - 1)]->GetPosition();
+            // The span's line lies where its dots lie; only the dots are lifted.
             glBegin(GL_LINES);
-            glVertex3f(a.x, a.y, 0.02f);
-            glVertex3f(b.x, b.y, 0.02f);
+            glVertex3f(a.x, a.y, a.z);
+            glVertex3f(b.x, b.y, b.z);
             glEnd();
         }
     }

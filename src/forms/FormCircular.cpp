@@ -127,7 +127,19 @@ bool FormCircular::WalkDots(bool closed, const char* warning)
 void FormCircular::DrawShape(unsigned int renderMode, bool closed)
 {
     glLoadName(kPickFormDots);
+    // A round form draws its dots and its drop span's line smoothed. The
+    // smoothing that was in force is put back afterwards, not switched off:
+    // the field view smooths every line it draws after the forms too.
+    const bool smooth = GetDotCount() > 0;
+    if (smooth)
+    {
+        glPushAttrib(GL_ENABLE_BIT | GL_HINT_BIT);
+        glEnable(GL_LINE_SMOOTH);
+        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    }
     DrawDots(renderMode);
+    if (smooth)
+        glPopAttrib();
     glLoadName(kPickFormBody);
     if (!_isDefined)
         return;

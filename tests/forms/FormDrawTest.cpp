@@ -5,6 +5,7 @@
 
 #include "core/Bezier.h"
 #include "core/Marbles.h"
+#include "models/QuietViewServices.h"
 #include "forms/BullPen.h"
 #include "forms/FormArc.h"
 #include "forms/FormBezier.h"
@@ -87,6 +88,49 @@ public:
     std::vector<Colour> red;
     std::vector<Colour> yellow;
 };
+
+// Whether lines were smoothed, and how, as each dot was drawn.
+class DotSmoothing : public QuietViewServices
+{
+public:
+    void DrawDot() override
+    {
+        GLint hint = 0;
+        glGetIntegerv(GL_LINE_SMOOTH_HINT, &hint);
+        dots.push_back({glIsEnabled(GL_LINE_SMOOTH) == GL_TRUE, hint});
+    }
+    std::vector<std::pair<bool, GLint>> dots;
+};
+
+// The window coordinates (x, y, depth) of the end points of every line a
+// drawing in render mode makes.
+std::vector<std::array<GLfloat, 6>> LinesDrawn(const std::function<void()>& draw)
+{
+    std::vector<GLfloat> buffer(1 << 16);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    draw();
+    const GLint size = glRenderMode(GL_RENDER);
+    std::vector<std::array<GLfloat, 6>> lines;
+    for (GLint i = 0; i < size;)
+    {
+        const GLint token = static_cast<GLint>(buffer[i++]);
+        if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN)
+        {
+            std::array<GLfloat, 6> line{};
+            std::copy(buffer.begin() + i, buffer.begin() + i + 6, line.begin());
+            lines.push_back(line);
+            i += 6;
+        }
+        else if (token == GL_POLYGON_TOKEN)
+            i += 1 + 3 * static_cast<GLint>(buffer[i]);
+        else if (token == GL_PASS_THROUGH_TOKEN)
+            i += 1;
+        else
+            i += 3; // a point, a bitmap or pixels: one vertex
+    }
+    return lines;
+}
 
 void ExpectColour(std::array<int, 3> expected, std::array<int, 3> actual)
 {
@@ -205,5 +249,71 @@ TEST_F(FormDrawTest, CurveHandlesHaveTheirOwnColoursAndPointSize)
         GLfloat pointSize = 0.0f;
         glGetFloatv(GL_POINT_SIZE, &pointSize);
         EXPECT_EQ(pointSize, 6.0f);
+    }
+}
+
+// The drop span's line lies at its dots, in the field's plane; the dots
+// themselves are drawn lifted above it.
+TEST_F(FormDrawTest, DropSpanLineLiesAtItsDots)
+{
+    testsupport::ScopedSeam<ViewServices, QuietViewServices> view;
+    auto line = boost::make_shared<FormLine>();
+    line->SetPoint({-1.5f, 0}, 0);
+    line->SetPoint({1.5f, 0}, 1);
+    line->SetNumDots(4); // dots at -1.5, -0.5, 0.5, 1.5
+    line->Highlight();
+    line->SetDropSpan(1, 2);
+    const auto lines = LinesDrawn([&] { DrawAsTheSetDoes(*line, GL_RENDER, false); });
+    ASSERT_EQ(lines.size(), 1u);
+    // The field square -2..2 spans 64 pixels; depths -1..1 map to 1..0.
+    EXPECT_NEAR(lines[0][0], 24.0f, 0.01f);
+    EXPECT_NEAR(lines[0][3], 40.0f, 0.01f);
+    EXPECT_NEAR(lines[0][2], 0.5f, 1e-4f);
+    EXPECT_NEAR(lines[0][5], 0.5f, 1e-4f);
+}
+
+// The arc and the circle draw their dots, and a drop span's line, smoothed
+// at the nicest quality, and leave smoothing as they found it (the field
+// view keeps it on for every line); other forms do not smooth.
+TEST_F(FormDrawTest, RoundFormsSmoothTheirDots)
+{
+    auto circle = boost::make_shared<FormCircle>();
+    circle->SetPoint({0, 0}, FormCircle::kCentre);
+    circle->SetPoint({1, 0}, FormCircle::kRim);
+    circle->SetDefined(true);
+    circle->SetNumDots(4);
+    auto line = boost::make_shared<FormLine>();
+    line->SetPoint({-1, 0}, 0);
+    line->SetPoint({1, 0}, 1);
+    line->SetNumDots(3);
+    const std::vector<std::pair<FormPtr, bool>> forms = {
+        {formtest::HalfCircleArc(), true}, {circle, true}, {line, false}};
+    for (const auto& [form, smoothed] : forms)
+    {
+        SCOPED_TRACE(form->GetType());
+        if (form->GetType() == kFormArc)
+            boost::static_pointer_cast<FormArc>(form)->SetNumDots(3);
+        form->Highlight();
+        for (const bool before : {false, true})
+        {
+            testsupport::ScopedSeam<ViewServices, DotSmoothing> view;
+            if (before)
+                glEnable(GL_LINE_SMOOTH);
+            else
+                glDisable(GL_LINE_SMOOTH);
+            glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
+            DrawAsTheSetDoes(*form, GL_RENDER, false);
+            ASSERT_EQ(static_cast<int>(view->dots.size()), form->GetDotCount());
+            for (const auto& [enabled, hint] : view->dots)
+            {
+                EXPECT_EQ(enabled, smoothed || before);
+                if (smoothed)
+                    EXPECT_EQ(hint, GL_NICEST);
+            }
+            EXPECT_EQ(glIsEnabled(GL_LINE_SMOOTH) == GL_TRUE, before);
+            GLint hint = 0;
+            glGetIntegerv(GL_LINE_SMOOTH_HINT, &hint);
+            EXPECT_EQ(hint, GL_DONT_CARE);
+        }
     }
 }
