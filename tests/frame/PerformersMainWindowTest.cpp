@@ -189,7 +189,8 @@ TEST_F(PerformersMainWindow, AnEnsembleLinedUpTurnsAQuarterOverEightCountsAndEve
     Drag({VECTOR3(-7.5f, lineY, 0.0f), VECTOR3(0.0f, lineY, 0.0f), VECTOR3(7.5f, lineY, 0.0f)});
     ASSERT_EQ(Forms(1).size(), 1u) << "the line was drawn";
     const FormPtr line = Forms(1)[0];
-    EXPECT_EQ(undo.GetUndoCount(), 2);
+    // Its creation, then the line as the press left it, before the drag.
+    EXPECT_EQ(undo.GetUndoCount(), 3);
 
     // Everyone selected, and dragged by one of them onto the line.
     ASSERT_TRUE(Command(kPerformerMode));
@@ -209,7 +210,7 @@ TEST_F(PerformersMainWindow, AnEnsembleLinedUpTurnsAQuarterOverEightCountsAndEve
         EXPECT_FALSE(At(i).GetBullPenFormName(row)) << "out of the bull pen: " << i;
     }
     EXPECT_TRUE(PenRows().empty());
-    EXPECT_EQ(undo.GetUndoCount(), 3);
+    EXPECT_EQ(undo.GetUndoCount(), 4);
 
     // Set 2, where they stand five steps nearer the front: set 1 is their
     // march there.
@@ -223,7 +224,7 @@ TEST_F(PerformersMainWindow, AnEnsembleLinedUpTurnsAQuarterOverEightCountsAndEve
     Drag({from, from + VECTOR3(0.0f, -kMarch / 2.0f, 0.0f), from + VECTOR3(0.0f, -kMarch, 0.0f)});
     for (int i = 0; i < kPerformers; ++i)
         EXPECT_NEAR(At(i).GetPositionAtSubset(2, 0).y, lineStart.y - kMarch, 0.2f) << i;
-    EXPECT_EQ(undo.GetUndoCount(), 5);
+    EXPECT_EQ(undo.GetUndoCount(), 6);
 
     // The performance detail tool: count 1 of set 1 chosen on the timeline,
     // the tool's range stretched to count 8, the arrow of 90 degrees and the
@@ -246,7 +247,7 @@ TEST_F(PerformersMainWindow, AnEnsembleLinedUpTurnsAQuarterOverEightCountsAndEve
     EXPECT_EQ(range.GetEnd().set * 8 + range.GetEnd().count, 16) << "the range ends at count 8";
     Click(detail.GetArrow(ToolPDPanel::kFirstUpperArrow + 4), wxEVT_BUTTON);
     Click(detail.GetRadio(1720)->GetRadioButton(), wxEVT_RADIOBUTTON);
-    EXPECT_EQ(undo.GetUndoCount(), 7);
+    EXPECT_EQ(undo.GetUndoCount(), 8);
     // The turn runs through the line: the first at count 1, the last at 8.
     const auto* first = dynamic_cast<const CEAngleUpperBody*>(At(0).FindEventAt(1, 1, 1700));
     ASSERT_NE(first, nullptr);
@@ -341,6 +342,9 @@ TEST_F(PerformersMainWindow, AnEnsembleLinedUpTurnsAQuarterOverEightCountsAndEve
     EXPECT_EQ(line->CountPerformers(), 0) << "off the line";
     EXPECT_EQ(PenRows().size(), 2u) << "back in the bull pen";
     EXPECT_GT(At(0).GetPositionAtSubset(1, 0).y, fieldEdge);
+    ASSERT_TRUE(Command(wxID_UNDO));
+    ASSERT_EQ(Forms(1).size(), 1u);
+    EXPECT_EQ(Forms(1)[0]->GetNumDots(), 1) << "the line's drag";
     ASSERT_TRUE(Command(wxID_UNDO));
     EXPECT_TRUE(Forms(1).empty()) << "the line";
     ASSERT_TRUE(Command(wxID_UNDO));

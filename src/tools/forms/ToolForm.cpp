@@ -140,19 +140,12 @@ void ToolForm::FinishPlacing()
     _placing.reset();
 }
 
-void ToolForm::HandOverDrag(unsigned int handle, DragRecord record)
+void ToolForm::HandOverDrag(unsigned int handle)
 {
     DrillSetListSingleton& sets = GetDrillSetList();
     const auto index = static_cast<unsigned int>(sets.GetDrillSetAt(-1)->GetSubset()->GetForms().size() - 1);
     const unsigned int names[3] = {kPickForms, index, handle};
     sets.ProcessFormHit(3, names);
-    if (record == DragRecord::OwnStep)
-        return;
-    UndoSingleton* undo = GetUndoSingleton();
-    const int count = undo->GetUndoCount();
-    const auto* change = count > 1 ? dynamic_cast<const UAChangeForm*>(undo->GetUndo(count - 1)) : nullptr;
-    if (change && undo->GetUndo(count - 2) == _creation && change->GetFormName() == _currentForm->NameText())
-        undo->RemoveLatestUndo();
 }
 
 void ToolForm::AbandonPlacing(const FormPtr& form)

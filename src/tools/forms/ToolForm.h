@@ -51,8 +51,8 @@ public:
 
     // Rebuilds the panel, when there is one. While nothing was recorded
     // after the current form's creation, the creation record takes the
-    // form's shape, so that a drag that joins the creation is undone with
-    // it.
+    // form's shape, so that undoing and redoing the creation bring back the
+    // form as it stands.
     void UpdateToolDisplay() override;
 
     // ---- The shared edits; each does nothing and answers false without a
@@ -98,17 +98,10 @@ protected:
     // The form is placed: the creation record keeps the shape it has now, so
     // that undoing and redoing the creation bring back the finished form.
     void FinishPlacing();
-    // What becomes of the record the set list makes of the form before the
-    // drag it is handed: it joins the creation (one Undo takes the drawn
-    // form away), or stays a step of its own (the first Undo takes the drag
-    // back, the second the form).
-    enum class DragRecord
-    {
-        JoinsCreation,
-        OwnStep,
-    };
-    // Hands the drag of the new form's handle to the set list.
-    void HandOverDrag(unsigned int handle, DragRecord record);
+    // Hands the drag of the new form's handle to the set list, which records
+    // the form before the drag as a step of its own: the first Undo takes
+    // the drag back, the second the form.
+    void HandOverDrag(unsigned int handle);
     // The current form as it is being placed; empty once it is placed.
     bool IsPlacing() const { return _placing && _placing == _currentForm; }
     // Takes a form that is being placed out of the document, with the

@@ -46,7 +46,7 @@ bool ToolFormCircle::OnMouseDown(const VECTOR3& fieldPosition)
     circle->SetInterval(circle->GetInterval());
     EndDrawing();
     FinishPlacing();
-    HandOverDrag(FormCircle::kRim, DragRecord::OwnStep);
+    HandOverDrag(FormCircle::kRim);
     return true;
 }
 

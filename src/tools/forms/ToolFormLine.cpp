@@ -44,7 +44,7 @@ bool ToolFormLine::OnMouseDown(const VECTOR3& fieldPosition)
     AddToDocument(true);
     EndDrawing();
     FinishPlacing();
-    HandOverDrag(kEndPointHandle, DragRecord::JoinsCreation);
+    HandOverDrag(kEndPointHandle);
     return true;
 }
 

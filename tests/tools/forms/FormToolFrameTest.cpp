@@ -1,8 +1,8 @@
 // The line tool on the real main window: eight performers selected by a
 // rectangle on the field view, a line drawn there with the mouse, the
 // selection dropped into it; the performers stand on its dots, and undo
-// takes them off and the line away; a circle drawn there undone in two
-// steps, its drag first; an arc holding them turned into a line
+// takes them off, the line's drag back and the line away; a circle drawn
+// there undone in two steps, its drag first; an arc holding them turned into a line
 // by the arc panel's button, undone and redone; and closing after such an
 // edit logs no error.
 #include "tests/frame/MainFrameFixture.h"
@@ -117,7 +117,8 @@ TEST_F(FormToolFrameTest, EightPerformersDroppedIntoADrawnLineStandOnItsDots)
     const float length = boost::static_pointer_cast<FormLine>(line)->GetLength();
     EXPECT_NEAR(length, 10.0f, 0.2f);
     EXPECT_EQ(line->GetNumDots(), static_cast<int>(length / (3.0f * 0.1875f) + 1.0f));
-    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
+    // The creation, then the line as the press left it, before the drag.
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 2);
 
     UndoSingleton* undo = GetUndoSingleton();
     const int beforeDrop = undo->GetUndoCount();
@@ -135,12 +136,16 @@ TEST_F(FormToolFrameTest, EightPerformersDroppedIntoADrawnLineStandOnItsDots)
                   wxString::FromUTF8(PerformerListSingleton::GetInstance()->GetPerformers()[i]->GetName()));
     }
 
-    // Undo: the performers go back to their places, then the line goes.
+    // Undo: the performers go back to their places, the line shrinks back
+    // to the press, a single dot, then the line goes.
     undo->Undo();
     EXPECT_EQ(line->CountPerformers(), 0);
     undo->Undo();
+    ASSERT_EQ(Forms().size(), 1u);
+    EXPECT_EQ(Forms()[0]->GetNumDots(), 1);
+    undo->Undo();
     EXPECT_TRUE(Forms().empty());
-    EXPECT_EQ(undo->GetUndoCount(), beforeDrop - 1);
+    EXPECT_EQ(undo->GetUndoCount(), beforeDrop - 2);
     for (int i = 0; i < kPerformers; ++i)
     {
         EXPECT_FLOAT_EQ(PositionOf(i).x, StartX(i)) << i;

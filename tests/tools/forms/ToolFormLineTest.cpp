@@ -35,7 +35,7 @@ protected:
 };
 } // namespace
 
-TEST_F(ToolFormLineTest, AClickCreatesOneLineAndOneUndoStep)
+TEST_F(ToolFormLineTest, AClickCreatesOneLineRecordedBeforeItsDrag)
 {
     EXPECT_TRUE(tool->IsDrawing());
     EXPECT_TRUE(tool->TakesMouse());
@@ -45,26 +45,39 @@ TEST_F(ToolFormLineTest, AClickCreatesOneLineAndOneUndoStep)
     EXPECT_TRUE(Forms()[0]->IsSelected());
     EXPECT_EQ(Forms()[0]->GetNumDots(), 1);
     EXPECT_FALSE(tool->IsDrawing());
-    EXPECT_EQ(UndoCount(), 1);
-    EXPECT_NE(dynamic_cast<UAPasteForms*>(LatestUndo()), nullptr);
+    // The creation, then the line as the press left it, before the drag.
+    ASSERT_EQ(UndoCount(), 2);
+    EXPECT_NE(dynamic_cast<UAPasteForms*>(GetUndoSingleton()->GetUndo(0)), nullptr);
+    EXPECT_NE(dynamic_cast<UAChangeForm*>(GetUndoSingleton()->GetUndo(1)), nullptr);
 
     // The next click is consumed without a second line.
     EXPECT_TRUE(tool->OnMouseDown(VECTOR3(6, 3, 0)));
     EXPECT_EQ(Forms().size(), 1u);
-    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_EQ(UndoCount(), 2);
 }
 
-TEST_F(ToolFormLineTest, TheDragGrowsTheLineAndIsUndoneWithItsCreation)
+TEST_F(ToolFormLineTest, TheDragGrowsTheLineAndIsUndoneBeforeItsCreation)
 {
     const auto line = Draw(10.0f);
     // 10 units at 3 paces of 0.1875: int(10 / 0.5625 + 1) dots.
     EXPECT_EQ(line->GetNumDots(), 18);
-    EXPECT_EQ(UndoCount(), 1);
+    ASSERT_EQ(UndoCount(), 2);
 
-    GetUndoSingleton()->Undo();
-    EXPECT_TRUE(Forms().empty());
-    GetUndoSingleton()->Redo();
+    UndoSingleton* undo = GetUndoSingleton();
+    const auto lengthOfFirst = [] { return boost::static_pointer_cast<FormLine>(Forms()[0])->GetLength(); };
+    undo->Undo();
     ASSERT_EQ(Forms().size(), 1u);
+    EXPECT_EQ(lengthOfFirst(), 0.0f);
+    EXPECT_EQ(Forms()[0]->GetNumDots(), 1);
+    undo->Undo();
+    EXPECT_TRUE(Forms().empty());
+
+    undo->Redo();
+    ASSERT_EQ(Forms().size(), 1u);
+    EXPECT_EQ(Forms()[0]->GetNumDots(), 1);
+    undo->Redo();
+    ASSERT_EQ(Forms().size(), 1u);
+    EXPECT_NEAR(lengthOfFirst(), 10.0f, 1e-4f);
     EXPECT_EQ(Forms()[0]->GetNumDots(), 18);
 }
 
