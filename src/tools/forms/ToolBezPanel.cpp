@@ -135,6 +135,11 @@ void ToolBezPanel::UpdateToolDisplay()
     Refresh(false);
 }
 
+void ToolBezPanel::ShowNewCurveDots(int dots)
+{
+    _numDots->SetValue(dots);
+}
+
 void ToolBezPanel::OnCreateNew()
 {
     _tool->CreateOrFinish();

@@ -26,7 +26,12 @@ public:
 
     void UpdateToolDisplay() override;
 
+    // A new curve waits for its points: "Number of Dots:" shows its count
+    // while the rest of the panel is off.
+    void ShowNewCurveDots(int dots);
+
     int GetCurrentSegment() const { return _currentSegment; }
+    mySpinCtrl* GetNumDotsSpin() const { return _numDots; }
     myStaticText* GetHint() const { return _hint; }
     wxComboBox* GetSegmentChoice() const { return _segments; }
 

@@ -50,6 +50,8 @@ void ToolFormBezier::StartNewForm()
     curve->Select(true);
     BeginDrawing();
     curve->SetSettingPoints(true);
+    if (auto* panel = dynamic_cast<ToolBezPanel*>(_panel))
+        panel->ShowNewCurveDots(kNewDots);
     UpdateToolDisplay();
 }
 

@@ -10,6 +10,7 @@
 #include "tools/forms/ToolFormBezier.h"
 #include "tools/forms/ToolFormLine.h"
 #include "tools/framework/myPropertiesButton.h"
+#include "tools/framework/mySpinCtrl.h"
 #include "tools/framework/myStaticText.h"
 
 namespace
@@ -66,6 +67,14 @@ TEST_F(ToolFormBezierTest, TheStatesShowOnThePanel)
     EXPECT_FALSE(tool->IsMouseExclusive());
     EXPECT_FALSE(panel->GetHint()->IsShown());
     EXPECT_EQ(Shown(), "Create New Form|Delete Form|on");
+
+    // A new curve: its ten dots show while the panel waits for its points.
+    ASSERT_TRUE(tool->SetNumDots(5));
+    panel->UpdateToolDisplay();
+    ASSERT_EQ(panel->GetNumDotsSpin()->GetValue(), 5);
+    tool->StartNewForm();
+    EXPECT_EQ(Shown(), "Create New Form|Cancel|off");
+    EXPECT_EQ(panel->GetNumDotsSpin()->GetValue(), ToolFormBezier::kNewDots);
 }
 
 TEST_F(ToolFormBezierTest, FinishingTwoNodesLeavesOneCurvedSegmentWithItsDotsAndUndoOfTheWholeCurve)
