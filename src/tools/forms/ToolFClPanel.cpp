@@ -77,7 +77,7 @@ ToolFClPanel::~ToolFClPanel()
 void ToolFClPanel::prv_ShowFinishButton()
 {
     GetCreateButton()->SetLabel(_tool->IsDrawing() ? _("Finish Setting Points") : _("Create New Form"));
-    GetCreateButton()->SetHighlighted(_tool->IsDrawing());
+    GetCreateButton()->SetHighlighted(_tool->IsFinishHighlighted());
 }
 
 void ToolFClPanel::UpdateToolDisplay()

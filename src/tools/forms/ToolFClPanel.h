@@ -23,6 +23,7 @@ public:
 
     int GetCurrentDot() const { return _currentDot; }
     wxChoice* GetDotChoice() const { return _dotChoice; }
+    myPropertiesButton* GetAddDotsButton() const { return _addDots; }
     myStaticText* GetDotsLabel() const { return _dots; }
 
 protected:

@@ -47,6 +47,7 @@ void ToolFormClone::StartNewForm()
     // keeps it.
     clone->Select(false);
     BeginDrawing();
+    _drawingNewForm = true;
     UpdateToolDisplay();
 }
 
@@ -90,6 +91,7 @@ bool ToolFormClone::AddNewDots()
     if (!IsFormValid())
         return false;
     BeginDrawing();
+    _drawingNewForm = false;
     return true;
 }
 

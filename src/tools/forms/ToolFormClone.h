@@ -31,6 +31,9 @@ public:
     void FinishOrStart();
     // The next clicks add points to the current form.
     bool AddNewDots();
+    // The first button is highlighted while a new form takes its points,
+    // not while points are added to a finished one.
+    bool IsFinishHighlighted() const { return IsDrawing() && _drawingNewForm; }
 
     boost::shared_ptr<FormClone> GetClone() const;
     int GetNumPoints() const;
@@ -43,4 +46,7 @@ public:
     // Refused (false, nothing recorded) for an index outside the pattern,
     // and by the pattern itself below three points.
     bool DeletePoint(int index);
+
+private:
+    bool _drawingNewForm = false;
 };

@@ -98,10 +98,26 @@ TEST_F(ToolFormCloneTest, TheWaitingFormSurvivesARefreshBeforeTheFirstClick)
 
 TEST_F(ToolFormCloneTest, AddNewDotsExtendsAFinishedFormWhichStaysWhenLetGo)
 {
+    auto* panel = PanelOf<ToolFClPanel>(tool);
+    myPropertiesButton& finish = *panel->GetCreateButton();
+    EXPECT_EQ(finish.GetLabel(), "Finish Setting Points");
+    EXPECT_TRUE(finish.IsHighlighted());
     PlacePoints(2);
     tool->FinishForm();
-    ASSERT_TRUE(tool->AddNewDots());
+    panel->UpdateToolDisplay();
+    EXPECT_EQ(finish.GetLabel(), "Create New Form");
+    EXPECT_FALSE(finish.IsHighlighted());
+    // Adding points to the finished form: the button reads "Finish Setting
+    // Points" again, in its plain look.
+    wxCommandEvent add(wxEVT_BUTTON, panel->GetAddDotsButton()->GetId());
+    add.SetEventObject(panel->GetAddDotsButton());
+    panel->GetAddDotsButton()->ProcessWindowEvent(add);
+    EXPECT_TRUE(tool->IsDrawing());
+    EXPECT_EQ(finish.GetLabel(), "Finish Setting Points");
+    EXPECT_FALSE(finish.IsHighlighted());
     PlacePoints(1);
+    panel->UpdateToolDisplay();
+    EXPECT_FALSE(finish.IsHighlighted());
     EXPECT_EQ(tool->GetNumPoints(), 3);
     tool->ClearCurrentForm();
     EXPECT_EQ(Forms().size(), 1u);
