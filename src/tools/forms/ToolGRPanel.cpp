@@ -9,6 +9,7 @@
 #include "performers/PerformerList.h"
 #include "tools/forms/GroupTree.h"
 #include "tools/forms/ToolGroups.h"
+#include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myPropertiesButton.h"
 #include "tools/framework/mySkinCheckBox.h"
 #include "tools/framework/mySkinRadioButton.h"
@@ -53,6 +54,7 @@ wxBEGIN_EVENT_TABLE(ToolGRPanel, ToolPanel)
     EVT_BUTTON(ToolGRPanel::kSelectSet, ToolGRPanel::OnButtonSelectSet)
     EVT_BUTTON(ToolGRPanel::kRename, ToolGRPanel::OnButtonRename)
     EVT_TREE_SEL_CHANGED(ToolGRPanel::kTree, ToolGRPanel::OnTreeSelectionChanged)
+    EVT_CLOSE(ToolGRPanel::OnClose)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -360,4 +362,11 @@ void ToolGRPanel::OnColourPickerGroup(wxColourPickerEvent& event)
         return;
     const wxColour colour = event.GetColour();
     _tool->SetCurrentGroupColour(VECTOR4(colour.Red() / 255.0f, colour.Green() / 255.0f, colour.Blue() / 255.0f, 1.0f));
+}
+
+void ToolGRPanel::OnClose(wxCloseEvent& event)
+{
+    ToolSingleton::GetInstance()->SetToolMode(ToolSingleton::kPerformerSelection);
+    // The panel base closes the panel.
+    event.Skip();
 }

@@ -91,6 +91,8 @@ private:
     void OnButtonDeleteGroup(wxCommandEvent& event);
     void OnButtonRename(wxCommandEvent& event);
     void OnColourPickerGroup(wxColourPickerEvent& event);
+    // Leaving the groups, clicks on the field select performers again.
+    void OnClose(wxCloseEvent& event);
 
     ToolGroups* _tool = nullptr;
     wxTreeCtrl* _tree = nullptr;
