@@ -66,9 +66,8 @@ void ToolSPPanel::prv_Build()
     _counts = new mySpinCtrl(this, kCounts, wxEmptyString, wxDefaultPosition, wxSize(66, 20), wxSP_ARROW_KEYS, 1, 400, 1);
     sizer->Add(_counts, 0, wxALL, 2);
     prv_Label(_("Tempo:"));
-    // The set list keeps tempi of 40 to 300: the spin offers no more.
     _tempo = new mySpinCtrl(this, kTempo, wxEmptyString, wxDefaultPosition, wxSize(66, 20), wxSP_ARROW_KEYS,
-                            ToolSetProperties::kMinTempo, ToolSetProperties::kMaxTempo, 120);
+                            ToolSetProperties::kMinTempo, ToolSetProperties::kMaxTypedTempo, 120);
     sizer->Add(_tempo, 0, wxALL, 2);
     prv_Label(_("Set Type:"));
     _setType = new mySkinRadioButton(this, wxID_ANY, _("Set "), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);

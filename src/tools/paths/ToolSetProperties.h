@@ -47,9 +47,10 @@ class ToolSetProperties : public Tool
 {
 public:
     static constexpr int kToolId = toolid::kSetProperties;
-    // The tempo the set list keeps.
+    // The tempo spin's bounds; the set list keeps at most 300, so a larger
+    // tempo is stored, and shown at the next refresh, as 300.
     static constexpr int kMinTempo = 40;
-    static constexpr int kMaxTempo = 300;
+    static constexpr int kMaxTypedTempo = 500;
 
     ToolSetProperties();
     ToolPanel* CreateToolPanel(wxWindow* parent) override;
