@@ -50,7 +50,7 @@ void AppendNames(wxArrayString& names, const std::vector<Group*>& groups)
 {
     for (auto group = groups.rbegin(); group != groups.rend(); ++group)
         if ((*group)->GetName() != "COPY")
-            names.Add(wxString((*group)->GetName().c_str(), wxConvLibc));
+            names.Add(wxString::FromUTF8((*group)->GetName()));
 }
 } // namespace
 

@@ -3,13 +3,19 @@
 // of set or subset with their undo.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include <wx/choice.h>
 #include <wx/frame.h>
 
 #include "PathToolsDrill.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerList.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/Subset.h"
+#include "app/SrdTextCtrl.h"
 #include "support/VectorExpect.h"
 #include "tools/framework/mySpinCtrl.h"
 #include "tools/paths/ToolSPPanel.h"
@@ -71,17 +77,22 @@ TEST_F(SetPropertiesTest, WhatMayBeEditedWhere)
     EXPECT_FALSE(_tool.Refresh().tempoEnabled);
 }
 
-TEST_F(SetPropertiesTest, TempoIsKeptWithinWhatTheSetListStores)
+TEST_F(SetPropertiesTest, ATempoTypedAboveWhatTheSetListStoresIsShownAsStored)
 {
     GoTo(2, 0);
-    _tool.SetTempo(450);
-    EXPECT_EQ(_tool.Refresh().tempo, 300);
-    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "set properties");
     auto* panel = static_cast<ToolSPPanel*>(_tool.CreateToolPanel(frame));
-    EXPECT_EQ(panel->GetTempo()->GetMin(), 40);
-    EXPECT_EQ(panel->GetTempo()->GetMax(), 300);
-    EXPECT_EQ(panel->GetTempo()->GetValue(), 300);
+    mySpinCtrl& tempo = *panel->GetTempo();
+    EXPECT_EQ(tempo.GetMin(), 40);
+    EXPECT_EQ(tempo.GetMax(), 500);
+    // 450 typed and entered: the set keeps 300, and the spin shows it.
+    tempo.GetTextCtrl()->ChangeValue("450");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, tempo.GetTextCtrl()->GetId());
+    enter.SetEventObject(tempo.GetTextCtrl());
+    tempo.GetTextCtrl()->ProcessWindowEvent(enter);
+    EXPECT_FLOAT_EQ(Sets().GetTempo(2), 300.0f);
+    EXPECT_EQ(tempo.GetValue(), 300);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
     panel->Destroy();
     frame->Destroy();
 }
@@ -109,8 +120,14 @@ TEST_F(SetPropertiesTest, RehearsalMarksReadTheirLetterOrTheirOverride)
 TEST_F(SetPropertiesTest, FocusChoicesEndWithNoneAndAnUnknownNameSelectsNothing)
 {
     GoTo(2, 0);
+    // A group's name is offered as written, whatever the process locale.
+    PerformerListSingleton::GetInstance()->GetPerformerGroups().AddGroup(new PerformerGroup("Fl\xC3\xBBtes"));
+    const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
     const wxArrayString choices = ToolSetProperties::FocusChoices();
+    std::setlocale(LC_CTYPE, locale.c_str());
     ASSERT_FALSE(choices.empty());
+    EXPECT_NE(choices.Index(wxString::FromUTF8("Fl\xC3\xBBtes")), wxNOT_FOUND);
     EXPECT_EQ(choices.Last(), "None");
     Sets().GetSubset(2, 0)->GetPerformerFocus().SetFocusPerformer(1208, "Nobody");
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "set properties");
