@@ -176,6 +176,22 @@ void DrillFrame::OnTimerAutoSave(wxTimerEvent&)
     SetTitle(_documentTitle);
 }
 
+void DrillFrame::KeepEditsBeforePlayback()
+{
+    if (!_autosave || _shutDown)
+        return;
+    lifecycle::RestoreContentFolders();
+    _autosave->BeforePlayback(lifecycle::CurrentAutosaveState());
+    SetTitle(_documentTitle);
+}
+
+void DrillFrame::ProductionSaved()
+{
+    if (_autosave)
+        _autosave->ProductionSaved();
+    SetTitle(_documentTitle);
+}
+
 void DrillFrame::SetTitle(const wxString& title)
 {
     _documentTitle = title;
