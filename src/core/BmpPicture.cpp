@@ -116,14 +116,6 @@ bool IsReadKind(unsigned bits, std::uint32_t compression)
     }
 }
 
-// The masks a file without its own gives its pixels.
-void DefaultMasks(BmpLayout& layout)
-{
-    const std::uint32_t sixteen[3] = {0x7C00, 0x03E0, 0x001F};
-    const std::uint32_t thirtyTwo[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
-    std::copy_n(layout.bits == 16 ? sixteen : thirtyTwo, 3, layout.masks);
-}
-
 // The palette's entries, blue, green, red (and a byte unused in the
 // Windows headers), into red, green, blue; a pixel names one of the first
 // 256 at most. The whole palette lies before the pixels.
@@ -144,28 +136,15 @@ bool ReadBmpPalette(const std::string& bytes, std::size_t at, std::size_t colour
     return true;
 }
 
-// Reads the headers and the palette, checking what the pixels' decoding
-// relies on.
-bool ReadBmpLayout(const std::string& bytes, BmpLayout& layout, wxString* reason)
+// The header's sides, depth and compression, and the colours its palette
+// holds (0: as many as its pixels can name); false (and why) when they are
+// not read.
+bool ReadBmpHeader(const std::string& bytes, BmpLayout& layout, std::uint32_t& used, wxString* reason)
 {
-    const wxString damaged = _("its header is damaged");
-    if (bytes.size() < kBmpFileHeader + 4)
-    {
-        SayBmp(reason, damaged);
-        return false;
-    }
     const std::uint32_t header = BmpLittle(bytes, kBmpFileHeader, 4);
-    const bool os2 = header == kOs2Header;
-    if (os2 ? bytes.size() < kBmpFileHeader + kOs2Header
-            : header < kWindowsHeader || header > bytes.size() - kBmpFileHeader)
-    {
-        SayBmp(reason, damaged);
-        return false;
-    }
     long long width = 0;
     long long height = 0;
-    std::uint32_t used = 0;
-    if (os2)
+    if (header == kOs2Header)
     {
         width = BmpLittle(bytes, 18, 2);
         height = BmpLittle(bytes, 20, 2);
@@ -195,23 +174,50 @@ bool ReadBmpLayout(const std::string& bytes, BmpLayout& layout, wxString* reason
     }
     layout.width = static_cast<int>(width);
     layout.height = static_cast<int>(height);
+    return true;
+}
 
-    // The masks of a BITFIELDS file follow the 40-byte header, or are its
-    // last fields in the longer ones.
-    std::size_t paletteAt = kBmpFileHeader + header;
-    DefaultMasks(layout);
-    if (layout.compression == kBitFields)
+// The masks of a BITFIELDS file follow the 40-byte header, or are fields of
+// the longer ones; other files have their depth's. Where the palette begins
+// after them.
+bool ReadBmpMasks(const std::string& bytes, std::uint32_t header, BmpLayout& layout, std::size_t& paletteAt,
+                  wxString* reason)
+{
+    const std::uint32_t sixteen[3] = {0x7C00, 0x03E0, 0x001F};
+    const std::uint32_t thirtyTwo[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
+    std::copy_n(layout.bits == 16 ? sixteen : thirtyTwo, 3, layout.masks);
+    paletteAt = kBmpFileHeader + header;
+    if (layout.compression != kBitFields)
+        return true;
+    if (bytes.size() < kBmpFileHeader + kWindowsHeader + 12)
     {
-        if (bytes.size() < kBmpFileHeader + kWindowsHeader + 12)
-        {
-            SayBmp(reason, damaged);
-            return false;
-        }
-        for (std::size_t i = 0; i < 3; ++i)
-            layout.masks[i] = BmpLittle(bytes, kBmpFileHeader + kWindowsHeader + 4 * i, 4);
-        if (header == kWindowsHeader)
-            paletteAt += 12;
+        SayBmp(reason, _("its header is damaged"));
+        return false;
     }
+    for (std::size_t i = 0; i < 3; ++i)
+        layout.masks[i] = BmpLittle(bytes, kBmpFileHeader + kWindowsHeader + 4 * i, 4);
+    if (header == kWindowsHeader)
+        paletteAt += 12;
+    return true;
+}
+
+// Reads the headers and the palette, checking what the pixels' decoding
+// relies on.
+bool ReadBmpLayout(const std::string& bytes, BmpLayout& layout, wxString* reason)
+{
+    const std::uint32_t header = bytes.size() < kBmpFileHeader + 4 ? 0 : BmpLittle(bytes, kBmpFileHeader, 4);
+    const bool os2 = header == kOs2Header;
+    const bool whole = os2 ? bytes.size() >= kBmpFileHeader + kOs2Header
+                           : header >= kWindowsHeader && header <= bytes.size() - kBmpFileHeader;
+    if (!whole)
+    {
+        SayBmp(reason, _("its header is damaged"));
+        return false;
+    }
+    std::uint32_t used = 0;
+    std::size_t paletteAt = 0;
+    if (!ReadBmpHeader(bytes, layout, used, reason) || !ReadBmpMasks(bytes, header, layout, paletteAt, reason))
+        return false;
     // Pixels of 16 bits and more may come with a palette too, which they
     // do not use.
     const std::size_t colours = layout.bits <= 8 && used == 0 ? std::size_t{1} << layout.bits : used;
