@@ -332,12 +332,17 @@ void Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& materi
 
 void Drum::ParseColourString(const wxString& colour, const wxString& label, const CalCoreMaterialPtr& material)
 {
-    CalCoreMaterial::Color parsed{};
-    if (!MaterialXml::ParseColourString(colour, parsed))
+    wxLogWarning("Drum::ParseColourString");
+    wxLogWarning("Drum::ParseColourString Colour: %s, label: %s", colour, label);
+    long values[4] = {};
+    if (!MaterialXml::ParseColourValues(colour, values))
     {
         wxLogWarning("Drum::ParseColourString '%s' is not four numbers", colour);
         return;
     }
+    wxLogMessage("Drum::ParseColourString Colour after being Parsed: (%li, %li, %li, %li)", values[0], values[1],
+                 values[2], values[3]);
+    const CalCoreMaterial::Color parsed = MaterialXml::ColourOfValues(values);
     if (label == "AMBIENT")
         material->setAmbientColor(parsed);
     else if (label == "DIFFUSE")

@@ -133,11 +133,13 @@ bool DrumSet::LoadDrumSet(const wxFileName& file, bool keepImages)
         }
         if (name == kDrumSetProfileEntry)
         {
+            // A profile that is no XML is not taken, as one of another root
+            // is not; the drums still read.
             profile = std::make_unique<wxXmlDocument>();
             if (!EquipmentXml::Load(bytes, *profile))
             {
                 wxLogError("Drumset XML format is bad.");
-                return false;
+                profile.reset();
             }
         }
         else if (name.EndsWith(".zip") && (name == "Snare.zip" || name == "Tenor.zip" || name == "Bass.zip" ||
@@ -197,17 +199,16 @@ bool DrumSet::LoadProfile(const wxFileName& file)
 {
     std::string bytes;
     const PackageZip::Entry read = PackageZip::ReadNamedEntry(file.GetFullPath(), kDrumSetProfileEntry, bytes);
-    bool result = read != PackageZip::Entry::kFailed;
+    const bool result = read != PackageZip::Entry::kFailed;
     if (read == PackageZip::Entry::kRead)
     {
+        // A profile that is no XML leaves the profile not loaded, as one of
+        // another root does; the package itself was read.
         wxXmlDocument profile;
         if (EquipmentXml::Load(bytes, profile))
             ParseXmlDocumentDrumSet(profile);
         else
-        {
             wxLogError("Drumset XML format is bad.");
-            result = false;
-        }
     }
     if (result)
         _fileName = file;

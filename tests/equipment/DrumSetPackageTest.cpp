@@ -234,7 +234,6 @@ TEST_F(DrumSetPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
         {"a texture that is no image", withSnare(drumZip({{"Drum.xrf", material}, {"Texture.png", "PNG?"}}))},
         {"a texture too large to read", withSnare(drumZip({{"Drum.xrf", material}, {"Texture.png", huge}}))},
         {"a drum that is no zip", withSnare("not a zip")},
-        {"a profile that is no XML", {{"DrumSet.drm", "<DRUMSET NAME="}, good[1], good[5]}},
     };
     for (const auto& row : rows)
     {
@@ -260,6 +259,25 @@ TEST_F(DrumSetPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
     DrumSet text;
     EXPECT_FALSE(text.LoadDrumSet(wxFileName((_folder / "Text.drum").string()), false));
     EXPECT_FALSE(text.IsLoaded());
+}
+
+TEST_F(DrumSetPackageTest, AProfileThatIsNoXmlIsNotTakenAndTheDrumsStillRead)
+{
+    SavePainted();
+    const testsupport::ZipEntryList good = testsupport::ReadZip(_path.string());
+    testsupport::ZipEntryList entries = good;
+    entries[0].second = "<DRUMSET NAME=";
+    testsupport::WriteZip(_path, entries);
+    DrumSet set;
+    set.SetName("Kept");
+    testsupport::LogCapture log;
+    EXPECT_TRUE(set.LoadDrumSet(wxFileName(_path.string()), true));
+    EXPECT_TRUE(log.Contains("Drumset XML format is bad.", wxLOG_Error));
+    EXPECT_TRUE(set.IsLoaded());
+    EXPECT_FALSE(set.IsProfileLoaded());
+    EXPECT_EQ(set.GetName(), "Kept");
+    EXPECT_TRUE(set.GetDrum("Snare")->GetCoreMaterial());
+    EXPECT_TRUE(set.GetDrum("Cymbals")->GetCoreMaterial());
 }
 
 TEST_F(DrumSetPackageTest, WithoutTheMaleModelNothingIsLoaded)
@@ -324,7 +342,7 @@ TEST_F(DrumSetPackageTest, ProfileReadAloneAndItsEditableFlag)
         {"<DRUMSET NAME=\"N\"><EDITABLE>False</EDITABLE></DRUMSET>", true, true, true},
         {"<DRUMSET NAME=\"N\"><EDITABLE/></DRUMSET>", true, true, true},
         {"<DRUMSETS NAME=\"N\"/>", true, false, true},
-        {"<DRUMSET", false, false, true},
+        {"<DRUMSET", true, false, true},
     };
     for (const auto& row : rows)
     {

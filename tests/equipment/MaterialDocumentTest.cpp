@@ -160,8 +160,10 @@ TEST(MaterialDocument, ColourStrings)
     } rows[] = {
         {"128 128 128 255", "128 128 128 255"},
         {"10 20 30 40", "10 20 30 40"},
-        // Out of range: clamped, not wrapped.
-        {"300 0 -1 255", "255 0 0 255"},
+        // Out of range: each channel keeps the low eight bits of its value.
+        {"300 0 -1 255", "44 0 255 255"},
+        {"256 511 -256 -1", "0 255 0 255"},
+        // Beyond a long: held at the largest long, whose low byte is 255.
         {"99999999999999999999 0 0 0", "255 0 0 0"},
         {" 1 2 3 4 ", "1 2 3 4"},
         {"1 2 3", nullptr},
@@ -251,6 +253,20 @@ TEST(MaterialDocument, DamagedOrForeignDocumentsChangeNothingTheyCannotRead)
     material->setAmbientColor({7, 7, 7, 7});
     EXPECT_TRUE(drum.ParseXmlDocumentMaterial(Parse(Document(deep)), material));
     EXPECT_EQ(Colour(material->getAmbientColor()), "7 7 7 7");
+}
+
+TEST(MaterialDocument, DrumColourIsLoggedAsWrittenAndAsRead)
+{
+    Drum drum("Snare");
+    CalCoreMaterialPtr material = Painted();
+    testsupport::LogCapture log;
+    drum.ParseColourString("300 0 -1 255", "DIFFUSE", material);
+    EXPECT_EQ(Colour(material->getDiffuseColor()), "44 0 255 255");
+    EXPECT_TRUE(log.Contains("Drum::ParseColourString", wxLOG_Warning));
+    EXPECT_TRUE(log.Contains("Drum::ParseColourString Colour: 300 0 -1 255, label: DIFFUSE", wxLOG_Warning));
+    EXPECT_TRUE(
+        log.Contains("Drum::ParseColourString Colour after being Parsed: (300, 0, -1, 255)", wxLOG_Message));
+    EXPECT_EQ(log.Count(wxLOG_Warning), 2) << log.Messages(wxLOG_Warning);
 }
 
 TEST(MaterialDocument, UnknownColourLabelIsReported)
