@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
+#include "support/RoundTrip.h"
 #include "support/TestFiles.h"
 #include "PerformerListFixture.h"
 #include "PerformerTestSupport.h"
@@ -219,6 +220,10 @@ TEST_F(PerformerListTest, UniformManifestNamesOnlyUniformsWornWithinTheSets)
     std::vector<UniformRecord> manifest = list->BuildUniformManifest();
     ASSERT_EQ(manifest.size(), 1u);
     EXPECT_EQ(manifest[0].fileName, "Red.uni");
+    // The package's list, as the drill file's, is this one.
+    rapidjson::Document written(rapidjson::kObjectType);
+    list->EmitUniformManifestRapid(written, written.GetAllocator());
+    EXPECT_EQ(testsupport::JsonText(written), R"({"uniforms":[{"modelType":"James","filename":"Red.uni"}]})");
     performer->AddCountEvent(2, 7, new CEUniformChange("Away", 0.0f));
     manifest = list->BuildUniformManifest();
     ASSERT_EQ(manifest.size(), 2u);
