@@ -469,6 +469,7 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
             }
         }
     }
+    prv_HoldThroughSetsWithoutMoves();
     // What opening a drill does to each set's moves (subsets the set does
     // not have, moves that do not fill its counts) is done now: the
     // production must not change when it is saved and opened again.
@@ -526,13 +527,19 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
         _relativeAbility = std::isfinite(ability) && std::fabs(ability) < 32768.0f ? static_cast<short>(ability) : 5;
     }
     // The start states wear the base uniform up to the first uniform change.
+    // A state the package leaves without a uniform is given it, as the
+    // package means; only a uniform the package names and the base uniform
+    // replaces is a change to tell.
     std::vector<std::string> startUniforms;
     for (const auto& data : _setData)
         startUniforms.push_back(data->GetStartState().GetUniformChange().uniform);
     SetBaseUniform(_baseUniform);
     for (int set = 1; set <= GetNumberOfSets(); ++set)
-        if (_setData[set - 1]->GetStartState().GetUniformChange().uniform != startUniforms[set - 1])
+    {
+        const std::string& named = startUniforms[set - 1];
+        if (!named.empty() && _setData[set - 1]->GetStartState().GetUniformChange().uniform != named)
             ImportNotes::Add(wxString::Format(_("set %d starts in the base uniform \"%s\""), set, _baseUniform));
+    }
 
     if (StringMember(performer, "type", text))
     {
@@ -560,6 +567,39 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
                 prop->ImportJsonRapid(props[0]);
             SetProp(prop.release());
         }
+    }
+}
+
+void Performer::prv_HoldThroughSetsWithoutMoves()
+{
+    // A set without moves would leave the performer at no place at all:
+    // nowhere to select, move or print it.
+    VECTOR3 first;
+    for (const auto& data : _setData)
+        if (!data->GetMotionControl()->GetPathList().empty())
+        {
+            first = data->GetMotionControl()->GetPointAt(0.0f);
+            break;
+        }
+    for (int set = 1; set <= GetNumberOfSets(); ++set)
+    {
+        PerformerSetData& data = *_setData[set - 1];
+        MotionControl& motion = *data.GetMotionControl();
+        if (!motion.GetPathList().empty())
+            continue;
+        const VECTOR3 point = set > 1 ? _setData[set - 2]->GetMotionControl()->GetPointAt(1.0f) : first;
+        motion.GetPathList().push_back(MotionObject::Create(MotionObject::kTypeBezier));
+        motion.SetFirstPoint(point);
+        motion.SetLastPoint(point);
+        data.SetStartPosition(point);
+        const int counts = prv_CountsOfSet(set);
+        motion.CalculatePercents(counts);
+        data.InsertSubset(0);
+        for (int subset = 1; GetDrillSetList().IsValidSubset(set, subset); ++subset)
+            data.InsertSubset(subset);
+        data.DeleteOrphanedSubsets(set);
+        prv_Recalculate(set, counts);
+        ImportNotes::Add(wxString::Format(_("set %d has no moves; the performer holds its place through it"), set));
     }
 }
 
