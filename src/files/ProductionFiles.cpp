@@ -515,7 +515,10 @@ wxString ProductionFiles::GetDefaultSaveDirectory() const
     if (const ProductionSegment* segment = _productionInfo.GetSegment())
     {
         const wxString full = segment->GetFullPath();
-        if (segment->GetFilename() != "__autoSave.tmp" && (_hasDrillFile || full.length() > 2))
+        // A package may name no folder for its production (the full path
+        // is then the root's), or one of another machine.
+        if (segment->GetFilename() != "__autoSave.tmp" && (_hasDrillFile || full.length() > 2) &&
+            !segment->GetDirectory().empty() && wxFileName::DirExists(segment->GetDirectory()))
             return wxFileName(full).GetPath(wxPATH_GET_VOLUME);
     }
     return GlobalSettings::GetInstance()->GetLastDirectory();
