@@ -379,6 +379,21 @@ std::vector<int> MoveCountsOf(const PerformerSetData& data)
     return counts;
 }
 
+// Whether a set record's start state names a uniform: one that leaves it
+// out wears the base uniform, as the package means.
+bool NamesStartUniform(const rapidjson::Value& record)
+{
+    static const std::string key = CEUniformChange().GetJsonKey();
+    const auto state = record.FindMember("eventState");
+    if (state == record.MemberEnd() || !state->value.IsObject())
+        return false;
+    const auto change = state->value.FindMember(key.c_str());
+    if (change == state->value.MemberEnd() || !change->value.IsObject())
+        return false;
+    const auto uniform = change->value.FindMember("uniform");
+    return uniform != change->value.MemberEnd() && uniform->value.IsString();
+}
+
 wxString JoinCounts(const std::vector<int>& counts)
 {
     wxString text;
@@ -439,6 +454,7 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
         if (own != performer.MemberEnd() && own->value.IsObject())
             StringMember(own->value, "baseUniform", _baseUniform);
     }
+    std::vector<bool> namedUniforms;
     if (positionData.IsObject())
     {
         const auto sets = positionData.FindMember("sets");
@@ -454,6 +470,7 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
                 // Leaving the set out would move every later set up by one.
                 if (!element.IsObject())
                     throw std::runtime_error("set " + std::to_string(number) + ": its positions are not an object");
+                namedUniforms.push_back(NamesStartUniform(element));
                 // Its moves are read in place of a default one.
                 std::unique_ptr<PerformerSetData> data(new PerformerSetData(
                     GetDrillSetList().GetSetListQuery(), MotionControl::NoMoves()));
@@ -535,11 +552,9 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
         startUniforms.push_back(data->GetStartState().GetUniformChange().uniform);
     SetBaseUniform(_baseUniform);
     for (int set = 1; set <= GetNumberOfSets(); ++set)
-    {
-        const std::string& named = startUniforms[set - 1];
-        if (!named.empty() && _setData[set - 1]->GetStartState().GetUniformChange().uniform != named)
+        if (static_cast<std::size_t>(set) <= namedUniforms.size() && namedUniforms[set - 1] &&
+            _setData[set - 1]->GetStartState().GetUniformChange().uniform != startUniforms[set - 1])
             ImportNotes::Add(wxString::Format(_("set %d starts in the base uniform \"%s\""), set, _baseUniform));
-    }
 
     if (StringMember(performer, "type", text))
     {
