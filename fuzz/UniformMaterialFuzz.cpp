@@ -39,7 +39,8 @@ struct Kind
 
 void WriteFile(const fs::path& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The shipped models of the kind, and a uniform folder whose profiles name
@@ -54,7 +55,8 @@ const Kind& TheKind()
             fuzzsupport::Fail("the shipped models of the kind do not load", "data/Male01Top.cfg");
         made.upper->createCoreMaterialThread(kShirt);
         made.lower->createCoreMaterialThread(kLeg);
-        made.folder = fs::temp_directory_path() / ("stridera-fuzz-uniform-material-" + std::to_string(wxGetProcessId()));
+        made.folder =
+            fs::temp_directory_path() / ("stridera-fuzz-uniform-material-" + std::to_string(wxGetProcessId()));
         fs::create_directories(made.folder / "Fuzz");
         for (const char* form : {"xrf", "crf"})
             WriteFile(made.folder / (std::string(form) + ".uni"),

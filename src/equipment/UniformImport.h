@@ -10,8 +10,9 @@
 // declares more bytes than an entry may hold, holds a map whose picture
 // decodes past the program's bound, or holds a material file (one named as
 // such, or one its profile names) that does not pass the character-model
-// check; the entries and the bytes actually read are bounded as well. Folders are made with the default
-// permissions (none is taken from the package). A file is written beside its
+// check; the entries and the bytes actually read are bounded as well.
+// Folders are made with the default permissions (none is taken from the
+// package). A file is written beside its
 // target and renamed over it once complete, so an existing file is only ever
 // replaced by a whole new one, and only when the overwrite question allows.
 

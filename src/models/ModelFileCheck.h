@@ -1,10 +1,10 @@
 #pragma once
 // Character model files (skeletons, animations and meshes in Cal3D's XML
-// forms) checked before Cal3D reads them. Cal3D's loaders trust what they
-// read: an attribute or a text that is missing is read through a null
-// pointer, and bone, vertex and track numbers index its tables unchecked
-// (when the model is loaded, posed or skinned), so a damaged file of the
-// data folder crashes the program.
+// forms, and materials) checked before Cal3D reads them. Cal3D's loaders
+// trust what they read: an attribute or a text that is missing is read
+// through a null pointer, and bone, vertex and track numbers index its
+// tables unchecked (when the model is loaded, posed or skinned), so a
+// damaged file of the data folder crashes the program.
 //
 // A file passes when it has the shape the program's own generator writes,
 // read by the same XML parser Cal3D uses: the one root element with its
@@ -18,10 +18,11 @@
 // Material files (".xrf", and any other name, which Cal3D reads in its
 // binary form) come with uniforms from other users. Cal3D reads a header
 // without MAGIC or VERSION through a null pointer, and reserves a binary
-// material's map count before reading a single map. A material passes in
-// the forms Cal3D reads that hold nothing more:
+// material's map count before reading a single map. A material of at most
+// kMaxMaterialBytes passes in the forms Cal3D reads that hold nothing more:
 // - XML, chosen as Cal3D chooses (the name's last three letters are "xrf" in
-//   any case): no NUL and no byte-order mark; an optional declaration, then
+//   any case): no NUL, no byte-order mark and no more tags than a material
+//   has (the parser recurses once a level); an optional declaration, then
 //   either <HEADER MAGIC="XRF" VERSION> followed by <MATERIAL>, or one
 //   <MATERIAL VERSION> (its MAGIC, when given, "XRF"); VERSION a whole number
 //   Cal3D reads; in MATERIAL exactly AMBIENT, DIFFUSE, SPECULAR (three or

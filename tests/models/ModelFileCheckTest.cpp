@@ -181,7 +181,7 @@ TEST(ModelFileCheck, RefusesDamagedCopiesAndTheLoaderMakesNoModelOfThem)
 TEST(ModelFileCheck, PassesTheMaterialsCal3DReadsAndCal3DLoadsThem)
 {
     int shipped = 0;
-    for (const char* folder : {"data", "Uniforms"})
+    for (const char* folder : {"data", "Uniforms", "bitmaps"})
         for (const auto& entry : fs::recursive_directory_iterator(folder))
             if (entry.path().extension() == ".xrf")
             {
@@ -190,7 +190,7 @@ TEST(ModelFileCheck, PassesTheMaterialsCal3DReadsAndCal3DLoadsThem)
                     << entry.path() << ": " << reason;
                 ++shipped;
             }
-    EXPECT_GT(shipped, 0) << "no materials under data/ and Uniforms/";
+    EXPECT_GT(shipped, 0) << "no materials under data/, Uniforms/ and bitmaps/";
 
     // What Cal3D itself writes, in both forms.
     CalCoreMaterialPtr written(new CalCoreMaterial);
@@ -280,13 +280,15 @@ TEST(ModelFileCheck, RefusesMaterialsCal3DWouldReadThroughNothingOrAllocateForUn
         {"empty", "a.xrf", ""},
         {"larger than a material", "a.xrf", xml(root) + std::string(70000, ' ')},
         {"a map count of 2^31 - 1", "a.crf", BinaryMaterial(1000, 1.0f, 0x7FFFFFFF, {})},
-        {"more maps than a material has", "a.crf", BinaryMaterial(1000, 1.0f, 9, std::vector<std::string>(9, {"a", 2}))},
+        {"more maps than a material has", "a.crf",
+         BinaryMaterial(1000, 1.0f, 9, std::vector<std::string>(9, {"a", 2}))},
         {"a map name past the file's end", "a.crf", BinaryMaterial(1000, 1.0f, 1, {}) + Little32(0x7FFFFFF0) + "a"},
         {"a map name without its NUL", "a.crf", BinaryMaterial(1000, 1.0f, 1, {"a.png"})},
         {"a map name of no bytes", "a.crf", BinaryMaterial(1000, 1.0f, 1, {""})},
         {"fewer maps than announced", "a.crf", BinaryMaterial(1000, 1.0f, 2, {{"a", 2}})},
         {"bytes after the last map", "a.crf", BinaryMaterial(1000, 1.0f, 0, {}) + "x"},
-        {"a shininess that is not finite", "a.crf", BinaryMaterial(1000, std::numeric_limits<float>::infinity(), 0, {})},
+        {"a shininess that is not finite", "a.crf",
+         BinaryMaterial(1000, std::numeric_limits<float>::infinity(), 0, {})},
         {"a version Cal3D does not read", "a.crf", BinaryMaterial(1200, 1.0f, 0, {})},
         {"an XML material under a binary name", "a.crf", xml(root)},
         {"cut short", "a.crf", BinaryMaterial(1000, 1.0f, 0, {}).substr(0, 10)},
