@@ -1,5 +1,7 @@
 #include "models/ModelFileCheck.h"
 
+#include "models/PlainXml.h"
+
 #include <cal3d/coremodel.h>
 #include <cal3d/coreskeleton.h>
 #include <cal3d/global.h>
@@ -174,13 +176,43 @@ void RefuseOddPath(const std::string& path)
         RefuseModelFile("it is not a file");
 }
 
+// The file's bytes, at most limit of them.
+std::string ReadModelFile(const std::string& path, std::size_t limit)
+{
+    RefuseOddPath(path);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > limit)
+            RefuseModelFile("it is larger than " + std::to_string(limit) + " bytes");
+    }
+    if (in.bad())
+        RefuseModelFile("it cannot be read");
+    return bytes;
+}
+
+// The text parsed as Cal3D parses it, once it is plain XML. Without a NUL,
+// the text Cal3D reads from the file line by line is the same.
+void ParseXml(TiXmlDocument& document, const std::string& text)
+{
+    std::string reason;
+    if (!PlainXml::Check(text, reason))
+        RefuseModelFile(reason);
+    document.Parse(text.c_str());
+    if (document.Error())
+        RefuseModelFile(std::string("it is not XML: ") + document.ErrorDesc());
+}
+
+constexpr std::size_t kMaxModelBytes = 64u << 20;
+
 void Load(TiXmlDocument& document, const std::string& path, const char* extension)
 {
     if (!HasExtension(path, extension))
         RefuseModelFile(std::string("only the XML form (") + extension + ") is read");
-    RefuseOddPath(path);
-    if (!document.LoadFile(path.c_str()))
-        RefuseModelFile(std::string("it is not XML: ") + document.ErrorDesc());
+    ParseXml(document, ReadModelFile(path, kMaxModelBytes));
 }
 
 constexpr long kMaxBones = 4096;
@@ -360,10 +392,6 @@ void MaterialShininess(double shininess)
         RefuseModelFile("its shininess is beyond a float's range");
 }
 
-// The elements of a material lie at most three deep, a few of them: a
-// bound on the tags keeps the parser's recursion short.
-constexpr long kMaxMaterialTags = 64;
-
 void CheckXmlMaterialElement(const TiXmlElement& material)
 {
     if (material.NextSibling())
@@ -382,16 +410,10 @@ void CheckXmlMaterialElement(const TiXmlElement& material)
 
 void CheckXmlMaterial(const std::string& bytes)
 {
-    if (bytes.find('\0') != std::string::npos)
-        RefuseModelFile("it holds a NUL");
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
         RefuseModelFile("it begins with a byte-order mark");
-    if (std::count(bytes.begin(), bytes.end(), '<') > kMaxMaterialTags)
-        RefuseModelFile("it holds more elements than a material does");
     TiXmlDocument document;
-    document.Parse(bytes.c_str());
-    if (document.Error())
-        RefuseModelFile(std::string("it is not XML: ") + document.ErrorDesc());
+    ParseXml(document, bytes);
     const TiXmlNode* node = document.FirstChild();
     if (node && node->ToDeclaration())
         node = node->NextSibling();
@@ -494,15 +516,8 @@ void CheckMaterialBytes(const std::string& name, const std::string& bytes)
 
 void CheckMaterial(const std::string& path)
 {
-    RefuseOddPath(path);
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes;
-    bytes.resize(ModelFileCheck::kMaxMaterialBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        RefuseModelFile("it cannot be read");
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    CheckMaterialBytes(path, bytes);
+    // One byte past the bound, so that a larger file is refused as such.
+    CheckMaterialBytes(path, ReadModelFile(path, ModelFileCheck::kMaxMaterialBytes + 1));
 }
 
 template <class Check> bool Passes(Check check, std::string& reason)

@@ -13,7 +13,9 @@
 // bone, vertex and parent number naming one that exists; the bones form
 // trees (each child names its parent, no bone is its own ancestor). Files
 // of another extension than ".xsf", ".xaf" and ".xmf" (the binary forms)
-// are refused, and so are names holding a NUL and paths that are not files.
+// are refused, and so are names holding a NUL, paths that are not files,
+// and texts that are not plain XML (PlainXml), which the parser would stop
+// the program on.
 //
 // Material files (".xrf", and any other name, which Cal3D reads in its
 // binary form) come with uniforms from other users. Cal3D reads a header
@@ -21,13 +23,13 @@
 // material's map count before reading a single map. A material of at most
 // kMaxMaterialBytes passes in the forms Cal3D reads that hold nothing more:
 // - XML, chosen as Cal3D chooses (the name's last three letters are "xrf" in
-//   any case): no NUL, no byte-order mark and no more tags than a material
-//   has (the parser recurses once a level); an optional declaration, then
-//   either <HEADER MAGIC="XRF" VERSION> followed by <MATERIAL>, or one
-//   <MATERIAL VERSION> (its MAGIC, when given, "XRF"); VERSION a whole number
-//   Cal3D reads; in MATERIAL exactly AMBIENT, DIFFUSE, SPECULAR (three or
-//   four whole numbers each), SHININESS (a number within a float's range),
-//   then at most kMaxMaterialMaps MAP elements, each with its text.
+//   any case): plain XML without a byte-order mark; an optional
+//   declaration, then either <HEADER MAGIC="XRF" VERSION> followed by
+//   <MATERIAL>, or one <MATERIAL VERSION> (its MAGIC, when given, "XRF");
+//   VERSION a whole number Cal3D reads; in MATERIAL exactly AMBIENT,
+//   DIFFUSE, SPECULAR (three or four whole numbers each), SHININESS (a
+//   number within a float's range), then at most kMaxMaterialMaps MAP
+//   elements, each with its text.
 // - binary: "CRF" and a NUL, a version Cal3D reads, three colours, a
 //   shininess within a float's range, a map count up to kMaxMaterialMaps and
 //   that many names (a length, then that many bytes ending in the one NUL),
