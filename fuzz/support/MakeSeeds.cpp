@@ -59,9 +59,12 @@
 #include "forms/BullPen.h"
 #include "view/CanvasModel.h"
 #include "view/Gui.h"
+#include "../../tests/support/BmpFiles.h"
+#include "../../tests/support/JpegFiles.h"
 #include "../../tests/support/SoundFiles.h"
 
 #include <boost/serialization/shared_ptr.hpp>
+#include <cal3d/saver.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <wx/app.h>
@@ -688,6 +691,72 @@ void Pictures(const std::string& target)
     Write(target, "binary-grey.pgm", std::string("P5 2 1 65535\n\x00\x00\xFF\xFF", 17));
 }
 
+// Pictures of the kinds a user's file holds beside those the toolkit
+// writes by default: BMP of every depth and kind the picture decoder reads
+// (paletted, run-length, 16 and 32 bits through masks, the OS/2 and the
+// longest Windows headers, rows from the top down) and a progressive JPEG as
+// the JPEG library writes it.
+void PictureKinds(const std::string& target)
+{
+    wxInitAllImageHandlers();
+    wxImage image(7, 5);
+    image.SetRGB(wxRect(0, 0, 3, 5), 200, 90, 20);
+    image.SetRGB(wxRect(3, 0, 4, 5), 20, 90, 200);
+    const std::pair<const char*, int> depths[] = {{"8-bits", wxBMP_8BPP}, {"4-bits", wxBMP_4BPP},
+                                                  {"1-bit", wxBMP_1BPP}};
+    for (const auto& [name, depth] : depths)
+    {
+        wxImage source = image.Copy();
+        source.SetOption(wxIMAGE_OPTION_BMP_FORMAT, depth);
+        wxMemoryOutputStream out;
+        source.SaveFile(out, wxBITMAP_TYPE_BMP);
+        std::string bytes(out.GetLength(), '\0');
+        out.CopyTo(bytes.data(), bytes.size());
+        Write(target, std::string("picture-") + name + ".bmp", bytes);
+    }
+    const std::vector<std::uint32_t> palette = {0x102030, 0x405060, 0x708090, 0xA0B0C0};
+    testsupport::BmpFile rle8;
+    rle8.width = 4;
+    rle8.height = 3;
+    rle8.bits = 8;
+    rle8.compression = 1;
+    rle8.palette = palette;
+    // A run, the end of a row; three pixels as they are, a run; a move, a
+    // run, the end.
+    rle8.pixels = std::string("\x04\x01\x00\x00\x00\x03\x02\x03\x00\x00\x01\x01\x00\x00\x00\x02\x02\x00\x02\x03\x00\x01", 22);
+    Write(target, "run-length-8.bmp", rle8.Bytes());
+    testsupport::BmpFile rle4 = rle8;
+    rle4.width = 5;
+    rle4.height = 2;
+    rle4.bits = 4;
+    rle4.compression = 2;
+    rle4.pixels = std::string("\x05\x12\x00\x00\x00\x05\x12\x30\x10\x00\x00\x01", 12);
+    Write(target, "run-length-4.bmp", rle4.Bytes());
+    testsupport::BmpFile masks;
+    masks.header = 124;
+    masks.bits = 16;
+    masks.compression = 3;
+    masks.masks = {0xF800, 0x07E0, 0x001F, 0};
+    masks.pixels = std::string("\x00\xF8\xE0\x07\x1F\x00\x00\x00\xFF\xFF\x41\x08\x00\x00\x00\x00", 16);
+    Write(target, "masks-16-bits.bmp", masks.Bytes());
+    testsupport::BmpFile opacity;
+    opacity.width = 2;
+    opacity.bits = 32;
+    opacity.pixels = std::string("\x03\x02\x01\x00\x06\x05\x04\xC8\x09\x08\x07\x40\x0C\x0B\x0A\xFF", 16);
+    Write(target, "opacity-32-bits.bmp", opacity.Bytes());
+    testsupport::BmpFile os2;
+    os2.header = 12;
+    os2.width = 2;
+    os2.height = 2;
+    os2.pixels = std::string("\x01\x02\x03\x04\x05\x06\x00\x00\x07\x08\x09\x0A\x0B\x0C\x00\x00", 16);
+    Write(target, "os2-header.bmp", os2.Bytes());
+    testsupport::BmpFile topDown = os2;
+    topDown.header = 40;
+    topDown.height = -2;
+    Write(target, "top-down.bmp", topDown.Bytes());
+    Write(target, "progressive.jpg", testsupport::WriteJpeg(image, true));
+}
+
 // Damaged character model files start from the shipped ones: the first
 // byte names the file (0 a configuration, 1 the skeleton, 2 an animation,
 // 3 a mesh), the rest is its content.
@@ -769,6 +838,30 @@ void Materials()
     region->setShininess(12.5f);
     region->reserve(2);
     Write("Material", "writer.xrf", UniformWriter::MaterialText(*region, {"Shirt.png", "ShirtAlpha.tga"}));
+}
+
+// A uniform's material files as the uniform editor's writer and a drum
+// write them, and in the binary form the character-model library writes.
+void UniformMaterials()
+{
+    CalCoreMaterialPtr region = MaterialXml::NewMaterial();
+    region->setDiffuseColor({20, 40, 200, 255});
+    region->setShininess(12.5f);
+    region->reserve(2);
+    region->setMap(0, CalCoreMaterial::Map{"Shirt.png", nullptr});
+    region->setMap(1, CalCoreMaterial::Map{"ShirtAlpha.tga", nullptr});
+    Write("UniformMaterial", "writer.xrf", UniformWriter::MaterialText(*region, {"Shirt.png", "ShirtAlpha.tga"}));
+    wxStringOutputStream drum;
+    Drum("Snare").GetXmlDocumentMaterial().Save(drum, 2);
+    Write("UniformMaterial", "drum.xrf", drum.GetString().utf8_string());
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "stridera-material-seed.crf";
+    if (CalSaver::saveCoreMaterial(scratch.string(), region.get()))
+    {
+        std::ifstream in(scratch, std::ios::binary);
+        Write("UniformMaterial", "binary.crf",
+              std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+    std::filesystem::remove(scratch);
 }
 
 // The bytes of a package a writer saved to a scratch file.
@@ -916,6 +1009,7 @@ int main(int argc, char** argv)
     ImageFiles();
     UniformProfileSeeds();
     Materials();
+    UniformMaterials();
     DrumSetPackages();
     FlagPackages();
     MusicFiles();
@@ -934,6 +1028,8 @@ int main(int argc, char** argv)
     UniformPackages(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path());
     Pictures("PictureDecoder");
     Pictures("PropFace");
+    for (const char* target : {"PictureDecoder", "PropFace", "ImageFile", "UniformTexture"})
+        PictureKinds(target);
     ModelFiles(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path());
     std::filesystem::remove_all(home);
     wxEntryCleanup();

@@ -1,7 +1,9 @@
 #include "core/PictureDecoder.h"
 
+#include "core/BmpPicture.h"
 #include "core/GifPicture.h"
 #include "core/ImageFile.h"
+#include "core/JpegScans.h"
 #include "core/PnmPicture.h"
 #include "core/TgaImage.h"
 
@@ -125,33 +127,6 @@ std::optional<wxSize> JpegSize(const std::string& bytes, wxString* reason)
     }
 }
 
-// BMP: an OS/2 header of 12 bytes holds 16-bit sides, the others signed
-// 32-bit ones; a negative height stores the rows top down.
-std::optional<wxSize> BmpSize(const std::string& bytes, wxString* reason)
-{
-    if (bytes.size() < 26)
-    {
-        SayPicture(reason, _("its header is damaged"));
-        return std::nullopt;
-    }
-    long long width = 0;
-    long long height = 0;
-    if (PictureLittleEndian(bytes, 14, 4) == 12)
-    {
-        // Taken unsigned: of the ways they can be read, the larger.
-        width = PictureLittleEndian(bytes, 18, 2);
-        height = PictureLittleEndian(bytes, 20, 2);
-    }
-    else
-    {
-        width = static_cast<std::int32_t>(PictureLittleEndian(bytes, 18, 4));
-        height = static_cast<std::int32_t>(PictureLittleEndian(bytes, 22, 4));
-    }
-    if (height < 0)
-        height = -height;
-    return wxSize(DeclaredSide(width), DeclaredSide(height));
-}
-
 // TGA has no signature: a colour map flag of 0 or 1 and a kind of image
 // the format knows (colour-mapped, true colour or grey; plain or run-length).
 bool IsTgaPicture(const std::string& bytes)
@@ -264,7 +239,7 @@ std::optional<PictureDecoder::Examined> PictureDecoder::prv_Declared(const std::
         size = GifPicture::ReadSize(bytes, reason);
         break;
     case Format::Bmp:
-        size = BmpSize(bytes, reason);
+        size = BmpPicture::ReadSize(bytes, reason);
         break;
     case Format::Tga:
         size = TgaSize(bytes, reason);
@@ -296,6 +271,15 @@ std::optional<PictureDecoder::Examined> PictureDecoder::Examine(const std::strin
         SayPicture(reason, TooLargeReason(declared->size));
         return std::nullopt;
     }
+    if (declared->format == Format::Jpeg)
+    {
+        const wxString tooMuch = JpegScans::Refusal(JpegScans::Measure(bytes));
+        if (!tooMuch.empty())
+        {
+            SayPicture(reason, tooMuch);
+            return std::nullopt;
+        }
+    }
     return declared;
 }
 
@@ -317,8 +301,7 @@ bool PictureDecoder::Decode(const std::string& bytes, wxImage& image, wxString* 
         decoded = ToolkitDecodes(bytes, wxBITMAP_TYPE_JPEG, image);
         break;
     case Format::Bmp:
-        decoded = ToolkitDecodes(bytes, wxBITMAP_TYPE_BMP, image);
-        break;
+        return BmpPicture::Decode(bytes, image, reason);
     case Format::Gif:
         return GifPicture::Decode(bytes, image, reason);
     case Format::Pnm:

@@ -7,10 +7,12 @@
 // The format comes from the bytes, never from the file's name. The size the
 // picture decodes to is read as its decoder reads it, and a picture past
 // PictureBounds is refused before anything is made for its pixels. The
-// toolkit decodes only PNG, JPEG and BMP, whose sizes are read here the way
-// its decoders read them; GIF, TGA and PNM, whose toolkit decoders crash or
-// allocate without bound on damaged files, are decoded by the program's own
-// readers (GifPicture, TgaImage, PnmPicture).
+// toolkit decodes only PNG and JPEG, whose sizes are read here the way its
+// decoders read them, and a JPEG whose scans would keep its decoder busy
+// for seconds is refused from them (JpegScans); GIF, BMP, TGA and PNM,
+// whose toolkit decoders crash, write past the picture or allocate without
+// bound on damaged files, are decoded by the program's own readers
+// (GifPicture, BmpPicture, TgaImage, PnmPicture).
 
 #include "core/PictureBounds.h"
 

@@ -90,7 +90,11 @@ bool Drum::LoadDrum(wxInputStream& in, bool keepImages)
                 return false;
             }
             CalCoreMaterialPtr material = MaterialXml::NewMaterial();
-            ParseXmlDocumentMaterial(document, material);
+            if (!ParseXmlDocumentMaterial(document, material))
+            {
+                wxLogError("Drum::LoadDrum the material of %s cannot be read", _name);
+                return false;
+            }
             _coreMaterial = material;
         }
         else if (name == kTextureEntry)
@@ -296,13 +300,13 @@ bool Drum::ParseXmlDocumentMaterial(const wxXmlDocument& document, const CalCore
         if (_name == "Tenor")
             _numMaps = 2;
     }
-    ReadXmlNodeMaterial(root->GetChildren(), material);
-    return true;
+    return ReadXmlNodeMaterial(root->GetChildren(), material);
 }
 
-void Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& material)
+bool Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& material)
 {
     wxLogStatus("Drum::ReadXmlNodeMaterial starting");
+    bool read = true;
     EquipmentXml::Walk(node, [&](wxXmlNode*& element) {
         const wxString name = element->GetName();
         const bool known = name == "AMBIENT" || name == "DIFFUSE" || name == "SPECULAR" || name == "SHININESS" ||
@@ -311,11 +315,14 @@ void Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& materi
         if (!known || !EquipmentXml::GetText(element, text))
             return known;
         wxLogStatus("Drum::ReadXmlNodeMaterial name: %s, content: %s", name, text);
-        double shininess = 0.0;
+        float shininess = material->getShininess();
         if (name == "SHININESS")
         {
-            if (EquipmentXml::ParseNumber(text, shininess))
-                material->setShininess(static_cast<float>(shininess));
+            // Text that is no number says nothing; a number no float holds
+            // would not be saved as it was read.
+            if (MaterialXml::ParseShininess(text, shininess) == MaterialXml::Shininess::kBeyondFloat)
+                read = false;
+            material->setShininess(shininess);
         }
         else if (name == "MAP")
         {
@@ -328,16 +335,22 @@ void Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& materi
             ParseColourString(text, name, material);
         return true;
     });
+    return read;
 }
 
 void Drum::ParseColourString(const wxString& colour, const wxString& label, const CalCoreMaterialPtr& material)
 {
-    CalCoreMaterial::Color parsed{};
-    if (!MaterialXml::ParseColourString(colour, parsed))
+    wxLogWarning("Drum::ParseColourString");
+    wxLogWarning("Drum::ParseColourString Colour: %s, label: %s", colour, label);
+    long values[4] = {};
+    if (!MaterialXml::ParseColourValues(colour, values))
     {
         wxLogWarning("Drum::ParseColourString '%s' is not four numbers", colour);
         return;
     }
+    wxLogMessage("Drum::ParseColourString Colour after being Parsed: (%li, %li, %li, %li)", values[0], values[1],
+                 values[2], values[3]);
+    const CalCoreMaterial::Color parsed = MaterialXml::ColourOfValues(values);
     if (label == "AMBIENT")
         material->setAmbientColor(parsed);
     else if (label == "DIFFUSE")

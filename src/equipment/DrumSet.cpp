@@ -12,6 +12,7 @@
 #include <wx/zipstrm.h>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -121,6 +122,7 @@ bool DrumSet::LoadDrumSet(const wxFileName& file, bool keepImages)
     wxImage banner;
     bool result = true;
     int entries = 0;
+    std::set<wxString> drumsRead;
     wxZipInputStream zip(*in, wxConvUTF8);
     for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
     {
@@ -133,11 +135,13 @@ bool DrumSet::LoadDrumSet(const wxFileName& file, bool keepImages)
         }
         if (name == kDrumSetProfileEntry)
         {
+            // A profile that is no XML is not taken, as one of another root
+            // is not; the drums still read.
             profile = std::make_unique<wxXmlDocument>();
             if (!EquipmentXml::Load(bytes, *profile))
             {
                 wxLogError("Drumset XML format is bad.");
-                return false;
+                profile.reset();
             }
         }
         else if (name.EndsWith(".zip") && (name == "Snare.zip" || name == "Tenor.zip" || name == "Bass.zip" ||
@@ -149,6 +153,7 @@ bool DrumSet::LoadDrumSet(const wxFileName& file, bool keepImages)
                 wxLogError("DrumSet::LoadDrumSet could not load %s", name);
                 result = false;
             }
+            drumsRead.insert(name.BeforeLast('.'));
         }
         else if (name == kDrumSetBannerEntry && keepImages && !PackageZip::DecodePng(bytes, banner))
             wxLogError("DrumSet::LoadDrumSet could not load %s", name);
@@ -158,6 +163,14 @@ bool DrumSet::LoadDrumSet(const wxFileName& file, bool keepImages)
         wxLogError("Cannot read the package '%s'.", file.GetFullName());
         return false;
     }
+    // A set saved without one of its drums would save a white drum in its
+    // place.
+    for (const char* drum : {"Snare", "Tenor", "Bass", "Cymbals"})
+        if (!drumsRead.count(drum))
+        {
+            wxLogError("The drum set package '%s' holds no %s drum.", file.GetFullName(), drum);
+            result = false;
+        }
     if (!result)
         return false;
     Drum* drums[] = {&_snare, &_tenor, &_bass, &_cymbals};
@@ -197,17 +210,16 @@ bool DrumSet::LoadProfile(const wxFileName& file)
 {
     std::string bytes;
     const PackageZip::Entry read = PackageZip::ReadNamedEntry(file.GetFullPath(), kDrumSetProfileEntry, bytes);
-    bool result = read != PackageZip::Entry::kFailed;
+    const bool result = read != PackageZip::Entry::kFailed;
     if (read == PackageZip::Entry::kRead)
     {
+        // A profile that is no XML leaves the profile not loaded, as one of
+        // another root does; the package itself was read.
         wxXmlDocument profile;
         if (EquipmentXml::Load(bytes, profile))
             ParseXmlDocumentDrumSet(profile);
         else
-        {
             wxLogError("Drumset XML format is bad.");
-            result = false;
-        }
     }
     if (result)
         _fileName = file;

@@ -65,13 +65,14 @@ public:
     // on the male kind's model) and, with keepImages, the drums' images and
     // the banner (the program's default banner when the package has none).
     // False, logged, with the set as it was, when the package cannot be
-    // read whole.
+    // read whole or lacks one of the four drums. A profile that is no XML
+    // is logged and not taken.
     bool LoadDrumSet(const wxFileName& file, bool keepImages);
     // The whole package of the set's own file, without images.
     bool LoadDrumSet();
-    // Reads only the profile. False, logged, when the package or its
-    // profile cannot be read; a package without a profile, or one whose
-    // profile is not a drum set's, reads with the set not profile-loaded.
+    // Reads only the profile. False, logged, when the package cannot be
+    // read; a package without a profile, or one whose profile is no XML or
+    // not a drum set's, reads with the set not profile-loaded.
     bool LoadProfile(const wxFileName& file);
     // Takes name, creator and the editable flag from a profile document;
     // false, logged, when its root is not DRUMSET.

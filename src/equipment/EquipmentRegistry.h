@@ -116,7 +116,11 @@ protected:
     }
 
     // The folder's plain files of the extension (exactly, case included),
-    // in name order.
+    // in name order: the file system lists them in no order of its own (in
+    // hash order, or newest first), and the order decides which of two
+    // packages of one name is listed and which item is the default when the
+    // default name is missing, so the same folder gives the same list on
+    // every machine.
     static std::vector<wxFileName> ListPackages(const wxString& folder, const wxString& extension)
     {
         std::vector<wxFileName> files;

@@ -5,6 +5,8 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 wxXmlDocument MaterialXml::NewDocument(int numMaps)
 {
@@ -30,27 +32,48 @@ wxString MaterialXml::ColourString(const CalCoreMaterial::Color& colour)
                             unsigned(colour.alpha));
 }
 
-bool MaterialXml::ParseColourString(const wxString& text, CalCoreMaterial::Color& colour)
+bool MaterialXml::ParseColourValues(const wxString& text, long (&values)[4])
 {
     wxString rest = text;
     rest.Trim(true).Trim(false);
-    unsigned char channels[4];
+    long read[4] = {};
     for (int i = 0; i < 4; ++i)
     {
         // The last channel is everything after the third space.
         wxString after;
         const wxString part = i < 3 ? rest.BeforeFirst(' ', &after) : rest;
         rest = after;
-        long value = 0;
-        if (!EquipmentXml::ParseInteger(part, value))
+        if (!EquipmentXml::ParseInteger(part, read[i]))
             return false;
-        channels[i] = static_cast<unsigned char>(std::clamp(value, 0L, 255L));
     }
-    colour.red = channels[0];
-    colour.green = channels[1];
-    colour.blue = channels[2];
-    colour.alpha = channels[3];
+    std::copy(read, read + 4, values);
     return true;
+}
+
+CalCoreMaterial::Color MaterialXml::ColourOfValues(const long (&values)[4])
+{
+    const auto byte = [](long value) { return static_cast<unsigned char>(static_cast<unsigned long>(value) & 0xFFu); };
+    return {byte(values[0]), byte(values[1]), byte(values[2]), byte(values[3])};
+}
+
+bool MaterialXml::ParseColourString(const wxString& text, CalCoreMaterial::Color& colour)
+{
+    long values[4] = {};
+    if (!ParseColourValues(text, values))
+        return false;
+    colour = ColourOfValues(values);
+    return true;
+}
+
+MaterialXml::Shininess MaterialXml::ParseShininess(const wxString& text, float& shininess)
+{
+    double value = 0.0;
+    if (!EquipmentXml::ParseNumber(text, value))
+        return Shininess::kNotANumber;
+    if (std::fabs(value) > FLT_MAX)
+        return Shininess::kBeyondFloat;
+    shininess = static_cast<float>(value);
+    return Shininess::kRead;
 }
 
 bool MaterialXml::IsMaterial(const wxXmlDocument& document)

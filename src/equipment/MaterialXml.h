@@ -28,10 +28,28 @@ public:
 
     // "r g b a" as decimal integers.
     static wxString ColourString(const CalCoreMaterial::Color& colour);
-    // Reads "r g b a": four decimal integers separated by single spaces; a
-    // value outside 0..255 is clamped. False, with the colour unchanged,
-    // for any other text.
+    // Reads "r g b a": four decimal integers separated by single spaces,
+    // the last being everything after the third space. False for any other
+    // text.
+    static bool ParseColourValues(const wxString& text, long (&values)[4]);
+    // The colour of four values: each channel keeps the low eight bits of
+    // its value, so 256 gives 0 and -1 gives 255.
+    static CalCoreMaterial::Color ColourOfValues(const long (&values)[4]);
+    // ParseColourValues, then ColourOfValues. False, with the colour
+    // unchanged, for text that is no colour.
     static bool ParseColourString(const wxString& text, CalCoreMaterial::Color& colour);
+
+    enum class Shininess
+    {
+        kRead,
+        // Text that is no number (the shininess is unchanged).
+        kNotANumber,
+        // A number no float holds: it could not be written again as it is
+        // (the shininess is unchanged).
+        kBeyondFloat
+    };
+    // Reads a shininess: a number as EquipmentXml reads one.
+    static Shininess ParseShininess(const wxString& text, float& shininess);
 
     // A new material with fixed colours (white ambient and diffuse, black
     // specular, all opaque) and shininess 0, in place of the values the

@@ -86,8 +86,10 @@ public:
     // Writes the uniform package (a zip of the profile and every file it
     // needs, entries named under "Uniforms/<kind>/") to the target, made
     // absolute against the user's Uniforms folder when relative. The file
-    // appears only when complete: true then. Missing files are logged and
-    // left out; a package that cannot be written leaves no file.
+    // appears only when complete: true then. A file named in a folder of the
+    // uniform's folder keeps that folder in the package; missing files, and
+    // names that lead out of the uniform's folder, are logged and left out;
+    // a package that cannot be written leaves no file.
     bool ExportUniform(const wxFileName& target, const wxString& kind) const;
     // Adds one file to the zip unless an entry of that name was written;
     // logs the outcome under the label. True when the entry was written.

@@ -37,22 +37,71 @@ bool DirectoryComponent(wxString directory, wxString& component)
     return directory.empty() || srd::path::IsSafeComponent(directory);
 }
 
+// A file named relative to the uniform's folder may lie this many folders
+// below it.
+constexpr size_t kMaxFolderDepth = 8;
+
+// A name relative to the uniform's folder, "/" between its components and
+// empty components dropped ("\\" read as "/"). False for a name that is
+// absolute, climbs out ("..") or holds a component that is no file name.
+bool RelativeName(wxString text, wxString& relative)
+{
+    text.Replace("\\", "/");
+    if (text.StartsWith("/"))
+        return false;
+    relative.clear();
+    size_t components = 0;
+    wxString rest = text;
+    while (!rest.empty())
+    {
+        wxString after;
+        const wxString component = rest.BeforeFirst('/', &after);
+        rest = after;
+        if (component.empty())
+            continue;
+        if (!srd::path::IsSafeComponent(component) || ++components > kMaxFolderDepth + 1)
+            return false;
+        relative += (relative.empty() ? wxString() : wxString("/")) + component;
+    }
+    return !relative.empty();
+}
+
+// The folder part of a relative name, with its closing "/"; empty for a
+// name without one.
+wxString FolderPart(const wxString& relative)
+{
+    return relative.Contains("/") ? relative.BeforeLast('/') + "/" : wxString();
+}
+
 class PackageWriter
 {
 public:
-    PackageWriter(wxZipOutputStream& zip, const wxString& prefix) : _zip(zip), _prefix(prefix) {}
-
-    // Adds folder + text under the prefix when the text names one file of
-    // that folder; otherwise logs why not. False when it names none.
-    bool AddFile(const wxString& folder, const wxString& text, const wxString& label)
+    PackageWriter(wxZipOutputStream& zip, const wxString& materialFolder, const wxString& prefix)
+        : _zip(zip), _materialFolder(materialFolder), _prefix(prefix)
     {
-        if (!srd::path::IsSafeComponent(text))
+    }
+
+    const wxString& MaterialFolder() const { return _materialFolder; }
+
+    // Adds the file the text names in the given folder of the uniform's
+    // folder (empty: the uniform's folder itself), stored at the same place
+    // below the prefix: "textures/x.png" is kept with its folder. A name
+    // that leads out of the uniform's folder, also through a link, is
+    // logged and left out. Gives the name relative to the uniform's folder;
+    // false when the text names no file of it.
+    bool AddFile(const wxString& folder, const wxString& text, const wxString& label, wxString* added = nullptr)
+    {
+        wxString name;
+        wxString relative;
+        if (!RelativeName(text, name) || !RelativeName(folder + name, relative) || !prv_StaysInside(relative))
         {
             wxLogWarning("Uniform::ExportUniform: '%s' is not a file of the uniform's folder; %s left out", text,
                          label);
             return false;
         }
-        Add(folder + text, _prefix + text, label);
+        Add(_materialFolder + relative, _prefix + relative, label);
+        if (added)
+            *added = relative;
         return true;
     }
 
@@ -65,25 +114,40 @@ public:
     bool Failed() const { return _failed || !_zip.IsOk(); }
 
 private:
+    // A file in a folder below the uniform's folder is read only while that
+    // folder, links resolved, lies inside it.
+    bool prv_StaysInside(const wxString& relative) const
+    {
+        const wxString folder = FolderPart(relative);
+        return folder.empty() || !wxFileName::DirExists(_materialFolder + folder) ||
+               srd::path::IsFolderWithin(_materialFolder + folder, _materialFolder);
+    }
+
     wxZipOutputStream& _zip;
+    wxString _materialFolder;
     wxString _prefix;
     std::set<wxString> _names;
     bool _failed = false;
 };
 
-void AddMaterial(PackageWriter& writer, const wxString& folder, const wxString& materialFile)
+// The material and the images its MAP elements name. Each image is found
+// beside the material, whatever folder the image before it named, so the
+// package holds the very files the material names.
+void AddMaterial(PackageWriter& writer, const wxString& materialFile)
 {
-    const wxString path = folder + materialFile;
+    const wxString path = writer.MaterialFolder() + materialFile;
     if (!wxFileName::FileExists(path))
     {
         wxLogError("Uniform::ExportUniform: material file '%s' doesn't exist", path);
         return;
     }
-    if (!writer.AddFile(folder, materialFile, "Material " + materialFile))
+    wxString material;
+    if (!writer.AddFile(wxString(), materialFile, "Material " + materialFile, &material))
         return;
     wxXmlDocument document;
     if (!EquipmentXml::LoadFile(path, document))
         return;
+    const wxString folder = FolderPart(material);
     for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
     {
         wxString image;
@@ -117,18 +181,18 @@ bool Uniform::ExportUniform(const wxFileName& target, const wxString& kind) cons
     const wxString kindPrefix = "Uniforms/" + kind + "/";
     const wxString prefix = kindPrefix + (directory.empty() ? wxString() : directory + "/");
     const PackageZip::Written written = PackageZip::WriteAtomically(targetPath, [&](wxZipOutputStream& zip) {
-        PackageWriter writer(zip, prefix);
+        PackageWriter writer(zip, materialFolder, prefix);
         writer.Add(profile.GetFullPath(), kindPrefix + profile.GetFullName(), ".uni");
         if (wxFileName::FileExists(materialFolder + _logo))
-            writer.AddFile(materialFolder, _logo, "Logo");
+            writer.AddFile(wxString(), _logo, "Logo");
         else
             wxLogError("Uniform::ExportUniform: logo banner file '%s' doesn't exist", materialFolder + _logo);
         if (wxFileName::FileExists(materialFolder + _preview))
-            writer.AddFile(materialFolder, _preview, "Preview");
+            writer.AddFile(wxString(), _preview, "Preview");
         else
             wxLogError("Uniform::ExportUniform: Preview file '%s' doesn't exist", materialFolder + _preview);
         for (const auto& entry : _parts)
-            AddMaterial(writer, materialFolder, entry.second.GetMaterialFile());
+            AddMaterial(writer, entry.second.GetMaterialFile());
         return !writer.Failed();
     });
     if (written == PackageZip::Written::kWritten)

@@ -132,7 +132,13 @@ void DrillFile::save(Archive& ar, const unsigned int) const
 template <class Archive>
 void DrillFile::load(Archive& ar, const unsigned int version)
 {
-    srd::archive::CheckVersion<DrillFile>(version, "DrillFile");
+    // A drill of a newer class version is read no further, as one of a
+    // newer file version: a newer program wrote it (IsNewerVersion).
+    if (version > boost::serialization::version<DrillFile>::value)
+    {
+        _newerClass = true;
+        return;
+    }
     int fileVersion = 0;
     if (version >= 5)
         ar >> fileVersion;

@@ -56,7 +56,9 @@ public:
 
     // The file version read by the last load; 0 for files without one.
     int GetLoadedFileVersion() const { return _loadedFileVersion; }
-    bool IsNewerVersion() const { return _loadedFileVersion > kFileVersion; }
+    // The last load found a drill that a newer program wrote (of a newer
+    // class or file version): nothing of it was read.
+    bool IsNewerVersion() const { return _newerClass || _loadedFileVersion > kFileVersion; }
 
     // A path stored in a drill file: backslashes are separators; a relative
     // path is taken against the drill's folder (also one that climbs out of
@@ -72,6 +74,7 @@ private:
     const CanvasModel& _canvas;
     const BullPen* _bullPen = nullptr;
     int _loadedFileVersion = 0;
+    bool _newerClass = false;
     // The set list's timeline, or one of the file's own when none is set.
     TimelineModel* _timeline = nullptr;
     std::unique_ptr<TimelineModel> _ownTimeline;

@@ -25,6 +25,7 @@
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
+#include <boost/archive/archive_exception.hpp>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -32,9 +33,29 @@
 
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace
 {
+// The show file each production of the show names, in order.
+std::vector<wxString> NamedShowFiles(const ProductionInfo& show)
+{
+    std::vector<wxString> named;
+    for (int index = 0; index < show.GetNumSegments(); ++index)
+        if (const ProductionSegment* segment = show.GetSegmentAt(index))
+            named.push_back(segment->GetProductionPath());
+    return named;
+}
+
+// The show's file, and the one each production names, as they were.
+void PutBackShowFiles(ProductionInfo& show, const wxString& path, const std::vector<wxString>& named)
+{
+    show.SetPath(path);
+    for (int index = 0; index < show.GetNumSegments() && index < static_cast<int>(named.size()); ++index)
+        if (ProductionSegment* segment = show.GetSegmentAt(index))
+            segment->SetProductionPath(named[static_cast<size_t>(index)]);
+}
+
 void StoreLoadedFileVersion(int version)
 {
     if (auto* app = dynamic_cast<Stridera*>(wxTheApp))
@@ -61,6 +82,13 @@ wxString UnreadDrillReason(const wxString& path, const srd::archive::FileRead& r
     if (read.cutShort)
         return _("It is cut short: the file ends before the drill does.");
     return _("It is damaged, or it is not a drill file.");
+}
+
+// The archive was written by a newer archive library than this program's.
+bool IsOfNewerArchive(const srd::archive::FileRead& read)
+{
+    return read.outcome == srd::archive::FileRead::Outcome::Refused &&
+           read.code == static_cast<long>(boost::archive::archive_exception::unsupported_version);
 }
 
 // Puts the drill first in the recent files, in the settings not yet saved;
@@ -226,12 +254,14 @@ wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionSwap& sw
     int version = 0;
     const srd::archive::FileRead read =
         srd::archive::ReadArchiveFile(path, file.Reader(version), "ProductionFiles::LoadDrl");
-    if (!read)
-        return _("An Error occurred while trying to load this file") + "\n" + path + "\n\n" + UnreadDrillReason(path, read);
-    if (file.IsNewerVersion())
+    // A newer program wrote it: a newer archive library, drill class or
+    // file version. It is not damaged, and updating opens it.
+    if (IsOfNewerArchive(read) || (read && file.IsNewerVersion()))
         return _("The file you are trying to open is from a newer version of Stridera.") + "\n" +
                _("To open this file you must update to a newer version.") + "\n" +
                _("Please visit us online at https://stridera.example.com.");
+    if (!read)
+        return _("An Error occurred while trying to load this file") + "\n" + path + "\n\n" + UnreadDrillReason(path, read);
     StoreLoadedFileVersion(version);
     return wxString();
 }
@@ -325,17 +355,35 @@ bool ProductionFiles::Save(const wxString& requested)
         return false;
     }
     path = EnsureExtension(path, "drl");
+    // Nothing is asked or written for a drill whose folder has gone, not
+    // even its show file elsewhere.
+    if (IsFolderGone(path))
+    {
+        wxLogError("ProductionFiles::Save the folder of '%s' does not exist", path);
+        SeamSlot<UserPrompts>::Get().Tell(_("The drill could not be saved to") + "\n" + path + "\n\n" +
+                                              _("Its folder no longer exists."),
+                                          _("Stridera Error"));
+        return false;
+    }
     if (_productionInfo.GetNumSegments() == 0)
         _productionInfo.AddSegment(ProductionSegment());
     ProductionSegment* segment = _productionInfo.GetSegment();
     const ProductionSegment before = segment ? *segment : ProductionSegment();
+    const wxString showBefore = _productionInfo.GetPath();
+    const std::vector<wxString> namedBefore = NamedShowFiles(_productionInfo);
     if (segment)
         segment->SetFullPath(path);
-    const wxString showPath = ShowFileToWrite(path);
+    // The drill names its show file, so the name is settled first; the show
+    // file is written only once the drill is in place, so that a drill that
+    // could not be written leaves both files as they were.
+    wxString showPath = ShowFileToWrite(path);
     if (showPath.empty() || !MayWriteUnasked(showPath))
-        PromptShowFileName();
-    else
-        SaveProductionInfo(showPath);
+        showPath = prv_AskShowFileName();
+    if (!showPath.empty())
+    {
+        showPath = EnsureExtension(showPath, "Sdr");
+        _productionInfo.SetPath(showPath);
+    }
     const FileFailure::Watch failure;
     // Asked once for one save.
     const bool guarded = !_replaceablePath.empty() && wxFileName(path).SameAs(wxFileName(_replaceablePath));
@@ -343,12 +391,13 @@ bool ProductionFiles::Save(const wxString& requested)
     _foundChanged = false;
     if (!prv_WriteDrill(path, guarded ? &_replaceableStamp : nullptr))
     {
-        // The production stays bound to the file it was saved to before.
+        // The production stays bound to the files it was saved to before.
         if (ProductionSegment* current = _productionInfo.GetSegment())
         {
             current->SetDirectory(before.GetDirectory());
             current->SetFilename(before.GetFilename());
         }
+        PutBackShowFiles(_productionInfo, showBefore, namedBefore);
         // Asked about by the caller, as before a save.
         if (_foundChanged)
             return false;
@@ -356,6 +405,7 @@ bool ProductionFiles::Save(const wxString& requested)
                                           _("Stridera Error"));
         return false;
     }
+    const bool showSaved = showPath.empty() || prv_SaveShowAfterDrill(path, showPath);
     _productionInfo.SetSaveDate(wxDateTime::Now());
     RememberLastOpenedDrill(path);
     _hasDrillFile = true;
@@ -363,11 +413,42 @@ bool ProductionFiles::Save(const wxString& requested)
     // package it came from is no longer where Save writes.
     _drlxPath.clear();
     prv_Bind(path);
-    if (UndoSingleton* undo = GetUndoSingleton())
-        undo->SetSaved(true);
+    // A show file that could not be written keeps the production unsaved:
+    // what only it holds is in no file yet.
+    if (showSaved)
+        MarkSaved();
+    else
+        _host.DrillSaved();
     _host.SetTitle("Stridera ~ " + wxFileName(path).GetFullName());
     _host.RepaintNow();
-    return true;
+    return showSaved;
+}
+
+void ProductionFiles::MarkSaved()
+{
+    if (UndoSingleton* undo = GetUndoSingleton())
+        undo->SetSaved(true);
+    _host.DrillSaved();
+}
+
+bool ProductionFiles::prv_SaveShowAfterDrill(const wxString& drillPath, const wxString& showPath)
+{
+    const FileFailure::Watch failure;
+    if (prv_WriteShowFile(showPath))
+        return true;
+    SeamSlot<UserPrompts>::Get().Tell(
+        _("The drill was saved to") + "\n" + drillPath + "\n\n" +
+            FileFailure::SaveMessage(_("but its show file could not be saved to"), showPath, failure),
+        _("Stridera Error"));
+    return false;
+}
+
+bool ProductionFiles::IsFolderGone(const wxString& path)
+{
+    // Something else in the folder's place is another failure, told as
+    // the write finds it.
+    const wxString folder = wxFileName(path).GetPath();
+    return !folder.empty() && !wxFileName::Exists(folder);
 }
 
 bool ProductionFiles::SaveDrl(const wxString& path)
@@ -535,7 +616,11 @@ wxString ProductionFiles::GetDefaultSaveDirectory() const
     if (const ProductionSegment* segment = _productionInfo.GetSegment())
     {
         const wxString full = segment->GetFullPath();
-        if (segment->GetFilename() != "__autoSave.tmp" && (_hasDrillFile || full.length() > 2))
+        // A package may name no folder for its production (the full path
+        // is then the root's), or one of another machine; a folder that has
+        // gone offers nothing to choose in.
+        if (segment->GetFilename() != "__autoSave.tmp" && (_hasDrillFile || full.length() > 2) &&
+            !segment->GetDirectory().empty() && wxFileName::DirExists(segment->GetDirectory()))
             return wxFileName(full).GetPath(wxPATH_GET_VOLUME);
     }
     return GlobalSettings::GetInstance()->GetLastDirectory();

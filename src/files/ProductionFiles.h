@@ -64,20 +64,30 @@ public:
     // record is appended). False, with the production and the show
     // unchanged and the user told, when it cannot be read.
     bool LoadDrl(const wxString& path);
-    // Saves the drill file, its show file and the recent-file entry; false,
-    // with the user told, nothing marked saved and the production bound to
-    // the file it had, when the drill file could not be written. A path that
-    // names no file (a folder, or the extension alone) writes nothing. Once
-    // saved, the production is bound to that drill file: Save writes it
-    // next, also when the production came from a package.
+    // Saves the drill file, then its show file, and the recent-file entry.
+    // When the drill file could not be written (or its folder no longer
+    // exists) neither file is touched, nothing is marked saved, the
+    // production stays bound to the files it had and the user is told
+    // once, which file and why (false). A path that names no file (a
+    // folder, or the extension alone) writes nothing. Once saved, the
+    // production is bound to that drill file: Save writes it next, also
+    // when the production came from a package. A show file that could not
+    // be written after the drill was is told as such, and leaves the
+    // production unsaved (false).
     //
     // The show file written is one in the drill's own folder (the one of
     // the show's name there, else the drill's own show file, else a new one
     // named after the drill), unless the user chose the show's file in
     // another folder or it was read beside the drill opened: a show file
     // that was only found through the path a drill names is read, never
-    // written.
+    // written. When there is none to write, the user is asked for its name
+    // (before anything is written).
     bool Save(const wxString& path);
+    // The production is on disk as the window shows it (its drill file or
+    // package was written whole): marked saved, and the window hears of it.
+    void MarkSaved();
+    // Whether the folder the file is to be in no longer exists.
+    static bool IsFolderGone(const wxString& path);
     // What a save of the file this window read or wrote is to do.
     enum class SaveOver
     {
@@ -136,8 +146,10 @@ public:
     // nothing (false).
     // The show file read this way is the user's choice: saves write it.
     bool LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet);
+    // Writes the show file at the path, which the show is bound to from
+    // now on; false, with the user told which file and why, when it could
+    // not be written.
     bool SaveProductionInfo(const wxString& path);
-    void PromptShowFileName();
     // The show file a save of the drill at that path writes; empty when the
     // user is to name one (the show has none yet, or its own has gone).
     wxString ShowFileToWrite(const wxString& drillPath) const;
@@ -208,6 +220,15 @@ private:
 
     // Notes the files the production read from the package names.
     void prv_NoteNamedByPackage(const wxString& packagePath);
+
+    // Asks for the show file's name; empty when the user cancels.
+    wxString prv_AskShowFileName();
+    // Writes the show as it is to the file; false when it was not written.
+    bool prv_WriteShowFile(const wxString& path);
+    // Writes the show file once the drill is in place; false, with the user
+    // told that the drill was saved and the show file was not (and why),
+    // when it could not be written.
+    bool prv_SaveShowAfterDrill(const wxString& drillPath, const wxString& showPath);
 
     // The file is the one this window has read or written last, as it is
     // on disk now; other running copies learn that it is open here. An

@@ -13,6 +13,9 @@ public:
     virtual ~ProductionFilesHost() = default;
 
     virtual void SetTitle(const wxString&) {}
+    // The drill was saved whole to its file (or package): the work is on
+    // disk.
+    virtual void DrillSaved() {}
     // Paints at once what a dialog that closed over the window uncovered.
     virtual void RepaintNow() {}
     // The common redraw after the production changed.

@@ -181,6 +181,15 @@ bool ProductionFiles::SaveProductionInfo(const wxString& requested)
     const wxString path = EnsureExtension(requested, "Sdr");
     _productionInfo.SetPath(path);
     const FileFailure::Watch failure;
+    if (prv_WriteShowFile(path))
+        return true;
+    SeamSlot<UserPrompts>::Get().Tell(FileFailure::SaveMessage(_("The show file could not be saved to"), path, failure),
+                                      _("Stridera Error"));
+    return false;
+}
+
+bool ProductionFiles::prv_WriteShowFile(const wxString& path)
+{
     try
     {
         std::ostringstream out;
@@ -199,12 +208,10 @@ bool ProductionFiles::SaveProductionInfo(const wxString& requested)
     {
         wxLogError("ProductionFiles::SaveProductionInfo caught exception! %s", e.what());
     }
-    SeamSlot<UserPrompts>::Get().Tell(FileFailure::SaveMessage(_("The show file could not be saved to"), path, failure),
-                                      _("Stridera Error"));
     return false;
 }
 
-void ProductionFiles::PromptShowFileName()
+wxString ProductionFiles::prv_AskShowFileName()
 {
     UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
     prompts.Ask(_("Please also choose a filename for the Show file") + "\n" +
@@ -213,8 +220,7 @@ void ProductionFiles::PromptShowFileName()
     const wxString path = prompts.ChooseFileToSave(_("Save Production As"), GetDefaultSaveDirectory(),
                                                    _("Stridera Production (*.Sdr)|*.Sdr|All Files (*.*)|*.*"));
     _host.RepaintNow();
-    if (!path.empty())
-        SaveProductionInfo(path);
+    return path.empty() ? path : EnsureExtension(path, "Sdr");
 }
 
 bool ProductionFiles::LoadProduction(const wxString& drillPath, ProductionSegment& segment)

@@ -63,15 +63,32 @@ Autosave::Outcome Autosave::Tick(const State& state)
         wxLogStatus("Auto Save waits for playback to stop");
         return Outcome::Deferred;
     }
+    return prv_Write(state);
+}
+
+Autosave::Outcome Autosave::BeforePlayback(const State& state)
+{
+    if (state.saved || state.playing || _holds > 0 || (_writtenChanges && *_writtenChanges == state.changes))
+        return Outcome::Revoked;
+    wxLogStatus("Auto Saving the changes made before playback...");
+    return prv_Write(state);
+}
+
+Autosave::Outcome Autosave::prv_Write(const State& state)
+{
     // A write that lets events run (a progress report) must not start a
     // second one into the same file.
     const Hold writing(this);
     const wxString folder = wxFileName(_path).GetPath();
     if (!folder.empty() && !wxDirExists(folder))
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return prv_Report(_write(_path), _failing,
-                      _("Autosave failed: a crash now loses your changes.\nSave your drill; you will be told when it works."),
-                      _("Autosave works again: your changes are kept\nfor recovery after a crash."));
+    const Outcome outcome = prv_Report(
+        _write(_path), _failing,
+        _("Autosave failed: a crash now loses your changes.\nSave your drill; you will be told when it works."),
+        _("Autosave works again: your changes are kept\nfor recovery after a crash."));
+    if (outcome == Outcome::Written)
+        _writtenChanges = state.changes;
+    return outcome;
 }
 
 Autosave::Outcome Autosave::TickEditor(const State& state, const EditorEdits* edits)

@@ -7,10 +7,12 @@
 // touched. Edits are kept whichever window has the focus: a user who switches
 // to another program right after an edit still has them after a crash. While
 // playback runs nothing is written (a write would stall the animation); the
-// tick says so and the write follows as soon as playback stops. When the copy
+// tick says so and the write follows as soon as playback stops. So that a
+// crash during playback loses nothing made before it, the copy is brought up
+// to date as playback starts when an edit came after it. When the copy
 // cannot be written (a full disk, a folder that cannot be written) the user
 // is told once, and once more when it works again; in between, IsFailing
-// lets the window keep saying so.
+// lets the window keep saying so, until it works or the user saves.
 //
 // An open equipment editor's unsaved edits are kept the same way, beside
 // the copy (EditorRecoveryCopy), whether or not the production changed.
@@ -18,6 +20,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Autosave
@@ -29,6 +32,8 @@ public:
         bool playing = false;
         // Nothing changed since the production was last saved or opened.
         bool saved = true;
+        // The document's change count (UndoSingleton::GetChangeCount).
+        unsigned long changes = 0;
     };
 
     enum class Outcome
@@ -61,6 +66,9 @@ public:
     // One tick of the timer: writes when something changed, nothing plays
     // and no write or hold is under way.
     Outcome Tick(const State& state);
+    // Playback is about to start and will hold the ticks back: writes the
+    // copy now when a change came after the last one written (or none was).
+    Outcome BeforePlayback(const State& state);
     // One tick for the open editor: its edits are written beside the copy
     // when nothing plays and no hold is under way.
     // Without edits (no editor, or nothing unsaved) the copy of earlier
@@ -87,6 +95,11 @@ public:
     bool IsHeld() const { return _holds > 0; }
     // The last write of the copy or of the editor's edits failed.
     bool IsFailing() const { return _failing || _editorFailing; }
+    // The user saved the production: its work is on disk, so a failing copy
+    // of it no longer counts as failing until a write fails again (and is
+    // told again). The editor's edits are not in the drill and stay as
+    // they are.
+    void ProductionSaved() { _failing = false; }
 
     const wxString& GetPath() const { return _path; }
     bool Exists() const;
@@ -108,6 +121,8 @@ public:
 
 private:
     void prv_Tell(const wxString& message) const;
+    // Writes the production's copy, making its folder when missing.
+    Outcome prv_Write(const State& state);
     // A write's outcome told as the user needs it: the first failure, and
     // the first success after failures, of the kind the flag follows.
     Outcome prv_Report(bool written, bool& failing, const wxString& failure, const wxString& recovered);
@@ -118,6 +133,8 @@ private:
     Notice _notice;
     std::vector<wxString> _adopted;
     int _holds = 0;
+    // The change count the copy on disk holds; none before the first write.
+    std::optional<unsigned long> _writtenChanges;
     // The last write failed and the user was told so.
     bool _failing = false;
     bool _editorFailing = false;

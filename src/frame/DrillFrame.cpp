@@ -85,6 +85,7 @@ public:
     // and a full repaint here (every panel and a frame of the field view)
     // would only show the old state once more before the work.
     void RepaintNow() override { _frame.Update(); }
+    void DrillSaved() override { _frame.ProductionSaved(); }
     void UpdateDisplay() override { _frame.UpdateDisplay(); }
     void FitFirstPage() override
     {
@@ -452,7 +453,6 @@ bool DrillFrame::LoadProductionInfo(wxString& showPath, wxString& drillFolder, b
     return _files->LoadProductionInfo(showPath, drillFolder, quiet);
 }
 bool DrillFrame::SaveProductionInfo(const wxString& path) { return _files->SaveProductionInfo(path); }
-void DrillFrame::PromptShowFileName() { _files->PromptShowFileName(); }
 bool DrillFrame::LoadProduction(const wxString& drillPath, ProductionSegment& segment)
 {
     return ProductionFiles::LoadProduction(drillPath, segment);

@@ -145,7 +145,6 @@ public:
     wxString GetAutoSaveFilePath() const;
     bool LoadProductionInfo(wxString& showPath, wxString& drillFolder, bool quiet);
     bool SaveProductionInfo(const wxString& path);
-    void PromptShowFileName();
     static bool LoadProduction(const wxString& drillPath, ProductionSegment& segment);
     void SaveEnsemble();
     bool SaveEnsembleTo(const wxString& path);
@@ -210,8 +209,14 @@ public:
     void StartAutosave(const wxString& path, int milliseconds);
     Autosave* GetAutosave() const { return _autosave.get(); }
     wxTimer* GetAutoSaveTimer() const { return _autoSaveTimer.get(); }
+    // Playback is about to start, holding autosave back while it runs: the
+    // edits made before it are written to the autosaved copy first.
+    void KeepEditsBeforePlayback();
+    // The drill was saved whole: a failing autosave no longer puts work
+    // at risk, and the title stops saying so.
+    void ProductionSaved();
     // The title names the production; while autosave cannot write it also
-    // says so, until a write works again.
+    // says so, until a write works again or the drill is saved.
     void SetTitle(const wxString& title) override;
     // Keeps the system from sleeping for the rest of the run.
     void HoldPowerRequest();

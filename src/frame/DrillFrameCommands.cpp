@@ -87,6 +87,7 @@ public:
             panel->ClearFieldHover();
     }
     void PostCommand(int id) override { wxQueueEvent(&_frame, new wxCommandEvent(wxEVT_MENU, id)); }
+    void KeepEditsBeforePlayback() override { _frame.KeepEditsBeforePlayback(); }
 
 private:
     DrillFrame& _frame;

@@ -8,8 +8,10 @@
 #include "frame/LifeCycle.h"
 #include "frame/commands/CommandIds.h"
 #include "frame/commands/FileCommands.h"
+#include "performers/PerformerList.h"
 #include "platform/SystemResumeWatch.h"
 #include "print/DrillPanel.h"
+#include "sets/DrillSetListSingleton.h"
 #include "tools/framework/ToolSingleton.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
@@ -108,6 +110,12 @@ bool DrillFrame::ResetForProduction(bool keepTool)
 void DrillFrame::ShowOpenedProduction(bool centreCamera)
 {
     UpdateToggleToolbar();
+    // The read-outs speak of the production shown, not of the one it
+    // replaced: its selection, and no step measured until a set is drawn.
+    DrillSetListSingleton& sets = GetDrillSetList();
+    sets.SetSelectedText(_("# Selected: ") +
+                         wxString::Format("%d", PerformerListSingleton::GetInstance()->GetSelectionCount()));
+    sets.SetLargestStepText(wxString());
     if (DrillPanel* page = GetDrillPanel())
         page->ClearSelectionSquare();
     if (!centreCamera)
@@ -173,6 +181,22 @@ void DrillFrame::OnTimerAutoSave(wxTimerEvent&)
     if (_autoSaveTimer && _autoSaveTimer->GetInterval() != period)
         _autoSaveTimer->Start(period, wxTIMER_CONTINUOUS);
     // The title says whether autosave fails, until it works again.
+    SetTitle(_documentTitle);
+}
+
+void DrillFrame::KeepEditsBeforePlayback()
+{
+    if (!_autosave || _shutDown)
+        return;
+    lifecycle::RestoreContentFolders();
+    _autosave->BeforePlayback(lifecycle::CurrentAutosaveState());
+    SetTitle(_documentTitle);
+}
+
+void DrillFrame::ProductionSaved()
+{
+    if (_autosave)
+        _autosave->ProductionSaved();
     SetTitle(_documentTitle);
 }
 

@@ -39,8 +39,9 @@ namespace
 {
 // Test runs only: the crash test's child program shortens the autosave
 // period and makes one edit through the window's own add-set command once it
-// has started (and saves it with the Save command, when asked). Users have no
-// way to these; an unset variable changes nothing.
+// has started (and saves it with the Save command, or starts playback with
+// the Play All command, when asked). Users have no way to these; an unset
+// variable changes nothing.
 int AutosaveMilliseconds()
 {
     wxString value;
@@ -58,7 +59,7 @@ wxString TestEdit()
 
 bool TestEditRequested()
 {
-    return TestEdit() == "add-set" || TestEdit() == "add-set-and-save";
+    return TestEdit() == "add-set" || TestEdit() == "add-set-and-save" || TestEdit() == "add-set-and-play";
 }
 
 // Test runs only: the two-window test holds this run's first save of a
@@ -91,6 +92,13 @@ void MakeTestEdit(DrillFrame& frame)
     if (UndoSingleton* undo = GetUndoSingleton())
         undo->SetSaved(false);
     wxLogStatus("DrillFrame::OnInit: the test run added a set; sets: %d", GetDrillSetList().GetNumberOfSets());
+    if (TestEdit() == "add-set-and-play")
+    {
+        wxCommandEvent play(wxEVT_MENU, cmd::kPlayAll);
+        frame.ProcessWindowEvent(play);
+        wxLogStatus("DrillFrame::OnInit: the test run started playback; playing: %d",
+                    PerformerListSingleton::GetInstance()->IsPlaying() ? 1 : 0);
+    }
     if (TestEdit() != "add-set-and-save")
         return;
     wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
@@ -357,6 +365,7 @@ Autosave::State CurrentAutosaveState()
     state.playing = PerformerListSingleton::GetInstance()->IsPlaying();
     const UndoSingleton* undo = GetUndoSingleton();
     state.saved = !undo || undo->IsSaved();
+    state.changes = undo ? undo->GetChangeCount() : 0;
     return state;
 }
 

@@ -61,7 +61,7 @@ bool OpenMostRecentAtStart(DrillFrame& frame);
 // program's application object does it; a test's has no folders to keep).
 void RestoreContentFolders();
 
-// What an autosave tick finds: playback and the saved mark.
+// What an autosave tick finds: playback, the saved mark and the change count.
 Autosave::State CurrentAutosaveState();
 
 // Fits the field view's camera until it stops moving, then redraws once;

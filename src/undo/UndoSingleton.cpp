@@ -38,6 +38,7 @@ void UndoSingleton::AddUndo(std::unique_ptr<UndoAction> action)
 {
     if (!action)
         return;
+    ++_changes;
     _saved = false;
     // Counting actions alone would call a different document "saved" once
     // the list came back to the saved length, so a saved state that is
@@ -72,6 +73,7 @@ bool UndoSingleton::prv_Move(Actions& from, Actions& to)
         return false;
     }
     to.push_back(std::move(action));
+    ++_changes;
     return true;
 }
 
@@ -117,6 +119,7 @@ void UndoSingleton::ClearAll()
 {
     _undoList.clear();
     _redoList.clear();
+    ++_changes;
     SetSaved(true);
 }
 
@@ -180,6 +183,7 @@ void UndoSingleton::SetSaved(bool saved)
 // state the stacks would call saved.
 void UndoSingleton::MarkChanged()
 {
+    ++_changes;
     _saved = false;
     _savedPosition = kUnreachable;
 }

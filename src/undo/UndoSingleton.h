@@ -55,6 +55,10 @@ public:
     // meanwhile. Every such edit comes through here.
     void MarkChanged();
     void UpdateSavedState();
+    // How often the document changed since the program started: each action
+    // recorded, undone or redone, each change marked and each clear. A copy
+    // written at one count holds every change made up to it.
+    unsigned long GetChangeCount() const { return _changes; }
 
 private:
     // The saved state was discarded (dropped off the bottom or lost with a
@@ -67,10 +71,11 @@ private:
     Actions _undoList;
     bool _saved = true;
     int _savedPosition = 0;
+    unsigned long _changes = 0;
 
     // Runs the newest action of `from` and moves it to `to`; false when there
     // is none or its change was refused (it then stays in `from`).
-    static bool prv_Move(Actions& from, Actions& to);
+    bool prv_Move(Actions& from, Actions& to);
 
     static UndoSingleton* s_instance;
 };

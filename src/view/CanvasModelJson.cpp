@@ -36,6 +36,8 @@ void CanvasModel::EmitCanvasJsonRapid(rapidjson::Value& object, const wxString& 
     rapidjson::Value size(rapidjson::kArrayType);
     size.PushBack(static_cast<double>(GetCanvasWidth()), allocator);
     size.PushBack(static_cast<double>(GetCanvasDepth()), allocator);
+    // The canvas has no height; readers take the first two.
+    size.PushBack(0.0, allocator);
     object.AddMember("size", size, allocator);
     object.AddMember("type", rapidjson::Value(GetFieldTypeName().utf8_string().c_str(), allocator), allocator);
     if (!productionPath.empty())
@@ -102,7 +104,10 @@ void CanvasModel::ImportCanvasJsonRapid(const rapidjson::Value& object, const wx
     }
     else
         prv_ApplyImportedGrid(*grid, type);
-    // The package gives where the grid lies, not how it is aligned.
+    // The package gives where the grid lies, not how it is aligned: on every
+    // field type the grid stays where it was saved, aligned to the line that
+    // gives that origin, instead of moving to the alignment the scene had
+    // before.
     const float origin[2] = {_gridAlign[0], _gridAlign[1]};
 
     const rapidjson::Value* texture = Member(object, "texturePath");
@@ -154,6 +159,8 @@ void CanvasModel::prv_ApplyImportedGrid(const rapidjson::Value& grid, int type)
                                                   kMaxMajorDistance, kDefaultMajorDistance));
             _majorDistance[axis] = usable ? static_cast<float>(feet) : kDefaultMajorDistance;
         }
+        // A count written as a decimal (6.0) is that count: taking the
+        // default for it would change the grid the file describes.
         const rapidjson::Value* minor = Member(division, "minorDivisions");
         _minorDivisions[axis] = kDefaultDivisions;
         if (minor && !srd::json::WholeNumberIn(*minor, 0, kMaxDivisions, _minorDivisions[axis]))

@@ -16,6 +16,7 @@
 #include <wx/mstream.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -234,7 +235,14 @@ TEST_F(DrumSetPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
         {"a texture that is no image", withSnare(drumZip({{"Drum.xrf", material}, {"Texture.png", "PNG?"}}))},
         {"a texture too large to read", withSnare(drumZip({{"Drum.xrf", material}, {"Texture.png", huge}}))},
         {"a drum that is no zip", withSnare("not a zip")},
-        {"a profile that is no XML", {{"DrumSet.drm", "<DRUMSET NAME="}, good[1], good[5]}},
+        // Saved, it would hold a white drum in place of the one missing.
+        {"a drum's entry renamed", {good[0], good[1], good[2], good[3], {"Cym`als.zip", good[4].second}, good[5]}},
+        {"a drum left out", {good[0], good[1], good[2], good[4], good[5]}},
+        // Saved twice, it would become 0.
+        {"a shininess no float holds",
+         withSnare(drumZip({{"Drum.xrf", std::regex_replace(material, std::regex("<SHININESS>[^<]*"),
+                                                             "<SHININESS>1e39")},
+                            {"Texture.png", texture}}))},
     };
     for (const auto& row : rows)
     {
@@ -260,6 +268,25 @@ TEST_F(DrumSetPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
     DrumSet text;
     EXPECT_FALSE(text.LoadDrumSet(wxFileName((_folder / "Text.drum").string()), false));
     EXPECT_FALSE(text.IsLoaded());
+}
+
+TEST_F(DrumSetPackageTest, AProfileThatIsNoXmlIsNotTakenAndTheDrumsStillRead)
+{
+    SavePainted();
+    const testsupport::ZipEntryList good = testsupport::ReadZip(_path.string());
+    testsupport::ZipEntryList entries = good;
+    entries[0].second = "<DRUMSET NAME=";
+    testsupport::WriteZip(_path, entries);
+    DrumSet set;
+    set.SetName("Kept");
+    testsupport::LogCapture log;
+    EXPECT_TRUE(set.LoadDrumSet(wxFileName(_path.string()), true));
+    EXPECT_TRUE(log.Contains("Drumset XML format is bad.", wxLOG_Error));
+    EXPECT_TRUE(set.IsLoaded());
+    EXPECT_FALSE(set.IsProfileLoaded());
+    EXPECT_EQ(set.GetName(), "Kept");
+    EXPECT_TRUE(set.GetDrum("Snare")->GetCoreMaterial());
+    EXPECT_TRUE(set.GetDrum("Cymbals")->GetCoreMaterial());
 }
 
 TEST_F(DrumSetPackageTest, WithoutTheMaleModelNothingIsLoaded)
@@ -324,7 +351,7 @@ TEST_F(DrumSetPackageTest, ProfileReadAloneAndItsEditableFlag)
         {"<DRUMSET NAME=\"N\"><EDITABLE>False</EDITABLE></DRUMSET>", true, true, true},
         {"<DRUMSET NAME=\"N\"><EDITABLE/></DRUMSET>", true, true, true},
         {"<DRUMSETS NAME=\"N\"/>", true, false, true},
-        {"<DRUMSET", false, false, true},
+        {"<DRUMSET", true, false, true},
     };
     for (const auto& row : rows)
     {
@@ -356,8 +383,10 @@ TEST_F(DrumSetPackageTest, ProfileReadAloneAndItsEditableFlag)
 TEST_F(DrumSetPackageTest, UnloadingAndReadingTheOwnFileAgain)
 {
     SavePainted();
-    testsupport::WriteZip(_folder / "Locked.drum",
-                          {{"DrumSet.drm", "<DRUMSET NAME=\"L\"><EDITABLE>false</EDITABLE></DRUMSET>"}});
+    // The painted set under a profile that locks it.
+    testsupport::ZipEntryList locked = testsupport::ReadZip(_path.string());
+    locked[0] = {"DrumSet.drm", "<DRUMSET NAME=\"L\"><EDITABLE>false</EDITABLE></DRUMSET>"};
+    testsupport::WriteZip(_folder / "Locked.drum", locked);
     DrumSet profileOnly;
     ASSERT_TRUE(profileOnly.LoadProfile(wxFileName((_folder / "Locked.drum").string())));
     EXPECT_FALSE(profileOnly.Unload());

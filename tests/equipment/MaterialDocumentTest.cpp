@@ -129,6 +129,40 @@ TEST(MaterialDocument, WrittenInTheOneFormWhateverTheLocale)
     }
 }
 
+TEST(MaterialDocument, AShininessIsSavedAsReadOrTheDocumentIsRefused)
+{
+    const struct
+    {
+        const char* shininess;
+        bool accepted;
+    } rows[] = {
+        {"1e39", false},
+        {"-1e39", false},
+        {"3.4e38", true},
+        {"0.000001", true},
+        // Text that is no number says nothing, as before.
+        {"shiny", true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.shininess);
+        Drum drum("Snare");
+        CalCoreMaterialPtr material = MaterialXml::NewMaterial();
+        const std::string text = Document(std::string("<SHININESS>") + row.shininess + "</SHININESS>");
+        ASSERT_EQ(drum.ParseXmlDocumentMaterial(Parse(text), material), row.accepted);
+        if (!row.accepted)
+            continue;
+        // Saved, read and saved again: the same document.
+        drum.SetCoreMaterial(material);
+        const std::string saved = Text(drum.GetXmlDocumentMaterial());
+        Drum again("Snare");
+        CalCoreMaterialPtr reread = MaterialXml::NewMaterial();
+        ASSERT_TRUE(again.ParseXmlDocumentMaterial(Parse(saved), reread));
+        again.SetCoreMaterial(reread);
+        EXPECT_EQ(Text(again.GetXmlDocumentMaterial()), saved);
+    }
+}
+
 TEST(MaterialDocument, WhatTheProgramWritesLoadsInTheCharacterModelLibrary)
 {
     Drum drum("Tenor");
@@ -160,8 +194,10 @@ TEST(MaterialDocument, ColourStrings)
     } rows[] = {
         {"128 128 128 255", "128 128 128 255"},
         {"10 20 30 40", "10 20 30 40"},
-        // Out of range: clamped, not wrapped.
-        {"300 0 -1 255", "255 0 0 255"},
+        // Out of range: each channel keeps the low eight bits of its value.
+        {"300 0 -1 255", "44 0 255 255"},
+        {"256 511 -256 -1", "0 255 0 255"},
+        // Beyond a long: held at the largest long, whose low byte is 255.
         {"99999999999999999999 0 0 0", "255 0 0 0"},
         {" 1 2 3 4 ", "1 2 3 4"},
         {"1 2 3", nullptr},
@@ -251,6 +287,20 @@ TEST(MaterialDocument, DamagedOrForeignDocumentsChangeNothingTheyCannotRead)
     material->setAmbientColor({7, 7, 7, 7});
     EXPECT_TRUE(drum.ParseXmlDocumentMaterial(Parse(Document(deep)), material));
     EXPECT_EQ(Colour(material->getAmbientColor()), "7 7 7 7");
+}
+
+TEST(MaterialDocument, DrumColourIsLoggedAsWrittenAndAsRead)
+{
+    Drum drum("Snare");
+    CalCoreMaterialPtr material = Painted();
+    testsupport::LogCapture log;
+    drum.ParseColourString("300 0 -1 255", "DIFFUSE", material);
+    EXPECT_EQ(Colour(material->getDiffuseColor()), "44 0 255 255");
+    EXPECT_TRUE(log.Contains("Drum::ParseColourString", wxLOG_Warning));
+    EXPECT_TRUE(log.Contains("Drum::ParseColourString Colour: 300 0 -1 255, label: DIFFUSE", wxLOG_Warning));
+    EXPECT_TRUE(
+        log.Contains("Drum::ParseColourString Colour after being Parsed: (300, 0, -1, 255)", wxLOG_Message));
+    EXPECT_EQ(log.Count(wxLOG_Warning), 2) << log.Messages(wxLOG_Warning);
 }
 
 TEST(MaterialDocument, UnknownColourLabelIsReported)

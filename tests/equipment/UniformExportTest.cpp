@@ -13,6 +13,7 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -116,6 +117,48 @@ TEST_F(UniformExportTest, NamesThatLeaveTheUniformsFolderAreNotFollowed)
     _uniform->SetDirectory("Blue/");
     EXPECT_FALSE(_uniform->ExportUniform(wxFileName(_target.string()), "../James"));
     EXPECT_EQ(testsupport::ZipEntryNames(_target.string()), names);
+}
+
+TEST_F(UniformExportTest, NamesInFoldersOfTheUniformsFolderKeepTheirFolder)
+{
+    testsupport::WriteBytes(_blue / "art" / "Banner.jpg", "art logo");
+    testsupport::WriteBytes(_blue / "textures" / "Shirt.png", "textured shirt");
+    _uniform->SetLogo("art/Banner.jpg");
+    // The second image is found beside the material, not in the folder the
+    // first one named; a name written with a backslash is the same name.
+    testsupport::WriteBytes(_blue / "Shirt_material.xrf", MaterialNaming("textures/Shirt.png", "ShirtAlpha.tga"));
+    testsupport::WriteBytes(_blue / "Pants_material.xrf", MaterialNaming("textures\\Shirt.png", "Pants.png"));
+    EXPECT_EQ(Export(), (Names{"Uniforms/James/Blue.uni", "Uniforms/James/Blue/art/Banner.jpg",
+                               "Uniforms/James/Blue/Preview.jpg", "Uniforms/James/Blue/Shirt_material.xrf",
+                               "Uniforms/James/Blue/textures/Shirt.png", "Uniforms/James/Blue/ShirtAlpha.tga",
+                               "Uniforms/James/Blue/Pants_material.xrf", "Uniforms/James/Blue/Pants.png"}));
+    EXPECT_EQ(testsupport::ReadZip(_target.string())[4].second, "textured shirt");
+
+    // A material in a folder keeps it, and its images are found beside it.
+    testsupport::WriteBytes(_blue / "mats" / "Shirt_material.xrf", MaterialNaming("Shirt.png", "Shirt.png"));
+    testsupport::WriteBytes(_blue / "mats" / "Shirt.png", "folder shirt");
+    for (int id : {3, 4002})
+        _uniform->GetPart(id).SetMaterial("mats/Shirt_material.xrf", 0, true);
+    EXPECT_EQ(Export(), (Names{"Uniforms/James/Blue.uni", "Uniforms/James/Blue/art/Banner.jpg",
+                               "Uniforms/James/Blue/Preview.jpg", "Uniforms/James/Blue/mats/Shirt_material.xrf",
+                               "Uniforms/James/Blue/mats/Shirt.png", "Uniforms/James/Blue/Pants_material.xrf",
+                               "Uniforms/James/Blue/textures/Shirt.png", "Uniforms/James/Blue/Pants.png"}));
+    for (int id : {3, 4002})
+        _uniform->GetPart(id).SetMaterial("Shirt_material.xrf", 0, true);
+
+    // A folder of the uniform's that is a link to elsewhere is not followed,
+    // nor is an absolute name.
+    const fs::path elsewhere = fs::path(testsupport::TempFolder("exports")) / "elsewhere";
+    testsupport::WriteBytes(elsewhere / "Secret.png", "secret");
+    fs::create_directory_symlink(elsewhere, _blue / "linked");
+    testsupport::WriteBytes(_blue / "Shirt_material.xrf",
+                            MaterialNaming("linked/Secret.png", (elsewhere / "Secret.png").string()));
+    testsupport::LogCapture log;
+    const Names names = Export();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Uniforms/James/Blue/linked/Secret.png"), 0);
+    EXPECT_EQ(names.size(), 7u);
+    // Each refused name is told for each of the two parts wearing it.
+    EXPECT_EQ(log.Count(wxLOG_Warning), 4) << log.Messages(wxLOG_Warning);
 }
 
 TEST_F(UniformExportTest, TargetThatCannotBeWrittenLeavesNothingBehind)

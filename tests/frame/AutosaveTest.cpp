@@ -1,5 +1,6 @@
 // The autosave tick: when it writes, when it waits, and that a hold (the
-// loaders' wait for the camera) keeps it from writing.
+// loaders' wait for the camera) keeps it from writing; the write as
+// playback starts.
 #include "frame/Autosave.h"
 #include "support/ChildProgram.h"
 
@@ -86,6 +87,39 @@ TEST_F(AutosaveFixture, AHoldKeepsTicksFromWritingUntilItEnds)
     EXPECT_EQ(autosave.Tick(changed), Autosave::Outcome::Written);
     autosave.Remove();
     EXPECT_FALSE(autosave.Exists());
+}
+
+// Playback holds the ticks back, so its start writes the copy when a change
+// came after the one last written (by a tick or an earlier start), unless
+// nothing is unsaved or a hold (a load) is under way.
+TEST_F(AutosaveFixture, PlaybackStartsWriteTheCopyWhenAChangeCameAfterIt)
+{
+    Autosave autosave = Make();
+    const struct
+    {
+        const char* when;
+        bool tick;
+        Autosave::State state;
+        bool held;
+        Autosave::Outcome outcome;
+    } steps[] = {
+        {"never written", false, {false, false, 1}, false, Autosave::Outcome::Written},
+        {"nothing since", false, {false, false, 1}, false, Autosave::Outcome::Revoked},
+        {"a change since, held", false, {false, false, 2}, true, Autosave::Outcome::Revoked},
+        {"a change since", false, {false, false, 2}, false, Autosave::Outcome::Written},
+        {"a tick wrote it", true, {false, false, 3}, false, Autosave::Outcome::Written},
+        {"nothing since the tick", false, {false, false, 3}, false, Autosave::Outcome::Revoked},
+        {"saved since", false, {false, true, 4}, false, Autosave::Outcome::Revoked},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.when);
+        writes.clear();
+        const Autosave::Hold hold(step.held ? &autosave : nullptr);
+        const Autosave::Outcome outcome = step.tick ? autosave.Tick(step.state) : autosave.BeforePlayback(step.state);
+        EXPECT_EQ(outcome, step.outcome);
+        EXPECT_EQ(writes.size(), outcome == Autosave::Outcome::Written ? 1u : 0u);
+    }
 }
 
 // A failure is told once, not at every tick, and its end once; each tick

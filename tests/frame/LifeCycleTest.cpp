@@ -1,7 +1,8 @@
 // The main window's start and its autosave recovery, on the real frame with
 // the prompts answered by a double; and the crash test: the real program,
-// run as a child, edits a production and is killed after an autosave; the
-// next start offers the autosaved production, which holds the edit.
+// run as a child, edits a production and is killed after an autosave, or
+// during the playback it started right after the edit; the next start offers
+// the autosaved production, which holds the edit.
 #include "MainFrameFixture.h"
 
 #include "app/AdministrationSettings.h"
@@ -36,7 +37,9 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace
 {
@@ -93,6 +96,8 @@ protected:
         wxTimerEvent tick(*frame->GetAutoSaveTimer());
         frame->ProcessWindowEvent(tick);
     }
+
+    void KillAndRecover(const std::vector<std::string>& variables, const wxString& killedAfter);
 
     wxString autoSavePath;
 };
@@ -330,7 +335,10 @@ TEST_F(LifeCycleTest, ARunBesideOthersNeverTouchesTheirAutosaves)
     first.Kill();
 }
 
-TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)
+// The real program, run as a child with the variables, makes its edit and
+// is killed once it logged the text; the next start here offers its
+// autosaved copy, which holds the edit.
+void LifeCycleTest::KillAndRecover(const std::vector<std::string>& variables, const wxString& killedAfter)
 {
     const wxString home = testsupport::MakeHome();
     const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
@@ -338,12 +346,12 @@ TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)
     long setsAfterEdit = 0;
     {
         testsupport::ChildProgram program;
-        ASSERT_TRUE(program.Start(testsupport::Executable(), home, {},
-                                  {"STRIDERA_TEST_AUTOSAVE_MS=200", "STRIDERA_TEST_EDIT=add-set"}));
-        ASSERT_TRUE(testsupport::WaitForLog(program, logPath, "] Saved.\n")) << testsupport::ReadText(logPath);
+        ASSERT_TRUE(program.Start(testsupport::Executable(), home, {}, variables));
+        ASSERT_TRUE(testsupport::WaitForLog(program, logPath, killedAfter)) << testsupport::ReadText(logPath);
         program.Kill();
-        // The number of sets the edit left, as the child logged it.
         const wxString log = testsupport::ReadText(logPath);
+        EXPECT_FALSE(log.Contains("PLS::StopPlayback()")) << log;
+        // The number of sets the edit left, as the child logged it.
         const wxString marker = "the test run added a set; sets: ";
         ASSERT_NE(log.Find(marker), wxNOT_FOUND) << log;
         const wxString count = log.Mid(static_cast<size_t>(log.Find(marker)) + marker.length()).BeforeFirst('\n');
@@ -362,6 +370,18 @@ TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)
     EXPECT_EQ(frame->GetTitle(), "Stridera ~ Recovered File");
     EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), setsAfterEdit);
     EXPECT_TRUE(prompts->told.empty()) << prompts->told.front();
+}
+
+TEST_F(LifeCycleTest, AKilledProgramsEditIsOfferedAtTheNextStart)
+{
+    KillAndRecover({"STRIDERA_TEST_AUTOSAVE_MS=200", "STRIDERA_TEST_EDIT=add-set"}, "] Saved.\n");
+}
+
+// Killed while the drill plays, right after an edit and before the timer's
+// first tick (a minute): the start of playback wrote the edit to the copy.
+TEST_F(LifeCycleTest, AnEditMadeJustBeforePlaybackSurvivesAKillDuringIt)
+{
+    KillAndRecover({"STRIDERA_TEST_EDIT=add-set-and-play"}, "the test run started playback; playing: 1");
 }
 
 // A terminate request while a modal dialog waits (here the offer of a killed
@@ -545,6 +565,84 @@ TEST_F(LifeCycleTest, AnAutosaveThatFailsIsToldOnceAndShownUntilItWorks)
     EXPECT_TRUE(wxFileExists(autoSavePath));
     EXPECT_EQ(frame->GetTitle(), title);
     EXPECT_TRUE(prompts->asked.empty() && prompts->told.empty());
+}
+
+// A save that works puts the work on disk: the title stops saying that
+// autosave fails, and says it again only once autosave fails again, which
+// is told again as at first.
+TEST_F(LifeCycleTest, ASaveEndsTheAutosaveWarningUntilAutosaveFailsAgain)
+{
+    const wxString drills = wxFileName(autoSavePath).GetPath();
+    wxFileName::Rmdir(drills, wxPATH_RMDIR_RECURSIVE);
+    wxFFile(drills, "w").Write("a file where the folder should be");
+    Start();
+    testsupport::PumpFor(200);
+    ASSERT_TRUE(RunMenuCommand(300));
+    const auto failingShown = [this] { return frame->GetTitle().Contains("autosave is failing"); };
+    TickTimer();
+    ASSERT_TRUE(failingShown()) << frame->GetTitle();
+    CloseNotices(frame);
+
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("saved-while-failing"));
+    prompts = PromptsDouble::Install(wxOK);
+    prompts->files = {folder + "/Show.drl", folder + "/Show.Sdr"};
+    ASSERT_TRUE(RunMenuCommand(wxID_SAVE));
+    ASSERT_TRUE(wxFileExists(folder + "/Show.drl"));
+    EXPECT_EQ(frame->GetTitle(), "Stridera ~ Show.drl");
+
+    // A new edit alone does not bring it back; the next failure does.
+    ASSERT_TRUE(RunMenuCommand(300));
+    EXPECT_EQ(frame->GetTitle(), "Stridera ~ Show.drl");
+    TickTimer();
+    EXPECT_TRUE(failingShown()) << frame->GetTitle();
+    const std::vector<wxString> shown = NoticesShown(frame);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].StartsWith("Autosave failed")) << shown[0];
+    wxRemoveFile(drills);
+}
+
+// Nothing is autosaved while the drill plays: an edit made just before Play
+// is in the copy as playback starts, whichever way it starts (the Play menu
+// items, Ctrl+Space, the space key); a Play with nothing new since the copy
+// writes nothing.
+TEST_F(LifeCycleTest, PlaybackStartsWithTheEditsMadeBeforeItInTheCopy)
+{
+    frame->UseOwnTimelineModel();
+    Start();
+    testsupport::PumpFor(200);
+    PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
+    const wxString expected = wxString::FromUTF8(testsupport::TempFolder("before-playback")) + "/expected.drl";
+    const auto pressSpace = [this] {
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_keyCode = WXK_SPACE;
+        frame->ProcessWindowEvent(key);
+    };
+    const struct
+    {
+        const char* how;
+        std::function<void()> play;
+    } starts[] = {
+        {"Play All", [this] { RunMenuCommand(105); }},
+        {"Play Range", [this] { RunMenuCommand(104); }},
+        {"Ctrl+Space", [this] { RunMenuCommand(1030); }},
+        {"space", pressSpace},
+    };
+    for (const auto& start : starts)
+    {
+        SCOPED_TRACE(start.how);
+        ASSERT_TRUE(RunMenuCommand(300));
+        ASSERT_TRUE(frame->SaveDrl(expected));
+        start.play();
+        ASSERT_TRUE(performers->IsPlaying());
+        EXPECT_EQ(testsupport::ReadBytes(autoSavePath), testsupport::ReadBytes(expected));
+        performers->StopPlayback();
+    }
+
+    ProductionFiles::RemoveAutosaveCopy(autoSavePath);
+    starts[0].play();
+    ASSERT_TRUE(performers->IsPlaying());
+    EXPECT_FALSE(wxFileExists(autoSavePath));
+    performers->StopPlayback();
 }
 
 // The timer keeps an edit whichever window has the focus (the shared test

@@ -2,9 +2,10 @@
 // Open, Import drlx and the New Drill Wizard's drill put the window back to
 // its start, whatever tool, view and selection mode it was left in; the
 // import asks the unsaved-changes question as Open does; a file that does not
-// open leaves the window's title; the recent-files submenu ends at an entry
-// of no path; a drill whose file name is not UTF-8 is listed in the open
-// dialog and opens; and the opened show is drawn once.
+// open leaves the window's title, and one a newer program wrote says so;
+// the recent-files submenu ends at an entry of no path; a drill whose file
+// name is not UTF-8 is listed in the open dialog and opens; and the opened
+// show is drawn once.
 #include "MainFrameFixture.h"
 
 #include "app/AdministrationSettings.h"
@@ -507,6 +508,49 @@ TEST_F(MainFrameOpeningTest, AFileThatDoesNotOpenLeavesTheUnsavedDrillAndTheTitl
         EXPECT_EQ(prompts->told.size(), 1u);
         EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 2);
         EXPECT_EQ(frame->GetTitle(), title);
+    }
+}
+
+namespace
+{
+// The bytes with one number of the archive's header replaced by the next:
+// 2 the archive library's version, 4 the drill's class version, 5 its file
+// version ("22 serialization::archive 17 0 5 32 ...").
+std::string WithNewerHeaderNumber(std::string bytes, int index)
+{
+    std::size_t start = 0;
+    for (int skipped = 0; skipped < index; ++skipped)
+        start = bytes.find(' ', start) + 1;
+    const std::size_t end = bytes.find(' ', start);
+    const long number = std::stol(bytes.substr(start, end - start));
+    return bytes.replace(start, end - start, std::to_string(number + 1));
+}
+} // namespace
+
+// A drill that a newer program wrote, whatever it made newer, is told as
+// such, not as damaged; the open drill stays.
+TEST_F(MainFrameOpeningTest, ADrillOfANewerVersionIsToldAsSuch)
+{
+    const std::string bytes = testsupport::ReadBytes(drill);
+    ASSERT_EQ(bytes.rfind("22 serialization::archive ", 0), 0u);
+    const struct
+    {
+        const char* name;
+        int index;
+    } cases[] = {{"archive library", 2}, {"drill class", 4}, {"file", 5}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxString newer = folder + "/Newer.drl";
+        testsupport::WriteBytes(std::filesystem::path(newer.utf8_string()), WithNewerHeaderNumber(bytes, c.index));
+        prompts = PromptsDouble::Install(wxNO, newer);
+        Command(wxID_OPEN);
+        ASSERT_EQ(prompts->told.size(), 1u);
+        EXPECT_TRUE(prompts->told[0].StartsWith("The file you are trying to open is from a newer version of "
+                                                "Stridera."))
+            << prompts->told[0];
+        EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 1);
+        EXPECT_EQ(frame->GetTitle(), "Stridera ~ New Drill");
     }
 }
 

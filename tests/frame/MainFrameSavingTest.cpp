@@ -382,6 +382,129 @@ TEST_F(MainFrameSavingTest, ADrillSavedUnderANewNameForAnExportIsThatFilesFromTh
     EXPECT_TRUE(script.asked.empty()) << script.asked.front();
 }
 
+// A drill that cannot be written leaves its show file as it was, and the
+// user hears once which file failed and why: the disk fills up within the
+// drill (the show file would still fit), or at once.
+TEST_F(MainFrameSavingTest, ADrillThatCannotBeSavedLeavesBothFilesAndIsToldOnce)
+{
+    frame->GetProductionInfo().SetEnsemble("Old Unit");
+    SaveAs(folder / "Show.drl", folder / "Show.Sdr");
+    const std::string drill = testsupport::ReadBytes(folder / "Show.drl");
+    const std::string show = testsupport::ReadBytes(folder / "Show.Sdr");
+    // The show file, a little longer with the edit below, fits in the room.
+    const std::size_t showRoom = show.size() + 64;
+    ASSERT_GT(drill.size(), 2 * showRoom);
+
+    for (const std::size_t room : {showRoom, std::size_t{0}})
+    {
+        SCOPED_TRACE(room);
+        GetDrillSetList().AddNewSet(8, -1, false, true);
+        GetUndoSingleton()->MarkChanged();
+        frame->GetProductionInfo().SetEnsemble("New Unit");
+        script.asked.clear();
+        {
+            const testsupport::FullFolder disk(folder, room);
+            ASSERT_TRUE(Command(wxID_SAVE));
+        }
+        ASSERT_EQ(script.asked.size(), 1u) << script.asked.back();
+        EXPECT_EQ(script.asked[0], "The drill could not be saved to\n" + Path("Show.drl") +
+                                       "\n\nThere is no space left on the disk.");
+        EXPECT_EQ(testsupport::ReadBytes(folder / "Show.drl"), drill);
+        EXPECT_EQ(testsupport::ReadBytes(folder / "Show.Sdr"), show);
+        EXPECT_EQ((std::set<std::string>{"Show.Sdr", "Show.drl"}), Names(folder));
+        EXPECT_TRUE(frame->HasUnsavedChanges());
+        EXPECT_EQ(frame->GetProductionInfo().GetPath(), Path("Show.Sdr"));
+    }
+
+    // With room again, both are written.
+    ASSERT_TRUE(Command(wxID_SAVE));
+    EXPECT_NE(testsupport::ReadBytes(folder / "Show.Sdr").find("New Unit"), std::string::npos);
+    EXPECT_FALSE(frame->HasUnsavedChanges());
+}
+
+// The drill is in place and its show file (in a folder of its own) could
+// not be written: the user hears just that, naming the show file and why,
+// and the show's part stays unsaved.
+TEST_F(MainFrameSavingTest, AShowFileThatFailsAfterTheDrillIsToldAsSuch)
+{
+    const fs::path shows = folder / "shows";
+    fs::create_directories(shows);
+    SaveAs(folder / "Show.drl", shows / "Show.Sdr");
+    const std::string show = testsupport::ReadBytes(shows / "Show.Sdr");
+    GetDrillSetList().AddNewSet(8, -1, false, true);
+    GetUndoSingleton()->MarkChanged();
+    script.asked.clear();
+    {
+        const testsupport::FullFolder disk(shows);
+        const testsupport::DiskCallLog log;
+        ASSERT_TRUE(Command(wxID_SAVE));
+        EXPECT_TRUE(log.ReplacedSafely(folder / "Show.drl"));
+    }
+    ASSERT_EQ(script.asked.size(), 1u) << script.asked.back();
+    EXPECT_EQ(script.asked[0], "The drill was saved to\n" + Path("Show.drl") +
+                                   "\n\nbut its show file could not be saved to\n" +
+                                   wxString::FromUTF8((shows / "Show.Sdr").string()) +
+                                   "\n\nThere is no space left on the disk.");
+    EXPECT_EQ(testsupport::ReadBytes(shows / "Show.Sdr"), show);
+    EXPECT_TRUE(frame->HasUnsavedChanges());
+    EXPECT_EQ("Stridera ~ Show.drl", frame->GetTitle());
+
+    // The drill on disk is the one saved: the next save asks nothing more.
+    ASSERT_TRUE(Command(wxID_NEW));
+    Open(folder / "Show.drl");
+    EXPECT_EQ(4, GetDrillSetList().GetNumberOfSets());
+}
+
+// The drill's folder was moved or deleted while the drill was open: Save
+// says so at once, before it asks or writes anything, and offers Save As.
+TEST_F(MainFrameSavingTest, SaveInAFolderThatIsGoneSaysSoAndOffersSaveAs)
+{
+    const fs::path gone = folder / "gone";
+    fs::create_directories(gone);
+    SaveAs(gone / "Show.drl", gone / "Show.Sdr");
+    GetDrillSetList().AddNewSet(8, -1, false, true);
+    GetUndoSingleton()->MarkChanged();
+    fs::remove_all(gone);
+
+    for (const int answer : {wxNO, wxYES})
+    {
+        SCOPED_TRACE(answer);
+        script.asked.clear();
+        script.chooserMessages.clear();
+        script.chooserFolders.clear();
+        // Yes: the drill's new name, then the show file's (its own is gone too).
+        script.answers = {answer, wxOK};
+        script.files = {Path("Moved.drl"), Path("Moved.Sdr")};
+        {
+            const testsupport::DiskCallLog log;
+            ASSERT_TRUE(Command(wxID_SAVE));
+            if (answer == wxNO)
+                EXPECT_TRUE(log.Calls().empty());
+        }
+        ASSERT_FALSE(script.asked.empty());
+        EXPECT_TRUE(script.asked[0].StartsWith("The drill \"Show.drl\" cannot be saved where it was: its folder "
+                                               "no longer exists"))
+            << script.asked[0];
+        EXPECT_TRUE(script.asked[0].Contains("\n" + wxString::FromUTF8(gone.string()) + "\n\nSave the drill under "
+                                             "another name?"))
+            << script.asked[0];
+        EXPECT_FALSE(fs::exists(gone));
+        if (answer == wxNO)
+        {
+            EXPECT_EQ(script.asked.size(), 1u);
+            EXPECT_TRUE(script.chooserMessages.empty());
+            EXPECT_TRUE(frame->HasUnsavedChanges());
+            continue;
+        }
+        ASSERT_FALSE(script.chooserMessages.empty());
+        EXPECT_EQ(script.chooserMessages[0], "Save Drill As");
+        EXPECT_NE(script.chooserFolders[0], wxString::FromUTF8(gone.string()));
+        EXPECT_TRUE(fs::exists(folder / "Moved.drl"));
+        EXPECT_EQ("Stridera ~ Moved.drl", frame->GetTitle());
+        EXPECT_FALSE(frame->HasUnsavedChanges());
+    }
+}
+
 // A package that cannot be written says which one and why.
 TEST_F(MainFrameSavingTest, AFailedExportSaysWhichFileAndWhy)
 {

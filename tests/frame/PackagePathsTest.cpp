@@ -2,8 +2,9 @@
 // exported with its music, floor image and prop pictures in folders beside
 // the package's comes back with them; music that moved is looked for in the
 // Music folder and then asked for; a path that names nothing is kept as
-// written and written again; and a drill or show file a package names
-// outside its folder is never overwritten without the user choosing it.
+// written and written again; a drill or show file a package names outside
+// its folder is never overwritten without the user choosing it; and a
+// damaged floor image is refused and named.
 #include "MainFrameFixture.h"
 
 #include "app/ContentFolders.h"
@@ -259,4 +260,31 @@ TEST_F(PackagePathsTest, FilesAPackageNamesOutsideItsFolderAreNotOverwrittenUnas
     EXPECT_TRUE(fs::exists(root / "new" / "New.Sdr"));
     EXPECT_EQ(testsupport::ReadBytes(root / "drills" / "Other.drl"), drill);
     EXPECT_EQ(testsupport::ReadBytes(root / "shows" / "Other.Sdr"), show);
+}
+
+// A floor image comes in packages from other people. A run-length BMP whose
+// data moves up past its picture (the toolkit's decoder followed it, wrote
+// past the picture and ended the program) is refused: the import goes on
+// without the floor image and tells the user which picture was not loaded
+// and why.
+TEST_F(PackagePathsTest, AFloorImageWhoseRunLengthDataLeavesItsPictureIsRefusedAndNamed)
+{
+    fs::create_directories(root / "pics");
+    const wxString floor = Path("pics/floor.bmp");
+    ImageFile::EnsureHandlers();
+    ASSERT_TRUE(wxImage(4, 4).SaveFile(floor, wxBITMAP_TYPE_BMP));
+    ASSERT_TRUE(GetGui()->LoadFloorTexture(floor));
+    SaveDrillAs("drills/Show.drl", "drills/Show.Sdr");
+    ExportPackage("packages/Show.drlx");
+    EXPECT_EQ(std::string(ProductionOf("packages/Show.drlx")["canvas"]["texturePath"].GetString()),
+              "../pics/floor.bmp");
+
+    const std::string damaged = testsupport::ReadBytes(testsupport::SourceDir() /
+                                                       "fuzz/corpus/ImageFile/finding-bmp-rle8-delta-past-picture.bmp");
+    ASSERT_FALSE(damaged.empty());
+    testsupport::WriteBytes(root / "pics" / "floor.bmp", damaged);
+    ImportPackage("packages/Show.drlx");
+    EXPECT_TRUE(Asked("The picture \"" + floor + "\" was not loaded: its run-length data moves past its picture."))
+        << ::testing::PrintToString(script.asked);
+    EXPECT_FALSE(GetGui()->GetFloorBitmap().IsOk()) << "no floor image is shown";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,42 @@ TEST(UndoSingletonTest, SavedMarkFollowsUndoAndRedo)
     EXPECT_FALSE(stack.IsSaved());
     stack.Undo();
     EXPECT_TRUE(stack.IsSaved());
+}
+
+// The autosave keeps a copy of the document at a change count: every step
+// that changes the document moves the count, and nothing else does.
+TEST(UndoSingletonTest, TheChangeCountMovesWithEveryChangeOfTheDocument)
+{
+    Log log;
+    UndoSingleton stack;
+    const struct
+    {
+        const char* step;
+        std::function<void()> run;
+        unsigned long moves;
+    } steps[] = {
+        {"record", [&] { Change(stack, log); }, 1},
+        {"record nothing", [&] { stack.AddUndo(nullptr); }, 0},
+        {"save", [&] { stack.SetSaved(true); }, 0},
+        {"undo", [&] { stack.Undo(); }, 1},
+        {"undo with nothing left", [&] { stack.Undo(); }, 0},
+        {"redo", [&] { stack.Redo(); }, 1},
+        {"mark changed", [&] { stack.MarkChanged(); }, 1},
+        {"revert to the save", [&] {
+             Change(stack, log);
+             stack.SetSaved(true);
+             Change(stack, log);
+             stack.RevertToSaved();
+         },
+         3},
+        {"clear", [&] { stack.ClearAll(); }, 1},
+    };
+    for (const auto& step : steps)
+    {
+        const unsigned long before = stack.GetChangeCount();
+        step.run();
+        EXPECT_EQ(stack.GetChangeCount() - before, step.moves) << step.step;
+    }
 }
 
 TEST(UndoSingletonTest, RevertToSavedUndoesOrRedoesExactly)

@@ -37,6 +37,9 @@ public:
     virtual void ClearFieldHover() {}
     // Sends the command to the main window once the current one returned.
     virtual void PostCommand(int) {}
+    // Playback is about to start: the window keeps the edits made so far
+    // for recovery, since nothing is kept while it plays.
+    virtual void KeepEditsBeforePlayback() {}
 
     // The windowless parts shared by commands run without a window.
     static CommandWindows& Windowless();

@@ -54,11 +54,33 @@ wxMenuItem* SetRecentItem(wxMenu& menu, int id, const wxString& label, const wxS
     return menu.Append(id, label, help);
 }
 
+// The file Save would write back to lies in a folder that no longer
+// exists: the user is told so at once and may save under another name;
+// nothing is asked or written before. True when it was so.
+bool OfferSaveAsForGoneFolder(commands::FileContext& context, const wxString& path)
+{
+    if (!ProductionFiles::IsFolderGone(path))
+        return false;
+    wxLogWarning("DrillFrame::OnSave the folder of %s no longer exists", path);
+    const wxFileName name(path);
+    const wxString question =
+        wxString::Format(_("The drill \"%s\" cannot be saved where it was: its folder no longer exists (it was "
+                           "moved, renamed or deleted while the drill was open):"),
+                         name.GetFullName()) +
+        "\n" + name.GetPath() + "\n\n" + _("Save the drill under another name?");
+    if (SeamSlot<UserPrompts>::Get().Ask(question, _("Stridera: Folder Not Found"), wxYES_NO | wxICON_WARNING) ==
+        wxYES)
+        commands::SaveAs(context);
+    return true;
+}
+
 // Writes the production back into the package it was opened from; only a
 // package written whole counts as saved.
 void SavePackage(commands::FileContext& context)
 {
     const wxString path = context.files.GetDrlxPath();
+    if (OfferSaveAsForGoneFolder(context, path))
+        return;
     switch (context.files.AskBeforeSavingOver(path))
     {
     case ProductionFiles::SaveOver::kSaveAs: return commands::SaveAs(context);
@@ -71,8 +93,7 @@ void SavePackage(commands::FileContext& context)
             return;
         Administration().SetLastOpenedDrill(path);
         GlobalSettings::GetInstance()->Save();
-        if (UndoSingleton* undo = GetUndoSingleton())
-            undo->SetSaved(true);
+        context.files.MarkSaved();
         context.repaintNow();
     }
     catch (const std::exception& e)
@@ -160,6 +181,8 @@ void Save(FileContext& context)
         context.files.MayWriteUnasked(segment->GetFullPath()))
     {
         const wxString path = segment->GetFullPath();
+        if (OfferSaveAsForGoneFolder(context, path))
+            return;
         // Asked again when another window saved the file while this save
         // wrote it: the question then finds it changed.
         bool asking = true;

@@ -42,7 +42,8 @@ void OpenRecent(FileContext& context, int id);
 // built).
 void ClearRecentFiles();
 // Writes the production back to the package or drill file it came from,
-// else asks for a name.
+// else asks for a name. When that file's folder no longer exists, says so
+// before anything is asked or written, and offers Save As.
 void Save(FileContext& context);
 // Asks for a name and saves the production as a drill file.
 void SaveAs(FileContext& context);

@@ -82,7 +82,7 @@ void PreviousCount(CommandContext& context)
 
 void PlayRange(CommandContext& context)
 {
-    context.performers.StartPlayback();
+    StartOrStopPlayback(context);
     FinishEdit(Shown::Field);
 }
 
@@ -103,9 +103,14 @@ void PlayAll(CommandContext& context)
 void StartOrStopPlayback(CommandContext& context)
 {
     if (context.performers.IsPlaying())
+    {
         context.performers.StopPlayback();
-    else
-        context.performers.StartPlayback();
+        return;
+    }
+    // Nothing is autosaved while the drill plays: a crash during playback
+    // is to lose nothing made before it.
+    context.windows->KeepEditsBeforePlayback();
+    context.performers.StartPlayback();
 }
 
 void SetPlaybackSpeed(CommandContext& context, int id, bool checked)

@@ -21,7 +21,9 @@ void GoToEnd(CommandContext& context);
 void NextCount(CommandContext& context);
 void PreviousCount(CommandContext& context);
 
-// Plays the timeline's playback range; stops playback when it runs.
+// Plays the timeline's playback range; stops playback when it runs. Each
+// start keeps the edits made so far for recovery first
+// (CommandWindows::KeepEditsBeforePlayback).
 void PlayRange(CommandContext& context);
 // Plays from count 0 of the first set to count 0 of the last, with both ends
 // of that range locked.

@@ -4,6 +4,7 @@
 #include "core/SeamSlot.h"
 #include "core/Vector.h"
 #include "frame/commands/CommandContext.h"
+#include "frame/commands/NavigationCommands.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -89,12 +90,7 @@ KeyHookAction KeyHookActionFor(int keyCode, bool anyModifier, bool focusEditsTex
 void RunKeyHook(CommandContext& context, int keyCode)
 {
     if (keyCode == WXK_SPACE)
-    {
-        if (context.performers.IsPlaying())
-            context.performers.StopPlayback();
-        else
-            context.performers.StartPlayback();
-    }
+        StartOrStopPlayback(context);
     else
         MoveSelected(context, keyCode);
 }

@@ -219,17 +219,19 @@ void ToolProps::OnMouseMotion(const VECTOR3& fieldPosition)
         Prop* part = static_cast<PropMulti*>(whole)->GetProp(_hits[1]);
         if (!part)
             return;
+        // The part goes to the point on the carrier's floor, as the parts
+        // of a combined prop stand (z 0), whatever height it had.
         const VECTOR3 local = LocalPoint(fieldPosition, carrier->GetPosition(), Facing(*carrier));
         if (HasWidgetHit() && _hits.size() > 3)
         {
             rotateWidget.Drag(local, _hits[3], nullptr);
             part->SetAngle(static_cast<float>(rotateWidget.GetAngle()));
             const VECTOR2 centre = rotateWidget.GetCenter();
-            part->SetPosition(VECTOR3(centre.x, centre.y, part->GetPosition().z));
+            part->SetPosition(VECTOR3(centre.x, centre.y, 0.0f));
         }
         else
         {
-            part->SetPosition(VECTOR3(local.x, local.y, part->GetPosition().z));
+            part->SetPosition(local);
             CentreWidgetOnPart();
         }
     }

@@ -19,6 +19,64 @@ namespace
 {
 ToolRegistration uniformEditorRegistration(toolid::kUniformEditor,
                                            [](const ToolCreation&) { return std::make_unique<ToolUniformEditor>(); });
+
+struct TintedMaterial
+{
+    CalCoreMaterial* material;
+    CalCoreMaterial::Color ambient, diffuse, specular;
+};
+
+// The logo plates, turned towards the figure from either side; the camera
+// lies in the projection, so the identity stands for the field.
+void DrawLogoPlates(Prop& logo, unsigned int renderMode)
+{
+    glPushMatrix();
+    glTranslatef(0.5f, 0.5f, -0.3f);
+    glRotatef(-45.0f, 0.0f, 0.0f, 1.0f);
+    logo.Draw3D(renderMode, false, VECTOR3(), 1.0f);
+    glLoadIdentity();
+    glTranslatef(-0.5f, 0.5f, -0.3f);
+    glRotatef(45.0f, 0.0f, 0.0f, 1.0f);
+    logo.Draw3D(renderMode, false, VECTOR3(), 1.0f);
+    glPopMatrix();
+}
+
+// Gives each tinted region's material of the panel's uniform its region's
+// tint; the colours it had come back in the list.
+std::vector<TintedMaterial> TintRegions(ToolUEPanel& panel)
+{
+    std::vector<TintedMaterial> tinted;
+    const Uniform* uniform = panel.GetUniform();
+    if (!uniform)
+        return tinted;
+    for (ModelPart* region : panel.GetRegions())
+    {
+        const int index = uniform->GetMaterialIndex(region->bodyPartId);
+        CalCoreMaterial* material =
+            region->notHighlighted || index == -1 ? nullptr : panel.GetCoreMaterial(region->bodyPartId, index);
+        if (!material)
+            continue;
+        tinted.push_back({material, material->getAmbientColor(), material->getDiffuseColor(),
+                          material->getSpecularColor()});
+        ToolUEPanel::SetMaterialColour(*material, region->highlightColour);
+    }
+    return tinted;
+}
+
+void DrawFigure(const ToolUEPanel& panel)
+{
+    Gui* gui = GetGui();
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, -0.3f);
+    gui->SetCurrentModel(panel.GetModelName(), panel.GetModelInstance());
+    glPushMatrix();
+    gui->RenderModel(ModelGroup::kLowerPart);
+    glPopMatrix();
+    glPushMatrix();
+    gui->RenderModel(ModelGroup::kUpperPart);
+    glPopMatrix();
+    glPopMatrix();
+}
 } // namespace
 
 ToolUniformEditor::ToolUniformEditor() : Tool(false), _gui(GetGui()) {}
@@ -49,57 +107,19 @@ void ToolUniformEditor::UpdateToolDisplay()
 
 void ToolUniformEditor::Draw(unsigned int renderMode)
 {
-    if (renderMode != GL_RENDER || !_uePanel || !_uePanel->GetUniform())
+    // Without a uniform the backdrop, the plates and the figure in the
+    // kind's own materials are drawn all the same, untinted.
+    if (renderMode != GL_RENDER || !_uePanel)
         return;
-    Gui* gui = GetGui();
-    gui->DrawEditorBackdrop(renderMode);
-
-    // The logo plates, turned towards the figure from either side; the
-    // camera lies in the projection, so the identity stands for the field.
-    Prop* logo = _uePanel->GetLogoProp();
-    glPushMatrix();
-    glTranslatef(0.5f, 0.5f, -0.3f);
-    glRotatef(-45.0f, 0.0f, 0.0f, 1.0f);
-    logo->Draw3D(renderMode, false, VECTOR3(), 1.0f);
-    glLoadIdentity();
-    glTranslatef(-0.5f, 0.5f, -0.3f);
-    glRotatef(45.0f, 0.0f, 0.0f, 1.0f);
-    logo->Draw3D(renderMode, false, VECTOR3(), 1.0f);
-    glPopMatrix();
-
+    GetGui()->DrawEditorBackdrop(renderMode);
+    DrawLogoPlates(*_uePanel->GetLogoProp(), renderMode);
     // The tints show for this frame only: each tinted material gets its
     // colours back afterwards.
-    struct Tinted
-    {
-        CalCoreMaterial* material;
-        CalCoreMaterial::Color ambient, diffuse, specular;
-    };
-    std::vector<Tinted> tinted;
-    const Uniform& uniform = *_uePanel->GetUniform();
-    for (ModelPart* region : _uePanel->GetRegions())
-    {
-        const int index = uniform.GetMaterialIndex(region->bodyPartId);
-        CalCoreMaterial* material =
-            region->notHighlighted || index == -1 ? nullptr : _uePanel->GetCoreMaterial(region->bodyPartId, index);
-        if (!material)
-            continue;
-        tinted.push_back({material, material->getAmbientColor(), material->getDiffuseColor(),
-                          material->getSpecularColor()});
-        ToolUEPanel::SetMaterialColour(*material, region->highlightColour);
-    }
-
-    glPushMatrix();
-    glTranslatef(0.0f, 0.0f, -0.3f);
-    gui->SetCurrentModel(_uePanel->GetModelName(), _uePanel->GetModelInstance());
-    glPushMatrix();
-    gui->RenderModel(ModelGroup::kLowerPart);
-    glPopMatrix();
-    glPushMatrix();
-    gui->RenderModel(ModelGroup::kUpperPart);
-    glPopMatrix();
-    glPopMatrix();
-
-    for (const Tinted& t : tinted)
+    const std::vector<TintedMaterial> tinted = TintRegions(*_uePanel);
+    // A panel without a figure (its kind did not load) has none to draw.
+    if (_uePanel->GetModelInstance() >= 0)
+        DrawFigure(*_uePanel);
+    for (const TintedMaterial& t : tinted)
     {
         t.material->setAmbientColor(t.ambient);
         t.material->setDiffuseColor(t.diffuse);

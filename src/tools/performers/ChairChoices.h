@@ -1,8 +1,9 @@
 #pragma once
-// The chairs a performer may hold. A performer stores the chair's key, the
-// English text, whatever language the program shows; the choice shows the
-// key translated. Drills written while the choice stored the shown text hold
-// a translated chair, which is matched too.
+// The chairs a performer may hold. The choice shows each chair's key (the
+// English text) translated, and a performer stores the text shown. A stored
+// chair is matched by its key as well as by its translation, so the chairs
+// of a drill written while the program showed English are shown in any
+// language.
 
 #include <wx/arrstr.h>
 #include <wx/string.h>

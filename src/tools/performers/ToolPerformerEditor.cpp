@@ -175,10 +175,11 @@ bool ToolPerformerEditor::SetChair(int index)
 {
     if (!GetCurrentPerformer())
         return false;
-    const wxArrayString& keys = ChairChoices::Keys();
-    if (index < 0 || index >= static_cast<int>(keys.size()))
+    // The chair is stored as the choice shows it, translated.
+    const wxArrayString shown = ChairChoices::Shown();
+    if (index < 0 || index >= static_cast<int>(shown.size()))
         return false;
-    return prv_SetForSelection(Property::Chair, TextValue(keys[index]), false);
+    return prv_SetForSelection(Property::Chair, TextValue(shown[index]), false);
 }
 
 bool ToolPerformerEditor::SetRelativeAbility(int ability)

@@ -1,14 +1,17 @@
 // The props tool on the program's window: a box prop made from the panel,
-// made wider, saved as a prop file and loaded into a new drill; and the
-// selected props drawn with their outlines, kept as a screenshot.
+// made wider, saved as a prop file and loaded into a new drill; the
+// selected props drawn with their outlines, kept as a screenshot; and a part
+// of a combined prop dragged with the mouse onto the carrier's floor.
 #include "frame/MainFrameFixture.h"
 
 #include "equipment/Prop.h"
+#include "equipment/PropMulti.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "support/LogCapture.h"
 #include "support/PumpEvents.h"
 #include "support/ScreenPixels.h"
+#include "support/SyntheticMouse.h"
 #include "support/TestFiles.h"
 #include "tools/equipment/PropFile.h"
 #include "tools/equipment/ToolPrPanel.h"
@@ -16,11 +19,16 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/framework/mySpinCtrlFloat.h"
 #include "undo/UndoSingleton.h"
+#include "view/Gui.h"
 
 #include <wx/clrpicker.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -50,6 +58,31 @@ protected:
         panel->GetEventHandler()->ProcessEvent(changed);
     }
     static ToolProps* Tool() { return dynamic_cast<ToolProps*>(ToolSingleton::GetInstance()->GetTool()); }
+    // The point of the view whose ray meets the ground nearest the field
+    // point, whatever the camera (the tool follows its carrier in
+    // perspective).
+    static wxPoint WindowPointOver(const GL_Window& view, float x, float y)
+    {
+        const wxSize size = view.GetClientSize();
+        wxPoint best;
+        float nearest = std::numeric_limits<float>::max();
+        const auto look = [&](int left, int top, int right, int bottom, int step) {
+            for (int py = std::max(0, top); py < std::min(size.y, bottom); py += step)
+                for (int px = std::max(0, left); px < std::min(size.x, right); px += step)
+                {
+                    const VECTOR3 ground = view.GetFieldPoint(px, py);
+                    const float distance = std::hypot(ground.x - x, ground.y - y);
+                    if (distance < nearest)
+                    {
+                        nearest = distance;
+                        best = wxPoint(px, py);
+                    }
+                }
+        };
+        look(0, 0, size.x, size.y, 4);
+        look(best.x - 4, best.y - 4, best.x + 5, best.y + 5, 1);
+        return best;
+    }
 };
 
 bool SaveShot(const wxImage& image, const wxString& name)
@@ -231,4 +264,61 @@ TEST_F(PropsFrameTest, TheCombineWarningSaysThatUndoBringsThePropsBack)
     wxCommandEvent undo(wxEVT_MENU, wxID_UNDO);
     frame->GetEventHandler()->ProcessEvent(undo);
     EXPECT_EQ(list->GetNumberOfPerformers(), 2);
+}
+
+// A part of a combined prop that a prop file raised off the floor, dragged
+// in Edit Combined with the mouse, goes to the point under the mouse on the
+// carrier's floor; the other part stays; one Undo puts it back.
+TEST_F(PropsFrameTest, ADraggedPartOfACombinedPropGoesToTheFloorUnderTheMouse)
+{
+    frame->AddSet();
+    GL_Window* view = ShowTopView();
+    GetGui()->SetSnapToGrid(false);
+    ToolPrPanel* panel = OpenPropsTool();
+    ASSERT_TRUE(panel);
+    auto* combined = new PropMulti();
+    combined->AddProp(new Prop(VECTOR3(0.4f, 0.4f, 0.1f), VECTOR3(1, 1, 0)), 0.0f, VECTOR3(-1.0f, 0.0f, 0.0f));
+    combined->AddProp(new Prop(VECTOR3(0.4f, 0.4f, 0.1f), VECTOR3(0, 0, 1)), 0.0f, VECTOR3(1.0f, 0.0f, 0.1f));
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    const boost::shared_ptr<Performer> carrier = list->AddNewPerformer(0.0f, 0.0f, "James");
+    carrier->SetProp(combined);
+    list->SetAllPositionsToCurrentSubset();
+    list->SelectPerformerByName(wxString::FromUTF8(carrier->GetName().c_str()), true);
+    panel->UpdateToolDisplay();
+    Click(panel, ToolPrPanel::kEditCombined);
+    ASSERT_TRUE(Tool()->multiMode);
+    frame->UpdateDisplay();
+    testsupport::PumpFor(50);
+
+    const float facing = ToolProps::Facing(*carrier);
+    const VECTOR2 grab = Vector2Rotate(VECTOR2(1.0f, 0.0f), facing);
+    const wxPoint from = WindowPointOver(*view, grab.x, grab.y);
+    const wxPoint to = WindowPointOver(*view, 2.0f, 1.5f);
+    const int steps = GetUndoSingleton()->GetUndoCount();
+    testsupport::Press(view, from);
+    testsupport::SendMouse(view, wxEVT_MOTION, from + wxPoint(2, -2), true);
+    testsupport::SendMouse(view, wxEVT_MOTION, to, true);
+    testsupport::Release(view, to);
+    testsupport::PumpFor(50);
+
+    const auto* whole = dynamic_cast<const PropMulti*>(carrier->GetProp());
+    ASSERT_TRUE(whole);
+    const VECTOR3 expected = ToolProps::LocalPoint(view->GetFieldPoint(to.x, to.y), carrier->GetPosition(), facing);
+    const VECTOR3 dragged = whole->GetProp(1)->GetPosition();
+    EXPECT_NEAR(dragged.x, expected.x, 1e-4f);
+    EXPECT_NEAR(dragged.y, expected.y, 1e-4f);
+    EXPECT_EQ(dragged.z, 0.0f);
+    EXPECT_EQ(whole->GetProp(0)->GetPosition(), VECTOR3(-1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), steps + 1);
+    const auto blue = [&to](const wxImage& image) {
+        return image.GetBlue(to.x, to.y) > 120 && image.GetRed(to.x, to.y) < 60 && image.GetGreen(to.x, to.y) < 60;
+    };
+    const wxImage shot = testsupport::CaptureWindowWhen(view, blue);
+    EXPECT_TRUE(SaveShot(shot, "PropPartDragged.png"));
+    EXPECT_TRUE(blue(shot)) << "the blue part under the mouse";
+
+    ASSERT_TRUE(RunMenuCommand(wxID_UNDO));
+    whole = dynamic_cast<const PropMulti*>(carrier->GetProp());
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->GetProp(1)->GetPosition(), VECTOR3(1.0f, 0.0f, 0.1f));
 }

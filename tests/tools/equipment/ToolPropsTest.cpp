@@ -266,7 +266,8 @@ TEST_F(ToolPropsTest, MultiModeEditsThePartsOfTheCurrentCombinedProp)
     List().GetSelectionGroup(true)->Clear();
     auto* combined = new PropMulti();
     combined->AddProp(Box(), 0.0f, VECTOR3());
-    combined->AddProp(Box(VECTOR3(0.1f, 0.1f, 0.1f)), 30.0f, VECTOR3(0.5f, 0, 0));
+    // Part 1 raised off the carrier's floor, as a prop file may hold it.
+    combined->AddProp(Box(VECTOR3(0.1f, 0.1f, 0.1f)), 30.0f, VECTOR3(0.5f, 0, 0.2f));
     const auto carrier = Carrier(combined, VECTOR3(2, 3, 0), 90.0f);
     tool->UpdateToolDisplay();
     ASSERT_TRUE(tool->SetMultiMode(true));
@@ -278,7 +279,8 @@ TEST_F(ToolPropsTest, MultiModeEditsThePartsOfTheCurrentCombinedProp)
     tool->SetHits(1, other);
     EXPECT_TRUE(tool->GetHits().empty());
     // A click on part 1 makes it current and records one undo point; the
-    // drag puts its centre under the mouse in the carrier's frame.
+    // drag puts its centre under the mouse in the carrier's frame, on the
+    // carrier's floor.
     const int part[] = {0, 1};
     tool->SetHits(2, part);
     EXPECT_EQ(tool->currentPart, 1u);
@@ -288,8 +290,8 @@ TEST_F(ToolPropsTest, MultiModeEditsThePartsOfTheCurrentCombinedProp)
     EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
     ExpectNear(combined->GetProp(1)->GetPosition(), VECTOR3(1.5f, 0, 0), "one and a half units ahead");
     GetUndoSingleton()->Undo();
-    ExpectNear(static_cast<const PropMulti&>(*carrier->GetProp()).GetProp(1)->GetPosition(), VECTOR3(0.5f, 0, 0),
-               "undone");
+    ExpectNear(static_cast<const PropMulti&>(*carrier->GetProp()).GetProp(1)->GetPosition(),
+               VECTOR3(0.5f, 0, 0.2f), "undone");
 
     // Its turning handle dragged to 30 degrees from its centre (the
     // carrier faces 90: the field's +y is the part's +x) turns it to 120,
@@ -304,6 +306,7 @@ TEST_F(ToolPropsTest, MultiModeEditsThePartsOfTheCurrentCombinedProp)
         tool->OnMouseMotion(VECTOR3(2.0f - 0.5f, 3.0f + 0.5f + c30, 0.0f));
         const Prop* turned = static_cast<const PropMulti&>(*carrier->GetProp()).GetProp(1);
         EXPECT_NEAR(turned->GetAngle(), modifiers ? 135.0f : 120.0f, 1e-3f) << modifiers;
+        ExpectNear(turned->GetPosition(), VECTOR3(0.5f, 0, 0), "turned in place, on the floor");
         GetUndoSingleton()->Undo();
     }
 

@@ -3,8 +3,10 @@
 // Edit menu and the region falling back to the shirt front; the region list;
 // the overlay box, the picker, copy and paste; the texture choice; the Equip
 // choice of each kind; and a head accessory chosen, saved and worn by a
-// figure. The editor with the shako's plume and a tinted shirt front is kept
-// as a build artefact (artefacts/UniformAccessories.png).
+// figure; and the preview while the kind has no uniform to edit. The editor
+// with the shako's plume and a tinted shirt front is kept as a build
+// artefact (artefacts/UniformAccessories.png), as is the preview without a
+// uniform (artefacts/UniformEditorWithoutUniform.png).
 #include "support/ControlInput.h"
 #include "tools/equipment/EditorFrameFixture.h"
 
@@ -28,6 +30,7 @@
 #include <wx/clrpicker.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -321,5 +324,31 @@ TEST_F(UniformEditorControls, AHeadAccessoryChosenAndSavedIsWornByAFigure)
     EXPECT_EQ(mesh->getSubmesh(0)->getCoreMaterialId(), saved->GetMaterialIndex(busby->bodyPartId));
     EXPECT_NE(saved->GetMaterialIndex(busby->bodyPartId), -1);
     james->DeleteModelSetInstance(figure);
+}
+
+// With no profile of the kind left there is no uniform to edit: the preview
+// still shows the room, the logo plates and the figure in the kind's own
+// materials.
+TEST_F(UniformEditorControls, WithoutAUniformThePreviewStillShowsTheRoomAndTheFigure)
+{
+    const fs::path kind(srd::misc::GetSrdUniformsDir(true).utf8_string() + "James");
+    fs::remove(kind / "Stridera.uni");
+    testsupport::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_EQ(panel->GetUniform(), nullptr);
+    // The room's walls: light blue at the top, fading to white.
+    constexpr auto wall = [](int r, int g, int b) { return b > 240 && r > 110 && r < 235 && std::abs(r - g) < 12; };
+    const wxSize size = view->GetClientSize();
+    const int bar = size.x * size.y / 10;
+    view->Refresh();
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        view, [&](const wxImage& image) { return testsupport::CountPixels(image, wall) > bar; });
+    EXPECT_TRUE(SaveShot(shot, "UniformEditorWithoutUniform.png"));
+    EXPECT_GT(testsupport::CountPixels(shot, wall), bar);
+    constexpr auto figure = [](int r, int g, int b) {
+        return r > 50 && r < 190 && std::abs(r - g) < 10 && std::abs(g - b) < 10;
+    };
+    EXPECT_GT(testsupport::CountPixels(shot, figure), bar / 10) << "the grey figure";
+    EXPECT_FALSE(log.Contains("SetCurrentModel", wxLOG_Error)) << log.Messages(wxLOG_Error);
 }
 } // namespace

@@ -1,10 +1,10 @@
 // The performer editor driven through its panel's controls: the arrows wrap
 // through the selection; the name and label change on every keystroke, a
 // burst of typing being one undo step, and a non-ASCII name survives showing
-// its performer; the chair is stored as its key; the equipment and base
-// uniform go to the current performer's model type only, and a uniform that
-// cannot be loaded changes nothing; a colour is one undo step for the whole
-// selection.
+// its performer; the chair is stored as the choice shows it; the equipment
+// and base uniform go to the current performer's model type only, and a
+// uniform that cannot be loaded changes nothing; a colour is one undo step
+// for the whole selection.
 #include "PerformerToolsDrill.h"
 
 #include "app/SrdTextCtrl.h"
