@@ -6,6 +6,7 @@
 #include "MainFrameFixture.h"
 
 #include "app/GlobalSettings.h"
+#include "files/ProgressSink.h"
 #include "performers/Performer.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
@@ -13,6 +14,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "support/FullDisk.h"
 #include "support/PdfInfo.h"
+#include "support/ScopedSeam.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
 #include "tools/framework/Tool.h"
@@ -26,9 +28,40 @@
 
 #include <boost/make_shared.hpp>
 
+#include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
+
+#include <vector>
+
+namespace
+{
+// The progress the program shows: its title, and each value with its
+// message.
+struct RecordedProgress : ProgressSink::Factory
+{
+    struct Sink : ProgressSink
+    {
+        explicit Sink(RecordedProgress& record) : record(record) {}
+        bool Update(int value, const wxString& message) override
+        {
+            record.values.push_back(value);
+            record.messages.push_back(message);
+            return true;
+        }
+        RecordedProgress& record;
+    };
+    std::unique_ptr<ProgressSink> Open(wxWindow*, const wxString& title) override
+    {
+        titles.push_back(title);
+        return std::make_unique<Sink>(*this);
+    }
+    std::vector<wxString> titles;
+    std::vector<int> values;
+    std::vector<wxString> messages;
+};
+} // namespace
 
 class DotSheetsTest : public MainFrameFixture
 {
@@ -163,7 +196,15 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
 
     const wxString path = wxString::FromUTF8(testsupport::TempFolder("dotsheets")) + "/sheets.pdf";
     prompts = PromptsDouble::Install(wxOK, path);
-    Click(panel->GetSavePdfButton());
+    {
+        testsupport::ScopedSeam<ProgressSink::Factory, RecordedProgress> progress;
+        Click(panel->GetSavePdfButton());
+        // Under the program's name, "Saving to PDF" runs from the first
+        // page (the start) to the last (the end).
+        EXPECT_EQ(progress->titles, std::vector<wxString>{wxTheApp->GetAppDisplayName()});
+        EXPECT_EQ(progress->values, (std::vector<int>{0, 500, 1000}));
+        EXPECT_EQ(progress->messages, std::vector<wxString>(3, "Saving to PDF"));
+    }
     ASSERT_EQ(testsupport::PdfPageCount(path), 3);
     wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_EQ(std::system(("pdftoppm -f 1 -l 1 -r 72 -png -singlefile '" + std::string(path.utf8_str()) +

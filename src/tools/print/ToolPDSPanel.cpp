@@ -133,8 +133,6 @@ ToolPDSPanel::ToolPDSPanel(wxWindow* parent, DrillPanel* page) : ToolPanel(paren
     prv_BuildGridNames();
     LayoutSections();
 
-    _saveTimer.SetOwner(this);
-    Bind(wxEVT_TIMER, &ToolPDSPanel::prv_OnSaveTimer, this, _saveTimer.GetId());
     _pageSlider->Bind(wxEVT_SLIDER, &ToolPDSPanel::OnSliderPage, this);
     _fontSlider->Bind(wxEVT_SLIDER, &ToolPDSPanel::OnSliderFontSize, this);
     _format->Bind(wxEVT_CHOICE, &ToolPDSPanel::OnChoiceFormat, this);
@@ -154,8 +152,6 @@ ToolPDSPanel::ToolPDSPanel(wxWindow* parent, DrillPanel* page) : ToolPanel(paren
     _resetGridNames->Bind(wxEVT_BUTTON, &ToolPDSPanel::OnButtonResetGridNames, this);
     _shortForms->Bind(wxEVT_CHECKBOX, &ToolPDSPanel::OnCheckShortGridNames, this);
     _dotfolio->Bind(wxEVT_CHECKBOX, &ToolPDSPanel::OnCheckDotfolioFormat, this);
-    for (SrdTextCtrl* text : _gridNameTexts)
-        text->Bind(wxEVT_KILL_FOCUS, &ToolPDSPanel::prv_OnGridNameFocusLost, this);
 
     if (_page)
     {
@@ -273,9 +269,6 @@ void ToolPDSPanel::prv_BuildGridNames()
 
 ToolPDSPanel::~ToolPDSPanel()
 {
-    if (_saveTimer.IsRunning())
-        prv_SaveSettings();
-    _saveTimer.Stop();
     _pageSlider->Unbind(wxEVT_SLIDER, &ToolPDSPanel::OnSliderPage, this);
     _fontSlider->Unbind(wxEVT_SLIDER, &ToolPDSPanel::OnSliderFontSize, this);
     _print->Unbind(wxEVT_BUTTON, &ToolPDSPanel::OnButtonPrint, this);
@@ -385,7 +378,6 @@ void ToolPDSPanel::prv_ShowPage(int page)
 
 void ToolPDSPanel::prv_SaveSettings()
 {
-    _saveTimer.Stop();
     Settings().Save();
 }
 
@@ -532,19 +524,7 @@ void ToolPDSPanel::OnGridNameText(wxCommandEvent& event)
     if (index < 0 || index >= kGridNames)
         return;
     *_gridNameValues[static_cast<std::size_t>(index)] = _gridNameTexts[static_cast<std::size_t>(index)]->GetValue();
-    // The settings file is written once the typing pauses.
-    _saveTimer.StartOnce(kSaveDelayMs);
-    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
-}
-
-void ToolPDSPanel::prv_OnSaveTimer(wxTimerEvent&)
-{
+    // Every keystroke reaches the settings file, as every option does.
     prv_SaveSettings();
-}
-
-void ToolPDSPanel::prv_OnGridNameFocusLost(wxFocusEvent& event)
-{
-    if (_saveTimer.IsRunning())
-        prv_SaveSettings();
-    event.Skip();
+    SeamSlot<PrintToolHost>::Get().UpdateDisplay();
 }

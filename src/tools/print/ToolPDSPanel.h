@@ -5,13 +5,11 @@
 // Preview) and "Grid Names" (the 24 direction labels the sheets print). It
 // owns the dot sheet printout and pushes an event handler onto the
 // printed-page view that paints a page of the sheets there and keeps the
-// view's own mouse and keys from it while the panel lives. Options are
-// saved at once; typed names when the typing pauses or leaves the field.
+// view's own mouse and keys from it while the panel lives. Options and
+// grid names are saved at once, a typed name at every keystroke.
 
 #include "core/DrillTime.h"
 #include "tools/framework/ToolPanel.h"
-
-#include <wx/timer.h>
 
 #include <array>
 #include <functional>
@@ -34,8 +32,6 @@ public:
     static constexpr int kFontSizeSpin = 10001;
     static constexpr int kFirstGridName = 10003;
     static constexpr int kGridNames = 24;
-    // Typed grid names are saved once the typing pauses this long.
-    static constexpr int kSaveDelayMs = 800;
 
     // Paints a page of the dot sheets on the printed-page view and takes
     // its mouse and keys while pushed onto it.
@@ -115,7 +111,6 @@ public:
     myStaticText* GetBeginText() const { return _beginText; }
     myStaticText* GetEndText() const { return _endText; }
     wxWindow* GetSavePdfButton() const { return _savePdf; }
-    bool IsSavePending() const { return _saveTimer.IsRunning(); }
 
 private:
     void prv_BuildView();
@@ -126,8 +121,6 @@ private:
     void prv_FitPageControls();
     void prv_ShowPage(int page);
     void prv_SaveSettings();
-    void prv_OnSaveTimer(wxTimerEvent& event);
-    void prv_OnGridNameFocusLost(wxFocusEvent& event);
     void prv_OnPageDestroyed(wxWindowDestroyEvent& event);
 
     PrintoutDotSheet* _printout = nullptr;
@@ -169,7 +162,6 @@ private:
     std::array<wxString*, kGridNames> _gridNameValues{};
     wxChoice* _format = nullptr;
     wxChoice* _performers = nullptr;
-    wxTimer _saveTimer;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -38,6 +38,15 @@ wxSize PageSizePoints(const wxPrintData& data)
     return wxSize(tenthsOfMm.x * 72 / 254, tenthsOfMm.y * 72 / 254);
 }
 
+// How far the PDF is after `drawn` pages past the first, of `span` (the
+// last page less the first), on the progress display's scale of 1000: the
+// first page shows as the start, the last as the end, and a single page,
+// whose span is 0, is at once at the end.
+int DotSheetPdfProgress(int drawn, int span)
+{
+    return span > 0 ? drawn * 1000 / span : 1000;
+}
+
 // The dot sheets' file name, without its extension.
 wxString ProposedName()
 {
@@ -127,16 +136,14 @@ void ToolPDSPanel::OnButtonSavePdf(wxCommandEvent&)
         return;
     }
     std::unique_ptr<ProgressSink> progress =
-        SeamSlot<ProgressSink::Factory>::Get().Open(nullptr, _("Saving to PDF"));
-    const int pages = _lastPage - _firstPage + 1;
+        SeamSlot<ProgressSink::Factory>::Get().Open(nullptr, wxTheApp->GetAppDisplayName());
     bool completed = true;
     for (int p = _firstPage; p <= _lastPage; ++p)
     {
         if (p > _firstPage)
             pdf.NextPage();
         _printout->DrawDotSheet(pdf.GetDC(), p, 0);
-        // Counted from 1, so that a single page reaches the end.
-        if (!progress->Update((p - _firstPage + 1) * 1000 / pages, wxString()))
+        if (!progress->Update(DotSheetPdfProgress(p - _firstPage, _lastPage - _firstPage), _("Saving to PDF")))
         {
             if (prompts.Ask(_("Do you really want to cancel PDF saving?"), wxTheApp->GetAppDisplayName(),
                             wxYES_NO | wxICON_QUESTION) == wxYES)

@@ -20,35 +20,44 @@
 #include "tools/print/DotSheetSummary.h"
 #include "tools/print/ToolPDSPanel.h"
 
+#include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/filefn.h>
 #include <wx/spinctrl.h>
 
 #include <deque>
+#include <vector>
 
 namespace
 {
-// Progress that stops at the updates listed.
-struct StoppingProgress : ProgressSink
-{
-    explicit StoppingProgress(std::deque<bool>& stops) : stops(stops) {}
-    bool Update(int, const wxString&) override
-    {
-        if (stops.empty())
-            return true;
-        const bool stop = stops.front();
-        stops.pop_front();
-        return !stop;
-    }
-    std::deque<bool>& stops;
-};
+// Progress that records its title and updates, and stops at the updates
+// listed.
 struct StoppingFactory : ProgressSink::Factory
 {
-    std::unique_ptr<ProgressSink> Open(wxWindow*, const wxString&) override
+    struct Progress : ProgressSink
     {
-        return std::make_unique<StoppingProgress>(stops);
+        explicit Progress(StoppingFactory& factory) : factory(factory) {}
+        bool Update(int value, const wxString& message) override
+        {
+            factory.values.push_back(value);
+            factory.messages.push_back(message);
+            if (factory.stops.empty())
+                return true;
+            const bool stop = factory.stops.front();
+            factory.stops.pop_front();
+            return !stop;
+        }
+        StoppingFactory& factory;
+    };
+    std::unique_ptr<ProgressSink> Open(wxWindow*, const wxString& title) override
+    {
+        titles.push_back(title);
+        return std::make_unique<Progress>(*this);
     }
     std::deque<bool> stops;
+    std::vector<wxString> titles;
+    std::vector<int> values;
+    std::vector<wxString> messages;
 };
 
 class ToolPDSPanelTest : public PrintToolFixture
@@ -175,20 +184,21 @@ TEST_F(ToolPDSPanelTest, ThePageFollowsWhenFewerSheetsAreLeft)
     EXPECT_EQ(panel->GetPageSlider()->GetValue(), 2);
 }
 
-TEST_F(ToolPDSPanelTest, AGridNameIsKeptAtEveryKeystrokeSavedWhenTheFieldIsLeftAndReset)
+TEST_F(ToolPDSPanelTest, AGridNameIsStoredAndSavedAtEveryKeystrokeAndReset)
 {
     SrdTextCtrl* stageLeftAbbr = panel->GetGridNameText(15);
     EXPECT_EQ(stageLeftAbbr->GetId(), 10018);
     EXPECT_EQ(stageLeftAbbr->GetValue(), "St.L");
-    stageLeftAbbr->SetValue("SL");
-    EXPECT_EQ(GlobalSettings::GetInstance()->GetDirectionLabel(GlobalSettings::kLabelStageLeft, true), "SL");
-    // Not written at every keystroke: once the typing pauses or the field
-    // loses the focus.
-    EXPECT_TRUE(panel->IsSavePending());
-    wxFocusEvent left(wxEVT_KILL_FOCUS, stageLeftAbbr->GetId());
-    left.SetEventObject(stageLeftAbbr);
-    stageLeftAbbr->GetEventHandler()->ProcessEvent(left);
-    EXPECT_FALSE(panel->IsSavePending());
+    // Each keystroke is one change of the field's text: the settings file
+    // holds the name as it stands after each of them.
+    for (const wxString typed : {"St.L#", "St.L#%", "St.L#%@"})
+    {
+        stageLeftAbbr->SetValue(typed);
+        EXPECT_EQ(GlobalSettings::GetInstance()->GetDirectionLabel(GlobalSettings::kLabelStageLeft, true), typed);
+        EXPECT_NE(testsupport::ReadBytes(GlobalSettings::GetSettingsPath()).find(typed.utf8_string()),
+                  std::string::npos)
+            << typed;
+    }
     wxCommandEvent reset(wxEVT_BUTTON);
     panel->OnButtonResetGridNames(reset);
     EXPECT_EQ(stageLeftAbbr->GetValue(), "St.L");
@@ -282,4 +292,32 @@ TEST_F(ToolPDSPanelTest, SavePdfWritesThePagesAndAStopKeepsAnExistingFile)
     stops.stops = {true};
     panel->OnButtonSavePdf(click);
     EXPECT_FALSE(wxFileExists(folder + "/stopped.pdf"));
+}
+
+// The progress of a PDF is shown under the program's name with the words
+// "Saving to PDF", from the first page (the start) to the last (the end);
+// a single page is at once at the end.
+TEST_F(ToolPDSPanelTest, ThePdfProgressRunsFromTheFirstPageToTheLast)
+{
+    PerformerListSingleton::GetInstance()->AddNewPerformer(4.0f, 2.0f, "James");
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("dotsheetprogress"));
+    const struct
+    {
+        int format;
+        std::vector<int> values;
+    } cases[] = {{0, {0, 500, 1000}}, {1, {1000}}};
+    for (const auto& c : cases)
+    {
+        Choose(panel->GetFormatChoice(), c.format);
+        auto prompts = PromptsDouble::Install(wxOK, folder + wxString::Format("/format%d.pdf", c.format));
+        auto progress = std::make_unique<StoppingFactory>();
+        StoppingFactory& recorded = *progress;
+        SeamSlot<ProgressSink::Factory>::Set(std::move(progress));
+        wxCommandEvent click(wxEVT_BUTTON);
+        panel->OnButtonSavePdf(click);
+        EXPECT_EQ(recorded.titles, std::vector<wxString>{wxTheApp->GetAppDisplayName()}) << c.format;
+        EXPECT_EQ(recorded.values, c.values) << c.format;
+        for (const wxString& message : recorded.messages)
+            EXPECT_EQ(message, "Saving to PDF");
+    }
 }
