@@ -373,7 +373,7 @@ bool WebServiceClient::prv_HandleNotificationHistoryResponse(const srd::net::Htt
         std::vector<wxString> errors;
         if (!ServiceReply::Parse(result.body, document, errors))
         {
-            LogParseErrors("Failed to parse notification history response", errors);
+            wxLogError("Failed to parse notification history response");
             _ui.ShowNotificationHistoryMessage(wxString::Format(unreadable, _("the service's answer is damaged.")));
             return true;
         }

@@ -1,5 +1,7 @@
 #include "frame/WebServiceDialogs.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
@@ -78,7 +80,9 @@ bool WebServiceDialogs::ShowDownloadProgress(int percent)
     // Progress that arrives while the question is open waits for its answer.
     if (_asking)
         return true;
-    if (_progress->Update(std::min(percent, 99)) || !_progress)
+    // At the end of the range the dialog hides itself (wxPD_AUTO_HIDE); the
+    // toolkit asserts on a value beyond it.
+    if (_progress->Update(std::clamp(percent, 0, 100)) || !_progress)
         return true;
     _asking = true;
     const bool cancel =

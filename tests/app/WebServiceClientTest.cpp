@@ -454,6 +454,7 @@ TEST_F(WebServiceClientTest, BadHistoryRepliesAreToldToTheUser)
         client->RequestNotificationHistory();
         WaitForReplies(*client);
         EXPECT_TRUE(log.Contains(c.second, wxLOG_Error)) << c.second;
+        EXPECT_EQ(log.Count(wxLOG_Error), 1) << log.Messages(wxLOG_Error);
         ASSERT_EQ(ui.historyMessages.size(), 1u) << c.second;
         EXPECT_TRUE(ui.historyMessages[0].StartsWith("The notification history could not be read: "))
             << ui.historyMessages[0];

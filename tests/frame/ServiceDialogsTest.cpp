@@ -13,6 +13,7 @@
 #include "frame/NotificationHistoryDialog.h"
 #include "frame/ProductName.h"
 #include "frame/WebNotesView.h"
+#include "frame/WebServiceDialogs.h"
 #include "tools/framework/myPropertiesButton.h"
 #include "tools/framework/myStaticText.h"
 
@@ -21,6 +22,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/progdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -283,4 +285,27 @@ TEST_F(ServiceDialogsTest, TheWebViewLoadsOnlyTheDialogsOwnPage)
     EXPECT_FALSE(dialog->OnWebViewNavigationRequest("javascript:alert(1)"));
     EXPECT_EQ(opened, std::vector<wxString>{"https://example.org/notes"});
     dialog->Destroy();
+}
+
+// The download's progress runs over the whole range: at its end the dialog
+// hides itself, as the download is handed over.
+TEST_F(ServiceDialogsTest, DownloadProgressReachesItsEndAndHides)
+{
+    WebServiceDialogs dialogs;
+    const auto progressDialog = []() -> wxProgressDialog* {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* progress = dynamic_cast<wxProgressDialog*>(window))
+                return progress;
+        return nullptr;
+    };
+    ASSERT_TRUE(dialogs.ShowDownloadProgress(40));
+    wxProgressDialog* progress = progressDialog();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->GetValue(), 40);
+    EXPECT_TRUE(progress->IsShown());
+
+    ASSERT_TRUE(dialogs.ShowDownloadProgress(100));
+    EXPECT_EQ(progress->GetValue(), 100);
+    EXPECT_FALSE(progress->IsShown());
+    dialogs.EndDownloadProgress();
 }
