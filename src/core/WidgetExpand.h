@@ -60,8 +60,8 @@ public:
     void Draw(unsigned int renderMode) const;
     // The size of a handle on the printed page, in field units.
     static constexpr float kPageHandleSize = 0.4f;
-    // The four corner handles as squares on a printed page, in its
-    // canvas-image pixels.
+    // The four corner handles as black squares inside the box at its
+    // corners on a printed page, in its canvas-image pixels.
     void DrawOnPage(wxDC& dc, const PageCoordinates* page) const;
     // The first handle (905 to 908) whose square holds the page pixel; 0
     // and false when none does.

@@ -1,31 +1,41 @@
-// The text-box handles on the printed page: small squares at the expand
-// widget's corners and at the rotate widget's centre and handle, drawn in the
-// page's canvas-image pixels and hit in its page pixels.
+// The text-box handles on the printed page: small black squares inside the
+// expand widget's corners and about the rotate widget's centre and handle,
+// drawn in the page's canvas-image pixels and hit in its page pixels.
 #include "core/PageCoordinates.h"
 #include "core/WidgetExpand.h"
 #include "core/WidgetRotate.h"
 
+#include <wx/brush.h>
 #include <wx/dc.h>
 
 #include <array>
 
 namespace
 {
-const float kHalf = WidgetExpand::kPageHandleSize / 2.0f;
+const float kSize = WidgetExpand::kPageHandleSize;
+const float kHalf = kSize / 2.0f;
 
-void DrawHandle(wxDC& dc, const PageCoordinates& page, const VECTOR2& at)
+// A square whose top left corner is the field point.
+void DrawHandle(wxDC& dc, const PageCoordinates& page, const VECTOR2& topLeft)
 {
-    const wxPoint a = page.FieldToCanvasImagePoint(at.x - kHalf, at.y + kHalf);
-    const wxPoint b = page.FieldToCanvasImagePoint(at.x + kHalf, at.y - kHalf);
+    const wxPoint a = page.FieldToCanvasImagePoint(topLeft.x, topLeft.y);
+    const wxPoint b = page.FieldToCanvasImagePoint(topLeft.x + kSize, topLeft.y - kSize);
+    dc.SetBrush(*wxBLACK_BRUSH);
     dc.DrawRectangle(wxRect(a, b));
 }
 
-bool HitHandle(const PageCoordinates& page, const VECTOR2& at, const wxPoint& point)
+bool HitHandle(const PageCoordinates& page, const VECTOR2& topLeft, const wxPoint& point)
 {
-    return page.FieldRectToPage(at.x - kHalf, at.y + kHalf, at.x + kHalf, at.y - kHalf).Contains(point);
+    return page.FieldRectToPage(topLeft.x, topLeft.y, topLeft.x + kSize, topLeft.y - kSize).Contains(point);
 }
 
-// The corners in the order of their handle codes 905 to 908.
+VECTOR2 Centred(const VECTOR2& at)
+{
+    return VECTOR2(at.x - kHalf, at.y + kHalf);
+}
+
+// The corners in the order of their handle codes 905 to 908, each square's
+// top left so that the square lies inside the box.
 struct Corner
 {
     int code;
@@ -36,9 +46,9 @@ std::array<Corner, 4> Corners(const WidgetExpand& widget)
 {
     const VECTOR3 max = widget.GetMax();
     const VECTOR3 min = widget.GetMin();
-    return {Corner{WidgetExpand::kNameMax, VECTOR2(max.x, max.y)},
-            Corner{WidgetExpand::kNameMaxXMinY, VECTOR2(max.x, min.y)},
-            Corner{WidgetExpand::kNameMin, VECTOR2(min.x, min.y)},
+    return {Corner{WidgetExpand::kNameMax, VECTOR2(max.x - kSize, max.y)},
+            Corner{WidgetExpand::kNameMaxXMinY, VECTOR2(max.x - kSize, min.y + kSize)},
+            Corner{WidgetExpand::kNameMin, VECTOR2(min.x, min.y + kSize)},
             Corner{WidgetExpand::kNameMinXMaxY, VECTOR2(min.x, max.y)}};
 }
 } // namespace
@@ -69,9 +79,9 @@ void WidgetRotate::DrawOnPage(wxDC& dc, const PageCoordinates* page, bool showHa
 {
     if (!page)
         return;
-    DrawHandle(dc, *page, GetCenter());
+    DrawHandle(dc, *page, Centred(GetCenter()));
     if (showHandle)
-        DrawHandle(dc, *page, GetHandlePoint());
+        DrawHandle(dc, *page, Centred(GetHandlePoint()));
 }
 
 bool WidgetRotate::HitTestPage(const wxPoint& point, int& code, const PageCoordinates* page, bool withHandle) const
@@ -79,9 +89,9 @@ bool WidgetRotate::HitTestPage(const wxPoint& point, int& code, const PageCoordi
     code = 0;
     if (!page)
         return false;
-    if (HitHandle(*page, GetCenter(), point))
+    if (HitHandle(*page, Centred(GetCenter()), point))
         code = kNameCentre;
-    else if (withHandle && HitHandle(*page, GetHandlePoint(), point))
+    else if (withHandle && HitHandle(*page, Centred(GetHandlePoint()), point))
         code = kNameHandle;
     return code != 0;
 }

@@ -75,8 +75,10 @@ CanvasFile::Outcome CanvasFile::Read(const wxString& path, CanvasModel& canvas, 
     }
     catch (const std::exception& error)
     {
+        // What failed goes to the log; the box names the file alone.
+        wxLogError("CanvasFile::Read: %s", error.what());
         ReportError(_("An unknown Error occurred while trying to load the file ") + located +
-                    _(". It is not the right type or it is corrupt. ") + "\n" + error.what());
+                    _(". It is not the right type or it is corrupt. "));
         return Outcome::kRefused;
     }
     return Outcome::kRead;

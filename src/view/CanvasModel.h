@@ -62,7 +62,8 @@ public:
     static constexpr float kMaxHalfSize = 500.0f;    // field units (10,000 ft across)
     static constexpr float kMinMajorDistance = 1.0f; // feet
     static constexpr float kMaxMajorDistance = 10000.0f;
-    static constexpr int kMaxDivisions = 64;
+    // The canvas editor offers up to 100 minor divisions.
+    static constexpr int kMaxDivisions = 100;
 
     // What the scene does when the canvas changes; each may be empty.
     struct Hooks

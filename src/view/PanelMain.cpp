@@ -28,7 +28,7 @@ int CanvasTextureInForce()
 } // namespace
 
 PanelMain::PanelMain(wxWindow* parent)
-    : wxPanel(parent, 208, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panelMain")
+    : wxPanel(parent, 208, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel")
 {
     _sizer = new wxBoxSizer(wxHORIZONTAL);
     _glWindow = new GL_Window(this, GL_Window::MakeAttributes(), wxID_ANY, wxPoint(0, 0), wxSize(800, 600),

@@ -80,6 +80,7 @@ TEST_F(MainFrameFixture, OpensWithItsPanesAndTheWelcomeTool)
             shown.insert(panes[i].name);
     EXPECT_EQ(shown, (std::set<wxString>{"panelMain", "PanelTimeline", "tb", "tbt", "LeftPanelContainer"}));
     EXPECT_TRUE(manager.GetPane("panelMain").window->IsShownOnScreen());
+    EXPECT_EQ(manager.GetPane("panelMain").window->GetName(), "panel");
     EXPECT_EQ(manager.GetPane("LeftPanelContainer").window, frame->GetLeftPanelContainer());
 
     EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), ToolSingleton::kWelcomeTool);

@@ -6,21 +6,25 @@
 #include "MainFrameFixture.h"
 
 
+#include "motion/CEUniformChange.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/PerformerFocus.h"
 #include "sets/Subset.h"
+#include "support/FrameReadback.h"
 #include "support/ScreenPixels.h"
 #include "frame/timeline/FocusChooser.h"
 #include "frame/timeline/MyListBox.h"
 #include "frame/timeline/PanelTimeline.h"
 #include "frame/timeline/Timeline.h"
+#include "timeline/PerformanceEventTally.h"
 #include "timeline/TimelineModel.h"
 #include "frame/timeline/ZoomButton.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolPanel.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/framework/myToggleButton2State.h"
 #include "tools/paths/ToolCascade.h"
 
 #include <boost/make_shared.hpp>
@@ -28,6 +32,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -278,4 +283,97 @@ TEST_F(MainFrameTimelineTest, TheZoomButtonZoomsAboutTheMiddleOfTheStrip)
         // Within the time of a pixel.
         EXPECT_NEAR(timeline.PixelToMilliseconds(middle), before, 25.0 / timeline.GetZoom().first);
     }
+}
+
+// Each row of the strip ends in a two-pixel separator: a line of
+// (100, 100, 100) over one of (128, 128, 128), read back from the screen
+// past the last set, where nothing is drawn over the rows.
+TEST_F(MainFrameTimelineTest, EachRowOfTheStripEndsInATwoPixelSeparator)
+{
+    frame->SetSize(wxRect(0, 700, 900, 480));
+    frame->Raise();
+    // The event editor expanded: the strip shows its event rows too.
+    auto* editor = dynamic_cast<myToggleButton2State*>(Pane()->FindWindow(PanelTimeline::kEventEditor));
+    ASSERT_NE(editor, nullptr);
+    editor->SetValue(false);
+    Pane()->SetPaneSize();
+    wxWindow* strip = Pane()->GetStrip();
+    const int x = strip->GetClientSize().x - 4;
+    ASSERT_GT(x, Timeline().GetSetFlagPositions().back() + 30) << "past the last flag";
+    const auto grey = [](const wxImage& shot, int px, int y, int level) {
+        return shot.GetRed(px, y) == level && shot.GetGreen(px, y) == level && shot.GetBlue(px, y) == level;
+    };
+    const wxImage shot = testsupport::CaptureWindowWhen(
+        strip, [&](const wxImage& image) { return image.IsOk() && image.GetHeight() > 200 && grey(image, x, 16, 100); });
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(testsupport::KeepShot(shot, "TimelineRows.png"));
+    for (int row = 0; (row + 1) * 18 <= shot.GetHeight(); ++row)
+    {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(grey(shot, x, row * 18 + 16, 100));
+        EXPECT_TRUE(grey(shot, x, row * 18 + 17, 128));
+        EXPECT_FALSE(grey(shot, x, row * 18 + 8, 100)) << "the row's own picture between";
+    }
+}
+
+// While a band is drawn over the event markers, the field marks the
+// performers whose events it takes (the scene's cyan diamond) at once.
+TEST_F(MainFrameTimelineTest, TheFieldMarksThePerformersOfTheEventsABandTakesAsItIsDrawn)
+{
+    frame->SetSize(wxRect(0, 700, 590, 480));
+    frame->Raise();
+    GL_Window* view = ShowTopView();
+    auto performer = PerformerListSingleton::GetInstance()->GetPerformerByName("1");
+    ASSERT_TRUE(performer);
+    performer->AddCountEvent(1, 2, new CEUniformChange("Red"));
+    TimelineModel& timeline = Timeline();
+    timeline.SetEventsDirty(true);
+    timeline.RefreshEventTalliesIfDirty();
+    timeline.CalculatePerformanceEventPositions();
+    ASSERT_EQ(timeline.GetEventTallies().size(), 1u);
+    const wxRect marker = timeline.GetEventTallies().front()->GetMarkers().front()->rect;
+    frame->UpdateDisplay();
+    const wxPoint at = TopViewPoint(*view, -1.5f, 0.0f);
+    const auto cyan = [&](const wxImage& shot) {
+        int found = 0;
+        for (int y = at.y - 30; y <= at.y + 30; ++y)
+            for (int x = at.x - 30; x <= at.x + 30; ++x)
+                if (x >= 0 && y >= 0 && x < shot.GetWidth() && y < shot.GetHeight() && shot.GetRed(x, y) < 90 &&
+                    shot.GetGreen(x, y) > 190 && shot.GetBlue(x, y) > 190)
+                    ++found;
+        return found;
+    };
+    const wxImage before = testsupport::CaptureWindow(view);
+    ASSERT_TRUE(before.IsOk());
+    ASSERT_EQ(cyan(before), 0);
+
+    // The field is redrawn as the band grows, not only when it is let go.
+    // Shared: the view may still paint after the test's frame is gone.
+    const auto fieldPaints = std::make_shared<int>(0);
+    view->Bind(wxEVT_PAINT, [fieldPaints](wxPaintEvent& event) {
+        ++*fieldPaints;
+        event.Skip();
+    });
+
+    // Pressed in the event rows left of the marker and drawn over it.
+    wxWindow* strip = Pane()->GetStrip();
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetPosition(wxPoint(marker.x - 6, marker.y - 4));
+    press.SetLeftDown(true);
+    strip->ProcessWindowEvent(press);
+    wxMouseEvent drag(wxEVT_MOTION);
+    drag.SetPosition(marker.GetBottomRight() + wxPoint(6, 4));
+    drag.SetLeftDown(true);
+    *fieldPaints = 0;
+    strip->ProcessWindowEvent(drag);
+    EXPECT_GT(*fieldPaints, 0) << "the field redrawn at the drag";
+    EXPECT_EQ(performer->GetSelectedEventCount(), 1);
+    const wxImage during = testsupport::CaptureWindowWhen(view, [&](const wxImage& shot) { return cyan(shot) > 8; });
+    EXPECT_TRUE(testsupport::KeepShot(during, "TimelineBandMarksField.png"));
+    EXPECT_GT(cyan(during), 8) << "marked while the band is drawn";
+
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetPosition(drag.GetPosition());
+    strip->ProcessWindowEvent(release);
+    EXPECT_EQ(timeline.GetSelectedEvents().size(), 1u);
 }

@@ -15,6 +15,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
 #include "sets/Subset.h"
+#include "support/FrameReadback.h"
 #include "support/PdfInfo.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
@@ -352,6 +353,51 @@ TEST_F(PrintedPageTest, InPrintModeTheWriterZoomsAddsATextBoxAndAnArrowAndSavesA
     EXPECT_TRUE(KeepFirstPage(path, "PrintModeRangePdf"));
     EXPECT_NE(PdfText(path, 1, 1).find("Horns face the box"), std::string::npos) << PdfText(path, 1, 1);
     EXPECT_EQ(PdfText(path, 2, 3).find("Horns face the box"), std::string::npos);
+}
+
+// A text box under the pointer shows its scale handles as black squares
+// inside its corners, and a press there takes the corner: dragged, the
+// box's corner follows the pointer.
+TEST_F(PrintedPageTest, TheScaleHandlesOfATextBoxAreBlackSquaresInsideItsCorners)
+{
+    ASSERT_NE(page, nullptr);
+    ToolSingleton::GetInstance()->SetTool(ToolPrintTxtCtrl::kToolId);
+    Drag(page, page->FieldToPagePoint(-3.0f, 2.0f), page->FieldToPagePoint(2.0f, -1.0f));
+    Subset& first = *GetDrillSetList().GetSubset(1, 0);
+    ASSERT_EQ(first.GetTextCtrls().size(), 1u);
+    ToolSingleton::GetInstance()->SetTool(ToolPrintMode::kToolId);
+    // Close enough in on the middle of the field that a handle is many
+    // pixels a side.
+    first.SetPrintUserScale(0.3, 0.3);
+    page->CenterPage();
+    // Its corners in order, as any drag of a handle leaves them: the first
+    // the larger (top right), the second the smaller (bottom left).
+    DrillTextCtrlObj& box = first.GetTextCtrls().front();
+    box.GetExpandWidget().Normalize();
+    const VECTOR3 max = box.GetExpandWidget().GetMax();
+    const VECTOR3 min = box.GetExpandWidget().GetMin();
+    ASSERT_GE(page->FieldSizeToPage(0.4f, 0.4f).x, 12);
+
+    Mouse(page, wxEVT_MOTION, page->FieldToPagePoint((max.x + min.x) / 2, (max.y + min.y) / 2));
+    ASSERT_TRUE(box.GetShowHandles());
+    // Three quarters into the square at the max corner; a point of the box
+    // between the handles.
+    const wxPoint inside = page->FieldToPagePoint(max.x - 0.3f, max.y - 0.3f);
+    const wxPoint between = page->FieldToPagePoint(min.x + (max.x - min.x) / 4, (max.y + min.y) / 2);
+    const auto dark = [](const wxImage& shot, const wxPoint& at) {
+        return shot.GetRed(at.x, at.y) < 60 && shot.GetGreen(at.x, at.y) < 60 && shot.GetBlue(at.x, at.y) < 60;
+    };
+    const wxImage shot =
+        testsupport::CaptureWindowWhen(page, [&](const wxImage& image) { return image.IsOk() && dark(image, inside); });
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(testsupport::KeepShot(shot, "TextBoxHandles.png"));
+    EXPECT_TRUE(dark(shot, inside)) << "a black square inside the corner";
+    EXPECT_TRUE(IsWhite(shot, between.x, between.y)) << "the box itself stays white";
+
+    Drag(page, inside, page->FieldToPagePoint(max.x + 1.0f, max.y + 1.0f));
+    const VECTOR3 moved = first.GetTextCtrls().front().GetExpandWidget().GetMax();
+    EXPECT_NEAR(moved.x, max.x + 1.0f, 0.1f) << "the corner follows the pointer";
+    EXPECT_NEAR(moved.y, max.y + 1.0f, 0.1f);
 }
 
 // The window can go while a text box is being typed into: the tool ends

@@ -120,7 +120,8 @@ void Timeline::OnSize(wxSizeEvent& event)
 }
 
 // The rows are rendered once per size: the time row, then dark and light
-// rows of 18 pixels from y 18, on white.
+// rows of 18 pixels from y 18, on white, each ending in a two-pixel
+// separator, a line of (100, 100, 100) over one of (128, 128, 128).
 void Timeline::prv_BuildBackground(const wxSize& size)
 {
     if (size.x <= 0 || size.y <= 0 || (_background.IsOk() && _background.GetSize() == size))
@@ -130,7 +131,20 @@ void Timeline::prv_BuildBackground(const wxSize& size)
     TiledStrip::FillRows(background, _timeRow, 0);
     for (int y = 18, row = 0; y < size.y; y += 18, ++row)
         TiledStrip::FillRows(background, row % 2 == 0 ? _darkRow : _lightRow, y);
+    for (int y = 0; y < size.y; y += 18)
+    {
+        prv_FillLine(background, y + 16, 100);
+        prv_FillLine(background, y + 17, 128);
+    }
     _background = wxBitmap(background);
+}
+
+void Timeline::prv_FillLine(wxImage& image, int y, unsigned char grey)
+{
+    if (y >= image.GetHeight())
+        return;
+    unsigned char* row = image.GetData() + static_cast<size_t>(y) * image.GetWidth() * 3;
+    std::memset(row, grey, static_cast<size_t>(image.GetWidth()) * 3);
 }
 
 // Paints through a buffer of the client's size, never erasing.
@@ -527,6 +541,10 @@ void Timeline::MouseMotion(wxMouseEvent& event)
         ShowPositionPopup();
     Refresh(false);
     Update();
+    // The field marks the performers of the events the band takes as it grows.
+    if (input.IsBandSelecting())
+        if (DrillFrame* frame = GetDrillFrame())
+            frame->UpdateDisplay();
 }
 
 // Ctrl alone doubles the step; Ctrl with another modifier does not.

@@ -80,6 +80,7 @@ private:
     void prv_PressFocusRow(const wxPoint& point);
     void prv_DeleteSelectedEvents();
     void prv_BuildBackground(const wxSize& size);
+    static void prv_FillLine(wxImage& image, int y, unsigned char grey);
     void prv_DrawMusicExtent(wxDC& dc) const;
     void prv_DrawFocusRows(wxDC& dc, int set, int subset, int x, int nextX) const;
     void prv_DrawPerformanceEvents(wxDC& dc) const;

@@ -118,7 +118,8 @@ TEST_F(ToolPrintTxtCtrlTest, HandlesMoveAndSizeTheBoxAndTheReleaseReordersItsCor
     // The max corner dragged past the min corner: reordered at the release.
     const VECTOR3 max = CurrentPage().GetTextCtrls().front().GetExpandWidget().GetMax();
     const VECTOR3 min = CurrentPage().GetTextCtrls().front().GetExpandWidget().GetMin();
-    Drag(page->FieldToPagePoint(max.x, max.y), page->FieldToPagePoint(min.x - 2.0f, max.y));
+    // Pressed on the handle, a square inside the corner.
+    Drag(page->FieldToPagePoint(max.x - 0.1f, max.y - 0.1f), page->FieldToPagePoint(min.x - 2.0f, max.y));
     const WidgetExpand& corners = CurrentPage().GetTextCtrls().front().GetExpandWidget();
     EXPECT_GT(corners.GetMax().x, corners.GetMin().x);
     EXPECT_FALSE(tool->IsDragging());

@@ -1,0 +1,99 @@
+// The canvas editor on the real main window: its minor division spins take
+// every count they offer, and a canvas file it cannot read is told in the
+// words of the canvas loader.
+#include "MainFrameFixture.h"
+
+#include "support/TestFiles.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/framework/myPropertiesButton.h"
+#include "tools/framework/mySpinCtrl.h"
+#include "tools/view/ToolCEPanel.h"
+#include "view/Gui.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/spinctrl.h>
+
+namespace
+{
+constexpr int kCanvasEditorTool = 805;
+
+class CanvasEditorWindowTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        ShowTopView();
+        ASSERT_TRUE(ToolSingleton::GetInstance()->SetTool(kCanvasEditorTool));
+        panel = dynamic_cast<ToolCEPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
+        ASSERT_NE(panel, nullptr);
+    }
+
+    // The user's entry in a spin of the panel, as its commit timer sends it.
+    void EnterInSpin(int id, int value)
+    {
+        auto* spin = dynamic_cast<mySpinCtrl*>(panel->FindWindow(id));
+        ASSERT_NE(spin, nullptr);
+        spin->SetValue(value);
+        wxSpinEvent entered(wxEVT_SPINCTRL, id);
+        entered.SetEventObject(spin);
+        entered.SetInt(value);
+        spin->ProcessWindowEvent(entered);
+    }
+
+    void ClickButton(const wxString& label)
+    {
+        for (wxWindow* child : panel->GetChildren())
+            if (auto* button = dynamic_cast<myPropertiesButton*>(child); button && button->GetLabel() == label)
+            {
+                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                click.SetEventObject(button);
+                button->ProcessWindowEvent(click);
+                return;
+            }
+        ADD_FAILURE() << "no button " << label;
+    }
+
+    ToolCEPanel* panel = nullptr;
+};
+} // namespace
+
+TEST_F(CanvasEditorWindowTest, TheMinorDivisionSpinsTakeEveryCountTheyOffer)
+{
+    for (const int count : {64, 65, 100})
+    {
+        SCOPED_TRACE(count);
+        EnterInSpin(ToolCEPanel::kMinorWidth, count);
+        EnterInSpin(ToolCEPanel::kMinorDepth, count);
+        EXPECT_EQ(GetGui()->GetMinorDivisionsWidth(), count);
+        EXPECT_EQ(GetGui()->GetMinorDivisionsDepth(), count);
+        EXPECT_EQ(dynamic_cast<mySpinCtrl*>(panel->FindWindow(ToolCEPanel::kMinorWidth))->GetValue(), count);
+    }
+}
+
+TEST_F(CanvasEditorWindowTest, ACanvasFileThatCannotBeReadIsToldInTheWordsOfTheLoader)
+{
+    // A canvas file whose width is far beyond any field.
+    const wxString path = wxFileName(testsupport::TempFolder("canvas-window"), "huge.cnv").GetFullPath();
+    ASSERT_TRUE(GetGui()->SaveField(path));
+    wxString text;
+    {
+        wxFFile file(path, "rb");
+        ASSERT_TRUE(file.ReadAll(&text));
+    }
+    ASSERT_TRUE(text.Replace("1.800000000e+01", "9.000000000e+09", false));
+    {
+        wxFFile file(path, "wb");
+        ASSERT_TRUE(file.Write(text));
+    }
+    GetGui()->ClearCanvasPath();
+
+    prompts->files = {path};
+    ClickButton(_("Load Custom Canvas"));
+    ASSERT_EQ(prompts->told.size(), 1u);
+    EXPECT_EQ(prompts->told.front(),
+              "An unknown Error occurred while trying to load the file " + path + ". It is not the right type or it is corrupt. ");
+    EXPECT_FLOAT_EQ(GetGui()->GetCanvasWidth(), 360.0f) << "the canvas stays as it was";
+}
