@@ -216,9 +216,9 @@ void DrillPanel::MiddleMouseDown(wxMouseEvent& event)
 
 void DrillPanel::RightMouseDown(wxMouseEvent& event)
 {
-    // The page is recorded for undo when the drag first moves it, so a
-    // press that pans nothing (a locked page, a click) leaves no step.
-    _panUndoPending = true;
+    // Every right press is an undo step of the page, made before any pan,
+    // also on a locked page that the drag will not move.
+    prv_RecordPageForUndo();
     _lastMousePos = event.GetPosition();
     wxLogStatus("DrillPanel::RightMouseDown SetFocus()");
     SetFocus();
@@ -226,7 +226,6 @@ void DrillPanel::RightMouseDown(wxMouseEvent& event)
 
 void DrillPanel::RightMouseUp(wxMouseEvent&)
 {
-    _panUndoPending = false;
     RequestRedraw();
 }
 
@@ -462,11 +461,6 @@ void DrillPanel::MouseMotion(wxMouseEvent& event)
         _lastMousePos = at;
         if (origin == _drillSet->GetPrintOrigin())
             return;
-        if (_panUndoPending)
-        {
-            prv_RecordPageForUndo();
-            _panUndoPending = false;
-        }
         _drillSet->SetPrintOrigin(origin);
         RequestRedraw();
         return;

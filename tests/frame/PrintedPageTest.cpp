@@ -354,6 +354,42 @@ TEST_F(PrintedPageTest, InPrintModeTheWriterZoomsAddsATextBoxAndAnArrowAndSavesA
     EXPECT_EQ(PdfText(path, 2, 3).find("Horns face the box"), std::string::npos);
 }
 
+// Every right press on the page is an undo step of its view, made before the
+// drag pans it: on a locked page too, which the drag leaves where it was.
+TEST_F(PrintedPageTest, ARightPressIsAnUndoStepOfThePageEvenWhenLocked)
+{
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsPageViewLocked());
+    UndoSingleton* undo = GetUndoSingleton();
+    const Subset& first = *GetDrillSetList().GetSubset(1, 0);
+    const VECTOR2 origin = first.GetPrintOrigin();
+    const auto rightDrag = [this](const wxPoint& from, const wxPoint& to) {
+        for (const auto& [type, at] : {std::make_pair(wxEVT_RIGHT_DOWN, from), std::make_pair(wxEVT_MOTION, to),
+                                       std::make_pair(wxEVT_RIGHT_UP, to)})
+        {
+            wxMouseEvent event(type);
+            event.SetEventObject(page);
+            event.SetPosition(at);
+            event.SetRightDown(type != wxEVT_RIGHT_UP);
+            page->GetEventHandler()->ProcessEvent(event);
+        }
+    };
+    const wxPoint from(page->GetClientSize().x / 3, page->GetClientSize().y / 2);
+    rightDrag(from, from + wxPoint(40, 25));
+    EXPECT_EQ(first.GetPrintOrigin(), origin);
+    EXPECT_EQ(undo->GetUndoCount(), 1);
+
+    page->ToggleLockPageView();
+    rightDrag(from, from + wxPoint(40, 25));
+    EXPECT_FALSE(first.GetPrintOrigin() == origin);
+    EXPECT_EQ(undo->GetUndoCount(), 2);
+    SendCommand(frame, wxID_UNDO);
+    EXPECT_EQ(first.GetPrintOrigin(), origin);
+    SendCommand(frame, wxID_UNDO);
+    EXPECT_EQ(undo->GetUndoCount(), 0);
+    EXPECT_EQ(first.GetPrintOrigin(), origin);
+}
+
 // The window can go while a text box is being typed into: the tool ends
 // with it, before the page and the box's control are gone.
 TEST_F(PrintedPageTest, TheWindowGoesWhileATextBoxIsTypedInto)
