@@ -64,6 +64,7 @@
 #include "../../tests/support/SoundFiles.h"
 
 #include <boost/serialization/shared_ptr.hpp>
+#include <cal3d/saver.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <wx/app.h>
@@ -839,6 +840,30 @@ void Materials()
     Write("Material", "writer.xrf", UniformWriter::MaterialText(*region, {"Shirt.png", "ShirtAlpha.tga"}));
 }
 
+// A uniform's material files as the uniform editor's writer and a drum
+// write them, and in the binary form the character-model library writes.
+void UniformMaterials()
+{
+    CalCoreMaterialPtr region = MaterialXml::NewMaterial();
+    region->setDiffuseColor({20, 40, 200, 255});
+    region->setShininess(12.5f);
+    region->reserve(2);
+    region->setMap(0, CalCoreMaterial::Map{"Shirt.png", nullptr});
+    region->setMap(1, CalCoreMaterial::Map{"ShirtAlpha.tga", nullptr});
+    Write("UniformMaterial", "writer.xrf", UniformWriter::MaterialText(*region, {"Shirt.png", "ShirtAlpha.tga"}));
+    wxStringOutputStream drum;
+    Drum("Snare").GetXmlDocumentMaterial().Save(drum, 2);
+    Write("UniformMaterial", "drum.xrf", drum.GetString().utf8_string());
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "stridera-material-seed.crf";
+    if (CalSaver::saveCoreMaterial(scratch.string(), region.get()))
+    {
+        std::ifstream in(scratch, std::ios::binary);
+        Write("UniformMaterial", "binary.crf",
+              std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+    std::filesystem::remove(scratch);
+}
+
 // The bytes of a package a writer saved to a scratch file.
 template <class Save> std::string SavedPackage(Save save)
 {
@@ -984,6 +1009,7 @@ int main(int argc, char** argv)
     ImageFiles();
     UniformProfileSeeds();
     Materials();
+    UniformMaterials();
     DrumSetPackages();
     FlagPackages();
     MusicFiles();

@@ -112,7 +112,8 @@ void Bezier::SetNodes(int n, std::vector<VECTOR3*> points)
 void Bezier::SetParts(PartList parts)
 {
     _parts = std::move(parts);
-    _numNodes = static_cast<int>(_parts.size() + 1) / 2;
+    // Fewer than three parts hold no segment: such a list counts no nodes.
+    _numNodes = _parts.size() > 2 ? static_cast<int>(_parts.size() + 1) / 2 : 0;
 }
 
 void Bezier::InitDefaultNodes()

@@ -293,7 +293,9 @@ void ImportFontFromJsonRapid(const rapidjson::Value& value, wxFont& font)
         const int numeric = requested >= 1.0 ? static_cast<int>(std::min(requested, double(wxFONTWEIGHT_MAX))) : 0;
         if (numeric < 1)
         {
-            wxLogWarning("ImportFontFromJsonRapid - Invalid numeric weight: %g, using default", requested);
+            // Named as the whole number it stands for (adding 0 turns -0 into 0).
+            wxLogWarning("ImportFontFromJsonRapid - Invalid numeric weight: %.15g, using default",
+                         std::trunc(requested) + 0.0);
             font.SetNumericWeight(wxFONTWEIGHT_NORMAL);
         }
         else

@@ -90,7 +90,11 @@ bool Drum::LoadDrum(wxInputStream& in, bool keepImages)
                 return false;
             }
             CalCoreMaterialPtr material = MaterialXml::NewMaterial();
-            ParseXmlDocumentMaterial(document, material);
+            if (!ParseXmlDocumentMaterial(document, material))
+            {
+                wxLogError("Drum::LoadDrum the material of %s cannot be read", _name);
+                return false;
+            }
             _coreMaterial = material;
         }
         else if (name == kTextureEntry)
@@ -296,13 +300,13 @@ bool Drum::ParseXmlDocumentMaterial(const wxXmlDocument& document, const CalCore
         if (_name == "Tenor")
             _numMaps = 2;
     }
-    ReadXmlNodeMaterial(root->GetChildren(), material);
-    return true;
+    return ReadXmlNodeMaterial(root->GetChildren(), material);
 }
 
-void Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& material)
+bool Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& material)
 {
     wxLogStatus("Drum::ReadXmlNodeMaterial starting");
+    bool read = true;
     EquipmentXml::Walk(node, [&](wxXmlNode*& element) {
         const wxString name = element->GetName();
         const bool known = name == "AMBIENT" || name == "DIFFUSE" || name == "SPECULAR" || name == "SHININESS" ||
@@ -311,11 +315,14 @@ void Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& materi
         if (!known || !EquipmentXml::GetText(element, text))
             return known;
         wxLogStatus("Drum::ReadXmlNodeMaterial name: %s, content: %s", name, text);
-        double shininess = 0.0;
+        float shininess = material->getShininess();
         if (name == "SHININESS")
         {
-            if (EquipmentXml::ParseNumber(text, shininess))
-                material->setShininess(static_cast<float>(shininess));
+            // Text that is no number says nothing; a number no float holds
+            // would not be saved as it was read.
+            if (MaterialXml::ParseShininess(text, shininess) == MaterialXml::Shininess::kBeyondFloat)
+                read = false;
+            material->setShininess(shininess);
         }
         else if (name == "MAP")
         {
@@ -328,6 +335,7 @@ void Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& materi
             ParseColourString(text, name, material);
         return true;
     });
+    return read;
 }
 
 void Drum::ParseColourString(const wxString& colour, const wxString& label, const CalCoreMaterialPtr& material)

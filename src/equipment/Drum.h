@@ -106,12 +106,14 @@ public:
     // "r g b a" of the material's "AMBIENT", "DIFFUSE" or "SPECULAR" colour.
     wxString GetColourString(const wxString& label) const;
     // Reads a material document into the material: false, with neither
-    // changed, when its root is not MATERIAL. NUMMAPS sets the map count
-    // (always 2 on the Tenor); the maps are sized to it, map 0 taking the
-    // MAP's file name and map 1 the Tenor's alpha image.
+    // changed, when its root is not MATERIAL; false too when a shininess
+    // is a number no float holds. NUMMAPS sets the map count (always 2 on the Tenor);
+    // the maps are sized to it, map 0 taking the MAP's file name and map 1
+    // the Tenor's alpha image.
     bool ParseXmlDocumentMaterial(const wxXmlDocument& document, const CalCoreMaterialPtr& material);
-    // Reads the elements of the sibling list into the material.
-    void ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& material);
+    // Reads the elements of the sibling list into the material; false when
+    // a shininess is a number no float holds.
+    bool ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& material);
     // Sets the labelled colour of the material from a colour string; a
     // string that is not four integers, or another label, is logged and
     // changes nothing.

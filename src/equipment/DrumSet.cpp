@@ -12,6 +12,7 @@
 #include <wx/zipstrm.h>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -121,6 +122,7 @@ bool DrumSet::LoadDrumSet(const wxFileName& file, bool keepImages)
     wxImage banner;
     bool result = true;
     int entries = 0;
+    std::set<wxString> drumsRead;
     wxZipInputStream zip(*in, wxConvUTF8);
     for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
     {
@@ -151,6 +153,7 @@ bool DrumSet::LoadDrumSet(const wxFileName& file, bool keepImages)
                 wxLogError("DrumSet::LoadDrumSet could not load %s", name);
                 result = false;
             }
+            drumsRead.insert(name.BeforeLast('.'));
         }
         else if (name == kDrumSetBannerEntry && keepImages && !PackageZip::DecodePng(bytes, banner))
             wxLogError("DrumSet::LoadDrumSet could not load %s", name);
@@ -160,6 +163,14 @@ bool DrumSet::LoadDrumSet(const wxFileName& file, bool keepImages)
         wxLogError("Cannot read the package '%s'.", file.GetFullName());
         return false;
     }
+    // A set saved without one of its drums would save a white drum in its
+    // place.
+    for (const char* drum : {"Snare", "Tenor", "Bass", "Cymbals"})
+        if (!drumsRead.count(drum))
+        {
+            wxLogError("The drum set package '%s' holds no %s drum.", file.GetFullName(), drum);
+            result = false;
+        }
     if (!result)
         return false;
     Drum* drums[] = {&_snare, &_tenor, &_bass, &_cymbals};

@@ -65,7 +65,8 @@ public:
     // on the male kind's model) and, with keepImages, the drums' images and
     // the banner (the program's default banner when the package has none).
     // False, logged, with the set as it was, when the package cannot be
-    // read whole. A profile that is no XML is logged and not taken.
+    // read whole or lacks one of the four drums. A profile that is no XML
+    // is logged and not taken.
     bool LoadDrumSet(const wxFileName& file, bool keepImages);
     // The whole package of the set's own file, without images.
     bool LoadDrumSet();

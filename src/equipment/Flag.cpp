@@ -527,7 +527,7 @@ bool Flag::ReadXmlNodeMaterial(wxXmlNode* node, int which, const CalCoreMaterial
             return false;
         wxString text;
         const bool hasText = EquipmentXml::GetText(element, text);
-        double shininess = 0.0;
+        float shininess = material->getShininess();
         if (name == "MAP")
         {
             // The element after MAP names the second map, whatever it is.
@@ -548,8 +548,10 @@ bool Flag::ReadXmlNodeMaterial(wxXmlNode* node, int which, const CalCoreMaterial
             return true;
         else if (name == "SHININESS")
         {
-            if (EquipmentXml::ParseNumber(text, shininess))
-                material->setShininess(static_cast<float>(shininess));
+            // A number no float holds would not be saved as it was read.
+            if (MaterialXml::ParseShininess(text, shininess) == MaterialXml::Shininess::kBeyondFloat)
+                complete = false;
+            material->setShininess(shininess);
         }
         else
             ParseColourString(text, name, which, material);

@@ -143,8 +143,9 @@ public:
     // False when the root is not FLAG; else reads it.
     bool ReadXmlDocumentFlag(const wxXmlDocument& document);
     void ReadXmlNodeFlag(wxXmlNode* node);
-    // False when the root is not MATERIAL, or a MAP has no element after it
-    // to name the second map; else reads it into the material.
+    // False when the root is not MATERIAL, a MAP has no element after it
+    // to name the second map, or a shininess is a number no float holds;
+    // else reads it into the material.
     bool ReadXmlDocumentMaterial(const wxXmlDocument& document, int which, const CalCoreMaterialPtr& material);
     bool ReadXmlNodeMaterial(wxXmlNode* node, int which, const CalCoreMaterialPtr& material);
     // "r g b a" of the cloth (the flag colour with the overlay on, else

@@ -7,12 +7,31 @@
 #include "equipment/UniformProfiles.h"
 #include "models/CalCoreModelLoader.h"
 #include "models/MaterialTextures.h"
+#include "models/ModelFileCheck.h"
 
 #include <cal3d/coremodel.h>
 #include <cal3d/error.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include <algorithm>
+
+namespace
+{
+// Why the uniform of these profile entries cannot be worn: the first
+// material file it names that does not pass the check; empty when all do.
+wxString MaterialRefusal(const wxFileName& profile, const KeyValueFile& entries)
+{
+    for (const wxString& material : UniformProfiles::MaterialPaths(profile, entries))
+    {
+        std::string reason;
+        if (wxFileName::FileExists(material) && !ModelFileCheck::Material(material.utf8_string(), reason))
+            return wxString::Format(_("its material file \"%s\" cannot be read (%s)"), material,
+                                    wxString::FromUTF8(reason));
+    }
+    return wxString();
+}
+} // namespace
 
 void LoadedUniforms::SetCoreModels(CalCoreModel* upper, CalCoreModel* lower)
 {
@@ -20,7 +39,7 @@ void LoadedUniforms::SetCoreModels(CalCoreModel* upper, CalCoreModel* lower)
     _lower = lower;
 }
 
-std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile)
+std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile, wxString* refusal)
 {
     const wxString path = profile.GetFullPath();
     if (!profile.FileExists())
@@ -41,6 +60,16 @@ std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile)
         return nullptr;
     case KeyValueFile::Status::kSyntaxError:
         wxLogError("ModelGroup::LoadUniform %s (%i): Invalid syntax.", profile.GetFullName(), file.GetErrorLine());
+        return nullptr;
+    }
+    // A uniform is worn whole or not at all: every material is checked
+    // before the first one is loaded.
+    const wxString materials = MaterialRefusal(profile, file);
+    if (!materials.empty())
+    {
+        wxLogError("The uniform '%s' is refused: %s.", path, materials);
+        if (refusal)
+            *refusal = materials;
         return nullptr;
     }
     std::unique_ptr<Uniform> uniform;
@@ -94,6 +123,12 @@ int LoadedUniforms::LoadCoreMaterial(CalCoreModel* model, const wxString& folder
 {
     if (!model)
         return -1;
+    std::string refusal;
+    if (!ModelFileCheck::Material((folder + file).utf8_string(), refusal))
+    {
+        wxLogError("The material file '%s' is refused: %s.", folder + file, wxString::FromUTF8(refusal));
+        return -1;
+    }
     int id = -1;
     {
         // The library reads the shininess with the C library's locale.

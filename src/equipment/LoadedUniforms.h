@@ -33,12 +33,16 @@ public:
     void SetCoreModels(CalCoreModel* upper, CalCoreModel* lower);
 
     // Loads the profile's uniform in full and gives it the next id; owned by
-    // the caller, not listed. Null, logged, when the profile cannot be read.
-    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile);
+    // the caller, not listed. Null, logged, when the profile cannot be read,
+    // or when a material file it names does not pass the character-model
+    // check (nothing of it is loaded then; why, naming the file, goes to
+    // refusal when given).
+    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* refusal = nullptr);
     // Loads a material file of the folder (with its separator) into the core
     // model with the textures of its maps: map 0 the colour texture, later
     // maps the alpha texture. The part, when given, learns the images'
-    // paths. The material's id, or -1 (logged).
+    // paths. The material's id, or -1 (logged), also for a file that does not
+    // pass the character-model check.
     static int LoadCoreMaterial(CalCoreModel* model, const wxString& folder, const wxString& file,
                                 UniformPart* part);
     // Loads and lists "Stridera.uni" of the kind's uniform folder.

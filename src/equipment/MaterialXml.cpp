@@ -5,6 +5,8 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 wxXmlDocument MaterialXml::NewDocument(int numMaps)
 {
@@ -61,6 +63,17 @@ bool MaterialXml::ParseColourString(const wxString& text, CalCoreMaterial::Color
         return false;
     colour = ColourOfValues(values);
     return true;
+}
+
+MaterialXml::Shininess MaterialXml::ParseShininess(const wxString& text, float& shininess)
+{
+    double value = 0.0;
+    if (!EquipmentXml::ParseNumber(text, value))
+        return Shininess::kNotANumber;
+    if (std::fabs(value) > FLT_MAX)
+        return Shininess::kBeyondFloat;
+    shininess = static_cast<float>(value);
+    return Shininess::kRead;
 }
 
 bool MaterialXml::IsMaterial(const wxXmlDocument& document)

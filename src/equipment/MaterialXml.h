@@ -39,6 +39,18 @@ public:
     // unchanged, for text that is no colour.
     static bool ParseColourString(const wxString& text, CalCoreMaterial::Color& colour);
 
+    enum class Shininess
+    {
+        kRead,
+        // Text that is no number (the shininess is unchanged).
+        kNotANumber,
+        // A number no float holds: it could not be written again as it is
+        // (the shininess is unchanged).
+        kBeyondFloat
+    };
+    // Reads a shininess: a number as EquipmentXml reads one.
+    static Shininess ParseShininess(const wxString& text, float& shininess);
+
     // A new material with fixed colours (white ambient and diffuse, black
     // specular, all opaque) and shininess 0, in place of the values the
     // character-model library leaves unset.

@@ -2,9 +2,12 @@
 
 #include "app/AtomicFileOutputStream.h"
 #include "core/FileComponent.h"
+#include "core/KeyValueFile.h"
 #include "core/PictureDecoder.h"
 #include "core/SeamSlot.h"
 #include "core/ZipCentralDirectory.h"
+#include "equipment/UniformProfiles.h"
+#include "models/ModelFileCheck.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -53,6 +56,29 @@ std::optional<wxSize> RawTextureSides(const std::string& head)
         return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
     };
     return wxSize(asInt(sides[0]), asInt(sides[1]));
+}
+
+// The first bytes of the open entry, up to limit.
+std::string ReadHead(wxZipInputStream& zip, size_t limit)
+{
+    std::string head;
+    char buffer[65536];
+    while (head.size() < limit)
+    {
+        const size_t read = zip.Read(buffer, std::min(sizeof buffer, limit - head.size())).LastRead();
+        if (read == 0)
+            break;
+        head.append(buffer, read);
+    }
+    return head;
+}
+
+// A name the character-model library reads as a material by convention;
+// the form it reads follows the last three letters.
+bool IsMaterialName(const wxString& name)
+{
+    const wxString end = name.Right(4).Lower();
+    return end == ".xrf" || end == ".crf";
 }
 
 void TellOverwriteFailed(const wxString& message)
@@ -117,6 +143,8 @@ UniformImport::Result UniformImport::Import(const wxString& package, bool ask)
     _profile.clear();
     _written.clear();
     _refusal.clear();
+    _materials.clear();
+    _checkedMaterials.clear();
     _totalBytes = 0;
     if (!OpenPackage(package))
     {
@@ -169,7 +197,12 @@ bool UniformImport::prv_Check(const wxString& package)
                  (declared += static_cast<unsigned long long>(entry->GetSize())) > kMaxTotalBytes)
             _refusal = "'" + name + "' is too large";
         else if (!entry->IsDir())
-            prv_CheckMap(zip, name);
+        {
+            const std::string head = ReadHead(zip, kMapHeadBytes);
+            prv_CheckMap(head, name);
+            if (_refusal.empty())
+                prv_CheckMaterial(head, name, target, entry->GetSize());
+        }
         if (!_refusal.empty())
             return false;
     }
@@ -177,23 +210,58 @@ bool UniformImport::prv_Check(const wxString& package)
         _refusal = "the package cannot be read";
     else if (entries != stored.size())
         _refusal = "its entries differ from its list of entries";
+    return _refusal.empty() && prv_CheckNamedMaterials(package);
+}
+
+void UniformImport::prv_CheckMaterial(const std::string& head, const wxString& name, const wxString& target,
+                                      wxFileOffset size)
+{
+    if (IsMaterialName(name))
+    {
+        _checkedMaterials.insert(target);
+        std::string reason;
+        if (!ModelFileCheck::MaterialBytes(target.utf8_string(), head, reason))
+            _refusal = "'" + name + "' is not a material that can be read (" + wxString::FromUTF8(reason) + ")";
+    }
+    // A profile larger than its reader takes loads no uniform.
+    if (wxFileName(target).GetExt() != "uni" || size > static_cast<wxFileOffset>(KeyValueFile::kMaxBytes))
+        return;
+    KeyValueFile profile;
+    profile.Parse(head);
+    for (const wxString& material : UniformProfiles::MaterialPaths(wxFileName(target), profile))
+        _materials[material] = name;
+}
+
+bool UniformImport::prv_CheckNamedMaterials(const wxString& package)
+{
+    // A profile may name any file of its folder as a material: the entries
+    // named that were not checked yet are read again.
+    std::unique_ptr<wxFFileInputStream> file = OpenPackage(package);
+    if (!file)
+        return false;
+    wxZipInputStream zip(*file, wxConvUTF8);
+    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry && _refusal.empty();
+         entry.reset(zip.GetNextEntry()))
+    {
+        const wxString target = TargetOf(_documents, entry->GetInternalName(), entry->IsDir());
+        if (entry->IsDir() || !_materials.count(target) || _checkedMaterials.count(target))
+            continue;
+        std::string reason;
+        if (!ModelFileCheck::MaterialBytes(target.utf8_string(), ReadHead(zip, ModelFileCheck::kMaxMaterialBytes + 1),
+                                           reason))
+            _refusal = "'" + entry->GetInternalName() + "', a material of '" + _materials[target] +
+                       "', cannot be read (" + wxString::FromUTF8(reason) + ")";
+    }
+    if (_refusal.empty() && zip.GetLastError() == wxSTREAM_READ_ERROR)
+        _refusal = "the package cannot be read";
     return _refusal.empty();
 }
 
-void UniformImport::prv_CheckMap(wxZipInputStream& zip, const wxString& name)
+void UniformImport::prv_CheckMap(const std::string& head, const wxString& name)
 {
     // A material may name any file of its folder as a map: every entry whose
     // bytes begin a picture (or whose name is that of a raw texture) is
     // checked for what it decodes to, which its file's size does not bound.
-    std::string head;
-    char buffer[65536];
-    while (head.size() < kMapHeadBytes)
-    {
-        const size_t read = zip.Read(buffer, sizeof buffer).LastRead();
-        if (read == 0)
-            break;
-        head.append(buffer, read);
-    }
     std::optional<wxSize> size = PictureDecoder::DeclaredSize(head);
     if (!size && name.Lower().EndsWith(".raw"))
         size = RawTextureSides(head);

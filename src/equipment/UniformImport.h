@@ -7,18 +7,24 @@
 // written and refused whole when an entry name is absolute or climbs with
 // "..", leads anywhere but into a kind folder of "Uniforms", is a link,
 // would be written through a link that leads out of its kind folder, or
-// declares more bytes than an entry may hold, or holds a map whose picture
-// decodes past the program's bound; the entries and the bytes actually read
-// are bounded as well. Folders are made with the default
-// permissions (none is taken from the package). A file is written beside its
+// declares more bytes than an entry may hold, holds a map whose picture
+// decodes past the program's bound, or holds a material file (one named as
+// such, or one its profile names) that does not pass the character-model
+// check; the entries and the bytes actually read are bounded as well.
+// Folders are made with the default permissions (none is taken from the
+// package). A file is written beside its
 // target and renamed over it once complete, so an existing file is only ever
 // replaced by a whole new one, and only when the overwrite question allows.
 
 #include "app/UserPrompts.h"
 
+#include <wx/filefn.h>
 #include <wx/string.h>
 
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 class wxZipInputStream;
@@ -71,9 +77,14 @@ public:
 
 private:
     bool prv_Check(const wxString& package);
-    // Refuses the open entry when it is a map whose picture decodes past
+    // Refuses the entry when it is a map whose picture decodes past
     // PictureBounds (read from its first kMapHeadBytes).
-    void prv_CheckMap(wxZipInputStream& zip, const wxString& name);
+    void prv_CheckMap(const std::string& head, const wxString& name);
+    // Refuses the entry when it is named as a material and does not pass the
+    // character-model check; remembers the materials a profile names.
+    void prv_CheckMaterial(const std::string& head, const wxString& name, const wxString& target, wxFileOffset size);
+    // Checks the materials the profiles name that were not checked yet.
+    bool prv_CheckNamedMaterials(const wxString& package);
     Result prv_Extract(const wxString& package, bool ask);
     // False when the entry cannot be read whole within the bounds.
     bool prv_WriteEntry(wxZipInputStream& zip, const wxString& target, bool existed, bool asked);
@@ -85,5 +96,9 @@ private:
     wxString _profile;
     std::vector<wxString> _written;
     wxString _refusal;
+    // The material files the package's profiles name, each with the
+    // profile's entry name; those already checked.
+    std::map<wxString, wxString> _materials;
+    std::set<wxString> _checkedMaterials;
     unsigned long long _totalBytes = 0;
 };

@@ -84,6 +84,25 @@ bool UniformProfiles::FindMaterialFile(const wxString& materialFolder, const wxS
     return true;
 }
 
+std::vector<wxString> UniformProfiles::MaterialPaths(const wxFileName& profile, const KeyValueFile& entries)
+{
+    Uniform folders;
+    folders.SetFolder(profile.GetPath());
+    std::vector<wxString> paths;
+    for (const KeyValueFile::Entry& entry : entries.GetEntries())
+    {
+        const wxString value = TextOf(entry.value);
+        bool bodyPart = true;
+        for (const char* other : {"Directory", "Editable", "Name", "Creator", "Logo", "Preview", "Accessory"})
+            bodyPart = bodyPart && entry.key != other;
+        if (entry.key == "Directory")
+            folders.SetDirectory(value);
+        else if (bodyPart && srd::path::IsSafeComponent(value))
+            paths.push_back(folders.GetMaterialFolder() + value);
+    }
+    return paths;
+}
+
 std::unique_ptr<Uniform> UniformProfiles::LoadUniformProfile(const wxFileName& file)
 {
     KeyValueFile entries;

@@ -39,6 +39,10 @@ public:
     // false when the value is not a file name of that folder or no such
     // file exists (the line is then passed over).
     static bool FindMaterialFile(const wxString& materialFolder, const wxString& value, wxString& path);
+    // The material files the body-part lines of a profile's entries name,
+    // in line order: each value that is a file name, in the material folder
+    // of the "Directory" line before it. Whether they exist is not asked.
+    static std::vector<wxString> MaterialPaths(const wxFileName& profile, const KeyValueFile& entries);
 
     // The record of one profile, owned by the caller; null when the file
     // cannot be read or its syntax is wrong.

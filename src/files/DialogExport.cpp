@@ -272,6 +272,15 @@ void DialogExport::prv_Finish()
 
 void DialogExport::OnExport(wxCommandEvent&)
 {
+    // The production goes into the archive from its drill file: one never
+    // saved, or a package not saved as a drill, is saved first or not
+    // exported (the question says which).
+    DrillFrame* frame = GetDrillFrame();
+    if (frame && _checkList->GetCount() > 0 && _checkList->IsChecked(0) && !frame->EnsureSavedForExport())
+    {
+        prv_Finish();
+        return;
+    }
     const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToSave(
         _("Save Archive As"), GlobalSettings::GetInstance()->GetLastDirectory(),
         _("Stridera Files(*.Stridera)|*.Stridera|All Files (*.*)|*.*"));

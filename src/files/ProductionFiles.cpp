@@ -616,8 +616,11 @@ wxString ProductionFiles::GetDefaultSaveDirectory() const
     if (const ProductionSegment* segment = _productionInfo.GetSegment())
     {
         const wxString full = segment->GetFullPath();
-        // A folder that has gone offers nothing to choose in.
-        if (segment->GetFilename() != "__autoSave.tmp" && (_hasDrillFile || full.length() > 2) && !IsFolderGone(full))
+        // A package may name no folder for its production (the full path
+        // is then the root's), or one of another machine; a folder that has
+        // gone offers nothing to choose in.
+        if (segment->GetFilename() != "__autoSave.tmp" && (_hasDrillFile || full.length() > 2) &&
+            !segment->GetDirectory().empty() && wxFileName::DirExists(segment->GetDirectory()))
             return wxFileName(full).GetPath(wxPATH_GET_VOLUME);
     }
     return GlobalSettings::GetInstance()->GetLastDirectory();

@@ -8,8 +8,10 @@
 #include "frame/LifeCycle.h"
 #include "frame/commands/CommandIds.h"
 #include "frame/commands/FileCommands.h"
+#include "performers/PerformerList.h"
 #include "platform/SystemResumeWatch.h"
 #include "print/DrillPanel.h"
+#include "sets/DrillSetListSingleton.h"
 #include "tools/framework/ToolSingleton.h"
 #include "view/Camera.h"
 #include "view/GL_Window.h"
@@ -108,6 +110,12 @@ bool DrillFrame::ResetForProduction(bool keepTool)
 void DrillFrame::ShowOpenedProduction(bool centreCamera)
 {
     UpdateToggleToolbar();
+    // The read-outs speak of the production shown, not of the one it
+    // replaced: its selection, and no step measured until a set is drawn.
+    DrillSetListSingleton& sets = GetDrillSetList();
+    sets.SetSelectedText(_("# Selected: ") +
+                         wxString::Format("%d", PerformerListSingleton::GetInstance()->GetSelectionCount()));
+    sets.SetLargestStepText(wxString());
     if (DrillPanel* page = GetDrillPanel())
         page->ClearSelectionSquare();
     if (!centreCamera)

@@ -148,7 +148,7 @@ CoreModelPtr CalCoreModelLoader::LoadCalCoreModel(const std::string& fileName)
         else if (key == "material")
         {
             wxLogStatus("Loading material '%s'...", value);
-            if (model->loadCoreMaterial(prefix + value) == -1)
+            if (ModelFileCheck::LoadMaterial(*model, prefix + value) == -1)
             {
                 LogCalError(5);
                 return nullptr;

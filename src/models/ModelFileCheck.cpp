@@ -1,16 +1,27 @@
 #include "models/ModelFileCheck.h"
 
+#include "models/PlainXml.h"
+
 #include <cal3d/coremodel.h>
 #include <cal3d/coreskeleton.h>
+#include <cal3d/global.h>
 #include <cal3d/tinyxml.h>
 
 #include <wx/log.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <locale>
 #include <sstream>
+#include <strings.h>
 #include <utility>
 #include <vector>
 
@@ -107,15 +118,21 @@ std::vector<const TiXmlElement*> Children(const TiXmlElement& element)
     return children;
 }
 
-// A leaf element of that name and its numbers.
-std::vector<double> Leaf(const TiXmlElement& element, const char* name, std::size_t count)
+// The text of a leaf element of that name.
+const char* LeafText(const TiXmlElement& element, const char* name)
 {
     if (std::strcmp(element.Value(), name) != 0)
         RefuseModelFile(Tag(element) + " stands where <" + name + "> does");
     const TiXmlNode* text = element.FirstChild();
     if (!text || !text->ToText() || text->NextSibling())
         RefuseModelFile(Tag(element) + " holds no text");
-    return NumbersOf(text->Value(), count, Tag(element));
+    return text->Value();
+}
+
+// A leaf element of that name and its numbers.
+std::vector<double> Leaf(const TiXmlElement& element, const char* name, std::size_t count)
+{
+    return NumbersOf(LeafText(element, name), count, Tag(element));
 }
 
 void Expect(const TiXmlElement& element, const char* name)
@@ -148,12 +165,54 @@ const TiXmlElement& Root(const TiXmlDocument& document, const char* name)
     return *root;
 }
 
+// Cal3D opens the name up to its first NUL, and a folder opens as a file
+// of endless length.
+void RefuseOddPath(const std::string& path)
+{
+    if (path.find('\0') != std::string::npos)
+        RefuseModelFile("its name holds a NUL");
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        RefuseModelFile("it is not a file");
+}
+
+// The file's bytes, at most limit of them.
+std::string ReadModelFile(const std::string& path, std::size_t limit)
+{
+    RefuseOddPath(path);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > limit)
+            RefuseModelFile("it is larger than " + std::to_string(limit) + " bytes");
+    }
+    if (in.bad())
+        RefuseModelFile("it cannot be read");
+    return bytes;
+}
+
+// The text parsed as Cal3D parses it, once it is plain XML. Without a NUL,
+// the text Cal3D reads from the file line by line is the same.
+void ParseXml(TiXmlDocument& document, const std::string& text)
+{
+    std::string reason;
+    if (!PlainXml::Check(text, reason))
+        RefuseModelFile(reason);
+    document.Parse(text.c_str());
+    if (document.Error())
+        RefuseModelFile(std::string("it is not XML: ") + document.ErrorDesc());
+}
+
+constexpr std::size_t kMaxModelBytes = 64u << 20;
+
 void Load(TiXmlDocument& document, const std::string& path, const char* extension)
 {
     if (!HasExtension(path, extension))
         RefuseModelFile(std::string("only the XML form (") + extension + ") is read");
-    if (!document.LoadFile(path.c_str()))
-        RefuseModelFile(std::string("it is not XML: ") + document.ErrorDesc());
+    ParseXml(document, ReadModelFile(path, kMaxModelBytes));
 }
 
 constexpr long kMaxBones = 4096;
@@ -285,6 +344,182 @@ void CheckMesh(const std::string& path, int bones)
     }
 }
 
+// ---- Materials
+
+// A whole number written as digits, with an optional minus sign, from
+// least to most.
+long WholeText(const std::string& text, long least, long most, const std::string& what)
+{
+    const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    const bool written = text.size() > digits && text.size() <= digits + 10 &&
+                         std::all_of(text.begin() + static_cast<long>(digits), text.end(),
+                                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    const long value = written ? std::stol(text) : 0;
+    if (!written || value < least || value > most)
+        RefuseModelFile(what + " is not a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+    return value;
+}
+
+void MaterialVersion(const TiXmlElement& element)
+{
+    WholeText(AttributeText(element, "VERSION"), Cal::EARLIEST_COMPATIBLE_FILE_VERSION, Cal::CURRENT_FILE_VERSION,
+              Tag(element) + " VERSION");
+}
+
+void MaterialMagic(const TiXmlElement& element, bool required)
+{
+    const char* magic = element.Attribute("MAGIC");
+    if (!magic && !required)
+        return;
+    if (::strcasecmp(AttributeText(element, "MAGIC"), "XRF") != 0)
+        RefuseModelFile(Tag(element) + " MAGIC is not XRF");
+}
+
+// Three or four whole numbers, as Cal3D reads them into integers.
+void MaterialColour(const TiXmlElement& element, const char* name)
+{
+    std::istringstream in(LeafText(element, name));
+    std::vector<std::string> numbers{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+    if (numbers.size() != 3 && numbers.size() != 4)
+        RefuseModelFile(Tag(element) + " does not hold three or four numbers");
+    for (const std::string& number : numbers)
+        WholeText(number, INT32_MIN, INT32_MAX, Tag(element));
+}
+
+void MaterialShininess(double shininess)
+{
+    if (std::fabs(shininess) > FLT_MAX)
+        RefuseModelFile("its shininess is beyond a float's range");
+}
+
+void CheckXmlMaterialElement(const TiXmlElement& material)
+{
+    if (material.NextSibling())
+        RefuseModelFile("something follows its <MATERIAL>");
+    const std::vector<const TiXmlElement*> parts = Children(material);
+    if (parts.size() < 4 || parts.size() > 4 + static_cast<std::size_t>(ModelFileCheck::kMaxMaterialMaps))
+        RefuseModelFile("<MATERIAL> does not hold its colours, its shininess and at most " +
+                        std::to_string(ModelFileCheck::kMaxMaterialMaps) + " maps");
+    MaterialColour(*parts[0], "AMBIENT");
+    MaterialColour(*parts[1], "DIFFUSE");
+    MaterialColour(*parts[2], "SPECULAR");
+    MaterialShininess(Leaf(*parts[3], "SHININESS", 1)[0]);
+    for (std::size_t map = 4; map < parts.size(); ++map)
+        LeafText(*parts[map], "MAP");
+}
+
+void CheckXmlMaterial(const std::string& bytes)
+{
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        RefuseModelFile("it begins with a byte-order mark");
+    TiXmlDocument document;
+    ParseXml(document, bytes);
+    const TiXmlNode* node = document.FirstChild();
+    if (node && node->ToDeclaration())
+        node = node->NextSibling();
+    const TiXmlElement* first = node ? node->ToElement() : nullptr;
+    if (!first)
+        RefuseModelFile("it holds no <MATERIAL>");
+    if (std::strcmp(first->Value(), "HEADER") != 0)
+    {
+        Expect(*first, "MATERIAL");
+        MaterialMagic(*first, false);
+        MaterialVersion(*first);
+        CheckXmlMaterialElement(*first);
+        return;
+    }
+    MaterialMagic(*first, true);
+    MaterialVersion(*first);
+    if (first->FirstChild())
+        RefuseModelFile("its <HEADER> holds something");
+    const TiXmlNode* next = first->NextSibling();
+    const TiXmlElement* material = next ? next->ToElement() : nullptr;
+    if (!material)
+        RefuseModelFile("no <MATERIAL> follows its <HEADER>");
+    Expect(*material, "MATERIAL");
+    CheckXmlMaterialElement(*material);
+}
+
+// The binary form, read as Cal3D reads it: little-endian numbers.
+class MaterialBytesRead
+{
+public:
+    explicit MaterialBytesRead(const std::string& bytes) : _bytes(bytes) {}
+
+    std::string Take(std::size_t count, const std::string& what)
+    {
+        if (count > _bytes.size() - _at)
+            RefuseModelFile("it ends within " + what);
+        const std::string taken = _bytes.substr(_at, count);
+        _at += count;
+        return taken;
+    }
+    std::int32_t Integer(const std::string& what)
+    {
+        const std::string bytes = Take(4, what);
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+        return static_cast<std::int32_t>(value);
+    }
+    float Float(const std::string& what)
+    {
+        const std::uint32_t bits = static_cast<std::uint32_t>(Integer(what));
+        float value = 0.0f;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    bool AtEnd() const { return _at == _bytes.size(); }
+
+private:
+    const std::string& _bytes;
+    std::size_t _at = 0;
+};
+
+void CheckBinaryMaterial(const std::string& bytes)
+{
+    MaterialBytesRead in(bytes);
+    if (bytes.compare(0, 4, std::string(Cal::MATERIAL_FILE_MAGIC, 4)) != 0)
+        RefuseModelFile("it does not begin as a binary material does (\"CRF\")");
+    in.Take(4, "its mark");
+    WholeNumber(in.Integer("its version"), Cal::EARLIEST_COMPATIBLE_FILE_VERSION, Cal::CURRENT_FILE_VERSION,
+                "its version");
+    in.Take(12, "its colours");
+    const float shininess = in.Float("its shininess");
+    if (!std::isfinite(shininess))
+        RefuseModelFile("its shininess is not finite");
+    const long maps = WholeNumber(in.Integer("its map count"), 0, ModelFileCheck::kMaxMaterialMaps, "its map count");
+    for (long map = 0; map < maps; ++map)
+    {
+        const std::string what = "map " + std::to_string(map) + "'s name";
+        const std::int32_t length = in.Integer(what);
+        if (length < 1)
+            RefuseModelFile(what + " has no length");
+        const std::string name = in.Take(static_cast<std::size_t>(length), what);
+        if (name.find('\0') != name.size() - 1)
+            RefuseModelFile(what + " does not end at its one NUL");
+    }
+    if (!in.AtEnd())
+        RefuseModelFile("something follows its last map");
+}
+
+void CheckMaterialBytes(const std::string& name, const std::string& bytes)
+{
+    if (bytes.size() > ModelFileCheck::kMaxMaterialBytes)
+        RefuseModelFile("it is larger than a material (" + std::to_string(bytes.size()) + " bytes)");
+    // Cal3D chooses the form by the name's last three letters.
+    if (HasExtension(name, "xrf"))
+        CheckXmlMaterial(bytes);
+    else
+        CheckBinaryMaterial(bytes);
+}
+
+void CheckMaterial(const std::string& path)
+{
+    // One byte past the bound, so that a larger file is refused as such.
+    CheckMaterialBytes(path, ReadModelFile(path, ModelFileCheck::kMaxMaterialBytes + 1));
+}
+
 template <class Check> bool Passes(Check check, std::string& reason)
 {
     try
@@ -346,6 +581,27 @@ int ModelFileCheck::LoadAnimation(CalCoreModel& model, const std::string& path, 
         return -1;
     }
     return model.loadCoreAnimation(path, name);
+}
+
+bool ModelFileCheck::Material(const std::string& path, std::string& reason)
+{
+    return Passes([&path] { CheckMaterial(path); }, reason);
+}
+
+bool ModelFileCheck::MaterialBytes(const std::string& name, const std::string& bytes, std::string& reason)
+{
+    return Passes([&name, &bytes] { CheckMaterialBytes(name, bytes); }, reason);
+}
+
+int ModelFileCheck::LoadMaterial(CalCoreModel& model, const std::string& path)
+{
+    std::string reason;
+    if (!Material(path, reason))
+    {
+        LogRefused("material", path, reason);
+        return -1;
+    }
+    return model.loadCoreMaterial(path);
 }
 
 int ModelFileCheck::LoadMesh(CalCoreModel& model, const std::string& path, const std::string& name)

@@ -129,7 +129,7 @@ public:
     wxString GetUniformFileName(const wxString& name) const;
 
     // ---- Uniforms loaded in full onto the core models (LoadedUniforms).
-    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile);
+    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* refusal = nullptr);
     static int LoadCoreMaterial(CalCoreModel* model, const wxString& folder, const wxString& file,
                                 UniformPart* part);
     void LoadDefaultUniform();

@@ -494,7 +494,10 @@ void MotionControl::CalculatePercents(int totalCounts)
         }
         else
         {
-            motion.SetPercentOfSet(std::min(Fraction(sum, totalCounts), 1.0f));
+            // Counts beyond the set's total end past its end (above 1): the
+            // object is walked at the pace of its own counts and the set ends
+            // part of the way along it.
+            motion.SetPercentOfSet(Fraction(sum, totalCounts));
             remaining -= c;
         }
     }

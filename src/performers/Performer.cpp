@@ -379,6 +379,21 @@ std::vector<int> MoveCountsOf(const PerformerSetData& data)
     return counts;
 }
 
+// Whether a set record's start state names a uniform: one that leaves it
+// out wears the base uniform, as the package means.
+bool NamesStartUniform(const rapidjson::Value& record)
+{
+    static const std::string key = CEUniformChange().GetJsonKey();
+    const auto state = record.FindMember("eventState");
+    if (state == record.MemberEnd() || !state->value.IsObject())
+        return false;
+    const auto change = state->value.FindMember(key.c_str());
+    if (change == state->value.MemberEnd() || !change->value.IsObject())
+        return false;
+    const auto uniform = change->value.FindMember("uniform");
+    return uniform != change->value.MemberEnd() && uniform->value.IsString();
+}
+
 wxString JoinCounts(const std::vector<int>& counts)
 {
     wxString text;
@@ -439,6 +454,7 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
         if (own != performer.MemberEnd() && own->value.IsObject())
             StringMember(own->value, "baseUniform", _baseUniform);
     }
+    std::vector<bool> namedUniforms;
     if (positionData.IsObject())
     {
         const auto sets = positionData.FindMember("sets");
@@ -454,6 +470,7 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
                 // Leaving the set out would move every later set up by one.
                 if (!element.IsObject())
                     throw std::runtime_error("set " + std::to_string(number) + ": its positions are not an object");
+                namedUniforms.push_back(NamesStartUniform(element));
                 // Its moves are read in place of a default one.
                 std::unique_ptr<PerformerSetData> data(new PerformerSetData(
                     GetDrillSetList().GetSetListQuery(), MotionControl::NoMoves()));
@@ -469,6 +486,7 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
             }
         }
     }
+    prv_HoldThroughSetsWithoutMoves();
     // What opening a drill does to each set's moves (subsets the set does
     // not have, moves that do not fill its counts) is done now: the
     // production must not change when it is saved and opened again.
@@ -526,12 +544,16 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
         _relativeAbility = std::isfinite(ability) && std::fabs(ability) < 32768.0f ? static_cast<short>(ability) : 5;
     }
     // The start states wear the base uniform up to the first uniform change.
+    // A state the package leaves without a uniform is given it, as the
+    // package means; only a uniform the package names and the base uniform
+    // replaces is a change to tell.
     std::vector<std::string> startUniforms;
     for (const auto& data : _setData)
         startUniforms.push_back(data->GetStartState().GetUniformChange().uniform);
     SetBaseUniform(_baseUniform);
     for (int set = 1; set <= GetNumberOfSets(); ++set)
-        if (_setData[set - 1]->GetStartState().GetUniformChange().uniform != startUniforms[set - 1])
+        if (static_cast<std::size_t>(set) <= namedUniforms.size() && namedUniforms[set - 1] &&
+            _setData[set - 1]->GetStartState().GetUniformChange().uniform != startUniforms[set - 1])
             ImportNotes::Add(wxString::Format(_("set %d starts in the base uniform \"%s\""), set, _baseUniform));
 
     if (StringMember(performer, "type", text))
@@ -560,6 +582,39 @@ void Performer::ImportJsonRapid(const rapidjson::Value& performer, const rapidjs
                 prop->ImportJsonRapid(props[0]);
             SetProp(prop.release());
         }
+    }
+}
+
+void Performer::prv_HoldThroughSetsWithoutMoves()
+{
+    // A set without moves would leave the performer at no place at all:
+    // nowhere to select, move or print it.
+    VECTOR3 first;
+    for (const auto& data : _setData)
+        if (!data->GetMotionControl()->GetPathList().empty())
+        {
+            first = data->GetMotionControl()->GetPointAt(0.0f);
+            break;
+        }
+    for (int set = 1; set <= GetNumberOfSets(); ++set)
+    {
+        PerformerSetData& data = *_setData[set - 1];
+        MotionControl& motion = *data.GetMotionControl();
+        if (!motion.GetPathList().empty())
+            continue;
+        const VECTOR3 point = set > 1 ? _setData[set - 2]->GetMotionControl()->GetPointAt(1.0f) : first;
+        motion.GetPathList().push_back(MotionObject::Create(MotionObject::kTypeBezier));
+        motion.SetFirstPoint(point);
+        motion.SetLastPoint(point);
+        data.SetStartPosition(point);
+        const int counts = prv_CountsOfSet(set);
+        motion.CalculatePercents(counts);
+        data.InsertSubset(0);
+        for (int subset = 1; GetDrillSetList().IsValidSubset(set, subset); ++subset)
+            data.InsertSubset(subset);
+        data.DeleteOrphanedSubsets(set);
+        prv_Recalculate(set, counts);
+        ImportNotes::Add(wxString::Format(_("set %d has no moves; the performer holds its place through it"), set));
     }
 }
 

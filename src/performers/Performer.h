@@ -367,6 +367,11 @@ private:
     // its own record forgets the form. The set's current subset stays.
     void prv_LeaveForm(const wxString& formName);
     void prv_MigrateGroupNames();
+    // Gives each set read without moves a hold where the performer stands
+    // as it begins: where the set before ends, or for the first set where
+    // the performer first stands in the file (the field's centre when it
+    // stands nowhere). One move per subset, as a new set has.
+    void prv_HoldThroughSetsWithoutMoves();
     void prv_PlaceAt(VECTOR3 point);
     CountEvent* prv_DefaultEvent(int type) const;
     // Null when the user's folder holds no drum set or flag at all.

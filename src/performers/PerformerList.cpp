@@ -4,6 +4,9 @@
 
 #include "core/SingletonRegistry.h"
 #include <boost/make_shared.hpp>
+#include "motion/CEUniformChange.h"
+#include "motion/CountControl.h"
+#include "motion/CountObject.h"
 #include "motion/DelayedEventQueue.h"
 #include "motion/MotionControl.h"
 #include "performers/Performer.h"
@@ -769,23 +772,34 @@ float PerformerListSingleton::GetPropHeightAt(const VECTOR3& point) const
 std::vector<UniformRecord> PerformerListSingleton::BuildUniformManifest() const
 {
     // By file name, then model type; bytewise, case-sensitive (std::string
-    // compares as unsigned char).
+    // compares as unsigned char). Of two uniforms in one file the one met
+    // first stays: each performer's base uniform, then the uniform changes
+    // of its sets in the order of their counts.
     std::map<std::pair<std::string, std::string>, UniformRecord> records;
     for (const auto& performer : _performers)
     {
-        std::set<wxString> names;
-        performer->GetUniformNames(names);
         ModelGroup* group = SeamSlot<ViewServices>::Get().Figures().GetModelGroup(performer->GetModel());
         if (!group)
             continue;
         const std::string model = performer->GetModel().ToStdString(wxConvUTF8);
-        for (const wxString& uniform : names)
-        {
+        const auto add = [&](const wxString& uniform) {
             const wxString file = group->GetUniformFileName(uniform);
             if (file.empty())
-                continue;
+                return;
             const std::string fileName = file.ToStdString(wxConvUTF8);
             records.emplace(std::make_pair(fileName, model), UniformRecord{fileName, model, uniform});
+        };
+        add(performer->GetBaseUniform());
+        for (int set = 1; set <= performer->GetNumberOfSets(); ++set)
+        {
+            // A change at or past the set's end is never reached: nothing wears it.
+            const int counts = GetDrillSetList().GetCountsForSet(set);
+            const CountControl* events = performer->GetSetData(set)->GetMotionControl()->GetCountControl();
+            for (const auto& [count, object] : events->GetCountObjects())
+                if (count >= 0 && count < counts)
+                    if (const auto* change =
+                            dynamic_cast<const CEUniformChange*>(object->GetEvent(CountEventType::uniformChange)))
+                        add(wxString::FromUTF8(change->uniform.c_str()));
         }
     }
     std::vector<UniformRecord> manifest;

@@ -5,6 +5,7 @@
 
 #include "core/FontPersistence.h"
 #include "core/ImportNotes.h"
+#include "equipment/Uniform.h"
 #include "models/ModelGroup.h"
 #include "performers/Group.h"
 #include "performers/Performer.h"
@@ -350,9 +351,10 @@ void PerformerListSingleton::ImportUniformManifestRapid(const rapidjson::Value& 
             wxLogWarning("ImportUniformManifestRapid: Model group not found for %s", modelType);
             continue;
         }
-        if (!group->GetUniformByFileName(fileName))
-            wxLogWarning("ImportUniformManifestRapid: Failed to load uniform %s for %s", fileName, modelType);
+        if (const Uniform* uniform = group->GetUniformByFileName(fileName))
+            wxLogMessage("ImportUniformManifestRapid: Successfully loaded uniform %s for %s", uniform->GetName(),
+                         modelType);
         else
-            wxLogMessage("ImportUniformManifestRapid: Successfully loaded uniform %s for %s", fileName, modelType);
+            wxLogWarning("ImportUniformManifestRapid: Failed to load uniform %s for %s", fileName, modelType);
     }
 }

@@ -205,6 +205,29 @@ TEST(BezierModel, AccessorsRefuseOrClampBadIndices)
     EXPECT_EQ(2, curve.GetNodeIndexAt(1.5f));
 }
 
+TEST(BezierModel, PartListsCountTheirNodesOnlyWhenTheyHoldASegment)
+{
+    const auto countOf = [](std::initializer_list<BezierPartType> types) {
+        Bezier::PartList parts;
+        for (BezierPartType type : types)
+        {
+            if (type == BEZIER_PART_NODE)
+                parts.emplace_back(VECTOR3(1, 2, 0));
+            else
+                parts.emplace_back(type);
+        }
+        Bezier path(false);
+        path.SetParts(std::move(parts));
+        return path.GetNumNodes();
+    };
+    EXPECT_EQ(0, countOf({}));
+    EXPECT_EQ(0, countOf({BEZIER_PART_NODE}));
+    EXPECT_EQ(0, countOf({BEZIER_PART_NODE, BEZIER_PART_LINE}));
+    EXPECT_EQ(2, countOf({BEZIER_PART_NODE, BEZIER_PART_LINE, BEZIER_PART_NODE}));
+    EXPECT_EQ(3, countOf({BEZIER_PART_NODE, BEZIER_PART_LINE, BEZIER_PART_NODE, BEZIER_PART_LINE,
+                          BEZIER_PART_NODE}));
+}
+
 TEST(BezierModel, CopiesAreDeepAndPartsCopyOnlyTheirOwnKind)
 {
     Bezier path = Curve({0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0});

@@ -3,8 +3,10 @@
 #include <wx/font.h>
 
 #include <string>
+#include <utility>
 
 #include "core/FontPersistence.h"
+#include "support/LogCapture.h"
 #include "support/RoundTrip.h"
 
 namespace
@@ -130,6 +132,19 @@ TEST(FontJson, MembersOfTheWrongKindChangeNothing)
     EXPECT_EQ(Imported(R"({"weight":1e300})", font).GetNumericWeight(), 1000);
     // A weight far below int's range is invalid, not cast.
     EXPECT_EQ(Imported(R"({"weight":-1e300})", font).GetNumericWeight(), 400);
+}
+
+TEST(FontJson, AWeightBelowOneIsNamedAsTheWholeNumberItStandsFor)
+{
+    for (const auto& [json, named] : {std::pair<const char*, const char*>{R"({"weight":0.5})", "weight: 0,"},
+                                      {R"({"weight":-3.7})", "weight: -3,"},
+                                      {R"({"weight":-0.2})", "weight: 0,"}})
+    {
+        const testsupport::LogCapture log;
+        EXPECT_EQ(Imported(json, SerifFont()).GetNumericWeight(), 400) << json;
+        EXPECT_TRUE(log.Contains(std::string("ImportFontFromJsonRapid - Invalid numeric ") + named, wxLOG_Warning))
+            << json << "\n" << log.Messages(wxLOG_Warning);
+    }
 }
 
 TEST(ParseStringFontData, SizeAndFaceFromForeignDescriptions)

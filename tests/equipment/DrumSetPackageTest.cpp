@@ -16,6 +16,7 @@
 #include <wx/mstream.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,14 @@ TEST_F(DrumSetPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
         {"a texture that is no image", withSnare(drumZip({{"Drum.xrf", material}, {"Texture.png", "PNG?"}}))},
         {"a texture too large to read", withSnare(drumZip({{"Drum.xrf", material}, {"Texture.png", huge}}))},
         {"a drum that is no zip", withSnare("not a zip")},
+        // Saved, it would hold a white drum in place of the one missing.
+        {"a drum's entry renamed", {good[0], good[1], good[2], good[3], {"Cym`als.zip", good[4].second}, good[5]}},
+        {"a drum left out", {good[0], good[1], good[2], good[4], good[5]}},
+        // Saved twice, it would become 0.
+        {"a shininess no float holds",
+         withSnare(drumZip({{"Drum.xrf", std::regex_replace(material, std::regex("<SHININESS>[^<]*"),
+                                                             "<SHININESS>1e39")},
+                            {"Texture.png", texture}}))},
     };
     for (const auto& row : rows)
     {
@@ -374,8 +383,10 @@ TEST_F(DrumSetPackageTest, ProfileReadAloneAndItsEditableFlag)
 TEST_F(DrumSetPackageTest, UnloadingAndReadingTheOwnFileAgain)
 {
     SavePainted();
-    testsupport::WriteZip(_folder / "Locked.drum",
-                          {{"DrumSet.drm", "<DRUMSET NAME=\"L\"><EDITABLE>false</EDITABLE></DRUMSET>"}});
+    // The painted set under a profile that locks it.
+    testsupport::ZipEntryList locked = testsupport::ReadZip(_path.string());
+    locked[0] = {"DrumSet.drm", "<DRUMSET NAME=\"L\"><EDITABLE>false</EDITABLE></DRUMSET>"};
+    testsupport::WriteZip(_folder / "Locked.drum", locked);
     DrumSet profileOnly;
     ASSERT_TRUE(profileOnly.LoadProfile(wxFileName((_folder / "Locked.drum").string())));
     EXPECT_FALSE(profileOnly.Unload());

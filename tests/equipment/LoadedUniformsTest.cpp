@@ -196,9 +196,46 @@ TEST_F(LoadedUniformsTest, DefaultUniformAndProfilesThatDoNotLoad)
     EXPECT_FALSE(_uniforms.LoadUniform(wxFileName((_kind / "Broken.uni").string())));
     EXPECT_TRUE(log.Contains("Broken.uni (3): Invalid syntax.", wxLOG_Error));
     testsupport::WriteBytes(_kind / "Red" / "Coat_material.xrf", "<MATERIAL VERSION=\"1000\">not a material");
-    const std::unique_ptr<Uniform> red = _uniforms.LoadUniform(wxFileName((_kind / "Red.uni").string()));
-    ASSERT_TRUE(red);
-    EXPECT_EQ(red->GetMaterialIndex(3), -1);
-    EXPECT_EQ(_upper->getCoreMaterialId(3, red->GetId()), -1);
+    EXPECT_FALSE(_uniforms.LoadUniform(wxFileName((_kind / "Red.uni").string())));
     EXPECT_FALSE(_uniforms.LoadUniform(wxFileName((_kind / "Missing.uni").string())));
+}
+
+TEST_F(LoadedUniformsTest, AMaterialTheLibraryCannotReadRefusesTheUniformWhole)
+{
+    // The library reads the first two through a null pointer and reserves
+    // 2^31 - 1 maps for the third; a profile may name any file of the
+    // folder, and a name not ending in "xrf" is read in the binary form.
+    const std::string billionMaps("CRF\0\xe8\x03\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x80\x3f\xff\xff\xff\x7f", 28);
+    const struct
+    {
+        const char* file;
+        std::string bytes;
+    } materials[] = {
+        {"Head_material.xrf", "<HEADER VERSION=\"1000\"/>\n<MATERIAL NUMMAPS=\"0\"></MATERIAL>\n"},
+        {"Head_material.xrf", "<HEADER MAGIC=\"XRF\"/>"},
+        {"ShirtFront.crf", billionMaps},
+        {"Shirt.png", billionMaps},
+    };
+    for (const auto& material : materials)
+    {
+        SCOPED_TRACE(material.file);
+        // A good material first: it is not loaded either.
+        testsupport::WriteBytes(_kind / "Evil.uni", std::string("Directory = Evil/\nName = Evil\n") +
+                                                        "3 = Good_material.xrf\n4000\t=\t" + material.file + "\n");
+        testsupport::WriteBytes(_kind / "Evil" / "Good_material.xrf", Material("1 2 3 255", {}));
+        testsupport::WriteBytes(_kind / "Evil" / material.file, material.bytes);
+        wxString refusal;
+        testsupport::LogCapture log;
+        EXPECT_FALSE(_uniforms.LoadUniform(wxFileName((_kind / "Evil.uni").string()), &refusal));
+        EXPECT_NE(refusal.Find(wxString::FromUTF8((_kind / "Evil" / material.file).string())), wxNOT_FOUND)
+            << refusal;
+        EXPECT_TRUE(log.Contains("Evil.uni' is refused", wxLOG_Error));
+        EXPECT_EQ(LoadedMaterials(*_upper), 0);
+        EXPECT_EQ(LoadedMaterials(*_lower), 0);
+        // Nor does the material load alone.
+        EXPECT_EQ(LoadedUniforms::LoadCoreMaterial(_lower.get(), wxString::FromUTF8((_kind / "Evil/").string()),
+                                                   material.file, nullptr),
+                  -1);
+        fs::remove(_kind / "Evil" / material.file);
+    }
 }

@@ -129,6 +129,40 @@ TEST(MaterialDocument, WrittenInTheOneFormWhateverTheLocale)
     }
 }
 
+TEST(MaterialDocument, AShininessIsSavedAsReadOrTheDocumentIsRefused)
+{
+    const struct
+    {
+        const char* shininess;
+        bool accepted;
+    } rows[] = {
+        {"1e39", false},
+        {"-1e39", false},
+        {"3.4e38", true},
+        {"0.000001", true},
+        // Text that is no number says nothing, as before.
+        {"shiny", true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.shininess);
+        Drum drum("Snare");
+        CalCoreMaterialPtr material = MaterialXml::NewMaterial();
+        const std::string text = Document(std::string("<SHININESS>") + row.shininess + "</SHININESS>");
+        ASSERT_EQ(drum.ParseXmlDocumentMaterial(Parse(text), material), row.accepted);
+        if (!row.accepted)
+            continue;
+        // Saved, read and saved again: the same document.
+        drum.SetCoreMaterial(material);
+        const std::string saved = Text(drum.GetXmlDocumentMaterial());
+        Drum again("Snare");
+        CalCoreMaterialPtr reread = MaterialXml::NewMaterial();
+        ASSERT_TRUE(again.ParseXmlDocumentMaterial(Parse(saved), reread));
+        again.SetCoreMaterial(reread);
+        EXPECT_EQ(Text(again.GetXmlDocumentMaterial()), saved);
+    }
+}
+
 TEST(MaterialDocument, WhatTheProgramWritesLoadsInTheCharacterModelLibrary)
 {
     Drum drum("Tenor");

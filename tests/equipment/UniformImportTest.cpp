@@ -177,24 +177,31 @@ protected:
     std::string profile;
 };
 
-const testsupport::ZipEntryList kBlue = {{"Uniforms/James/Blue.uni", "profile"},
-                                         {"Uniforms/James/Blue/ShirtFront.png", "shirt"},
-                                         {"Uniforms/James/Blue/ShirtFront_material.xrf", "material"}};
+// A material the character-model library reads, told apart by its mark.
+std::string Material(const std::string& mark)
+{
+    return "<MATERIAL VERSION=\"1000\" NUMMAPS=\"0\"><AMBIENT>1 1 1 1</AMBIENT><DIFFUSE>1 1 1 1</DIFFUSE>"
+           "<SPECULAR>1 1 1 1</SPECULAR><SHININESS>1" +
+           mark + "</SHININESS></MATERIAL>";
+}
+
+// A uniform's package; the mark tells one copy of its files from another.
+testsupport::ZipEntryList Blue(const std::string& mark = "")
+{
+    return {{"Uniforms/James/Blue.uni", "profile" + mark},
+            {"Uniforms/James/Blue/ShirtFront.png", "shirt" + mark},
+            {"Uniforms/James/Blue/ShirtFront_material.xrf", Material(mark)}};
+}
 
 TEST_F(UniformPackageImport, AsksAboutEachExistingFileUntilYesToAll)
 {
-    WritePackage(kBlue);
+    WritePackage(Blue());
     ASSERT_EQ(Import(), UniformImport::Result::kImported);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(Read("Uniforms/James/Blue/ShirtFront.png"), "shirt");
     EXPECT_EQ(profile, (documents / "Uniforms/James/Blue.uni").string());
 
-    const auto renew = [&](const std::string& mark) {
-        testsupport::ZipEntryList entries = kBlue;
-        for (auto& entry : entries)
-            entry.second += mark;
-        WritePackage(entries);
-    };
+    const auto renew = [&](const std::string& mark) { WritePackage(Blue(mark)); };
     // Yes replaces the file asked about; No ends the import there.
     renew("2");
     answers = {Answer::Yes, Answer::No};
@@ -202,7 +209,7 @@ TEST_F(UniformPackageImport, AsksAboutEachExistingFileUntilYesToAll)
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(Read("Uniforms/James/Blue.uni"), "profile2");
     EXPECT_EQ(Read("Uniforms/James/Blue/ShirtFront.png"), "shirt");
-    EXPECT_EQ(Read("Uniforms/James/Blue/ShirtFront_material.xrf"), "material");
+    EXPECT_EQ(Read("Uniforms/James/Blue/ShirtFront_material.xrf"), Material(""));
 
     // A question closed keeps its file; Yes To All asks no more.
     renew("3");
@@ -212,7 +219,7 @@ TEST_F(UniformPackageImport, AsksAboutEachExistingFileUntilYesToAll)
     EXPECT_EQ((std::vector<std::string>{"Uniforms/James/Blue.uni", "Uniforms/James/Blue/ShirtFront.png"}), asked);
     EXPECT_EQ(Read("Uniforms/James/Blue.uni"), "profile2");
     EXPECT_EQ(Read("Uniforms/James/Blue/ShirtFront.png"), "shirt3");
-    EXPECT_EQ(Read("Uniforms/James/Blue/ShirtFront_material.xrf"), "material3");
+    EXPECT_EQ(Read("Uniforms/James/Blue/ShirtFront_material.xrf"), Material("3"));
     EXPECT_EQ(profile, "") << "no profile was written";
 
     // Without the question every file is replaced.
@@ -255,7 +262,7 @@ TEST_F(UniformPackageImport, TakesTheFirstProfileWithALowerCaseExtension)
 
 TEST_F(UniformPackageImport, FolderEntriesPutFilesWhereTheyWouldBeWithoutThem)
 {
-    WritePackage(kBlue);
+    WritePackage(Blue());
     ASSERT_EQ(Import(), UniformImport::Result::kImported);
     const std::vector<std::string> plain = Listing(documents);
     fs::remove_all(documents);
@@ -268,7 +275,7 @@ TEST_F(UniformPackageImport, FolderEntriesPutFilesWhereTheyWouldBeWithoutThem)
               {"Uniforms/James/Blue/", "", 040777},
               {"Uniforms/James/Blue.uni", "profile"},
               {"Uniforms/James/Blue/ShirtFront.png", "shirt", 0100777},
-              {"Uniforms/James/Blue/ShirtFront_material.xrf", "material"},
+              {"Uniforms/James/Blue/ShirtFront_material.xrf", Material("")},
               {"Uniforms/Sally/Empty/", "", 040755}});
     ASSERT_EQ(Import(), UniformImport::Result::kImported);
     std::vector<std::string> expected = plain;
@@ -316,6 +323,46 @@ TEST_F(UniformPackageImport, RefusesAHostilePackageWholeAndWritesNothing)
         EXPECT_TRUE(Listing(documents).empty()) << c.label;
         EXPECT_EQ(Listing(root), (std::vector<std::string>{"home", "home/Documents", "in.uniform"})) << c.label;
         EXPECT_TRUE(profile.empty()) << c.label;
+    }
+}
+
+TEST_F(UniformPackageImport, RefusesAPackageWhoseMaterialsTheCharacterModelLibraryCannotRead)
+{
+    // Read through a null pointer, and 2^31 - 1 maps reserved before one is
+    // read.
+    const std::string noMagic = "<HEADER VERSION=\"1000\"/>\n<MATERIAL NUMMAPS=\"0\"></MATERIAL>\n";
+    const std::string billionMaps("CRF\0\xe8\x03\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x80\x3f\xff\xff\xff\x7f", 28);
+    const std::string profile = "Directory = Evil/\nName = Evil\n1000\t=\tHead_material.xrf\n1001\t=\tShirt.png\n";
+    const struct
+    {
+        const char* what;
+        testsupport::ZipEntryList entries;
+        const char* named;
+    } cases[] = {
+        {"a material its profile names",
+         {{"Uniforms/James/Evil.uni", profile},
+          {"Uniforms/James/Evil/Head_material.xrf", noMagic},
+          {"Uniforms/James/Evil/Shirt.png", billionMaps}},
+         "'Uniforms/James/Evil/Head_material.xrf'"},
+        {"a picture's name its profile gives a material, its profile last",
+         {{"Uniforms/James/Evil/Head_material.xrf", Material("")},
+          {"Uniforms/James/Evil/Shirt.png", billionMaps},
+          {"Uniforms/James/Evil.uni", profile}},
+         "'Uniforms/James/Evil/Shirt.png', a material of 'Uniforms/James/Evil.uni'"},
+        {"a material no profile of the package names",
+         {{"Uniforms/James/Stridera/ShirtFront.CRF", billionMaps}},
+         "'Uniforms/James/Stridera/ShirtFront.CRF'"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(documents);
+        fs::create_directories(documents);
+        WritePackage(c.entries);
+        UniformImport import(wxString::FromUTF8(documents.string()), nullptr);
+        EXPECT_EQ(import.Import(wxString::FromUTF8(package.string()), false), UniformImport::Result::kRefused);
+        EXPECT_TRUE(import.GetRefusal().StartsWith(c.named)) << import.GetRefusal();
+        EXPECT_TRUE(Listing(documents).empty());
     }
 }
 

@@ -227,40 +227,72 @@ TEST_F(DrlxPackageDamageTest, APositionThatJumpsBetweenSetsIsKeptAsWritten)
     EXPECT_EQ(testsupport::JsonText(again["positionData"]), testsupport::JsonText(written["positionData"]));
 }
 
-// A set whose list of moves is empty keeps its performer, with no move in
-// that set; the other sets stand as written and the package is written back
-// as it was read.
-TEST_F(DrlxPackageDamageTest, ASetWithoutMovesKeepsItsPerformer)
+// A set whose list of moves is empty holds its performer, through every
+// subset of the set, where the set before left it (the first set: where the
+// performer first stands in the file; with no moves at all, the field's
+// centre). The hold is a move like any other: it is edited without a
+// complaint, and written back, it reads again as it was, with nothing to
+// tell.
+TEST_F(DrlxPackageDamageTest, ASetWithoutMovesHoldsItsPerformerWhereItStands)
 {
-    // Our writer gives each move as a dot too.
-    const auto noMoves = [](rapidjson::Document& d) {
-        SetOf(d, 1, 2)["moves"].Clear();
-        SetOf(d, 1, 2)["dots"].Clear();
+    const struct
+    {
+        const char* name;
+        std::vector<int> empty;
+        VECTOR3 held;
+    } cases[] = {
+        {"a set of two subsets without moves", {2}, VECTOR3(3.0f, -1.5f, 0.0f)},
+        {"a first set without moves", {1}, VECTOR3(3.0f, -1.5f, 0.0f)},
+        {"no set with moves", {1, 2, 3, 4, 5}, VECTOR3(0.0f, 0.0f, 0.0f)},
     };
-    testsupport::LogCapture log;
-    LoadDamaged("a set without moves", noMoves);
-    EXPECT_TRUE(_prompts->told.empty());
-    ASSERT_EQ(_prompts->asked.size(), 1u);
-    EXPECT_EQ(_prompts->asked[0], "drlx file imported successfully!");
-    const auto& performers = PerformerListSingleton::GetPerformers();
-    ASSERT_EQ(performers.size(), 3u);
-    const auto& second = performers[1];
-    EXPECT_EQ(second->GetName(), "2");
-    ASSERT_EQ(second->GetNumberOfSets(), 5);
-    EXPECT_TRUE(second->GetSetData(3)->GetMotionControl()->GetPathList().empty());
-    EXPECT_EQ(second->GetSetData(4)->GetMotionControl()->GetPathList().size(), 1u);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // Our writer gives each move as a dot too.
+        const auto noMoves = [&c](rapidjson::Document& d) {
+            for (int set : c.empty)
+            {
+                SetOf(d, 1, set - 1)["moves"].Clear();
+                SetOf(d, 1, set - 1)["dots"].Clear();
+            }
+        };
+        testsupport::LogCapture log;
+        LoadDamaged(c.name, noMoves);
+        EXPECT_TRUE(_prompts->told.empty());
+        ASSERT_EQ(_prompts->asked.size(), 1u);
+        for (int set : c.empty)
+            EXPECT_NE(_prompts->asked[0].Find(wxString::Format(
+                          "Performer \"2\": set %d has no moves; the performer holds its place through it", set)),
+                      wxNOT_FOUND)
+                << _prompts->asked[0];
+        const auto& performers = PerformerListSingleton::GetPerformers();
+        ASSERT_EQ(performers.size(), 3u);
+        const auto& second = performers[1];
+        ASSERT_EQ(second->GetNumberOfSets(), 5);
+        for (int set : c.empty)
+        {
+            for (int subset = 0; GetDrillSetList().IsValidSubset(set, subset); ++subset)
+                EXPECT_TRUE(second->HasSubset(set, subset)) << "set " << set << ", subset " << subset;
+            for (int count = 0; count < GetDrillSetList().GetCountsForSet(set); ++count)
+                EXPECT_TRUE(testsupport::Near(second->GetPositionAtCount(set, count), c.held))
+                    << "set " << set << ", count " << count;
+            // Drawn straight and reverted step by step like any move.
+            second->GetSetData(set)->GetMotionControl()->ResetSubsetToStraightPath(0);
+            second->Revert(set == 5 ? 4 : set + 1, 0, set, 0, true, set == 5);
+        }
+        for (int count = 0; count < 16; count += 5)
+            GetDrillSetList().SetCurrentSetAndCount(3, count);
+        EXPECT_EQ(log.Count(wxLOG_Error), 0);
 
-    // The drill is walked through that set and played without a complaint.
-    for (int count = 0; count < 16; count += 5)
-        GetDrillSetList().SetCurrentSetAndCount(3, count);
-    GetDrillSetList().SetCurrentSetAndCount(4, 0);
-    EXPECT_EQ(log.Count(wxLOG_Error), 0);
-
-    rapidjson::Document written = testsupport::ParseJson(_production);
-    noMoves(written);
-    ASSERT_TRUE(_frame->SaveDrlxRapid(Path("again.drlx"), 1, 5));
-    rapidjson::Document again = testsupport::ParseJson(ZipEntries(Path("again.drlx"))[kEntry]);
-    EXPECT_EQ(testsupport::JsonText(again["positionData"]), testsupport::JsonText(written["positionData"]));
+        ASSERT_TRUE(_frame->SaveDrlxRapid(Path("again.drlx"), 1, 5));
+        const std::string written = ZipEntries(Path("again.drlx"))[kEntry];
+        _prompts->asked.clear();
+        _frame->LoadDrlxRapid(Path("again.drlx"));
+        ASSERT_EQ(_prompts->asked.size(), 1u);
+        EXPECT_EQ(_prompts->asked[0], "drlx file imported successfully!");
+        ASSERT_TRUE(_frame->SaveDrlxRapid(Path("twice.drlx"), 1, 5));
+        EXPECT_EQ(ZipEntries(Path("twice.drlx"))[kEntry], written);
+    }
 }
 
 // The start states a package gives are those of its performers' base

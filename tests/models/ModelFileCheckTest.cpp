@@ -1,18 +1,28 @@
 // Character model files checked before Cal3D reads them: every shipped
-// skeleton, animation and mesh passes; damaged copies of them (which Cal3D
-// reads through null pointers or indexes its tables with) are refused, and
-// the model loader makes no model of them instead of crashing.
+// skeleton, animation, mesh and material passes; damaged copies of them
+// (which Cal3D reads through null pointers, indexes its tables with, or
+// allocates for before reading) are refused, and the model loader makes no
+// model of them instead of crashing.
 #include "models/CalCoreModelLoader.h"
 #include "models/ModelFileCheck.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cal3d/corematerial.h>
+#include <cal3d/coremodel.h>
+#include <cal3d/coreskeleton.h>
+#include <cal3d/saver.h>
+
 #include <wx/log.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -34,6 +44,54 @@ std::string DamagedCopy(const char* shipped, const std::string& pattern, const s
     EXPECT_NE(damaged, text) << pattern;
     const std::string path = testsupport::TempFolder("damaged models") + "/" + name;
     testsupport::WriteBytes(path, damaged);
+    return path;
+}
+// A material in the XML form with these colours, shininess and maps.
+std::string XmlMaterial(const std::string& root, const std::string& colour, const std::string& shininess,
+                        const std::string& maps)
+{
+    return root + "\n<AMBIENT>" + colour + "</AMBIENT>\n<DIFFUSE>" + colour + "</DIFFUSE>\n<SPECULAR>" + colour +
+           "</SPECULAR>\n<SHININESS>" + shininess + "</SHININESS>\n" + maps + "</MATERIAL>\n";
+}
+
+std::string Little32(std::uint32_t value)
+{
+    std::string bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// A material in the binary form: mark, version, three colours, shininess,
+// map count and the names as given (each a length, then its bytes).
+std::string BinaryMaterial(std::uint32_t version, float shininess, std::uint32_t count,
+                           const std::vector<std::string>& names)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &shininess, sizeof bits);
+    std::string bytes = std::string("CRF\0", 4) + Little32(version) + std::string(12, '\x40') + Little32(bits) +
+                        Little32(count);
+    for (const std::string& name : names)
+        bytes += Little32(static_cast<std::uint32_t>(name.size())) + name;
+    return bytes;
+}
+
+CalCoreModel& MaterialModel()
+{
+    static CalCoreModel model("materials");
+    // The library loads nothing into a model without a skeleton.
+    static CalCoreSkeletonPtr skeleton = [] {
+        CalCoreSkeletonPtr made(new CalCoreSkeleton);
+        model.setCoreSkeleton(made.get());
+        return made;
+    }();
+    return model;
+}
+
+std::string MaterialFile(const std::string& name, const std::string& bytes)
+{
+    const std::string path = testsupport::TempFolder("materials") + "/" + name;
+    testsupport::WriteBytes(path, bytes);
     return path;
 }
 } // namespace
@@ -118,4 +176,153 @@ TEST(ModelFileCheck, RefusesDamagedCopiesAndTheLoaderMakesNoModelOfThem)
     const std::string binary = testsupport::TempFolder("damaged models") + "/upper.csf";
     fs::copy_file(kShippedSkeleton, binary, fs::copy_options::overwrite_existing);
     EXPECT_FALSE(ModelFileCheck::Skeleton(binary, reason));
+}
+
+TEST(ModelFileCheck, PassesTheMaterialsCal3DReadsAndCal3DLoadsThem)
+{
+    int shipped = 0;
+    for (const char* folder : {"data", "Uniforms", "bitmaps"})
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.path().extension() == ".xrf")
+            {
+                std::string reason;
+                EXPECT_TRUE(ModelFileCheck::Material(entry.path().string(), reason))
+                    << entry.path() << ": " << reason;
+                ++shipped;
+            }
+    EXPECT_GT(shipped, 0) << "no materials under data/, Uniforms/ and bitmaps/";
+
+    // What Cal3D itself writes, in both forms.
+    CalCoreMaterialPtr written(new CalCoreMaterial);
+    written->setDiffuseColor({10, 20, 30, 255});
+    written->setShininess(12.5f);
+    written->reserve(2);
+    written->setMap(0, CalCoreMaterial::Map{"Shirt.png", nullptr});
+    written->setMap(1, CalCoreMaterial::Map{"ShirtAlpha.tga", nullptr});
+    const std::string folder = testsupport::TempFolder("materials");
+    ASSERT_TRUE(CalSaver::saveCoreMaterial(folder + "/saved.xrf", written.get()));
+    ASSERT_TRUE(CalSaver::saveCoreMaterial(folder + "/saved.crf", written.get()));
+
+    const std::string plain = XmlMaterial("<MATERIAL VERSION=\"1000\" NUMMAPS=\"1\">", "1 2 3 4", "12.5",
+                                          "<MAP>Shirt.png</MAP>\n");
+    std::string crlf;
+    for (const char c : plain)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const struct
+    {
+        const char* what;
+        std::string path;
+        int maps;
+    } forms[] = {
+        {"Cal3D's XML", folder + "/saved.xrf", 2},
+        {"Cal3D's binary", folder + "/saved.crf", 2},
+        {"the program's form", MaterialFile("plain.XRF", plain), 1},
+        {"with line ends of two bytes", MaterialFile("crlf.xrf", crlf), 1},
+        {"after a declaration", MaterialFile("declared.xrf", "<?xml version=\"1.0\"?>\n" + plain), 1},
+        {"the form of a header and a material",
+         MaterialFile("header.xrf", "<HEADER MAGIC=\"XRF\" VERSION=\"910\" />\n" +
+                                        XmlMaterial("<MATERIAL NUMMAPS=\"0\">", "1 2 3", "12.5", "")),
+         0},
+        {"binary under any other name", MaterialFile("binary.png", BinaryMaterial(1000, 12.5f, 1, {{"a.png", 6}})), 1},
+    };
+    for (const auto& form : forms)
+    {
+        SCOPED_TRACE(form.what);
+        std::string reason;
+        EXPECT_TRUE(ModelFileCheck::Material(form.path, reason)) << reason;
+        const int id = ModelFileCheck::LoadMaterial(MaterialModel(), form.path);
+        ASSERT_GE(id, 0);
+        EXPECT_FLOAT_EQ(MaterialModel().getCoreMaterial(id)->getShininess(), 12.5f);
+        EXPECT_EQ(MaterialModel().getCoreMaterial(id)->getMapCount(), form.maps);
+    }
+}
+
+TEST(ModelFileCheck, RefusesMaterialsCal3DWouldReadThroughNothingOrAllocateForUnread)
+{
+    const auto xml = [](const std::string& root, const std::string& colour = "1 2 3 4",
+                        const std::string& shininess = "1", const std::string& maps = "") {
+        return XmlMaterial(root, colour, shininess, maps);
+    };
+    const std::string root = "<MATERIAL VERSION=\"1000\">";
+    std::string nineMaps, deep;
+    for (int map = 0; map < 9; ++map)
+        nineMaps += "<MAP>a.png</MAP>";
+    for (int i = 0; i < 5000; ++i)
+        deep += "<MAP>";
+    const std::string header = "<HEADER MAGIC=\"XRF\" VERSION=\"1000\"/>";
+    const struct
+    {
+        const char* what;
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a header without MAGIC", "a.xrf", "<HEADER VERSION=\"1000\"/>\n" + xml("<MATERIAL>")},
+        {"a header without VERSION", "a.xrf", "<HEADER MAGIC=\"XRF\"/>\n" + xml("<MATERIAL>")},
+        {"a header of another kind", "a.xrf", "<HEADER MAGIC=\"XMF\" VERSION=\"1000\"/>" + xml("<MATERIAL>")},
+        {"a header and nothing after it", "a.xrf", header},
+        {"a material without VERSION", "a.xrf", xml("<MATERIAL NUMMAPS=\"0\">")},
+        {"a version Cal3D does not read", "a.xrf", xml("<MATERIAL VERSION=\"600\">")},
+        {"a version that is no whole number", "a.xrf", xml("<MATERIAL VERSION=\"1e3\">")},
+        {"no colours", "a.xrf", root + "<SHININESS>1</SHININESS></MATERIAL>"},
+        {"the colours out of order", "a.xrf",
+         root + "<DIFFUSE>1 1 1 1</DIFFUSE><AMBIENT>1 1 1 1</AMBIENT><SPECULAR>1 1 1 1</SPECULAR>"
+                "<SHININESS>1</SHININESS></MATERIAL>"},
+        {"a colour without text", "a.xrf", xml(root, "")},
+        {"a colour of two numbers", "a.xrf", xml(root, "1 2")},
+        {"a colour of decimals", "a.xrf", xml(root, "0.5 0.5 0.5 1")},
+        {"a shininess no float holds", "a.xrf", xml(root, "1 2 3 4", "1e39")},
+        {"a map without text", "a.xrf", xml(root, "1 2 3 4", "1", "<MAP/>")},
+        {"more maps than a material has", "a.xrf", xml(root, "1 2 3 4", "1", nineMaps)},
+        {"an element after the material", "a.xrf", xml(root) + "<MATERIAL/>"},
+        {"a byte-order mark", "a.xrf", "\xEF\xBB\xBF" + xml(root)},
+        {"a NUL", "a.xrf", xml(root) + std::string(1, '\0')},
+        {"nesting deeper than the parser's stack", "a.xrf", xml(root, "1 2 3 4", "1", deep)},
+        {"empty", "a.xrf", ""},
+        {"larger than a material", "a.xrf", xml(root) + std::string(70000, ' ')},
+        {"a map count of 2^31 - 1", "a.crf", BinaryMaterial(1000, 1.0f, 0x7FFFFFFF, {})},
+        {"more maps than a material has", "a.crf",
+         BinaryMaterial(1000, 1.0f, 9, std::vector<std::string>(9, {"a", 2}))},
+        {"a map name past the file's end", "a.crf", BinaryMaterial(1000, 1.0f, 1, {}) + Little32(0x7FFFFFF0) + "a"},
+        {"a map name without its NUL", "a.crf", BinaryMaterial(1000, 1.0f, 1, {"a.png"})},
+        {"a map name of no bytes", "a.crf", BinaryMaterial(1000, 1.0f, 1, {""})},
+        {"fewer maps than announced", "a.crf", BinaryMaterial(1000, 1.0f, 2, {{"a", 2}})},
+        {"bytes after the last map", "a.crf", BinaryMaterial(1000, 1.0f, 0, {}) + "x"},
+        {"a shininess that is not finite", "a.crf",
+         BinaryMaterial(1000, std::numeric_limits<float>::infinity(), 0, {})},
+        {"a version Cal3D does not read", "a.crf", BinaryMaterial(1200, 1.0f, 0, {})},
+        {"an XML material under a binary name", "a.crf", xml(root)},
+        {"cut short", "a.crf", BinaryMaterial(1000, 1.0f, 0, {}).substr(0, 10)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::string reason;
+        EXPECT_FALSE(ModelFileCheck::MaterialBytes(c.name, c.bytes, reason));
+        EXPECT_FALSE(reason.empty());
+        const std::string path = MaterialFile(c.name, c.bytes);
+        EXPECT_FALSE(ModelFileCheck::Material(path, reason));
+        wxLogNull quiet;
+        EXPECT_EQ(ModelFileCheck::LoadMaterial(MaterialModel(), path), -1);
+    }
+    // A folder, and a name whose part before a NUL names a file.
+    std::string reason;
+    fs::create_directories(testsupport::TempFolder("materials") + "/folder.xrf");
+    EXPECT_FALSE(ModelFileCheck::Material(testsupport::TempFolder("materials") + "/folder.xrf", reason));
+    const std::string good = MaterialFile("good.xrf", xml(root));
+    EXPECT_TRUE(ModelFileCheck::Material(good, reason)) << reason;
+    EXPECT_FALSE(ModelFileCheck::Material(good + std::string(1, '\0') + ".crf", reason));
+}
+
+TEST(ModelFileCheck, AConfigurationNamingAFileWithANulMakesNoModel)
+{
+    // Up to the NUL the skeleton's name is the folder "data/Male01", which
+    // the XML parser would open as a file of endless length.
+    const std::string config = testsupport::TempFolder("damaged models") + "/nul.cfg";
+    testsupport::WriteBytes(config, std::string("path = data/\nskeleton = Male01\0.xsf\n", 37));
+    wxLogNull quiet;
+    EXPECT_FALSE(CalCoreModelLoader().LoadCalCoreModel(config));
+    std::string reason;
+    fs::create_directories(testsupport::TempFolder("damaged models") + "/folder.xsf");
+    EXPECT_FALSE(ModelFileCheck::Skeleton(testsupport::TempFolder("damaged models") + "/folder.xsf", reason));
+    EXPECT_EQ(reason, "it is not a file");
 }

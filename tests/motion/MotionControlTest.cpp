@@ -52,8 +52,10 @@ TEST(MotionControl, PercentsFromCounts)
         {{8, 8, 8}, 16, {0.5f, 1.0f, 1.0f}, {8, 8, 0}},
         {{4, 4}, 16, {0.25f, 1.0f}, {4, 12}},
         {{4, -1, 4}, 16, {0.25f, 1.0f, 1.0f}, {4, 12, 12}},
-        // Counts beyond the set never leave a negative remainder.
-        {{8, 8, 8}, 12, {8.0f / 12.0f, 1.0f, 1.0f}, {8, 8, 0}},
+        // Counts beyond the set end past its end and never leave a negative
+        // remainder.
+        {{8, 8, 8}, 12, {8.0f / 12.0f, 16.0f / 12.0f, 1.0f}, {8, 8, 0}},
+        {{8, 12, 4}, 16, {0.5f, 1.25f, 1.0f}, {8, 12, 0}},
         // A set without counts gives fractions of 1, never NaN.
         {{8, 8}, 0, {1.0f, 1.0f}, {8, 0}},
         {{0}, 0, {1.0f}, {0}},

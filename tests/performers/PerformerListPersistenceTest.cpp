@@ -8,6 +8,7 @@
 
 #include "core/Archives.h"
 #include "equipment/Prop.h"
+#include "models/ModelGroup.h"
 #include "motion/CEMarchingTechnique.h"
 #include "performers/GroupData.h"
 #include "performers/PerformerGroup.h"
@@ -15,6 +16,8 @@
 #include "sets/DrillSetListSingleton.h"
 #include "support/LogCapture.h"
 #include "support/RoundTrip.h"
+#include "support/ShippedContent.h"
+#include "view/Gui.h"
 
 #include <boost/serialization/string.hpp>
 #include <rapidjson/document.h>
@@ -212,6 +215,18 @@ TEST_F(PerformerListPersistenceTest, ProgressAndCancel)
     ids[0] = "\"1\",\"visible\":false";
     ASSERT_FALSE(Import(PackageWithIds(ids, nullptr), [](size_t done, size_t, const wxString&) { return done < 2; }));
     EXPECT_TRUE(list->HasHiddenPerformers());
+}
+
+TEST_F(PerformerListPersistenceTest, AUniformLoadedFromTheManifestIsNamedByItsName)
+{
+    testsupport::CopyShippedContent();
+    GetGui()->GetModelGroup("James")->LoadUniformProfiles();
+    rapidjson::Document manifest =
+        testsupport::ParseJson(R"({"uniforms":[{"modelType":"James","filename":"Stridera.uni"}]})");
+    const testsupport::LogCapture log;
+    list->ImportUniformManifestRapid(manifest);
+    EXPECT_TRUE(log.Contains("ImportUniformManifestRapid: Successfully loaded uniform Stridera for James"))
+        << log.Messages(wxLOG_Message) << log.Messages(wxLOG_Warning);
 }
 
 TEST_F(PerformerListPersistenceTest, GroupMembersAreReadByName)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
+#include "support/RoundTrip.h"
 #include "support/TestFiles.h"
 #include "PerformerListFixture.h"
 #include "PerformerTestSupport.h"
@@ -11,6 +12,7 @@
 #include "app/GlobalSettings.h"
 #include "models/ModelGroup.h"
 #include "motion/CEEquipmentTexture.h"
+#include "motion/CEUniformChange.h"
 #include "performers/PerformerGroup.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
@@ -202,6 +204,31 @@ TEST_F(PerformerListTest, UniformManifestIsOrderedByFileThenModelAndUnique)
     EXPECT_EQ(manifest[0].modelType + "/" + manifest[0].fileName, "James/Red.uni");
     EXPECT_EQ(manifest[1].modelType + "/" + manifest[1].fileName, "Sally/Red.uni");
     EXPECT_EQ(manifest[2].modelType + "/" + manifest[2].fileName, "James/blue.uni");
+}
+
+TEST_F(PerformerListTest, UniformManifestNamesOnlyUniformsWornWithinTheSets)
+{
+    const std::pair<const char*, const char*> profiles[] = {{"James/Red.uni", "Home"}, {"James/blue.uni", "Away"}};
+    for (const auto& [file, name] : profiles)
+        testsupport::WriteBytes(std::string(srd::misc::GetSrdUniformsDir(true).utf8_str()) + file,
+                                std::string("Directory = \nName = ") + name + "\n");
+    GetGui()->GetModelGroup("James")->LoadUniformProfiles();
+    auto performer = list->AddNewPerformer(0, 0, "James");
+    performer->SetBaseUniform("Home");
+    // Set 1 has 8 counts: a change at count 8 lies past its end.
+    performer->AddCountEvent(1, 8, new CEUniformChange("Away", 0.0f));
+    std::vector<UniformRecord> manifest = list->BuildUniformManifest();
+    ASSERT_EQ(manifest.size(), 1u);
+    EXPECT_EQ(manifest[0].fileName, "Red.uni");
+    // The package's list, as the drill file's, is this one.
+    rapidjson::Document written(rapidjson::kObjectType);
+    list->EmitUniformManifestRapid(written, written.GetAllocator());
+    EXPECT_EQ(testsupport::JsonText(written), R"({"uniforms":[{"modelType":"James","filename":"Red.uni"}]})");
+    performer->AddCountEvent(2, 7, new CEUniformChange("Away", 0.0f));
+    manifest = list->BuildUniformManifest();
+    ASSERT_EQ(manifest.size(), 2u);
+    EXPECT_EQ(wxString(manifest[0].fileName) + " " + manifest[0].uniformName, "Red.uni Home");
+    EXPECT_EQ(wxString(manifest[1].fileName) + " " + manifest[1].uniformName, "blue.uni Away");
 }
 
 TEST_F(PerformerListTest, EquipmentToPackFollowsTheModelType)

@@ -295,9 +295,14 @@ bool ToolUEPanel::LoadUniformFile(const wxString& profile)
     if (!group)
         return false;
     _gui.SetCurrentModel(_modelName, GetModelInstance());
-    std::unique_ptr<Uniform> uniform = group->LoadUniform(wxFileName(profile));
+    wxString refusal;
+    std::unique_ptr<Uniform> uniform = group->LoadUniform(wxFileName(profile), &refusal);
     if (!uniform)
+    {
+        if (!refusal.empty())
+            EditorSession::Tell(wxString::Format(_("The uniform \"%s\" cannot be worn: %s."), profile, refusal));
         return false;
+    }
     prv_Adopt(std::move(uniform));
     return true;
 }

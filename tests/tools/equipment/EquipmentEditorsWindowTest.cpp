@@ -4,7 +4,9 @@
 // about an editor's unsaved changes as it asks about the drill's; and an
 // editor open at File > Open goes with its own preview figure. The
 // field with the guards carrying the saved flag is kept as a build artefact
-// (artefacts/FlagSavedOnField.png).
+// (artefacts/FlagSavedOnField.png). A uniform whose materials the
+// character-model library cannot read is refused, at its import and when it
+// is chosen.
 #include "EditorFrameFixture.h"
 #include "EditorPrompts.h"
 
@@ -22,6 +24,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "support/ControlInput.h"
 #include "support/ScopedSeam.h"
+#include "support/ZipFiles.h"
 #include "tools/equipment/DrumSetEditor.h"
 #include "tools/equipment/ToolDEPanel.h"
 #include "tools/equipment/ToolDrumEditor.h"
@@ -386,5 +389,44 @@ TEST_F(EquipmentEditorsWindow, ARefusedPictureLeavesEachEditorsItemAsItWasAndNam
         EXPECT_TRUE(asked->Last().Contains("\"" + editor.refused + "\"")) << asked->Last();
         EXPECT_TRUE(asked->Last().Contains(editor.reason)) << asked->Last();
     }
+}
+// A package whose materials the library would read through a null pointer
+// and reserve 2^31 - 1 maps for: Import refuses it whole, naming the file,
+// and lists and writes nothing of it. Its files put in the uniform folder by
+// hand (as an earlier version left them) are refused when the uniform is
+// chosen, and the uniform edited stays.
+TEST_F(EquipmentEditorsWindow, AUniformWhoseMaterialsCannotBeReadIsRefusedAtImportAndWhenChosen)
+{
+    testsupport::ScopedSeam<UserPrompts, EditorPrompts> asked;
+    auto* panel = Open<ToolUEPanel>(kUniformEditor);
+    ASSERT_NE(panel, nullptr);
+    const fs::path package = testsupport::SourceDir() / "fuzz/corpus/UniformPackage/finding-hostile-materials.uniform";
+    const fs::path content(srd::misc::GetSrdDocumentsDir(true).utf8_string());
+    ASSERT_TRUE(fs::exists(package));
+
+    asked->files = {wxString::FromUTF8(package.string())};
+    Click(panel->GetImportButton());
+    ASSERT_EQ(asked->asked.size(), 1u);
+    EXPECT_TRUE(asked->Last().Contains("'Uniforms/James/Evil/Head_material.xrf'")) << asked->Last();
+    EXPECT_TRUE(asked->Last().Contains("nothing was imported")) << asked->Last();
+    ASSERT_EQ(CurrentPanel<ToolUEPanel>(kUniformEditor), panel);
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Stridera");
+    EXPECT_EQ(panel->GetUniformList()->FindString("Evil"), wxNOT_FOUND);
+    EXPECT_FALSE(fs::exists(content / "Uniforms/James/Evil.uni"));
+    EXPECT_FALSE(fs::exists(content / "Uniforms/James/Evil"));
+
+    for (const auto& [name, bytes] : testsupport::ReadZip(wxString::FromUTF8(package.string())))
+        testsupport::WriteBytes(content / name, bytes);
+    CloseEditor();
+    // Listed as the next start lists the profiles.
+    GetGui()->GetModelGroup("James")->LoadUniformProfiles();
+    panel = Open<ToolUEPanel>(kUniformEditor);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetUniformList()->FindString("Evil"), wxNOT_FOUND);
+    testsupport::Choose(panel->GetUniformList(), "Evil");
+    ASSERT_EQ(asked->asked.size(), 2u);
+    EXPECT_TRUE(asked->Last().Contains("Uniforms/James/Evil/Head_material.xrf\" cannot be read")) << asked->Last();
+    ASSERT_EQ(CurrentPanel<ToolUEPanel>(kUniformEditor), panel);
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Stridera");
 }
 } // namespace editorswindow
