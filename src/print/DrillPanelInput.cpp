@@ -157,6 +157,14 @@ void DrillPanel::ZoomBy(float step)
 {
     if (!_drillSet)
         return;
+    // The first step of a burst records the page before it is weighed: a
+    // first step that a bound refuses is an undo step all the same.
+    const bool first = !_zoomInProgress;
+    if (first)
+    {
+        prv_RecordPageForUndo();
+        _zoomInProgress = true;
+    }
     const ZoomResult zoomed = ZoomPageView(prv_ShownView(), step, _fitScale, CanvasFrame::Of(*GetGui()),
                                            _printableWidth, _printableHeight);
     if (zoomed.refused)
@@ -164,12 +172,6 @@ void DrillPanel::ZoomBy(float step)
         // A step beyond a bound changes nothing and ends the burst.
         _zoomInProgress = false;
         return;
-    }
-    const bool first = !_zoomInProgress;
-    if (first)
-    {
-        prv_RecordPageForUndo();
-        _zoomInProgress = true;
     }
     _drillSet->SetPrintUserScale(zoomed.view.GetPrintUserScale().first, zoomed.view.GetPrintUserScale().second);
     _drillSet->SetPrintOrigin(zoomed.view.GetPrintOrigin());

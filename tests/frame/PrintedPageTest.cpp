@@ -390,6 +390,31 @@ TEST_F(PrintedPageTest, ARightPressIsAnUndoStepOfThePageEvenWhenLocked)
     EXPECT_EQ(first.GetPrintOrigin(), origin);
 }
 
+// The first wheel step of a burst is an undo step of the page, also a step
+// that a bound refuses and that so leaves the page as it was.
+TEST_F(PrintedPageTest, AWheelStepRefusedAtABoundIsStillAnUndoStep)
+{
+    ASSERT_NE(page, nullptr);
+    page->ToggleLockPageView();
+    UndoSingleton* undo = GetUndoSingleton();
+    Subset& first = *GetDrillSetList().GetSubset(1, 0);
+    const VECTOR2 origin = first.GetPrintOrigin();
+    const wxPoint at(page->GetClientSize().x / 2, page->GetClientSize().y / 2);
+    for (const auto& [bound, rotation] : {std::make_pair(0.01f, -120), std::make_pair(0.5f, 120)})
+    {
+        first.SetPrintUserScale(bound, bound);
+        const int before = undo->GetUndoCount();
+        Mouse(page, wxEVT_MOUSEWHEEL, at, false, rotation);
+        EXPECT_FALSE(page->IsZoomInProgress()) << bound;
+        EXPECT_DOUBLE_EQ(first.GetPrintUserScaleX(), bound);
+        EXPECT_EQ(first.GetPrintOrigin(), origin);
+        EXPECT_EQ(undo->GetUndoCount(), before + 1) << bound;
+        SendCommand(frame, wxID_UNDO);
+        EXPECT_EQ(undo->GetUndoCount(), before);
+        EXPECT_DOUBLE_EQ(first.GetPrintUserScaleX(), bound);
+    }
+}
+
 // The window can go while a text box is being typed into: the tool ends
 // with it, before the page and the box's control are gone.
 TEST_F(PrintedPageTest, TheWindowGoesWhileATextBoxIsTypedInto)
