@@ -233,10 +233,9 @@ void DrillPanel::ShowNotesCtrl(bool show)
 
 bool DrillPanel::IsPointInLockIcon(const wxPoint& point) const
 {
-    // Asked at every mouse motion, so it logs at the trace level only.
-    wxLogTrace("page", "DrillPanel::IsPointInLockIcon %d, %d", point.x, point.y);
+    wxLogStatus("DrillPanel::IsPointInLockIcon %d, %d", point.x, point.y);
     const bool inside = !_printing && !_printingToPdf && _lockIconRect.Contains(point);
-    wxLogTrace("page", "Point in lock icon: %s", inside ? "true" : "false");
+    wxLogDebug("Point in lock icon: %s", inside ? "true" : "false");
     return inside;
 }
 

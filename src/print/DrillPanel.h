@@ -240,8 +240,6 @@ private:
     std::optional<DrillTextCtrlObj> _newTextBoxStyle;
     wxRect _lastSelectionSquareRect;
     bool _zoomInProgress = false;
-    // A right press records the page for undo when its drag first moves it.
-    bool _panUndoPending = false;
     wxTimer* _zoomTimer = nullptr;
     UndoBurst _notesBurst;
 

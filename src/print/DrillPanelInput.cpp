@@ -157,6 +157,14 @@ void DrillPanel::ZoomBy(float step)
 {
     if (!_drillSet)
         return;
+    // The first step of a burst records the page before it is weighed: a
+    // first step that a bound refuses is an undo step all the same.
+    const bool first = !_zoomInProgress;
+    if (first)
+    {
+        prv_RecordPageForUndo();
+        _zoomInProgress = true;
+    }
     const ZoomResult zoomed = ZoomPageView(prv_ShownView(), step, _fitScale, CanvasFrame::Of(*GetGui()),
                                            _printableWidth, _printableHeight);
     if (zoomed.refused)
@@ -164,12 +172,6 @@ void DrillPanel::ZoomBy(float step)
         // A step beyond a bound changes nothing and ends the burst.
         _zoomInProgress = false;
         return;
-    }
-    const bool first = !_zoomInProgress;
-    if (first)
-    {
-        prv_RecordPageForUndo();
-        _zoomInProgress = true;
     }
     _drillSet->SetPrintUserScale(zoomed.view.GetPrintUserScale().first, zoomed.view.GetPrintUserScale().second);
     _drillSet->SetPrintOrigin(zoomed.view.GetPrintOrigin());
@@ -216,9 +218,9 @@ void DrillPanel::MiddleMouseDown(wxMouseEvent& event)
 
 void DrillPanel::RightMouseDown(wxMouseEvent& event)
 {
-    // The page is recorded for undo when the drag first moves it, so a
-    // press that pans nothing (a locked page, a click) leaves no step.
-    _panUndoPending = true;
+    // Every right press is an undo step of the page, made before any pan,
+    // also on a locked page that the drag will not move.
+    prv_RecordPageForUndo();
     _lastMousePos = event.GetPosition();
     wxLogStatus("DrillPanel::RightMouseDown SetFocus()");
     SetFocus();
@@ -226,7 +228,6 @@ void DrillPanel::RightMouseDown(wxMouseEvent& event)
 
 void DrillPanel::RightMouseUp(wxMouseEvent&)
 {
-    _panUndoPending = false;
     RequestRedraw();
 }
 
@@ -462,11 +463,6 @@ void DrillPanel::MouseMotion(wxMouseEvent& event)
         _lastMousePos = at;
         if (origin == _drillSet->GetPrintOrigin())
             return;
-        if (_panUndoPending)
-        {
-            prv_RecordPageForUndo();
-            _panUndoPending = false;
-        }
         _drillSet->SetPrintOrigin(origin);
         RequestRedraw();
         return;

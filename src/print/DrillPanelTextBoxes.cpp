@@ -30,7 +30,7 @@ wxFont DrillPanel::TextBoxFont(const DrillTextCtrlObj& box, bool pdf) const
 
 wxString DrillPanel::prv_FormatTextBoxString(wxDC& dc, const wxString& text, int width, int* lines) const
 {
-    wxLogTrace("page", "DrillPanel::prv_FormatTextBoxString");
+    wxLogStatus("DrillPanel::prv_FormatTextBoxString");
     const WrappedText wrapped =
         FormatTextBoxString(text, width, [&dc](const wxString& part) { return dc.GetTextExtent(part).x; });
     if (lines)

@@ -400,6 +400,67 @@ TEST_F(PrintedPageTest, TheScaleHandlesOfATextBoxAreBlackSquaresInsideItsCorners
     EXPECT_NEAR(moved.y, max.y + 1.0f, 0.1f);
 }
 
+// Every right press on the page is an undo step of its view, made before the
+// drag pans it: on a locked page too, which the drag leaves where it was.
+TEST_F(PrintedPageTest, ARightPressIsAnUndoStepOfThePageEvenWhenLocked)
+{
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsPageViewLocked());
+    UndoSingleton* undo = GetUndoSingleton();
+    const Subset& first = *GetDrillSetList().GetSubset(1, 0);
+    const VECTOR2 origin = first.GetPrintOrigin();
+    const auto rightDrag = [this](const wxPoint& from, const wxPoint& to) {
+        for (const auto& [type, at] : {std::make_pair(wxEVT_RIGHT_DOWN, from), std::make_pair(wxEVT_MOTION, to),
+                                       std::make_pair(wxEVT_RIGHT_UP, to)})
+        {
+            wxMouseEvent event(type);
+            event.SetEventObject(page);
+            event.SetPosition(at);
+            event.SetRightDown(type != wxEVT_RIGHT_UP);
+            page->GetEventHandler()->ProcessEvent(event);
+        }
+    };
+    const wxPoint from(page->GetClientSize().x / 3, page->GetClientSize().y / 2);
+    rightDrag(from, from + wxPoint(40, 25));
+    EXPECT_EQ(first.GetPrintOrigin(), origin);
+    EXPECT_EQ(undo->GetUndoCount(), 1);
+
+    page->ToggleLockPageView();
+    rightDrag(from, from + wxPoint(40, 25));
+    EXPECT_FALSE(first.GetPrintOrigin() == origin);
+    EXPECT_EQ(undo->GetUndoCount(), 2);
+    SendCommand(frame, wxID_UNDO);
+    EXPECT_EQ(first.GetPrintOrigin(), origin);
+    SendCommand(frame, wxID_UNDO);
+    EXPECT_EQ(undo->GetUndoCount(), 0);
+    EXPECT_EQ(first.GetPrintOrigin(), origin);
+}
+
+// The first wheel step of a burst is an undo step of the page, also a step
+// that a bound refuses and that so leaves the page as it was.
+TEST_F(PrintedPageTest, AWheelStepRefusedAtABoundIsStillAnUndoStep)
+{
+    ASSERT_NE(page, nullptr);
+    page->ToggleLockPageView();
+    UndoSingleton* undo = GetUndoSingleton();
+    Subset& first = *GetDrillSetList().GetSubset(1, 0);
+    const VECTOR2 origin = first.GetPrintOrigin();
+    const wxPoint at(page->GetClientSize().x / 2, page->GetClientSize().y / 2);
+    for (const auto& [bound, rotation] : {std::make_pair(0.01f, -120), std::make_pair(0.5f, 120)})
+    {
+        first.SetPrintUserScale(bound, bound);
+        const int before = undo->GetUndoCount();
+        Mouse(page, wxEVT_MOUSEWHEEL, at, false, rotation);
+        EXPECT_FALSE(page->IsZoomInProgress()) << bound;
+        EXPECT_DOUBLE_EQ(first.GetPrintUserScaleX(), bound);
+        EXPECT_EQ(first.GetPrintOrigin(), origin);
+        EXPECT_EQ(undo->GetUndoCount(), before + 1) << bound;
+        SendCommand(frame, wxID_UNDO);
+        EXPECT_EQ(undo->GetUndoCount(), before);
+        EXPECT_DOUBLE_EQ(first.GetPrintUserScaleX(), bound);
+    }
+}
+
 // The window can go while a text box is being typed into: the tool ends
 // with it, before the page and the box's control are gone.
 TEST_F(PrintedPageTest, TheWindowGoesWhileATextBoxIsTypedInto)

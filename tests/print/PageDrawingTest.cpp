@@ -6,6 +6,7 @@
 #include "core/Bezier.h"
 #include "sets/DrillTextCtrlObj.h"
 #include "sets/Subset.h"
+#include "support/LogCapture.h"
 #include "view/Gui.h"
 
 #include <boost/make_shared.hpp>
@@ -81,6 +82,36 @@ TEST_F(PageDrawingTest, ALockedPagesFrameIsRedOnScreenOnlyAndTheLockIconShows)
     page->SetPrinting(false);
     page->ToggleLockPageView();
     EXPECT_EQ(frameColour(Draw(false)), *wxBLACK);
+}
+
+// Asking whether a point is in the lock icon logs the point (status) and
+// the answer (debug); wrapping a text box's text logs that it runs.
+TEST_F(PageDrawingTest, TheLockIconQueryAndTheTextBoxWrapLogThemselves)
+{
+    Draw(false);
+    const wxRect icon = page->GetLockIconRect();
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Debug);
+    {
+        testsupport::LogCapture log;
+        EXPECT_TRUE(page->IsPointInLockIcon(icon.GetPosition() + wxPoint(1, 2)));
+        const std::string point = "DrillPanel::IsPointInLockIcon " + std::to_string(icon.x + 1) + ", " +
+                                  std::to_string(icon.y + 2);
+        EXPECT_TRUE(log.Contains(point, wxLOG_Status)) << log.Messages(wxLOG_Status);
+        EXPECT_TRUE(log.Contains("Point in lock icon: true", wxLOG_Debug));
+    }
+    {
+        DrillTextCtrlObj box(true);
+        box.SetText("Horns up");
+        box.GetExpandWidget().SetMin(-5.0f, 2.0f);
+        box.GetExpandWidget().SetMax(5.0f, 6.0f);
+        box.SetFontFieldSize(0.5f);
+        GetDrillSetList().GetSubset(1, 0)->AddTextCtrl(box);
+        testsupport::LogCapture log;
+        Draw(false);
+        EXPECT_TRUE(log.Contains("DrillPanel::prv_FormatTextBoxString", wxLOG_Status));
+    }
+    wxLog::SetLogLevel(level);
 }
 
 TEST_F(PageDrawingTest, TheCanvasPictureIsKeptUntilThePageViewChanges)

@@ -77,17 +77,20 @@ protected:
 };
 } // namespace
 
+// A locked page neither zooms nor pans; the wheel leaves no undo step, the
+// right press still makes its own.
 TEST_F(PageInputTest, ALockedPageNeitherZoomsNorPans)
 {
     ASSERT_TRUE(page->IsPageViewLocked());
     const VECTOR2 origin = Page().GetPrintOrigin();
     Send(page, wxEVT_MOUSEWHEEL, wxPoint(400, 300), {}, 120);
+    EXPECT_EQ(undo->GetUndoCount(), 0);
     Send(page, wxEVT_RIGHT_DOWN, wxPoint(400, 300), {false, true});
     Send(page, wxEVT_MOTION, wxPoint(460, 330), {false, true});
     Send(page, wxEVT_RIGHT_UP, wxPoint(460, 330));
     EXPECT_DOUBLE_EQ(Page().GetPrintUserScaleX(), 0.07);
     EXPECT_EQ(Page().GetPrintOrigin(), origin);
-    EXPECT_EQ(undo->GetUndoCount(), 0);
+    EXPECT_EQ(undo->GetUndoCount(), 1);
 }
 
 TEST_F(PageInputTest, AWheelBurstZoomsAboutTheCentreAndIsOneUndoStep)
@@ -153,8 +156,10 @@ TEST_F(PageInputTest, ARightDragPansByTheMouseOverTheFitScale)
     page->ToggleLockPageView();
     const VECTOR2 origin = Page().GetPrintOrigin();
     const double fit = page->GetPageLayout().fitScale;
+    // The press is the undo step, made before the page moves.
     Send(page, wxEVT_RIGHT_DOWN, wxPoint(400, 300), {false, true});
-    EXPECT_EQ(undo->GetUndoCount(), 0);
+    EXPECT_EQ(undo->GetUndoCount(), 1);
+    EXPECT_EQ(Page().GetPrintOrigin(), origin);
     Send(page, wxEVT_MOTION, wxPoint(430, 320), {false, true});
     Send(page, wxEVT_MOTION, wxPoint(460, 330), {false, true});
     Send(page, wxEVT_RIGHT_UP, wxPoint(460, 330));

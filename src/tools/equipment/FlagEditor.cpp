@@ -123,9 +123,9 @@ bool FlagEditor::SetShapeFile(const wxString& path)
         return false;
     RecordUndo();
     wxBusyCursor busy;
+    // A picture that does not decode leaves the flag as it was; its undo
+    // record stays, as a texture's does.
     const bool loaded = currentFlag->LoadShape(wxFileName(path));
-    if (!loaded)
-        GetSession().GetUndo().RemoveLatestUndo();
     Redraw();
     return loaded;
 }

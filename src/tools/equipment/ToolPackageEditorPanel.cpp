@@ -154,7 +154,9 @@ void ToolPackageEditorPanel::UpdateEditableState()
     const bool layoutChanged = labelSetNameWarning->IsShown() != naming ||
                                labelNameExistsWarning->IsShown() != state.nameExistsWarningShown;
     const bool warningAppears = !labelNameExistsWarning->IsShown() && state.nameExistsWarningShown;
-    EnableSection(kGeneral, !naming);
+    // A read-only item greys the whole section but for what browses and
+    // copies: its labels too.
+    EnableSection(kGeneral, !naming && state.fileCommands);
     for (wxWindow* browse : {static_cast<wxWindow*>(listItems), static_cast<wxWindow*>(buttonNew),
                              static_cast<wxWindow*>(buttonImport), static_cast<wxWindow*>(buttonSaveAs)})
         browse->Enable(state.browseCommands);

@@ -444,8 +444,8 @@ void ToolUEPanel::UpdateEnabledState()
         return;
     const EditorSession::Controls controls = _session->GetControls();
     // A read-only uniform may be browsed and kept under another name, never
-    // saved over itself.
-    EnableSection(0, true);
+    // saved over itself: the rest of its section, labels too, is greyed.
+    EnableSection(0, controls.fileCommands);
     for (wxWindow* control : std::initializer_list<wxWindow*>{_buttonDelete, _buttonExport, _buttonSave})
         control->Enable(controls.fileCommands);
     for (wxWindow* control :

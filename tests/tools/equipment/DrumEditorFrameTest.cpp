@@ -165,7 +165,14 @@ TEST_F(DrumEditorFrameTest, AReadOnlySetLeavesOnlyBrowsingAndItsLookToChange)
         {"creator", panel->GetCreatorText(), false, true},
         {"instrument", panel->GetInstrumentChoice(), true, true},
         {"Load Texture", panel->GetLoadTextureButton(), true, true},
+        // The labels of the section grey with it.
+        {"list label", wxWindow::FindWindowByLabel(_("DrumSets:"), panel), false, true},
+        {"name label", wxWindow::FindWindowByLabel(_("DrumSet Name:"), panel), false, true},
+        {"creator label", wxWindow::FindWindowByLabel(_("DrumSet Creator:"), panel), false, true},
+        {"instrument label", wxWindow::FindWindowByLabel(_("Current Instrument:"), panel), true, true},
     };
+    for (const Row& row : rows)
+        ASSERT_NE(nullptr, row.window) << row.control;
     for (const char* name : {"Factory", "Brellum Blue"})
     {
         wxListBox* list = panel->GetList();

@@ -223,6 +223,28 @@ TEST_F(FlagEditorTest, WithAnEmptyFlagsFolderNewStoresTheFirstFlag)
     EXPECT_TRUE(flags.SetShapeFile("bitmaps/Equipment/FlagShapes/Standard.png"));
 }
 
+// A shape picture whose header reads but whose pixels do not leaves the flag
+// as it was, and the change recorded before it stays on the history, as a
+// texture's does.
+TEST_F(FlagEditorTest, AShapeThatDoesNotDecodeLeavesTheFlagAndKeepsItsRecord)
+{
+    FlagEditor& flags = Open();
+    const wxSize before = flags.GetFlag().GetShape().GetSize();
+    const std::string folder = testsupport::TempFolder("flagshape");
+    const std::string whole = folder + "/whole.png", cut = folder + "/cut.png";
+    wxImage picture(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.SetRGB(x, y, static_cast<unsigned char>(x * 4), static_cast<unsigned char>(y * 4), 77);
+    ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(whole), wxBITMAP_TYPE_PNG));
+    fs::copy_file(whole, cut);
+    fs::resize_file(cut, fs::file_size(whole) / 2);
+    testsupport::LogCapture quiet;
+    EXPECT_FALSE(flags.SetShapeFile(wxString::FromUTF8(cut)));
+    EXPECT_EQ(flags.GetFlag().GetShape().GetSize(), before);
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+}
+
 TEST_F(FlagEditorTest, ThePreviewTintsTheFlagForOneFrame)
 {
     FlagEditor& flags = Open();

@@ -281,6 +281,29 @@ TEST_F(UniformEditorControls, EquipShowsTheKindsInstrumentAfterAKindChange)
     }
 }
 
+// The shipped uniform is read-only: of its General section only what browses
+// and copies stays usable, its labels grey with the rest.
+TEST_F(UniformEditorControls, AReadOnlyUniformGreysItsSectionButWhatBrowses)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(panel->GetUniform());
+    ASSERT_FALSE(panel->GetUniform()->IsEditable());
+    for (wxWindow* browse : std::initializer_list<wxWindow*>{panel->GetUniformList(), panel->GetImportButton(),
+                                                              panel->GetSaveAsButton(), panel->GetModelChoice()})
+        EXPECT_TRUE(browse->IsEnabled()) << browse->GetLabel();
+    for (wxWindow* kept : std::initializer_list<wxWindow*>{panel->GetSaveButton(), panel->GetExportButton(),
+                                                            panel->GetNameText(), panel->GetCreatorText()})
+        EXPECT_FALSE(kept->IsEnabled()) << kept->GetLabel();
+    for (const wxString& label : {_("Performer Model:"), _("Uniforms:"), _("Uniform Name:"), _("Uniform Creator:")})
+    {
+        wxWindow* shown = wxWindow::FindWindowByLabel(label, panel);
+        ASSERT_NE(nullptr, shown) << label;
+        EXPECT_FALSE(shown->IsEnabled()) << label;
+    }
+    // The region controls stay as they were.
+    EXPECT_TRUE(panel->GetRegionChoice()->IsEnabled());
+}
+
 TEST_F(UniformEditorControls, AHeadAccessoryChosenAndSavedIsWornByAFigure)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
