@@ -285,13 +285,19 @@ TEST_F(DrlxPackageDamageTest, ASetWithoutMovesHoldsItsPerformerWhereItStands)
         EXPECT_EQ(log.Count(wxLOG_Error), 0);
 
         ASSERT_TRUE(_frame->SaveDrlxRapid(Path("again.drlx"), 1, 5));
-        const std::string written = ZipEntries(Path("again.drlx"))[kEntry];
+        // The time of writing is no part of the drill a package carries.
+        const auto withoutSaveDate = [this](const char* name) {
+            rapidjson::Document document = testsupport::ParseJson(ZipEntries(Path(name))[kEntry]);
+            document["productionData"].RemoveMember("saveDate");
+            return testsupport::JsonText(document);
+        };
+        const std::string written = withoutSaveDate("again.drlx");
         _prompts->asked.clear();
         _frame->LoadDrlxRapid(Path("again.drlx"));
         ASSERT_EQ(_prompts->asked.size(), 1u);
         EXPECT_EQ(_prompts->asked[0], "drlx file imported successfully!");
         ASSERT_TRUE(_frame->SaveDrlxRapid(Path("twice.drlx"), 1, 5));
-        EXPECT_EQ(ZipEntries(Path("twice.drlx"))[kEntry], written);
+        EXPECT_EQ(withoutSaveDate("twice.drlx"), written);
     }
 }
 
