@@ -150,13 +150,6 @@ DialogExport::DialogExport(wxWindow* parent, wxWindowID id, const wxString& titl
     none->Bind(wxEVT_BUTTON, &DialogExport::OnSelectNone, this);
     exportButton->Bind(wxEVT_BUTTON, &DialogExport::OnExport, this);
     cancel->Bind(wxEVT_BUTTON, &DialogExport::OnCancel, this);
-    // The toolkit's dialog presses only a wxButton on Escape.
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE)
-            prv_Finish();
-        else
-            event.Skip();
-    });
 }
 
 DialogExport::~DialogExport() = default;

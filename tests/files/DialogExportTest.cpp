@@ -109,13 +109,6 @@ TEST_F(DialogExportTest, ItsButtonsAreTheHalfWidthSkinnedOnesWithExportHighlight
     buttons["All"]->ProcessWindowEvent(click);
     for (unsigned int i = 0; i < dialog->GetCheckList()->GetCount(); ++i)
         EXPECT_TRUE(dialog->GetCheckList()->IsChecked(i));
-    // Escape still closes the dialog, as its Cancel does.
-    dialog->Show();
-    wxKeyEvent escape(wxEVT_CHAR_HOOK);
-    escape.m_keyCode = WXK_ESCAPE;
-    escape.SetEventObject(dialog.get());
-    dialog->GetEventHandler()->ProcessEvent(escape);
-    EXPECT_FALSE(dialog->IsShown());
 }
 
 TEST_F(DialogExportTest, NothingCheckedWritesAnArchiveWithoutEntriesAndSaysSo)
