@@ -17,9 +17,9 @@
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
 #include "timeline/TimelineModel.h"
-#include "tools/framework/myPropertiesButtonHalf.h"
 #include "view/Gui.h"
 
+#include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/dcclient.h>
 #include <wx/filename.h>
@@ -112,19 +112,16 @@ DialogExport::DialogExport(wxWindow* parent, wxWindowID id, const wxString& titl
     sizer->Add(middle, 0, wxEXPAND);
 
     auto* choose = new wxBoxSizer(wxHORIZONTAL);
-    const auto button = [this](wxWindowID id, const wxString& label) {
-        return new myPropertiesButtonHalf(this, id, label, wxDefaultPosition, 0, "wxSkinButton");
-    };
-    auto* all = button(wxID_ANY, _("All"));
-    auto* none = button(wxID_ANY, _("None"));
+    auto* all = new wxButton(this, wxID_ANY, _("All"));
+    auto* none = new wxButton(this, wxID_ANY, _("None"));
     choose->Add(all, 0, wxALL, 5);
     choose->Add(none, 0, wxALL, 5);
     sizer->Add(choose);
     auto* finish = new wxBoxSizer(wxHORIZONTAL);
-    auto* exportButton = button(wxID_ANY, _("Export!"));
-    exportButton->SetHighlighted(true);
-    // Escape closes the dialog as Cancel does.
-    auto* cancel = button(wxID_CANCEL, _("Cancel"));
+    auto* exportButton = new wxButton(this, wxID_ANY, _("Export!"));
+    exportButton->SetDefault();
+    // The Cancel id makes Escape press it.
+    auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     finish->Add(exportButton, 0, wxALL, 5);
     finish->Add(cancel, 0, wxALL, 5);
     sizer->Add(finish, 0, wxALIGN_RIGHT);

@@ -7,14 +7,10 @@
 #include "files/DialogExport.h"
 #include "motion/CEEquipmentTexture.h"
 #include "support/LogCapture.h"
-#include "tools/framework/myPropertiesButtonHalf.h"
 #include "undo/UndoSingleton.h"
 
 #include <wx/checklst.h>
 #include <wx/image.h>
-
-#include <map>
-#include <string>
 
 using namespace exchangetest;
 
@@ -84,31 +80,6 @@ TEST_F(DialogExportTest, ListsTheProductionFirstAndWhatItUses)
     _frame->GetProductionInfo().GetSegment(-1)->SetTitle("");
     auto untitled = Dialog();
     EXPECT_EQ(untitled->GetItems()[0].label, "Production 1: No Title");
-}
-
-// The dialog's four buttons are the half-width skinned buttons of the tool
-// panels, Export! highlighted; a click on one of them acts.
-TEST_F(DialogExportTest, ItsButtonsAreTheHalfWidthSkinnedOnesWithExportHighlighted)
-{
-    auto dialog = Dialog();
-    std::map<std::string, myPropertiesButtonHalf*> buttons;
-    for (wxWindow* child : dialog->GetChildren())
-        if (auto* button = dynamic_cast<myPropertiesButtonHalf*>(child))
-            buttons[button->GetLabel().utf8_string()] = button;
-    ASSERT_EQ(buttons.size(), 4u);
-    for (const char* label : {"All", "None", "Export!", "Cancel"})
-    {
-        SCOPED_TRACE(label);
-        ASSERT_EQ(buttons.count(label), 1u);
-        EXPECT_EQ(buttons[label]->GetName(), "wxSkinButton");
-        EXPECT_EQ(buttons[label]->GetSize(), wxSize(66, 18));
-        EXPECT_EQ(buttons[label]->IsHighlighted(), std::string(label) == "Export!");
-    }
-    wxCommandEvent click(wxEVT_BUTTON, buttons["All"]->GetId());
-    click.SetEventObject(buttons["All"]);
-    buttons["All"]->ProcessWindowEvent(click);
-    for (unsigned int i = 0; i < dialog->GetCheckList()->GetCount(); ++i)
-        EXPECT_TRUE(dialog->GetCheckList()->IsChecked(i));
 }
 
 TEST_F(DialogExportTest, NothingCheckedWritesAnArchiveWithoutEntriesAndSaysSo)
