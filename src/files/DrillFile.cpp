@@ -148,28 +148,36 @@ void DrillFile::load(Archive& ar, const unsigned int version)
         return;
 
     DrillSetListSingleton& setList = GetDrillSetList();
+    wxLogStatus("DrillFile::load drillVersion");
     float drillVersion = 0.0f;
     ar >> drillVersion;
     setList.drillVersion = srd::archive::Finite(drillVersion, "DrillFile drill version");
 
     if (version >= 1)
     {
+        wxLogStatus("DrillFile::load productionSegment");
         ProductionSegment segment;
         ar >> segment;
         wxLogStatus("DrillFile::load pS .Sdr path='%s'", segment.GetProductionPath());
         _showInfo.AddSegment(segment);
+        const ProductionSegment* current = _showInfo.GetSegment(-1);
+        wxLogStatus("DrillFile::load current .Sdr path='%s'", current ? current->GetProductionPath() : wxString());
     }
 
+    wxLogStatus("DrillFile::load PLS");
     LoadPerformerList(ar);
 
+    wxLogStatus("DrillFile::load field");
     if (version >= 1)
         prv_LoadField(ar, version);
 
     TimelineModel& timeline = *_timeline;
     timeline.Reset();
+    wxLogStatus("DrillFile::load DLS");
     ar >> setList;
     if (version < 2)
         prv_LoadLegacyForms(ar);
+    wxLogStatus("DrillFile::load panelTimeline");
     ar >> timeline;
     if (version < 3)
         timeline.LoadMusic(ar, 0);

@@ -149,7 +149,8 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
     {
         // The first picture of a name wins; a write that fails fails the archive.
         const wxString entry = EntryName("Canvases", texturePath);
-        AddBytes(picture, entry);
+        if (!AddBytes(picture, entry))
+            wxLogError("ShowArchiveWriter: Adding canvas image failed. image=%s", texturePath);
         gui->SetTexturePath(FromDrills(entry));
     }
     else

@@ -33,7 +33,18 @@ float DotSheetStepSize(const Performer& performer, int set, int subset, bool mer
     float step = performer.GetStepSize(set, sets.GetCountInSet(set, subset, 1));
     if (!mergeHalts)
         return step;
-    for (int next = subset + 1; sets.IsValidSubset(set, next) && sets.GetSubset(set, next)->IsHalt(); ++next)
-        step = std::max(step, performer.GetStepSize(set, sets.GetCountInSet(set, next, 1)));
+    // The halts run on into the following sets, as the sheet's merged rows do.
+    int atSet = set, atSubset = subset;
+    for (;;)
+    {
+        int nextSet = atSet, nextSubset = atSubset;
+        sets.GetNextSubset(atSet, atSubset, &nextSet, &nextSubset);
+        if ((nextSet == atSet && nextSubset == atSubset) || nextSet > performer.GetNumberOfSets() ||
+            !sets.GetSubset(nextSet, nextSubset)->IsHalt())
+            break;
+        atSet = nextSet;
+        atSubset = nextSubset;
+        step = std::max(step, performer.GetStepSize(atSet, sets.GetCountInSet(atSet, atSubset, 1)));
+    }
     return step;
 }

@@ -20,5 +20,5 @@ StepSizeLook ClassifyStepSizeText(const wxString& text);
 
 // The step length (field units per count) of the performer's move at the
 // first count of the subset; with merged halts, the largest of it and those
-// of the halt subsets right after it.
+// of the halt subsets right after it, in its set and the sets that follow.
 float DotSheetStepSize(const Performer& performer, int set, int subset, bool mergeHalts);

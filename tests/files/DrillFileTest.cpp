@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include "core/SeamSlot.h"
 
 namespace fs = std::filesystem;
@@ -160,6 +161,22 @@ TEST_F(DrillFileTest, SaveThenLoadGivesTheSameProduction)
         testsupport::WriteCorpusSeed("DrillFile", std::string(field) + ".drl", ReadBytes(_folder / "show.drl"));
         testsupport::WriteCorpusSeed("ShowFile", "show.Sdr", ReadBytes(_folder / "show.Sdr"));
     }
+}
+
+// The status bar follows the read of a drill, part by part, in file order.
+TEST_F(DrillFileTest, ReadingADrillTellsEachPartInFileOrder)
+{
+    SaveWithShow(Path("show.drl"), Path("show.Sdr"));
+    _frame->NewDrill();
+    testsupport::LogCapture log;
+    _frame->Load(Path("show.drl"), true);
+    std::vector<std::string> steps;
+    std::istringstream lines(log.Messages(wxLOG_Status));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("DrillFile::load ", 0) == 0)
+            steps.push_back(line.substr(16, line.find_first_of(" :", 16) - 16));
+    EXPECT_EQ(steps, (std::vector<std::string>{"loadFileVersion", "drillVersion", "productionSegment", "pS", "current",
+                                               "PLS", "field", "fieldPath", "DLS", "panelTimeline"}));
 }
 
 // A drill saved while its field lives in a canvas file names that file; it

@@ -235,10 +235,9 @@ protected:
         fs::remove_all(kind);
         WriteBytes(kind / "Red.uni", "Directory = Red/\nName = Red\n3 = Shirt_material.xrf\n");
         WriteBytes(kind / "Red" / "Shirt_material.xrf",
-                   "<MATERIAL VERSION=\"1000\" NUMMAPS=\"1\">\n"
-                   "  <AMBIENT>200 0 0 255</AMBIENT>\n  <DIFFUSE>200 0 0 255</DIFFUSE>\n"
-                   "  <SPECULAR>200 0 0 255</SPECULAR>\n  <SHININESS>12.5</SHININESS>\n"
-                   "  <MAP>Shirt.png</MAP>\n</MATERIAL>\n");
+                   "<MATERIAL VERSION=\"1000\" NUMMAPS=\"1\">\n  <AMBIENT>200 20 20 255</AMBIENT>\n"
+                   "  <DIFFUSE>200 20 20 255</DIFFUSE>\n  <SPECULAR>40 4 4 255</SPECULAR>\n"
+                   "  <SHININESS>20</SHININESS>\n  <MAP>Shirt.png</MAP>\n</MATERIAL>\n");
         WriteBytes(kind / "Red" / "Shirt.png", "shirt");
         GetGui()->GetModelGroup("James")->LoadUniformProfiles();
         return kind;

@@ -364,6 +364,25 @@ TEST_F(ShowArchiveTest, AnArchiveCarriesOnlyPicturesAndMusicThatReadSo)
     EXPECT_EQ(log.Count(wxLOG_Warning), 2);
 }
 
+// The first picture of a name is the one in the archive; a second one of
+// that name is not added, and the log says so.
+TEST_F(ShowArchiveTest, ACanvasImageOfANameAlreadyStoredIsReportedNotAdded)
+{
+    MakeProduction();
+    testsupport::LogCapture log;
+    {
+        ShowArchiveWriter writer(Path("out/twice.Stridera"));
+        writer.AddCanvas(Path("turf.png"), false);
+        EXPECT_EQ(log.Count(wxLOG_Error), 0);
+        writer.AddCanvas(Path("turf.png"), false);
+        ASSERT_TRUE(writer.Commit());
+        writer.RestorePaths();
+    }
+    EXPECT_TRUE(log.Contains("Adding canvas image failed. image=" + Path("turf.png").utf8_string(), wxLOG_Error))
+        << log.Messages(wxLOG_Error);
+    EXPECT_EQ(ZipEntries(Path("out/twice.Stridera")).size(), 1u);
+}
+
 // The canvas file a drill names goes into an archive only when it reads as
 // a canvas file.
 TEST_F(ShowArchiveTest, AnArchiveCarriesOnlyACanvasFileThatReadsSo)

@@ -10,6 +10,7 @@
 #include "print/DotSheetRows.h"
 #include "print/PageSetupSource.h"
 #include "print/PrintoutDotSheet.h"
+#include "print/StepSizeText.h"
 #include "sets/DrillTextCtrlObj.h"
 #include "support/ScopedSeam.h"
 #include "support/SpokenInterface.h"
@@ -84,6 +85,23 @@ TEST_F(DotSheetRowsTest, ARangeEndingInALaterSubsetOfTheLastSetRunsToItsEnd)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows.back().set, 3);
     EXPECT_EQ(rows.back().subset, 1);
+}
+
+// With merged halts a row's step size is the largest of its own and those of
+// the halt subsets merged into it, also where they begin the next set.
+TEST_F(DotSheetRowsTest, MergedHaltsTakeTheLargestStepAcrossTheSetsEnd)
+{
+    Performer& one = *PerformerListSingleton::GetInstance()->GetPerformerByName("1");
+    one.SetPositionFromVector(VECTOR3(35.0f, 0.0f, 0.0f), 3, 0);
+    const float ownStep = one.GetStepSize(1, GetDrillSetList().GetCountInSet(1, 0, 1));
+    const float haltStep = one.GetStepSize(2, GetDrillSetList().GetCountInSet(2, 0, 1));
+    ASSERT_GT(haltStep, ownStep + 1.0f);
+    GetDrillSetList().GetSubset(2, 0)->SetIsHalt(true);
+    EXPECT_FLOAT_EQ(DotSheetStepSize(one, 1, 0, false), ownStep);
+    EXPECT_FLOAT_EQ(DotSheetStepSize(one, 1, 0, true), haltStep);
+    // A set that is no halt ends the merge.
+    GetDrillSetList().GetSubset(2, 0)->SetIsHalt(false);
+    EXPECT_FLOAT_EQ(DotSheetStepSize(one, 1, 0, true), ownStep);
 }
 
 TEST_F(DotSheetRowsTest, APdfPageOfHalvesHoldsBothSheetsSideBySide)
