@@ -43,6 +43,31 @@ wxString ComponentOfName(const wxString& name)
     return component;
 }
 
+bool RelativePathBelow(wxString text, wxString& relative, size_t maxDepth)
+{
+    text.Replace("\\", "/");
+    relative.clear();
+    if (text.StartsWith("/"))
+        return false;
+    size_t components = 0;
+    wxString rest = text;
+    while (!rest.empty())
+    {
+        wxString after;
+        const wxString component = rest.BeforeFirst('/', &after);
+        rest = after;
+        if (component.empty())
+            continue;
+        if (!IsSafeComponent(component) || ++components > maxDepth + 1)
+        {
+            relative.clear();
+            return false;
+        }
+        relative += (relative.empty() ? wxString() : wxString("/")) + component;
+    }
+    return !relative.empty();
+}
+
 wxString RealPath(const wxString& path)
 {
     char resolved[PATH_MAX];

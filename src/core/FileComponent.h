@@ -22,6 +22,16 @@ bool IsSafeComponent(const wxString& text);
 // Empty, with an error logged, when nothing usable is left.
 wxString ComponentOfName(const wxString& name);
 
+// A file named by a package or profile may lie this many folders below the
+// folder it is named relative to.
+constexpr size_t kMaxRelativeDepth = 8;
+
+// A path relative to a folder, "/" between its components and empty
+// components dropped ("\" read as "/"): "textures/x.png". False for a path
+// that is empty or absolute, climbs out (".."), holds a component that is no
+// file name, or lies more than maxDepth folders down.
+bool RelativePathBelow(wxString text, wxString& relative, size_t maxDepth = kMaxRelativeDepth);
+
 // The absolute path with every link resolved; empty when it does not exist.
 wxString RealPath(const wxString& path);
 // True when the existing folder is the root folder or lies below it, links

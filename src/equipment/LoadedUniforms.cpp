@@ -103,13 +103,14 @@ std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile, 
             uniform->AddAccessory(value);
         else
         {
+            const wxString folder = uniform->GetMaterialFolder();
             wxString material;
-            if (!UniformProfiles::FindMaterialFile(uniform->GetMaterialFolder(), value, material))
+            if (!UniformProfiles::FindMaterialFile(folder, value, material))
                 continue;
             const int partId = UniformProfiles::PartIdOf(entry.key);
             CalCoreModel* model = partId > Uniform::kLastUpperBodyPart ? _lower : _upper;
             UniformPart& part = uniform->GetPart(partId);
-            const int materialId = LoadCoreMaterial(model, uniform->GetMaterialFolder(), value, &part);
+            const int materialId = LoadCoreMaterial(model, folder, material.Mid(folder.length()), &part);
             if (model)
                 model->setCoreMaterialId(partId, uniform->GetId(), materialId);
             part.SetMaterial(value, materialId, true);
@@ -145,9 +146,10 @@ int LoadedUniforms::LoadCoreMaterial(CalCoreModel* model, const wxString& folder
     CalCoreModelLoader loader;
     for (int map = 0; material && map < material->getMapCount(); ++map)
     {
-        const wxString name = wxString::FromUTF8(material->getMapFilename(map));
-        // A map names an image of the material's own folder, nothing else.
-        if (!srd::path::IsSafeComponent(name))
+        // A map names an image of the folder or of a folder below it,
+        // nothing else.
+        wxString name;
+        if (!srd::path::RelativePathBelow(wxString::FromUTF8(material->getMapFilename(map)), name))
             continue;
         const wxString image = folder + name;
         if (map == 0)

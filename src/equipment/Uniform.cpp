@@ -95,13 +95,14 @@ bool Uniform::ParseXmlDocumentMaterial(const wxXmlDocument& document, UniformPar
         }
     }
     const wxString folder = GetMaterialFolder();
-    // A map names an image of the uniform's own folder; any other text is
-    // not followed.
+    // A map names an image of the uniform's own folder or of a folder below
+    // it ("textures/x.png"); a text that leads elsewhere is not followed.
     const auto pathOf = [&folder](const wxXmlNode* map, wxFileName& path) {
         wxString text;
-        if (!EquipmentXml::GetText(map, text) || !srd::path::IsSafeComponent(text))
+        wxString relative;
+        if (!EquipmentXml::GetText(map, text) || !srd::path::RelativePathBelow(text, relative))
             return false;
-        path = wxFileName(folder, text);
+        path = wxFileName(folder + relative);
         return true;
     };
     // The first MAP names the colour texture and the one after it the alpha

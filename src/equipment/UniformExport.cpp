@@ -39,31 +39,11 @@ bool DirectoryComponent(wxString directory, wxString& component)
 
 // A file named relative to the uniform's folder may lie this many folders
 // below it.
-constexpr size_t kMaxFolderDepth = 8;
+constexpr size_t kMaxFolderDepth = srd::path::kMaxRelativeDepth;
 
-// A name relative to the uniform's folder, "/" between its components and
-// empty components dropped ("\\" read as "/"). False for a name that is
-// absolute, climbs out ("..") or holds a component that is no file name.
-bool RelativeName(wxString text, wxString& relative)
+bool RelativeName(const wxString& text, wxString& relative)
 {
-    text.Replace("\\", "/");
-    if (text.StartsWith("/"))
-        return false;
-    relative.clear();
-    size_t components = 0;
-    wxString rest = text;
-    while (!rest.empty())
-    {
-        wxString after;
-        const wxString component = rest.BeforeFirst('/', &after);
-        rest = after;
-        if (component.empty())
-            continue;
-        if (!srd::path::IsSafeComponent(component) || ++components > kMaxFolderDepth + 1)
-            return false;
-        relative += (relative.empty() ? wxString() : wxString("/")) + component;
-    }
-    return !relative.empty();
+    return srd::path::RelativePathBelow(text, relative, kMaxFolderDepth);
 }
 
 // The folder part of a relative name, with its closing "/"; empty for a

@@ -78,9 +78,11 @@ int UniformProfiles::PartIdOf(const std::string& key)
 
 bool UniformProfiles::FindMaterialFile(const wxString& materialFolder, const wxString& value, wxString& path)
 {
-    if (!srd::path::IsSafeComponent(value) || !wxFileName::FileExists(materialFolder + value))
+    // The material lies in the uniform's folder or in a folder below it.
+    wxString relative;
+    if (!srd::path::RelativePathBelow(value, relative) || !wxFileName::FileExists(materialFolder + relative))
         return false;
-    path = materialFolder + value;
+    path = materialFolder + relative;
     return true;
 }
 
@@ -97,8 +99,8 @@ std::vector<wxString> UniformProfiles::MaterialPaths(const wxFileName& profile, 
             bodyPart = bodyPart && entry.key != other;
         if (entry.key == "Directory")
             folders.SetDirectory(value);
-        else if (bodyPart && srd::path::IsSafeComponent(value))
-            paths.push_back(folders.GetMaterialFolder() + value);
+        else if (wxString relative; bodyPart && srd::path::RelativePathBelow(value, relative))
+            paths.push_back(folders.GetMaterialFolder() + relative);
     }
     return paths;
 }

@@ -54,14 +54,16 @@ Extension ExtensionOf(const std::string& fileName)
     return ext == ".raw" ? Extension::Raw : ext == ".tga" ? Extension::Tga : Extension::Other;
 }
 
-// Cal3D's last error, in the program's log as well as on its own output.
+// Cal3D's last error in the program's log, numbered by the kind of file
+// that failed; all but an animation's also on the library's own output.
 void LogCalError(int code)
 {
-    CalError::printLastError();
+    constexpr int kAnimation = 1;
+    if (code != kAnimation)
+        CalError::printLastError();
     wxLogError(" CalError Code%d: %d", code, static_cast<int>(CalError::getLastErrorCode()));
     wxLogError(" CalError Line%d: %d", code, CalError::getLastErrorLine());
     wxLogError(" CalError File%d: %s", code, CalError::getLastErrorFile());
-    wxLogError(" CalError Text%d: %s %s", code, CalError::getLastErrorDescription(), CalError::getLastErrorText());
 }
 
 std::unique_ptr<TextureSlot> Slot(TexturePixels pixels, int origin)
@@ -108,11 +110,8 @@ CoreModelPtr CalCoreModelLoader::LoadCalCoreModel(const std::string& fileName)
 
         if (key == "scale")
         {
-            char* end = nullptr;
-            scale = static_cast<float>(std::strtod(value.c_str(), &end));
-            if (end == value.c_str())
-                wxLogWarning("%s, (%i): the scale '%s' is not a number; the model is scaled by 0", fileName,
-                             lineNumber, value);
+            // Leading numeric text; none scales the model by 0.
+            scale = static_cast<float>(std::strtod(value.c_str(), nullptr));
         }
         else if (key == "path")
         {

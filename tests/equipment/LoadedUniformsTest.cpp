@@ -113,6 +113,26 @@ TEST_F(LoadedUniformsTest, PartsLoadOntoTheirHalfUnderTheUniformsId)
     EXPECT_EQ(part.GetDefaultMaterialFile(), "Shirt_material.xrf");
 }
 
+TEST_F(LoadedUniformsTest, MaterialsAndMapsInFoldersBelowTheUniformsFolderAreWorn)
+{
+    testsupport::WriteBytes(_kind / "Green.uni", "Directory = Green/\nName = Green\n"
+                                                 "3 = materials/Coat_material.xrf\n4000 = ../Red/Pants_material.xrf\n");
+    testsupport::WriteBytes(_kind / "Green" / "materials" / "Coat_material.xrf",
+                            Material("0 200 0 255", {"textures/Coat.png", "../Mask.tga"}));
+    _profiles.LoadUniformProfiles();
+    Uniform* green = _uniforms.GetUniformByName("Green");
+    ASSERT_TRUE(green);
+    const int coat = _upper->getCoreMaterialId(3, green->GetId());
+    ASSERT_GE(coat, 0);
+    EXPECT_EQ(_upper->getCoreMaterial(coat)->getDiffuseColor().green, 200);
+    const UniformPart& part = green->GetParts().at(3);
+    EXPECT_EQ(part.GetMaterialFile(), "materials/Coat_material.xrf");
+    EXPECT_EQ(part.GetTextureFile().GetFullPath(), wxString((_kind / "Green" / "textures" / "Coat.png").string()));
+    // A map or a material that leads out of the uniform's folder is not followed.
+    EXPECT_FALSE(part.GetAlphaFile().IsOk());
+    EXPECT_EQ(green->GetParts().count(4000), 0u);
+}
+
 TEST_F(LoadedUniformsTest, IdsCountUpAndAreNotReusedAfterADelete)
 {
     ASSERT_TRUE(_uniforms.GetUniformByName("Blue"));

@@ -154,6 +154,23 @@ TEST_F(UniformProfilesTest, MaterialsThatAreNotFollowedOrDoNotParse)
     EXPECT_TRUE(log.Contains("ModelGroup::LoadUniformProfile - Error Loading material document:", wxLOG_Error));
 }
 
+TEST_F(UniformProfilesTest, MaterialsAndImagesInAFolderBelowTheUniformsFolderAreRead)
+{
+    fs::create_directories(_folder / "Blue" / "materials");
+    testsupport::WriteBytes(_folder / "Blue" / "materials" / "Pants_material.xrf",
+                            "<MATERIAL VERSION=\"1000\" NUMMAPS=\"2\">\n  <MAP>textures/Pants.png</MAP>\n"
+                            "  <MAP>Pants.tga</MAP>\n</MATERIAL>\n");
+    Write("Blue.uni", "Directory = Blue/\n4001 = materials/Pants_material.xrf\n5 = materials\\Pants_material.xrf\n");
+    const auto record = UniformProfiles::LoadUniformProfile(wxFileName((_folder / "Blue.uni").string()));
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->GetParts().size(), 2u);
+    const UniformPart& pants = record->GetParts().at(4001);
+    EXPECT_EQ(pants.GetMaterialFile(), "materials/Pants_material.xrf");
+    EXPECT_EQ(pants.GetTextureFile().GetFullPath(), wxString((_folder / "Blue" / "textures" / "Pants.png").string()));
+    EXPECT_EQ(pants.GetAlphaFile().GetFullPath(), wxString((_folder / "Blue" / "Pants.tga").string()));
+    EXPECT_EQ(record->GetParts().at(5).GetAlphaFile().GetFullPath(), pants.GetAlphaFile().GetFullPath());
+}
+
 TEST_F(UniformProfilesTest, SameNamesBecomeUniqueInMemoryAndInTheirFiles)
 {
     Write("A.uni", Profile("Blue"));

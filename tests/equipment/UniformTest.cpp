@@ -114,6 +114,10 @@ TEST(UniformRecord, MaterialDocumentNamesTheImagesInTheUniformsFolder)
         {"no count", "VERSION=\"1000\"", maps, "", ""},
         {"more maps than elements", "NUMMAPS=\"2\"", "<MAP>a.png</MAP>", "F/Blue/a.png", ""},
         {"a name that leaves the folder", "NUMMAPS=\"2\"", "<MAP>../../a.png</MAP><MAP>/etc/b.png</MAP>", "", ""},
+        {"names in a folder below", "NUMMAPS=\"2\"", "<MAP>textures/a.png</MAP><MAP>maps\\b.png</MAP>",
+         "F/Blue/textures/a.png", "F/Blue/maps/b.png"},
+        {"a folder below that climbs out", "NUMMAPS=\"2\"", "<MAP>textures/../../a.png</MAP><MAP>b.png</MAP>", "",
+         "F/Blue/b.png"},
         {"a map without text", "NUMMAPS=\"2\"", "<AMBIENT>1 1 1 1</AMBIENT><MAP/><MAP>b.png</MAP>", "",
          "F/Blue/b.png"},
     };

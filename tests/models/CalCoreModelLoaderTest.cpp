@@ -87,7 +87,7 @@ TEST(ModelConfiguration, ReadsItsLinesByTheRules)
         {"no path: from the working folder", "skeleton = data/LowPolyMarker/marker.xsf\n", {true, 0, 0}, "",
          wxLOG_Warning},
         {"no skeleton", "path = data/LowPolyMarker/\n", {false, 0, 0}, "names no skeleton", wxLOG_Warning},
-        {"scale not a number", kMarker + "scale = large\n", {true, 0, 0}, "is not a number", wxLOG_Warning},
+        {"scale not a number", kMarker + "scale = large\n", {true, 0, 0}, "", wxLOG_Warning},
         {"missing file", "", {false, 0, 0}, "Failed to open model configuration file", wxLOG_Warning},
     };
     for (const Row& row : rows)
@@ -106,6 +106,15 @@ TEST(ModelConfiguration, ReadsItsLinesByTheRules)
             EXPECT_EQ(0, log.Count(wxLOG_Warning) + log.Count(wxLOG_Error));
         else
             EXPECT_TRUE(log.Contains(row.logged, row.level));
+        // The library's error is told in three lines: code, line and file.
+        if (row.logged.rfind("CalError", 0) == 0)
+        {
+            const std::string errors = log.Messages(wxLOG_Error);
+            size_t lines = 0;
+            for (size_t at = errors.find(" CalError "); at != std::string::npos; at = errors.find(" CalError ", at + 1))
+                ++lines;
+            EXPECT_EQ(3u, lines) << errors;
+        }
     }
 }
 

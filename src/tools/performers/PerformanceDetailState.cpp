@@ -56,7 +56,11 @@ void PerformanceDetailState::prv_ReadAngles(int set, int count)
 {
     if (set < 1 || set > _first->GetNumberOfSets())
     {
+        // The angles, the facings and the technique each find the set missing.
         wxLogError("ToolPDPanel::UpdateToolDisplay performerSetData doesn't exist!");
+        for (const char* reader : {"UpdateRadioFacings", "UpdateRadioMarchingTechnique"})
+            wxLogError("ToolPDPanel::%s Could not get setData '%d' from performer %s", reader, set,
+                       wxString::FromUTF8(_first->GetName()));
         return;
     }
     const PerformerSetData& data = *_first->GetSetData(set);

@@ -107,15 +107,11 @@ void ToolNPPanel::OnButtonEnsembleLoad(wxCommandEvent&)
     if (!frame)
         return;
     ProductionFiles& files = frame->GetFiles();
+    // A closed file dialog loads no ensemble, as a file that does not read;
+    // only the reader tells the user why a file does not read.
     const wxString path = files.ChooseEnsembleFile();
-    if (path.empty())
-    {
-        // Not an error: the user closed the file dialog.
-        wxLogInfo("%sno ensemble file chosen", kEnsembleLog);
-        return;
-    }
-    // The reader tells the user why a file does not read.
-    const std::unique_ptr<PerformerMetadataList> ensemble = files.LoadEnsembleFrom(path);
+    const std::unique_ptr<PerformerMetadataList> ensemble =
+        path.empty() ? nullptr : files.LoadEnsembleFrom(path);
     if (!ensemble)
     {
         wxLogError("%sUnable to load ensemble file.", kEnsembleLog);

@@ -9,6 +9,7 @@
 #include "motion/CEEquipmentChange.h"
 #include "motion/CEMarchingTechnique.h"
 #include "support/DocumentSnapshot.h"
+#include "support/LogCapture.h"
 #include "tools/paths/PathToolsDrill.h"
 #include "tools/performers/PerformanceDetailEdits.h"
 #include "tools/performers/PerformanceDetailState.h"
@@ -261,5 +262,18 @@ TEST_F(PerformanceDetailRules, ThePanelIsGivenTheStateInEffect)
     EXPECT_TRUE(at6.stepoff.enabled);
     EXPECT_EQ(at6.stepoff.maximum, 7);
     EXPECT_EQ(PerformanceDetailState(selection, 1, 0, 3, false).upperAngle, 0.0f);
+
+    // A set the performer does not have: neutral values, and each reader
+    // says what it could not get.
+    testsupport::LogCapture log;
+    const PerformanceDetailState missing(selection, 99, 0, 0, false);
+    EXPECT_EQ(missing.facingType, 0);
+    EXPECT_EQ(missing.marchingTechnique, 1720);
+    const std::string performer = first->GetName();
+    for (const std::string& text :
+         {std::string("ToolPDPanel::UpdateToolDisplay performerSetData doesn't exist!"),
+          "ToolPDPanel::UpdateRadioFacings Could not get setData '99' from performer " + performer,
+          "ToolPDPanel::UpdateRadioMarchingTechnique Could not get setData '99' from performer " + performer})
+        EXPECT_TRUE(log.Contains(text, wxLOG_Error)) << text;
 }
 } // namespace
