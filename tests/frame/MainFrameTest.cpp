@@ -81,6 +81,11 @@ TEST_F(MainFrameFixture, OpensWithItsPanesAndTheWelcomeTool)
     EXPECT_EQ(shown, (std::set<wxString>{"panelMain", "PanelTimeline", "tb", "tbt", "LeftPanelContainer"}));
     EXPECT_TRUE(manager.GetPane("panelMain").window->IsShownOnScreen());
     EXPECT_EQ(manager.GetPane("LeftPanelContainer").window, frame->GetLeftPanelContainer());
+    // The timeline's pane fits itself, collapsed: it asks for its height
+    // only, not for 800 pixels of the window's width.
+    const wxAuiPaneInfo& timeline = manager.GetPane("PanelTimeline");
+    EXPECT_EQ(timeline.min_size, wxSize(1, 76));
+    EXPECT_EQ(timeline.best_size.y, 76);
 
     EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), ToolSingleton::kWelcomeTool);
     wxWindow* body = frame->GetLeftPanelContainer()->GetBodyPanel();
