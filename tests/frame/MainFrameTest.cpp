@@ -371,6 +371,9 @@ TEST_F(MainFrameFixture, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
     EXPECT_FALSE(frame->Close(false));
     ASSERT_EQ(prompts->asked.size(), 1u);
     EXPECT_TRUE(prompts->asked[0].Contains("would you like to save them now?"));
+    // Yes, No and Cancel, over every other window.
+    ASSERT_EQ(prompts->askedStyles.size(), 1u);
+    EXPECT_EQ(prompts->askedStyles[0] & (wxYES_NO | wxCANCEL | wxSTAY_ON_TOP), wxYES_NO | wxCANCEL | wxSTAY_ON_TOP);
     EXPECT_EQ(GetDrillFrame(), frame);
     EXPECT_TRUE(frame->IsShown());
 }
