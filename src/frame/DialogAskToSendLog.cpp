@@ -58,7 +58,7 @@ DialogAskToSendLog::~DialogAskToSendLog()
 wxString DialogAskToSendLog::Message()
 {
     return _("Oops!") + "\n\n" + _("Stridera did not close properly last time.") + "\n" +
-           _("Would you like to send a report to the Stridera Project? ") +
+           _("Would you like to send a report to Brellum Software? ") +
            _("We would be grateful for your help.") + "\n\n" +
            _("You can change this choice at any time in the Options found at:  Edit->Options..");
 }

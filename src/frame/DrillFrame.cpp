@@ -175,6 +175,9 @@ DrillFrame::DrillFrame(wxWindow* parent, wxWindowID id, const wxString& title, c
     tools->SetFrame(this);
     tools->SetTool(ToolSingleton::kWelcomeTool);
     _auiManager.Update();
+    // The timeline's pane takes its own size: collapsed, as wide as it is,
+    // and it does not hold the window wider than it is shown.
+    static_cast<PanelTimeline*>(_timelinePane)->SetPaneSize();
 }
 
 void DrillFrame::UseOwnTimelineModel()

@@ -565,7 +565,8 @@ bool DrillFrame::CheckForUnsavedChanges()
     const int answer = SeamSlot<UserPrompts>::Get().Ask(_("Warning: Some changes have not been saved,") + "\n" +
                                                   _("would you like to save them now?") + "\n" +
                                                   _("Any unsaved changes may be lost."),
-                                              _("Stridera, drill design"), wxYES_NO | wxCANCEL | wxICON_WARNING);
+                                              _("Stridera, drill design"),
+                                              wxYES_NO | wxCANCEL | wxICON_WARNING | wxSTAY_ON_TOP);
     if (answer == wxCANCEL)
         return false;
     if (answer != wxYES)

@@ -9,7 +9,8 @@ class wxDC;
 
 // The text itself when it is at most maxWidth pixels wide on the context
 // (with its current font); else its longest leading part that fits followed
-// by "...", which always stands at the end even when it alone is too wide.
+// by "..." in the interface language, which always stands at the end even
+// when it alone is too wide.
 wxString TruncateToWidth(wxDC& dc, const wxString& text, int maxWidth);
 
 // The same with the width of a text measured by the given function.

@@ -267,8 +267,17 @@ void Gui::prv_DrawSquare(const VECTOR3& point, float half)
     glEnd();
 }
 
+// The dot image's round shape in the current colour; nothing before the
+// scene is set up or without the image.
 void Gui::DrawDot()
 {
-    prv_DrawSquare(VECTOR3(), 0.06f);
+    Gui* gui = _instance;
+    const unsigned int list = gui ? gui->prv_DotList() : 0;
+    if (list == 0)
+        return;
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GEQUAL, 0.01f);
+    glCallList(list);
+    glDisable(GL_ALPHA_TEST);
 }
 

@@ -466,6 +466,7 @@ private:
     unsigned int _floorTexture = 0;
     SceneTextures _textures;
     unsigned int _highlighterLists[3] = {};
+    unsigned int _dotList = 0;
     std::unique_ptr<wxFont> _largeFont;
     std::unique_ptr<wxFont> _smallFont;
     int _lightingType = 40;
@@ -478,6 +479,12 @@ private:
     // The display list of a highlighter (0 circle, 1 square, 2 triangle),
     // made with its texture when first drawn; 0 without its image.
     unsigned int prv_HighlighterList(int index);
+    // The display list of the form and performer dot, made the same way.
+    unsigned int prv_DotList();
+    // The display list drawing the image's alpha in the current colour on a
+    // square of side 2 × half about the origin, made into `list` with its
+    // texture when first asked for; 0 without the image.
+    unsigned int prv_AlphaSquareList(unsigned int& list, const char* file, float half);
     // The texels a field texture needs across one repeat of `units` field
     // units in the current view (0: the whole image).
     int prv_TexelsFor(float units, int full) const;

@@ -113,7 +113,7 @@ void Gui::Initialize()
 void Gui::prv_FreeGlNames()
 {
     for (unsigned int* list : {&_fieldList, &_gridList, &_hashList, &_highlighterLists[0], &_highlighterLists[1],
-                               &_highlighterLists[2]})
+                               &_highlighterLists[2], &_dotList})
         if (*list != 0)
         {
             glDeleteLists(*list, 1);

@@ -16,6 +16,8 @@ constexpr int kPaperTextureCode = 41;
 const char* const kHighlighters[3] = {"bitmaps/Highlighter/HiCircle.png", "bitmaps/Highlighter/HiSquare.png",
                                       "bitmaps/Highlighter/HiTri.png"};
 const float kHighlighterHalves[3] = {0.1875f, 0.234375f, 0.1875f};
+const char* const kDotImage = "bitmaps/Dots/Dot_3.png";
+const float kDotHalf = 0.09375f;
 } // namespace
 
 void Gui::prv_EnsureImageHandlers()
@@ -41,10 +43,19 @@ void Gui::CreateSkyboxTextures()
 
 unsigned int Gui::prv_HighlighterList(int index)
 {
-    unsigned int& list = _highlighterLists[index];
+    return prv_AlphaSquareList(_highlighterLists[index], kHighlighters[index], kHighlighterHalves[index]);
+}
+
+unsigned int Gui::prv_DotList()
+{
+    return prv_AlphaSquareList(_dotList, kDotImage, kDotHalf);
+}
+
+unsigned int Gui::prv_AlphaSquareList(unsigned int& list, const char* file, float half)
+{
     if (list != 0 || !_glReady)
         return list;
-    const unsigned int texture = _textures.GetAlphaImage(kHighlighters[index]);
+    const unsigned int texture = _textures.GetAlphaImage(file);
     if (texture == 0)
         return 0;
     // The image's alpha blended in the current colour on a square.
@@ -53,7 +64,7 @@ unsigned int Gui::prv_HighlighterList(int index)
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, texture);
-    prv_DrawTexturedSquare(kHighlighterHalves[index]);
+    prv_DrawTexturedSquare(half);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glDisable(GL_TEXTURE_2D);
     glEndList();

@@ -85,3 +85,11 @@ TEST_F(DialogAskToSendLogTest, TheCheckBoxStartsAsTheSettingStandsAndTickedStops
     });
     EXPECT_TRUE(AskToSendLogs());
 }
+
+TEST_F(DialogAskToSendLogTest, TheMessageAsksToSendTheReportToTheMaker)
+{
+    EXPECT_EQ(DialogAskToSendLog::Message(),
+              "Oops!\n\nStridera did not close properly last time.\n"
+              "Would you like to send a report to Brellum Software? We would be grateful for your help.\n\n"
+              "You can change this choice at any time in the Options found at:  Edit->Options..");
+}

@@ -82,6 +82,11 @@ TEST_F(MainFrameFixture, OpensWithItsPanesAndTheWelcomeTool)
     EXPECT_TRUE(manager.GetPane("panelMain").window->IsShownOnScreen());
     EXPECT_EQ(manager.GetPane("panelMain").window->GetName(), "panel");
     EXPECT_EQ(manager.GetPane("LeftPanelContainer").window, frame->GetLeftPanelContainer());
+    // The timeline's pane fits itself, collapsed: it asks for its height
+    // only, not for 800 pixels of the window's width.
+    const wxAuiPaneInfo& timeline = manager.GetPane("PanelTimeline");
+    EXPECT_EQ(timeline.min_size, wxSize(1, 76));
+    EXPECT_EQ(timeline.best_size.y, 76);
 
     EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), ToolSingleton::kWelcomeTool);
     wxWindow* body = frame->GetLeftPanelContainer()->GetBodyPanel();
@@ -367,6 +372,9 @@ TEST_F(MainFrameFixture, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
     EXPECT_FALSE(frame->Close(false));
     ASSERT_EQ(prompts->asked.size(), 1u);
     EXPECT_TRUE(prompts->asked[0].Contains("would you like to save them now?"));
+    // Yes, No and Cancel, over every other window.
+    ASSERT_EQ(prompts->askedStyles.size(), 1u);
+    EXPECT_EQ(prompts->askedStyles[0] & (wxYES_NO | wxCANCEL | wxSTAY_ON_TOP), wxYES_NO | wxCANCEL | wxSTAY_ON_TOP);
     EXPECT_EQ(GetDrillFrame(), frame);
     EXPECT_TRUE(frame->IsShown());
 }

@@ -18,6 +18,8 @@ public:
     struct Record
     {
         std::vector<wxString> asked;
+        // The style of each question asked, beside its message.
+        std::vector<long> askedStyles;
         std::vector<wxString> told;
         std::vector<wxString> fileFolders;
         // The answers of the file choosers, in turn; once they run out, the
@@ -52,9 +54,10 @@ public:
     {
     }
 
-    int Ask(const wxString& message, const wxString&, long) override
+    int Ask(const wxString& message, const wxString&, long style) override
     {
         _record->asked.push_back(message);
+        _record->askedStyles.push_back(style);
         return _answer;
     }
     void Tell(const wxString& message, const wxString&) override { _record->told.push_back(message); }

@@ -14,10 +14,13 @@
 #include "core/InputState.h"
 #include "core/WidgetExpand.h"
 #include "core/WidgetRotate.h"
+#include "forms/Form.h"
+#include "forms/FormLine.h"
 #include "motion/CEAngleUpperBody.h"
 #include "performers/Performer.h"
 #include "performers/PlaybackClock.h"
 #include "performers/PerformerList.h"
+#include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/FrameReadback.h"
 #include "support/HeldInput.h"
@@ -161,6 +164,30 @@ TEST_F(FieldViewOverlays, HeldSTakesThePerformersOffTheFieldAndOutOfThePick)
     testsupport::Press(view, At(1.0f, 0.0f));
     testsupport::Release(view, At(1.0f, 0.0f));
     EXPECT_EQ(list->GetSelectionCount(), 1);
+}
+
+// A form's dots are the dot image's discs in their colours, about 0.082
+// units across the middle (the image on a square of half side 0.09375):
+// white to 7 pixels above, below and beside the middle dot's centre at 100
+// pixels to the unit, the field at its square's corners.
+TEST_F(FieldViewOverlays, AFormsDotsAreRound)
+{
+    FormPtr line = Form::NewLineForm();
+    auto* shape = dynamic_cast<FormLine*>(line.get());
+    ASSERT_NE(shape, nullptr);
+    shape->SetPoint(VECTOR2(0.25f, 1.0f), 0);
+    shape->SetPoint(VECTOR2(1.25f, 1.0f), 1);
+    shape->SetNumDots(3);
+    line->CalculateVertices();
+    GetDrillSetList().GetDrillSetAt(-1)->AddForm(line, false);
+    const wxImage shot = Frame("Dots");
+    ASSERT_TRUE(shot.IsOk());
+    const auto white = [](int r, int g, int b) { return r > 220 && g > 220 && b > 220; };
+    const wxPoint middle = At(0.75f, 1.0f);
+    for (const wxPoint& offset : {wxPoint(0, 0), wxPoint(0, -7), wxPoint(0, 7), wxPoint(-7, 0), wxPoint(7, 0)})
+        EXPECT_EQ(Count(shot, middle + offset, 0, white), 1) << "inside, at " << offset.x << ", " << offset.y;
+    for (const wxPoint& offset : {wxPoint(-7, -7), wxPoint(7, -7), wxPoint(-7, 7), wxPoint(7, 7), wxPoint(0, 11)})
+        EXPECT_EQ(Count(shot, middle + offset, 0, white), 0) << "outside, at " << offset.x << ", " << offset.y;
 }
 
 // Three performers selected one after another get rings of (1, 0, 0),
