@@ -96,6 +96,21 @@ bool StartsWith(const std::string& bytes, std::initializer_list<unsigned char> m
                                                      [](unsigned char m, char b) { return m == static_cast<unsigned char>(b); });
 }
 
+// The bytes as the toolkit detects their encoding, in UTF-8; empty when they
+// hold a code that no encoding of Unicode has (UTF-32 reaches past it), which
+// the toolkit could only stop on.
+std::string DecodedAsUtf8(const std::string& bytes)
+{
+    const wxString decoded(bytes.data(), wxConvAuto(), bytes.size());
+    for (const wxUniChar c : decoded)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return {};
+    }
+    return decoded.utf8_string();
+}
+
 // A store in another encoding (one with a byte-order mark, or bytes that are
 // not UTF-8) is read as the toolkit detects it and written again in UTF-8
 // before the store opens it: the toolkit would otherwise write it back in
@@ -114,7 +129,7 @@ void StoreInUtf8(const wxString& path)
     const bool utf8 = !marked && wxConvUTF8.ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
     if (utf8 && bytes.find('\0') == std::string::npos)
         return;
-    std::string text = utf8 ? bytes : wxString(bytes.data(), wxConvAuto(), bytes.size()).utf8_string();
+    std::string text = utf8 ? bytes : DecodedAsUtf8(bytes);
     if (text.empty())
     {
         wxLogWarning("The configuration store %s cannot be read and starts afresh.", path);

@@ -266,6 +266,18 @@ TEST_F(MiscFilesTest, AStoreHoldingANulByteKeepsWhatIsWrittenAfterIt)
     }
 }
 
+// A store marked as UTF-32 whose code reaches past Unicode has no text in any
+// encoding: it starts afresh, and what is written then reads back.
+TEST_F(MiscFilesTest, AStoreOfACodePastUnicodeStartsAfresh)
+{
+    const wxString path = srd::misc::GetConfigFilePath("StrideraV2");
+    WriteFile(path.Mid(_home.length() + 1), std::string("\xFF\xFE\0\0\x33\xA6\xA6\xA6", 8));
+    EXPECT_EQ(srd::misc::ReadConfigValue("lastNotificationTimestamp"), "");
+    srd::misc::WriteConfigValue("lastNotificationTimestamp", "2024-04-01T00:00:00Z");
+    EXPECT_EQ(srd::misc::ReadConfigValue("lastNotificationTimestamp"), "2024-04-01T00:00:00Z");
+    EXPECT_EQ(Read(path), "lastNotificationTimestamp=2024-04-01T00:00:00Z\n");
+}
+
 TEST_F(MiscFilesTest, AtomicWritesReplaceTheFileWhole)
 {
     const wxString path = WriteFile("settings.cfg", "old");
