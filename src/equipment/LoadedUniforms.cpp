@@ -56,7 +56,9 @@ std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile, 
     case KeyValueFile::Status::kReadError:
         wxLogError("ModelGroup::LoadUniform: Error while reading from the uniform configuration file '%s'",
                    profile.GetFullName());
-        wxLogError("ModelGroup::LoadUniform: rdstate: badbit");
+        // A stream whose read failed reports fail() whichever bit it set, and
+        // fail() is asked first.
+        wxLogError("ModelGroup::LoadUniform: rdstate: failbit");
         return nullptr;
     case KeyValueFile::Status::kSyntaxError:
         wxLogError("ModelGroup::LoadUniform %s (%i): Invalid syntax.", profile.GetFullName(), file.GetErrorLine());

@@ -232,6 +232,7 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
         message = prv_ReadDrill(source, swap);
         if (message.empty())
         {
+            wxLogStatus("ProductionFiles::load productionInfo");
             if (withShow)
                 prv_AttachShowInfo(path, swap.GetShowInfo(), quiet);
             swap.Commit();

@@ -394,6 +394,17 @@ TEST_F(MainFrameOpeningTest, OpeningDrawsTheOpenedShowOnceWithItsCameraSettled)
     }
 }
 
+// File > Open says in the log which drill it reads, and then that it reads
+// the show information beside it.
+TEST_F(MainFrameOpeningTest, OpeningADrillLogsItsFileAndThenItsShowInformation)
+{
+    frame->NewDrill();
+    testsupport::LogCapture log;
+    Enter(Entry::OpenDrill);
+    EXPECT_TRUE(log.Contains("Load file Name: ", wxLOG_Status));
+    EXPECT_TRUE(log.Contains("ProductionFiles::load productionInfo", wxLOG_Status));
+}
+
 // A file that does not open, reached from the 3D view as the start's
 // wizard and its open of the latest file reach it, leaves the window in the
 // top view the open switched to, and the production that stays is drawn in

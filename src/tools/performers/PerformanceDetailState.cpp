@@ -41,7 +41,14 @@ PerformanceDetailState::PerformanceDetailState(const PerformerGroup* selection, 
 {
     hasSelection = _first != nullptr;
     if (!_first)
+    {
+        // A selection whose first member no longer names a performer: the
+        // facings and the technique each find it missing.
+        if (selection && selection->GetCount() > 0)
+            for (const char* reader : {"UpdateRadioFacings", "UpdateRadioMarchingTechnique"})
+                wxLogError("ToolPDPanel::%s Could not get performer in selection.", reader);
         return;
+    }
     prv_ReadAngles(set, count);
     stepMultiplier = _first->GetSubsetSpeedFactor(set, subset);
     if (withHolds)

@@ -8,6 +8,8 @@
 #include "motion/CEAnimation.h"
 #include "motion/CEEquipmentChange.h"
 #include "motion/CEMarchingTechnique.h"
+#include "performers/PerformerGroup.h"
+#include "performers/PerformerGroupMember.h"
 #include "support/DocumentSnapshot.h"
 #include "support/LogCapture.h"
 #include "tools/paths/PathToolsDrill.h"
@@ -275,5 +277,18 @@ TEST_F(PerformanceDetailRules, ThePanelIsGivenTheStateInEffect)
           "ToolPDPanel::UpdateRadioFacings Could not get setData '99' from performer " + performer,
           "ToolPDPanel::UpdateRadioMarchingTechnique Could not get setData '99' from performer " + performer})
         EXPECT_TRUE(log.Contains(text, wxLOG_Error)) << text;
+
+    // A selection whose first record names no performer: no selection, and
+    // the facings and the technique each say they could not get it.
+    PerformerGroup unbound("unbound", false, true);
+    unbound.Add(first);
+    *unbound.begin() = PerformerGroupMember(std::string("gone"));
+    const PerformanceDetailState nobody(&unbound, 1, 0, 0, false);
+    EXPECT_FALSE(nobody.hasSelection);
+    EXPECT_EQ(nobody.marchingTechnique, 1720);
+    for (const char* reader : {"UpdateRadioFacings", "UpdateRadioMarchingTechnique"})
+        EXPECT_TRUE(log.Contains(std::string("ToolPDPanel::") + reader + " Could not get performer in selection.",
+                                 wxLOG_Error))
+            << reader;
 }
 } // namespace
