@@ -36,8 +36,8 @@ void CanvasModel::EmitCanvasJsonRapid(rapidjson::Value& object, const wxString& 
     rapidjson::Value size(rapidjson::kArrayType);
     size.PushBack(static_cast<double>(GetCanvasWidth()), allocator);
     size.PushBack(static_cast<double>(GetCanvasDepth()), allocator);
-    // The canvas has no height; readers take the first two.
-    size.PushBack(0.0, allocator);
+    // Width and depth only: the canvas has no height, and a reader takes
+    // the first two of however many it finds.
     object.AddMember("size", size, allocator);
     object.AddMember("type", rapidjson::Value(GetFieldTypeName().utf8_string().c_str(), allocator), allocator);
     if (!productionPath.empty())

@@ -36,7 +36,7 @@ TEST(CanvasJson, WrittenInTheStatedOrder)
     canvas.EmitCanvasJsonRapid(document, "/tmp/show.drlx", document.GetAllocator());
     EXPECT_EQ(Keys(document), (std::vector<std::string>{"size", "type", "texturePath", "grid", "isUsingTexture",
                                                          "canvasColors", "paperColors", "printColors"}));
-    EXPECT_EQ(testsupport::JsonText(document["size"]), "[360.0,160.0,0.0]");
+    EXPECT_EQ(testsupport::JsonText(document["size"]), "[360.0,160.0]");
     EXPECT_EQ(testsupport::JsonText(document["grid"]),
               "{\"widthDivision\":{\"majorDistance\":7.5,\"minorDivisions\":4,\"alignment\":0.0},"
               "\"depthDivision\":{\"majorDistance\":7.5,\"minorDivisions\":4,\"alignment\":-80.0}}");
