@@ -3,6 +3,7 @@
 // wrapped within the screen instead of making the box wider than it.
 #include "frame/ToolkitPrompts.h"
 
+#include "support/GtkCalls.h"
 #include "support/PumpEvents.h"
 // Reads the screen back, so it runs alone.
 #include "support/ScreenPixels.h"
@@ -16,37 +17,16 @@
 #include <wx/image.h>
 #include <wx/utils.h>
 
-#include <dlfcn.h>
-
 #include <cstring>
 #include <string>
 
 namespace
 {
-// The few GLib and GTK calls needed to find the native box and press its
-// button, found in the toolkit's own libraries already loaded.
-struct GList
-{
-    void* data;
-    GList* next;
-    GList* prev;
-};
+using namespace testsupport::gtk;
 
-template <class F> F Find(const char* name)
-{
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
-const auto gTimeoutAdd = Find<unsigned (*)(unsigned, int (*)(void*), void*)>("g_timeout_add");
-const auto gSourceRemove = Find<int (*)(unsigned)>("g_source_remove");
-const auto gtkListToplevels = Find<GList* (*)()>("gtk_window_list_toplevels");
-const auto gListFree = Find<void (*)(GList*)>("g_list_free");
-const auto gtkWidgetGetVisible = Find<int (*)(void*)>("gtk_widget_get_visible");
-const auto gTypeNameFromInstance = Find<const char* (*)(void*)>("g_type_name_from_instance");
+// The calls that find where the native box stands.
 const auto gtkWindowGetSize = Find<void (*)(void*, int*, int*)>("gtk_window_get_size");
 const auto gtkWindowGetPosition = Find<void (*)(void*, int*, int*)>("gtk_window_get_position");
-const auto gtkDialogResponse = Find<void (*)(void*, int)>("gtk_dialog_response");
-constexpr int kResponseOk = -5;
 
 // Notes the first message box shown: its place and size, and what the
 // screen shows there; then presses its OK button.

@@ -1,6 +1,6 @@
 #include "support/NativeDialogs.h"
 
-#include <dlfcn.h>
+#include "support/GtkCalls.h"
 
 #include <cstring>
 
@@ -8,28 +8,8 @@ namespace testsupport
 {
 namespace
 {
-// The few GLib and GTK calls needed, found in the toolkit's own libraries
-// already loaded, so the tests need no GTK development files.
-struct GList
-{
-    void* data;
-    GList* next;
-    GList* prev;
-};
+using namespace gtk;
 
-template <class F> F Find(const char* name)
-{
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
-using SourceFunc = int (*)(void*);
-const auto gTimeoutAdd = Find<unsigned (*)(unsigned, SourceFunc, void*)>("g_timeout_add");
-const auto gSourceRemove = Find<int (*)(unsigned)>("g_source_remove");
-const auto gtkListToplevels = Find<GList* (*)()>("gtk_window_list_toplevels");
-const auto gListFree = Find<void (*)(GList*)>("g_list_free");
-const auto gtkWidgetGetVisible = Find<int (*)(void*)>("gtk_widget_get_visible");
-const auto gTypeNameFromInstance = Find<const char* (*)(void*)>("g_type_name_from_instance");
-const auto gtkDialogResponse = Find<void (*)(void*, int)>("gtk_dialog_response");
 const auto gtkWidgetHide = Find<void (*)(void*)>("gtk_widget_hide");
 const auto gtkPrintDialogSettings = Find<void* (*)(void*)>("gtk_print_unix_dialog_get_settings");
 const auto gtkPrintSettingsGet = Find<const char* (*)(void*, const char*)>("gtk_print_settings_get");
@@ -39,8 +19,6 @@ const auto gtkPrintDialogPrinter = Find<void* (*)(void*)>("gtk_print_unix_dialog
 const auto gtkPrinterName = Find<const char* (*)(void*)>("gtk_printer_get_name");
 const auto gtkPrintSettingsSet = Find<void (*)(void*, const char*, const char*)>("gtk_print_settings_set");
 
-constexpr int kResponseCancel = -6;
-constexpr int kResponseOk = -5;
 // GTK's own printer that prints into a file.
 const char* const kFilePrinter = "Print to File";
 // Polls for the printers to be listed before the dialog is taken as it is.
