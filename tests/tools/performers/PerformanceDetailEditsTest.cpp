@@ -282,6 +282,7 @@ TEST_F(PerformanceDetailRules, ThePanelIsGivenTheStateInEffect)
     // the facings and the technique each say they could not get it.
     PerformerGroup unbound("unbound", false, true);
     unbound.Add(first);
+    first->RemoveGroup(&unbound);
     *unbound.begin() = PerformerGroupMember(std::string("gone"));
     const PerformanceDetailState nobody(&unbound, 1, 0, 0, false);
     EXPECT_FALSE(nobody.hasSelection);
