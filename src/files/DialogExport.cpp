@@ -17,9 +17,10 @@
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
 #include "timeline/TimelineModel.h"
+#include "tools/framework/myPropertiesButtonHalf.h"
+#include "tools/framework/myStaticText.h"
 #include "view/Gui.h"
 
-#include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/dcclient.h>
 #include <wx/filename.h>
@@ -27,7 +28,6 @@
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
-#include <wx/stattext.h>
 
 #include <utility>
 #include "core/SeamSlot.h"
@@ -84,7 +84,7 @@ wxEND_EVENT_TABLE()
 
 DialogExport::DialogExport(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                            const wxSize& size, long style)
-    : wxDialog(parent, id, title, position, size, style, "dialog")
+    : wxDialog(parent, id, title, position, wxDefaultSize, style, "dialog")
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
     SetBackgroundColour(wxColour(221, 223, 255));
@@ -95,7 +95,7 @@ DialogExport::DialogExport(wxWindow* parent, wxWindowID id, const wxString& titl
                                       wxDefaultSize, 0, "staticBitmap"),
                    0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
     auto* heading = new wxGridSizer(1, 2, 0, 0);
-    heading->Add(new wxStaticText(this, wxID_ANY, _("Select Items to Export"), wxDefaultPosition, wxDefaultSize, 0,
+    heading->Add(new myStaticText(this, wxID_ANY, _("Select Items to Export"), wxDefaultPosition, wxDefaultSize, 0,
                                   "staticText"),
                  0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
     sizer->Add(heading, 0, wxEXPAND);
@@ -105,35 +105,42 @@ DialogExport::DialogExport(wxWindow* parent, wxWindowID id, const wxString& titl
                                     wxBORDER_STATIC, wxDefaultValidator, "listBox");
     middle->Add(_checkList, 1, wxALL, 5);
     auto* describe = new wxBoxSizer(wxVERTICAL);
-    describe->Add(new wxStaticText(this, wxID_ANY, _("Description:")), 0, wxEXPAND | wxALL, 5);
-    _description = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(142, 160));
-    describe->Add(_description, 0, wxALL, 5);
+    describe->Add(new myStaticText(this, wxID_ANY, _("Description:")), 0, wxEXPAND | wxALL, 5);
+    _description = new myStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(142, 160));
+    // As wide as the column: the help texts are wrapped wider than the
+    // label's own width.
+    describe->Add(_description, 0, wxEXPAND | wxALL, 5);
     middle->Add(describe, 1, wxEXPAND);
     sizer->Add(middle, 0, wxEXPAND);
 
     auto* choose = new wxBoxSizer(wxHORIZONTAL);
-    auto* all = new wxButton(this, wxID_ANY, _("All"));
-    auto* none = new wxButton(this, wxID_ANY, _("None"));
+    const auto button = [this](const wxString& label) {
+        return new myPropertiesButtonHalf(this, wxID_ANY, label, wxDefaultPosition, 0, "wxSkinButton");
+    };
+    auto* all = button(_("All"));
+    auto* none = button(_("None"));
     choose->Add(all, 0, wxALL, 5);
     choose->Add(none, 0, wxALL, 5);
     sizer->Add(choose);
     auto* finish = new wxBoxSizer(wxHORIZONTAL);
-    auto* exportButton = new wxButton(this, wxID_ANY, _("Export!"));
-    exportButton->SetDefault();
-    // The Cancel id makes Escape press it.
-    auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
+    auto* exportButton = button(_("Export!"));
+    exportButton->SetHighlighted(true);
+    auto* cancel = button(_("Cancel"));
     finish->Add(exportButton, 0, wxALL, 5);
     finish->Add(cancel, 0, wxALL, 5);
     sizer->Add(finish, 0, wxALIGN_RIGHT);
 
     SetSizer(sizer);
-    // Never smaller than the controls need, and sized by its client area:
-    // the window manager puts its title bar around the dialog once shown. A
-    // size given for the whole window keeps the window that size, and the
-    // title bar takes its height from the last row of buttons.
+    // The size given is that of the client area, never smaller than the
+    // controls need: the window manager puts its title bar around the dialog
+    // once shown, and a size given for the whole window would let the title
+    // bar take its height from the last row of buttons. The window is made
+    // without a size so that this one is always applied: a window that
+    // cannot be resized and keeps the size it was made with is realised at
+    // the size its client area requests, which is nothing.
     const wxSize needed = sizer->GetMinSize();
     SetMinClientSize(needed);
-    wxSize client = GetClientSize();
+    wxSize client = size;
     client.IncTo(needed);
     SetClientSize(client);
     LoadBackground();
@@ -147,6 +154,10 @@ DialogExport::DialogExport(wxWindow* parent, wxWindowID id, const wxString& titl
     none->Bind(wxEVT_BUTTON, &DialogExport::OnSelectNone, this);
     exportButton->Bind(wxEVT_BUTTON, &DialogExport::OnExport, this);
     cancel->Bind(wxEVT_BUTTON, &DialogExport::OnCancel, this);
+    // The dialog presses only a toolkit button on Escape and Enter; these
+    // are skinned.
+    Bind(wxEVT_CHAR_HOOK, &DialogExport::OnCharHook, this);
+    _export = exportButton;
 }
 
 DialogExport::~DialogExport() = default;
@@ -163,6 +174,32 @@ void DialogExport::LoadBackground()
     for (int x = 0; x <= size.x; ++x)
         image.Paste(strip, x, 0);
     _background = wxBitmap(image);
+}
+
+void DialogExport::OnCharHook(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode())
+    {
+    case WXK_ESCAPE:
+        prv_Finish();
+        break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    {
+        wxCommandEvent click(wxEVT_BUTTON, _export->GetId());
+        click.SetEventObject(_export);
+        _export->ProcessWindowEvent(click);
+        break;
+    }
+    default:
+        event.Skip();
+    }
+}
+
+void DialogExport::PaintBackdrop(wxDC& dc, const wxRect& area)
+{
+    if (_background.IsOk())
+        dc.DrawBitmap(_background, -area.x, -area.y, false);
 }
 
 void DialogExport::OnEraseBackground(wxEraseEvent&)

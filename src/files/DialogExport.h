@@ -5,6 +5,7 @@
 // uniforms), reads what each part is, and exports.
 
 #include "files/ExportItem.h"
+#include "platform/SkinBackdrop.h"
 
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
@@ -12,10 +13,11 @@
 #include <vector>
 
 class ShowArchiveWriter;
+class myPropertiesButtonHalf;
+class myStaticText;
 class wxCheckListBox;
-class wxStaticText;
 
-class DialogExport : public wxDialog
+class DialogExport : public wxDialog, public SkinBackdrop
 {
 public:
     DialogExport(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position, const wxSize& size,
@@ -44,9 +46,14 @@ public:
     void OnExport(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
 
+    // The background strip behind the skinned buttons and labels.
+    void PaintBackdrop(wxDC& dc, const wxRect& area) override;
+
 private:
     void OnEraseBackground(wxEraseEvent& event);
     void OnPaint(wxPaintEvent& event);
+    // Escape closes the dialog as Cancel does; Enter presses Export!.
+    void OnCharHook(wxKeyEvent& event);
     void prv_Add(int kind, const wxString& value, const wxString& label, int index = 0);
     void prv_Finish();
 
@@ -56,7 +63,8 @@ private:
     wxString _drillFileName;
     wxBitmap _background;
     wxCheckListBox* _checkList = nullptr;
-    wxStaticText* _description = nullptr;
+    myStaticText* _description = nullptr;
+    myPropertiesButtonHalf* _export = nullptr;
     wxString _descriptionText;
 
     wxDECLARE_EVENT_TABLE();

@@ -6,6 +6,7 @@
 
 #include "files/DialogExport.h"
 #include "frame/DialogAskToSendLog.h"
+#include "platform/wxSkinButton.h"
 #include "support/PromptsDouble.h"
 
 #include <wx/button.h>
@@ -24,13 +25,21 @@ protected:
         testsupport::SettleWindows();
         EXPECT_EQ(testsupport::FrontWindow(), &dialog) << testsupport::Describe(testsupport::FrontWindow());
         const int textHeight = dialog.GetCharHeight();
+        int buttons = 0;
         for (wxWindow* child : dialog.GetChildren())
-            if (auto* button = dynamic_cast<wxButton*>(child))
-            {
-                const wxString label = button->GetLabel();
-                EXPECT_GE(button->GetSize().y, textHeight + 4) << label;
-                EXPECT_LE(button->GetRect().GetBottom(), dialog.GetClientSize().y) << label;
-            }
+        {
+            // A skinned button's face is 18 pixels high.
+            int least = 18;
+            if (dynamic_cast<wxButton*>(child))
+                least = textHeight + 4;
+            else if (!dynamic_cast<wxSkinButton*>(child))
+                continue;
+            ++buttons;
+            const wxString label = child->GetLabel();
+            EXPECT_GE(child->GetSize().y, least) << label;
+            EXPECT_TRUE(wxRect(dialog.GetClientSize()).Contains(child->GetRect())) << label;
+        }
+        EXPECT_GT(buttons, 0);
         dialog.Refresh();
         YieldUntil([] { return false; }, 300);
         const wxImage shot = testsupport::CaptureAsShown(&dialog);

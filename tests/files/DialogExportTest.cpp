@@ -11,6 +11,10 @@
 
 #include <wx/checklst.h>
 #include <wx/image.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+#include <utility>
 
 using namespace exchangetest;
 
@@ -35,9 +39,10 @@ protected:
     }
 
     // The dialog as the menu command makes it, without waiting for it.
-    std::unique_ptr<DialogExport, void (*)(DialogExport*)> Dialog()
+    std::unique_ptr<DialogExport, void (*)(DialogExport*)> Dialog(const wxSize& size = wxSize(580, 338),
+                                                                  long style = 0)
     {
-        return {new DialogExport(_frame, wxID_ANY, wxString(), wxDefaultPosition, wxSize(580, 338), 0),
+        return {new DialogExport(_frame, wxID_ANY, wxString(), wxDefaultPosition, size, style),
                 [](DialogExport* dialog) { dialog->Destroy(); }};
     }
 
@@ -80,6 +85,32 @@ TEST_F(DialogExportTest, ListsTheProductionFirstAndWhatItUses)
     _frame->GetProductionInfo().GetSegment(-1)->SetTitle("");
     auto untitled = Dialog();
     EXPECT_EQ(untitled->GetItems()[0].label, "Production 1: No Title");
+}
+
+// Shown, the dialog's client area is the size it was given, grown to what
+// its controls need, whether or not the size given already fits them; a
+// dialog that cannot be resized would otherwise come up a pixel wide.
+TEST_F(DialogExportTest, ItsClientAreaIsTheSizeGivenGrownToItsControls)
+{
+    const wxSize needed = Dialog()->GetSizer()->GetMinSize();
+    const std::pair<wxSize, wxSize> cases[] = {
+        {wxSize(580, 338), wxSize(580, std::max(338, needed.y))},
+        {needed, needed},
+        {needed + wxSize(30, 40), needed + wxSize(30, 40)},
+        {wxSize(100, 100), needed},
+    };
+    for (const auto& [given, shown] : cases)
+        for (long style : {0L, long(wxDEFAULT_DIALOG_STYLE)})
+        {
+            SCOPED_TRACE(testing::Message() << given.x << " x " << given.y << ", style " << style);
+            auto dialog = Dialog(given, style);
+            dialog->Show();
+            EXPECT_EQ(dialog->GetClientSize().x, shown.x);
+            EXPECT_EQ(dialog->GetClientSize().y, shown.y);
+            for (wxWindow* child : dialog->GetChildren())
+                EXPECT_TRUE(wxRect(dialog->GetClientSize()).Contains(child->GetRect())) << child->GetLabel();
+            dialog->Hide();
+        }
 }
 
 TEST_F(DialogExportTest, NothingCheckedWritesAnArchiveWithoutEntriesAndSaysSo)

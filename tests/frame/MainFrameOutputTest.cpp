@@ -31,6 +31,7 @@
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myPropertiesButton.h"
+#include "tools/framework/myPropertiesButtonHalf.h"
 #include "tools/framework/myStaticText.h"
 #include "tools/print/ToolPMPanel.h"
 #include "tools/print/ToolPrintDotSheet.h"
@@ -478,12 +479,14 @@ TEST_F(MainFrameOutputTest, ANewDrillsFirstSetIsPrintedAtTheScaleOfItsField)
 }
 
 // File > Export Production opens a dialog with a title bar whose buttons
-// are tall enough to read and press; Escape closes it.
+// are the tool panels' half-width skinned ones, Export! highlighted, tall
+// enough to read and press; Enter exports (here the file chooser is
+// cancelled and the dialog stays) and Escape closes it.
 TEST_F(MainFrameOutputTest, TheExportDialogHasATitleReadableButtonsAndClosesOnEscape)
 {
     frame->NewDrill();
     bool seen = false;
-    wxTheApp->CallAfter([&seen] {
+    wxTheApp->CallAfter([this, &seen] {
         for (wxWindow* top : wxTopLevelWindows)
             if (auto* dialog = dynamic_cast<DialogExport*>(top); dialog && dialog->IsModal())
             {
@@ -492,18 +495,27 @@ TEST_F(MainFrameOutputTest, TheExportDialogHasATitleReadableButtonsAndClosesOnEs
                 EXPECT_FALSE(dialog->GetTitle().empty());
                 for (const char* label : {"All", "None", "Export!", "Cancel"})
                 {
-                    wxWindow* button = nullptr;
+                    myPropertiesButtonHalf* button = nullptr;
                     for (wxWindow* child : dialog->GetChildren())
                         if (child->GetLabel() == label)
-                            button = child;
+                            button = dynamic_cast<myPropertiesButtonHalf*>(child);
                     ASSERT_NE(button, nullptr) << label;
+                    EXPECT_EQ(button->GetName(), "wxSkinButton") << label;
+                    EXPECT_EQ(button->IsHighlighted(), std::string(label) == "Export!") << label;
                     EXPECT_GE(button->GetSize().y, 18) << label;
-                    EXPECT_LE(button->GetRect().GetBottom(), dialog->GetClientSize().y) << label;
+                    EXPECT_TRUE(wxRect(dialog->GetClientSize()).Contains(button->GetRect())) << label;
                 }
-                wxKeyEvent escape(wxEVT_CHAR_HOOK);
-                escape.m_keyCode = WXK_ESCAPE;
-                escape.SetEventObject(dialog);
-                dialog->GetEventHandler()->ProcessEvent(escape);
+                const auto press = [dialog](int key) {
+                    wxKeyEvent event(wxEVT_CHAR_HOOK);
+                    event.m_keyCode = key;
+                    event.SetEventObject(dialog);
+                    dialog->GetEventHandler()->ProcessEvent(event);
+                };
+                const std::size_t chosen = prompts->fileFolders.size();
+                press(WXK_RETURN);
+                EXPECT_EQ(prompts->fileFolders.size(), chosen + 1) << "Enter did not export";
+                EXPECT_TRUE(dialog->IsModal());
+                press(WXK_ESCAPE);
                 // A dialog that did not close is closed here, so the test ends.
                 if (dialog->IsModal())
                 {
