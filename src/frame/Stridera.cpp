@@ -532,8 +532,10 @@ void Stridera::prv_OfferLogUpload()
 
 void Stridera::prv_ShowInstalledReleaseNotes(const wxString& version, const wxString& html, const wxString& plain)
 {
-    // Without notes (the service could not be reached, or gave none) the
-    // dialog says there are none, and the version counts as seen all the same.
+    // Without notes (the service could not be reached) the version is not
+    // marked as seen, so its notes are asked for again at the next start.
+    if (html.empty() && plain.empty())
+        return;
     SeamSlot<WebServiceUi>::Get().ShowReleaseNotes(version, html, plain);
     GlobalSettings* settings = GlobalSettings::GetInstance();
     settings->SetLastVersion(version);

@@ -160,17 +160,14 @@ TEST_F(StrideraServicesTest, StartUpAsksForUpdatesNotificationsAndTheNotesOfANew
     EXPECT_EQ(ui->releaseNotes.size(), 1u);
 }
 
-// Notes that could not be fetched are shown as none, and the version counts
-// as seen: the next start asks for no notes.
-TEST_F(StrideraServicesTest, NotesThatCouldNotBeFetchedAreShownAsNoneAndTheVersionIsSeen)
+TEST_F(StrideraServicesTest, NotesThatCouldNotBeFetchedAreAskedForAgainNextTime)
 {
     http->SetReply(kBase + "/version", {500, "down"});
     app->OnMainFrameInit();
     WaitForReplies();
     EXPECT_TRUE(Requested("/version?"));
-    ASSERT_EQ(ui->releaseNotes.size(), 1u);
-    EXPECT_EQ(ui->releaseNotes[0], (std::vector<wxString>{"2.2.02", "", ""}));
-    EXPECT_FALSE(GlobalSettings::GetInstance()->IsNewVersion("2.2.02"));
+    EXPECT_TRUE(ui->releaseNotes.empty());
+    EXPECT_TRUE(GlobalSettings::GetInstance()->IsNewVersion("2.2.02"));
 }
 
 TEST_F(StrideraServicesTest, TheLogIsOfferedAfterAnUncleanExitOnlyWithALogServer)
