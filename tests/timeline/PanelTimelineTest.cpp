@@ -3,6 +3,8 @@
 // position popup and wheel modifiers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -408,6 +410,35 @@ TEST_F(PanelTimelineTest, RecordingSetLocationsIsOneUndoStepWhenTimesChanged)
     DrillUndo::Undo();
     EXPECT_TRUE(model.GetSetTimes().empty());
     EXPECT_EQ(doubles.refresh->Count("StructureChanged"), 2);
+}
+
+// Ctrl+Z undoes a recorded set time in the recorder whatever other modifier
+// is held with Ctrl.
+TEST_F(PanelTimelineTest, CtrlZUndoesARecordedTimeAlsoWithShiftHeld)
+{
+    TimelineModel& model = panel->GetModel();
+    HandClock music;
+    bool undone = false;
+    DriveRecorder(panel, {[](DialogSyncMusic& dialog) { Press(dialog, DialogSyncMusic::kPlay); },
+                          [&music, &model, &undone](DialogSyncMusic& dialog) {
+                              music.position = 4000;
+                              Key(dialog, WXK_SPACE);
+                              Key(dialog, WXK_ESCAPE);
+                              const auto recorded = [&model] {
+                                  const std::vector<int> times = model.GetSetTimes();
+                                  return std::find(times.begin(), times.end(), 4000) != times.end();
+                              };
+                              EXPECT_TRUE(recorded());
+                              wxKeyEvent key(wxEVT_KEY_DOWN);
+                              key.m_keyCode = 'Z';
+                              key.m_controlDown = true;
+                              key.m_shiftDown = true;
+                              dialog.ProcessWindowEvent(key);
+                              undone = !recorded();
+                          },
+                          [](DialogSyncMusic& dialog) { Key(dialog, WXK_ESCAPE); }});
+    panel->RecordSetLocations(music);
+    EXPECT_TRUE(undone);
 }
 
 // Undo of a recording run gives back the tempi the run derived for the sets

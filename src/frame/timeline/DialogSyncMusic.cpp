@@ -272,7 +272,7 @@ void DialogSyncMusic::OnKeyDown(wxKeyEvent& event)
         prv_RepaintStrip();
         UpdateButtons();
     }
-    else if ((key == 'Z' || key == 'Y') && event.GetModifiers() == wxMOD_CONTROL)
+    else if ((key == 'Z' || key == 'Y') && event.ControlDown())
     {
         key == 'Z' ? _sync.Undo() : _sync.Redo();
         prv_RepaintStrip();
