@@ -53,6 +53,7 @@ ModelGroup::ModelGroup(const wxString& name)
 
 ModelGroup::~ModelGroup()
 {
+    wxLogStatus("ModelGroup::~ModelGroup()");
     // The model sets go before the core models they are built on.
     _modelSets.clear();
 }

@@ -64,8 +64,13 @@ TEST(ModelControlKinds, KindsLoadOnFirstDemandWithTheMarkerOnce)
 TEST(ModelControlKinds, AControlMadeAgainRegistersItsKindsAndMarkerAgain)
 {
     {
-        ModelControl first;
-        ASSERT_NE(nullptr, first.GetModelGroup("James"));
+        LogCapture log;
+        {
+            ModelControl first;
+            ASSERT_NE(nullptr, first.GetModelGroup("James"));
+        }
+        // Each kind says when it goes, as it says when it is made.
+        EXPECT_TRUE(log.Contains("ModelGroup::~ModelGroup()", wxLOG_Status));
     }
     ModelControl second;
     EXPECT_EQ(nullptr, second.FindModelKind("James"));
