@@ -165,22 +165,14 @@ void WebServiceClient::CheckForNotifications()
 
 void WebServiceClient::RequestNotificationHistory()
 {
-    // One request at a time: asking again while the service has not
-    // answered would only show the history twice.
-    if (_historyPending)
-    {
-        _ui.ShowNotificationHistoryMessage(
-            _("The notification history was asked for and the service has not answered yet; it is shown when "
-              "the answer comes."));
-        return;
-    }
+    // Each request is answered with its own history, also when the user
+    // asks again before the service has answered the first.
     if (!prv_Start(kNotificationHistory, GetNotificationHistoryUrl()))
     {
         wxLogError("Failed to create notification history request");
         _ui.ShowNotificationHistoryMessage(_("The notification history could not be asked for."));
         return;
     }
-    _historyPending = true;
 }
 
 void WebServiceClient::FetchVersionUpdatesFromAPI(const wxString& versionText, ReleaseNotesDone onDone)
@@ -355,7 +347,6 @@ bool WebServiceClient::prv_HandleNotificationHistoryResponse(const srd::net::Htt
 {
     if (result.id != kNotificationHistory)
         return false;
-    _historyPending = false;
     const wxString unreadable = _("The notification history could not be read: %s");
     if (result.state != srd::net::HttpState::Completed)
     {

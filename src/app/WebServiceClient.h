@@ -118,8 +118,6 @@ private:
     WebServiceSettings _settings;
     WebServiceUi& _ui;
     ReleaseNotesDone _pendingReleaseNotes;
-    // A history request is on its way.
-    bool _historyPending = false;
     std::unique_ptr<UpdateDownload> _download;
     std::vector<std::unique_ptr<UpdateDownload>> _finishedDownloads;
     // Last member: destroyed first, so no reply is handled by a half-gone

@@ -23,8 +23,7 @@ public:
     virtual int ShowNotification(const ServiceNotification& notification) = 0;
     // The history reply's "notifications" value, whatever its type.
     virtual void ShowNotificationHistory(const rapidjson::Value& notifications) = 0;
-    // Why the history asked for is not shown: it could not be had or read,
-    // or the service has not answered yet.
+    // Why the history asked for is not shown: it could not be had or read.
     virtual void ShowNotificationHistoryMessage(const wxString& message) = 0;
 
     // The release notes of the version just installed, with one OK button.

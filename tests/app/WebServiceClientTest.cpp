@@ -462,26 +462,21 @@ TEST_F(WebServiceClientTest, BadHistoryRepliesAreToldToTheUser)
     EXPECT_EQ(ui.historyCalls, 0);
 }
 
-// A service that takes the request and does not answer: asked again, the
-// user hears it is still awaited (and nothing is asked twice); when the
-// request gives up, the user hears that too.
-TEST_F(WebServiceClientTest, AHistoryNotYetAnsweredIsSaidToBeAwaited)
+// Asked again before the service has answered, the history is asked for
+// twice and each answer is shown on its own.
+TEST_F(WebServiceClientTest, AHistoryAskedForAgainIsShownForEachAnswer)
 {
-    settings.http.timeoutSeconds = 1;
-    CannedReply silent = Reply(200, R"({"notifications":[]})");
-    silent.delaySeconds = 3;
-    server->SetReply(kServiceBase + "/notifications", silent);
+    CannedReply slow = Reply(200, R"({"notifications":[{"id":1}]})");
+    slow.delaySeconds = 1;
+    server->SetReply(kServiceBase + "/notifications", slow);
     auto client = MakeClient();
     client->RequestNotificationHistory();
     client->RequestNotificationHistory();
-    ASSERT_EQ(ui.historyMessages.size(), 1u);
-    EXPECT_TRUE(ui.historyMessages[0].Contains("has not answered yet")) << ui.historyMessages[0];
+    EXPECT_TRUE(ui.historyMessages.empty());
     WaitForReplies(*client);
-    ASSERT_EQ(ui.historyMessages.size(), 2u);
-    EXPECT_TRUE(ui.historyMessages[1].StartsWith("The notification history could not be read: "))
-        << ui.historyMessages[1];
-    EXPECT_EQ(server->GetRequests().size(), 1u);
-    EXPECT_EQ(ui.historyCalls, 0);
+    EXPECT_EQ(server->GetRequests().size(), 2u);
+    EXPECT_EQ(ui.historyCalls, 2);
+    EXPECT_TRUE(ui.historyMessages.empty());
 }
 
 // A damaged reply of any length is logged as its first characters and its
