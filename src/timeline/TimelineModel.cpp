@@ -8,6 +8,7 @@
 #include "timeline/PerformanceEventTally.h"
 #include "timeline/TimelineView.h"
 
+#include <wx/debug.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -513,6 +514,8 @@ void TimelineModel::CalculateTempoForSet(int set)
     if (set < 1)
     {
         wxLogError("PanelTimeline::CalculateTempoForSet(set=%i) set is too low.", set);
+        // No caller asks for a set before the first; one that does is wrong.
+        wxFAIL_MSG("set >= 1");
         return;
     }
     const int n = GetNumberOfSetTimes();

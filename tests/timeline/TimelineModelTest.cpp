@@ -14,6 +14,7 @@
 #include "support/LogCapture.h"
 #include "support/RoundTrip.h"
 #include "support/TestFiles.h"
+#include "tests/motion/EventTestSupport.h"
 #include "tests/sets/SetsTestSupport.h"
 #include "timeline/TimelineModel.h"
 #include "timeline/TimelineView.h"
@@ -183,10 +184,14 @@ TEST_F(TimelineModelTest, TempoFromSetTimes)
     timeline.CalculateTempoForSet(3);
     EXPECT_FLOAT_EQ(setList.GetTempo(3), 240.0f);
     testsupport::LogCapture log;
+    eventtest::AssertRecorder asserts;
     timeline.CalculateTempoForSet(0);
     timeline.CalculateTempoForSet(4);
     EXPECT_TRUE(log.Contains("PanelTimeline::CalculateTempoForSet(set=0) set is too low.", wxLOG_Error));
     EXPECT_TRUE(log.Contains("PanelTimeline::CalculateTempoForSet(set=4) set is out of bounds", wxLOG_Warning));
+    ASSERT_EQ(asserts.Conditions().size(), 1u) << "a set before the first is a caller's error; one past the last is not";
+    EXPECT_NE(asserts.Conditions()[0].find("CalculateTempoForSet"), std::string::npos) << asserts.Conditions()[0];
+    EXPECT_FLOAT_EQ(setList.GetTempo(3), 240.0f);
 }
 
 TEST_F(TimelineModelTest, SetTimeEdits)
