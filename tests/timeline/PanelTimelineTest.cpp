@@ -19,6 +19,7 @@
 #include "tests/timeline/HandClock.h"
 #include "frame/timeline/DialogSyncMusic.h"
 #include "timeline/DrillMediaCtrl.h"
+#include "timeline/MusicSync.h"
 #include "frame/timeline/FocusChooser.h"
 #include "frame/timeline/MyListBox.h"
 #include "frame/timeline/PanelTimeline.h"
@@ -506,6 +507,37 @@ TEST_F(PanelTimelineTest, RecorderStripShowsItsFlags)
         &dialog, [&](const wxImage& image) { return IsColour(image, 25 + 20, top + 22, grey); });
     ASSERT_TRUE(shot.IsOk());
     EXPECT_TRUE(IsColour(shot, 185 + 20, top + 22, inverted));
+    dialog.Hide();
+}
+
+// A left press above the strip grabs and seeks nothing, yet it is where
+// the pointer was last: a right drag going on pans on from there.
+TEST_F(PanelTimelineTest, RecorderPressAboveTheStripIsWhereAPanGoesOnFrom)
+{
+    TimelineModel& model = panel->GetModel();
+    model.SetSetTimes({0, 4000, 8000});
+    HandClock music;
+    DialogSyncMusic dialog(panel, model, music, wxID_ANY, "Record Set Locations", wxPoint(0, 0), wxSize(900, 250),
+                           wxCAPTION);
+    dialog.Show();
+    const int top = dialog.GetStripTop();
+    ASSERT_GT(top, 10);
+    const auto mouse = [&](wxEventType type, int x, int y) {
+        wxMouseEvent event(type);
+        event.m_x = x;
+        event.m_y = y;
+        event.m_rightDown = true;
+        event.SetEventObject(&dialog);
+        dialog.ProcessWindowEvent(event);
+    };
+    const int playheadX = dialog.GetSync().GetPlayheadRect().x;
+    mouse(wxEVT_RIGHT_DOWN, 100, top + 40);
+    mouse(wxEVT_LEFT_DOWN, 300, top - 10);
+    EXPECT_EQ(dialog.GetSync().GetPlayheadRect().x, playheadX) << "the press seeks nothing";
+    mouse(wxEVT_MOTION, 290, top + 40);
+    EXPECT_EQ(dialog.GetSync().GetLeftOffset(), MusicSync::kMaxLeftOffset - 10);
+    if (dialog.HasCapture())
+        dialog.ReleaseMouse();
     dialog.Hide();
 }
 

@@ -367,9 +367,11 @@ void DialogSyncMusic::LeftMouseDown(wxMouseEvent& event)
     SetFocus();
     if (!HasCapture())
         CaptureMouse();
+    // Every press is where the pointer was last, also one above the strip,
+    // which grabs and seeks nothing.
+    _sync.LeftDown(event.GetPosition(), event.ControlDown(), GetStripTop());
     if (event.GetY() < GetStripTop())
         return;
-    _sync.LeftDown(event.GetPosition(), event.ControlDown(), GetStripTop());
     UpdateButtons();
     prv_RepaintStrip();
 }
