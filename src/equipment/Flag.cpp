@@ -286,8 +286,10 @@ bool Flag::LoadFlag(const wxFileName& file, bool keepImages)
     read._banner = _banner;
     wxXmlDocument profile, cloth, pole;
     CalCoreMaterialPtr material = MaterialXml::NewMaterial();
-    if (!entries.count(kFlagClothEntry) || !document(kFlagClothEntry, cloth) ||
-        !read.ReadXmlDocumentMaterial(cloth, kCloth, material))
+    // A package without a cloth entry wears the plain new material; one
+    // whose cloth cannot be read is damaged.
+    if (entries.count(kFlagClothEntry) &&
+        (!document(kFlagClothEntry, cloth) || !read.ReadXmlDocumentMaterial(cloth, kCloth, material)))
     {
         wxLogError("LoadFlag: %s has no cloth material", file.GetFullPath());
         return false;

@@ -18,7 +18,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -218,9 +217,7 @@ private:
     wxString _name;
     std::unique_ptr<UniformProfiles> _uniformProfiles;
     std::unique_ptr<LoadedUniforms> _loadedUniforms;
-    int _current = -1;
-    // Uniform names already reported as not loaded.
-    std::set<wxString> _missingUniforms;
+    int _current = 0;
 
     std::vector<std::unique_ptr<ModelPart>> _parts;
     std::map<wxString, ModelAnimation> _lowerAnimations;

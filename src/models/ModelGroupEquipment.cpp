@@ -116,19 +116,19 @@ void ModelGroup::SetUniformByName(int index, const std::string& name)
     if (!set)
         return;
     _current = index;
-    // Drawing asks every frame: the same request is looked at again only
-    // once more uniforms are loaded.
+    // Drawing asks every frame: a uniform already put on is looked up again
+    // only once more uniforms are loaded.
     const std::size_t loaded = GetLoadedUniforms().size();
     if (set->uniformRequested && set->uniformRequest == name && set->uniformsLoadedAtRequest == loaded)
         return;
-    set->uniformRequest = name;
-    set->uniformRequested = true;
-    set->uniformsLoadedAtRequest = loaded;
     const wxString uniform = wxString::FromUTF8(name.c_str());
     const int id = GetUniformIdByName(uniform);
+    set->uniformRequest = name;
+    set->uniformRequested = id != -1;
+    set->uniformsLoadedAtRequest = loaded;
     if (id != -1)
         ApplyUniformById(index, id);
-    else if (_missingUniforms.insert(uniform).second)
+    else
         wxLogError("ModelGroup::SetUniformByName: Uniform %s doesn't exist for %s", uniform, _name);
 }
 

@@ -82,7 +82,6 @@ bool ModelGroup::LoadUniformParts(const wxString& folderPath)
     }
     auto syntaxError = [&](int line) {
         std::cerr << path << "(" << line << "): Invalid syntax." << std::endl;
-        wxLogWarning("%s(%d): Invalid syntax.", path, line);
         return false;
     };
     for (const KeyValueFile::Entry& entry : file.GetEntries())
@@ -209,8 +208,13 @@ bool ModelGroup::LoadModelFiles(const wxString& folder)
     CalCoreModelLoader loader;
     const bool parts = LoadUniformParts(base + folder);
     DebugString() << (parts ? "LoadUniformParts Successful!\n" : "LoadUniformParts Fail!\n");
-    if (parts)
-        _lowerCoreModel = loader.LoadCalCoreModel(Narrow(base + folder + "Bottom.cfg"));
+    // The parts list has told its own failure, if it had one to tell.
+    if (!parts)
+    {
+        prv_ForgetKindData();
+        return false;
+    }
+    _lowerCoreModel = loader.LoadCalCoreModel(Narrow(base + folder + "Bottom.cfg"));
     if (_lowerCoreModel)
     {
         LoadLowerBody(base, "LowerBody");

@@ -226,7 +226,6 @@ TEST_F(FlagPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
         const char* what;
         testsupport::ZipEntryList entries;
     } rows[] = {
-        {"no cloth material", without("Flag.xrf")},
         {"a cloth material without a root", replaced("Flag.xrf", "<?xml version=\"1.0\"?>")},
         {"a cloth material of another root", replaced("Flag.xrf", "<FLAG/>")},
         {"a material element last", replaced("Flag.xrf", cloth)},
@@ -259,6 +258,31 @@ TEST_F(FlagPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
     EXPECT_FALSE(text.LoadFlag(wxFileName((_folder / "Text.flag").string()), false));
     EXPECT_FALSE(text.LoadFlag(wxFileName((_folder / "Missing.flag").string()), false));
     EXPECT_FALSE(text.IsLoaded());
+}
+
+TEST_F(FlagPackageTest, APackageWithoutAClothMaterialLoadsOnAPlainCloth)
+{
+    SavePainted();
+    testsupport::ZipEntryList entries;
+    for (const auto& entry : testsupport::ReadZip(_path.string()))
+        if (entry.first != "Flag.xrf")
+            entries.push_back(entry);
+    const fs::path path = _folder / "Plain.flag";
+    testsupport::WriteZip(path, entries);
+    Flag flag;
+    const int materials = _models->MaterialsOf("Sally");
+    testsupport::LogCapture log;
+    EXPECT_TRUE(flag.LoadFlag(wxFileName(path.string()), true));
+    EXPECT_EQ(0, log.Count(wxLOG_Error));
+    EXPECT_TRUE(flag.IsLoaded());
+    ASSERT_TRUE(flag.GetFlagMaterial());
+    // The pictures are read, but a cloth without maps has none to carry them.
+    EXPECT_EQ(0, flag.GetFlagMaterial()->getMapCount());
+    EXPECT_EQ(nullptr, flag.GetMapTexture(0));
+    EXPECT_TRUE(flag.GetTexture().IsOk());
+    // The cloth and the pole registered on the guard.
+    EXPECT_EQ(_models->MaterialsOf("Sally"), materials + 2);
+    EXPECT_GE(flag.GetFlagMaterialId(), 0);
 }
 
 // Packages written by other programs put their entries in any order: the

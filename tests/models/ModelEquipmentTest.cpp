@@ -148,7 +148,7 @@ TEST_F(ModelEquipment, ADrumSetDressesTheDrumOfItsCodeAndIsPutOnAgainAfterTheEqu
     EXPECT_EQ(1, log.Count(wxLOG_Error));
 }
 
-TEST_F(ModelEquipment, AUniformIsPutOnOnceAndOneNotLoadedIsToldOnce)
+TEST_F(ModelEquipment, AUniformIsPutOnOnceAndOneNotLoadedIsToldEachTime)
 {
     ModelSet& set = NewSet("James");
     ASSERT_FALSE(james->GetLoadedUniforms().empty());
@@ -174,7 +174,7 @@ TEST_F(ModelEquipment, AUniformIsPutOnOnceAndOneNotLoadedIsToldOnce)
     for (int frame = 0; frame < 3; ++frame)
         james->SetUniformByName(1, std::string("Marching Plaid"));
     james->SetUniformByName(0, wxString("Marching Plaid"));
-    EXPECT_EQ(1, log.Count(wxLOG_Error));
+    EXPECT_EQ(4, log.Count(wxLOG_Error));
     EXPECT_TRUE(log.Contains("Uniform Marching Plaid doesn't exist for James", wxLOG_Error));
     EXPECT_EQ(uniform.GetId(), set.uniformId);
 }

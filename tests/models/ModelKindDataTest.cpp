@@ -65,7 +65,9 @@ TEST(ModelPartsList, ReadsItsLinesByTheRules)
         const std::string folder = KindFolder(row.name, row.text);
         ModelGroup group("James");
         LogCapture log;
+        testing::internal::CaptureStderr();
         EXPECT_EQ(row.read, group.LoadUniformParts(folder));
+        const std::string errorStream = testing::internal::GetCapturedStderr();
         ASSERT_EQ(row.parts, static_cast<int>(group.GetParts().size()));
         if (row.parts > 0)
         {
@@ -76,7 +78,11 @@ TEST(ModelPartsList, ReadsItsLinesByTheRules)
             EXPECT_TRUE(last.notHighlighted);
             EXPECT_EQ(wxColour(255, 255, 255), last.highlightColour);
         }
-        if (row.logged.empty())
+        // A syntax error is told on the error stream alone.
+        const bool syntax = row.logged.find("Invalid syntax") != std::string::npos;
+        if (syntax)
+            EXPECT_NE(std::string::npos, errorStream.find(folder + "/" + row.logged)) << errorStream;
+        if (row.logged.empty() || syntax)
             EXPECT_EQ(0, log.Count(wxLOG_Warning) + log.Count(wxLOG_Error));
         else
             EXPECT_TRUE(log.Contains(row.logged));
@@ -197,8 +203,29 @@ TEST(ModelKindLoading, AKindWhoseCoreModelFailsFailsAsAWhole)
     EXPECT_TRUE(group.GetLowerAnimations().empty());
     EXPECT_EQ(nullptr, group.GetModelSet(0));
 
+    // A kind without a parts list, or with a broken one, says no more than
+    // the parts list said.
     ModelGroup none("James");
+    LogCapture quiet;
     EXPECT_FALSE(none.LoadModelFiles("NoSuchKind"));
     EXPECT_TRUE(none.GetParts().empty());
+    const std::string broken = root + "/data/BrokenParts/";
+    fs::create_directories(broken);
+    testsupport::WriteBytes(broken + "ModelParts.cfg", "Name = A\nColour = red\n");
+    ASSERT_EQ(0, chdir(root.c_str()));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(none.LoadModelFiles("BrokenParts"));
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(0, chdir(resources.c_str()));
+    EXPECT_TRUE(none.GetParts().empty());
+    EXPECT_EQ(0, quiet.Count(wxLOG_Warning) + quiet.Count(wxLOG_Error));
+}
+TEST(ModelKindLoading, ANewKindPointsAtItsFirstModelSet)
+{
+    ModelGroup group("James");
+    EXPECT_EQ(0, group.GetCurrentModelSetIndex());
+    LogCapture log;
+    group.RenderCurrentModelBottom(false);
+    EXPECT_TRUE(log.Contains("ModelGroup::RenderCurrentModelBottom currentModel is not in range! '0'", wxLOG_Error));
 }
 } // namespace
