@@ -60,6 +60,18 @@ protected:
 
     std::string Bytes() const { return testsupport::ReadBytes(fs::path(drill.utf8_string())); }
 
+    // This window saves the drill, which the other copy opens at its start,
+    // and lets it go as if nobody else had it open.
+    void SaveForTheOtherCopy(commands::FileContext& context)
+    {
+        GlobalSettings::GetInstance()->SetAutoOpenLatest(true);
+        script.files = {drill, folder + "/Parade.Sdr"};
+        script.answers = {wxOK};
+        commands::Save(context);
+        ASSERT_TRUE(wxFileExists(drill));
+        RunningDrills::SetOpen(wxString());
+    }
+
     testsupport::ScriptedPrompts::Script script;
     std::unique_ptr<testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts>> seam;
     ProductionFilesHost host;
@@ -72,15 +84,10 @@ protected:
 TEST_F(SharedDrillTest, TheOtherCopysSaveIsNotOverwrittenUnaskedAndItsOpenDrillIsNamed)
 {
     commands::FileContext context = Context();
-    // This window saves the drill, which the other copy opens at its start.
-    GlobalSettings::GetInstance()->SetAutoOpenLatest(true);
-    script.files = {drill, folder + "/Parade.Sdr"};
-    script.answers = {wxOK};
-    commands::Save(context);
-    ASSERT_TRUE(wxFileExists(drill));
+    SaveForTheOtherCopy(context);
+    if (HasFatalFailure())
+        return;
     const std::string ours = Bytes();
-    // The other copy opens it first: nobody else has it open then.
-    RunningDrills::SetOpen(wxString());
 
     testsupport::ChildProgram other;
     ASSERT_TRUE(other.Start(testsupport::Executable(), _home, {}, {"STRIDERA_TEST_EDIT=add-set-and-save"}));
@@ -137,12 +144,9 @@ TEST_F(SharedDrillTest, TheOtherCopysSaveIsNotOverwrittenUnaskedAndItsOpenDrillI
 TEST_F(SharedDrillTest, OfTwoOverlappingSavesTheSecondAsksAndTheFirstLeavesItsCopyInFlight)
 {
     commands::FileContext context = Context();
-    GlobalSettings::GetInstance()->SetAutoOpenLatest(true);
-    script.files = {drill, folder + "/Parade.Sdr"};
-    script.answers = {wxOK};
-    commands::Save(context);
-    ASSERT_TRUE(wxFileExists(drill));
-    RunningDrills::SetOpen(wxString());
+    SaveForTheOtherCopy(context);
+    if (HasFatalFailure())
+        return;
 
     const wxString release = _home + "/release-the-rename";
     testsupport::ChildProgram other;

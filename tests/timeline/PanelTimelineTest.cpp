@@ -480,16 +480,24 @@ TEST_F(PanelTimelineTest, UndoOfARecordingRunGivesBackTheTempiToo)
     EXPECT_EQ(tempi(), recorded);
 }
 
+// The recorder over set times at 0, 4 and 8 s, shown at the screen's corner.
+std::unique_ptr<DialogSyncMusic> ShownRecorder(PanelTimeline* panel, HandClock& music)
+{
+    TimelineModel& model = panel->GetModel();
+    model.SetSetTimes({0, 4000, 8000});
+    auto dialog = std::make_unique<DialogSyncMusic>(panel, model, music, wxID_ANY, "Record Set Locations",
+                                                    wxPoint(0, 0), wxSize(900, 250), wxCAPTION);
+    dialog->Show();
+    return dialog;
+}
+
 // The recorder's strip: flags of the set times at x = ms x 0.5 / 25 + 25,
 // red, the selected one inverted, all grey while the sets are locked.
 TEST_F(PanelTimelineTest, RecorderStripShowsItsFlags)
 {
-    TimelineModel& model = panel->GetModel();
-    model.SetSetTimes({0, 4000, 8000});
     HandClock music;
-    DialogSyncMusic dialog(panel, model, music, wxID_ANY, "Record Set Locations", wxPoint(0, 0), wxSize(900, 250),
-                           wxCAPTION);
-    dialog.Show();
+    const std::unique_ptr<DialogSyncMusic> shown = ShownRecorder(panel, music);
+    DialogSyncMusic& dialog = *shown;
     const int top = dialog.GetStripTop();
     const wxColour red(179, 0, 0);
     wxImage shot = testsupport::CaptureWindowWhen(
@@ -514,12 +522,9 @@ TEST_F(PanelTimelineTest, RecorderStripShowsItsFlags)
 // the pointer was last: a right drag going on pans on from there.
 TEST_F(PanelTimelineTest, RecorderPressAboveTheStripIsWhereAPanGoesOnFrom)
 {
-    TimelineModel& model = panel->GetModel();
-    model.SetSetTimes({0, 4000, 8000});
     HandClock music;
-    DialogSyncMusic dialog(panel, model, music, wxID_ANY, "Record Set Locations", wxPoint(0, 0), wxSize(900, 250),
-                           wxCAPTION);
-    dialog.Show();
+    const std::unique_ptr<DialogSyncMusic> shown = ShownRecorder(panel, music);
+    DialogSyncMusic& dialog = *shown;
     const int top = dialog.GetStripTop();
     ASSERT_GT(top, 10);
     const auto mouse = [&](wxEventType type, int x, int y) {
