@@ -178,6 +178,22 @@ wxString GlobalSettings::GetSettingsPath()
     return srd::misc::GetUserDataDir(true) + kSettingsFileName;
 }
 
+bool GlobalSettings::WriteFreshFile(const wxString& path, const wxString& version)
+{
+    GlobalSettings fresh;
+    // Empty, the last folder is the drills folder of the home that reads it.
+    fresh._lastDirectory.clear();
+    fresh._lastVersion = version;
+    std::ostringstream text;
+    if (!fresh.Write(text))
+        return false;
+    const wxString folder = wxFileName(path).GetPath();
+    if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return false;
+    std::unique_ptr<AtomicFile> file = prv_WriteOwnerOnly(path, text.str());
+    return file && file->Commit();
+}
+
 void GlobalSettings::prv_ReadSettingsFile()
 {
     std::ifstream in(GetSettingsPath().utf8_string(), std::ios::binary);

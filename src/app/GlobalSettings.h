@@ -43,6 +43,11 @@ public:
 
     // The path of the settings file.
     static wxString GetSettingsPath();
+    // Writes at `path` the settings a first start writes, but with `version`
+    // already shown: a program started on the file opens without the
+    // version's release notes. For programs that tests start in homes of
+    // their own; false when the file could not be written.
+    static bool WriteFreshFile(const wxString& path, const wxString& version);
 
     // Writes the whole object to the settings file, replacing it only once
     // the new file is complete. Failures are logged; the caller is not told.

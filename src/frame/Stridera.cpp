@@ -240,13 +240,25 @@ wxString Stridera::GetRunningVersionString()
     return app ? app->GetVersionString() : wxString();
 }
 
+namespace
+{
+constexpr int kMajorVersion = 2;
+constexpr int kMinorVersion = 2;
+constexpr int kRevisionVersion = 2;
+} // namespace
+
+wxString Stridera::GetBuildVersionString()
+{
+    return wxString::Format("%d.%d.%s%d", kMajorVersion, kMinorVersion, kRevisionVersion < 10 ? "0" : "",
+                            kRevisionVersion);
+}
+
 void Stridera::InitVersionInfo()
 {
-    _majorVersion = 2;
-    _minorVersion = 2;
-    _revisionVersion = 2;
-    _versionString = wxString::Format("%d.%d.%s%d", _majorVersion, _minorVersion,
-                                      _revisionVersion < 10 ? "0" : "", _revisionVersion);
+    _majorVersion = kMajorVersion;
+    _minorVersion = kMinorVersion;
+    _revisionVersion = kRevisionVersion;
+    _versionString = GetBuildVersionString();
     _installerName = "Stridera_Setup_v" + _versionString + ".exe";
     _fileVersion = 32;
 }
@@ -532,10 +544,8 @@ void Stridera::prv_OfferLogUpload()
 
 void Stridera::prv_ShowInstalledReleaseNotes(const wxString& version, const wxString& html, const wxString& plain)
 {
-    // Without notes (the service could not be reached) the version is not
-    // marked as seen, so its notes are asked for again at the next start.
-    if (html.empty() && plain.empty())
-        return;
+    // Without notes (the service could not be reached, or gave none) the
+    // dialog says there are none, and the version counts as seen all the same.
     SeamSlot<WebServiceUi>::Get().ShowReleaseNotes(version, html, plain);
     GlobalSettings* settings = GlobalSettings::GetInstance();
     settings->SetLastVersion(version);

@@ -67,6 +67,8 @@ public:
     // The version of the running program; empty when the application
     // object is not Stridera's (tests run in an application of their own).
     static wxString GetRunningVersionString();
+    // The version this build is, as InitVersionInfo sets it ("2.2.02").
+    static wxString GetBuildVersionString();
     int GetMajor() const { return _majorVersion; }
     int GetMinor() const { return _minorVersion; }
     int GetRevision() const { return _revisionVersion; }

@@ -5,6 +5,8 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -140,14 +142,20 @@ TEST(StrideraRun, AHomeWithCharactersTheLocaleCannotReadIsUsed)
     const wxString home = MakeHome() + wxString::FromUTF8("/h\xc3\xb6m\xc3\xa9");
     ASSERT_TRUE(wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
+    const std::string settings = (home + "/.local/share/Stridera/Stridera.cfg").utf8_string();
     ChildProgram program;
     ASSERT_TRUE(program.Start(Executable(), home, {}, {"LC_ALL=C", "LANG=C"}));
+    struct stat before = {};
+    ASSERT_EQ(::stat(settings.c_str(), &before), 0);
     ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadText(home + "/output.txt");
     program.Terminate();
     ASSERT_TRUE(program.WaitForExit(30s)) << ReadText(logPath);
     EXPECT_TRUE(ReadText(logPath).Contains("Shutdown completed successfully"));
     EXPECT_TRUE(wxDirExists(home + "/Documents/Stridera/Drills"));
-    EXPECT_TRUE(wxFileExists(home + "/.local/share/Stridera/Stridera.cfg"));
+    // The program saved its settings there: a save puts a new file in place.
+    struct stat after = {};
+    ASSERT_EQ(::stat(settings.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
 }
 
 // A home whose folders cannot be made: before anything else the program

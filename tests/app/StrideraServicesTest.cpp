@@ -160,14 +160,17 @@ TEST_F(StrideraServicesTest, StartUpAsksForUpdatesNotificationsAndTheNotesOfANew
     EXPECT_EQ(ui->releaseNotes.size(), 1u);
 }
 
-TEST_F(StrideraServicesTest, NotesThatCouldNotBeFetchedAreAskedForAgainNextTime)
+// Notes that could not be fetched are shown as none, and the version counts
+// as seen: the next start asks for no notes.
+TEST_F(StrideraServicesTest, NotesThatCouldNotBeFetchedAreShownAsNoneAndTheVersionIsSeen)
 {
     http->SetReply(kBase + "/version", {500, "down"});
     app->OnMainFrameInit();
     WaitForReplies();
     EXPECT_TRUE(Requested("/version?"));
-    EXPECT_TRUE(ui->releaseNotes.empty());
-    EXPECT_TRUE(GlobalSettings::GetInstance()->IsNewVersion("2.2.02"));
+    ASSERT_EQ(ui->releaseNotes.size(), 1u);
+    EXPECT_EQ(ui->releaseNotes[0], (std::vector<wxString>{"2.2.02", "", ""}));
+    EXPECT_FALSE(GlobalSettings::GetInstance()->IsNewVersion("2.2.02"));
 }
 
 TEST_F(StrideraServicesTest, TheLogIsOfferedAfterAnUncleanExitOnlyWithALogServer)

@@ -47,6 +47,15 @@ std::vector<wxString> ButtonLabels(wxWindow& dialog)
     return labels;
 }
 
+// Whether a text of the dialog holds `words`.
+bool HasLabel(wxWindow& dialog, const wxString& words)
+{
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->GetLabel().Contains(words))
+            return true;
+    return false;
+}
+
 DialogVersionUpdate* Notification(const wxString& title, bool dismiss, bool remind, const wxString& url,
                                   const wxString& linkText = wxString(), const wxString& html = "**news**")
 {
@@ -131,16 +140,13 @@ TEST_F(ServiceDialogsTest, CaptionsHeadingsAndTheHistoryHint)
     EXPECT_EQ(version->GetTitle(), ProductFullName());
     EXPECT_EQ(version->GetHeading()->GetLabel(), "You have just installed Stridera version 2.2.02");
     EXPECT_EQ(version->GetNotesView(), nullptr) << "no notes: the line saying so instead";
+    EXPECT_TRUE(HasLabel(*version, "No release notes available."));
     version->Destroy();
 
     DialogVersionUpdate* untitled = Notification("", true, false, "");
     EXPECT_EQ(untitled->GetTitle(), "Stridera Notification");
     EXPECT_EQ(untitled->GetHeading()->GetLabel(), "");
-    bool hint = false;
-    for (wxWindow* child : untitled->GetChildren())
-        if (auto* text = dynamic_cast<wxStaticText*>(child))
-            hint = hint || text->GetLabel().Contains("Help -> Notification History");
-    EXPECT_TRUE(hint);
+    EXPECT_TRUE(HasLabel(*untitled, "Help -> Notification History"));
     untitled->Destroy();
 }
 

@@ -65,6 +65,9 @@ protected:
     void SaveForTheOtherCopy(commands::FileContext& context)
     {
         GlobalSettings::GetInstance()->SetAutoOpenLatest(true);
+        // The settings the other copy starts on are this window's: a copy
+        // that has shown its version's release notes opens without them.
+        GlobalSettings::GetInstance()->SetLastVersion(Stridera::GetBuildVersionString());
         script.files = {drill, folder + "/Parade.Sdr"};
         script.answers = {wxOK};
         commands::Save(context);

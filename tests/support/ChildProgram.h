@@ -2,6 +2,9 @@
 // Runs the built program as a child process on the test display, with a home
 // folder of its own, and reads what it logs.
 
+#include "app/GlobalSettings.h"
+#include "frame/Stridera.h"
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -57,6 +60,12 @@ public:
                 environment.push_back(inherited);
         }
         environment.push_back("STRIDERA_HOME=" + home.utf8_string());
+        // A program started in a home without settings shows its version's
+        // release notes in a box of their own, which would hold every test
+        // still: the settings of a home that has seen them come first.
+        const wxString settings = home + "/.local/share/Stridera/Stridera.cfg";
+        if (!wxFileExists(settings))
+            GlobalSettings::WriteFreshFile(settings, Stridera::GetBuildVersionString());
         // The program asks the web service at start-up: a closed loopback port
         // answers at once and keeps the run off the network.
         environment.push_back("STRIDERA_SERVICE_URL=http://127.0.0.1:9/api");
