@@ -310,7 +310,7 @@ void ShowArchiveWriter::AddMusic(const wxString& musicPath, bool rewrite)
     if (!rewrite || !timeline)
         return;
     const wxString oldPath = timeline->GetMusicPath();
-    const int start = timeline->GetMusicStart();
+    const std::int64_t start = timeline->GetMusicStart();
     prv_Remember([oldPath, start] {
         if (TimelineModel* panel = GetDrillSetList().GetTimelineModel())
             panel->SetMusic(oldPath, start);

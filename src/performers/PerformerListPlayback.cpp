@@ -103,7 +103,8 @@ void PerformerListSingleton::prv_StartMusic()
     // Only the normal speed plays in time with the music.
     if (!SeamSlot<PlaybackTransport>::Get().IsMusicLoaded() || _speedMode != Normal)
         return;
-    const int playhead = _timelineModel->GetPlayheadTime();
+    // Every playhead time comes from the drill's 32-bit set times.
+    const int playhead = static_cast<int>(_timelineModel->GetPlayheadTime());
     if (playhead >= 0)
         SeamSlot<PlaybackTransport>::Get().PlayMusicFrom(playhead);
     else

@@ -22,6 +22,7 @@
 #include <wx/string.h>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -57,7 +58,7 @@ public:
     // the recorded set times (sets after the last follow at their tempi),
     // else from the count positions on the strip.
     virtual int GetTimeForSetAndCount(int set, int count) const;
-    virtual int GetPlayheadTime() const { return _playheadTime; }
+    virtual std::int64_t GetPlayheadTime() const { return _playheadTime; }
     // The x of the count position nearest to x, with its set, subset and
     // count within the subset.
     int FindClosestCountPos(int x, int& set, int& subset, int& count) const;
@@ -225,7 +226,7 @@ public:
     {
         std::vector<int> setTimes;
         bool useMusicTempo = false;
-        int musicStart = 0;
+        std::int64_t musicStart = 0;
         int defaultCountLength = 0;
         std::vector<float> tempi;
         bool operator==(const MusicTimes& other) const;
@@ -251,8 +252,8 @@ public:
     // The music of the drill: a file path and where in it the drill starts.
     bool HasMusic() const { return !_musicPath.empty(); }
     const wxString& GetMusicPath() const { return _musicPath; }
-    int GetMusicStart() const { return _musicStart; }
-    void SetMusic(const wxString& path, int startMilliseconds);
+    std::int64_t GetMusicStart() const { return _musicStart; }
+    void SetMusic(const wxString& path, std::int64_t startMilliseconds);
     // Finds the music file (beside the path, then by name in the user's
     // music folder, then by asking) and loads it into the music player,
     // where it becomes the drill's music; a file that cannot be opened is
@@ -310,8 +311,8 @@ private:
     wxPoint _leftOffset{kDefaultLeftOffset, 0};
     wxRect _playheadRect;
     wxRect _musicRect;
-    int _playheadTime = 0;
-    int _musicStart = 0;
+    std::int64_t _playheadTime = 0;
+    std::int64_t _musicStart = 0;
     std::deque<DrillTimeRange> _playbackRanges;
     DrillTimeRange _toolRange;
     bool _useMusicTempo = false;

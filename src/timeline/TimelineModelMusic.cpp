@@ -39,7 +39,7 @@ void HideMediaWindow()
 }
 } // namespace
 
-void TimelineModel::SetMusic(const wxString& path, int startMilliseconds)
+void TimelineModel::SetMusic(const wxString& path, std::int64_t startMilliseconds)
 {
     _musicPath = path;
     _musicStart = startMilliseconds;
@@ -129,7 +129,9 @@ void TimelineModel::SaveMusic(Archive& ar) const
     ar << hasMusic;
     if (hasMusic)
         ar << _musicPath;
-    ar << _musicStart;
+    // The file keeps the start as a 32-bit number.
+    const int start = static_cast<int>(_musicStart);
+    ar << start;
 }
 
 template <class Archive>
@@ -200,7 +202,7 @@ void TimelineModel::EmitMusicJsonRapid(rapidjson::Value& parent, rapidjson::Memo
         parent.SetObject();
     rapidjson::Value music(rapidjson::kObjectType);
     music.AddMember("useMusicTempo", _useMusicTempo, allocator);
-    music.AddMember("musicStart", _musicStart, allocator);
+    music.AddMember("musicStart", static_cast<int>(_musicStart), allocator);
     if (!_musicPath.empty())
     {
         const wxString path = baseFile.empty() ? _musicPath : MakeRelativePath(_musicPath, baseFile);

@@ -108,7 +108,7 @@ inline std::string DocumentJson(ProductionInfo& showInfo, bool withShow = true)
     std::string timelineText;
     if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
     {
-        timelineText = (timeline->GetMusicPath() + wxString::Format("@%d", timeline->GetMusicStart())).utf8_string();
+        timelineText = (timeline->GetMusicPath() + wxString::Format("@%lld", static_cast<long long>(timeline->GetMusicStart()))).utf8_string();
         for (int set = 1; set <= timeline->GetNumberOfSetTimes(); ++set)
             timelineText += " " + std::to_string(timeline->GetSetTime(set));
         timelineText += timeline->IsUsingMusicTempo() ? " tempo" : "";

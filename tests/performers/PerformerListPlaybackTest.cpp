@@ -94,8 +94,8 @@ private:
 class TestTimeline : public TimelineModel
 {
 public:
-    int GetPlayheadTime() const override { return playhead; }
-    int playhead = 0;
+    std::int64_t GetPlayheadTime() const override { return playhead; }
+    std::int64_t playhead = 0;
 };
 
 class QueueClock : public DelayedEventQueue::Clock
