@@ -518,6 +518,26 @@ TEST_F(PanelTimelineTest, RecorderStripShowsItsFlags)
     dialog.Hide();
 }
 
+// Widened, the recorder paints again at once: the strip's seconds run on to
+// the new width, and the updates of the mouse and of the idle time repaint
+// the bottom 140 pixels of the new size.
+TEST_F(PanelTimelineTest, AWidenedRecorderDrawsItsStripToTheNewWidth)
+{
+    HandClock music;
+    const std::unique_ptr<DialogSyncMusic> shown = ShownRecorder(panel, music);
+    DialogSyncMusic& dialog = *shown;
+    dialog.SetSize(wxSize(1300, 250));
+    const wxSize size = dialog.GetSize();
+    EXPECT_EQ(dialog.GetStripRect(), wxRect(0, size.y - 140, size.x, 140));
+    const int top = dialog.GetStripTop();
+    const wxRect farScale(1000, top, 250, 17);
+    const wxImage shot =
+        testsupport::CaptureWindowWhen(&dialog, [&](const wxImage& image) { return AnyDarkPixel(image, farScale); });
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(AnyDarkPixel(shot, farScale));
+    dialog.Hide();
+}
+
 // A left press above the strip grabs and seeks nothing, yet it is where
 // the pointer was last: a right drag going on pans on from there.
 TEST_F(PanelTimelineTest, RecorderPressAboveTheStripIsWhereAPanGoesOnFrom)

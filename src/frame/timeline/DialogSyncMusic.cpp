@@ -55,6 +55,7 @@ DialogSyncMusic::DialogSyncMusic(wxWindow* parent, TimelineModel& timeline, Musi
     prv_CreateControls();
     _sync.Open();
     prv_BuildStripImages(std::max(GetClientSize().x, 1));
+    _stripRect = prv_BottomOf(GetClientSize());
     UpdateButtons();
     _lockSets->Bind(wxEVT_CHECKBOX, &DialogSyncMusic::OnLockSets, this);
     _alignFollowing->Bind(wxEVT_CHECKBOX, &DialogSyncMusic::OnAlignFollowing, this);
@@ -162,10 +163,14 @@ void DialogSyncMusic::prv_BuildStripImages(int width)
             dc.DrawBitmap(fade, x, 0);
 }
 
+wxRect DialogSyncMusic::prv_BottomOf(const wxSize& size)
+{
+    return wxRect(0, size.y - kRepaintHeight, size.x, kRepaintHeight);
+}
+
 void DialogSyncMusic::prv_RepaintStrip()
 {
-    const wxSize size = GetClientSize();
-    RefreshRect(wxRect(0, size.y - 140, size.x, 140), false);
+    RefreshRect(_stripRect, false);
 }
 
 void DialogSyncMusic::OnPaint(wxPaintEvent&)
@@ -236,7 +241,10 @@ void DialogSyncMusic::prv_DrawStrip(wxDC& dc, int width)
 
 void DialogSyncMusic::OnSize(wxSizeEvent& event)
 {
+    _stripRect = prv_BottomOf(event.GetSize());
+    // The whole dialog at once, so the strip never shows its old width.
     Refresh(true);
+    Update();
     event.Skip();
 }
 

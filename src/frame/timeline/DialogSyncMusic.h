@@ -19,6 +19,8 @@ class DialogSyncMusic : public wxDialog
 public:
     // The strip's height at the bottom of the dialog.
     static constexpr int kStripHeight = 72;
+    // The height of the area below the controls that the strip repaints.
+    static constexpr int kRepaintHeight = 140;
 
     enum Id
     {
@@ -40,12 +42,15 @@ public:
     MusicSync& GetSync() { return _sync; }
     // The first row of the strip in client coordinates.
     int GetStripTop() const;
+    // The area that mouse and idle updates repaint: the bottom 140 pixels.
+    const wxRect& GetStripRect() const { return _stripRect; }
     wxWindow* GetButton(int id) const { return FindWindow(id); }
     void UpdateButtons();
 
 private:
     void prv_CreateControls();
     void prv_BuildStripImages(int width);
+    static wxRect prv_BottomOf(const wxSize& size);
     void prv_RepaintStrip();
     void prv_DrawStrip(wxDC& dc, int width);
 
@@ -75,6 +80,7 @@ private:
 
     MusicSync _sync;
     wxBitmap _stripBackground;
+    wxRect _stripRect;
     wxBitmap _musicBar;
     mySkinCheckBox* _lockSets = nullptr;
     mySkinCheckBox* _alignFollowing = nullptr;
