@@ -19,7 +19,9 @@ unsigned TextureSlot::GetName()
     if (_name == 0 && HasPixels())
     {
         _name = SeamSlot<TextureUploader>::Get().Upload(_pixels);
-        if (_name != 0)
+        if (_name != 0 && _origin == kUnnumbered)
+            wxLogDebug("glGenTextures %u", _name);
+        else if (_name != 0)
             wxLogDebug("glGenTextures%d %u", _origin, _name);
     }
     return _name;

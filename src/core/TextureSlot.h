@@ -12,8 +12,12 @@ class TextureSlot
 public:
     // An empty slot.
     TextureSlot() = default;
+    // The origin of a slot whose debug line names the texture alone.
+    static constexpr int kUnnumbered = -1;
+
     // A slot of the pixels; the origin numbers the loader that made them in
-    // the debug line logged when the texture is made.
+    // the debug line logged when the texture is made ("glGenTextures<origin>
+    // <name>", or "glGenTextures <name>" for kUnnumbered).
     TextureSlot(TexturePixels pixels, int origin);
     ~TextureSlot();
     TextureSlot(const TextureSlot&) = delete;
@@ -25,6 +29,8 @@ public:
     unsigned GetName();
     bool HasPixels() const { return _pixels.IsComplete(); }
     bool IsMade() const { return _name != 0; }
+    // The texture's name once made, else 0; never makes it.
+    unsigned GetMadeName() const { return _name; }
     const TexturePixels& GetPixels() const { return _pixels; }
 
     // Deletes the texture and drops the pixels: the slot is empty.

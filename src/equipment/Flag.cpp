@@ -26,8 +26,10 @@
 
 namespace
 {
-// The loader number the texture slots of flags carry in their debug lines.
-constexpr int kFlagTextures = 4;
+// The numbers of the debug lines of a flag's deleted textures: replaced by
+// a new scale, and released with the flag's materials.
+constexpr int kScaledTextureDeleted = 4;
+constexpr int kUnloadedTextureDeleted = 5;
 
 // An image file the user names; false when it is missing or unreadable.
 bool ReadImageFile(const wxFileName& file, wxImage& image)
@@ -132,6 +134,8 @@ void Flag::SetScale(float x, float y)
     // on the cloth stays as it is.
     if (!_loaded || !_texture.IsOk() || !_flagMaterial)
         return;
+    if (const TextureSlot* old = GetMapTexture(0))
+        wxLogDebug("glDeleteTextures%d %d", kScaledTextureDeleted, static_cast<int>(old->GetMadeName()));
     MaterialTextures::SetMapTexture(*_flagMaterial, 0,
                                     CreateGLTexture(prv_ScaledTexture(_texture, wxIMAGE_QUALITY_NEAREST)));
 }
@@ -186,12 +190,12 @@ bool Flag::LoadBanner(const wxFileName& file)
 
 std::unique_ptr<TextureSlot> Flag::CreateGLTexture(const wxImage& image)
 {
-    return ImageTexture::Colour(image, kFlagTextures);
+    return ImageTexture::Colour(image, TextureSlot::kUnnumbered);
 }
 
 std::unique_ptr<TextureSlot> Flag::CreateGLTextureAlpha(const wxImage& image)
 {
-    return ImageTexture::Alpha(image, kFlagTextures);
+    return ImageTexture::Alpha(image, TextureSlot::kUnnumbered);
 }
 
 bool Flag::LoadPoleMaterial()
@@ -229,7 +233,12 @@ bool Flag::Unload()
 void Flag::UnloadCoreMaterial(CalCoreModel* model, int id, const CalCoreMaterialPtr& material)
 {
     if (material)
+    {
+        for (int map = 0; map < material->getMapCount(); ++map)
+            if (const TextureSlot* slot = MaterialTextures::GetMapTexture(*material, map))
+                wxLogDebug("glDeleteTextures%d %d", kUnloadedTextureDeleted, static_cast<int>(slot->GetMadeName()));
         MaterialTextures::ReleaseMaterial(*material);
+    }
     // A model loaded again since has its own material under that id.
     if (model && id >= 0 && id < model->getCoreMaterialCount() && model->getCoreMaterial(id) == material.get())
         model->unloadCoreMaterial(id);

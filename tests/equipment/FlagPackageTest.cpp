@@ -427,7 +427,11 @@ TEST_F(FlagPackageTest, ClothTexturesAreMadeAtTheirFirstBindAndReleased)
         EXPECT_EQ(width, m.width) << m.map;
         EXPECT_EQ(height, m.height) << m.map;
     }
-    // A new shape or scale replaces the texture and deletes the old one.
+    // A new shape or scale replaces the texture and deletes the old one;
+    // the debug lines name each texture made and each deleted, with the
+    // number of the deletion (4 for a new scale, 5 for an unload).
+    wxLog::SetLogLevel(wxLOG_Debug);
+    testsupport::LogCapture log;
     const unsigned shape = flag.GetMapTexture(1)->GetName();
     const unsigned texture = flag.GetMapTexture(0)->GetName();
     flag.SetShape(Filled(16, 16, 255, 0, 0));
@@ -435,6 +439,9 @@ TEST_F(FlagPackageTest, ClothTexturesAreMadeAtTheirFirstBindAndReleased)
     EXPECT_FALSE(glIsTexture(shape));
     EXPECT_FALSE(glIsTexture(texture));
     EXPECT_EQ(flag.GetMapTexture(1)->GetPixels().width, 16);
+    EXPECT_TRUE(log.Contains("glDeleteTextures4 " + std::to_string(texture), wxLOG_Debug)) << log.Messages(wxLOG_Debug);
+    const unsigned scaled = flag.GetMapTexture(0)->GetName();
+    EXPECT_TRUE(log.Contains("glGenTextures " + std::to_string(scaled), wxLOG_Debug)) << log.Messages(wxLOG_Debug);
 
     // Unloading takes both materials off the guard model.
     const int cloth = flag.GetFlagMaterialId();
@@ -443,6 +450,9 @@ TEST_F(FlagPackageTest, ClothTexturesAreMadeAtTheirFirstBindAndReleased)
     EXPECT_TRUE(flag.Unload());
     EXPECT_FALSE(flag.Unload());
     EXPECT_FALSE(glIsTexture(current));
+    EXPECT_TRUE(log.Contains("glDeleteTextures5 " + std::to_string(current), wxLOG_Debug)) << log.Messages(wxLOG_Debug);
+    EXPECT_TRUE(log.Contains("glDeleteTextures5 " + std::to_string(scaled), wxLOG_Debug)) << log.Messages(wxLOG_Debug);
+    wxLog::SetLogLevel(wxLOG_Info);
     CalCoreModel* sally = _models->GetCoreModel("Sally");
     EXPECT_EQ(sally->getCoreMaterial(cloth), nullptr);
     EXPECT_EQ(sally->getCoreMaterial(pole), nullptr);
