@@ -23,8 +23,16 @@ unsigned TextureSlot::GetName()
             wxLogDebug("glGenTextures %u", _name);
         else if (_name != 0)
             wxLogDebug("glGenTextures%d %u", _origin, _name);
+        if (_name != 0 && !_madeStatus.empty())
+            wxLogStatus(_madeStatus, _name);
     }
     return _name;
+}
+
+void TextureSlot::TellDeleted(int number) const
+{
+    if (_name != 0)
+        wxLogDebug("glDeleteTextures%d %u", number, _name);
 }
 
 void TextureSlot::Release()

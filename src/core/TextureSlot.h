@@ -7,6 +7,8 @@
 
 #include "core/TexturePixels.h"
 
+#include <wx/string.h>
+
 class TextureSlot
 {
 public:
@@ -31,6 +33,12 @@ public:
     bool IsMade() const { return _name != 0; }
     // The texture's name once made, else 0; never makes it.
     unsigned GetMadeName() const { return _name; }
+    // A status line logged with the texture's name once it is made, after
+    // the debug line ("...%u").
+    void TellWhenMade(const wxString& statusLine) { _madeStatus = statusLine; }
+    // Logs the debug line of the texture's deletion, "glDeleteTextures<number>
+    // <name>", when there is a texture to delete.
+    void TellDeleted(int number) const;
     const TexturePixels& GetPixels() const { return _pixels; }
 
     // Deletes the texture and drops the pixels: the slot is empty.
@@ -50,4 +58,5 @@ private:
     TexturePixels _pixels;
     unsigned _name = 0;
     int _origin = 0;
+    wxString _madeStatus;
 };

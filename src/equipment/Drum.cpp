@@ -21,8 +21,12 @@
 
 namespace
 {
-// The loader number the texture slots of drums carry in their debug lines.
-constexpr int kDrumTextures = 3;
+// The numbers of the debug lines of a drum's deleted textures: the alpha
+// texture replaced, the colour texture replaced, and both released with the
+// drum's material.
+constexpr int kReplacedDrumAlpha = 1;
+constexpr int kReplacedDrumColour = 2;
+constexpr int kUnloadedDrumTexture = 3;
 
 } // namespace
 
@@ -163,8 +167,11 @@ bool Drum::LoadTextureAlpha(const wxFileName& file)
     wxImage image;
     if (!file.FileExists() || !PictureDecoder::DecodeFile(file.GetFullPath(), image))
         return false;
-    if (_coreMaterial)
-        MaterialTextures::SetMapTexture(*_coreMaterial, 1, CreateGLTextureAlpha(image));
+    if (!_coreMaterial)
+        return true;
+    if (const TextureSlot* old = GetMapTexture(1))
+        old->TellDeleted(kReplacedDrumAlpha);
+    MaterialTextures::SetMapTexture(*_coreMaterial, 1, CreateGLTextureAlpha(image));
     return true;
 }
 
@@ -173,20 +180,26 @@ void Drum::SetTexture(const wxImage& image)
     // A drum read without keeping its images has none; giving that back
     // must not rescale an empty image.
     _texture = image.IsOk() ? image.Scale(kTextureSize, kTextureSize, wxIMAGE_QUALITY_HIGH) : wxImage();
-    if (_coreMaterial)
-        MaterialTextures::SetMapTexture(*_coreMaterial, 0, _texture.IsOk() ? CreateGLTexture(_texture) : nullptr);
+    if (!_coreMaterial)
+        return;
+    std::unique_ptr<TextureSlot> texture = _texture.IsOk() ? CreateGLTexture(_texture) : nullptr;
+    if (const TextureSlot* old = GetMapTexture(0))
+        old->TellDeleted(kReplacedDrumColour);
+    MaterialTextures::SetMapTexture(*_coreMaterial, 0, std::move(texture));
 }
 
 std::unique_ptr<TextureSlot> Drum::CreateGLTexture(const wxImage& image)
 {
     wxLogStatus("Drum::CreateGLTexture");
-    return ImageTexture::Colour(image, kDrumTextures);
+    std::unique_ptr<TextureSlot> slot = ImageTexture::Colour(image, TextureSlot::kUnnumbered);
+    slot->TellWhenMade("Drum::CreateGLTexture Texture created successfully: %i");
+    return slot;
 }
 
 std::unique_ptr<TextureSlot> Drum::CreateGLTextureAlpha(const wxImage& image)
 {
     wxLogStatus("Drum::CreateGLTextureAlpha");
-    return ImageTexture::Alpha(image, kDrumTextures);
+    return ImageTexture::Alpha(image, TextureSlot::kUnnumbered);
 }
 
 bool Drum::Register()
@@ -216,7 +229,7 @@ bool Drum::Unload()
 void Drum::UnloadCoreMaterial(CalCoreModel* model, int id, const CalCoreMaterialPtr& material)
 {
     if (material)
-        MaterialTextures::ReleaseMaterial(*material);
+        MaterialTextures::ReleaseMaterialTelling(*material, kUnloadedDrumTexture);
     // A model loaded again since has its own material under that id.
     if (model && id >= 0 && id < model->getCoreMaterialCount() && model->getCoreMaterial(id) == material.get())
         model->unloadCoreMaterial(id);

@@ -28,8 +28,8 @@ namespace
 {
 // The numbers of the debug lines of a flag's deleted textures: replaced by
 // a new scale, and released with the flag's materials.
-constexpr int kScaledTextureDeleted = 4;
-constexpr int kUnloadedTextureDeleted = 5;
+constexpr int kRescaledFlagTexture = 4;
+constexpr int kUnloadedFlagTexture = 5;
 
 // An image file the user names; false when it is missing or unreadable.
 bool ReadImageFile(const wxFileName& file, wxImage& image)
@@ -135,7 +135,7 @@ void Flag::SetScale(float x, float y)
     if (!_loaded || !_texture.IsOk() || !_flagMaterial)
         return;
     if (const TextureSlot* old = GetMapTexture(0))
-        wxLogDebug("glDeleteTextures%d %d", kScaledTextureDeleted, static_cast<int>(old->GetMadeName()));
+        old->TellDeleted(kRescaledFlagTexture);
     MaterialTextures::SetMapTexture(*_flagMaterial, 0,
                                     CreateGLTexture(prv_ScaledTexture(_texture, wxIMAGE_QUALITY_NEAREST)));
 }
@@ -233,12 +233,7 @@ bool Flag::Unload()
 void Flag::UnloadCoreMaterial(CalCoreModel* model, int id, const CalCoreMaterialPtr& material)
 {
     if (material)
-    {
-        for (int map = 0; map < material->getMapCount(); ++map)
-            if (const TextureSlot* slot = MaterialTextures::GetMapTexture(*material, map))
-                wxLogDebug("glDeleteTextures%d %d", kUnloadedTextureDeleted, static_cast<int>(slot->GetMadeName()));
-        MaterialTextures::ReleaseMaterial(*material);
-    }
+        MaterialTextures::ReleaseMaterialTelling(*material, kUnloadedFlagTexture);
     // A model loaded again since has its own material under that id.
     if (model && id >= 0 && id < model->getCoreMaterialCount() && model->getCoreMaterial(id) == material.get())
         model->unloadCoreMaterial(id);

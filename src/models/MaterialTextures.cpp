@@ -32,6 +32,14 @@ void MaterialTextures::ReleaseMaterial(CalCoreMaterial& material)
     }
 }
 
+void MaterialTextures::ReleaseMaterialTelling(CalCoreMaterial& material, int number)
+{
+    for (int map = 0; map < material.getMapCount(); ++map)
+        if (const TextureSlot* slot = GetMapTexture(material, map))
+            slot->TellDeleted(number);
+    ReleaseMaterial(material);
+}
+
 void MaterialTextures::ReleaseModel(CalCoreModel& model)
 {
     for (int id = 0; id < model.getCoreMaterialCount(); ++id)

@@ -20,6 +20,9 @@ public:
     static void SetMapTexture(CalCoreMaterial& material, int map, std::unique_ptr<TextureSlot> slot);
     // Releases the slots of every map of the material.
     static void ReleaseMaterial(CalCoreMaterial& material);
+    // Releases them as ReleaseMaterial does, logging the deletion of each
+    // texture made with the number (TextureSlot::TellDeleted).
+    static void ReleaseMaterialTelling(CalCoreMaterial& material, int number);
     // Releases the slots of every map of every material of the model.
     static void ReleaseModel(CalCoreModel& model);
 };

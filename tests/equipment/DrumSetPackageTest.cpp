@@ -166,12 +166,35 @@ TEST_F(DrumSetPackageTest, TexturesBecomeGlTexturesAtTheirFirstBind)
         EXPECT_EQ(width, 512);
         EXPECT_EQ(height, 512);
     }
+    // The debug lines name each texture made and each deleted, with the
+    // number of the deletion: 1 the alpha texture replaced, 2 the colour
+    // texture replaced, 3 both released at the unload.
+    wxLog::SetLogLevel(wxLOG_Debug);
+    testsupport::LogCapture log;
+    const auto logged = [&log](const std::string& text, wxLogLevel level) {
+        EXPECT_TRUE(log.Contains(text, level)) << text << "\n" << log.Messages(level);
+    };
+    const unsigned replacedColour = tenor->GetMapTexture(0)->GetName();
+    const unsigned replacedAlpha = tenor->GetMapTexture(1)->GetName();
+    tenor->SetTexture(wxImage(8, 8));
+    ASSERT_TRUE(tenor->LoadTextureAlpha(wxFileName("bitmaps/Equipment/TDrumAlpha.tga")));
+    const unsigned colour = tenor->GetMapTexture(0)->GetName();
+    const unsigned alpha = tenor->GetMapTexture(1)->GetName();
+    logged("glDeleteTextures2 " + std::to_string(replacedColour), wxLOG_Debug);
+    logged("glDeleteTextures1 " + std::to_string(replacedAlpha), wxLOG_Debug);
+    logged("glGenTextures " + std::to_string(colour), wxLOG_Debug);
+    logged("Drum::CreateGLTexture Texture created successfully: " + std::to_string(colour), wxLOG_Status);
+    logged("glGenTextures " + std::to_string(alpha), wxLOG_Debug);
+
     // Unloading takes the material off the model and its textures away.
     const int id = tenor->GetCoreMaterialId();
     const unsigned texture = tenor->GetMapTexture(0)->GetName();
     EXPECT_TRUE(read.Unload());
     EXPECT_EQ(_models->GetCoreModel("James")->getCoreMaterial(id), nullptr);
     EXPECT_FALSE(glIsTexture(texture));
+    logged("glDeleteTextures3 " + std::to_string(colour), wxLOG_Debug);
+    logged("glDeleteTextures3 " + std::to_string(alpha), wxLOG_Debug);
+    wxLog::SetLogLevel(wxLOG_Info);
     EXPECT_EQ(tenor->GetCoreMaterialId(), -1);
     EXPECT_FALSE(tenor->GetCoreMaterial());
 }
