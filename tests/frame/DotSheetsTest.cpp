@@ -12,8 +12,10 @@
 #include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSetListSingleton.h"
+#include "support/ControlInput.h"
 #include "support/FullDisk.h"
 #include "support/PdfInfo.h"
+#include "support/RecordedProgress.h"
 #include "support/ScopedSeam.h"
 #include "support/ScreenPixels.h"
 #include "support/TestFiles.h"
@@ -34,34 +36,6 @@
 #include <wx/tokenzr.h>
 
 #include <vector>
-
-namespace
-{
-// The progress the program shows: its title, and each value with its
-// message.
-struct RecordedProgress : ProgressSink::Factory
-{
-    struct Sink : ProgressSink
-    {
-        explicit Sink(RecordedProgress& record) : record(record) {}
-        bool Update(int value, const wxString& message) override
-        {
-            record.values.push_back(value);
-            record.messages.push_back(message);
-            return true;
-        }
-        RecordedProgress& record;
-    };
-    std::unique_ptr<ProgressSink> Open(wxWindow*, const wxString& title) override
-    {
-        titles.push_back(title);
-        return std::make_unique<Sink>(*this);
-    }
-    std::vector<wxString> titles;
-    std::vector<int> values;
-    std::vector<wxString> messages;
-};
-} // namespace
 
 class DotSheetsTest : public MainFrameFixture
 {
@@ -109,14 +83,6 @@ protected:
         wxCommandEvent click(wxEVT_BUTTON, button->GetId());
         click.SetEventObject(button);
         button->GetEventHandler()->ProcessEvent(click);
-    }
-    static void Choose(wxChoice* choice, int index)
-    {
-        choice->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetEventObject(choice);
-        event.SetInt(index);
-        choice->GetEventHandler()->ProcessEvent(event);
     }
     static std::string PdfPageText(const wxString& path, int pageNumber)
     {
@@ -181,8 +147,8 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
     GetGui()->GetBullPen()->InsertGroup(&waiting);
     for (std::size_t i = 0; i < chosen.size(); ++i)
         ASSERT_TRUE(list->SelectPerformerByName(std::to_string(chosen[i]), i == 0));
-    Choose(panel->GetFormatChoice(), 0);
-    Choose(panel->GetPerformersChoice(), 1);
+    testsupport::ChooseAt(panel->GetFormatChoice(), 0);
+    testsupport::ChooseAt(panel->GetPerformersChoice(), 1);
     EXPECT_EQ(panel->GetLastPage(), 3);
 
     // The page view shows the first sheet on the desk.
@@ -197,7 +163,7 @@ TEST_F(DotSheetsTest, ThreeChosenPerformersGetAPageEachWithTheirPositionAtEveryS
     const wxString path = wxString::FromUTF8(testsupport::TempFolder("dotsheets")) + "/sheets.pdf";
     prompts = PromptsDouble::Install(wxOK, path);
     {
-        testsupport::ScopedSeam<ProgressSink::Factory, RecordedProgress> progress;
+        testsupport::ScopedSeam<ProgressSink::Factory, testsupport::RecordedProgress> progress;
         Click(panel->GetSavePdfButton());
         // Under the program's name, "Saving to PDF" runs from the first
         // page (the start) to the last (the end).

@@ -18,6 +18,7 @@
 #include "support/FrameReadback.h"
 #include "support/PdfInfo.h"
 #include "support/ScreenPixels.h"
+#include "support/SyntheticMouse.h"
 #include "support/TestFiles.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
@@ -409,24 +410,13 @@ TEST_F(PrintedPageTest, ARightPressIsAnUndoStepOfThePageEvenWhenLocked)
     UndoSingleton* undo = GetUndoSingleton();
     const Subset& first = *GetDrillSetList().GetSubset(1, 0);
     const VECTOR2 origin = first.GetPrintOrigin();
-    const auto rightDrag = [this](const wxPoint& from, const wxPoint& to) {
-        for (const auto& [type, at] : {std::make_pair(wxEVT_RIGHT_DOWN, from), std::make_pair(wxEVT_MOTION, to),
-                                       std::make_pair(wxEVT_RIGHT_UP, to)})
-        {
-            wxMouseEvent event(type);
-            event.SetEventObject(page);
-            event.SetPosition(at);
-            event.SetRightDown(type != wxEVT_RIGHT_UP);
-            page->GetEventHandler()->ProcessEvent(event);
-        }
-    };
     const wxPoint from(page->GetClientSize().x / 3, page->GetClientSize().y / 2);
-    rightDrag(from, from + wxPoint(40, 25));
+    testsupport::RightDrag(page, from, from + wxPoint(40, 25));
     EXPECT_EQ(first.GetPrintOrigin(), origin);
     EXPECT_EQ(undo->GetUndoCount(), 1);
 
     page->ToggleLockPageView();
-    rightDrag(from, from + wxPoint(40, 25));
+    testsupport::RightDrag(page, from, from + wxPoint(40, 25));
     EXPECT_FALSE(first.GetPrintOrigin() == origin);
     EXPECT_EQ(undo->GetUndoCount(), 2);
     SendCommand(frame, wxID_UNDO);

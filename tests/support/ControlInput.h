@@ -20,17 +20,25 @@ inline void PressButton(wxWindow* button)
     button->GetEventHandler()->ProcessEvent(click);
 }
 
+// The entry of a choice or a list at `index`, chosen.
+inline void ChooseAt(wxControlWithItems* choice, int index)
+{
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(index >= 0 && index < static_cast<int>(choice->GetCount())) << index;
+    choice->SetSelection(index);
+    wxCommandEvent chosen(choice->IsKindOf(wxCLASSINFO(wxListBox)) ? wxEVT_LISTBOX : wxEVT_CHOICE, choice->GetId());
+    chosen.SetEventObject(choice);
+    chosen.SetInt(index);
+    chosen.SetString(choice->GetString(index));
+    choice->GetEventHandler()->ProcessEvent(chosen);
+}
+
 // The entry of a choice or a list named exactly `text`, chosen.
 inline void Choose(wxControlWithItems* choice, const wxString& text)
 {
     ASSERT_NE(choice, nullptr);
     const int index = choice->FindString(text, true);
     ASSERT_NE(index, wxNOT_FOUND) << text;
-    choice->SetSelection(index);
-    wxCommandEvent chosen(choice->IsKindOf(wxCLASSINFO(wxListBox)) ? wxEVT_LISTBOX : wxEVT_CHOICE, choice->GetId());
-    chosen.SetEventObject(choice);
-    chosen.SetInt(index);
-    chosen.SetString(text);
-    choice->GetEventHandler()->ProcessEvent(chosen);
+    ChooseAt(choice, index);
 }
 } // namespace testsupport

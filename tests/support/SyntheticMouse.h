@@ -5,6 +5,8 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
+#include <utility>
+
 namespace testsupport
 {
 inline void SendMouse(wxWindow* window, wxEventType type, const wxPoint& at, bool leftDown = false,
@@ -46,6 +48,20 @@ inline void Press(wxWindow* window, const wxPoint& at)
 inline void Release(wxWindow* window, const wxPoint& at)
 {
     SendMouse(window, wxEVT_LEFT_UP, at);
+}
+
+// A drag with the right button held, from one point to the other.
+inline void RightDrag(wxWindow* window, const wxPoint& from, const wxPoint& to)
+{
+    for (const auto& [type, at] :
+         {std::make_pair(wxEVT_RIGHT_DOWN, from), std::make_pair(wxEVT_MOTION, to), std::make_pair(wxEVT_RIGHT_UP, to)})
+    {
+        wxMouseEvent event(type);
+        event.SetEventObject(window);
+        event.SetPosition(at);
+        event.SetRightDown(type != wxEVT_RIGHT_UP);
+        window->GetEventHandler()->ProcessEvent(event);
+    }
 }
 
 inline void Click(wxWindow* window)

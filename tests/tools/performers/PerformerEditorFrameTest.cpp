@@ -8,6 +8,7 @@
 #include "core/ToolIds.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "support/ControlInput.h"
 #include "support/PumpEvents.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
@@ -43,11 +44,7 @@ class PerformerEditorFrameTest : public MainFrameFixture
 protected:
     void Choose(wxChoice* choice, int index)
     {
-        choice->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetEventObject(choice);
-        event.SetInt(index);
-        choice->GetEventHandler()->ProcessEvent(event);
+        testsupport::ChooseAt(choice, index);
         testsupport::PumpFor(20);
     }
 };

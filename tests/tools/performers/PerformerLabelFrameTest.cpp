@@ -49,18 +49,6 @@ protected:
         wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         return image.IsOk() && image.SaveFile("artefacts/" + name, wxBITMAP_TYPE_PNG);
     }
-    static void Pan(wxWindow* page, const wxPoint& from, const wxPoint& to)
-    {
-        for (const auto& [type, at] : {std::make_pair(wxEVT_RIGHT_DOWN, from), std::make_pair(wxEVT_MOTION, to),
-                                       std::make_pair(wxEVT_RIGHT_UP, to)})
-        {
-            wxMouseEvent event(type);
-            event.SetEventObject(page);
-            event.SetPosition(at);
-            event.SetRightDown(type != wxEVT_RIGHT_UP);
-            page->GetEventHandler()->ProcessEvent(event);
-        }
-    }
     // Dark pixels of the shot around the point of the page.
     static int Ink(const wxImage& image, const wxPoint& at, int radius)
     {
@@ -101,7 +89,7 @@ TEST_F(PerformerLabelFrameTest, ThreeSelectedLabelsDragTogetherAndUndoInOneStep)
     // A right drag brings the performers to the middle of the view.
     const wxPoint middle = testsupport::CentreOf(page);
     const wxPoint centre = page->FieldToPagePoint(0.0f, 0.0f);
-    Pan(page, middle, middle + (middle - centre));
+    testsupport::RightDrag(page, middle, middle + (middle - centre));
     page->ToggleLockPageView();
     for (int number : {1, 2, 3})
         list->SelectPerformerByName(std::to_string(number), number == 1);

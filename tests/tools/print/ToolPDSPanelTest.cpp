@@ -10,7 +10,9 @@
 #include "files/ProgressSink.h"
 #include "platform/wxSkinCheckBox.h"
 #include "print/PrintoutDotSheet.h"
+#include "support/ControlInput.h"
 #include "support/PdfInfo.h"
+#include "support/RecordedProgress.h"
 #include "support/PromptsDouble.h"
 #include "support/TestFiles.h"
 #include "tools/framework/mySkinCheckBox.h"
@@ -30,35 +32,6 @@
 
 namespace
 {
-// Progress that records its title and updates, and stops at the updates
-// listed.
-struct StoppingFactory : ProgressSink::Factory
-{
-    struct Progress : ProgressSink
-    {
-        explicit Progress(StoppingFactory& factory) : factory(factory) {}
-        bool Update(int value, const wxString& message) override
-        {
-            factory.values.push_back(value);
-            factory.messages.push_back(message);
-            if (factory.stops.empty())
-                return true;
-            const bool stop = factory.stops.front();
-            factory.stops.pop_front();
-            return !stop;
-        }
-        StoppingFactory& factory;
-    };
-    std::unique_ptr<ProgressSink> Open(wxWindow*, const wxString& title) override
-    {
-        titles.push_back(title);
-        return std::make_unique<Progress>(*this);
-    }
-    std::deque<bool> stops;
-    std::vector<wxString> titles;
-    std::vector<int> values;
-    std::vector<wxString> messages;
-};
 
 class ToolPDSPanelTest : public PrintToolFixture
 {
@@ -82,14 +55,6 @@ protected:
         PrintToolFixture::TearDown();
     }
 
-    void Choose(wxChoice* choice, int index)
-    {
-        choice->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetEventObject(choice);
-        event.SetInt(index);
-        choice->GetEventHandler()->ProcessEvent(event);
-    }
     void Spin(mySpinCtrl* spin, int value)
     {
         spin->SetValue(value);
@@ -144,7 +109,7 @@ TEST_F(ToolPDSPanelTest, TheFormatSetsTheFontSizeAndTheShortForms)
          {std::tuple{2, 9, false}, std::tuple{3, 9, false}, std::tuple{0, 12, true}, std::tuple{1, 12, true}})
     {
         SCOPED_TRACE(format);
-        Choose(panel->GetFormatChoice(), format);
+        testsupport::ChooseAt(panel->GetFormatChoice(), format);
         EXPECT_EQ(GlobalSettings::GetInstance()->GetDotSheetFormat(), format);
         EXPECT_EQ(panel->GetFontSpin()->GetValue(), size);
         EXPECT_EQ(panel->GetFontSlider()->GetValue(), size - 5);
@@ -176,7 +141,7 @@ TEST_F(ToolPDSPanelTest, ThePageFollowsWhenFewerSheetsAreLeft)
     list->SelectPerformerByName("1", true);
     list->SelectPerformerByName("2", false);
     list->SelectPerformerByName("3", false);
-    Choose(panel->GetPerformersChoice(), 1);
+    testsupport::ChooseAt(panel->GetPerformersChoice(), 1);
     panel->RefreshPages();
     EXPECT_EQ(panel->GetLastPage(), 3);
     EXPECT_EQ(panel->GetCurrentPage(), 3);
@@ -271,8 +236,8 @@ TEST_F(ToolPDSPanelTest, SavePdfWritesThePagesAndAStopKeepsAnExistingFile)
     const wxString folder = wxString::FromUTF8(testsupport::TempFolder("dotsheets"));
     // "sheets.PDF" is no ".pdf" name: the extension is added.
     auto prompts = PromptsDouble::Install(wxOK, folder + "/sheets.PDF");
-    auto progress = std::make_unique<StoppingFactory>();
-    StoppingFactory& stops = *progress;
+    auto progress = std::make_unique<testsupport::RecordedProgress>();
+    testsupport::RecordedProgress& stops = *progress;
     SeamSlot<ProgressSink::Factory>::Set(std::move(progress));
     wxCommandEvent click(wxEVT_BUTTON);
     panel->OnButtonSavePdf(click);
@@ -308,10 +273,10 @@ TEST_F(ToolPDSPanelTest, ThePdfProgressRunsFromTheFirstPageToTheLast)
     } cases[] = {{0, {0, 500, 1000}}, {1, {1000}}};
     for (const auto& c : cases)
     {
-        Choose(panel->GetFormatChoice(), c.format);
+        testsupport::ChooseAt(panel->GetFormatChoice(), c.format);
         auto prompts = PromptsDouble::Install(wxOK, folder + wxString::Format("/format%d.pdf", c.format));
-        auto progress = std::make_unique<StoppingFactory>();
-        StoppingFactory& recorded = *progress;
+        auto progress = std::make_unique<testsupport::RecordedProgress>();
+        testsupport::RecordedProgress& recorded = *progress;
         SeamSlot<ProgressSink::Factory>::Set(std::move(progress));
         wxCommandEvent click(wxEVT_BUTTON);
         panel->OnButtonSavePdf(click);
