@@ -143,19 +143,24 @@ TEST(StrideraRun, AHomeWithCharactersTheLocaleCannotReadIsUsed)
     ASSERT_TRUE(wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     const wxString logPath = home + "/Documents/Stridera/StrideraLog_1.log";
     const std::string settings = (home + "/.local/share/Stridera/Stridera.cfg").utf8_string();
-    ChildProgram program;
-    ASSERT_TRUE(program.Start(Executable(), home, {}, {"LC_ALL=C", "LANG=C"}));
+    ASSERT_TRUE(GlobalSettings::WriteFreshFile(wxString::FromUTF8(settings), Stridera::GetBuildVersionString()));
     struct stat before = {};
     ASSERT_EQ(::stat(settings.c_str(), &before), 0);
+    ChildProgram program;
+    ASSERT_TRUE(program.Start(Executable(), home, {}, {"LC_ALL=C", "LANG=C"}));
     ASSERT_TRUE(WaitForLog(program, logPath, kMarkedOpen)) << ReadText(home + "/output.txt");
     program.Terminate();
     ASSERT_TRUE(program.WaitForExit(30s)) << ReadText(logPath);
     EXPECT_TRUE(ReadText(logPath).Contains("Shutdown completed successfully"));
     EXPECT_TRUE(wxDirExists(home + "/Documents/Stridera/Drills"));
     // The program saved its settings there: a save puts a new file in place.
+    // A later save may be given the inode number an earlier one freed, so
+    // the time it was written tells it too.
     struct stat after = {};
     ASSERT_EQ(::stat(settings.c_str(), &after), 0);
-    EXPECT_NE(after.st_ino, before.st_ino);
+    const bool rewritten = after.st_ino != before.st_ino || after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+                           after.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
+    EXPECT_TRUE(rewritten);
 }
 
 // A home whose folders cannot be made: before anything else the program
