@@ -46,8 +46,7 @@ protected:
 
     void Command(int id)
     {
-        wxCommandEvent command(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(command);
+        RunMenuCommand(id);
         testsupport::PumpFor(20);
     }
     // The current tool's panel, when the tool is the one of that id.

@@ -73,9 +73,7 @@ protected:
     }
     void Command(int id)
     {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(event);
+        RunMenuCommand(id);
     }
     static VECTOR3 PositionOf(int i)
     {

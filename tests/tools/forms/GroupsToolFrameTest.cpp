@@ -15,9 +15,7 @@ class GroupsToolFrameTest : public MainFrameFixture
 protected:
     void Command(int id)
     {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(event);
+        RunMenuCommand(id);
     }
     // The groups tool opened in the form selection mode.
     void OpenGroupsInFormMode()

@@ -93,9 +93,7 @@ protected:
 
     void Command(int id)
     {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
+        RunMenuCommand(id);
     }
 
     void Panel(wxEventType type, int id)

@@ -55,9 +55,7 @@ protected:
 
     void Command(int id)
     {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
+        RunMenuCommand(id);
     }
 
     GL_Window* view = nullptr;

@@ -29,9 +29,7 @@ class PerformerLabelFrameTest : public MainFrameFixture
 protected:
     void Command(int id)
     {
-        wxCommandEvent command(wxEVT_MENU, id);
-        command.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(command);
+        RunMenuCommand(id);
         testsupport::PumpFor(50);
     }
     static boost::shared_ptr<Performer> Find(int number)

@@ -52,8 +52,7 @@ protected:
 
     void Command(int id)
     {
-        wxCommandEvent command(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(command);
+        RunMenuCommand(id);
         testsupport::PumpFor(20);
     }
 

@@ -31,8 +31,7 @@ class ViewToolsFrameTest : public MainFrameFixture
 protected:
     void Command(int id)
     {
-        wxCommandEvent command(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(command);
+        RunMenuCommand(id);
         testsupport::PumpFor(20);
     }
     int ViewMode() const { return frame->GetPanelMain()->GetDisplayMode(); }
