@@ -194,8 +194,10 @@ float WatchedZoom(const Camera& camera)
 }
 
 // Steps the view's fit (each step a tenth of the way) until a step no
-// longer moves the camera; false when 50 steps did not settle it.
-bool FitUntilSettled(GL_Window& view, const Camera& camera)
+// longer moves the camera; false when 50 steps did not settle it. Each step
+// is drawn, and the events that wait run before a short pause: the user sees
+// the camera glide, and the window goes on answering.
+bool FitUntilSettled(DrillFrame& frame, GL_Window& view, const Camera& camera)
 {
     const bool topView = camera.GetMode() == cmd::kTopView;
     float zoom = WatchedZoom(camera);
@@ -203,6 +205,11 @@ bool FitUntilSettled(GL_Window& view, const Camera& camera)
     for (int pass = 0; pass < 50; ++pass)
     {
         view.AutoFitCamera();
+        view.Refresh(false);
+        view.Update();
+        frame.UpdateDisplay();
+        wxYield();
+        wxMilliSleep(15);
         const float newZoom = WatchedZoom(camera);
         const VECTOR3 newFocus = camera.GetFocus();
         const bool zoomSettled = std::fabs(newZoom - zoom) < (topView ? 0.001f : 0.1f);
@@ -376,15 +383,10 @@ bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave)
     Camera* camera = view ? GetGui()->GetCamera() : nullptr;
     if (!camera)
         return false;
+    // An autosave tick that runs between the steps writes nothing of a
+    // production still being put in place.
     const Autosave::Hold hold(autosave);
-    // The steps between are never seen: a frame of each, with a pause
-    // after it, only made every open wait for frames drawn to be replaced.
-    const bool settled = FitUntilSettled(*view, *camera);
-    // One frame where the camera came to rest, the page made anew; then
-    // the events that waited run (the other windows' paints among them).
-    frame.UpdateDisplay();
-    wxYield();
-    return settled;
+    return FitUntilSettled(frame, *view, *camera);
 }
 
 void OnTerminateSignal(int)

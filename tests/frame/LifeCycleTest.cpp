@@ -14,6 +14,8 @@
 #include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
 #include "performers/PerformerList.h"
+#include "view/Camera.h"
+#include "view/Gui.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "support/ChildProgram.h"
@@ -480,6 +482,29 @@ TEST_F(LifeCycleTest, TheWaitForTheCameraSettlesAndHoldsTheAutosaveMeanwhile)
     ASSERT_FALSE(outcomes.empty());
     EXPECT_EQ(outcomes[0], Autosave::Outcome::Revoked);
     EXPECT_FALSE(wxFileExists(autoSavePath));
+}
+
+// The events that wait run between the steps of the camera's glide, not
+// only once it has come to rest.
+TEST_F(LifeCycleTest, TheWaitForTheCameraLetsEventsRunBetweenItsSteps)
+{
+    ShowTopView();
+    if (GetDrillSetList().GetNumberOfSets() == 0)
+        GetDrillSetList().AddNewSet(8, -1, false, true);
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    list->AddNewPerformer(-15.0f, -7.0f, "James")->SetPositionToSubset(1, 0);
+    list->AddNewPerformer(15.0f, 7.0f, "James")->SetPositionToSubset(1, 0);
+    Camera& camera = *GetGui()->GetCamera();
+    const float start = 0.005f;
+    camera.SetOrthoZoom(start);
+    std::vector<float> seen;
+    frame->CallAfter([&] { seen.push_back(camera.GetOrthoZoom()); });
+    EXPECT_TRUE(frame->WaitForCameraToSettle());
+    const float end = camera.GetOrthoZoom();
+    ASSERT_GT(end, start * 4.0f);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_GT(seen[0], start);
+    EXPECT_LT(seen[0] - start, (end - start) / 2.0f) << start << " .. " << seen[0] << " .. " << end;
 }
 
 namespace
