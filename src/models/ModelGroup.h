@@ -191,10 +191,8 @@ public:
     // Puts the part's mesh on the current instance's upper body in the
     // part's material set; nothing for a lower-body part (id above 3999).
     void AttachAccessory(ModelPart* part);
+    // The accessory of the first part with that mesh; nothing when none.
     void AttachAccessoryByMesh(const wxString& mesh);
-    // Puts on the accessories of those meshes in order, one a slot: of two
-    // listed in one slot the later is worn. Unknown meshes are skipped.
-    void AttachAccessoriesByMesh(const std::vector<wxString>& meshes);
     // Takes the part's mesh off the current instance (lower body for ids
     // above 3999); Cal3D's result.
     bool DetachAccessory(ModelPart* part);
