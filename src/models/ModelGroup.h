@@ -128,7 +128,8 @@ public:
     wxString GetUniformFileName(const wxString& name) const;
 
     // ---- Uniforms loaded in full onto the core models (LoadedUniforms).
-    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* refusal = nullptr);
+    // leftOut tells why materials of it were left out.
+    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* leftOut = nullptr);
     static int LoadCoreMaterial(CalCoreModel* model, const wxString& folder, const wxString& file,
                                 UniformPart* part);
     void LoadDefaultUniform();
