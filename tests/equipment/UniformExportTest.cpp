@@ -152,6 +152,9 @@ TEST_F(UniformExportTest, ADirectoryOfSeveralFoldersOrTheKindsOwnFolderIsStoredW
         for (const std::string& name : names)
             EXPECT_FALSE(UniformImport::TargetOf("/documents", wxString::FromUTF8(name), false).empty()) << name;
     }
+    // A "." kept in the entry names would have the import refuse the whole
+    // package.
+    EXPECT_TRUE(UniformImport::TargetOf("/documents", "Uniforms/James/./Banner.jpg", false).empty());
 }
 
 TEST_F(UniformExportTest, NamesInFoldersOfTheUniformsFolderKeepTheirFolder)
