@@ -3,7 +3,6 @@
 #include "core/ArchiveFile.h"
 #include "core/Archives.h"
 #include "core/wxStringBoostSerialization.h"
-#include "equipment/PropTextureLookup.h"
 #include "files/ProductionSwap.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
@@ -75,8 +74,6 @@ int DrillFile::Read(const std::string& bytes, ProductionInfo& showInfo, const wx
     ProductionSwap swap(showInfo);
     DrillFile file(swap, drillPath);
     int version = 0;
-    // Prop pictures named relative to the drill are found beside it.
-    const PropTextureLookup::Scope pictures(wxFileName(drillPath).GetPath());
     srd::archive::ReadFromBytes(bytes, file.Reader(version));
     if (!file.IsNewerVersion())
         swap.Commit();

@@ -1,7 +1,6 @@
 #include "files/DrlxPackageImport.h"
 
 #include "app/GlobalSettings.h"
-#include "equipment/PropTextureLookup.h"
 #include "files/DrlxPackageReader.h"
 #include "files/ProductionSwap.h"
 #include "performers/PerformerList.h"
@@ -11,7 +10,6 @@
 #include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
-#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <stdexcept>
@@ -74,8 +72,6 @@ bool DrlxPackageImport::Import(const rapidjson::Value& document, const wxString&
     prv_CheckPairing(document);
     {
         ProductionSwap swap(_show);
-        // Prop pictures named relative to the package are found beside it.
-        const PropTextureLookup::Scope pictures(wxFileName(path).GetPath());
         if (!prv_ImportInto(swap.GetShowInfo(), document, path))
             return Cancelled();
         swap.Commit();

@@ -5,10 +5,8 @@
 #include "core/Archives.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
-#include "equipment/PropTextureLookup.h"
 
 #include <boost/archive/archive_exception.hpp>
-#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <exception>
@@ -104,8 +102,5 @@ PropFile::Read PropFile::FromFile(const wxString& path)
         wxLogError("ToolPrPanel::OnButtonLoadProp: %s", result.what);
         return result;
     }
-    // The file may name pictures of its own folder, as a drill may; a
-    // missing one is not asked for, as the props tool never did.
-    const PropTextureLookup::Scope pictures(wxFileName(path).GetPath(), false);
     return FromBytes(bytes);
 }

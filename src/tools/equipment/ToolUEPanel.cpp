@@ -295,14 +295,13 @@ bool ToolUEPanel::LoadUniformFile(const wxString& profile)
     if (!group)
         return false;
     _gui.SetCurrentModel(_modelName, GetModelInstance());
-    wxString refusal;
-    std::unique_ptr<Uniform> uniform = group->LoadUniform(wxFileName(profile), &refusal);
+    wxString leftOut;
+    std::unique_ptr<Uniform> uniform = group->LoadUniform(wxFileName(profile), &leftOut);
     if (!uniform)
-    {
-        if (!refusal.empty())
-            EditorSession::Tell(wxString::Format(_("The uniform \"%s\" cannot be worn: %s."), profile, refusal));
         return false;
-    }
+    if (!leftOut.empty())
+        EditorSession::Tell(
+            wxString::Format(_("The uniform \"%s\" is worn without some of its materials: %s."), profile, leftOut));
     prv_Adopt(std::move(uniform));
     return true;
 }
