@@ -183,6 +183,9 @@ void ToolUEPanel::ShowNameWarning()
     _labelNameExistsWarning->Enable(true);
     _buttonAccept->Enable(false);
     LayoutKeepingScroll();
+    // The name is what is to be typed next (after New and Save As too): the
+    // entry takes the keyboard, its text chosen to be typed over.
+    _textName->SetFocus();
 }
 
 void ToolUEPanel::HideNameWarning()
