@@ -213,6 +213,26 @@ TEST_F(UniformCommands, AcceptCopiesTheDefaultAfterNewAndTheUniformEditedAfterSa
     EXPECT_FALSE(fs::exists(uniforms / "Out.uni"));
 }
 
+// Accept clears the history before it looks at the name. A name it refuses
+// keeps the entry open and the uniform's changes, which stay unsaved: they
+// are asked about before another uniform is shown.
+TEST_F(UniformCommands, AcceptClearsTheHistoryFirstAndARefusedNameKeepsTheChangesUnsaved)
+{
+    SaveAs("Home");
+    Tint(wxColour(200, 20, 20));
+    panel->OnButtonSaveAs(event);
+    EXPECT_FALSE(panel->AcceptName("", "Me"));
+    EXPECT_FALSE(panel->GetUndoStack().HasUndo());
+    EXPECT_TRUE(panel->GetSession().IsNameEntryOpen());
+    EXPECT_TRUE(panel->GetSession().NeedsSavePrompt());
+    panel->OnNewCancel(event);
+    prompts->asked.clear();
+    prompts->answers = {wxCANCEL};
+    panel->OnButtonNew(event);
+    EXPECT_EQ(prompts->asked.size(), 1u) << "the changes went without a question";
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Home");
+}
+
 TEST_F(UniformCommands, DeleteRemovesTheProfileAndItsFolderThenShowsTheDefault)
 {
     SaveAs("Doomed");

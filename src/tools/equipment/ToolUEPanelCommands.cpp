@@ -206,7 +206,9 @@ void ToolUEPanel::OnNewAccept(wxCommandEvent&)
 bool ToolUEPanel::AcceptName(const wxString& name, const wxString& creator)
 {
     wxBusyCursor busy;
-    _session->ItemReplaced();
+    // The history goes whatever becomes of the name; a refused one leaves
+    // the uniform, and its unsaved changes, as they were.
+    _session->ClearHistory();
     if (!_session->CheckNewName(name) || !_currentUniform)
         return false;
     // After New the copy starts from the default uniform, untinted; after
