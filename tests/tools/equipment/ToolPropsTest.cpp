@@ -389,6 +389,33 @@ TEST_F(ToolPropsTest, LoadingAPropFileReplacesTheCurrentPropAndUndoBringsItBack)
     EXPECT_EQ(List().GetNumberOfPerformers(), 1);
 }
 
+// A file that cannot be read fails both reading passes as the archive fails
+// on a stream it cannot read: a line for each pass, and the archive's code
+// and text in the message. Nothing changes.
+TEST_F(ToolPropsTest, AnUnreadablePropFileIsToldWithTheArchivesCodeAndText)
+{
+    testsupport::LogCapture log;
+    const std::filesystem::path unreadable =
+        std::filesystem::path(testsupport::TempFolder("unreadable props")) / "a folder.prp";
+    std::filesystem::create_directories(unreadable);
+    testsupport::ScriptedPrompts::Script script;
+    testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts> prompts(script);
+    script.files.push_back(wxString::FromUTF8(unreadable.string()));
+    tool->OnButtonLoadProp();
+
+    ASSERT_FALSE(script.asked.empty());
+    EXPECT_EQ(script.asked.back(), "An Error occurred while trying to load this file\nError code 8: input stream error");
+    const std::string errors = log.Messages(wxLOG_Error);
+    const std::string pass =
+        "ToolPrPanel::OnButtonLoadProp: EXCEPTION CAUGHT WHILE LOADING, errorcode=8, errorDesc=input stream error";
+    std::size_t passes = 0;
+    for (std::size_t at = errors.find(pass); at != std::string::npos; at = errors.find(pass, at + 1))
+        ++passes;
+    EXPECT_EQ(passes, 2u) << errors;
+    EXPECT_EQ(log.Count(wxLOG_Error), 2) << errors;
+    EXPECT_EQ(List().GetNumberOfPerformers(), 0);
+}
+
 TEST_F(ToolPropsTest, SavingWritesTheCurrentPropOrIsRefusedWithoutOne)
 {
     const wxString folder = testsupport::TempFolder("saved props");
