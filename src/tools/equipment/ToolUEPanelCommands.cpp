@@ -81,7 +81,9 @@ bool ToolUEPanel::ChooseModel(const wxString& requested)
     prv_ReleaseUniform();
     _currentPart = nullptr;
     SetModel(kind);
-    _currentPart = _gui.GetPart("ShirtFront");
+    // The kind's uniform may have made its last accessory the region edited.
+    if (!_currentPart)
+        _currentPart = prv_ShirtFront();
     showKind();
     if (GetHandle())
         PopulateAccessoryChoices();
