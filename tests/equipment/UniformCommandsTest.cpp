@@ -88,12 +88,14 @@ protected:
         temp = fs::path(testsupport::TempFolder("UniformCommands"));
     }
 
-    // A tint of the current region, recorded as the colour picker does.
+    // A tint of the shirt front, chosen in the region choice and recorded
+    // as the colour picker does.
     void Tint(const wxColour& colour)
     {
+        panel->SetCurrentPart(shirt);
         panel->RecordColourChange(colour, false);
-        panel->GetCurrentPart()->highlightColour = colour;
-        panel->GetCurrentPart()->notHighlighted = false;
+        shirt->highlightColour = colour;
+        shirt->notHighlighted = false;
     }
 
     // The uniform edited saved under the name through Save As.
@@ -231,6 +233,29 @@ TEST_F(UniformCommands, AcceptClearsTheHistoryFirstAndARefusedNameKeepsTheChange
     panel->OnButtonNew(event);
     EXPECT_EQ(prompts->asked.size(), 1u) << "the changes went without a question";
     EXPECT_EQ(panel->GetUniform()->GetName(), "Home");
+}
+
+// A tint goes into the files of the uniform saved and leaves the regions
+// with the save. Were it kept on the regions, which every uniform of the
+// kind shares, the next uniform chosen would be shown in it, and saved in it
+// at its next change.
+TEST_F(UniformCommands, ATintSavedIntoOneUniformIsNeitherShownOnNorSavedIntoTheNext)
+{
+    SaveAs("Away");
+    const std::string plain = Diffuse("Away", "ShirtFront");
+    SaveAs("Home");
+    Tint(wxColour(200, 20, 20));
+    ASSERT_TRUE(panel->Save());
+    EXPECT_EQ(Diffuse("Home", "ShirtFront"), "200 20 20 255");
+
+    ASSERT_TRUE(panel->LoadUniformFile(wxString::FromUTF8((uniforms / "James/Away.uni").string())));
+    EXPECT_TRUE(shirt->notHighlighted) << "Away is shown in Home's tint";
+    ModelPart* busby = panel->GetModelGroup()->GetPart("Busby");
+    ASSERT_TRUE(busby);
+    panel->RecordAccessoryChange("Head", "Busby", busby);
+    panel->AttachAccessory(busby);
+    ASSERT_TRUE(panel->Save());
+    EXPECT_EQ(Diffuse("Away", "ShirtFront"), plain) << "Home's tint was saved into Away";
 }
 
 TEST_F(UniformCommands, DeleteRemovesTheProfileAndItsFolderThenShowsTheDefault)

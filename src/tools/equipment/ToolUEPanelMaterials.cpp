@@ -291,7 +291,9 @@ bool ToolUEPanel::SaveUniformAs(const wxString& name)
         return false;
     group->LoadUniformProfiles();
     // The files carry the tints now: the saved uniform is edited from here
-    // without them.
+    // without them. Kept on the regions, which every uniform of the kind
+    // shares, they would show on the next uniform chosen and go into its
+    // files at its next save.
     if (LoadUniformFile(folder + wxFileName::GetPathSeparator() + fileName))
         ResetPartColours();
     _session->ItemReplaced();
@@ -311,6 +313,7 @@ bool ToolUEPanel::Save()
     group->LoadUniformProfiles();
     // Performers wearing the uniform see what was saved.
     group->ReloadUniform(name);
+    // The tints are in the files now (see SaveUniformAs).
     if (LoadUniformFile(folder + wxFileName::GetPathSeparator() + fileName))
         ResetPartColours();
     _session->ItemReplaced();
