@@ -229,6 +229,33 @@ TEST_F(UniformEditorTest, FailedLoadsAreReportedAndChangeNothing)
     EXPECT_EQ(MaterialOf(*shirt)->getMapFilename(0), "ShirtFront.png");
 }
 
+// A picture that is no TGA or raw file, taken as a region's shape, gives no
+// transparency map: the map is left without a texture (the region is drawn
+// uncut) and the uniform records the file, as for a map that read. A file
+// that is no picture at all is refused and changes nothing.
+TEST_F(UniformEditorTest, AShapeOfAnotherKindOfPictureLeavesTheMapWithoutATextureAndIsRecorded)
+{
+    ModelPart& region = NewRegion(3995);
+    ASSERT_TRUE(panel->LoadTexture(folder, "red.png", &region, false));
+    ASSERT_TRUE(panel->LoadTexture(folder, "grey.tga", &region, true));
+    CalCoreMaterial& material = *MaterialOf(region);
+    ASSERT_EQ(MapRed(material, 1), 128);
+    prompts->asked.clear();
+
+    EXPECT_TRUE(panel->LoadTexture(folder, "blue.png", &region, true));
+    EXPECT_TRUE(prompts->asked.empty());
+    EXPECT_EQ(material.getMapFilename(1), "blue.png");
+    EXPECT_EQ(MapRed(material, 1), -1);
+    EXPECT_EQ(MapRed(material, 0), 255) << "the colour map stays";
+    EXPECT_EQ(panel->GetUniform()->GetPart(3995).GetAlphaFile().GetFullName(), "blue.png");
+
+    testsupport::WriteBytes(std::string((folder + "broken.png").utf8_str()), "\x89PNG not really");
+    EXPECT_FALSE(panel->LoadTexture(folder, "broken.png", &region, true));
+    EXPECT_EQ(prompts->asked.size(), 1u);
+    EXPECT_EQ(material.getMapFilename(1), "blue.png");
+    EXPECT_EQ(panel->GetUniform()->GetPart(3995).GetAlphaFile().GetFullName(), "blue.png");
+}
+
 TEST_F(UniformEditorTest, UndoOfATextureChoiceRestoresBothMaps)
 {
     ModelPart& region = NewRegion(3997);

@@ -5,6 +5,7 @@
 #include "app/AtomicFileOutputStream.h"
 #include "app/ContentFolders.h"
 #include "core/FileFailure.h"
+#include "core/PictureDecoder.h"
 #include "core/TextureSlot.h"
 #include "equipment/Uniform.h"
 #include "equipment/UniformProfiles.h"
@@ -37,6 +38,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace
@@ -49,6 +51,32 @@ constexpr float kUeNewShininess = 5.0f;
 wxString UeRegionFolder(const wxString& name)
 {
     return name.StartsWith("Sash") ? wxString("Sash") : name;
+}
+
+// The texture of a region's colour or shape image; none, and why in
+// `refusal`, when the file is refused. Only TGA and raw files give a
+// transparency map: a picture of another kind taken as a shape gives an
+// empty texture, which binds none (the region is drawn uncut).
+std::unique_ptr<TextureSlot> ReadRegionImage(const wxString& path, bool isShape, wxString& refusal)
+{
+    CalCoreModelLoader loader;
+    const std::string name = path.utf8_string();
+    if (!isShape)
+    {
+        std::unique_ptr<TextureSlot> colour = loader.LoadTexture(name);
+        refusal = loader.GetRefusal();
+        return colour;
+    }
+    if (CalCoreModelLoader::ReadsTransparencyFrom(name))
+    {
+        std::unique_ptr<TextureSlot> shape = loader.LoadTextureAlpha(name);
+        refusal = loader.GetRefusal();
+        return shape;
+    }
+    wxImage picture;
+    if (!PictureDecoder::DecodeFile(path, picture, &refusal))
+        return nullptr;
+    return std::make_unique<TextureSlot>();
 }
 } // namespace
 
@@ -144,13 +172,12 @@ bool ToolUEPanel::LoadTexture(const wxString& folder, const wxString& fileName, 
     }
     // The image is read before anything changes: one that does not read
     // leaves the region as it was.
-    CalCoreModelLoader loader;
-    std::unique_ptr<TextureSlot> texture =
-        isShape ? loader.LoadTextureAlpha(path.utf8_string()) : loader.LoadTexture(path.utf8_string());
+    wxString refusal;
+    std::unique_ptr<TextureSlot> texture = ReadRegionImage(path, isShape, refusal);
     if (!texture)
     {
         wxLogError("ToolUEPanel::LoadTexture: image '%s' could not be read.", path);
-        EditorSession::Tell(loader.GetRefusal());
+        EditorSession::Tell(refusal);
         return false;
     }
     CalCoreMaterial* material = nullptr;
