@@ -45,6 +45,8 @@ namespace
 {
 constexpr int kUeFirstLowerBody = 4000;
 constexpr float kUeNewShininess = 5.0f;
+// The number of the debug line of a region's texture replaced by another.
+constexpr int kReplacedRegionTexture = 11;
 
 // The folder of the region's images: regions whose name begins with "Sash"
 // share one.
@@ -77,6 +79,30 @@ std::unique_ptr<TextureSlot> ReadRegionImage(const wxString& path, bool isShape,
     if (!PictureDecoder::DecodeFile(path, picture, &refusal))
         return nullptr;
     return std::make_unique<TextureSlot>();
+}
+// The texture on the material's map (0 the colour image, 1 the shape), in
+// place of the one it had; the map names the file, the material its folder.
+void PutOnMap(CalCoreMaterial& material, int map, std::unique_ptr<TextureSlot> texture, const wxString& folder,
+              const wxString& fileName)
+{
+    if (material.getMapCount() <= map)
+    {
+        // Growing the list keeps map 0 and its texture.
+        std::vector<CalCoreMaterial::Map>& maps = material.getVectorMap();
+        maps.resize(static_cast<size_t>(map) + 1, CalCoreMaterial::Map{std::string(), nullptr});
+    }
+    if (const TextureSlot* old = MaterialTextures::GetMapTexture(material, map); old && old->IsMade())
+    {
+        wxLogDebug("ToolUEPanel::LoadTexture: glDeleteTextures=%u", old->GetMadeName());
+        old->TellDeleted(kReplacedRegionTexture);
+    }
+    // A colour image's texture is made at its first bind, and names itself
+    // then.
+    if (map == 0)
+        texture->TellWhenMade("ToolUEPanel::LoadTexture: textureId=%u", wxLOG_Debug);
+    MaterialTextures::SetMapTexture(material, map, std::move(texture));
+    material.getVectorMap()[static_cast<size_t>(map)].strFilename = fileName.utf8_string();
+    material.setFilename(folder.utf8_string());
 }
 } // namespace
 
@@ -194,17 +220,7 @@ bool ToolUEPanel::LoadTexture(const wxString& folder, const wxString& fileName, 
     }
     if (!material)
         return false;
-    const int map = isShape ? 1 : 0;
-    if (material->getMapCount() <= map)
-    {
-        // Growing the list keeps map 0 and its texture.
-        std::vector<CalCoreMaterial::Map>& maps = material->getVectorMap();
-        maps.resize(static_cast<size_t>(map) + 1, CalCoreMaterial::Map{std::string(), nullptr});
-    }
-    MaterialTextures::SetMapTexture(*material, map, std::move(texture));
-    material->getVectorMap()[static_cast<size_t>(map)].strFilename = fileName.utf8_string();
-    material->setFilename(folder.utf8_string());
-
+    PutOnMap(*material, isShape ? 1 : 0, std::move(texture), folder, fileName);
     UniformPart& part = _currentUniform->GetPart(region->bodyPartId);
     if (isShape)
         part.SetAlphaTextureFilePath(wxFileName(folder, fileName));
