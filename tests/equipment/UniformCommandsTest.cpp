@@ -9,6 +9,7 @@
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
 #include "models/ModelSet.h"
+#include "support/LogCapture.h"
 #include "support/NextAnswer.h"
 #include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
@@ -182,6 +183,21 @@ TEST_F(UniformCommands, NoToTheQuestionBeforeNewRevertsTheTint)
     EXPECT_EQ(panel->GetUniform()->GetName(), "Home");
     EXPECT_FALSE(panel->GetSession().IsNameEntryOpen());
     EXPECT_TRUE(panel->GetUndoStack().HasUndo());
+}
+
+// Cancel after New goes back to the uniform shown before when it is still
+// there, and says nothing when it is gone: the default stays.
+TEST_F(UniformCommands, CancelAfterNewWhenTheUniformBeforeIsGoneKeepsTheDefaultQuietly)
+{
+    SaveAs("Gone");
+    panel->OnButtonNew(event);
+    fs::remove(uniforms / "James/Gone.uni");
+    panel->GetModelGroup()->LoadUniformProfiles();
+    testsupport::LogCapture log;
+    panel->OnNewCancel(event);
+    EXPECT_FALSE(panel->GetSession().IsNameEntryOpen());
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Stridera");
+    EXPECT_EQ(log.Count(wxLOG_Error), 0) << log.Messages(wxLOG_Error);
 }
 
 TEST_F(UniformCommands, AcceptCopiesTheDefaultAfterNewAndTheUniformEditedAfterSaveAs)

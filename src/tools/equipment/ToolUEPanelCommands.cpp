@@ -247,13 +247,10 @@ void ToolUEPanel::OnNewCancel(wxCommandEvent&)
 {
     HideNameWarning();
     ShowNameEntry(false);
-    if (_session->IsNew())
-    {
-        if (prv_EditProfile(_session->GetPreviousName()))
-            _session->ItemReplaced();
-        else
-            wxLogError("ToolUEPanel::OnNewCancel: Uniform '%s' would not Load", _session->GetPreviousName());
-    }
+    // After New the uniform shown before comes back; when it is gone the
+    // default stays.
+    if (_session->IsNew() && prv_EditProfile(_session->GetPreviousName()))
+        _session->ItemReplaced();
     UpdateToolDisplay();
     prv_Redraw();
 }
