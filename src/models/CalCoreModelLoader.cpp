@@ -292,6 +292,11 @@ std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTexture(const std::string& 
     return Slot(std::move(pixels), kImageColour);
 }
 
+bool CalCoreModelLoader::ReadsTransparencyFrom(const std::string& fileName)
+{
+    return ExtensionOf(fileName) != Extension::Other;
+}
+
 std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTextureAlpha(const std::string& fileName)
 {
     _refusal.clear();

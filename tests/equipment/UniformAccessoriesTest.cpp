@@ -107,6 +107,23 @@ TEST_F(UniformAccessories, AUniformsListIsWornInOrderWithoutUnknownMeshesAndTheL
     EXPECT_FALSE(worn.count("plume_mesh.xmf"));
 }
 
+// Putting a uniform on the figure attaches its accessories as a slot choice
+// does: the last one attached becomes the region edited. A uniform without
+// accessories leaves the region edited as it was.
+TEST_F(UniformAccessories, PuttingOnAUniformMakesItsLastAccessoryTheRegionEdited)
+{
+    panel->SetCurrentPart(Part("ShirtFront"));
+    panel->GetUniform()->GetAccessories() = {"collar_mesh.xmf", "busby_mesh.xmf"};
+    panel->SetUniform(panel->GetModelInstance(), panel->GetUniform());
+    EXPECT_EQ(panel->GetCurrentPart(), Part("Busby"));
+
+    panel->SetCurrentPart(Part("ShirtFront"));
+    panel->GetUniform()->GetAccessories().clear();
+    panel->SetUniform(panel->GetModelInstance(), panel->GetUniform());
+    EXPECT_TRUE(panel->GetAccessories().empty());
+    EXPECT_EQ(panel->GetCurrentPart(), Part("ShirtFront"));
+}
+
 TEST_F(UniformAccessories, UndoAndRedoOfSlotChangesOnThePanelsStack)
 {
     ModelPart* shako = Part("Shako");

@@ -95,12 +95,9 @@ PropFile::Read PropFile::FromBytes(const std::string& bytes)
 PropFile::Read PropFile::FromFile(const wxString& path)
 {
     std::string bytes;
+    // A file that cannot be read fails each pass as the archive fails on a
+    // stream it cannot read: at its first token, with an input stream error.
     if (!srd::archive::ReadFileBytes(path, bytes))
-    {
-        Read result;
-        result.what = "cannot read '" + path.utf8_string() + "'";
-        wxLogError("ToolPrPanel::OnButtonLoadProp: %s", result.what);
-        return result;
-    }
+        return FromBytes(std::string());
     return FromBytes(bytes);
 }
