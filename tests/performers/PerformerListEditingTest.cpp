@@ -495,6 +495,27 @@ TEST_F(PerformerListEditingTest, PastedPositionsUndoTogether)
     EXPECT_TRUE(testsupport::Near(P(2)->GetPositionAtSubset(2, 0), VECTOR3(1.0f, 2.0f, 0.0f)));
 }
 
+// Pasted into a later subset, the performers are shown where they were
+// pasted, at the subset's start, where the drill now stands. Shown at the
+// set's start, they would stand where they are not at that moment until the
+// next move of the time.
+TEST_F(PerformerListEditingTest, PastedPerformersAreShownAtThePastedSubset)
+{
+    const int subset = GetDrillSetList().InsertSubsetAtCount(2, 4);
+    ASSERT_EQ(subset, 1);
+    PerformerGroup copied("copied");
+    copied.Add(P(1));
+    list->CacheLabelPositions(&copied, 1, 0);
+    list->PastePerformerPositions(2, subset);
+    const int now = GetDrillSetList().GetCurrentCount();
+    ASSERT_EQ(now, 4);
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(2, subset), VECTOR3(0.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPosition(), P(1)->GetPositionAtCount(2, now)));
+
+    P(1)->SetPositionToCount(2, 0);
+    EXPECT_FALSE(testsupport::Near(P(1)->GetPosition(), P(1)->GetPositionAtCount(2, now)));
+}
+
 // Flipping or deleting performers that wait in the bull pen empties their
 // row, and the row goes.
 TEST_F(PerformerListEditingTest, FlippingAndDeletingLeaveNoEmptyBullPenRows)
