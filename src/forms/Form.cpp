@@ -953,7 +953,7 @@ void Form::ImportJsonRapid(const rapidjson::Value& value)
         }
     }
     float angle = 0.0f;
-    if (formjson::ReadFloat(value, "rotationAngle", angle) && std::isfinite(angle))
+    if (formjson::ReadNumber(value, "rotationAngle", angle) && std::isfinite(angle))
         SetRotateAngle(angle);
     if (const rapidjson::Value* product = formjson::FindObject(value, "stridera"))
         formjson::ReadBool(*product, "notifyPerformerOnDelete", _notifyPerformerOnDelete);
