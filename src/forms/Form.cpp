@@ -213,7 +213,7 @@ void Form::SetDropSpan(int first, int last)
     _dropLast = last;
 }
 
-void Form::DrawDots(unsigned int renderMode)
+void Form::DrawDots(unsigned int renderMode, bool firstDotOverSpan)
 {
     const int count = static_cast<int>(_dotList.size());
     if (_highlighted)
@@ -237,7 +237,9 @@ void Form::DrawDots(unsigned int renderMode)
     glTranslatef(0.0f, 0.0f, 0.02f);
     for (int i = 0; i < count; ++i)
     {
-        if (_highlighted && IsInDropSpan(i))
+        if (i == 0 && firstDotOverSpan)
+            glColor3f(0.8f, 0.0f, 0.8f);
+        else if (_highlighted && IsInDropSpan(i))
             glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
         else if (i == 0)
             glColor3f(0.8f, 0.0f, 0.8f);

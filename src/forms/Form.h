@@ -94,7 +94,9 @@ public:
 
     // ---- Dots.
     void DeleteAllDots(bool notify);
-    void DrawDots(unsigned int renderMode);
+    // The first dot is magenta, the drop span of a highlighted form blue;
+    // the round forms keep their first dot magenta inside the span too.
+    void DrawDots(unsigned int renderMode, bool firstDotOverSpan = false);
     // The nearest dot within a squared distance of 100000 (x and y only);
     // (0, 0, 0) and index 0 when none is.
     VECTOR3 GetNearestDot(const VECTOR3& point, int& index) const;

@@ -137,7 +137,7 @@ void FormCircular::DrawShape(unsigned int renderMode, bool closed)
         glEnable(GL_LINE_SMOOTH);
         glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     }
-    DrawDots(renderMode);
+    DrawDots(renderMode, true);
     if (smooth)
         glPopAttrib();
     glLoadName(kPickFormBody);
