@@ -509,10 +509,15 @@ void Form::Unhighlight()
         ApplyLook(GetLooks().unhighlight);
 }
 
-void Form::Select(bool onlyFormSelected)
+void Form::MarkSelected()
 {
     _state = kFormSelected;
     UpdateWidgets(true);
+}
+
+void Form::Select(bool onlyFormSelected)
+{
+    MarkSelected();
     const FormLooks& looks = GetLooks();
     ApplyLook(looks.select);
     if (onlyFormSelected && looks.toolId != 0 && SelfExists())

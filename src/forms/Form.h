@@ -173,6 +173,9 @@ protected:
     // The look table of the kind and where a look goes.
     virtual const FormLooks& GetLooks() const;
     virtual void ApplyLook(const FormLook& look) {}
+    // The selected state and its widgets, without a look and without a
+    // switch of tools: what a shape just finished takes, its look its own.
+    void MarkSelected();
 
     // Shared rules for the kinds.
     // The drop span along an open row of dots (the line's rule).

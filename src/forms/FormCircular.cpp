@@ -27,7 +27,7 @@ void FormCircular::SetLock(int id, bool value)
 void FormCircular::SetDefined(bool defined)
 {
     _isDefined = defined;
-    Form::Select(true);
+    MarkSelected();
     ApplyLook(GetDefinedLook());
     CalculateCircleVertices();
     MoveAllPerformers();

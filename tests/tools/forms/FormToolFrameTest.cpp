@@ -183,7 +183,8 @@ TEST_F(FormToolFrameTest, ACircleDrawnOnTheFieldIsUndoneItsDragFirst)
 }
 
 // The arc tool's "Convert to Line" puts a line through the arc's end points
-// in the arc's place, with the arc's performers on its dots; one Undo brings
+// in the arc's place, with the arc's performers on its dots, and leaves the
+// arc tool where it is; one Undo brings
 // the arc back with the performers where they stood, Redo the line again.
 TEST_F(FormToolFrameTest, AnArcTurnedIntoALineKeepsItsPerformersAndIsOneUndoStep)
 {
@@ -235,6 +236,7 @@ TEST_F(FormToolFrameTest, AnArcTurnedIntoALineKeepsItsPerformersAndIsOneUndoStep
         }
     };
     expectLine("converted");
+    EXPECT_TRUE(ToolSingleton::GetInstance()->IsCurrentTool(ToolFormArc::kId)) << "the conversion switched tools";
     EXPECT_EQ(undo->GetUndoCount(), steps + 1);
     EXPECT_TRUE(frame->HasUnsavedChanges());
 
