@@ -763,8 +763,8 @@ void Form::RemoveAllPerformers(bool pop)
     {
         if (pop && dot->HasPerformer())
             dot->PopPerformer(NameText());
-        if (dot->IsOccupied())
-            dot->SetPerformer(wxString());
+        // Set empty in every case: a dot already empty warns so.
+        dot->SetPerformer(wxString());
     }
 }
 
@@ -778,13 +778,14 @@ void Form::RemoveAllPerformersExceptGroup(const PerformerGroup* group, bool pop)
     for (auto& dot : _dotList)
     {
         const wxString name = dot->GetPerformerName();
-        if (name.empty())
-            continue;
         bool inGroup = false;
         for (int m = 0; m < members && !inGroup; ++m)
             inGroup = link.GroupMember(*group, m) == name;
         if (!inGroup)
+        {
             dot->PopPerformer(NameText());
+            dot->SetPerformer(wxString());
+        }
     }
 }
 
@@ -793,7 +794,10 @@ void Form::RemovePerformerByName(const wxString& name)
     wxLogStatus("Form::RemovePerformerByName formName=%s, performerName=%s", NameText(), name);
     const int index = FindDotIndexByPerformer(name);
     if (index >= 0)
+    {
         _dotList[index]->PopPerformer(NameText());
+        _dotList[index]->SetPerformer(wxString());
+    }
 }
 
 bool Form::SwapPerformerOnDot(const wxString& p, const wxString& q)
