@@ -7,6 +7,8 @@
 #include <wx/debug.h>
 #include <wx/utils.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +48,23 @@ void UsePrivateHome()
     });
 }
 
+// Whether the display answers: a connection opened and closed through the
+// display library the toolkit has loaded.
+bool DisplayAnswers()
+{
+    using Open = void* (*)(const char*);
+    using Close = int (*)(void*);
+    static const auto open = reinterpret_cast<Open>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+    static const auto close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "XCloseDisplay"));
+    if (!open || !close)
+        return true;
+    void* display = open(nullptr);
+    if (!display)
+        return false;
+    close(display);
+    return true;
+}
+
 bool StartToolkit(int* argc, char*** argv)
 {
     // Without a display only the non-graphical part of the toolkit is started;
@@ -53,11 +72,18 @@ bool StartToolkit(int* argc, char*** argv)
     if (!std::getenv("DISPLAY"))
         return wxInitialize();
     // A display busy with many clients starting at once (the whole test
-    // suite) can refuse a connection: try again briefly before giving up.
-    for (int attempt = 0; attempt < 3; ++attempt)
+    // suite) can refuse a connection: it is tried again briefly, before the
+    // toolkit is started, and the toolkit is started once. A start that
+    // fails leaves the toolkit's stock lists made; a second start would make
+    // them anew and leave the first ones leaked.
+    bool answers = DisplayAnswers();
+    for (int attempt = 1; attempt < 3 && !answers; ++attempt)
     {
-        if (attempt > 0)
-            wxMilliSleep(500);
+        wxMilliSleep(500);
+        answers = DisplayAnswers();
+    }
+    if (answers)
+    {
         wxApp::SetInstance(new FuzzApp);
         if (wxEntryStart(*argc, *argv))
             return wxTheApp->CallOnInit();
