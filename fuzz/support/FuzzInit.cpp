@@ -48,21 +48,31 @@ void UsePrivateHome()
     });
 }
 
-// Whether the display answers: a connection opened and closed through the
-// display library the toolkit has loaded.
-bool DisplayAnswers()
+// A connection to the display through the display library the toolkit has
+// loaded, tried a few times: a display busy with many clients starting at
+// once (the whole test suite) can refuse one. Null when it did not answer,
+// or when there is no such library to ask.
+void* ConnectToDisplay()
 {
     using Open = void* (*)(const char*);
-    using Close = int (*)(void*);
     static const auto open = reinterpret_cast<Open>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
-    static const auto close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "XCloseDisplay"));
-    if (!open || !close)
-        return true;
+    if (!open)
+        return nullptr;
     void* display = open(nullptr);
-    if (!display)
-        return false;
-    close(display);
-    return true;
+    for (int attempt = 1; attempt < 3 && !display; ++attempt)
+    {
+        wxMilliSleep(500);
+        display = open(nullptr);
+    }
+    return display;
+}
+
+void Disconnect(void* display)
+{
+    using Close = int (*)(void*);
+    static const auto close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "XCloseDisplay"));
+    if (display && close)
+        close(display);
 }
 
 bool StartToolkit(int* argc, char*** argv)
@@ -71,25 +81,24 @@ bool StartToolkit(int* argc, char*** argv)
     // targets that need fonts or windows then run on the test display only.
     if (!std::getenv("DISPLAY"))
         return wxInitialize();
-    // A display busy with many clients starting at once (the whole test
-    // suite) can refuse a connection: it is tried again briefly, before the
-    // toolkit is started, and the toolkit is started once. A start that
-    // fails leaves the toolkit's stock lists made; a second start would make
-    // them anew and leave the first ones leaked.
-    bool answers = DisplayAnswers();
-    for (int attempt = 1; attempt < 3 && !answers; ++attempt)
-    {
-        wxMilliSleep(500);
-        answers = DisplayAnswers();
-    }
-    if (answers)
+    // The toolkit is started once, once the display answers: a start that
+    // fails leaves the toolkit's stock lists made, and a second start would
+    // make them anew and leak the first. The connection that answered is
+    // held meanwhile, since a display whose last client leaves resets.
+    void* answered = ConnectToDisplay();
+    bool started = false;
+    if (answered || !dlsym(RTLD_DEFAULT, "XOpenDisplay"))
     {
         wxApp::SetInstance(new FuzzApp);
-        if (wxEntryStart(*argc, *argv))
-            return wxTheApp->CallOnInit();
+        started = wxEntryStart(*argc, *argv);
     }
-    std::fprintf(stderr, "fuzz: cannot start the toolkit on display %s\n", std::getenv("DISPLAY"));
-    return false;
+    Disconnect(answered);
+    if (!started)
+    {
+        std::fprintf(stderr, "fuzz: cannot start the toolkit on display %s\n", std::getenv("DISPLAY"));
+        return false;
+    }
+    return wxTheApp->CallOnInit();
 }
 } // namespace
 
