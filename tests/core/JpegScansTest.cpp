@@ -237,7 +237,7 @@ TEST(JpegScans, CountsEveryScanTheLibraryReadsWhateverStandsBeforeThem)
 // Two pictures a comment of length 0 hid 300 and 30 scans in: the large one
 // is refused at once (it took its decoder 12 to 16 seconds), the small one
 // is read with every scan the library reads counted.
-TEST(JpegScans, PicturesWhoseScansACommentOfLength0HidIsReadOrRefusedAtOnce)
+TEST(JpegScans, PicturesWhoseScansAnEmptyCommentHidAreReadOrRefusedAtOnce)
 {
     const auto corpus = testsupport::SourceDir() / "fuzz/corpus/PictureDecoder";
     const std::string large = testsupport::ReadBytes(corpus / "finding-jpeg-comment-length-0-hides-300-scans.jpg");
