@@ -6,14 +6,17 @@
 #include "platform/AudioModule.h"
 #include "support/LogCapture.h"
 #include "support/SoundFiles.h"
+#include "support/TestFiles.h"
 #include "timeline/AudioEngine.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -252,6 +255,53 @@ TEST(AudioEngineLoadTest, LongProgrammesLoadUpToTheBound)
         testsupport::LogCapture log;
         EXPECT_EQ(recorded.engine.LoadFile(path), c.loads);
         EXPECT_EQ(recorded.engine.GetLength(), c.loads ? c.minutes * 60000u : 0u);
+        wxRemoveFile(path);
+    }
+}
+
+// A few kilobytes of FLAC that hold a quarter of an hour of silence at 192
+// and 384 kHz (in the largest blocks the format has) kept their decoder busy
+// for seconds: a file is read into no more frames than its size can hold,
+// whether it says how long it runs or not. Silence written by the usual
+// encoders, at every rate, is far within that and loads.
+TEST(AudioEngineLoadTest, MusicPastWhatItsSizeCanHoldIsRefused)
+{
+    const auto corpus = testsupport::SourceDir() / "fuzz/corpus/MusicFile";
+    std::string unknownLength = testsupport::ReadBytes(corpus / "finding-music-flac-384k-silence-empty.flac");
+    ASSERT_GT(unknownLength.size(), 26u);
+    // The stream information's count of frames, 36 bits from the low half
+    // of its 14th byte: 0 when the encoder did not know it.
+    unknownLength[21] = static_cast<char>(unknownLength[21] & 0xF0);
+    std::fill(unknownLength.begin() + 22, unknownLength.begin() + 26, '\0');
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } refused[] = {
+        {"192 kHz", testsupport::ReadBytes(corpus / "finding-music-flac-192k-silence.flac")},
+        {"384 kHz", testsupport::ReadBytes(corpus / "finding-music-flac-384k-silence-empty.flac")},
+        {"384 kHz, its length not known", unknownLength},
+    };
+    const wxString path = TonePath("packed") + ".flac";
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.bytes.empty());
+        testsupport::WriteBytes(std::filesystem::path(path.utf8_string()), c.bytes);
+        RecordedEngine recorded(2000);
+        testsupport::LogCapture log;
+        EXPECT_FALSE(recorded.engine.LoadFile(path));
+        EXPECT_FALSE(recorded.engine.IsLoaded());
+    }
+    wxRemoveFile(path);
+    for (int fileRate : {44100, 384000})
+    {
+        SCOPED_TRACE(fileRate);
+        RecordedEngine recorded(2000);
+        ASSERT_TRUE(testsupport::WriteSilence(path.utf8_string(), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, fileRate, 1,
+                                              10L * fileRate));
+        EXPECT_TRUE(recorded.engine.LoadFile(path));
+        EXPECT_EQ(recorded.engine.GetLength(), 10000u);
         wxRemoveFile(path);
     }
 }
