@@ -199,15 +199,17 @@ TEST_F(DrillFileTest, TheCanvasFileADrillNamesGivesItsField)
         gui->SetFieldType(Gui::kFieldCollege, true);
         gui->SetColour(Gui::kColourHash, wxColour(200, 0, 0));
         const size_t told = _record->told.size();
+        const size_t asked = _record->asked.size();
         _frame->Load(Path("show.drl"), true);
         EXPECT_TRUE(_frame->HasDrillFile()) << damaged;
+        EXPECT_EQ(_record->told.size(), told);
         if (damaged)
         {
-            ASSERT_EQ(_record->told.size(), told + 1);
-            EXPECT_TRUE(_record->told.back().Contains("Could not load the canvas file")) << _record->told.back();
+            ASSERT_EQ(_record->asked.size(), asked + 1);
+            EXPECT_TRUE(_record->asked.back().Contains("Could not load the canvas file")) << _record->asked.back();
             continue;
         }
-        EXPECT_EQ(_record->told.size(), told);
+        EXPECT_EQ(_record->asked.size(), asked);
         EXPECT_EQ(gui->GetFieldType(), Gui::kFieldCustom);
         EXPECT_FLOAT_EQ(gui->GetCanvasWidth(), 300.0f);
         EXPECT_EQ(gui->GetColour(Gui::kColourHash), wxColour(10, 20, 30));
