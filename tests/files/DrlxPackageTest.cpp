@@ -143,6 +143,10 @@ TEST_F(DrlxPackageTest, TheManifestNamesTheProductionAndWhereItStarts)
     EXPECT_EQ(document["version"].GetInt(), 4);
     EXPECT_EQ(document["setData"].Size(), 3u);
     EXPECT_EQ(entries[kProductionEntry].find('\n'), std::string::npos);
+    // The music keeps the path the drill has; the texture is named from the
+    // package's folder.
+    EXPECT_EQ(document["productionData"]["music"]["musicPath"].GetString(), Path("song.mp3").utf8_string());
+    EXPECT_STREQ(document["canvas"]["texturePath"].GetString(), "turf.png");
 }
 
 TEST_F(DrlxPackageTest, AnEmptyEnsembleWritesNoPerformerMembers)
