@@ -14,6 +14,7 @@
 #include "support/LogCapture.h"
 #include "support/ShippedContent.h"
 #include "undo/UndoSingleton.h"
+#include "view/CanvasFile.h"
 
 #include <optional>
 
@@ -86,8 +87,11 @@ TEST_F(ShowArchiveTest, AShowOfTwoProductionsSharesItsCanvasAndMusic)
     EXPECT_EQ(names, (std::vector<std::string>{"Canvases/turf.png", "Drills/first.drl", "Drills/second.drl",
                                                "Drills/show.Sdr", "Music/song.mp3"}));
     EXPECT_EQ(entries.at("Music/song.mp3"), ReadBytes(_folder / "song.mp3"));
-    // The drills inside name the archive's entries, from their own folder.
+    // The drills inside name the archive's entries: the music from their
+    // own folder, the canvas's picture by its entry name.
     EXPECT_NE(entries.at("Drills/first.drl").find("../Music/song.mp3"), std::string::npos);
+    EXPECT_NE(entries.at("Drills/first.drl").find(" Canvases/turf.png"), std::string::npos);
+    EXPECT_EQ(entries.at("Drills/first.drl").find("../Canvases/"), std::string::npos);
     EXPECT_NE(entries.at("Drills/show.Sdr").find("Drills/show.Sdr"), std::string::npos);
     // The open drill came back as it is on disk.
     EXPECT_EQ(_timeline.GetMusicPath(), Path("song.mp3"));
@@ -213,6 +217,10 @@ TEST_F(ShowArchiveTest, AnExportedShowImportsIntoTheContentFolderAndOpens)
     EXPECT_EQ(PerformerListSingleton::GetPerformers().size(), 3u);
     EXPECT_TRUE(fs::exists(content + "Drills/first.drl"));
     EXPECT_EQ(_timeline.GetMusicPath(), wxString(content + "Music/song.mp3"));
+    // The canvas's picture is named by its entry, and found in the content
+    // folder's canvases.
+    EXPECT_EQ(GetGui()->GetTexturePath(), "Canvases/turf.png");
+    EXPECT_EQ(CanvasFile::Locate(GetGui()->GetTexturePath()), wxString(content + "Canvases/turf.png"));
     ASSERT_FALSE(_prompts->asked.empty());
     EXPECT_NE(_prompts->asked.back().Find("Congratulations!"), wxNOT_FOUND);
 }
