@@ -385,7 +385,9 @@ bool ProductionFiles::ExportShow(const wxString& chosen)
         wxLogStatus("ProductionFiles::OnExportShow: i=%i, segmentPath=%s", i, drill);
         if (drill.empty() || !wxFileName::FileExists(drill))
             continue;
-        Load(drill, true);
+        // Opened as the open command opens it: a show file it cannot find
+        // is asked for.
+        Load(drill, false);
         _productionInfo.SetPath("Drills/" + showName);
         writer.AddCanvas(GetGui()->GetTexturePath(), true);
         writer.AddProps();
@@ -402,7 +404,7 @@ bool ProductionFiles::ExportShow(const wxString& chosen)
     // The document was replaced production by production; the drill the
     // user had open comes back from disk, where it was saved before.
     if (!currentDrill.empty() && wxFileName::FileExists(currentDrill))
-        Load(currentDrill, true);
+        Load(currentDrill, false);
     else
         _productionInfo.SetPath(showPath);
     GetGui()->SetTexturePath(texture);

@@ -168,6 +168,20 @@ TEST_F(DialogExportTest, ACanvasPropAndMusicWithoutTheProductionKeepTheOpenPaths
     EXPECT_EQ(prop->GetFace(0).GetPath(), Path("banner.png"));
 }
 
+// The drill is opened again as the open command opens it: a show file that
+// cannot be found is asked for.
+TEST_F(DialogExportTest, TheProductionIsOpenedAgainAsTheOpenCommandOpensIt)
+{
+    fs::remove(_folder / "show.Sdr");
+    _prompts->answer = wxNO;
+    auto dialog = Dialog();
+    Check(*dialog, {0});
+    ASSERT_TRUE(dialog->ExportTo(Path("again.Stridera")));
+    ASSERT_FALSE(_prompts->asked.empty());
+    EXPECT_TRUE(_prompts->asked.back().Contains("\"show.Sdr\" cannot be found")) << _prompts->asked.back();
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
+}
+
 // The production with its canvas file: the drill names the canvas by its
 // entry, and opened from the content folder after an import, it has that
 // canvas.

@@ -16,6 +16,7 @@
 #include "undo/UndoSingleton.h"
 #include "view/CanvasFile.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace exchangetest;
@@ -223,6 +224,22 @@ TEST_F(ShowArchiveTest, AnExportedShowImportsIntoTheContentFolderAndOpens)
     EXPECT_EQ(CanvasFile::Locate(GetGui()->GetTexturePath()), wxString(content + "Canvases/turf.png"));
     ASSERT_FALSE(_prompts->asked.empty());
     EXPECT_NE(_prompts->asked.back().Find("Congratulations!"), wxNOT_FOUND);
+}
+
+// Each drill of the show, and the drill open before, is opened as the open
+// command opens it: a show file that cannot be found is asked for.
+TEST_F(ShowArchiveTest, AShowExportOpensEachDrillAsTheOpenCommandDoes)
+{
+    MakeProduction();
+    SaveAs("first");
+    fs::remove(_folder / "show.Sdr");
+    _prompts->answer = wxNO;
+    ASSERT_TRUE(_frame->ExportShow(Path("show.Stridera")));
+    const auto missing = std::count_if(_prompts->asked.begin(), _prompts->asked.end(), [](const wxString& question) {
+        return question.Contains("\"show.Sdr\" cannot be found");
+    });
+    EXPECT_EQ(missing, 2);
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
 }
 
 TEST_F(ShowArchiveTest, AShowExportOffersToSaveAndNeverLosesChanges)
