@@ -16,6 +16,8 @@
 #include "undo/UndoSingleton.h"
 #include "view/CanvasFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -179,6 +181,66 @@ TEST_F(ShowArchiveTest, EntriesThatLeadOutsideTheContentFolderWriteNothing)
     ShowArchiveImport linked = Importer();
     linked.Import(Path("linked.Stridera"), true);
     EXPECT_FALSE(fs::exists(_folder / "elsewhere" / "p.png"));
+}
+
+// A folder entry makes its folder, empty or not, with the entry's bits; its
+// owner can always enter it and write the files that follow into it.
+TEST_F(ShowArchiveTest, FolderEntriesMakeTheirFoldersWithTheirBits)
+{
+    struct Folder
+    {
+        const char* name;
+        int mode;
+    };
+    const Folder folders[] = {{"Props/Banners/", 0750}, {"Props/Sealed/", 0500}, {"Props/Closed/", 0}};
+    {
+        wxFFileOutputStream file(Path("folders.Stridera"), "wb");
+        wxZipOutputStream zip(file, -1, wxConvUTF8);
+        for (const Folder& folder : folders)
+        {
+            auto* entry = new wxZipEntry(folder.name);
+            entry->SetIsDir();
+            entry->SetSystemMadeBy(wxZIP_SYSTEM_UNIX);
+            entry->SetMode(folder.mode);
+            zip.PutNextEntry(entry);
+        }
+        zip.PutNextEntry("Props/Sealed/flag.png");
+        zip.Write("png", 3);
+        zip.PutNextEntry("Props/Closed/flag.png");
+        zip.Write("png", 3);
+        ASSERT_TRUE(zip.Close());
+    }
+    testsupport::WriteCorpusSeed("ShowArchive", "folder-entries.Stridera", ReadBytes(_folder / "folders.Stridera"));
+    ShowArchiveImport import = Importer();
+    EXPECT_TRUE(import.Import(Path("folders.Stridera"), true));
+    EXPECT_TRUE(import.GetRefused().empty());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const fs::path props = fs::path(_content.utf8_string()) / "Props";
+    for (const Folder& folder : folders)
+    {
+        const fs::path made = props / fs::path(folder.name).parent_path().filename();
+        ASSERT_TRUE(fs::is_directory(made)) << folder.name;
+        struct stat status;
+        ASSERT_EQ(::stat(made.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, ((folder.mode | 0700) & ~mask) & 0777) << folder.name;
+    }
+    EXPECT_EQ(Content("Props/Sealed/flag.png"), "png");
+    EXPECT_EQ(Content("Props/Closed/flag.png"), "png");
+
+    // Not through a link that leads elsewhere.
+    fs::create_directories(_folder / "elsewhere");
+    fs::create_directory_symlink(_folder / "elsewhere", fs::path(_content.utf8_string()) / "Flags");
+    {
+        wxFFileOutputStream file(Path("linked-folder.Stridera"), "wb");
+        wxZipOutputStream zip(file, -1, wxConvUTF8);
+        zip.PutNextDirEntry("Flags/Away/");
+        ASSERT_TRUE(zip.Close());
+    }
+    ShowArchiveImport linked = Importer();
+    linked.Import(Path("linked-folder.Stridera"), true);
+    EXPECT_FALSE(fs::exists(_folder / "elsewhere" / "Away"));
+    EXPECT_EQ(linked.GetRefused().size(), 1u);
 }
 
 TEST_F(ShowArchiveTest, NestedUniformPackagesAreUnpackedAndRemoved)
