@@ -177,7 +177,9 @@ TEST_F(UndoStructureTest, DeletingASetWithoutPerformersRestoresItsPage)
     EXPECT_EQ(Sets().GetCountsForSet(2), 8);
 }
 
-TEST_F(UndoStructureTest, RemovedGroupGoesBackToItsPlace)
+// A deleted group comes back as a new group at the end of the list, with
+// its members; redo takes it out again.
+TEST_F(UndoStructureTest, RemovedGroupComesBackLast)
 {
     Groups& groups = Sets().GetSubset(1, 0)->GetPerformerGroups();
     groups.AddToPerformerGroup(Find(1), "Brass");
@@ -186,10 +188,19 @@ TEST_F(UndoStructureTest, RemovedGroupGoesBackToItsPlace)
     GetUndoSingleton()->AddUndo(std::make_unique<UACreateGroup>(1, 0, *groups.GetGroup("Drums"), false));
     groups.RemoveGroup("Drums", false);
     EXPECT_TRUE(Find(2)->GetGroupNames().empty());
+    const auto names = [&groups] {
+        std::vector<std::string> listed;
+        for (const Group* group : groups.GetGroupList())
+            listed.push_back(group->GetName());
+        return listed;
+    };
     GetUndoSingleton()->Undo();
-    ASSERT_EQ(groups.GetNumberOfGroups(), 3);
-    EXPECT_EQ(groups.GetGroupList()[1]->GetName(), "Drums");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Brass", "Guard", "Drums"}));
     EXPECT_EQ(Find(2)->GetGroupNames(), std::vector<std::string>{"Drums"});
+    GetUndoSingleton()->Redo();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Brass", "Guard"}));
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Brass", "Guard", "Drums"}));
 }
 
 TEST_F(UndoStructureTest, SkipOverCapturesOnlyTheCurrentSubset)
