@@ -171,11 +171,7 @@ bool Stridera::IsBuildSettingEnabled(const wxString& key) const
 bool Stridera::OnInit()
 {
     // Until the log file takes over, and in its place when it cannot be
-    // opened, the program's messages go to the standard error. The
-    // toolkit's own target, which its start-up put in place of the one the
-    // program began with, would show them in a window, naming the program's
-    // functions; what the user must know is told in words of its own.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    // opened, messages go to the toolkit's own target.
     if (!wxApp::OnInit())
         return false;
     // Told first: everything after it stands on these folders.
