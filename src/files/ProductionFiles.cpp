@@ -529,9 +529,9 @@ void ProductionFiles::prv_BindOpened(const wxString& path, bool quiet)
         _("Stridera"));
 }
 
-bool ProductionFiles::ConfirmOverwrite(const wxString& chosen, const wxString& path)
+bool ProductionFiles::ConfirmOverwrite(const wxString& path)
 {
-    if (path == chosen || !wxFileExists(path))
+    if (!wxFileExists(path))
         return true;
     const wxString message = _("A file named \"") + wxFileName(path).GetFullName() + _("\" already exists.\n\n") +
                              _("Do you want to overwrite the existing file?");

@@ -155,9 +155,8 @@ void ProductionFiles::ExportDrlx()
         return restore();
     RememberFolder(path);
     _drlxPath.clear();
-    const wxString chosen = path;
     path = EnsureExtension(path, "drlx");
-    if (!ConfirmOverwrite(chosen, path))
+    if (!ConfirmOverwrite(path))
     {
         wxLogStatus("ProductionFiles::OnExportDrlx - User cancelled save to avoid overwriting existing file");
         return restore();
@@ -350,7 +349,7 @@ bool ProductionFiles::EnsureSavedForExport()
             const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToSave(
                 _("Save Drill As"), GetDefaultSaveDirectory(), _("Drill Files (*.drl)|*.drl"));
             path = chosen.empty() ? chosen : EnsureExtension(chosen, "drl");
-            if (!ConfirmOverwrite(chosen, path))
+            if (!ConfirmOverwrite(path))
                 path.clear();
         }
         // Only a save that succeeded lets the export reopen the drill safely.
