@@ -108,7 +108,7 @@ bool ProductionFiles::SaveDrlxRapid(const wxString& path, int first, int last)
     const DrlxPackageWriter::Result result = writer.Write(path, first, last);
     sink->Close();
     if (result == DrlxPackageWriter::Result::Cancelled)
-        wxLogStatus("ProductionFiles::SaveDrlxRapid - Save cancelled by user");
+        wxLogStatus("DrillFrame::SaveDrlxRapid - Save cancelled by user");
     if (result == DrlxPackageWriter::Result::Failed)
         SeamSlot<UserPrompts>::Get().Tell(_("An Error occurred while trying to save drlx file") + "\n" +
                                               EnsureExtension(path, "drlx") + "\n\n" + writer.GetError(),
@@ -158,7 +158,7 @@ void ProductionFiles::ExportDrlx()
     path = EnsureExtension(path, "drlx");
     if (!ConfirmOverwrite(path))
     {
-        wxLogStatus("ProductionFiles::OnExportDrlx - User cancelled save to avoid overwriting existing file");
+        wxLogStatus("DrillFrame::OnExportDrlx - User cancelled save to avoid overwriting existing file");
         return restore();
     }
     if (SaveDrlxRapid(path, first, last))
@@ -182,7 +182,7 @@ bool ProductionFiles::LoadDrlxRapid(const wxString& path)
     // Before the progress dialog: a closing editor may ask about its changes.
     if (!_host.ResetForProduction(false))
     {
-        wxLogStatus("ProductionFiles::LoadDrlxRapid - the current tool stays open, so nothing is imported");
+        wxLogStatus("DrillFrame::LoadDrlxRapid - the current tool stays open, so nothing is imported");
         return false;
     }
     const wxString extension = wxFileName(path).GetExt().Lower();
@@ -196,7 +196,7 @@ bool ProductionFiles::LoadDrlxRapid(const wxString& path)
         // Nothing of the open production has changed yet, so it stays.
         sink->Close();
         if (read == DrlxPackageReader::Result::Cancelled)
-            wxLogStatus("ProductionFiles::LoadDrlxRapid - Loading cancelled by user");
+            wxLogStatus("DrillFrame::LoadDrlxRapid - Loading cancelled by user");
         else
         {
             // The system's reason when the file cannot be opened at all.
@@ -223,7 +223,7 @@ bool ProductionFiles::LoadDrlxRapid(const wxString& path)
     }
     catch (const std::exception& e)
     {
-        wxLogError("ProductionFiles::LoadDrlxRapid caught exception! %s", e.what());
+        wxLogError("DrillFrame::LoadDrlxRapid caught exception! %s", e.what());
         failure = _("An Error occurred while trying to import drill data") + "\n" + wxString::FromUTF8(e.what());
     }
     sink->Close();
@@ -381,7 +381,7 @@ bool ProductionFiles::ExportShow(const wxString& chosen)
     {
         const ProductionSegment* segment = _productionInfo.GetSegmentAt(i);
         const wxString drill = segment ? segment->GetFullPath() : wxString();
-        wxLogStatus("ProductionFiles::OnExportShow: i=%i, segmentPath=%s", i, drill);
+        wxLogStatus("DrillFrame::OnExportShow: i=%i, segmentPath=%s", i, drill);
         if (drill.empty() || !wxFileName::FileExists(drill))
             continue;
         // Opened as the open command opens it: a show file it cannot find
