@@ -177,6 +177,20 @@ TEST_F(UndoStructureTest, DeletingASetWithoutPerformersRestoresItsPage)
     EXPECT_EQ(Sets().GetCountsForSet(2), 8);
 }
 
+// A deletion recorded with its set time, undone while the drill does not
+// follow the music: the time model takes no set time, and says so.
+TEST_F(UndoStructureTest, ASetTimePutBackWithoutMusicTempoIsTold)
+{
+    _timeline.SetUseMusicTempo(false);
+    GetUndoSingleton()->AddUndo(std::make_unique<UADeleteSet>(2, Sets().GetCountsForSet(2), 4000, false, true));
+    ASSERT_TRUE(_frame->DeleteSet(2, 0, true, true));
+    testsupport::LogCapture log;
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(Sets().GetNumberOfSets(), 3);
+    EXPECT_TRUE(log.Contains("PanelTimeline::InsertSetTime Not using music tempo.", wxLOG_Error))
+        << log.Messages(wxLOG_Error);
+}
+
 // A deleted group comes back as a new group at the end of the list, with
 // its members; redo takes it out again.
 TEST_F(UndoStructureTest, RemovedGroupComesBackLast)
