@@ -55,6 +55,8 @@ TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
             std::this_thread::sleep_for(100ms);
     }
     ASSERT_TRUE(started) << "log:\n" << ReadText(logPath) << "\noutput:\n" << ReadText(home + "/output.txt");
+    // The start-up's time is written for its measurement, not to the log.
+    EXPECT_TRUE(WaitForLog(program, home + "/output.txt", "first idle event")) << ReadText(home + "/output.txt");
 
     program.Terminate();
     ASSERT_TRUE(program.WaitForExit(30s)) << ReadText(logPath);
@@ -71,6 +73,7 @@ TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
     const wxString after = log.Mid(static_cast<size_t>(shutdown));
     EXPECT_FALSE(after.Contains("Error:") || after.Contains("Warning:")) << log;
     EXPECT_FALSE(log.Contains("Set list was EMPTY")) << log;
+    EXPECT_FALSE(log.Contains("first idle event")) << log;
 }
 
 TEST(StrideraRun, AnUncleanExitIsNoticedAtTheNextStartOnly)
