@@ -69,6 +69,7 @@ bool DrlxPackageImport::Import(const rapidjson::Value& document, const wxString&
 {
     if (!_progress.UpdateProgress(3, _("Resetting data structures...")))
         return Cancelled();
+    wxLogStatus("DrillFrame::LoadDrlxRapid - updateProgress 3 success");
     prv_CheckPairing(document);
     {
         ProductionSwap swap(_show);
@@ -165,12 +166,15 @@ void DrlxPackageImport::prv_LogShape(const rapidjson::Value& document) const
             keys += wxString::FromUTF8(member.name.GetString(), member.name.GetStringLength()) + ", ";
         keys.RemoveLast(std::min<size_t>(2, keys.length()));
         wxLogDebug("Top-level object keys: %s", keys);
-        wxLogDebug("Document has %d members", static_cast<int>(document.MemberCount()));
     }
     else if (document.IsArray())
     {
         wxLogDebug("Array with %d elements", static_cast<int>(document.Size()));
     }
+    const int members = document.IsObject()  ? static_cast<int>(document.MemberCount())
+                        : document.IsArray() ? static_cast<int>(document.Size())
+                                             : 0;
+    wxLogDebug("Document has %d members", members);
 }
 
 bool DrlxPackageImport::prv_ImportPerformers(const rapidjson::Value& document)

@@ -109,11 +109,9 @@ public:
     // caller asks again (AskBeforeSavingOver). Nothing was told.
     bool SaveFoundFileChanged() const { return _foundChanged; }
 
-    // Asks before a save replaces a file that the user did not choose in
-    // the save dialog (which asked about its own choice): the file that
-    // the extension added to the name chosen names. True when nothing is
-    // replaced unasked.
-    static bool ConfirmOverwrite(const wxString& chosen, const wxString& path);
+    // Asks before a save replaces the file at the path, also one the save
+    // dialog has asked about already. True when the file may be written.
+    static bool ConfirmOverwrite(const wxString& path);
     // Writes the drill file in place of the old one only once it is complete.
     bool SaveDrl(const wxString& path);
     // Tells the user why a file did not open; the open production, its

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 #include <malloc.h>
+
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,11 +173,7 @@ bool Stridera::IsBuildSettingEnabled(const wxString& key) const
 bool Stridera::OnInit()
 {
     // Until the log file takes over, and in its place when it cannot be
-    // opened, the program's messages go to the standard error. The
-    // toolkit's own target, which its start-up put in place of the one the
-    // program began with, would show them in a window, naming the program's
-    // functions; what the user must know is told in words of its own.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    // opened, messages go to the toolkit's own target.
     if (!wxApp::OnInit())
         return false;
     // Told first: everything after it stands on these folders.
@@ -461,8 +459,9 @@ void Stridera::prv_OnInitDrillFrame(wxCommandEvent& event)
 
 void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
 {
-    // The start-up time and memory, as the start-up measurement reads them
-    // from the log.
+    // The start-up time and memory, on the standard output, where the
+    // start-up measurement (scripts/startup-time) reads them; the log keeps
+    // to the program's own steps.
     Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
     // What the start's steps freed (decoded images, model files, the GL
     // set-up's scratch) is handed back now: the allocator keeps up to 32 MB
@@ -471,10 +470,10 @@ void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
     malloc_trim(0);
     timespec processor{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
-    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started (%ld ms of processor time, "
-                "%ld kB resident)",
+    std::printf("first idle event %ld ms after the process started (%ld ms of processor time, %ld kB resident)\n",
                 MillisecondsSinceProcessStart(), static_cast<long>(processor.tv_sec * 1000 + processor.tv_nsec / 1000000),
                 ResidentKilobytes());
+    std::fflush(stdout);
     event.Skip();
 }
 

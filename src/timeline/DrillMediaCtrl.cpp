@@ -142,12 +142,12 @@ void DrillMediaCtrl::DelayedPlay(long long delay)
     auto thread = std::make_unique<MediaThread>(this, delay, ++_delayedPlayGeneration);
     if (thread->Create() != wxTHREAD_NO_ERROR)
     {
-        wxLogError("DrillMediaCtrl::DelayedPlay: Can't create thread!");
+        wxLogError("Can't create thread!");
         return;
     }
     if (thread->Run() != wxTHREAD_NO_ERROR)
     {
-        wxLogError("DrillMediaCtrl::DelayedPlay: Can't start thread!");
+        wxLogError("Can't start thread!");
         return;
     }
     _mediaThread = std::move(thread);

@@ -173,10 +173,11 @@ TEST_F(DrillFileTest, ReadingADrillTellsEachPartInFileOrder)
     std::vector<std::string> steps;
     std::istringstream lines(log.Messages(wxLOG_Status));
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("DrillFile::load ", 0) == 0)
-            steps.push_back(line.substr(16, line.find_first_of(" :", 16) - 16));
+        if (line.rfind("DrillFrame::load ", 0) == 0)
+            steps.push_back(line.substr(17, line.find_first_of(" :", 17) - 17));
+    // The show's information follows the drill's parts.
     EXPECT_EQ(steps, (std::vector<std::string>{"loadFileVersion", "drillVersion", "productionSegment", "pS", "current",
-                                               "PLS", "field", "fieldPath", "DLS", "panelTimeline"}));
+                                               "PLS", "field", "fieldPath", "DLS", "panelTimeline", "productionInfo"}));
 }
 
 // A drill saved while its field lives in a canvas file names that file; it

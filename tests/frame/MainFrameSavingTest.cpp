@@ -162,9 +162,11 @@ TEST_F(MainFrameSavingTest, SaveSaveAsAndExportReplaceTheirFilesAndNeverRemoveTh
     }
     EXPECT_EQ(chosen, script.chooserMessages.size());
 
-    // Save As over another file chosen in the dialog, which asked.
+    // Save As over another file chosen in the dialog, which asked; the
+    // window asks too.
     testsupport::WriteBytes(folder / "Copy.drl", "old");
     script.files = {Path("Copy.drl")};
+    script.answers = {wxYES};
     {
         const testsupport::DiskCallLog log;
         ASSERT_TRUE(Command(wxID_SAVEAS));
@@ -173,10 +175,11 @@ TEST_F(MainFrameSavingTest, SaveSaveAsAndExportReplaceTheirFilesAndNeverRemoveTh
     }
     EXPECT_EQ("Stridera ~ Copy.drl", frame->GetTitle());
 
-    // Export drlx over a package chosen in the dialog: the range, the report.
+    // Export drlx over a package chosen in the dialog: the range, the
+    // window's question, the report.
     testsupport::WriteBytes(folder / "Show.drlx", "old");
     script.files = {Path("Show.drlx")};
-    script.answers = {wxOK, wxOK};
+    script.answers = {wxOK, wxYES, wxOK};
     {
         const testsupport::DiskCallLog log;
         ASSERT_TRUE(Command(kExportDrlx));
@@ -258,10 +261,10 @@ TEST_F(MainFrameSavingTest, ADrillOfNoNameIsSavedOnlyUnderANameTheUserGives)
     }
     EXPECT_EQ("Stridera ~ Named.drl", frame->GetTitle());
 }
-// The save dialog asks before it replaces the file chosen in it; a file
-// that only the extension added to the name chosen names is asked about
-// here, once. Never both.
-TEST_F(MainFrameSavingTest, ReplacingAFileIsAskedOnce)
+// The save dialog asks before it replaces the file chosen in it; this
+// window asks too, about the file the name with its extension names, and
+// No keeps it.
+TEST_F(MainFrameSavingTest, ReplacingAFileIsAskedByTheWindow)
 {
     SaveAs(folder / "Show.drl", folder / "Show.Sdr");
     const wxString existing = "already exists";
@@ -274,10 +277,12 @@ TEST_F(MainFrameSavingTest, ReplacingAFileIsAskedOnce)
         int answer;
         int questions;
     } cases[] = {
-        {wxID_SAVEAS, "Copy.drl", "Copy.drl", wxNO, 0},
+        {wxID_SAVEAS, "Copy.drl", "Copy.drl", wxNO, 1},
+        {wxID_SAVEAS, "Copy.drl", "Copy.drl", wxYES, 1},
         {wxID_SAVEAS, "Copy", "Copy.drl", wxNO, 1},
         {wxID_SAVEAS, "Copy", "Copy.drl", wxYES, 1},
-        {kExportDrlx, "Show.drlx", "Show.drlx", wxNO, 0},
+        {kExportDrlx, "Show.drlx", "Show.drlx", wxNO, 1},
+        {kExportDrlx, "Show.drlx", "Show.drlx", wxYES, 1},
         {kExportDrlx, "Show", "Show.drlx", wxNO, 1},
         {kExportDrlx, "Show", "Show.drlx", wxYES, 1},
     };

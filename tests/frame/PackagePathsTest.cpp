@@ -170,10 +170,11 @@ protected:
 };
 } // namespace
 
-// The package names the music, the floor image and a prop's picture of
-// folders beside its own ("../music/tone.wav"); imported again, the drill
-// plays its music, shows its floor and its prop's picture, and the media
-// window of the main window hides once the music is loaded.
+// The package names the floor image and a prop's picture of folders beside
+// its own ("../pics/floor.png"), and the music as the drill names it;
+// imported again, the drill plays its music, shows its floor and its prop's
+// picture, and the media window of the main window hides once the music is
+// loaded.
 TEST_F(PackagePathsTest, ADrillExportedWithItsFilesBesideTheFolderComesBackWithThem)
 {
     const wxString tone = WriteTone("music/tone.wav");
@@ -189,7 +190,7 @@ TEST_F(PackagePathsTest, ADrillExportedWithItsFilesBesideTheFolderComesBackWithT
     SaveDrillAs("drills/Show.drl", "drills/Show.Sdr");
     ExportPackage("packages/Show.drlx");
     const rapidjson::Document written = ProductionOf("packages/Show.drlx");
-    EXPECT_EQ(std::string(written["productionData"]["music"]["musicPath"].GetString()), "../music/tone.wav");
+    EXPECT_EQ(std::string(written["productionData"]["music"]["musicPath"].GetString()), tone.utf8_string());
     EXPECT_EQ(std::string(written["canvas"]["texturePath"].GetString()), "../pics/floor.png");
 
     wxWindow* media = new wxWindow(frame, kMediaWindowId);
@@ -237,10 +238,10 @@ TEST_F(PackagePathsTest, MusicThatMovedIsLookedForInTheMusicFolderThenAskedFor)
     ImportPackage("packages/Show.drlx", {wxNO});
     EXPECT_TRUE(Asked("The file \"tone.wav\" cannot be found"));
     EXPECT_FALSE(DrillMediaCtrl::GetInstance()->IsLoaded());
-    EXPECT_EQ(Timeline().GetMusicPath(), "../music/tone.wav");
+    EXPECT_EQ(Timeline().GetMusicPath(), tone);
     ExportPackage("packages/Again.drlx");
     EXPECT_EQ(std::string(ProductionOf("packages/Again.drlx")["productionData"]["music"]["musicPath"].GetString()),
-              "../music/tone.wav");
+              tone.utf8_string());
 }
 
 // The drill and show files a package names beside its folder are kept as

@@ -130,6 +130,8 @@ public:
         WaitForExit(std::chrono::seconds(30));
     }
     int Status() const { return _status; }
+    // The process id while the program runs; -1 before and after.
+    pid_t Pid() const { return _pid; }
 
 private:
     pid_t _pid = -1;

@@ -211,7 +211,7 @@ void SaveAs(FileContext& context)
     if (chosen.empty())
         return;
     const wxString path = ProductionFiles::EnsureExtension(chosen, "drl");
-    if (!ProductionFiles::ConfirmOverwrite(chosen, path))
+    if (!ProductionFiles::ConfirmOverwrite(path))
     {
         wxLogStatus("DrillFrame::OnSaveAs - User cancelled save to avoid overwriting existing file");
         return;
