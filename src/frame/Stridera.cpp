@@ -544,8 +544,15 @@ void Stridera::prv_OfferLogUpload()
 
 void Stridera::prv_ShowInstalledReleaseNotes(const wxString& version, const wxString& html, const wxString& plain)
 {
-    // Without notes (the service could not be reached, or gave none) the
-    // dialog says there are none, and the version counts as seen all the same.
+    // Without notes (the service could not be reached, or gave none) a box
+    // would only say so, in front of the start's own windows: nothing is
+    // shown, and the version stays unseen, so that a later start asks again.
+    if (html.empty() && plain.empty())
+    {
+        wxLogStatus("Stridera::prv_ShowInstalledReleaseNotes no release notes for %s; asked again next start",
+                    version);
+        return;
+    }
     SeamSlot<WebServiceUi>::Get().ShowReleaseNotes(version, html, plain);
     GlobalSettings* settings = GlobalSettings::GetInstance();
     settings->SetLastVersion(version);
