@@ -67,8 +67,12 @@ public:
         if (!wxFileExists(settings))
             GlobalSettings::WriteFreshFile(settings, Stridera::GetBuildVersionString());
         // The program asks the web service at start-up: a closed loopback port
-        // answers at once and keeps the run off the network.
-        environment.push_back("STRIDERA_SERVICE_URL=http://127.0.0.1:9/api");
+        // answers at once and keeps the run off the network (unless the test
+        // names a service of its own).
+        if (std::none_of(variables.begin(), variables.end(), [](const std::string& variable) {
+                return variable.rfind("STRIDERA_SERVICE_URL=", 0) == 0;
+            }))
+            environment.push_back("STRIDERA_SERVICE_URL=http://127.0.0.1:9/api");
         for (std::string& variable : variables)
             environment.push_back(std::move(variable));
         std::vector<char*> envp;
