@@ -297,20 +297,25 @@ void Stridera::InitLogging()
 
 void Stridera::CheckUserFolders()
 {
-    const std::vector<wxString> folders = srd::misc::GetUnwritableUserFolders();
+    wxString reason;
+    const std::vector<wxString> folders = srd::misc::GetUnwritableUserFolders(&reason);
     if (folders.empty())
         return;
     wxString list;
     for (const wxString& folder : folders)
         list += "\n    " + folder;
-    wxLogWarning("Stridera::CheckUserFolders these folders cannot be written:%s", list);
+    wxLogWarning("Stridera::CheckUserFolders these folders cannot be written:%s%s", list,
+                 reason.empty() ? wxString() : "\n    " + reason);
     // Answered before the start goes on, so that no window of it covers the
     // message.
+    const wxString advice =
+        reason.empty() ? _("Make these folders writable, and save your drills elsewhere until then.")
+                       : reason + " " + _("Make room on their disk, and save your drills elsewhere until then.");
     SeamSlot<UserPrompts>::Get().Ask(
         _("Stridera cannot create or write its folders:") + "\n" + list + "\n\n" +
             _("Your settings will not be kept, no copy of your work is saved for recovery after a crash, and "
-              "drills cannot be saved there. Make these folders writable, and save your drills elsewhere "
-              "until then."),
+              "drills cannot be saved there.") +
+            " " + advice,
         _("Stridera cannot write its folders"), wxOK | wxICON_WARNING);
 }
 
