@@ -244,7 +244,7 @@ bool LoadMusicFile(ProductionInfo& show, const wxString& path)
     if (timeline ? !timeline->AttachMusic(path) : !DrillMediaCtrl::GetInstance()->Load(path))
     {
         wxLogStatus("DrillFrame::OnLoadMedia Media Not loaded successfully");
-        SeamSlot<UserPrompts>::Get().Tell(_("The music file could not be loaded:") + "\n" + path, _("Stridera Error"));
+        SeamSlot<UserPrompts>::Get().Tell(DrillMediaCtrl::GetInstance()->DescribeLoadFailure(), _("Stridera Error"));
         return false;
     }
     show.SetCurrentSegmentMusicPath(path);
