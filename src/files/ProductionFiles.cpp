@@ -31,6 +31,7 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <cerrno>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -89,6 +90,15 @@ bool IsOfNewerArchive(const srd::archive::FileRead& read)
 {
     return read.outcome == srd::archive::FileRead::Outcome::Refused &&
            read.code == static_cast<long>(boost::archive::archive_exception::unsupported_version);
+}
+
+// The place refused the write (a read-only folder or disk): the same save
+// elsewhere may work, where a full disk or a damaged one would refuse that
+// place as well.
+bool IsRefusedWhere(const FileFailure& failure)
+{
+    const int error = failure.GetError();
+    return error == EACCES || error == EPERM || error == EROFS;
 }
 
 // Puts the drill first in the recent files, in the settings not yet saved;
@@ -390,6 +400,7 @@ bool ProductionFiles::Save(const wxString& requested)
     const bool guarded = !_replaceablePath.empty() && wxFileName(path).SameAs(wxFileName(_replaceablePath));
     _replaceablePath.clear();
     _foundChanged = false;
+    _saveAsRequested = false;
     if (!prv_WriteDrill(path, guarded ? &_replaceableStamp : nullptr))
     {
         // The production stays bound to the files it was saved to before.
@@ -402,8 +413,13 @@ bool ProductionFiles::Save(const wxString& requested)
         // Asked about by the caller, as before a save.
         if (_foundChanged)
             return false;
-        SeamSlot<UserPrompts>::Get().Tell(FileFailure::SaveMessage(_("The drill could not be saved to"), path, failure),
-                                          _("Stridera Error"));
+        const wxString message = FileFailure::SaveMessage(_("The drill could not be saved to"), path, failure);
+        UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
+        if (!IsRefusedWhere(failure.Get()))
+            prompts.Tell(message, _("Stridera Error"));
+        else
+            _saveAsRequested = prompts.Ask(message + "\n\n" + _("Save the drill under another name?"),
+                                           _("Stridera Error"), wxYES_NO | wxICON_WARNING) == wxYES;
         return false;
     }
     const bool showSaved = showPath.empty() || prv_SaveShowAfterDrill(path, showPath);

@@ -190,7 +190,11 @@ void Save(FileContext& context)
             switch (context.files.AskBeforeSavingOver(path))
             {
             case ProductionFiles::SaveOver::kWrite:
-                if (context.files.Save(path) || !context.files.SaveFoundFileChanged())
+                if (context.files.Save(path))
+                    return;
+                if (context.files.TakeSaveAsRequest())
+                    return SaveAs(context);
+                if (!context.files.SaveFoundFileChanged())
                     return;
                 break;
             case ProductionFiles::SaveOver::kSaveAs: asking = false; break;
@@ -219,6 +223,8 @@ void SaveAs(FileContext& context)
     // The title shows the name as the user typed it, once the file is written.
     if (context.files.Save(path))
         context.setTitle("Stridera ~ " + wxFileName(chosen).GetFullName());
+    else if (context.files.TakeSaveAsRequest())
+        SaveAs(context);
 }
 
 void LoadMusic(FileContext& context)
