@@ -31,6 +31,7 @@ wxString FileFailure::Reason() const
     case EEXIST: return _("a file stands where a folder should be");
     case EISDIR: return _("it is a folder");
     case EIO: return _("the disk reported an error");
+    case ECANCELED: return _("the save was cancelled while another window was still saving the file");
     default: break;
     }
     // The system's own words for anything rarer.

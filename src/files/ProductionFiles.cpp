@@ -18,6 +18,7 @@
 #include "files/InterruptedSave.h"
 #include "files/ProductionFilesHost.h"
 #include "files/ProductionSwap.h"
+#include "files/ProgressSink.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
@@ -32,6 +33,7 @@
 #include <wx/utils.h>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -92,13 +94,35 @@ bool IsOfNewerArchive(const srd::archive::FileRead& read)
            read.code == static_cast<long>(boost::archive::archive_exception::unsupported_version);
 }
 
-// The place refused the write (a read-only folder or disk): the same save
-// elsewhere may work, where a full disk or a damaged one would refuse that
-// place as well.
-bool IsRefusedWhere(const FileFailure& failure)
+// A save under another name may work: the place refused the write (a
+// read-only folder or disk), or the user stopped waiting for another
+// window's save of the file; a full or damaged disk would refuse the same.
+bool MaySaveElsewhere(const FileFailure& failure)
 {
     const int error = failure.GetError();
-    return error == EACCES || error == EPERM || error == EROFS;
+    return error == EACCES || error == EPERM || error == EROFS || error == ECANCELED;
+}
+
+// While another window's rename of the drill is under way, the save waits
+// for it to compare with its file; the wait shows once it lasts (the sink
+// shows its dialog only after a while) and the user may cancel it. False
+// once cancelled.
+std::function<bool()> WaitForOtherSave(wxWindow* parent, const wxString& path)
+{
+    auto sink = std::make_shared<std::unique_ptr<ProgressSink>>();
+    auto step = std::make_shared<int>(0);
+    return [parent, path, sink, step] {
+        if (!*sink)
+            *sink = SeamSlot<ProgressSink::Factory>::Get().Open(parent, _("Saving Drill"));
+        // No end is known: the bar goes round.
+        *step = (*step + 5) % 1000;
+        const bool goOn = (*sink)->Update(
+            *step, wxString::Format(_("Another Stridera window is saving \"%s\". This save waits until that one is "
+                                      "done, so that nothing it saves is lost."),
+                                    path));
+        (*sink)->Yield();
+        return goOn;
+    };
 }
 
 // Puts the drill first in the recent files, in the settings not yet saved;
@@ -415,7 +439,7 @@ bool ProductionFiles::Save(const wxString& requested)
             return false;
         const wxString message = FileFailure::SaveMessage(_("The drill could not be saved to"), path, failure);
         UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
-        if (!IsRefusedWhere(failure.Get()))
+        if (!MaySaveElsewhere(failure.Get()))
             prompts.Tell(message, _("Stridera Error"));
         else
             _saveAsRequested = prompts.Ask(message + "\n\n" + _("Save the drill under another name?"),
@@ -485,7 +509,8 @@ bool ProductionFiles::prv_WriteDrill(const wxString& path, const FileStamp* only
             DrillFile::Write(out, _productionInfo, path, scene.GetCanvas(), scene.GetBullPen());
             return true;
         };
-        if (onlyOver ? srd::misc::WriteFileAtomically(path, write, *onlyOver, _foundChanged)
+        if (onlyOver ? srd::misc::WriteFileAtomically(path, write, *onlyOver, _foundChanged,
+                                                      WaitForOtherSave(_host.GetWindow(), path))
                      : srd::misc::WriteFileAtomically(path, write))
             return true;
         wxLogError("ProductionFiles::SaveDrl could not write '%s'", path);
