@@ -1,6 +1,8 @@
 #include "core/AtomicFile.h"
 
 #include "core/FileFailure.h"
+#include "core/SeamSlot.h"
+#include "core/WrittenFolders.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -352,6 +354,9 @@ bool AtomicFile::prv_Open()
         errno = EISDIR;
         return false;
     }
+    // Named before anything is written: a copy cut short there is found at
+    // the next start.
+    SeamSlot<WrittenFolders>::Get().Writing(FromBytes(FolderOf(_targetBytes)));
     const std::string stem = CopyStem(name, NameLimit(FolderOf(_targetBytes)));
     const std::string start = _targetBytes.substr(0, _targetBytes.size() - name.size()) + stem + ".";
     // Made with the mode a new file gets (the file mask applies); a target
