@@ -60,9 +60,10 @@ public:
                 environment.push_back(inherited);
         }
         environment.push_back("STRIDERA_HOME=" + home.utf8_string());
-        // A program started in a home without settings shows its version's
-        // release notes in a box of their own, which would hold every test
-        // still: the settings of a home that has seen them come first.
+        // A program started in a home without settings asks for its
+        // version's release notes, and shows them, when a service of the
+        // test gives them, in a box that would hold the test still: the
+        // settings of a home that has seen them come first.
         const wxString settings = home + "/.local/share/Stridera/Stridera.cfg";
         if (!wxFileExists(settings))
             GlobalSettings::WriteFreshFile(settings, Stridera::GetBuildVersionString());
