@@ -91,8 +91,10 @@ TEST(TerminateAtStartTest, TheProgramEndsAtOnceWithTheReleaseNotesOverAnotherDia
         const auto asked = Clock::now();
         program.Terminate();
         ASSERT_TRUE(program.WaitForExit(30s)) << testsupport::ReadText(logPath);
-        // A second on a quiet machine; the bound leaves room for a loaded one.
-        EXPECT_LT(Clock::now() - asked, 5s);
+        // Within a second on a quiet machine; the bound leaves room for a
+        // loaded one.
+        const auto ended = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
+        EXPECT_LT(ended.count(), 5000);
         EXPECT_TRUE(WIFEXITED(program.Status()) && WEXITSTATUS(program.Status()) == 0) << program.Status();
         const wxString log = testsupport::ReadText(logPath);
         EXPECT_TRUE(log.Contains("Shutdown completed successfully")) << log;
