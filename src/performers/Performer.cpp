@@ -646,9 +646,9 @@ void Performer::save(Archive& ar, unsigned int) const
     ar << boost::serialization::make_nvp("numberOfSets", sets);
     for (const auto& data : _setData)
         ar << boost::serialization::make_nvp("setData", *data);
-    const bool hasProp = _hasProp && _prop;
-    ar << boost::serialization::make_nvp("hasProp", hasProp);
-    if (hasProp)
+    // A carrier whose prop is not chosen yet is written with a null prop.
+    ar << boost::serialization::make_nvp("hasProp", _hasProp);
+    if (_hasProp)
         ar << boost::serialization::make_nvp("prop", _prop);
     ar << boost::serialization::make_nvp("visible", _visible);
     const std::string colour = Bytes(_colour.GetAsString(wxC2S_CSS_SYNTAX));
@@ -706,6 +706,7 @@ void Performer::load(Archive& ar, unsigned int version)
         ar >> boost::serialization::make_nvp("hasProp", hasProp);
         if (hasProp)
         {
+            SetHasProp(true);
             if (version >= 6)
             {
                 PropBase* prop = nullptr;
@@ -718,8 +719,8 @@ void Performer::load(Archive& ar, unsigned int version)
                     delete prop;
                     throw;
                 }
-                if (!prop)
-                    throw srd::archive::Error("Performer: missing prop");
+                // A null prop is a carrier whose prop is not chosen yet: it
+                // stays a carrier.
                 SetProp(prop);
             }
             else

@@ -229,6 +229,26 @@ TEST(PerformerPersistence, ArchiveRoundTrip)
     }
 }
 
+// A prop carrier whose package named no prop stays a prop carrier in the
+// drill file: the archive keeps the flag and reads back the missing prop.
+TEST(PerformerPersistence, PropCarrierWithoutPropKeepsItsKindInTheArchive)
+{
+    testsupport::LogCapture log;
+    auto carrier = Import(R"({"id":"5","type":"prop"})");
+    ASSERT_TRUE(carrier->HasProp());
+    ASSERT_FALSE(carrier->GetProp());
+
+    const std::string text = testsupport::SaveArchive(*carrier);
+    testsupport::WriteCorpusSeed("Performer", "performer-carrier-without-prop.txt", text);
+    auto read = testsupport::MakeNamedPerformer("x");
+    testsupport::LoadArchive(text, *read);
+    EXPECT_TRUE(read->HasProp());
+    EXPECT_FALSE(read->GetProp());
+    const Json json = Emit(*read, 0);
+    EXPECT_STREQ(json.performer["type"].GetString(), "prop");
+    EXPECT_FALSE(json.performer.HasMember("props"));
+}
+
 TEST(PerformerPersistence, VersionThreeArchiveAndGroupNameMigration)
 {
     testsupport::LogCapture log;
