@@ -54,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         Groups groups;
         groups.ImportJsonRapid(document);
-        if (document.IsObject())
-            std::unique_ptr<Group>(Group::ImportThisGroupRapid(document));
+        std::unique_ptr<Group>(Group::ImportThisGroupRapid(document));
     }
     return 0;
 }

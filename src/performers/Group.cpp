@@ -124,10 +124,10 @@ void Group::EmitJsonRapid(rapidjson::Value& object, rapidjson::MemoryPoolAllocat
 Group* Group::ImportThisGroupRapid(const rapidjson::Value& value)
 {
     wxLogStatus("Group::ImportThisGroupRapid");
-    if (!value.IsObject())
-        return nullptr;
-    const std::string type = StringMember(value, "type");
-    const std::string name = StringMember(value, "id");
+    // An element that is not an object has neither type nor name, and is
+    // told as a group of unknown type.
+    const std::string type = value.IsObject() ? StringMember(value, "type") : std::string();
+    const std::string name = value.IsObject() ? StringMember(value, "id") : std::string();
 
     Group* group = nullptr;
     if (type == "performer")

@@ -336,6 +336,10 @@ TEST(GroupTest, JsonFormAndImportByType)
         {R"({"id":"x"})", false, "Unknown group type ''"},
         {R"({"id":"x","type":"Performer"})", false, "Unknown group type 'Performer'"},
         {R"({"id":"x","type":"form"})", false, "Form groups not supported"},
+        // An element that is not an object has no type either.
+        {R"("performer")", false, "Unknown group type ''"},
+        {R"([{"type":"performer"}])", false, "Unknown group type ''"},
+        {R"(7)", false, "Unknown group type ''"},
         {R"({"id":"x","type":"object","label":5,"transient":"yes","stridera":[]})", true, nullptr},
     };
     for (const Case& c : cases)
