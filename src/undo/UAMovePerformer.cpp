@@ -17,6 +17,11 @@
 
 namespace
 {
+bool SetExists(int set)
+{
+    return set >= 1 && set <= GetDrillSetList().GetNumberOfSets();
+}
+
 // The forms of the subset; null when the subset does not exist.
 const std::vector<FormPtr>* FormsAt(int set, int subset)
 {
@@ -62,7 +67,7 @@ void UAMovePerformer::SetAll(int set, int subset, const PerformerGroup& group)
     _subset = subset;
     _dotData.clear();
     _bullPenRows = prv_BullPenRows();
-    if (set < 1 || set > GetDrillSetList().GetNumberOfSets())
+    if (!SetExists(set))
     {
         wxLogError("UAMovePerformer::SetAll drillSet '%i' doesn't exist", set);
         return;
@@ -95,7 +100,8 @@ void UAMovePerformer::SetNewDotData(const PerformerGroup& group)
         DotData& data = *it->second;
         data._newFormName = performer->GetFormName(_set, _subset).utf8_string();
         const FormPtr form = FindForm(_set, _subset, data._newFormName);
-        if (!form && !data._newFormName.empty())
+        // Also told of a performer the form did not take: it stands in no form.
+        if (!form && SetExists(_set))
             wxLogWarning("UAMovePerformer::SetNewDotData form doesn't exist");
         data._newDotIndex = DotIndexOf(form, performer->GetName());
     }

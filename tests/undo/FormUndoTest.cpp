@@ -11,6 +11,7 @@
 #include "forms/FormPod.h"
 #include "sets/DrillSet.h"
 #include "sets/Subset.h"
+#include "support/LogCapture.h"
 #include "support/ScopedSeam.h"
 #include "undo/UAChangeForm.h"
 #include "undo/UAMovePerformer.h"
@@ -107,6 +108,23 @@ TEST(FormUndoTest, MovedPerformersReturnToTheirDots)
     EXPECT_EQ(Dots(line), "1--");
     EXPECT_EQ(RecordOf(1), "Form 0 Set 2 Subset 0");
     EXPECT_EQ(RecordOf(3), "");
+}
+
+// Recording where a drop left the performers tells of each one the form
+// did not take, as of a form that is gone; one it took is not told.
+TEST(FormUndoTest, PerformerTheFormDidNotTakeIsTold)
+{
+    BuildWithFormsAtSet2();
+    const FormPtr line = AddLine(0.0f, 3);
+    const PerformerGroup dropped = GroupOf({1, 2, 3});
+    UAMovePerformer action(2, 0, dropped);
+    ASSERT_TRUE(line->SetPerformerOnEmptyDot("2", 1));
+
+    testsupport::LogCapture log;
+    action.SetNewDotData(dropped);
+    const std::string warnings = log.Messages(wxLOG_Warning);
+    const std::string told = "UAMovePerformer::SetNewDotData form doesn't exist\n";
+    EXPECT_EQ(warnings, told + told);
 }
 
 // A recorded dot that is gone, or a form that is gone, leaves the performer
