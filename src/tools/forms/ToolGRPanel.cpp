@@ -291,7 +291,9 @@ void ToolGRPanel::OnNewGroupNameText(wxCommandEvent&)
     if (allowed != _create->IsEnabled())
     {
         _create->Enable(allowed);
-        UpdateToolDisplay();
+        // A repaint, not a rebuild: the group chosen in the tree or the
+        // list stays chosen while the name is typed.
+        Refresh();
     }
 }
 
