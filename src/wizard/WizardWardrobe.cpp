@@ -4,7 +4,6 @@
 #include "core/PictureDecoder.h"
 #include "equipment/EquipmentTexture.h"
 #include "equipment/Uniform.h"
-#include "equipment/UniformProfiles.h"
 #include "models/ModelGroup.h"
 #include "tools/framework/myPropertiesButton.h"
 #include "tools/framework/myStaticText.h"
@@ -156,12 +155,13 @@ void WizardWardrobe::FillUniformList()
     const SectionSelection* section = selections ? selections->GetSection(_sectionList->GetSelection()) : nullptr;
     if (!section)
         return;
-    if (!GetGui()->GetModelGroup(section->modelName))
+    const ModelGroup* group = GetGui()->GetModelGroup(section->modelName);
+    if (!group)
         return;
-    UniformProfiles profiles(section->modelName);
-    profiles.LoadUniformProfiles();
+    // The kind's own list: a profile put in its folder behind the program's
+    // back is not one its figures can wear until the list is read again.
     int remembered = 0;
-    for (const auto& uniform : profiles.GetProfiles())
+    for (const auto& uniform : group->GetUniformList())
     {
         const int row = _uniformList->Append(uniform->GetName(), new UniformInfo(*uniform));
         if (uniform->GetName() == section->uniformName)

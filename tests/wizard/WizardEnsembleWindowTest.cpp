@@ -38,6 +38,7 @@
 #include <wx/listbox.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -184,7 +185,10 @@ TEST_F(WizardEnsembleWindowTest, HandMadeSectionsGiveDressedPerformersWithUnique
 // their labels count on from one section into the next.
 TEST_F(WizardEnsembleWindowTest, AKindAddedTwiceIsTwoSectionsInTheirOwnUniforms)
 {
+    // Written as the uniform editor or an import writes one: the kind reads
+    // its list again.
     wizardtest::WriteNavyUniform(GetUniformFolderPath("James", true).utf8_string());
+    GetGui()->GetModelGroup("James")->LoadUniformProfiles();
     std::vector<wxString> rows;
     std::vector<wxString> dressed;
     bool finished = false;
@@ -236,4 +240,53 @@ TEST_F(WizardEnsembleWindowTest, AKindAddedTwiceIsTwoSectionsInTheirOwnUniforms)
     EXPECT_EQ(tags, (std::vector<std::string>{"T1", "T2", "T3", "T4", "T5", "T6", "T7"}));
     EXPECT_EQ(uniforms, (std::vector<wxString>{"Stridera", "Stridera", "Stridera", "Stridera", "Navy", "Navy", "Navy"}));
     EXPECT_EQ(GetGui()->GetBullPen()->GetForms().size(), 2u);
+}
+
+// The wardrobe offers the uniforms the kind knows, in its order: a profile
+// copied into the folder behind the program's back is not offered, since no
+// figure could put it on until the kind reads its list again.
+TEST_F(WizardEnsembleWindowTest, TheWardrobeOffersTheUniformsTheKindHasRead)
+{
+    // No Navy a test before left behind: the kind reads its list without it.
+    const std::string folder = GetUniformFolderPath("James", true).utf8_string();
+    std::filesystem::remove_all(folder + "Navy");
+    std::filesystem::remove(folder + "Navy.uni");
+    ModelGroup* group = GetGui()->GetModelGroup("James");
+    group->LoadUniformProfiles();
+    std::vector<wxString> offered;
+    std::vector<wxString> known;
+    for (const auto& uniform : group->GetUniformList())
+        known.push_back(uniform->GetName());
+    wizardtest::WriteNavyUniform(folder);
+    bool finished = false;
+    wizardtest::DriveWizard({
+        [](Wizard& wizard) { wizardtest::Click(wizardtest::On<WizardStart>(wizard)->GetStartButton()); },
+        [](Wizard& wizard) {
+            wizardtest::Next(wizard);
+            wizardtest::Next(wizard);
+        },
+        [](Wizard& wizard) {
+            Add(*wizardtest::On<WizardPerformerSections>(wizard), "trumpet", "4");
+            wizardtest::Next(wizard);
+        },
+        [&offered](Wizard& wizard) {
+            auto* wardrobe = wizardtest::On<WizardWardrobe>(wizard);
+            ASSERT_NE(wardrobe, nullptr);
+            wxTheApp->ProcessPendingEvents();
+            wizardtest::Choose(wardrobe->GetSectionList(), wardrobe->GetSectionList()->GetString(0));
+            offered = Rows(*wardrobe->GetUniformList());
+            wizardtest::Next(wizard);
+        },
+        [&finished](Wizard& wizard) {
+            wizardtest::Next(wizard);
+            finished = true;
+        },
+    });
+    wxCommandEvent init(wxEVT_MENU, kStartCommand);
+    frame->ProcessWindowEvent(init);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return finished && wizardtest::Wizards().empty(); }, 60000));
+
+    EXPECT_FALSE(known.empty());
+    EXPECT_EQ(offered, known);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), wxString("Navy")), 0);
 }
