@@ -102,6 +102,22 @@ public:
     std::vector<std::pair<bool, GLint>> dots;
 };
 
+// Each dot a square in the current colour, where the field view draws its
+// dot image.
+class SquareDots : public QuietViewServices
+{
+public:
+    void DrawDot() override
+    {
+        glBegin(GL_QUADS);
+        glVertex2f(-0.06f, -0.06f);
+        glVertex2f(0.06f, -0.06f);
+        glVertex2f(0.06f, 0.06f);
+        glVertex2f(-0.06f, 0.06f);
+        glEnd();
+    }
+};
+
 // The window coordinates (x, y, depth) of the end points of every line a
 // drawing in render mode makes.
 std::vector<std::array<GLfloat, 6>> LinesDrawn(const std::function<void()>& draw)
@@ -185,6 +201,7 @@ TEST_F(FormDrawTest, ArcCircleAndCurveHandles)
 
 TEST_F(FormDrawTest, FirstDotAndDropSpanColours)
 {
+    testsupport::ScopedSeam<ViewServices, SquareDots> view;
     auto line = boost::make_shared<FormLine>();
     line->SetPoint({-1.5f, 0}, 0);
     line->SetPoint({1.5f, 0}, 1);
