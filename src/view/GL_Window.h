@@ -139,8 +139,6 @@ private:
     void prv_DrawScenePasses(bool playing, bool props);
     bool prv_DrawsOverlays() const;
     bool prv_DrawsSceneryBelow() const;
-    // The top view of flat markers.
-    bool prv_IsFlat() const;
     bool prv_IsPlaying() const;
 
     Camera* _camera = nullptr;

@@ -5,6 +5,7 @@
 
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "performers/GOFunction.h"
 #include "performers/Performer.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSet.h"
@@ -17,6 +18,7 @@
 
 #include "FieldViewFixture.h"
 #include "../support/FrameReadback.h"
+#include "../support/LogCapture.h"
 #include "../support/ScreenPixels.h"
 
 #include <wx/image.h>
@@ -143,6 +145,58 @@ TEST_F(FieldViewFrame, TheEdgeStripMarksTheZoneUnderThePointer)
     Move(view, wxPoint(5, size.y - 3));
     const wxPoint bottom(size.x / 2, size.y - 3);
     EXPECT_GT(ShotAt(bottom, [&](const Rgb& c) { return c.b > plain.b; }).b, plain.b);
+}
+
+// The draw functions (the performers' pass) run once a frame with the
+// depth test on, in the top view of flat markers as in the perspective view.
+TEST_F(FieldViewFrame, TheDrawFunctionsRunInEveryFrameWithTheDepthTestOn)
+{
+    GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(42);
+    for (const int mode : {Camera::kModeTop, Camera::kModePerspective})
+    {
+        SCOPED_TRACE(mode);
+        int calls = 0;
+        bool depthTest = false;
+        list->GetFunctionList().RemoveFromGroup("probe", "PLS", true);
+        list->GetFunctionList().AddToObjectGroup(
+            boost::shared_ptr<GroupableObject>(new GOFunction("probe",
+                                                              [&](PerformerListSingleton*, int pass) {
+                                                                  ++calls;
+                                                                  depthTest = glIsEnabled(GL_DEPTH_TEST);
+                                                                  EXPECT_EQ(pass, -1);
+                                                              })),
+            "PLS");
+        view->GetCamera().SetMode(mode);
+        ASSERT_TRUE(testsupport::ReadFrame(*view).IsOk());
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(depthTest);
+    }
+}
+
+// While the drill has no set (the start draws its window before the wizard
+// makes the drill; opening a file empties the drill before it reads the
+// sets in) a frame draws the sky, the field, the tool and the edge markers
+// only: the performers' pass asks for the current set, and an empty set
+// list, asked for one, makes one and tells it as an error.
+TEST_F(FieldViewFrame, WhileTheDrillHasNoSetItIsNotDrawn)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    sets.Clear();
+    {
+        testsupport::LogCapture log;
+        for (const int mode : {Camera::kModeTop, Camera::kModePerspective})
+        {
+            view->GetCamera().SetMode(mode);
+            ASSERT_TRUE(testsupport::ReadFrame(*view).IsOk());
+        }
+        EXPECT_EQ(sets.GetNumberOfSets(), 0);
+        EXPECT_EQ(log.Count(wxLOG_Error), 0) << log.Messages(wxLOG_Error);
+    }
+    // The performers' pass, drawn then.
+    testsupport::LogCapture log;
+    list->RunDrawFunctions(-1);
+    EXPECT_EQ(sets.GetNumberOfSets(), 1);
+    EXPECT_TRUE(log.Contains("Set list was EMPTY", wxLOG_Error));
 }
 
 TEST(FieldViewEdges, ZonesAndStripsByPointerPlace)
