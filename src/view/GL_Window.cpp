@@ -192,8 +192,6 @@ bool GL_Window::DrawFrame()
     const bool sceneryBelow = prv_DrawsSceneryBelow();
     if (_camera->GetMode() != Camera::kModePerspectiveFast)
     {
-        if (_wentIdle)
-            GetGui()->PrepareFieldFrame();
         GetGui()->DrawSkybox(GL_RENDER);
         if (sceneryBelow)
         {
@@ -363,7 +361,6 @@ double GL_Window::prv_Now()
 // meantime keeps its turn, and the processor rests between frames.
 void GL_Window::prv_OnIdle(wxIdleEvent&)
 {
-    _wentIdle = true;
     if (!prv_IsPlaying() || _frameTimer.IsRunning())
         return;
     const int display = wxDisplay::GetFromWindow(this);

@@ -6,7 +6,6 @@
 #include "models/ModelControl.h"
 #include "view/Camera.h"
 #include "view/CanvasModel.h"
-#include "view/FieldBake.h"
 #include "view/SceneTextures.h"
 
 #include <wx/bitmap.h>
@@ -283,16 +282,9 @@ public:
     // surface in one pass, the grid and the football markings).
     void CreateGrid();
     void CreateField();
-    // Before anything of a frame is drawn, with the view's matrices set:
-    // where the view shows the field flat and opaque, keeps its picture for
-    // the frames to come once the view held still (see FieldBake).
-    void PrepareFieldFrame();
-    // The field (its kept picture where that is the field shown, else its
-    // list with the textures made at the size the camera shows them), and
-    // the bull pen.
+    // The field's list, with the textures made at the size the camera shows
+    // them, and the bull pen.
     void DrawField();
-    // The field's kept picture, for checks.
-    const FieldBake& GetFieldBake() const { return _fieldBake; }
     void DrawGrid();
     // A row of character markers centred on the current origin.
     void DrawGLChars(const wxString& text);
@@ -455,10 +447,6 @@ private:
     unsigned int _hashList = 0;
     unsigned int _gridList = 0;
     unsigned int _fieldList = 0;
-    // Counts the field list's and the grid list's rebuilds: the field's
-    // kept picture is that of one generation.
-    unsigned _fieldGeneration = 0;
-    FieldBake _fieldBake;
     unsigned int _floorTexture = 0;
     SceneTextures _textures;
     unsigned int _highlighterLists[3] = {};
@@ -511,9 +499,16 @@ private:
     // whether it covers what lies under it (its colour fully opaque).
     VECTOR2 _fieldHalf;
     bool _fieldOpaque = false;
+    // The field's edges in window coordinates: x of its -x and +x edges, y
+    // of its -y and +y edges.
+    struct FieldEdges
+    {
+        double x[2] = {0.0, 0.0};
+        double y[2] = {0.0, 0.0};
+    };
     // Where the field's surface lies in the window, when the view shows it
     // upright; false otherwise or without a field list.
-    bool prv_FieldPlacement(FieldBake::Placement& field) const;
+    bool prv_FieldPlacement(FieldEdges& field) const;
     void prv_CallFieldList();
     void prv_DrawGroundFace() const;
     void prv_DrawFlatBackdrop();

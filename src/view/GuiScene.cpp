@@ -122,7 +122,6 @@ void Gui::prv_FreeGlNames()
     for (const auto& entry : _equipmentTextures)
         entry->ReleaseGl();
     _textures.Release();
-    _fieldBake.Release();
     if (_floorTexture != 0)
         glDeleteTextures(1, &_floorTexture);
 }
@@ -180,8 +179,6 @@ void Gui::MatchFloorImageToCanvas()
 
 void Gui::ClearFloorTexture()
 {
-    // The field's kept picture may show the image.
-    ++_fieldGeneration;
     _canvas.SetTexturePath(wxString());
     _floorImagePath.clear();
     if (_floorTexture != 0)
@@ -196,7 +193,6 @@ void Gui::prv_UploadFloorTexture()
 {
     if (!_glReady || !_floorImage.IsOk())
         return;
-    ++_fieldGeneration;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glGenTextures(1, &_floorTexture);
     wxLogDebug("glGenTextures %d", _floorTexture);
@@ -227,7 +223,6 @@ void Gui::CreateGrid()
         return;
     }
     wxLogStatus("Gui::CreateGrid: _gridList is valid.");
-    ++_fieldGeneration;
     const CanvasColourSet& colours = _canvas.GetColoursForTexture(CurrentDisplay()->GetCanvasTexture());
     const float scale = _canvas.GetCanvasScale();
     const VECTOR2 half = _canvas.GetCanvasSize();
@@ -316,7 +311,6 @@ void Gui::CreateField()
 {
     if (!_glReady)
         return;
-    ++_fieldGeneration;
     _fieldOpaque = false;
     const int code = CurrentDisplay()->GetCanvasTexture();
     if (code != kGrassCode && code != kPaperCode)
@@ -478,24 +472,9 @@ Gui::FieldTextureNames Gui::prv_FieldTextureNames(bool textures)
     return names;
 }
 
-void Gui::PrepareFieldFrame()
-{
-    FieldBake::Placement field;
-    if (_fieldOpaque && prv_FieldPlacement(field))
-        _fieldBake.Prepare(field, _fieldGeneration, [this] { prv_CallFieldList(); });
-    else
-        // A view that does not look straight down on the field (the 3D
-        // view) never shows the picture: its memory is given back until a
-        // flat view makes it again.
-        _fieldBake.Release();
-}
-
 void Gui::DrawField()
 {
-    FieldBake::Placement field;
-    if (_fieldOpaque && prv_FieldPlacement(field) && _fieldBake.Covers(field, _fieldGeneration))
-        _fieldBake.Draw(field, [this] { prv_CallFieldList(); });
-    else if (_fieldList != 0)
+    if (_fieldList != 0)
         prv_CallFieldList();
     _bullPen->Draw(GL_RENDER);
 }
