@@ -267,19 +267,20 @@ public:
 
     // ---- The GL side (the field view's context current)
     // Sets up the canvas defaults and generates the field's display lists;
-    // once per scene, registers the equipment and the marker files. Every
-    // texture is made from its image when a frame first draws it.
+    // once per scene, reads the sky box and registers the equipment and the
+    // marker files. Every other texture is made from its image when a frame
+    // first draws it.
     void Initialize();
     // Back to a new canvas: new display lists and fonts, no floor image;
     // the textures stay.
     void Reset();
     bool IsInitialized() const { return _glReady; }
     void CreateTextures();
-    // Chooses the sky box of the canvas look (paper, indoor or grass); its
-    // faces are read when a frame first shows them.
+    // Reads the six faces of the sky box of the canvas look (paper, indoor
+    // or grass); a face whose file cannot be read keeps its texture.
     void CreateSkyboxTextures();
     // Recompiles the grid list from the iterators, and the field list (the
-    // surface in one pass, the grid and the football markings).
+    // surface in three passes, the grid and the football markings).
     void CreateGrid();
     void CreateField();
     // The field's list, with the textures made at the size the camera shows
@@ -482,7 +483,7 @@ private:
         unsigned int digits[6] = {};
     };
     FieldTextureNames prv_FieldTextureNames(bool textures);
-    void prv_CompileSurface(const CanvasColourSet& colours, bool grain, const FieldTextureNames& names);
+    void prv_CompileSurface(int pass, const CanvasColourSet& colours, bool grain, const FieldTextureNames& names);
     void prv_CompileMarkings(const CanvasColourSet& colours, bool textured, const FieldTextureNames& names);
     Camera _camera;
     // Made from the circle highlighter image on first use; tried once.

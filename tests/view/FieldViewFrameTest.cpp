@@ -270,9 +270,9 @@ TEST_F(FieldViewFrame, DisplayModesShowTheirViewAndCamera)
     EXPECT_EQ(view->GetCamera().GetMode(), 702);
 }
 
-// The 3D view makes the field's grain and numbers with the texels its
-// nearest part of the field needs, more as the eye comes down to it, and
-// draws the same frame as from the images at their full size.
+// The 3D view makes the field's line grain with the texels its nearest
+// part of the field needs, more as the eye comes down to it, and draws the
+// same frame as from the images at their full size.
 TEST_F(FieldViewFrame, TheFieldIn3DIsDrawnFromTexturesSizedForTheEyesHeight)
 {
     // The grass look.
@@ -290,23 +290,21 @@ TEST_F(FieldViewFrame, TheFieldIn3DIsDrawnFromTexturesSizedForTheEyesHeight)
     // Over the near sideline's numbers from the stands, then down by them.
     const Eye eyes[] = {{"Stands", VECTOR3(-1.0f, -10.0f, 2.5f), VECTOR3(-1.0f, -4.5f, 0.0f)},
                         {"Close", VECTOR3(0.0f, -7.4f, 0.9f), VECTOR3(0.0f, -5.4f, 0.0f)}};
-    GLint digitWidth = 0;
+    GLint grainWidth = 0;
     for (const Eye& eye : eyes)
     {
         SCOPED_TRACE(eye.name);
         camera.SetLocationAndFocus(eye.location, eye.focus);
         const wxImage sized = testsupport::ReadFrame(*view);
         ASSERT_TRUE(sized.IsOk());
-        const unsigned int digit = textures.GetDigit(SceneTextures::kGrass, 2, 1);
-        EXPECT_GT(TextureWidth(digit), digitWidth);
-        EXPECT_LT(TextureWidth(digit), SceneTextures::kFullDigit);
-        digitWidth = TextureWidth(digit);
+        const unsigned int grain = textures.GetLineGrain(SceneTextures::kGrass, 1);
+        EXPECT_GT(TextureWidth(grain), grainWidth);
+        EXPECT_LT(TextureWidth(grain), SceneTextures::kFullGrain);
+        grainWidth = TextureWidth(grain);
         EXPECT_TRUE(testsupport::KeepShot(sized, wxString("FieldIn3D") + eye.name + ".png"));
     }
     textures.GetSurface(SceneTextures::kGrass, SceneTextures::kFullGrain);
     textures.GetLineGrain(SceneTextures::kGrass, SceneTextures::kFullGrain);
-    for (int digit = 0; digit < 6; ++digit)
-        textures.GetDigit(SceneTextures::kGrass, digit, SceneTextures::kFullDigit);
     for (const Eye& eye : eyes)
     {
         SCOPED_TRACE(eye.name);

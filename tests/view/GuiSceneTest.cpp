@@ -1,8 +1,9 @@
 // The field scene under a real GL context: its textures made from the
-// generated scene images when first drawn, at the size shown, the college
-// field drawn in the top view and read back pixel by pixel (its surface in
-// one pass against the three passes it replaces), and a reset that keeps the
-// textures and frees the display lists it replaces.
+// generated scene images, the sky box when the look changes and the others
+// when first drawn, the college field drawn in the top view and read back
+// pixel by pixel (its surface in three passes, its plain colour under the
+// lines), and a reset that keeps the textures and frees
+// the display lists it replaces.
 #include <gtest/gtest.h>
 
 #include "support/GlCanvas.h"
@@ -19,6 +20,7 @@
 #include "view/Gui.h"
 
 #include <wx/file.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <cstdlib>
 #include <vector>
 
@@ -93,6 +96,9 @@ struct GuiSceneTest : testing::Test
 
 namespace
 {
+// posz, negx, negz, posx, posy, negy.
+constexpr int kSkyFaces = 6;
+
 GLint WidthOf(unsigned int texture)
 {
     GLint width = 0;
@@ -103,56 +109,43 @@ GLint WidthOf(unsigned int texture)
 
 } // namespace
 
-// Set-up makes the lists and, for them, the textures of the grass look at
-// the size the view shows them; nothing of the paper look, no sky face.
-// A closer view makes them again, larger, under the same names.
+// Set-up makes the lists and reads the sky box; the first frame makes the
+// textures of the grass look, the grain at the size the view shows it, and
+// nothing of the paper look. A closer view makes the grain again, larger,
+// under the same name.
 TEST_F(GuiSceneTest, TexturesAreMadeWhenFirstShownAtTheSizeShown)
 {
     for (const unsigned int list : {gui->GetFieldList(), gui->GetGridList(), gui->GetHashList()})
         EXPECT_TRUE(glIsList(list)) << list;
     Camera& view = *gui->GetCamera();
     ASSERT_EQ(view.GetMode(), Camera::kModeTop);
-    // Surface and line grain, mottling with clouds, the clouds, six digits.
+    // Six sky faces, surface and line grain, mottling, clouds, six digits.
     const std::vector<unsigned int> made = gui->GetSceneTextures();
-    EXPECT_EQ(made.size(), 10u);
+    EXPECT_EQ(made.size(), 16u);
     for (const unsigned int name : made)
         EXPECT_TRUE(glIsTexture(name)) << name;
 
     SceneTextures& textures = gui->GetTextures();
     const unsigned int surface = textures.GetSurface(SceneTextures::kGrass, 1);
-    const unsigned int digit = textures.GetDigit(SceneTextures::kGrass, 5, 1);
-    // One repeat of the grass (a 96th of the width) and a number's image
-    // on screen, and the texels made for them: as many, not the images'.
+    // One repeat of the grass (a 96th of the width) on screen, and the
+    // texels made for it: as many, not the image's.
     const float grassPixels = 2.0f * gui->GetCanvasSize().x / 96.0f / view.GetOrthoZoom();
-    const float digitPixels = 0.375f / view.GetOrthoZoom();
     const auto sizedFor = [](unsigned int texture, float pixels) {
         return WidthOf(texture) >= pixels && WidthOf(texture) < 2.0f * pixels;
     };
     EXPECT_TRUE(sizedFor(surface, grassPixels)) << WidthOf(surface) << " for " << grassPixels;
-    EXPECT_TRUE(sizedFor(digit, digitPixels)) << WidthOf(digit) << " for " << digitPixels;
 
     view.SetOrthoZoom(0.002f);
     Draw();
     EXPECT_TRUE(sizedFor(surface, grassPixels * 20.0f)) << WidthOf(surface);
-    EXPECT_TRUE(sizedFor(digit, digitPixels * 20.0f)) << WidthOf(digit);
     EXPECT_EQ(textures.GetSurface(SceneTextures::kGrass, 1), surface);
     EXPECT_EQ(gui->GetSceneTextures(), made);
     EXPECT_EQ(gui->GetEquipmentName(1801), "snare");
-
-    // The numbers' images are grey: kept as luminance and alpha, half the
-    // memory of colour.
-    GLint luminance = 0, red = 0;
-    glBindTexture(GL_TEXTURE_2D, digit);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_LUMINANCE_SIZE, &luminance);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &red);
-    EXPECT_GT(luminance, 0);
-    EXPECT_EQ(red, 0);
 }
 
-// The grass, its mottling and the cloud shadows drawn in one pass give the
-// picture the three passes gave: the grass over the canvas colour, then
-// multiplied by the mottling, then by the clouds.
-TEST_F(GuiSceneTest, TheSurfaceInOnePassIsThePictureOfItsThreePasses)
+// The surface is drawn in three passes: the grass over the canvas colour,
+// then multiplied by the mottling, then by the clouds.
+TEST_F(GuiSceneTest, TheSurfaceIsTheGrassTimesTheMottlingTimesTheClouds)
 {
     Display().SetShowGrid(false);
     Display().SetShowCanvasTextures(true);
@@ -220,9 +213,51 @@ TEST_F(GuiSceneTest, TheSurfaceInOnePassIsThePictureOfItsThreePasses)
                 if (c == 1)
                     greens.insert(onePass[i]);
             }
-    EXPECT_LE(worst, 2);
+    EXPECT_EQ(worst, 0);
     // The picture is grass, not a plain colour.
     EXPECT_GT(greens.size(), 4u);
+}
+
+// The overlays are their images as read, each a texture of its own clamped
+// to the field; a number's digit is its 1024-pixel image in colour, whose
+// smaller levels the GL makes.
+TEST_F(GuiSceneTest, OverlaysAndDigitsAreMadeFromTheirImagesAsRead)
+{
+    SceneTextures& textures = gui->GetTextures();
+    struct Overlay
+    {
+        const char* file;
+        unsigned int texture;
+    };
+    const Overlay overlays[] = {{"bitmaps/Grass/DiffuseFieldGrass.tga", textures.GetOverlay(SceneTextures::kGrass)},
+                                {"bitmaps/Grass/DiffuseFieldPaper.tga", textures.GetOverlay(SceneTextures::kPaper)},
+                                {"bitmaps/Grass/DifClouds.tga", textures.GetClouds()}};
+    for (const Overlay& overlay : overlays)
+    {
+        SCOPED_TRACE(overlay.file);
+        wxImage image;
+        ASSERT_TRUE(image.LoadFile(overlay.file, wxBITMAP_TYPE_TGA));
+        ASSERT_EQ(WidthOf(overlay.texture), image.GetWidth());
+        std::vector<GLubyte> texels(static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+        EXPECT_TRUE(std::equal(texels.begin(), texels.end(), image.GetData()));
+        GLint wrap = 0, magnify = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magnify);
+        EXPECT_EQ(wrap, GL_CLAMP);
+        EXPECT_EQ(magnify, GL_NEAREST);
+    }
+
+    const unsigned int digit = textures.GetDigit(SceneTextures::kPaper, 3);
+    EXPECT_EQ(WidthOf(digit), 1024);
+    GLint generated = 0, red = 0, halfWidth = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, &generated);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &red);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &halfWidth);
+    EXPECT_EQ(generated, GL_TRUE);
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(halfWidth, 512);
 }
 
 // The display toggles rebuild the field and grid lists themselves.
@@ -250,6 +285,34 @@ TEST_F(GuiSceneTest, TheCollegeFieldFromAbove)
     const std::array<int, 3> grass = At(-0.47f, 0.5f);
     EXPECT_GT(grass[1], grass[0]);
     EXPECT_GT(grass[1], grass[2]);
+}
+
+// The plain canvas colour (canvas textures off, or a custom canvas) is
+// drawn once, under the grid and the marks: drawn again after them, as a
+// last pass of the surface would draw it, it covers them.
+TEST_F(GuiSceneTest, ThePlainCanvasColourIsDrawnOnceUnderTheLines)
+{
+    Display().SetShowCanvasTextures(false);
+    Display().SetShowGrid(true);
+    Draw();
+    const CanvasColourSet& colours = gui->GetCanvas().GetCanvasColours();
+    EXPECT_TRUE(Near(At(0.0f, 0.5f), colours.majorColor));
+    EXPECT_TRUE(Near(At(0.75f, 0.5f), colours.minorColor));
+
+    const float W = gui->GetCanvasSize().x, Y = gui->GetCanvasSize().y;
+    const VECTOR4& c = colours.canvasColor;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(c.r, c.g, c.b, c.a);
+    glBegin(GL_QUADS);
+    glVertex2f(-W, Y);
+    glVertex2f(-W, -Y);
+    glVertex2f(W, -Y);
+    glVertex2f(W, Y);
+    glEnd();
+    glFinish();
+    EXPECT_TRUE(Near(At(0.0f, 0.5f), c));
+    EXPECT_TRUE(Near(At(0.75f, 0.5f), c));
 }
 
 // The top view leaves out the ground face where the field covers it: no
@@ -283,19 +346,93 @@ TEST_F(GuiSceneTest, TheGroundFaceUnderTheFieldIsNeverSeen)
         }
 }
 
-// A flat view clears to a ground of one colour: the ground face is read to
-// know it, and never made a texture.
-TEST_F(GuiSceneTest, APlainGroundIsClearedToWithoutItsTexture)
+// A flat view clears to a ground of one colour.
+TEST_F(GuiSceneTest, APlainGroundIsClearedTo)
 {
     ASSERT_EQ(gui->GetCamera()->GetMode(), Camera::kModeTop);
-    const std::vector<unsigned int> made = gui->GetSceneTextures();
     VECTOR4 ground;
-    ASSERT_TRUE(gui->GetTextures().IsPlainGround(ground)) << gui->GetTextures().GetSkyBox();
+    ASSERT_TRUE(gui->GetTextures().IsPlainGround(ground));
     glLoadIdentity();
     gui->DrawSkybox(GL_RENDER);
     glFinish();
-    EXPECT_EQ(gui->GetSceneTextures(), made);
     EXPECT_TRUE(Near(At(0.0f, 0.0f), ground));
+}
+
+// The sky box of the look is read whole when the look changes: each face
+// read takes a new texture in place of its old one, and a face whose file
+// is missing keeps the texture it had, told once; the frames that show it
+// afterwards tell nothing.
+TEST_F(GuiSceneTest, ASkyFaceWhoseFileIsMissingKeepsItsTexture)
+{
+    SceneTextures& textures = gui->GetTextures();
+    std::array<unsigned int, kSkyFaces> grass{};
+    for (int face = 0; face < kSkyFaces; ++face)
+    {
+        grass[face] = textures.GetSkyFace(face);
+        ASSERT_TRUE(glIsTexture(grass[face])) << face;
+    }
+    // A working folder whose paper box lacks its face negx.
+    const wxString previous = wxGetCwd();
+    const wxString folder = wxString(wxGetenv("STRIDERA_HOME")) + "/skyless/";
+    const std::string paper = "bitmaps/Skybox/PaperBox/";
+    ASSERT_TRUE(wxFileName::Mkdir(folder + paper, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    for (const char* face : {"posz.jpg", "negz.jpg", "posx.jpg", "posy.jpg", "negy.jpg"})
+        ASSERT_TRUE(wxCopyFile(paper + face, folder + paper + face)) << face;
+
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Debug);
+    testsupport::LogCapture log;
+    wxSetWorkingDirectory(folder);
+    Display().SetCanvasTexture(41);
+    gui->GetCamera()->SetMode(Camera::kModePerspective);
+    for (int frame = 0; frame < 3; ++frame)
+        gui->DrawSkybox(GL_RENDER);
+    glFinish();
+    wxSetWorkingDirectory(previous);
+    wxLog::SetLogLevel(level);
+
+    EXPECT_EQ(textures.GetSkyFace(1), grass[1]);
+    EXPECT_TRUE(glIsTexture(grass[1]));
+    // The other looks' images are not in that folder either: only the sky
+    // box's lines are counted.
+    const std::string errors = log.Messages(wxLOG_Error);
+    int told = 0;
+    for (std::size_t at = errors.find("UNABLE TO LOAD"); at != std::string::npos;
+         at = errors.find("UNABLE TO LOAD", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1) << errors;
+    EXPECT_TRUE(log.Contains("Gui::CreateSkyboxTextures: UNABLE TO LOAD Skybox file: " + paper + "negx.jpg",
+                             wxLOG_Error));
+    for (const int face : {0, 2, 3, 4, 5})
+    {
+        const unsigned int made = textures.GetSkyFace(face);
+        EXPECT_TRUE(glIsTexture(made)) << face;
+        EXPECT_TRUE(log.Contains("glDeleteTextures8 " + std::to_string(grass[face]), wxLOG_Debug)) << face;
+        EXPECT_TRUE(log.Contains("glGenTextures " + std::to_string(made), wxLOG_Debug)) << face;
+    }
+}
+
+// Destroying the scene deletes the sky box's faces, each told in the debug
+// log with its place and its name.
+TEST_F(GuiSceneTest, DestroyingTheSceneTellsEachSkyFaceDeleted)
+{
+    std::array<unsigned int, kSkyFaces> faces{};
+    for (int face = 0; face < kSkyFaces; ++face)
+        faces[face] = gui->GetTextures().GetSkyFace(face);
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Debug);
+    {
+        testsupport::LogCapture log;
+        Gui::DestroyInstance();
+        for (int face = 0; face < kSkyFaces; ++face)
+        {
+            EXPECT_TRUE(log.Contains("glDeleteTextures" + std::to_string(face) + " " + std::to_string(faces[face]),
+                                     wxLOG_Debug))
+                << log.Messages(wxLOG_Debug);
+            EXPECT_FALSE(glIsTexture(faces[face])) << face;
+        }
+    }
+    wxLog::SetLogLevel(level);
 }
 
 TEST_F(GuiSceneTest, ResetKeepsTexturesAndFreesTheListsItReplaces)
