@@ -278,10 +278,8 @@ void Gui::CreateGrid()
     glPushMatrix();
     if (shown)
     {
-        // Grid lines lie along the axes, where smoothing has no stairs to
-        // soften: drawn plain, each set of them in one batch.
-        glPushAttrib(GL_ENABLE_BIT);
-        glDisable(GL_LINE_SMOOTH);
+        // Each set of lines in one batch, smoothed as the view smooths its
+        // lines.
         glLineWidth(1.0f);
         glColor3f(colours.stepColor.r, colours.stepColor.g, colours.stepColor.b);
         DrawLines(minor);
@@ -299,7 +297,6 @@ void Gui::CreateGrid()
                 glPopMatrix();
             }
         }
-        glPopAttrib();
     }
     glPopMatrix();
     glEndList();

@@ -1,9 +1,9 @@
 // The field scene under a real GL context: its textures made from the
 // generated scene images, the sky box when the look changes and the others
 // when first drawn, the college field drawn in the top view and read back
-// pixel by pixel (its surface in three passes, its plain colour under the
-// lines), and a reset that keeps the textures and frees
-// the display lists it replaces.
+// pixel by pixel (its surface in three passes, its grid smoothed, its plain
+// colour under the lines), and a reset that keeps the textures and frees the
+// display lists it replaces.
 #include <gtest/gtest.h>
 
 #include "support/GlCanvas.h"
@@ -258,6 +258,28 @@ TEST_F(GuiSceneTest, OverlaysAndDigitsAreMadeFromTheirImagesAsRead)
     EXPECT_EQ(generated, GL_TRUE);
     EXPECT_GT(red, 0);
     EXPECT_EQ(halfWidth, 512);
+}
+
+// With the view's line smoothing on, the grid's lines are smoothed: a minor
+// line lying between two columns of pixels shades both, partly.
+TEST_F(GuiSceneTest, TheGridIsSmoothedAsTheViewSmoothsItsLines)
+{
+    Display().SetShowCanvasTextures(false);
+    Display().SetShowGrid(true);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    Draw();
+    glDisable(GL_LINE_SMOOTH);
+    const CanvasColourSet& colours = gui->GetCanvas().GetCanvasColours();
+    // Along a row between the yard lines at -1.5 and 0, clear of the
+    // grid's lines across it.
+    int shaded = 0;
+    for (int column = 2; column < 29; ++column)
+    {
+        const std::array<int, 3> at = At((column + 0.5f) / 32.0f - 1.0f, 0.5f);
+        shaded += !Near(at, colours.canvasColor) && !Near(at, colours.stepColor) && !Near(at, colours.minorColor);
+    }
+    EXPECT_GT(shaded, 0);
 }
 
 // The display toggles rebuild the field and grid lists themselves.
