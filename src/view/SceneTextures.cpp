@@ -12,7 +12,8 @@
 
 namespace
 {
-const char* const kSkyFaceFiles[SceneTextures::kSkyFaces] = {"posz.jpg", "negx.jpg", "negz.jpg", "posx.jpg", "posy.jpg", "negy.jpg"};
+const char* const kSkyFaceFiles[SceneTextures::kSkyFaces] = {"posz.jpg", "negx.jpg", "negz.jpg",
+                                                             "posx.jpg", "posy.jpg", "negy.jpg"};
 constexpr int kGroundFace = 5;
 
 bool LoadImage(const wxString& file, wxImage& image, wxBitmapType type = wxBITMAP_TYPE_ANY)
@@ -91,8 +92,9 @@ std::vector<unsigned int> SceneTextures::GetMade() const
     for (const auto& looks : {_surfaces, _lineGrains})
         for (const Sized& texture : looks)
             names.push_back(texture.name);
-    names.insert(names.end(), _overlays.begin(), _overlays.end());
-    names.push_back(_clouds);
+    for (const Overlay& overlay : _overlays)
+        names.push_back(overlay.name);
+    names.push_back(_clouds.name);
     for (const auto& look : _digits)
         names.insert(names.end(), look.begin(), look.end());
     for (const auto& group : _marbles)
@@ -110,8 +112,8 @@ void SceneTextures::Release()
         glDeleteTextures(1, &name);
     _surfaces.fill(Sized());
     _lineGrains.fill(Sized());
-    _overlays.fill(0);
-    _clouds = 0;
+    _overlays.fill(Overlay());
+    _clouds = Overlay();
     for (auto& look : _digits)
         look.fill(0);
     for (auto& group : _marbles)
@@ -219,25 +221,31 @@ unsigned int SceneTextures::GetLineGrain(Look look, int texels)
 
 unsigned int SceneTextures::GetOverlay(Look look)
 {
-    unsigned int& name = _overlays[look];
-    if (name == 0 && !prv_MakeOverlay(name, look == kGrass ? "bitmaps/Grass/DiffuseFieldGrass.tga"
-                                                          : "bitmaps/Grass/DiffuseFieldPaper.tga"))
+    Overlay& overlay = _overlays[look];
+    if (!prv_MakeOverlay(overlay, look == kGrass ? "bitmaps/Grass/DiffuseFieldGrass.tga"
+                                                 : "bitmaps/Grass/DiffuseFieldPaper.tga"))
         wxLogError("Diffuse field texture did not load");
-    return name;
+    return overlay.name;
 }
 
 unsigned int SceneTextures::GetClouds()
 {
-    if (_clouds == 0 && !prv_MakeOverlay(_clouds, "bitmaps/Grass/DifClouds.tga"))
+    if (!prv_MakeOverlay(_clouds, "bitmaps/Grass/DifClouds.tga"))
         wxLogError("Diffuse Clouds Image did not load");
-    return _clouds;
+    return _clouds.name;
 }
 
-bool SceneTextures::prv_MakeOverlay(unsigned int& name, const wxString& file)
+// Every frame asks for the overlays: an image that cannot be read is read,
+// and told, once.
+bool SceneTextures::prv_MakeOverlay(Overlay& overlay, const wxString& file)
 {
+    if (overlay.tried)
+        return true;
+    overlay.tried = true;
     wxImage image;
     if (!LoadImage(file, image, wxBITMAP_TYPE_TGA))
         return false;
+    unsigned int& name = overlay.name;
     name = prv_NewName();
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -95,17 +95,23 @@ private:
     // levels), a missing one scaled from the largest read.
     void prv_MakeChain(Sized& texture, const wxString& prefix, const wxString& suffix, int texels);
     static unsigned int prv_NewName();
-    // An overlay's texture from its image; false, with no texture made,
-    // when the image cannot be read.
-    static bool prv_MakeOverlay(unsigned int& name, const wxString& file);
+    struct Overlay
+    {
+        unsigned int name = 0;
+        // Its image was read, or could not be.
+        bool tried = false;
+    };
+    // An overlay's texture from its image, the first time it is asked for;
+    // false, with no texture made, when the image cannot be read.
+    static bool prv_MakeOverlay(Overlay& overlay, const wxString& file);
 
     std::array<unsigned int, kSkyFaces> _skyFaces{};
     bool _plainGround = false;
     VECTOR4 _groundColour;
     std::array<Sized, 2> _surfaces;
     std::array<Sized, 2> _lineGrains;
-    std::array<unsigned int, 2> _overlays{};
-    unsigned int _clouds = 0;
+    std::array<Overlay, 2> _overlays{};
+    Overlay _clouds;
     std::array<std::array<unsigned int, 6>, 2> _digits{};
     std::array<std::array<unsigned int, 3>, 5> _marbles{};
     std::vector<std::pair<wxString, unsigned int>> _alphaImages;

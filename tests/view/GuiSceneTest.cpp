@@ -434,6 +434,25 @@ TEST_F(GuiSceneTest, ASkyFaceWhoseFileIsMissingKeepsItsTexture)
     }
 }
 
+// An overlay whose image cannot be read is told once, not at every frame
+// that draws the field.
+TEST_F(GuiSceneTest, AnOverlayThatCannotBeReadIsToldOnce)
+{
+    Display().SetShowCanvasTextures(true);
+    const wxString previous = wxGetCwd();
+    wxSetWorkingDirectory(wxGetenv("STRIDERA_HOME"));
+    testsupport::LogCapture log;
+    Display().SetCanvasTexture(41);
+    for (int frame = 0; frame < 3; ++frame)
+        Draw();
+    wxSetWorkingDirectory(previous);
+    const std::string errors = log.Messages(wxLOG_Error);
+    int told = 0;
+    for (std::size_t at = errors.find("did not load"); at != std::string::npos; at = errors.find("did not load", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1) << errors;
+}
+
 // Destroying the scene deletes the sky box's faces, each told in the debug
 // log with its place and its name.
 TEST_F(GuiSceneTest, DestroyingTheSceneTellsEachSkyFaceDeleted)
