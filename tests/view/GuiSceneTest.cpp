@@ -13,7 +13,6 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
-#include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "performers/PerformerMarker.h"
 #include "performers/PerformerMarkerName.h"
@@ -31,6 +30,7 @@
 #include <set>
 #include <string>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 struct GuiSceneTest : testing::Test
@@ -451,6 +451,28 @@ TEST_F(GuiSceneTest, AnOverlayThatCannotBeReadIsToldOnce)
     for (std::size_t at = errors.find("did not load"); at != std::string::npos; at = errors.find("did not load", at + 1))
         ++told;
     EXPECT_EQ(told, 1) << errors;
+}
+
+// Every texture the scene makes from its images is named in the debug log.
+TEST_F(GuiSceneTest, EveryTextureMadeIsNamedInTheDebugLog)
+{
+    SceneTextures& textures = gui->GetTextures();
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Debug);
+    testsupport::LogCapture log;
+    const std::pair<const char*, unsigned int> made[] = {
+        {"paper grain", textures.GetSurface(SceneTextures::kPaper, 4)},
+        {"paper lines", textures.GetLineGrain(SceneTextures::kPaper, 4)},
+        {"paper mottling", textures.GetOverlay(SceneTextures::kPaper)},
+        {"paper digit", textures.GetDigit(SceneTextures::kPaper, 2)},
+        {"marble", textures.GetMarble(Gui::kMarbleRed, 1)},
+    };
+    wxLog::SetLogLevel(level);
+    for (const auto& [what, name] : made)
+    {
+        ASSERT_NE(name, 0u) << what;
+        EXPECT_TRUE(log.Contains("glGenTextures " + std::to_string(name), wxLOG_Debug)) << what;
+    }
 }
 
 // Destroying the scene deletes the sky box's faces, each told in the debug
