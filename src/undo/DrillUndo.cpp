@@ -7,17 +7,17 @@
 void DrillUndo::Undo()
 {
     GetUndoSingleton()->Undo();
-    prv_ShowChange();
+    ShowChange();
 }
 
 void DrillUndo::Redo()
 {
     GetUndoSingleton()->Redo();
-    prv_ShowChange();
+    ShowChange();
 }
 
 // The current position made current again, from the start of its subset.
-void DrillUndo::prv_ShowChange()
+void DrillUndo::ShowChange()
 {
     DrillSetListSingleton& sets = GetDrillSetList();
     int subset = 0;

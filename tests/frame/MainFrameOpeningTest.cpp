@@ -474,7 +474,7 @@ TEST_F(MainFrameOpeningTest, OpeningADrillLogsItsFileAndThenItsShowInformation)
     testsupport::LogCapture log;
     Enter(Entry::OpenDrill);
     EXPECT_TRUE(log.Contains("Load file Name: ", wxLOG_Status));
-    EXPECT_TRUE(log.Contains("ProductionFiles::load productionInfo", wxLOG_Status));
+    EXPECT_TRUE(log.Contains("DrillFrame::load productionInfo", wxLOG_Status));
 }
 
 // A file that does not open, reached from the 3D view as the start's
