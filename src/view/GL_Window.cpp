@@ -53,12 +53,6 @@ wxBEGIN_EVENT_TABLE(GL_Window, wxGLCanvas)
     EVT_PAINT(GL_Window::prv_OnPaint)
 wxEND_EVENT_TABLE()
 
-namespace
-{
-// The performer style of flat markers (DisplaySettings).
-constexpr int kFlatMarkerStyle = 42;
-} // namespace
-
 GL_Window::GL_Window(wxWindow* parent, const wxGLAttributes& attributes, wxWindowID id, const wxPoint& position,
                      const wxSize& size, long style, const wxString& name)
     : wxGLCanvas(parent, attributes, id, position, size, style, name)
@@ -146,9 +140,11 @@ bool GL_Window::prv_IsPlaying() const
 bool GL_Window::prv_DrawsOverlays() const
 {
     // The canvas editor's view (display mode 703) and the equipment editors'
-    // view (camera mode 704) show no drill over the field; nor does the
-    // window before its first drill exists (the start makes one after the
-    // first paint).
+    // view (camera mode 704) show no drill over the field; nor does any
+    // view while the drill has no set (before the start's first drill, or
+    // while a file is read in): the performers' pass asks for the current
+    // set, and an empty set list, asked for one, makes one and tells it as
+    // an error.
     if (GetDrillSetList().GetNumberOfSets() == 0)
         return false;
     return _camera->GetMode() != Camera::kModePerspectiveFast &&
@@ -196,8 +192,6 @@ bool GL_Window::DrawFrame()
     const bool sceneryBelow = prv_DrawsSceneryBelow();
     if (_camera->GetMode() != Camera::kModePerspectiveFast)
     {
-        if (_wentIdle)
-            GetGui()->PrepareFieldFrame();
         GetGui()->DrawSkybox(GL_RENDER);
         if (sceneryBelow)
         {
@@ -214,14 +208,6 @@ bool GL_Window::DrawFrame()
     return true;
 }
 
-bool GL_Window::prv_IsFlat() const
-{
-    const int mode = _camera->GetMode();
-    const DisplaySettings* settings = GlobalSettings::GetInstance()->GetCurrentDisplaySettings();
-    return (mode == Camera::kModeTop || mode == Camera::kModeTopFast) && settings &&
-           settings->GetPerformerStyle() == kFlatMarkerStyle;
-}
-
 // Looking straight down, the scenery lies beneath the drill: the stands
 // beside the field would otherwise cover the bull pen's farther rows, which
 // stand beyond the field's edge.
@@ -235,16 +221,11 @@ void GL_Window::prv_DrawScenePasses(bool playing, bool props)
     PerformerListSingleton* performers = PerformerListSingleton::GetInstance();
     DrillSetListSingleton& sets = GetDrillSetList();
     const bool overlays = prv_DrawsOverlays();
-    // Looking straight down on flat markers, everything but the props lies
-    // in the field's plane and is drawn in order: the depth test could only
-    // pass, at the cost of a test and a write for every pixel drawn.
-    const bool flat = prv_IsFlat();
     if (overlays)
     {
         glDisable(GL_DEPTH_TEST);
         GetGui()->GetSelection()->Draw(GL_RENDER);
-        if (!flat)
-            glEnable(GL_DEPTH_TEST);
+        glEnable(GL_DEPTH_TEST);
         performers->DrawLabels();
         if (!playing)
         {
@@ -380,7 +361,6 @@ double GL_Window::prv_Now()
 // meantime keeps its turn, and the processor rests between frames.
 void GL_Window::prv_OnIdle(wxIdleEvent&)
 {
-    _wentIdle = true;
     if (!prv_IsPlaying() || _frameTimer.IsRunning())
         return;
     const int display = wxDisplay::GetFromWindow(this);

@@ -139,8 +139,6 @@ private:
     void prv_DrawScenePasses(bool playing, bool props);
     bool prv_DrawsOverlays() const;
     bool prv_DrawsSceneryBelow() const;
-    // The top view of flat markers.
-    bool prv_IsFlat() const;
     bool prv_IsPlaying() const;
 
     Camera* _camera = nullptr;
@@ -160,12 +158,6 @@ private:
     wxPoint _pointer{-1, -1};
     wxTimer _frameTimer;
     FramePacer _pacer;
-    // Whether the program has waited for its user since the view was made.
-    // The frames before (the window laid out, then the start's new drill)
-    // are each drawn about once, and the wizard that follows them sets the
-    // field up anew: the field's kept picture, which pays off over the
-    // frames of a view held still, is made only after.
-    bool _wentIdle = false;
 
     static int s_pendingRefreshes;
 

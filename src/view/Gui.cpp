@@ -267,21 +267,16 @@ void Gui::prv_DrawSquare(const VECTOR3& point, float half)
     glEnd();
 }
 
-// The dot image's round shape in the current colour. A form drawn before
-// the scene is set up, or without the image, still shows its dots: as
-// squares of their size.
+// The dot image's round shape in the current colour; nothing before the
+// scene is set up or without the image (there is no dot list then).
 void Gui::DrawDot()
 {
     Gui* gui = _instance;
     const unsigned int list = gui ? gui->prv_DotList() : 0;
-    if (list == 0)
-    {
-        prv_DrawSquare(VECTOR3(), 0.06f);
-        return;
-    }
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GEQUAL, 0.01f);
-    glCallList(list);
+    if (list != 0)
+        glCallList(list);
     glDisable(GL_ALPHA_TEST);
 }
 

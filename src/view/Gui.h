@@ -6,7 +6,6 @@
 #include "models/ModelControl.h"
 #include "view/Camera.h"
 #include "view/CanvasModel.h"
-#include "view/FieldBake.h"
 #include "view/SceneTextures.h"
 
 #include <wx/bitmap.h>
@@ -268,31 +267,25 @@ public:
 
     // ---- The GL side (the field view's context current)
     // Sets up the canvas defaults and generates the field's display lists;
-    // once per scene, registers the equipment and the marker files. Every
-    // texture is made from its image when a frame first draws it.
+    // once per scene, reads the sky box and registers the equipment and the
+    // marker files. Every other texture is made from its image when a frame
+    // first draws it.
     void Initialize();
     // Back to a new canvas: new display lists and fonts, no floor image;
     // the textures stay.
     void Reset();
     bool IsInitialized() const { return _glReady; }
     void CreateTextures();
-    // Chooses the sky box of the canvas look (paper, indoor or grass); its
-    // faces are read when a frame first shows them.
+    // Reads the six faces of the sky box of the canvas look (paper, indoor
+    // or grass); a face whose file cannot be read keeps its texture.
     void CreateSkyboxTextures();
     // Recompiles the grid list from the iterators, and the field list (the
-    // surface in one pass, the grid and the football markings).
+    // surface in three passes, the grid and the football markings).
     void CreateGrid();
     void CreateField();
-    // Before anything of a frame is drawn, with the view's matrices set:
-    // where the view shows the field flat and opaque, keeps its picture for
-    // the frames to come once the view held still (see FieldBake).
-    void PrepareFieldFrame();
-    // The field (its kept picture where that is the field shown, else its
-    // list with the textures made at the size the camera shows them), and
-    // the bull pen.
+    // The field's list, with the textures made at the size the camera shows
+    // them, and the bull pen.
     void DrawField();
-    // The field's kept picture, for checks.
-    const FieldBake& GetFieldBake() const { return _fieldBake; }
     void DrawGrid();
     // A row of character markers centred on the current origin.
     void DrawGLChars(const wxString& text);
@@ -455,10 +448,6 @@ private:
     unsigned int _hashList = 0;
     unsigned int _gridList = 0;
     unsigned int _fieldList = 0;
-    // Counts the field list's and the grid list's rebuilds: the field's
-    // kept picture is that of one generation.
-    unsigned _fieldGeneration = 0;
-    FieldBake _fieldBake;
     unsigned int _floorTexture = 0;
     SceneTextures _textures;
     unsigned int _highlighterLists[3] = {};
@@ -494,7 +483,7 @@ private:
         unsigned int digits[6] = {};
     };
     FieldTextureNames prv_FieldTextureNames(bool textures);
-    void prv_CompileSurface(const CanvasColourSet& colours, bool grain, const FieldTextureNames& names);
+    void prv_CompileSurface(int pass, const CanvasColourSet& colours, bool grain, const FieldTextureNames& names);
     void prv_CompileMarkings(const CanvasColourSet& colours, bool textured, const FieldTextureNames& names);
     Camera _camera;
     // Made from the circle highlighter image on first use; tried once.
@@ -511,9 +500,16 @@ private:
     // whether it covers what lies under it (its colour fully opaque).
     VECTOR2 _fieldHalf;
     bool _fieldOpaque = false;
+    // The field's edges in window coordinates: x of its -x and +x edges, y
+    // of its -y and +y edges.
+    struct FieldEdges
+    {
+        double x[2] = {0.0, 0.0};
+        double y[2] = {0.0, 0.0};
+    };
     // Where the field's surface lies in the window, when the view shows it
     // upright; false otherwise or without a field list.
-    bool prv_FieldPlacement(FieldBake::Placement& field) const;
+    bool prv_FieldPlacement(FieldEdges& field) const;
     void prv_CallFieldList();
     void prv_DrawGroundFace() const;
     void prv_DrawFlatBackdrop();

@@ -155,7 +155,7 @@ void Gui::DrawDiamondHighlighter()
         glEnable(GL_DEPTH_TEST);
 }
 
-bool Gui::prv_FieldPlacement(FieldBake::Placement& field) const
+bool Gui::prv_FieldPlacement(FieldEdges& field) const
 {
     if (_fieldList == 0)
         return false;
@@ -193,7 +193,7 @@ bool Gui::prv_FieldPlacement(FieldBake::Placement& field) const
 // it covers none of the window.
 bool Gui::prv_OpaqueFieldOnScreen(int (&rect)[4]) const
 {
-    FieldBake::Placement field;
+    FieldEdges field;
     if (!_fieldOpaque || !prv_FieldPlacement(field))
         return false;
     GLint viewport[4];

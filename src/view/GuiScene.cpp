@@ -27,11 +27,9 @@ constexpr int kPaperCode = 41;
 constexpr float kHalfLine = FieldMarkings::kHalfLine;
 // The field units across one repeat of each field texture: the surface
 // grain repeats 96 times over the width, the line grain once per 0.4
-// units along and across every mark, a number's image 0.8 times over its
-// 0.3 units of width.
+// units along and across every mark.
 constexpr float kSurfaceRepeats = 96.0f;
 constexpr float kLineGrainRepeat = 0.4f;
-constexpr float kDigitRepeat = 0.3f / 0.8f;
 
 void Colour(const VECTOR4& c)
 {
@@ -92,7 +90,7 @@ void Gui::Initialize()
     _canvas.SetHooks({[this] { CreateGrid(); }, [this] { CreateField(); }, [this] { CreateSkyboxTextures(); },
                       [this](const wxString& path) { return LoadFloorTexture(path); }});
     // The fonts of the printed canvas are made when it is first drawn.
-    // The field surface and the model renderer switch texture units through these.
+    // The model renderer switches texture units through these.
     GlMultitexture::Load();
     // The lists exist before the canvas defaults rebuild them.
     _hashList = glGenLists(1);
@@ -122,7 +120,6 @@ void Gui::prv_FreeGlNames()
     for (const auto& entry : _equipmentTextures)
         entry->ReleaseGl();
     _textures.Release();
-    _fieldBake.Release();
     if (_floorTexture != 0)
         glDeleteTextures(1, &_floorTexture);
 }
@@ -180,8 +177,6 @@ void Gui::MatchFloorImageToCanvas()
 
 void Gui::ClearFloorTexture()
 {
-    // The field's kept picture may show the image.
-    ++_fieldGeneration;
     _canvas.SetTexturePath(wxString());
     _floorImagePath.clear();
     if (_floorTexture != 0)
@@ -196,7 +191,6 @@ void Gui::prv_UploadFloorTexture()
 {
     if (!_glReady || !_floorImage.IsOk())
         return;
-    ++_fieldGeneration;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glGenTextures(1, &_floorTexture);
     wxLogDebug("glGenTextures %d", _floorTexture);
@@ -227,7 +221,6 @@ void Gui::CreateGrid()
         return;
     }
     wxLogStatus("Gui::CreateGrid: _gridList is valid.");
-    ++_fieldGeneration;
     const CanvasColourSet& colours = _canvas.GetColoursForTexture(CurrentDisplay()->GetCanvasTexture());
     const float scale = _canvas.GetCanvasScale();
     const VECTOR2 half = _canvas.GetCanvasSize();
@@ -285,10 +278,8 @@ void Gui::CreateGrid()
     glPushMatrix();
     if (shown)
     {
-        // Grid lines lie along the axes, where smoothing has no stairs to
-        // soften: drawn plain, each set of them in one batch.
-        glPushAttrib(GL_ENABLE_BIT);
-        glDisable(GL_LINE_SMOOTH);
+        // Each set of lines in one batch, smoothed as the view smooths its
+        // lines.
         glLineWidth(1.0f);
         glColor3f(colours.stepColor.r, colours.stepColor.g, colours.stepColor.b);
         DrawLines(minor);
@@ -306,7 +297,6 @@ void Gui::CreateGrid()
                 glPopMatrix();
             }
         }
-        glPopAttrib();
     }
     glPopMatrix();
     glEndList();
@@ -316,7 +306,6 @@ void Gui::CreateField()
 {
     if (!_glReady)
         return;
-    ++_fieldGeneration;
     _fieldOpaque = false;
     const int code = CurrentDisplay()->GetCanvasTexture();
     if (code != kGrassCode && code != kPaperCode)
@@ -350,42 +339,41 @@ void Gui::CreateField()
         glDisable(GL_TEXTURE_2D);
     glEndList();
 
-    // The grain with its mottling and cloud shadows in one pass, then the
-    // grid, the marks and the numbers over it, shaded by the same clouds:
-    // the picture of the surface drawn plain, multiplied by the mottling,
-    // the lines drawn, and all multiplied by the clouds.
+    // The surface in three passes: the grain over the canvas colour, the
+    // look's mottling multiplied into it, the grid, the marks and the
+    // numbers drawn, and the cloud shadows multiplied into all of them.
     const bool grain = textures && !_canvas.IsCustom() && !floorImage;
     glNewList(_fieldList, GL_COMPILE);
-    glPushMatrix();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    prv_CompileSurface(colours, grain, names);
-    glCallList(_gridList);
-    if (!_canvas.IsCustom())
-        prv_CompileMarkings(colours, textures, names);
-    if (grain)
+    for (int pass = 0; pass < 3; ++pass)
     {
-        GlMultitexture::ActiveTexture(GL_TEXTURE1);
-        glDisable(GL_TEXTURE_GEN_S);
-        glDisable(GL_TEXTURE_GEN_T);
-        glDisable(GL_TEXTURE_2D);
-        GlMultitexture::ActiveTexture(GL_TEXTURE0);
+        glPushMatrix();
+        glEnable(GL_BLEND);
+        prv_CompileSurface(pass, colours, grain, names);
+        if (pass == 1)
+        {
+            glCallList(_gridList);
+            if (!_canvas.IsCustom())
+                prv_CompileMarkings(colours, textures, names);
+        }
+        glPopMatrix();
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glPopMatrix();
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEndList();
 }
 
-// The canvas surface in one pass: the floor image, or the grain with the
-// look's mottling and cloud shadows multiplied in (the overlay, on the
-// second texture unit), or the plain canvas colour. With the grain, the
-// second unit keeps the cloud shadows for what is drawn over the surface.
-void Gui::prv_CompileSurface(const CanvasColourSet& colours, bool grain, const FieldTextureNames& names)
+// One pass of the canvas surface: the grain over the canvas colour (pass
+// 0), then the look's mottling (1) or the cloud shadows (2) multiplied into
+// what is drawn. The floor image, or the plain canvas colour, is drawn in
+// the first pass only: drawn again in the last, after the grid and the
+// marks, it would cover them.
+void Gui::prv_CompileSurface(int pass, const CanvasColourSet& colours, bool grain, const FieldTextureNames& names)
 {
     const float s = _canvas.GetCanvasScale();
     const float W = _canvas.GetCanvasSize().x * s, Y = _canvas.GetCanvasSize().y * s;
     const float surface[4][2] = {{-W, Y}, {-W, -Y}, {W, -Y}, {W, Y}};
     const bool floorImage = _canvas.IsUsingTexture() && CurrentDisplay()->GetShowCanvasTextures() && _floorTexture != 0;
+    if (!grain && pass > 0)
+        return;
     if (floorImage)
     {
         const VECTOR2 t = _canvas.GetTextureScale();
@@ -404,35 +392,29 @@ void Gui::prv_CompileSurface(const CanvasColourSet& colours, bool grain, const F
         TexturedQuad(surface, {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
         return;
     }
-    // The overlay and, after the surface, the clouds lie once over the
-    // surface: s from 0 at -W to 1 at W, t from 0 at Y to 1 at -Y, made from
-    // the field position of what is drawn.
-    GlMultitexture::ActiveTexture(GL_TEXTURE1);
+    static const GLfloat kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glBindTexture(GL_TEXTURE_2D, names.overlay);
-    const GLfloat sPlane[4] = {0.5f / W, 0.0f, 0.0f, 0.5f};
-    const GLfloat tPlane[4] = {0.0f, -0.5f / Y, 0.0f, 0.5f};
-    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGenfv(GL_S, GL_OBJECT_PLANE, sPlane);
-    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGenfv(GL_T, GL_OBJECT_PLANE, tPlane);
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
-    GlMultitexture::ActiveTexture(GL_TEXTURE0);
-    glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
-    glBindTexture(GL_TEXTURE_2D, names.surface);
-    Colour(colours.canvasColor);
-    TexturedQuad(surface, {{0.0f, 0.0f}, {0.0f, 42.67f}, {96.0f, 42.67f}, {96.0f, 0.0f}});
+    if (pass == 0)
+    {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+        glBindTexture(GL_TEXTURE_2D, names.surface);
+        Colour(colours.canvasColor);
+        TexturedQuad(surface, {{0.0f, 0.0f}, {0.0f, 42.67f}, {96.0f, 42.67f}, {96.0f, 0.0f}});
+    }
+    else
+    {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        glBindTexture(GL_TEXTURE_2D, pass == 1 ? names.overlay : names.clouds);
+        glMaterialfv(GL_FRONT, GL_DIFFUSE, kWhite);
+        glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        TexturedQuad(surface, {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
+    }
     glDisable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    GlMultitexture::ActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, names.clouds);
-    GlMultitexture::ActiveTexture(GL_TEXTURE0);
-    static const GLfloat kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     glMaterialfv(GL_FRONT, GL_DIFFUSE, kWhite);
     glMaterialfv(GL_FRONT, GL_SPECULAR, kWhite);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 // End lines, sidelines, yard lines with hashes and one-yard ticks and the
@@ -474,28 +456,13 @@ Gui::FieldTextureNames Gui::prv_FieldTextureNames(bool textures)
     }
     if (!_canvas.IsCustom())
         for (int digit = 0; digit < 6; ++digit)
-            names.digits[digit] = _textures.GetDigit(look, digit, prv_TexelsFor(kDigitRepeat, SceneTextures::kFullDigit));
+            names.digits[digit] = _textures.GetDigit(look, digit);
     return names;
-}
-
-void Gui::PrepareFieldFrame()
-{
-    FieldBake::Placement field;
-    if (_fieldOpaque && prv_FieldPlacement(field))
-        _fieldBake.Prepare(field, _fieldGeneration, [this] { prv_CallFieldList(); });
-    else
-        // A view that does not look straight down on the field (the 3D
-        // view) never shows the picture: its memory is given back until a
-        // flat view makes it again.
-        _fieldBake.Release();
 }
 
 void Gui::DrawField()
 {
-    FieldBake::Placement field;
-    if (_fieldOpaque && prv_FieldPlacement(field) && _fieldBake.Covers(field, _fieldGeneration))
-        _fieldBake.Draw(field, [this] { prv_CallFieldList(); });
-    else if (_fieldList != 0)
+    if (_fieldList != 0)
         prv_CallFieldList();
     _bullPen->Draw(GL_RENDER);
 }

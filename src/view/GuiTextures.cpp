@@ -1,5 +1,5 @@
-// The field scene's images: what is registered at set-up, the sky box
-// chosen, the highlighters' lists made when first drawn.
+// The field scene's images: what is registered at set-up, the sky box read,
+// the highlighters' lists made when first drawn.
 #include "view/Gui.h"
 
 #include "core/ImageFile.h"
@@ -35,10 +35,21 @@ void Gui::CreateTextures()
     LoadPerformerMarkers();
 }
 
+// Every face is read at once: a face whose file cannot be read keeps the
+// texture it had, told once here rather than at every frame that shows it.
 void Gui::CreateSkyboxTextures()
 {
     const int code = GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->GetCanvasTexture();
-    _textures.UseSkyBox(code == kPaperTextureCode ? "PaperBox/" : _canvas.IsCustom() ? "IndoorBox/" : "GrassBox/");
+    const wxString folder = code == kPaperTextureCode ? "PaperBox/" : _canvas.IsCustom() ? "IndoorBox/" : "GrassBox/";
+    for (int face = 0; face < SceneTextures::kSkyFaces; ++face)
+    {
+        const wxString path = SceneTextures::GetSkyFacePath(folder, face);
+        wxImage image;
+        if (SceneTextures::LoadSkyFace(path, image))
+            _textures.ReplaceSkyFace(face, image);
+        else
+            wxLogError("Gui::CreateSkyboxTextures: UNABLE TO LOAD Skybox file: %s", path);
+    }
 }
 
 unsigned int Gui::prv_HighlighterList(int index)

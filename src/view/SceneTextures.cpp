@@ -12,10 +12,9 @@
 
 namespace
 {
-const char* const kSkyFaces[6] = {"posz.jpg", "negx.jpg", "negz.jpg", "posx.jpg", "posy.jpg", "negy.jpg"};
+const char* const kSkyFaceFiles[SceneTextures::kSkyFaces] = {"posz.jpg", "negx.jpg", "negz.jpg",
+                                                             "posx.jpg", "posy.jpg", "negy.jpg"};
 constexpr int kGroundFace = 5;
-
-const char* const kCloudsFile = "bitmaps/Grass/DifClouds.tga";
 
 bool LoadImage(const wxString& file, wxImage& image, wxBitmapType type = wxBITMAP_TYPE_ANY)
 {
@@ -39,7 +38,7 @@ void UploadRgb(const wxImage& image, int level = 0)
 }
 
 // RGB and alpha interleaved; an image without alpha counts as opaque.
-void UploadRgba(const wxImage& image, int level = 0)
+void UploadRgba(const wxImage& image)
 {
     const int pixels = image.GetWidth() * image.GetHeight();
     std::vector<unsigned char> rgba(static_cast<std::size_t>(pixels) * 4);
@@ -52,37 +51,8 @@ void UploadRgba(const wxImage& image, int level = 0)
         rgba[i * 4 + 2] = rgb[i * 3 + 2];
         rgba[i * 4 + 3] = alpha ? alpha[i] : 255;
     }
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.GetWidth(), image.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.GetWidth(), image.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba.data());
-}
-
-// Grey with an alpha of its own: kept as luminance and alpha, it samples
-// the same in half the memory.
-bool IsGreyWithAlpha(const wxImage& image)
-{
-    if (!image.HasAlpha())
-        return false;
-    const unsigned char* rgb = image.GetData();
-    const std::size_t bytes = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3;
-    for (std::size_t i = 0; i < bytes; i += 3)
-        if (rgb[i] != rgb[i + 1] || rgb[i] != rgb[i + 2])
-            return false;
-    return true;
-}
-
-void UploadGreyAlpha(const wxImage& image, int level)
-{
-    const int pixels = image.GetWidth() * image.GetHeight();
-    std::vector<unsigned char> greyAlpha(static_cast<std::size_t>(pixels) * 2);
-    const unsigned char* rgb = image.GetData();
-    const unsigned char* alpha = image.GetAlpha();
-    for (int i = 0; i < pixels; ++i)
-    {
-        greyAlpha[i * 2 + 0] = rgb[i * 3];
-        greyAlpha[i * 2 + 1] = alpha[i];
-    }
-    glTexImage2D(GL_TEXTURE_2D, level, GL_LUMINANCE_ALPHA, image.GetWidth(), image.GetHeight(), 0, GL_LUMINANCE_ALPHA,
-                 GL_UNSIGNED_BYTE, greyAlpha.data());
 }
 
 // Whether every pixel of the image is the same colour.
@@ -96,28 +66,13 @@ bool IsOneColour(const wxImage& image)
     return bytes > 0;
 }
 
-// The product of two images' colours, texel by texel, at the larger size
-// (a smaller one is repeated texel by texel, as nearest sampling reads it).
-wxImage Multiplied(const wxImage& a, const wxImage& b)
-{
-    const int width = std::max(a.GetWidth(), b.GetWidth());
-    const int height = std::max(a.GetHeight(), b.GetHeight());
-    const wxImage first = a.GetWidth() == width && a.GetHeight() == height ? a : a.Scale(width, height);
-    const wxImage second = b.GetWidth() == width && b.GetHeight() == height ? b : b.Scale(width, height);
-    wxImage product(width, height, false);
-    const unsigned char* x = first.GetData();
-    const unsigned char* y = second.GetData();
-    unsigned char* out = product.GetData();
-    for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height * 3; i < n; ++i)
-        out[i] = static_cast<unsigned char>((x[i] * y[i] + 127) / 255);
-    return product;
-}
 } // namespace
 
 unsigned int SceneTextures::prv_NewName()
 {
     GLuint name = 0;
     glGenTextures(1, &name);
+    wxLogDebug("glGenTextures %d", name);
     return name;
 }
 
@@ -137,11 +92,11 @@ std::vector<unsigned int> SceneTextures::GetMade() const
     for (const auto& looks : {_surfaces, _lineGrains})
         for (const Sized& texture : looks)
             names.push_back(texture.name);
-    names.insert(names.end(), _overlays.begin(), _overlays.end());
-    names.push_back(_clouds);
+    for (const Overlay& overlay : _overlays)
+        names.push_back(overlay.name);
+    names.push_back(_clouds.name);
     for (const auto& look : _digits)
-        for (const Sized& digit : look)
-            names.push_back(digit.name);
+        names.insert(names.end(), look.begin(), look.end());
     for (const auto& group : _marbles)
         names.insert(names.end(), group.begin(), group.end());
     for (const auto& image : _alphaImages)
@@ -152,83 +107,69 @@ std::vector<unsigned int> SceneTextures::GetMade() const
 
 void SceneTextures::Release()
 {
+    ReleaseSkyFaces();
     for (const unsigned int name : GetMade())
         glDeleteTextures(1, &name);
-    _skyFaces.fill(0);
-    _groundChecked = false;
     _surfaces.fill(Sized());
     _lineGrains.fill(Sized());
-    _overlays.fill(0);
-    _clouds = 0;
+    _overlays.fill(Overlay());
+    _clouds = Overlay();
     for (auto& look : _digits)
-        look.fill(Sized());
+        look.fill(0);
     for (auto& group : _marbles)
         group.fill(0);
     _alphaImages.clear();
 }
 
-void SceneTextures::UseSkyBox(const wxString& folder)
+wxString SceneTextures::GetSkyFacePath(const wxString& folder, int face)
 {
-    if (folder == _skyBox)
-        return;
-    for (unsigned int& face : _skyFaces)
-        if (face != 0)
-        {
-            glDeleteTextures(1, &face);
-            face = 0;
-        }
-    _skyBox = folder;
-    _groundChecked = false;
+    return "bitmaps/Skybox/" + folder + kSkyFaceFiles[face];
 }
 
-unsigned int SceneTextures::GetSkyFace(int face)
+bool SceneTextures::LoadSkyFace(const wxString& path, wxImage& image)
+{
+    return LoadImage(path, image, wxBITMAP_TYPE_JPEG);
+}
+
+void SceneTextures::ReplaceSkyFace(int face, const wxImage& image)
 {
     unsigned int& name = _skyFaces.at(static_cast<std::size_t>(face));
+    wxLogDebug("glDeleteTextures%d %d", 8, name);
     if (name != 0)
-        return name;
-    wxImage image;
-    if (!prv_LoadSkyFace(face, image))
-        return 0;
+        glDeleteTextures(1, &name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     name = prv_NewName();
     glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     SetParameters(GL_CLAMP, GL_NEAREST, GL_NEAREST);
     UploadRgb(image);
-    return name;
-}
-
-bool SceneTextures::prv_LoadSkyFace(int face, wxImage& image)
-{
-    const wxString path = "bitmaps/Skybox/" + _skyBox + kSkyFaces[face];
-    if (!LoadImage(path, image, wxBITMAP_TYPE_JPEG))
-    {
-        wxLogError("SceneTextures::GetSkyFace: UNABLE TO LOAD Skybox file: %s", path);
-        return false;
-    }
     if (face == kGroundFace)
     {
-        _groundChecked = true;
         _plainGround = IsOneColour(image);
         const unsigned char* rgb = image.GetData();
         _groundColour = VECTOR4(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f);
     }
-    return true;
 }
 
-bool SceneTextures::IsPlainGround(VECTOR4& colour)
+void SceneTextures::ReleaseSkyFaces()
 {
-    // Only read: a plain ground is cleared to, and its face never drawn.
-    if (!_groundChecked)
+    for (int face = 0; face < kSkyFaces; ++face)
     {
-        wxImage image;
-        prv_LoadSkyFace(kGroundFace, image);
+        unsigned int& name = _skyFaces[static_cast<std::size_t>(face)];
+        wxLogDebug("glDeleteTextures%d %d", face, name);
+        if (name != 0)
+            glDeleteTextures(1, &name);
+        name = 0;
     }
-    colour = _groundColour;
-    return _groundChecked && _plainGround;
+    _plainGround = false;
 }
 
-void SceneTextures::prv_MakeChain(Sized& texture, const wxString& prefix, const wxString& suffix, int texels,
-                                  bool alpha)
+bool SceneTextures::IsPlainGround(VECTOR4& colour) const
+{
+    colour = _groundColour;
+    return _skyFaces[kGroundFace] != 0 && _plainGround;
+}
+
+void SceneTextures::prv_MakeChain(Sized& texture, const wxString& prefix, const wxString& suffix, int texels)
 {
     if (texture.name == 0)
         texture.name = prv_NewName();
@@ -255,18 +196,8 @@ void SceneTextures::prv_MakeChain(Sized& texture, const wxString& prefix, const 
         }
         levels.push_back(image);
     }
-    // Every level in one format, or the chain is incomplete.
-    const bool grey = alpha && std::all_of(levels.begin(), levels.end(), IsGreyWithAlpha);
     for (std::size_t level = 0; level < levels.size(); ++level)
-    {
-        const int index = static_cast<int>(level);
-        if (grey)
-            UploadGreyAlpha(levels[level], index);
-        else if (alpha)
-            UploadRgba(levels[level], index);
-        else
-            UploadRgb(levels[level], index);
-    }
+        UploadRgb(levels[level], static_cast<int>(level));
 }
 
 unsigned int SceneTextures::GetSurface(Look look, int texels)
@@ -275,7 +206,7 @@ unsigned int SceneTextures::GetSurface(Look look, int texels)
     texels = texels > 0 ? std::min(texels, kFullGrain) : kFullGrain;
     if (texture.name == 0 || texture.texels < texels)
         prv_MakeChain(texture, look == kGrass ? "Grass/GrassGreen_" : "Grass/Paper_", look == kGrass ? ".bmp" : ".png",
-                      texels, false);
+                      texels);
     return texture.name;
 }
 
@@ -284,69 +215,60 @@ unsigned int SceneTextures::GetLineGrain(Look look, int texels)
     Sized& texture = _lineGrains[look];
     texels = texels > 0 ? std::min(texels, kFullGrain) : kFullGrain;
     if (texture.name == 0 || texture.texels < texels)
-        prv_MakeChain(texture, look == kGrass ? "Grass/GrassWhite_" : "Grass/PaperBlack_", ".bmp", texels, false);
+        prv_MakeChain(texture, look == kGrass ? "Grass/GrassWhite_" : "Grass/PaperBlack_", ".bmp", texels);
     return texture.name;
 }
 
 unsigned int SceneTextures::GetOverlay(Look look)
 {
-    unsigned int& name = _overlays[look];
-    if (name != 0)
-        return name;
-    wxImage mottling;
-    wxImage clouds;
-    const wxString file = look == kGrass ? "bitmaps/Grass/DiffuseFieldGrass.tga" : "bitmaps/Grass/DiffuseFieldPaper.tga";
-    const bool hasMottling = LoadImage(file, mottling, wxBITMAP_TYPE_TGA);
-    const bool hasClouds = LoadImage(kCloudsFile, clouds, wxBITMAP_TYPE_TGA);
-    if (!hasMottling)
+    Overlay& overlay = _overlays[look];
+    if (!prv_MakeOverlay(overlay, look == kGrass ? "bitmaps/Grass/DiffuseFieldGrass.tga"
+                                                 : "bitmaps/Grass/DiffuseFieldPaper.tga"))
         wxLogError("Diffuse field texture did not load");
-    if (!hasClouds)
-        wxLogError("Diffuse Clouds Image did not load");
-    if (!hasMottling && !hasClouds)
-        return 0;
-    const wxImage overlay = hasMottling && hasClouds ? Multiplied(mottling, clouds) : hasMottling ? mottling : clouds;
-    // The lines drawn over the surface take the same clouds: the image is
-    // read once for both.
-    if (hasClouds && _clouds == 0)
-        prv_MakeClouds(clouds);
-    name = prv_NewName();
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    SetParameters(GL_CLAMP, GL_NEAREST, GL_NEAREST);
-    UploadRgb(overlay);
-    return name;
+    return overlay.name;
 }
 
 unsigned int SceneTextures::GetClouds()
 {
-    if (_clouds != 0)
-        return _clouds;
-    wxImage clouds;
-    if (LoadImage(kCloudsFile, clouds, wxBITMAP_TYPE_TGA))
-        prv_MakeClouds(clouds);
-    return _clouds;
+    if (!prv_MakeOverlay(_clouds, "bitmaps/Grass/DifClouds.tga"))
+        wxLogError("Diffuse Clouds Image did not load");
+    return _clouds.name;
 }
 
-void SceneTextures::prv_MakeClouds(const wxImage& clouds)
+// Every frame asks for the overlays: an image that cannot be read is read,
+// and told, once.
+bool SceneTextures::prv_MakeOverlay(Overlay& overlay, const wxString& file)
 {
-    _clouds = prv_NewName();
-    glBindTexture(GL_TEXTURE_2D, _clouds);
+    if (overlay.tried)
+        return true;
+    overlay.tried = true;
+    wxImage image;
+    if (!LoadImage(file, image, wxBITMAP_TYPE_TGA))
+        return false;
+    unsigned int& name = overlay.name;
+    name = prv_NewName();
+    glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Outside the field the lines are not shaded: the border is white.
-    SetParameters(GL_CLAMP_TO_BORDER, GL_NEAREST, GL_NEAREST);
-    static const GLfloat kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, kWhite);
-    UploadRgb(clouds);
+    SetParameters(GL_CLAMP, GL_NEAREST, GL_NEAREST);
+    UploadRgb(image);
+    return true;
 }
 
-unsigned int SceneTextures::GetDigit(Look look, int digit, int texels)
+// The driver makes the smaller levels from the image as it uploads it.
+unsigned int SceneTextures::GetDigit(Look look, int digit)
 {
-    Sized& texture = _digits[look].at(static_cast<std::size_t>(digit));
-    texels = texels > 0 ? std::min(texels, kFullDigit) : kFullDigit;
-    if (texture.name == 0 || texture.texels < texels)
-        prv_MakeChain(texture, wxString::Format("FieldNumbers/%d_", digit), look == kGrass ? ".png" : "B.png", texels,
-                      true);
-    return texture.name;
+    unsigned int& name = _digits[look].at(static_cast<std::size_t>(digit));
+    if (name != 0)
+        return name;
+    name = prv_NewName();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, name);
+    SetParameters(GL_REPEAT, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+    wxImage image;
+    if (LoadImage(wxString::Format("bitmaps/FieldNumbers/%d_1024%s", digit, look == kGrass ? ".png" : "B.png"), image))
+        UploadRgba(image);
+    return name;
 }
 
 unsigned int SceneTextures::GetMarble(int group, int style)

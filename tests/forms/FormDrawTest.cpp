@@ -102,6 +102,22 @@ public:
     std::vector<std::pair<bool, GLint>> dots;
 };
 
+// Each dot a square in the current colour, where the field view draws its
+// dot image.
+class SquareDots : public QuietViewServices
+{
+public:
+    void DrawDot() override
+    {
+        glBegin(GL_QUADS);
+        glVertex2f(-0.06f, -0.06f);
+        glVertex2f(0.06f, -0.06f);
+        glVertex2f(0.06f, 0.06f);
+        glVertex2f(-0.06f, 0.06f);
+        glEnd();
+    }
+};
+
 // The GL colour current as each dot is drawn.
 class DotColours : public QuietViewServices
 {
@@ -198,6 +214,7 @@ TEST_F(FormDrawTest, ArcCircleAndCurveHandles)
 
 TEST_F(FormDrawTest, FirstDotAndDropSpanColours)
 {
+    testsupport::ScopedSeam<ViewServices, SquareDots> view;
     auto line = boost::make_shared<FormLine>();
     line->SetPoint({-1.5f, 0}, 0);
     line->SetPoint({1.5f, 0}, 1);

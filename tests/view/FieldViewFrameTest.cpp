@@ -5,6 +5,7 @@
 
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "performers/GOFunction.h"
 #include "performers/Performer.h"
 #include "print/DrillPanel.h"
 #include "sets/DrillSet.h"
@@ -17,6 +18,7 @@
 
 #include "FieldViewFixture.h"
 #include "../support/FrameReadback.h"
+#include "../support/LogCapture.h"
 #include "../support/ScreenPixels.h"
 
 #include <wx/image.h>
@@ -145,6 +147,58 @@ TEST_F(FieldViewFrame, TheEdgeStripMarksTheZoneUnderThePointer)
     EXPECT_GT(ShotAt(bottom, [&](const Rgb& c) { return c.b > plain.b; }).b, plain.b);
 }
 
+// The draw functions (the performers' pass) run once a frame with the
+// depth test on, in the top view of flat markers as in the perspective view.
+TEST_F(FieldViewFrame, TheDrawFunctionsRunInEveryFrameWithTheDepthTestOn)
+{
+    GlobalSettings::GetInstance()->GetCurrentDisplaySettings()->SetPerformerStyle(42);
+    for (const int mode : {Camera::kModeTop, Camera::kModePerspective})
+    {
+        SCOPED_TRACE(mode);
+        int calls = 0;
+        bool depthTest = false;
+        list->GetFunctionList().RemoveFromGroup("probe", "PLS", true);
+        list->GetFunctionList().AddToObjectGroup(
+            boost::shared_ptr<GroupableObject>(new GOFunction("probe",
+                                                              [&](PerformerListSingleton*, int pass) {
+                                                                  ++calls;
+                                                                  depthTest = glIsEnabled(GL_DEPTH_TEST);
+                                                                  EXPECT_EQ(pass, -1);
+                                                              })),
+            "PLS");
+        view->GetCamera().SetMode(mode);
+        ASSERT_TRUE(testsupport::ReadFrame(*view).IsOk());
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(depthTest);
+    }
+}
+
+// While the drill has no set (the start draws its window before the wizard
+// makes the drill; opening a file empties the drill before it reads the
+// sets in) a frame draws the sky, the field, the tool and the edge markers
+// only: the performers' pass asks for the current set, and an empty set
+// list, asked for one, makes one and tells it as an error.
+TEST_F(FieldViewFrame, WhileTheDrillHasNoSetItIsNotDrawn)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    sets.Clear();
+    {
+        testsupport::LogCapture log;
+        for (const int mode : {Camera::kModeTop, Camera::kModePerspective})
+        {
+            view->GetCamera().SetMode(mode);
+            ASSERT_TRUE(testsupport::ReadFrame(*view).IsOk());
+        }
+        EXPECT_EQ(sets.GetNumberOfSets(), 0);
+        EXPECT_EQ(log.Count(wxLOG_Error), 0) << log.Messages(wxLOG_Error);
+    }
+    // The performers' pass, drawn then.
+    testsupport::LogCapture log;
+    list->RunDrawFunctions(-1);
+    EXPECT_EQ(sets.GetNumberOfSets(), 1);
+    EXPECT_TRUE(log.Contains("Set list was EMPTY", wxLOG_Error));
+}
+
 TEST(FieldViewEdges, ZonesAndStripsByPointerPlace)
 {
     constexpr int w = 400, h = 300;
@@ -216,9 +270,9 @@ TEST_F(FieldViewFrame, DisplayModesShowTheirViewAndCamera)
     EXPECT_EQ(view->GetCamera().GetMode(), 702);
 }
 
-// The 3D view makes the field's grain and numbers with the texels its
-// nearest part of the field needs, more as the eye comes down to it, and
-// draws the same frame as from the images at their full size.
+// The 3D view makes the field's line grain with the texels its nearest
+// part of the field needs, more as the eye comes down to it, and draws the
+// same frame as from the images at their full size.
 TEST_F(FieldViewFrame, TheFieldIn3DIsDrawnFromTexturesSizedForTheEyesHeight)
 {
     // The grass look.
@@ -236,23 +290,21 @@ TEST_F(FieldViewFrame, TheFieldIn3DIsDrawnFromTexturesSizedForTheEyesHeight)
     // Over the near sideline's numbers from the stands, then down by them.
     const Eye eyes[] = {{"Stands", VECTOR3(-1.0f, -10.0f, 2.5f), VECTOR3(-1.0f, -4.5f, 0.0f)},
                         {"Close", VECTOR3(0.0f, -7.4f, 0.9f), VECTOR3(0.0f, -5.4f, 0.0f)}};
-    GLint digitWidth = 0;
+    GLint grainWidth = 0;
     for (const Eye& eye : eyes)
     {
         SCOPED_TRACE(eye.name);
         camera.SetLocationAndFocus(eye.location, eye.focus);
         const wxImage sized = testsupport::ReadFrame(*view);
         ASSERT_TRUE(sized.IsOk());
-        const unsigned int digit = textures.GetDigit(SceneTextures::kGrass, 2, 1);
-        EXPECT_GT(TextureWidth(digit), digitWidth);
-        EXPECT_LT(TextureWidth(digit), SceneTextures::kFullDigit);
-        digitWidth = TextureWidth(digit);
+        const unsigned int grain = textures.GetLineGrain(SceneTextures::kGrass, 1);
+        EXPECT_GT(TextureWidth(grain), grainWidth);
+        EXPECT_LT(TextureWidth(grain), SceneTextures::kFullGrain);
+        grainWidth = TextureWidth(grain);
         EXPECT_TRUE(testsupport::KeepShot(sized, wxString("FieldIn3D") + eye.name + ".png"));
     }
     textures.GetSurface(SceneTextures::kGrass, SceneTextures::kFullGrain);
     textures.GetLineGrain(SceneTextures::kGrass, SceneTextures::kFullGrain);
-    for (int digit = 0; digit < 6; ++digit)
-        textures.GetDigit(SceneTextures::kGrass, digit, SceneTextures::kFullDigit);
     for (const Eye& eye : eyes)
     {
         SCOPED_TRACE(eye.name);

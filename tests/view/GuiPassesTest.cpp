@@ -220,6 +220,22 @@ TEST_F(GuiPassesTest, PropsFollowTheScenerySetting)
     }
 }
 
+// A dot is the dot image's list: before the scene is set up there is none,
+// and nothing is drawn.
+TEST(GuiDots, NoDotIsDrawnBeforeTheSceneIsSetUp)
+{
+    SingletonRegistry::ResetAll();
+    GlCanvas canvas;
+    ASSERT_TRUE(canvas.IsCurrent());
+    GetGui();
+    GuiPassesTest::Clear();
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    Gui::DrawDot();
+    glFinish();
+    EXPECT_FALSE(GuiPassesTest::Inked(0.0f, 0.0f));
+    SingletonRegistry::ResetAll();
+}
+
 // Looking level at the wall ahead from the middle of the room: light blue
 // above, white below, whatever the model-view matrix held.
 TEST_F(GuiPassesTest, TheEditorBackdropIsARoomAroundTheModel)

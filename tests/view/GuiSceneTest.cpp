@@ -1,8 +1,9 @@
 // The field scene under a real GL context: its textures made from the
-// generated scene images when first drawn, at the size shown, the college
-// field drawn in the top view and read back pixel by pixel (its surface in
-// one pass against the three passes it replaces), and a reset that keeps the
-// textures and frees the display lists it replaces.
+// generated scene images, the sky box when the look changes and the others
+// when first drawn, the college field drawn in the top view and read back
+// pixel by pixel (its surface in three passes, its grid smoothed, its plain
+// colour under the lines), and a reset that keeps the textures and frees the
+// display lists it replaces.
 #include <gtest/gtest.h>
 
 #include "support/GlCanvas.h"
@@ -12,13 +13,13 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "core/SingletonRegistry.h"
-#include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "performers/PerformerMarker.h"
 #include "performers/PerformerMarkerName.h"
 #include "view/Gui.h"
 
 #include <wx/file.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 
@@ -27,7 +28,9 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 struct GuiSceneTest : testing::Test
@@ -89,61 +92,13 @@ struct GuiSceneTest : testing::Test
         glReadPixels(0, 0, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     }
-    // A frame of the field as the view draws it, from its kept picture
-    // where it keeps one.
-    std::vector<GLubyte> FieldFrame()
-    {
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glLoadIdentity();
-        gui->PrepareFieldFrame();
-        gui->DrawSkybox(GL_RENDER);
-        gui->DrawField();
-        return ReadCorner();
-    }
-    // The same frame drawn by the field's own lists.
-    std::vector<GLubyte> FieldDrawnByItsLists()
-    {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glLoadIdentity();
-        gui->DrawSkybox(GL_RENDER);
-        glCallList(gui->GetFieldList());
-        gui->GetBullPen()->Draw(GL_RENDER);
-        return ReadCorner();
-    }
-    // The top view at that zoom (units a pixel) and focus.
-    void LookAt(float zoom, const VECTOR3& focus)
-    {
-        camera.SetOrthoZoom(zoom);
-        gui->GetCamera()->SetOrthoZoom(zoom);
-        camera.MoveFocusTo(focus);
-    }
-    // Three frames there, each the one the field's lists draw.
-    void ExpectFramesAsTheListsDraw(float zoom, const VECTOR3& focus)
-    {
-        LookAt(zoom, focus);
-        const std::vector<GLubyte> want = FieldDrawnByItsLists();
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(Differing(FieldFrame(), want), 0)
-                << "zoom " << zoom << ", focus x " << focus.x << ", frame " << i;
-    }
-    struct View
-    {
-        float zoom;
-        VECTOR3 focus;
-    };
-    // Channels further apart than the rounding of texture filtering.
-    static int Differing(const std::vector<GLubyte>& a, const std::vector<GLubyte>& b)
-    {
-        int count = 0;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            count += std::abs(a[i] - b[i]) > 2;
-        return count;
-    }
 };
 
 namespace
 {
+// posz, negx, negz, posx, posy, negy.
+constexpr int kSkyFaces = 6;
+
 GLint WidthOf(unsigned int texture)
 {
     GLint width = 0;
@@ -154,56 +109,43 @@ GLint WidthOf(unsigned int texture)
 
 } // namespace
 
-// Set-up makes the lists and, for them, the textures of the grass look at
-// the size the view shows them; nothing of the paper look, no sky face.
-// A closer view makes them again, larger, under the same names.
+// Set-up makes the lists and reads the sky box; the first frame makes the
+// textures of the grass look, the grain at the size the view shows it, and
+// nothing of the paper look. A closer view makes the grain again, larger,
+// under the same name.
 TEST_F(GuiSceneTest, TexturesAreMadeWhenFirstShownAtTheSizeShown)
 {
     for (const unsigned int list : {gui->GetFieldList(), gui->GetGridList(), gui->GetHashList()})
         EXPECT_TRUE(glIsList(list)) << list;
     Camera& view = *gui->GetCamera();
     ASSERT_EQ(view.GetMode(), Camera::kModeTop);
-    // Surface and line grain, mottling with clouds, the clouds, six digits.
+    // Six sky faces, surface and line grain, mottling, clouds, six digits.
     const std::vector<unsigned int> made = gui->GetSceneTextures();
-    EXPECT_EQ(made.size(), 10u);
+    EXPECT_EQ(made.size(), 16u);
     for (const unsigned int name : made)
         EXPECT_TRUE(glIsTexture(name)) << name;
 
     SceneTextures& textures = gui->GetTextures();
     const unsigned int surface = textures.GetSurface(SceneTextures::kGrass, 1);
-    const unsigned int digit = textures.GetDigit(SceneTextures::kGrass, 5, 1);
-    // One repeat of the grass (a 96th of the width) and a number's image
-    // on screen, and the texels made for them: as many, not the images'.
+    // One repeat of the grass (a 96th of the width) on screen, and the
+    // texels made for it: as many, not the image's.
     const float grassPixels = 2.0f * gui->GetCanvasSize().x / 96.0f / view.GetOrthoZoom();
-    const float digitPixels = 0.375f / view.GetOrthoZoom();
     const auto sizedFor = [](unsigned int texture, float pixels) {
         return WidthOf(texture) >= pixels && WidthOf(texture) < 2.0f * pixels;
     };
     EXPECT_TRUE(sizedFor(surface, grassPixels)) << WidthOf(surface) << " for " << grassPixels;
-    EXPECT_TRUE(sizedFor(digit, digitPixels)) << WidthOf(digit) << " for " << digitPixels;
 
     view.SetOrthoZoom(0.002f);
     Draw();
     EXPECT_TRUE(sizedFor(surface, grassPixels * 20.0f)) << WidthOf(surface);
-    EXPECT_TRUE(sizedFor(digit, digitPixels * 20.0f)) << WidthOf(digit);
     EXPECT_EQ(textures.GetSurface(SceneTextures::kGrass, 1), surface);
     EXPECT_EQ(gui->GetSceneTextures(), made);
     EXPECT_EQ(gui->GetEquipmentName(1801), "snare");
-
-    // The numbers' images are grey: kept as luminance and alpha, half the
-    // memory of colour.
-    GLint luminance = 0, red = 0;
-    glBindTexture(GL_TEXTURE_2D, digit);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_LUMINANCE_SIZE, &luminance);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &red);
-    EXPECT_GT(luminance, 0);
-    EXPECT_EQ(red, 0);
 }
 
-// The grass, its mottling and the cloud shadows drawn in one pass give the
-// picture the three passes gave: the grass over the canvas colour, then
-// multiplied by the mottling, then by the clouds.
-TEST_F(GuiSceneTest, TheSurfaceInOnePassIsThePictureOfItsThreePasses)
+// The surface is drawn in three passes: the grass over the canvas colour,
+// then multiplied by the mottling, then by the clouds.
+TEST_F(GuiSceneTest, TheSurfaceIsTheGrassTimesTheMottlingTimesTheClouds)
 {
     Display().SetShowGrid(false);
     Display().SetShowCanvasTextures(true);
@@ -271,9 +213,73 @@ TEST_F(GuiSceneTest, TheSurfaceInOnePassIsThePictureOfItsThreePasses)
                 if (c == 1)
                     greens.insert(onePass[i]);
             }
-    EXPECT_LE(worst, 2);
+    EXPECT_EQ(worst, 0);
     // The picture is grass, not a plain colour.
     EXPECT_GT(greens.size(), 4u);
+}
+
+// The overlays are their images as read, each a texture of its own clamped
+// to the field; a number's digit is its 1024-pixel image in colour, whose
+// smaller levels the GL makes.
+TEST_F(GuiSceneTest, OverlaysAndDigitsAreMadeFromTheirImagesAsRead)
+{
+    SceneTextures& textures = gui->GetTextures();
+    struct Overlay
+    {
+        const char* file;
+        unsigned int texture;
+    };
+    const Overlay overlays[] = {{"bitmaps/Grass/DiffuseFieldGrass.tga", textures.GetOverlay(SceneTextures::kGrass)},
+                                {"bitmaps/Grass/DiffuseFieldPaper.tga", textures.GetOverlay(SceneTextures::kPaper)},
+                                {"bitmaps/Grass/DifClouds.tga", textures.GetClouds()}};
+    for (const Overlay& overlay : overlays)
+    {
+        SCOPED_TRACE(overlay.file);
+        wxImage image;
+        ASSERT_TRUE(image.LoadFile(overlay.file, wxBITMAP_TYPE_TGA));
+        ASSERT_EQ(WidthOf(overlay.texture), image.GetWidth());
+        std::vector<GLubyte> texels(static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+        EXPECT_TRUE(std::equal(texels.begin(), texels.end(), image.GetData()));
+        GLint wrap = 0, magnify = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magnify);
+        EXPECT_EQ(wrap, GL_CLAMP);
+        EXPECT_EQ(magnify, GL_NEAREST);
+    }
+
+    const unsigned int digit = textures.GetDigit(SceneTextures::kPaper, 3);
+    EXPECT_EQ(WidthOf(digit), 1024);
+    GLint generated = 0, red = 0, halfWidth = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, &generated);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &red);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &halfWidth);
+    EXPECT_EQ(generated, GL_TRUE);
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(halfWidth, 512);
+}
+
+// With the view's line smoothing on, the grid's lines are smoothed: a minor
+// line lying between two columns of pixels shades both, partly.
+TEST_F(GuiSceneTest, TheGridIsSmoothedAsTheViewSmoothsItsLines)
+{
+    Display().SetShowCanvasTextures(false);
+    Display().SetShowGrid(true);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    Draw();
+    glDisable(GL_LINE_SMOOTH);
+    const CanvasColourSet& colours = gui->GetCanvas().GetCanvasColours();
+    // Along a row between the yard lines at -1.5 and 0, clear of the
+    // grid's lines across it.
+    int shaded = 0;
+    for (int column = 2; column < 29; ++column)
+    {
+        const std::array<int, 3> at = At((column + 0.5f) / 32.0f - 1.0f, 0.5f);
+        shaded += !Near(at, colours.canvasColor) && !Near(at, colours.stepColor) && !Near(at, colours.minorColor);
+    }
+    EXPECT_GT(shaded, 0);
 }
 
 // The display toggles rebuild the field and grid lists themselves.
@@ -301,6 +307,34 @@ TEST_F(GuiSceneTest, TheCollegeFieldFromAbove)
     const std::array<int, 3> grass = At(-0.47f, 0.5f);
     EXPECT_GT(grass[1], grass[0]);
     EXPECT_GT(grass[1], grass[2]);
+}
+
+// The plain canvas colour (canvas textures off, or a custom canvas) is
+// drawn once, under the grid and the marks: drawn again after them, as a
+// last pass of the surface would draw it, it covers them.
+TEST_F(GuiSceneTest, ThePlainCanvasColourIsDrawnOnceUnderTheLines)
+{
+    Display().SetShowCanvasTextures(false);
+    Display().SetShowGrid(true);
+    Draw();
+    const CanvasColourSet& colours = gui->GetCanvas().GetCanvasColours();
+    EXPECT_TRUE(Near(At(0.0f, 0.5f), colours.majorColor));
+    EXPECT_TRUE(Near(At(0.75f, 0.5f), colours.minorColor));
+
+    const float W = gui->GetCanvasSize().x, Y = gui->GetCanvasSize().y;
+    const VECTOR4& c = colours.canvasColor;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(c.r, c.g, c.b, c.a);
+    glBegin(GL_QUADS);
+    glVertex2f(-W, Y);
+    glVertex2f(-W, -Y);
+    glVertex2f(W, -Y);
+    glVertex2f(W, Y);
+    glEnd();
+    glFinish();
+    EXPECT_TRUE(Near(At(0.0f, 0.5f), c));
+    EXPECT_TRUE(Near(At(0.75f, 0.5f), c));
 }
 
 // The top view leaves out the ground face where the field covers it: no
@@ -334,152 +368,134 @@ TEST_F(GuiSceneTest, TheGroundFaceUnderTheFieldIsNeverSeen)
         }
 }
 
-// A flat view clears to a ground of one colour: the ground face is read to
-// know it, and never made a texture.
-TEST_F(GuiSceneTest, APlainGroundIsClearedToWithoutItsTexture)
+// A flat view clears to a ground of one colour.
+TEST_F(GuiSceneTest, APlainGroundIsClearedTo)
 {
     ASSERT_EQ(gui->GetCamera()->GetMode(), Camera::kModeTop);
-    const std::vector<unsigned int> made = gui->GetSceneTextures();
     VECTOR4 ground;
-    ASSERT_TRUE(gui->GetTextures().IsPlainGround(ground)) << gui->GetTextures().GetSkyBox();
+    ASSERT_TRUE(gui->GetTextures().IsPlainGround(ground));
     glLoadIdentity();
     gui->DrawSkybox(GL_RENDER);
     glFinish();
-    EXPECT_EQ(gui->GetSceneTextures(), made);
     EXPECT_TRUE(Near(At(0.0f, 0.0f), ground));
 }
 
-// Once the view held still for a frame, the field is put on screen from
-// its kept picture; every frame is still the one the field's lists draw:
-// the whole field small, a corner with the grid past the field's edges (the
-// picture made in several tiles of the window), the same after a pan by
-// whole pixels, another zoom, and after the canvas changed.
-TEST_F(GuiSceneTest, TheFieldKeptAsAPictureIsTheFieldItsListsDraw)
+// The sky box of the look is read whole when the look changes: each face
+// read takes a new texture in place of its old one, and a face whose file
+// is missing keeps the texture it had, told once; the frames that show it
+// afterwards tell nothing.
+TEST_F(GuiSceneTest, ASkyFaceWhoseFileIsMissingKeepsItsTexture)
 {
-    Display().SetShowGrid(true);
-    Display().SetShowCanvasTextures(true);
-    const auto frame = [this] { return FieldFrame(); };
-    const auto drawnByTheLists = [this] { return FieldDrawnByItsLists(); };
-    const View views[] = {
-        {40.0f / 64.0f, VECTOR3(0.0f, 0.0f, 0.0f)},
-        {0.25f, VECTOR3(17.0f, 7.0f, 0.0f)},
-        {0.25f, VECTOR3(17.0f + 3.0f * 0.25f, 7.0f - 5.0f * 0.25f, 0.0f)},
-        {0.3f, VECTOR3(-2.0f, 1.0f, 0.0f)},
-    };
-    for (const View& view : views)
+    SceneTextures& textures = gui->GetTextures();
+    std::array<unsigned int, kSkyFaces> grass{};
+    for (int face = 0; face < kSkyFaces; ++face)
     {
-        ExpectFramesAsTheListsDraw(view.zoom, view.focus);
-        EXPECT_NE(gui->GetFieldBake().GetTexture(), 0u) << "zoom " << view.zoom;
+        grass[face] = textures.GetSkyFace(face);
+        ASSERT_TRUE(glIsTexture(grass[face])) << face;
     }
+    // A working folder whose paper box lacks its face negx.
+    const wxString previous = wxGetCwd();
+    const wxString folder = wxString(wxGetenv("STRIDERA_HOME")) + "/skyless/";
+    const std::string paper = "bitmaps/Skybox/PaperBox/";
+    ASSERT_TRUE(wxFileName::Mkdir(folder + paper, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    for (const char* face : {"posz.jpg", "negz.jpg", "posx.jpg", "posy.jpg", "negy.jpg"})
+        ASSERT_TRUE(wxCopyFile(paper + face, folder + paper + face)) << face;
 
-    const std::vector<GLubyte> before = frame();
-    gui->SetColour(Gui::kColourYardLine, wxColour(255, 0, 0));
-    const std::vector<GLubyte> want = drawnByTheLists();
-    EXPECT_GT(Differing(want, before), 0);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Differing(frame(), want), 0) << "frame " << i << " after the change";
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Debug);
+    testsupport::LogCapture log;
+    wxSetWorkingDirectory(folder);
+    Display().SetCanvasTexture(41);
+    gui->GetCamera()->SetMode(Camera::kModePerspective);
+    for (int frame = 0; frame < 3; ++frame)
+        gui->DrawSkybox(GL_RENDER);
+    glFinish();
+    wxSetWorkingDirectory(previous);
+    wxLog::SetLogLevel(level);
+
+    EXPECT_EQ(textures.GetSkyFace(1), grass[1]);
+    EXPECT_TRUE(glIsTexture(grass[1]));
+    // The other looks' images are not in that folder either: only the sky
+    // box's lines are counted.
+    const std::string errors = log.Messages(wxLOG_Error);
+    int told = 0;
+    for (std::size_t at = errors.find("UNABLE TO LOAD"); at != std::string::npos;
+         at = errors.find("UNABLE TO LOAD", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1) << errors;
+    EXPECT_TRUE(log.Contains("Gui::CreateSkyboxTextures: UNABLE TO LOAD Skybox file: " + paper + "negx.jpg",
+                             wxLOG_Error));
+    for (const int face : {0, 2, 3, 4, 5})
+    {
+        const unsigned int made = textures.GetSkyFace(face);
+        EXPECT_TRUE(glIsTexture(made)) << face;
+        EXPECT_TRUE(log.Contains("glDeleteTextures8 " + std::to_string(grass[face]), wxLOG_Debug)) << face;
+        EXPECT_TRUE(log.Contains("glGenTextures " + std::to_string(made), wxLOG_Debug)) << face;
+    }
 }
 
-// A camera fitting itself to playback eases its zoom a little every frame:
-// the kept picture stands for the field scaled, still the field its lists
-// draw but for the filtering (judged over blocks of pixels), until
-// the field's size has drifted past the bound; then the field is drawn by
-// its lists and, once the view settles, the picture is made again.
-TEST_F(GuiSceneTest, AFieldZoomedALittleIsDrawnFromItsPictureScaled)
+// An overlay whose image cannot be read is told once, not at every frame
+// that draws the field.
+TEST_F(GuiSceneTest, AnOverlayThatCannotBeReadIsToldOnce)
 {
-    Display().SetShowGrid(true);
     Display().SetShowCanvasTextures(true);
-    const auto frame = [this] { return FieldFrame(); };
-    const auto drawnByTheLists = [this] { return FieldDrawnByItsLists(); };
-    // The largest difference of a channel's mean over a block of 8 x 8
-    // pixels (a line filtered across two pixels moves half its weight
-    // into a neighbouring block of 4), and the mean difference of all.
-    const auto differences = [](const std::vector<GLubyte>& a, const std::vector<GLubyte>& b) {
-        int largest = 0;
-        for (int by = 0; by < 64; by += 8)
-            for (int bx = 0; bx < 64; bx += 8)
-                for (int c = 0; c < 3; ++c)
-                {
-                    int sum = 0;
-                    for (int y = by; y < by + 8; ++y)
-                        for (int x = bx; x < bx + 8; ++x)
-                        {
-                            const std::size_t i = static_cast<std::size_t>(y * 64 + x) * 3 + c;
-                            sum += a[i] - b[i];
-                        }
-                    largest = std::max(largest, std::abs(sum) / 64);
-                }
-        double total = 0.0;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            total += std::abs(a[i] - b[i]);
-        return std::make_pair(largest, total / static_cast<double>(a.size()));
-    };
-    const auto view = [this](float zoom, const VECTOR3& focus) { LookAt(zoom, focus); };
-    const auto pictureWidth = [&] { return WidthOf(gui->GetFieldBake().GetTexture()); };
-    // A corner of the field with its numbers, the picture made in tiles.
-    view(0.25f, VECTOR3(17.0f, 7.0f, 0.0f));
-    frame();
-    frame();
-    const GLint made = pictureWidth();
-    ASSERT_GT(made, 0);
-
-    // 2 % closer and a third of a pixel aside: the same picture, scaled.
-    view(0.25f / 1.02f, VECTOR3(17.0f + 0.08f, 7.0f, 0.0f));
-    const std::vector<GLubyte> scaled = frame();
-    EXPECT_EQ(pictureWidth(), made);
-    const auto [block, mean] = differences(scaled, drawnByTheLists());
-    EXPECT_LE(block, 8);
-    EXPECT_LE(mean, 4.0);
-
-    // 6 % further than the picture: drawn by the lists at once, the
-    // picture made again once the view holds still.
-    view(0.25f * 1.06f, VECTOR3(17.0f, 7.0f, 0.0f));
-    const std::vector<GLubyte> want = drawnByTheLists();
-    EXPECT_EQ(frame(), want);
-    EXPECT_EQ(pictureWidth(), made);
-    EXPECT_EQ(frame(), want);
-    EXPECT_LT(pictureWidth(), made);
+    const wxString previous = wxGetCwd();
+    wxSetWorkingDirectory(wxGetenv("STRIDERA_HOME"));
+    testsupport::LogCapture log;
+    Display().SetCanvasTexture(41);
+    for (int frame = 0; frame < 3; ++frame)
+        Draw();
+    wxSetWorkingDirectory(previous);
+    const std::string errors = log.Messages(wxLOG_Error);
+    int told = 0;
+    for (std::size_t at = errors.find("did not load"); at != std::string::npos; at = errors.find("did not load", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1) << errors;
 }
 
-// Zoomed in so close that the whole field would make too large a picture,
-// the view keeps the part within the window once it held still there: each
-// frame is still the one the lists draw, at the first place, after a pan by
-// whole pixels (drawn by the lists at once, the picture made again once the
-// view holds still) and after a zoom; the picture is never larger than the
-// window.
-TEST_F(GuiSceneTest, AFieldZoomedInCloseKeepsThePartInTheWindow)
+// Every texture the scene makes from its images is named in the debug log.
+TEST_F(GuiSceneTest, EveryTextureMadeIsNamedInTheDebugLog)
 {
-    Display().SetShowGrid(true);
-    Display().SetShowCanvasTextures(true);
-    const auto frame = [this] { return FieldFrame(); };
-    const auto drawnByTheLists = [this] { return FieldDrawnByItsLists(); };
-    // 0.05 units a pixel: the field is 720 x 320 pixels against a window of
-    // 64 x 64. A yard line and a hash mark in view, then the field's edge
-    // with the grid past it.
-    const View views[] = {
-        {0.05f, VECTOR3(-3.0f, 2.0f, 0.0f)},
-        {0.05f, VECTOR3(-3.0f + 7.0f * 0.05f, 2.0f - 3.0f * 0.05f, 0.0f)},
-        {0.04f, VECTOR3(17.5f, 7.5f, 0.0f)},
+    SceneTextures& textures = gui->GetTextures();
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Debug);
+    testsupport::LogCapture log;
+    const std::pair<const char*, unsigned int> made[] = {
+        {"paper grain", textures.GetSurface(SceneTextures::kPaper, 4)},
+        {"paper lines", textures.GetLineGrain(SceneTextures::kPaper, 4)},
+        {"paper mottling", textures.GetOverlay(SceneTextures::kPaper)},
+        {"paper digit", textures.GetDigit(SceneTextures::kPaper, 2)},
+        {"marble", textures.GetMarble(Gui::kMarbleRed, 1)},
     };
-    for (const View& view : views)
+    wxLog::SetLogLevel(level);
+    for (const auto& [what, name] : made)
     {
-        ExpectFramesAsTheListsDraw(view.zoom, view.focus);
-        const unsigned int picture = gui->GetFieldBake().GetTexture();
-        ASSERT_NE(picture, 0u) << "zoom " << view.zoom;
-        EXPECT_LE(WidthOf(picture), 64) << "zoom " << view.zoom;
+        ASSERT_NE(name, 0u) << what;
+        EXPECT_TRUE(log.Contains("glGenTextures " + std::to_string(name), wxLOG_Debug)) << what;
     }
-    // The last frame beside the lists' drawing, for a look.
-    wxImage shot(128, 64);
-    const std::vector<GLubyte> pictures[2] = {frame(), drawnByTheLists()};
-    for (int side = 0; side < 2; ++side)
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-            {
-                const GLubyte* rgb = &pictures[side][static_cast<std::size_t>(y * 64 + x) * 3];
-                shot.SetRGB(side * 64 + x, 63 - y, rgb[0], rgb[1], rgb[2]);
-            }
-    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    EXPECT_TRUE(shot.Scale(512, 256, wxIMAGE_QUALITY_NEAREST).SaveFile("artefacts/FieldZoomedInClose.png", wxBITMAP_TYPE_PNG));
+}
+
+// Destroying the scene deletes the sky box's faces, each told in the debug
+// log with its place and its name.
+TEST_F(GuiSceneTest, DestroyingTheSceneTellsEachSkyFaceDeleted)
+{
+    std::array<unsigned int, kSkyFaces> faces{};
+    for (int face = 0; face < kSkyFaces; ++face)
+        faces[face] = gui->GetTextures().GetSkyFace(face);
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Debug);
+    {
+        testsupport::LogCapture log;
+        Gui::DestroyInstance();
+        for (int face = 0; face < kSkyFaces; ++face)
+        {
+            EXPECT_TRUE(log.Contains("glDeleteTextures" + std::to_string(face) + " " + std::to_string(faces[face]),
+                                     wxLOG_Debug))
+                << log.Messages(wxLOG_Debug);
+            EXPECT_FALSE(glIsTexture(faces[face])) << face;
+        }
+    }
+    wxLog::SetLogLevel(level);
 }
 
 TEST_F(GuiSceneTest, ResetKeepsTexturesAndFreesTheListsItReplaces)

@@ -573,16 +573,10 @@ int main(int argc, char** argv)
         Image image(1024, 1024, 4);
         if (!Digit(face, digit, image))
             return 1;
-        // The image and its mipmap levels, each halved from the one above,
-        // so that the field reads only the level it shows.
-        for (int size = 1024; size >= 1; size /= 2)
-        {
-            const std::string name = std::to_string(digit) + "_" + std::to_string(size);
-            WritePng(root / "FieldNumbers" / (name + ".png"), image);
-            WritePng(root / "FieldNumbers" / (name + "B.png"), image);
-            if (size > 1)
-                image = Half(image);
-        }
+        // The GL makes the smaller levels from it.
+        const std::string name = std::to_string(digit) + "_1024";
+        WritePng(root / "FieldNumbers" / (name + ".png"), image);
+        WritePng(root / "FieldNumbers" / (name + "B.png"), image);
     }
     FT_Done_Face(face);
     FT_Done_FreeType(library);
