@@ -244,12 +244,16 @@ bool SceneTextures::prv_MakeOverlay(Overlay& overlay, const wxString& file)
     overlay.tried = true;
     wxImage image;
     if (!LoadImage(file, image, wxBITMAP_TYPE_TGA))
+    {
+        wxLogError("Gui::CreateGLTexture could not load texture %s", file);
         return false;
+    }
     unsigned int& name = overlay.name;
     name = prv_NewName();
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     SetParameters(GL_CLAMP, GL_NEAREST, GL_NEAREST);
+    wxLogStatus("Gui::CreateGLTexture image %s loaded successfully", file);
     UploadRgb(image);
     return true;
 }

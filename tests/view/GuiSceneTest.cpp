@@ -451,6 +451,7 @@ TEST_F(GuiSceneTest, AnOverlayThatCannotBeReadIsToldOnce)
     for (std::size_t at = errors.find("did not load"); at != std::string::npos; at = errors.find("did not load", at + 1))
         ++told;
     EXPECT_EQ(told, 1) << errors;
+    EXPECT_NE(errors.find("Gui::CreateGLTexture could not load texture bitmaps/Grass/"), std::string::npos) << errors;
 }
 
 // Every texture the scene makes from its images is named in the debug log.
