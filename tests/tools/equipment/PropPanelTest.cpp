@@ -100,3 +100,19 @@ TEST_F(PropPanelTest, OnlyStandingIsEditableForCombinedProps)
     EXPECT_FALSE(tool->multiMode);
     EXPECT_EQ(panel->GetEditCombinedButton()->GetLabel(), "Edit Combined");
 }
+
+// The Manage buttons stand one below another in a column under the prop
+// list.
+TEST_F(PropPanelTest, TheManageButtonsStandInOneColumn)
+{
+    panel->Layout();
+    wxRect above = panel->FindWindow(ToolPrPanel::kPropList)->GetRect();
+    for (int id : {ToolPrPanel::kLoad, ToolPrPanel::kSave, ToolPrPanel::kReplace, ToolPrPanel::kDuplicate,
+                   ToolPrPanel::kDelete})
+    {
+        const wxRect button = panel->FindWindow(id)->GetRect();
+        EXPECT_GT(button.GetTop(), above.GetBottom()) << id;
+        EXPECT_EQ(button.GetLeft(), panel->FindWindow(ToolPrPanel::kLoad)->GetRect().GetLeft()) << id;
+        above = button;
+    }
+}
