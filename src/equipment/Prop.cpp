@@ -411,6 +411,12 @@ void Prop::ReloadTextures()
             continue;
         if (slot == kBack && mirror && _type == kPropCutout)
             continue;
+        // A face without a picture is empty.
+        if (face.GetPath().empty())
+        {
+            face.Reset();
+            continue;
+        }
         // A face whose picture cannot be had keeps its path and whether it
         // is shown, so that saving the document drops neither; it shows no
         // picture.

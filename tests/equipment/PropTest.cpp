@@ -127,13 +127,14 @@ TEST(PropTest, JsonFormInFeet)
     EXPECT_EQ(read.GetAngle(), 30.0f);
     EXPECT_EQ(read.GetType(), kPropCutout);
     EXPECT_EQ(read.GetFace(0).GetPath(), "a.png");
-    EXPECT_TRUE(read.GetFace(0).IsEnabled());
-    EXPECT_TRUE(read.GetFace(5).IsEnabled());
+    EXPECT_TRUE(read.GetFace(0).IsEnabled()) << "a missing picture keeps its face shown";
+    EXPECT_FALSE(read.GetFace(5).IsEnabled()) << "a face without a picture is not shown";
     rapidjson::Document again(rapidjson::kObjectType);
     read.EmitJsonRapid(again, again.GetAllocator());
     EXPECT_EQ(testsupport::JsonText(again["props"][0]["size"]), "[15.0,1.0,20.0]");
     EXPECT_EQ(testsupport::JsonText(again["props"][0]["position"]), "[5.0,10.0]");
     EXPECT_EQ(testsupport::JsonText(again["props"][0]["images"]["front"]), "{\"path\":\"a.png\",\"enabled\":true}");
+    EXPECT_EQ(testsupport::JsonText(again["props"][0]["images"]["bottom"]), "{}");
 
     struct Case
     {
@@ -270,7 +271,7 @@ TEST(PropTest, ArchiveRoundTripAndOlderVersions)
     EXPECT_EQ(single->GetType(), kPropCutout);
     EXPECT_EQ(single->GetFace(1).GetPath(), "back.png");
     EXPECT_EQ(single->GetFace(1).GetScale(), VECTOR2(0.5f, 0.75f));
-    EXPECT_TRUE(single->GetFace(5).IsEnabled());
+    EXPECT_FALSE(single->GetFace(5).IsEnabled()) << "a face without a picture is read back empty";
     EXPECT_EQ(single->GetAngle(), 15.0f);
     EXPECT_EQ(single->GetPosition(), prop.GetPosition());
     EXPECT_FALSE(single->IsStandable());

@@ -292,32 +292,68 @@ TEST_F(UniformCommands, DeleteRemovesTheProfileAndItsFolderThenShowsTheDefault)
     EXPECT_TRUE(fs::exists(uniforms / "James/Stridera"));
 }
 
-TEST_F(UniformCommands, DeleteRemovesOnlyTheFolderOfTheProfilesOwnName)
+// Delete removes the folder the profile names, with everything in it, only
+// when it lies below the kind's folder and no other uniform uses it or a
+// folder below it; the profile itself goes in any case.
+TEST_F(UniformCommands, DeleteRemovesTheFolderTheProfileNamesWhenNoOtherUniformUsesIt)
 {
+    const fs::path james = uniforms / "James";
     const fs::path victim = temp / "Victim";
-    const std::string climb = fs::relative(victim, uniforms / "James").generic_string() + "/";
-    for (const std::string& directory : {climb, std::string(), std::string("Stridera/")})
+    fs::create_directories(victim);
+    testsupport::WriteBytes(victim / "keep.txt", "keep");
+    // Another uniform whose materials lie in Box/Inner.
+    SaveAs("Inner");
+    fs::create_directories(james / "Box");
+    fs::copy(james / "Inner", james / "Box/Inner", fs::copy_options::recursive);
+    std::string profile = testsupport::ReadBytes(james / "Inner.uni");
+    const size_t at = profile.find("Directory = Inner/");
+    ASSERT_NE(at, std::string::npos);
+    testsupport::WriteBytes(james / "Inner.uni", profile.replace(at, 18, "Directory = Box/Inner/"));
+    panel->GetModelGroup()->LoadUniformProfiles();
+    fs::create_directories(james / "Elsewhere");
+    testsupport::WriteBytes(james / "Elsewhere/x.txt", "x");
+
+    const struct
     {
-        fs::create_directories(victim);
-        testsupport::WriteBytes(victim / "keep.txt", "keep");
-        SaveAs("Odd");
+        const char* name;
+        std::string directory;
+        const char* gone;
+        std::vector<fs::path> kept;
+        bool shared;
+    } cases[] = {
+        {"Own", "Own/", "Own", {james / "Stridera/ShirtFront_material.xrf"}, false},
+        // The folder of the profile's base name is not the one it names.
+        {"Moved", "Elsewhere/", "Elsewhere", {james / "Moved"}, false},
+        {"Dot", "./", nullptr, {james / "Stridera/ShirtFront_material.xrf", james / "Dot"}, false},
+        {"Twin", "Stridera/", nullptr, {james / "Stridera/ShirtFront_material.xrf", james / "Twin"}, true},
+        {"Outer", "Box/", nullptr, {james / "Box/Inner/ShirtFront_material.xrf"}, true},
+        {"Away", fs::relative(victim, james).generic_string() + "/", nullptr, {victim / "keep.txt", james / "Away"},
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        SaveAs(c.name);
         // As a profile edited by hand would name it.
-        panel->GetUniform()->SetDirectory(wxString::FromUTF8(directory));
+        panel->GetUniform()->SetDirectory(wxString::FromUTF8(c.directory));
         prompts->answers = {wxYES};
+        testsupport::LogCapture log;
         panel->OnButtonDelete(event);
-        EXPECT_FALSE(fs::exists(uniforms / "James/Odd.uni")) << directory;
-        EXPECT_FALSE(fs::exists(uniforms / "James/Odd")) << directory;
-        EXPECT_EQ(testsupport::ReadBytes(victim / "keep.txt"), "keep") << directory;
-        EXPECT_TRUE(fs::exists(uniforms / "James/Stridera/ShirtFront_material.xrf")) << directory;
+        EXPECT_EQ(log.Contains("another uniform uses its folder"), c.shared) << c.name;
+        EXPECT_FALSE(fs::exists(james / (std::string(c.name) + ".uni"))) << c.name;
+        if (c.gone)
+            EXPECT_FALSE(fs::exists(james / c.gone)) << c.name;
+        for (const fs::path& kept : c.kept)
+            EXPECT_TRUE(fs::exists(kept)) << c.name << " " << kept;
+        EXPECT_TRUE(Listed("Inner")) << c.name;
     }
 
     // The profile's own folder a link to elsewhere: it is not followed.
     SaveAs("Linked");
-    fs::remove_all(uniforms / "James/Linked");
-    fs::create_directory_symlink(victim, uniforms / "James/Linked");
+    fs::remove_all(james / "Linked");
+    fs::create_directory_symlink(victim, james / "Linked");
     prompts->answers = {wxYES};
     panel->OnButtonDelete(event);
-    EXPECT_FALSE(fs::exists(uniforms / "James/Linked.uni"));
+    EXPECT_FALSE(fs::exists(james / "Linked.uni"));
     EXPECT_EQ(testsupport::ReadBytes(victim / "keep.txt"), "keep");
 }
 

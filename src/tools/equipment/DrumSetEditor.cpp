@@ -32,6 +32,7 @@ PackageEditor::Texts DrumSetEditor::prv_Texts()
     texts.exportDone = _("Exporting DrumSet Successful!");
     texts.exportFailed = _("Exporting DrumSet Failed!");
     texts.saveFailed = _("The DrumSet could not be saved to");
+    texts.fileTaken = _("The file\n%s\nholds another DrumSet, please change the name.");
     return texts;
 }
 
@@ -236,6 +237,13 @@ wxFileName DrumSetEditor::GetRegisteredFile(const wxString& name) const
 {
     const DrumSet* registered = drumSetSingleton->GetDrumSetProfile(name);
     return registered ? registered->GetFileName() : wxFileName();
+}
+
+wxString DrumSetEditor::ReadPackageName(const wxFileName& file) const
+{
+    DrumSet held;
+    const wxLogNull quiet;
+    return held.LoadProfile(file) && held.IsProfileLoaded() ? held.GetName() : wxString();
 }
 
 wxString DrumSetEditor::GetDefaultName() const

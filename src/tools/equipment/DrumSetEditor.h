@@ -74,6 +74,7 @@ protected:
     wxString GetExtension() const override { return "drum"; }
     bool IsNameRegistered(const wxString& name) const override;
     wxFileName GetRegisteredFile(const wxString& name) const override;
+    wxString ReadPackageName(const wxFileName& file) const override;
     wxString GetDefaultName() const override;
     void AfterAccept() override;
     void AfterSave() override;

@@ -48,6 +48,7 @@ PackageEditor::Texts FlagEditor::prv_Texts()
     texts.exportDone = _("Exporting Flag Successful!");
     texts.exportFailed = _("Exporting Flag Failed!");
     texts.saveFailed = _("The Flag could not be saved to");
+    texts.fileTaken = _("The file\n%s\nholds another Flag, please change the name.");
     return texts;
 }
 
@@ -353,6 +354,13 @@ wxFileName FlagEditor::GetRegisteredFile(const wxString& name) const
 {
     const Flag* registered = flagSingleton->GetFlagProfile(name);
     return registered ? registered->GetFileName() : wxFileName();
+}
+
+wxString FlagEditor::ReadPackageName(const wxFileName& file) const
+{
+    Flag held;
+    const wxLogNull quiet;
+    return held.LoadProfile(file) && held.IsProfileLoaded() ? held.GetName() : wxString();
 }
 
 wxString FlagEditor::GetDefaultName() const

@@ -110,6 +110,7 @@ protected:
     wxString GetExtension() const override { return "flag"; }
     bool IsNameRegistered(const wxString& name) const override;
     wxFileName GetRegisteredFile(const wxString& name) const override;
+    wxString ReadPackageName(const wxFileName& file) const override;
     wxString GetDefaultName() const override;
     void AfterAccept() override;
     void AfterSave() override;

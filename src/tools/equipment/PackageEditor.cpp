@@ -150,7 +150,10 @@ bool PackageEditor::Save()
         return false;
     if (!CanSave())
     {
-        EditorSession::Tell(_texts.nameTaken);
+        if (prv_FolderPackageHoldsAnother())
+            prv_TellFileTaken();
+        else
+            EditorSession::Tell(_texts.nameTaken);
         return false;
     }
     wxBusyCursor busy;
@@ -212,9 +215,13 @@ bool PackageEditor::Import()
     _session.ItemReplaced();
     ShowItem();
     bool imported = false;
-    if (IsNameRegistered(GetItemName()))
+    const bool fileTaken = prv_FolderPackageHoldsAnother();
+    if (fileTaken || IsNameRegistered(GetItemName()))
     {
-        EditorSession::Tell(_texts.nameTaken);
+        if (fileTaken)
+            prv_TellFileTaken();
+        else
+            EditorSession::Tell(_texts.nameTaken);
         _session.SetNew(true);
         RefreshPanel();
         _session.ShowNameExistsWarning();
@@ -306,7 +313,7 @@ bool PackageEditor::CanSave() const
     if (!IsItemEditable())
         return false;
     const wxFileName registered = GetRegisteredFile(GetItemName());
-    return !registered.IsOk() || SameFile(registered, GetItemFile());
+    return (!registered.IsOk() || SameFile(registered, GetItemFile())) && !prv_FolderPackageHoldsAnother();
 }
 
 bool PackageEditor::CanDelete() const
@@ -343,11 +350,38 @@ bool PackageEditor::SameFile(const wxFileName& a, const wxFileName& b)
 
 bool PackageEditor::prv_WriteChecked()
 {
+    if (prv_FolderPackageHoldsAnother())
+    {
+        prv_TellFileTaken();
+        return false;
+    }
     const FileFailure::Watch failure;
     const bool written = WriteItemToFolder();
-    const wxString target =
-        wxFileName(GetContentFolder(), srd::path::ComponentOfName(GetItemName()) + "." + GetExtension()).GetFullPath();
+    const wxString target = prv_FolderPackage().GetFullPath();
     return _session.CheckWrite(written, FileFailure::SaveMessage(_texts.saveFailed, target, failure));
+}
+
+wxFileName PackageEditor::prv_FolderPackage() const
+{
+    return wxFileName(GetContentFolder(), srd::path::ComponentOfName(GetItemName()) + "." + GetExtension());
+}
+
+bool PackageEditor::prv_FolderPackageHoldsAnother() const
+{
+    // A file renamed by hand, or two names that give one file name, can put
+    // another item in the file this one's name gives.
+    const wxFileName package = prv_FolderPackage();
+    if (!package.FileExists() || SameFile(package, GetItemFile()))
+        return false;
+    const wxString held = ReadPackageName(package);
+    return !held.empty() && held != GetItemName();
+}
+
+void PackageEditor::prv_TellFileTaken() const
+{
+    const wxString path = prv_FolderPackage().GetFullPath();
+    wxLogWarning("PackageEditor: %s holds another item than %s; it is not written over", path, GetItemName());
+    EditorSession::Tell(wxString::Format(_texts.fileTaken, path));
 }
 
 bool PackageEditor::prv_AskToGoOn()

@@ -13,8 +13,10 @@
 // - an import says it succeeded only once its package is written;
 // - Delete removes only the registered package of the item, inside the
 //   content folder;
-// - Save never writes over another item's package: an item whose name is
-//   taken by another package (an import) is saved only under a new name.
+// - no write into the content folder replaces another item's package: an
+//   item whose name is taken by another package (an import), or whose
+//   file there holds an item of another name, is saved only under a new
+//   name.
 
 #include "tools/equipment/EditorSession.h"
 
@@ -47,6 +49,8 @@ public:
         wxString exportFailed;
         // Followed by the package's path and why it failed.
         wxString saveFailed;
+        // The package's path in place of %s.
+        wxString fileTaken;
     };
 
     PackageEditor(UndoSingleton& undo, const Texts& texts);
@@ -103,7 +107,8 @@ public:
     bool OpenRecoveryCopy(const wxString& folder);
 
     // Whether Save may write: an editable item whose name is not taken by
-    // another package.
+    // another package, and whose file in the content folder holds no item
+    // of another name.
     bool CanSave() const;
     // Whether Delete may remove the item's package: an editable item that
     // is the registered package of its name, inside the content folder.
@@ -146,6 +151,9 @@ protected:
     virtual bool IsNameRegistered(const wxString& name) const = 0;
     // The package file of the registered item of that name; empty when none.
     virtual wxFileName GetRegisteredFile(const wxString& name) const = 0;
+    // The name of the item the package file holds; empty when it holds none
+    // that reads.
+    virtual wxString ReadPackageName(const wxFileName& file) const = 0;
     // The registry's default item; empty when it has none.
     virtual wxString GetDefaultName() const = 0;
     // The registry learns of a written package, of a package saved over,
@@ -170,6 +178,13 @@ private:
     // Writes the item into the content folder; a failure is told with the
     // package's path and the reason.
     bool prv_WriteChecked();
+    // The item's package in the content folder, as a write names it.
+    wxFileName prv_FolderPackage() const;
+    // Whether that package is another file than the item's own and holds an
+    // item of another name: it is not written over.
+    bool prv_FolderPackageHoldsAnother() const;
+    // Tells that the item's package in the content folder holds another item.
+    void prv_TellFileTaken() const;
 
     Texts _texts;
     EditorSession _session;

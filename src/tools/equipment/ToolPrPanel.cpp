@@ -205,17 +205,16 @@ void ToolPrPanel::prv_BuildManage()
     prv_Label(2, _("Current Props:"));
     _propList = new wxListBox(this, kPropList, wxDefaultPosition, wxSize(112, 120));
     sizer->Add(_propList, 0, wxALL, 5);
-    const auto pair = [sizer](myPropertiesButtonHalf* left, myPropertiesButtonHalf* right) {
-        auto* line = new wxBoxSizer(wxHORIZONTAL);
-        line->Add(left, 0, wxRIGHT, 2);
-        if (right)
-            line->Add(right, 0);
-        sizer->Add(line, 0, wxALL, 5);
+    const auto button = [this, sizer](int id, const wxString& label) {
+        auto* made = new myPropertiesButtonHalf(this, id, label);
+        sizer->Add(made, 0, wxALL, 5);
+        return made;
     };
-    _replace = new myPropertiesButtonHalf(this, kReplace, _("Replace"));
-    pair(new myPropertiesButtonHalf(this, kLoad, _("Load")), new myPropertiesButtonHalf(this, kSave, _("Save")));
-    pair(_replace, new myPropertiesButtonHalf(this, kDuplicate, _("Duplicate")));
-    pair(new myPropertiesButtonHalf(this, kDelete, _("Delete")), nullptr);
+    button(kLoad, _("Load"));
+    button(kSave, _("Save"));
+    _replace = button(kReplace, _("Replace"));
+    button(kDuplicate, _("Duplicate"));
+    button(kDelete, _("Delete"));
 }
 
 void ToolPrPanel::PopulateModelChoice()

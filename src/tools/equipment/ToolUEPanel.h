@@ -286,10 +286,14 @@ private:
     // Edits the kind's uniform of that name from its profile; false when
     // there is none or it does not load (the uniform edited then stays).
     bool prv_EditProfile(const wxString& name);
-    // The folder "Uniforms/<kind>/<profile's base name>" that Delete removes,
-    // when it is a folder strictly inside the kind's folder and no link;
-    // empty otherwise.
+    // The folder of the uniform's materials that Delete removes, with
+    // everything in it: the one its profile names, when that lies strictly
+    // inside the kind's folder, is no link, and no other profile names it or
+    // a folder below it; empty otherwise.
     wxString prv_UniformFolderToDelete() const;
+    // Whether a profile other than the current uniform's keeps its
+    // materials in the folder or below it.
+    bool prv_FolderUsedByAnother(const wxString& folder) const;
 
     ModelControl& _gui;
     std::unique_ptr<EditorSession> _session;

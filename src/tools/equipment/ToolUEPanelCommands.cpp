@@ -261,13 +261,37 @@ wxString ToolUEPanel::prv_UniformFolderToDelete() const
 {
     if (!_currentUniform)
         return wxString();
-    const wxString base = wxFileName(_currentUniform->GetProfileFileName()).GetName();
-    const wxString kindFolder = GetKindUniformsFolder(false);
-    const wxString folder = kindFolder + wxFileName::GetPathSeparator() + base;
-    if (!srd::path::IsSafeComponent(base) || !wxFileName::DirExists(folder) ||
-        !srd::path::IsStrictlyInside(folder, kindFolder))
+    const wxString named = _currentUniform->GetMaterialFolder();
+    if (named.empty())
         return wxString();
+    // The named folder without its closing separator, "." and ".." gone.
+    wxFileName dir = wxFileName::DirName(named);
+    dir.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    const wxString folder = dir.GetPath(wxPATH_GET_VOLUME);
+    const wxString kindFolder = GetKindUniformsFolder(false);
+    // The kind's folder itself ("."), a folder outside it and a link are
+    // never removed.
+    if (!wxFileName::DirExists(folder) || !srd::path::IsStrictlyInside(folder, kindFolder))
+        return wxString();
+    if (prv_FolderUsedByAnother(folder))
+    {
+        wxLogMessage("ToolUEPanel: only the profile of '%s' is deleted; another uniform uses its folder %s",
+                     _currentUniform->GetName(), folder);
+        return wxString();
+    }
     return folder;
+}
+
+bool ToolUEPanel::prv_FolderUsedByAnother(const wxString& folder) const
+{
+    const ModelGroup* group = GetModelGroup();
+    if (!group)
+        return false;
+    for (const auto& profile : group->GetUniformList())
+        if (profile->GetProfileFileName() != _currentUniform->GetProfileFileName() &&
+            srd::path::IsFolderWithin(profile->GetMaterialFolder(), folder))
+            return true;
+    return false;
 }
 
 void ToolUEPanel::OnButtonDelete(wxCommandEvent&)
@@ -280,8 +304,8 @@ void ToolUEPanel::OnButtonDelete(wxCommandEvent&)
     const wxString kindFolder = GetKindUniformsFolder(false);
     const wxString fileName = _currentUniform->GetProfileFileName();
     const wxString profile = kindFolder + wxFileName::GetPathSeparator() + fileName;
-    // Only the profile of the kind's folder and the folder its base name
-    // gives are removed, whatever folder the profile's text names.
+    // Only the profile of the kind's folder and the folder of materials it
+    // names alone are removed.
     const wxString folder = prv_UniformFolderToDelete();
     bool removed = srd::path::IsSafeComponent(fileName) && srd::path::IsStrictlyInside(profile, kindFolder) &&
                    wxRemoveFile(profile);

@@ -77,7 +77,7 @@ int AddEnsemble(const PerformerMetadataList& ensemble, const std::function<void(
         SeamSlot<UserPrompts>::Get().Ask(
             wxString::Format(_("The ensemble lists %zu performers; at most %zu can be loaded."), people, room),
             "Stridera", wxOK | wxICON_ERROR);
-        return 0;
+        return -1;
     }
     const int before = PerformerListSingleton::GetInstance()->GetNumberOfPerformers();
     // The camera is left where it is: each group waits for it instead.

@@ -27,7 +27,7 @@ int AddPerformersOfType(const EquipmentTexture& entry, int amount);
 // Adds the people of an ensemble: each instrument one bull pen form, the
 // musicians' first, each grouping in order of instrument name, the call given
 // made after each form (the panel waits there for the camera to settle); the
-// camera is not moved. An ensemble above the size the program holds is
-// refused with a message (0 made).
+// camera is not moved. The number of performers made; -1 for an ensemble
+// above the size the program holds, refused with a message.
 int AddEnsemble(const PerformerMetadataList& ensemble, const std::function<void()>& afterGroup = nullptr);
 } // namespace newperformers

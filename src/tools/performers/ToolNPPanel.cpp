@@ -118,8 +118,9 @@ void ToolNPPanel::OnButtonEnsembleLoad(wxCommandEvent&)
         return;
     }
     wxBusyCursor busy;
-    // The camera settles after each form the ensemble adds.
-    if (newperformers::AddEnsemble(*ensemble, [frame] { frame->WaitForCameraToSettle(); }) == 0)
+    // The camera settles after each form the ensemble adds. An ensemble
+    // read ends as one that made performers, even when it listed nobody.
+    if (newperformers::AddEnsemble(*ensemble, [frame] { frame->WaitForCameraToSettle(); }) < 0)
         return;
     prv_AfterAdding(false);
     wxLogStatus("%sSuccessfully Created Performers", kEnsembleLog);

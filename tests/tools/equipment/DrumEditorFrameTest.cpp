@@ -137,6 +137,29 @@ TEST_F(DrumEditorFrameTest, ADrumSetMadeFromTheDefaultAndRecolouredIsWornByASnar
     EXPECT_EQ("Fire",
               GetGui()->GetModelGroup("James")->GetModelSet(performer->GetModelInstance())->GetDrumSetName());
 }
+// Save stays off for a set whose name gives the file of another set.
+TEST_F(DrumEditorFrameTest, SaveStaysOffWhereTheSetsFileHoldsAnother)
+{
+    const std::filesystem::path drums(srd::misc::GetSrdDrumsDir().utf8_string());
+    editortest::CopyWithProfile(drums / "Brellum Blue.drum", drums / "Old.drum", "DrumSet.drm",
+                                editortest::DrumSetProfile("Red", true));
+    editortest::CopyWithProfile(drums / "Brellum Blue.drum", drums / "Red.drum", "DrumSet.drm",
+                                editortest::DrumSetProfile("Blue", true));
+    ShowTopView();
+    Command(ToolDrumEditor::kId);
+    ToolDEPanel* panel = Panel();
+    ASSERT_NE(nullptr, panel);
+    for (const auto& [name, saves] : {std::pair{"Red", false}, {"Blue", true}})
+    {
+        wxListBox* list = panel->GetList();
+        list->SetSelection(list->FindString(name));
+        Click(list, wxEVT_LISTBOX);
+        ASSERT_EQ(name, panel->GetNameText()->GetValue());
+        EXPECT_EQ(saves, panel->GetSaveButton()->IsEnabled()) << name;
+        EXPECT_TRUE(panel->GetSaveAsButton()->IsEnabled()) << name;
+    }
+}
+
 TEST_F(DrumEditorFrameTest, AReadOnlySetLeavesOnlyBrowsingAndItsLookToChange)
 {
     const std::filesystem::path drums(srd::misc::GetSrdDrumsDir().utf8_string());

@@ -233,6 +233,56 @@ TEST_F(DrumSetEditorTest, ImportsAreCheckedAndSayTheySucceededOnlyOnceWritten)
     EXPECT_TRUE(InDrums("Brellum Blue.drum"));
 }
 
+// A package file is named after its set, but a file renamed by hand, or
+// written elsewhere, may hold a set of another name: no write into the
+// Drums folder replaces it.
+TEST_F(DrumSetEditorTest, NoWriteReplacesAPackageThatHoldsAnotherSet)
+{
+    const auto holding = [](const wxString& name, const char* file) {
+        AddSet(name, true);
+        fs::rename(Drums() / (name + ".drum").utf8_string(), Drums() / file);
+    };
+    const auto heldIn = [](const char* file) {
+        DrumSet held;
+        EXPECT_TRUE(held.LoadProfile(wxFileName(wxString::FromUTF8((Drums() / file).string()))));
+        return held.GetName();
+    };
+    const auto refusal = [](const char* file) {
+        return "The file\n" + wxString::FromUTF8((Drums() / file).string()) +
+               "\nholds another DrumSet, please change the name.";
+    };
+    holding("Red", "Old.drum");
+    holding("Blue", "Red.drum");
+    holding("Teal", "Green.drum");
+    const fs::path away(testsupport::TempFolder("drum-import-held"));
+    AddSet("Green", true, away);
+    DrumSetEditor& drums = Open();
+
+    // Save of "Red", read from Old.drum, would write Red.drum.
+    ASSERT_TRUE(drums.ChooseItem("Red"));
+    ASSERT_TRUE(drums.LoadTextureFile(ImageFile("red", *wxRED)));
+    EXPECT_FALSE(drums.CanSave());
+    EXPECT_FALSE(drums.Save());
+    EXPECT_EQ(refusal("Red.drum"), prompts->Last());
+    EXPECT_EQ("Blue", heldIn("Red.drum"));
+    EXPECT_TRUE(drums.GetSession().NeedsSavePrompt());
+
+    // "Green" is free as a name, but its file holds "Teal".
+    drums.SaveAs();
+    EXPECT_FALSE(drums.Accept("Green", "me"));
+    EXPECT_EQ(refusal("Green.drum"), prompts->Last());
+    EXPECT_TRUE(drums.GetSession().IsNameEntryOpen());
+    EXPECT_EQ("Red", drums.GetItemName());
+    drums.Cancel();
+
+    prompts->files = {wxString::FromUTF8((away / "Green.drum").string())};
+    EXPECT_FALSE(drums.Import());
+    EXPECT_EQ(refusal("Green.drum"), prompts->Last());
+    EXPECT_TRUE(drums.GetSession().IsNameExistsWarningShown());
+    EXPECT_FALSE(drums.CanSave());
+    EXPECT_EQ("Teal", heldIn("Green.drum"));
+}
+
 TEST_F(DrumSetEditorTest, TheHistoryBelongsToOneSet)
 {
     AddSet("Mine", true);

@@ -165,6 +165,30 @@ TEST_F(FlagEditorTest, TheUnsavedQuestionCancelsKeepsOrSavesTheFlag)
     EXPECT_FALSE(undo.HasUndo());
 }
 
+// Save writes the file the flag's name gives, which a file renamed by hand
+// may fill with another flag: that one is kept.
+TEST_F(FlagEditorTest, SaveKeepsAPackageThatHoldsAnotherFlag)
+{
+    AddFlag("Red", true);
+    fs::rename(Flags() / "Red.flag", Flags() / "Old.flag");
+    AddFlag("Blue", true);
+    fs::rename(Flags() / "Blue.flag", Flags() / "Red.flag");
+    FlagSingleton::GetInstance()->LoadFlagProfiles();
+    FlagEditor& flags = Open();
+    ASSERT_TRUE(flags.ChooseItem("Red"));
+    flags.SetFlagColour(*wxBLUE);
+
+    EXPECT_FALSE(flags.CanSave());
+    EXPECT_FALSE(flags.Save());
+    EXPECT_EQ("The file\n" + wxString::FromUTF8((Flags() / "Red.flag").string()) +
+                  "\nholds another Flag, please change the name.",
+              prompts->Last());
+    Flag held;
+    ASSERT_TRUE(held.LoadProfile(wxFileName(wxString::FromUTF8((Flags() / "Red.flag").string()))));
+    EXPECT_EQ("Blue", held.GetName());
+    EXPECT_TRUE(flags.GetSession().NeedsSavePrompt());
+}
+
 TEST_F(FlagEditorTest, ABurstOfOneControlIsOneChange)
 {
     FlagEditor& flags = Open();

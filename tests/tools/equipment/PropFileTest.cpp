@@ -96,7 +96,7 @@ TEST(PropFileTest, ABoxReadsBackAsWritten)
     EXPECT_EQ(single->GetModelName(), "Gong");
     EXPECT_EQ(single->GetFace(0).GetPath(), "front.png");
     EXPECT_TRUE(single->GetFace(0).IsEnabled());
-    EXPECT_TRUE(single->GetFace(5).IsEnabled());
+    EXPECT_FALSE(single->GetFace(5).IsEnabled()) << "a face without a picture is read back empty";
     EXPECT_FALSE(single->GetFace(3).IsEnabled());
     EXPECT_FALSE(single->IsStandable());
     EXPECT_EQ(single->GetAngle(), 30.0f);

@@ -2,7 +2,9 @@
 // controls are usable, and its controls reaching the tool.
 #include "PropsToolFixture.h"
 
+#include "support/FrameReadback.h"
 #include "support/PumpEvents.h"
+#include "support/ScreenPixels.h"
 #include "tools/equipment/PropViewRow.h"
 #include "tools/equipment/ToolPrPanel.h"
 #include "tools/framework/myPropertiesButton.h"
@@ -99,4 +101,30 @@ TEST_F(PropPanelTest, OnlyStandingIsEditableForCombinedProps)
     panel->GetEventHandler()->ProcessEvent(click);
     EXPECT_FALSE(tool->multiMode);
     EXPECT_EQ(panel->GetEditCombinedButton()->GetLabel(), "Edit Combined");
+}
+
+// The Manage buttons stand one below another in a column under the prop
+// list.
+TEST_F(PropPanelTest, TheManageButtonsStandInOneColumn)
+{
+    panel->Layout();
+    wxRect above = panel->FindWindow(ToolPrPanel::kPropList)->GetRect();
+    for (int id : {ToolPrPanel::kLoad, ToolPrPanel::kSave, ToolPrPanel::kReplace, ToolPrPanel::kDuplicate,
+                   ToolPrPanel::kDelete})
+    {
+        const wxRect button = panel->FindWindow(id)->GetRect();
+        EXPECT_GT(button.GetTop(), above.GetBottom()) << id;
+        EXPECT_EQ(button.GetLeft(), panel->FindWindow(ToolPrPanel::kLoad)->GetRect().GetLeft()) << id;
+        above = button;
+    }
+
+    // The panel's foot, where the section stands, kept for a person to see.
+    window->SetClientSize(panel->GetBestSize().x, 500);
+    window->Show();
+    panel->ScrollPanel(-(panel->FindWindow(ToolPrPanel::kPropList)->GetPosition().y - 40));
+    testsupport::PumpFor(200);
+    const wxImage shot = testsupport::CaptureWindow(panel);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    EXPECT_TRUE(testsupport::KeepShot(shot, "PropPanelManage.png"));
 }

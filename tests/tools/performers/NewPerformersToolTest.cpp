@@ -10,6 +10,8 @@
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/LogCapture.h"
+#include "support/RecordingRefresh.h"
+#include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
@@ -17,6 +19,7 @@
 #include "tools/framework/mySpinCtrl.h"
 #include "tools/performers/NewPerformers.h"
 #include "tools/performers/ToolNPPanel.h"
+#include "undo/UndoSingleton.h"
 #include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "view/Gui.h"
@@ -197,6 +200,34 @@ TEST_F(NewPerformersTool, AnEnsembleGivesOneBullPenFormPerInstrumentMusiciansFir
     }
     EXPECT_EQ(order, (std::vector<wxString>{"mellophone", "snare", "trumpet", "tuba", "Flag", "Rifle"}));
     EXPECT_EQ(list->GetPerformers().front()->GetDisplayName(), "Person 11");
+}
+
+// An ensemble read ends by saying so and redrawing, even one that lists
+// nobody; one refused for its size is not reported as made.
+TEST_F(NewPerformersTool, AnEnsembleReadEndsWithItsStatusEvenWhenItMakesNobody)
+{
+    const std::string folder = testsupport::TempFolder("ensemble");
+    ASSERT_TRUE(ensembletest::WriteEnsemble(folder + "/empty.json", {}));
+    ASSERT_TRUE(ensembletest::WriteEnsemble(
+        folder + "/huge.json", {{"musician", "tuba", static_cast<int>(PerformerMetadataList::kMaxPeople) + 1}}));
+    const struct
+    {
+        const char* file;
+        bool succeeds;
+    } cases[] = {{"/empty.json", true}, {"/huge.json", false}};
+    for (const auto& c : cases)
+    {
+        prompts->files.push_back(wxString::FromUTF8(folder + c.file));
+        testsupport::LogCapture log;
+        testsupport::ScopedSeam<ViewRefresh, testsupport::RecordingRefresh> refresh;
+        Press(panel->GetLoadButton());
+        EXPECT_EQ(list->GetNumberOfPerformers(), 0) << c.file;
+        EXPECT_EQ(log.Contains("ToolNPPanel::OnButtonEnsembleLoad: Successfully Created Performers", wxLOG_Status),
+                  c.succeeds)
+            << c.file;
+        EXPECT_EQ(refresh->Count("DrawingChanged"), c.succeeds ? 1 : 0) << c.file;
+    }
+    EXPECT_FALSE(GetUndoSingleton()->HasUndo()) << "nothing made, nothing to undo";
 }
 
 // The camera settles after each form an ensemble adds, and nothing moves it
