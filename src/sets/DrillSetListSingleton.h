@@ -151,6 +151,10 @@ public:
     void SetSetText(wxString text);
     void SetTempoText(wxString text);
     void SetRotateAndExpandText(wxString text);
+    // The rotate and scale read-out's text while it shows no handle drag.
+    static wxString RestingRotateAndExpandText();
+    // Drops the figures of a handle drag that are no longer in force.
+    void ShowRestingRotateAndExpandText() { SetRotateAndExpandText(RestingRotateAndExpandText()); }
     void SetSelectedText(wxString text);
     void SetLargestStepText(wxString text);
     void SetPositionText(wxString horizontal, wxString vertical);
