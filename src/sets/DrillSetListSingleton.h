@@ -299,8 +299,18 @@ public:
     // First pass: the sets with their counts and tempi (and set times);
     // returns the number of elements.
     int ImportJsonRapid(const rapidjson::Value& array, int fileVersion);
-    // Second pass, after the performers: the subsets' contents.
-    void ImportSubsetsJsonRapid(const rapidjson::Value& array);
+    // A subset read whose object gives no printed page, or only a part of
+    // one (Subset::PageGivenBy).
+    struct UnplacedPage
+    {
+        int set = 0;
+        int subset = 0;
+        bool scaleGiven = false;
+        bool originGiven = false;
+    };
+    // Second pass, after the performers: the subsets' contents. Returns the
+    // subsets of the sets read that were given no whole page.
+    std::vector<UnplacedPage> ImportSubsetsJsonRapid(const rapidjson::Value& array);
 
 private:
     DrillSetListSingleton();
