@@ -54,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz.output->Pull(512);
         fuzz.output->ClearRecorded();
         fuzz.engine.Stop();
+        // Nothing the input made outlives it: music kept until the next
+        // input has each accepted one run again for a leak.
+        fuzz.engine.UnloadFile();
     }
     return 0;
 }

@@ -30,14 +30,14 @@ const wxString& Folder()
     return folder;
 }
 
-// A cut-out prop whose front face is the picture "face.gif" beside it, as
-// the program writes it.
+// A cut-out prop whose front face is the picture "face.gif" beside it, named
+// by its full path as the program writes it.
 const wxString& PropPath()
 {
     static const wxString path = [] {
         Prop prop(VECTOR3(0.5f, 0.05f, 0.3f), VECTOR3(0.25f, 0.5f, 0.75f));
         prop.SetType(kPropCutout, true);
-        prop.GetFace(0).SetPath("face.gif");
+        prop.GetFace(0).SetPath(Folder() + "face.gif");
         const wxString file = Folder() + "face.prp";
         std::ofstream(file.utf8_string(), std::ios::binary | std::ios::trunc) << PropFile::ToText(prop);
         return file;

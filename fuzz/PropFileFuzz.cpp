@@ -3,6 +3,8 @@
 // must read back. Its faces' pictures then go into a show archive as its
 // export stores them: only pictures of the folders the file may name (its
 // own and the content folder) are stored, never another file it names.
+#include "support/FreshState.h"
+
 #include "app/ContentFolders.h"
 #include "core/FileComponent.h"
 #include "equipment/Prop.h"
@@ -75,6 +77,8 @@ void CheckStoredPictures(PropBase& base, const wxString& folder)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // A face whose picture is missing asks the user, who answers No.
+    fuzzsupport::InstallSilentSeams();
     const wxString& path = fuzzsupport::InputFile("stridera-prop", ".prp", data, size);
     const PropFile::Read read = PropFile::FromFile(path);
     if (read.ok && read.prop)

@@ -1,5 +1,8 @@
 // Props from a text archive (through the base pointer, as the performer and
 // the prop file read them) and from the JSON "props" array of a performer.
+// A face whose picture is missing asks the user, who answers No.
+#include "support/FreshState.h"
+
 #include "core/Archives.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
@@ -13,6 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsupport::InstallSilentSeams();
     const std::string text = fuzzsupport::AsText(data, size);
     try
     {

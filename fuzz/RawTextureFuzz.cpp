@@ -10,10 +10,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    RawTexture raw;
-    if (raw.ReadBytes(fuzzsupport::AsText(data, size)) == RawTexture::Result::Read &&
-        raw.pixels.size() != static_cast<std::size_t>(raw.width) * raw.height * raw.depth)
-        std::abort();
+    for (const RawTexture::Depths depths : {RawTexture::Depths::Colour, RawTexture::Depths::Any})
+    {
+        RawTexture raw;
+        if (raw.ReadBytes(fuzzsupport::AsText(data, size), depths) == RawTexture::Result::Read &&
+            raw.pixels.size() != static_cast<std::size_t>(raw.width) * raw.height * raw.depth)
+            std::abort();
+    }
     const std::string path = fuzzsupport::InputFile("stridera-raw", ".raw", data, size).utf8_string();
     CalCoreModelLoader loader;
     for (const std::unique_ptr<TextureSlot>& slot : {loader.LoadTexture(path), loader.LoadTextureAlpha(path)})

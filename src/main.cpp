@@ -20,9 +20,5 @@ int main(int argc, char** argv)
     wxDISABLE_ASSERTS_IN_RELEASE_BUILD();
     // Debug and trace messages are dropped where they are issued, in every build.
     wxLog::SetLogLevel(wxLOG_Info);
-    // Until the log file takes over, messages go to the standard error: the
-    // settings are read before the interface exists, and their errors reach
-    // the user through a message of their own.
-    wxLog::SetActiveTarget(new wxLogStderr);
     return wxEntry(argc, argv);
 }

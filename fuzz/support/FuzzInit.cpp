@@ -7,6 +7,8 @@
 #include <wx/debug.h>
 #include <wx/utils.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,24 +48,57 @@ void UsePrivateHome()
     });
 }
 
+// A connection to the display through the display library the toolkit has
+// loaded, tried a few times: a display busy with many clients starting at
+// once (the whole test suite) can refuse one. Null when it did not answer,
+// or when there is no such library to ask.
+void* ConnectToDisplay()
+{
+    using Open = void* (*)(const char*);
+    static const auto open = reinterpret_cast<Open>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+    if (!open)
+        return nullptr;
+    void* display = open(nullptr);
+    for (int attempt = 1; attempt < 3 && !display; ++attempt)
+    {
+        wxMilliSleep(500);
+        display = open(nullptr);
+    }
+    return display;
+}
+
+void Disconnect(void* display)
+{
+    using Close = int (*)(void*);
+    static const auto close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "XCloseDisplay"));
+    if (display && close)
+        close(display);
+}
+
 bool StartToolkit(int* argc, char*** argv)
 {
     // Without a display only the non-graphical part of the toolkit is started;
     // targets that need fonts or windows then run on the test display only.
     if (!std::getenv("DISPLAY"))
         return wxInitialize();
-    // A display busy with many clients starting at once (the whole test
-    // suite) can refuse a connection: try again briefly before giving up.
-    for (int attempt = 0; attempt < 3; ++attempt)
+    // The toolkit is started once, once the display answers: a start that
+    // fails leaves the toolkit's stock lists made, and a second start would
+    // make them anew and leak the first. The connection that answered is
+    // held meanwhile, since a display whose last client leaves resets.
+    void* answered = ConnectToDisplay();
+    bool started = false;
+    if (answered || !dlsym(RTLD_DEFAULT, "XOpenDisplay"))
     {
-        if (attempt > 0)
-            wxMilliSleep(500);
         wxApp::SetInstance(new FuzzApp);
-        if (wxEntryStart(*argc, *argv))
-            return wxTheApp->CallOnInit();
+        started = wxEntryStart(*argc, *argv);
     }
-    std::fprintf(stderr, "fuzz: cannot start the toolkit on display %s\n", std::getenv("DISPLAY"));
-    return false;
+    Disconnect(answered);
+    if (!started)
+    {
+        std::fprintf(stderr, "fuzz: cannot start the toolkit on display %s\n", std::getenv("DISPLAY"));
+        return false;
+    }
+    return wxTheApp->CallOnInit();
 }
 } // namespace
 

@@ -587,10 +587,12 @@ void FormsFiles()
 }
 
 // The configuration stores as the program writes them: the service store
-// with the time of the last notification and the language store.
+// with the time of the last notification and the folders kept for the
+// start's clearing (as the ledger joins them), and the language store.
 void ConfigStores()
 {
     srd::misc::WriteConfigValue("lastNotificationTimestamp", "2026-12-01T09:30:00Z");
+    srd::misc::WriteConfigValue("writtenFolders", "/home/user/Prints\n/media/stick/Shows\n");
     Write("ConfigStore", "service.conf", FileBytes(srd::misc::GetConfigFilePath("StrideraV2")));
     {
         wxTranslationHelper helper(nullptr, wxFileName::GetTempDir() + "/stridera-seed-no-translations");
@@ -755,6 +757,30 @@ void PictureKinds(const std::string& target)
     topDown.height = -2;
     Write(target, "top-down.bmp", topDown.Bytes());
     Write(target, "progressive.jpg", testsupport::WriteJpeg(image, true));
+}
+
+// JPEG files as encoders write them, for the reading of their scans that is
+// held to the JPEG library's: the toolkit's, and the library's sequential
+// and progressive, grey and colour, with and without restart markers.
+void JpegKinds(const std::string& target)
+{
+    wxInitAllImageHandlers();
+    wxImage image(40, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x)
+            image.SetRGB(x, y, static_cast<unsigned char>(x * 6), static_cast<unsigned char>(y * 10),
+                         static_cast<unsigned char>((x * y) % 256));
+    wxMemoryOutputStream out;
+    image.SaveFile(out, wxBITMAP_TYPE_JPEG);
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    Write(target, "toolkit.jpg", bytes);
+    Write(target, "sequential.jpg", testsupport::WriteJpeg(image, false));
+    Write(target, "progressive.jpg", testsupport::WriteJpeg(image, true));
+    Write(target, "progressive-grey.jpg", testsupport::WriteJpeg(image, true, true));
+    Write(target, "progressive-full-colour.jpg", testsupport::WriteJpeg(image, true, false, true));
+    Write(target, "restart-markers.jpg", testsupport::WriteJpeg(image, false, false, false, 1));
+    Write(target, "progressive-restart-markers.jpg", testsupport::WriteJpeg(image, true, false, false, 2));
 }
 
 // Damaged character model files start from the shipped ones: the first
@@ -1030,6 +1056,7 @@ int main(int argc, char** argv)
     Pictures("PropFace");
     for (const char* target : {"PictureDecoder", "PropFace", "ImageFile", "UniformTexture"})
         PictureKinds(target);
+    JpegKinds("JpegScans");
     ModelFiles(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path());
     std::filesystem::remove_all(home);
     wxEntryCleanup();

@@ -8,8 +8,11 @@
 #include <boost/archive/archive_exception.hpp>
 #include <wx/log.h>
 
+#include <filesystem>
 #include <fstream>
 #include <istream>
+#include <new>
+#include <system_error>
 
 namespace srd::archive
 {
@@ -90,13 +93,25 @@ FileRead ReadArchiveFile(const wxString& path, const ArchiveReader& read, const 
 
 bool ReadFileBytes(const wxString& path, std::string& bytes)
 {
+    // A folder opens as a stream whose end lies at the largest offset there
+    // is: only a file is read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(static_cast<const char*>(path.fn_str())), error))
+        return false;
     std::ifstream in(path.fn_str(), std::ios::binary | std::ios::ate);
     if (!in)
         return false;
     const std::streamoff size = in.tellg();
-    if (size < 0)
+    if (size < 0 || static_cast<unsigned long long>(size) > bytes.max_size())
         return false;
-    bytes.resize(static_cast<std::size_t>(size));
+    try
+    {
+        bytes.resize(static_cast<std::size_t>(size));
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
     in.seekg(0);
     return static_cast<bool>(in.read(bytes.data(), static_cast<std::streamsize>(size)));
 }

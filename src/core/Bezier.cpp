@@ -1069,7 +1069,10 @@ void Bezier::prv_ImportJsonSegment(const rapidjson::Value& element, bool last)
 }
 
 // A path read from outside must hold together: it ends with a node, and
-// every curve has its two control points.
+// every curve has its two control points. A curve of fewer is read as a
+// line: kept, it would be written with the end node among its points and
+// read back as another curve, so the path would change on its way through
+// a package.
 void Bezier::prv_RepairImportedParts()
 {
     if (!_parts.empty() && !_parts.back()->IsNode())

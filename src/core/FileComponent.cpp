@@ -68,6 +68,30 @@ bool RelativePathBelow(wxString text, wxString& relative, size_t maxDepth)
     return !relative.empty();
 }
 
+bool RelativeFolderBelow(wxString text, wxString& relative, size_t maxDepth)
+{
+    text.Replace("\\", "/");
+    relative.clear();
+    if (text.StartsWith("/"))
+        return false;
+    wxString folder;
+    size_t components = 0;
+    wxString rest = text;
+    while (!rest.empty())
+    {
+        wxString after;
+        const wxString component = rest.BeforeFirst('/', &after);
+        rest = after;
+        if (component.empty() || component == ".")
+            continue;
+        if (!IsSafeComponent(component) || ++components > maxDepth)
+            return false;
+        folder += (folder.empty() ? wxString() : wxString("/")) + component;
+    }
+    relative = folder;
+    return true;
+}
+
 wxString RealPath(const wxString& path)
 {
     char resolved[PATH_MAX];

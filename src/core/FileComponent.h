@@ -32,6 +32,13 @@ constexpr size_t kMaxRelativeDepth = 8;
 // file name, or lies more than maxDepth folders down.
 bool RelativePathBelow(wxString text, wxString& relative, size_t maxDepth = kMaxRelativeDepth);
 
+// A folder named relative to another, read as RelativePathBelow reads a
+// path, "." components also dropped: "Blue/Textures/" gives "Blue/Textures",
+// "." and "" give "" (the folder itself). False for a folder that is
+// absolute, climbs out (".."), holds a component that is no folder name, or
+// lies more than maxDepth folders down.
+bool RelativeFolderBelow(wxString text, wxString& relative, size_t maxDepth = kMaxRelativeDepth);
+
 // The absolute path with every link resolved; empty when it does not exist.
 wxString RealPath(const wxString& path);
 // True when the existing folder is the root folder or lies below it, links

@@ -8,7 +8,9 @@
 namespace
 {
 const int kFallbackPointSize = 22;
-const int kMaxJsonPointSize = 1000;
+// The glyph renderer scales a glyph to at most 65535 pixels: at the screen's
+// 96 dots an inch, text of more points is not drawn.
+const int kMaxJsonPointSize = 49151;
 
 wxString prv_Text(const rapidjson::Value& value)
 {
@@ -264,8 +266,8 @@ void ImportFontFromJsonRapid(const rapidjson::Value& value, wxFont& font)
 
     if (const rapidjson::Value* size = member("size"); size && size->IsNumber())
     {
-        // Read from a file: a size the toolkit cannot take (it stops on it
-        // with an assertion) leaves the size as it was.
+        // Read from a file: a size the toolkit cannot draw (below one point,
+        // or beyond what its glyph renderer scales) leaves the size as it was.
         const double points = size->GetDouble();
         if (points >= 1.0 && points < kMaxJsonPointSize + 1.0)
         {
@@ -287,8 +289,9 @@ void ImportFontFromJsonRapid(const rapidjson::Value& value, wxFont& font)
 
     if (const rapidjson::Value* weight = member("weight"); weight && weight->IsNumber())
     {
-        // The toolkit's weights run from 1 to 1000; the range is checked on the
-        // number itself, as one outside int has no int value.
+        // The toolkit's weights run from 1 to 1000: a font of a heavier one
+        // stops it on an assertion wherever the font is used. The range is
+        // checked on the number itself, as one outside int has no int value.
         const double requested = weight->GetDouble();
         const int numeric = requested >= 1.0 ? static_cast<int>(std::min(requested, double(wxFONTWEIGHT_MAX))) : 0;
         if (numeric < 1)

@@ -8,10 +8,15 @@
 // picture in the usual progression, eighteen for four components), which
 // together walk each coefficient about twice.
 //
-// The scans are counted as the library meets them: segments are passed by
-// their lengths, and a scan's data runs to the next marker that is neither
-// a restart marker nor a stuffed 0xFF byte. A scan walks its band (64
-// coefficients in a sequential scan) in every block of its components, the
+// The scans are counted as the library meets them. A comment, an
+// application segment or a DNL is passed by its length, however small (a
+// length of 0 or 1 passes the length field alone); the segments the library
+// reads field by field (frame, tables, restart interval, scan headers) end
+// its reading when their length is damaged; every other marker stands alone
+// (the library stops on it, or passes over it to the next marker). A scan's
+// data runs to the next marker that is neither a restart marker nor a
+// stuffed 0xFF byte. A scan walks its band (every 64 coefficients in the
+// scans of a sequential frame) in every block of its components, the
 // blocks padded to whole units of the frame's sampling.
 
 #include "core/PictureBounds.h"

@@ -17,18 +17,22 @@ std::uint32_t Little32(const unsigned char* b)
 
 // The bytes of the pixels the header announces, or 0 when the header is
 // refused.
-std::size_t PixelBytes(const unsigned char* header, RawTexture& texture)
+std::size_t PixelBytes(const unsigned char* header, RawTexture& texture, RawTexture::Depths depths)
 {
     texture.width = Little32(header);
     texture.height = Little32(header + 4);
     texture.depth = Little32(header + 8);
-    if (!PictureBounds::Within(texture.width, texture.height) || (texture.depth != 3 && texture.depth != 4))
+    const bool depthRead = depths == RawTexture::Depths::Any ? texture.depth >= 1
+                                                             : texture.depth == 3 || texture.depth == 4;
+    // The sides are bounded, so the product of three 32-bit numbers fits;
+    // the file must then hold that many bytes.
+    if (!PictureBounds::Within(texture.width, texture.height) || !depthRead)
         return 0;
     return static_cast<std::size_t>(texture.width) * texture.height * texture.depth;
 }
 } // namespace
 
-RawTexture::Result RawTexture::Read(const std::string& path)
+RawTexture::Result RawTexture::Read(const std::string& path, Depths depths)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -36,7 +40,7 @@ RawTexture::Result RawTexture::Read(const std::string& path)
     unsigned char header[kRawHeaderSize];
     if (!in.read(reinterpret_cast<char*>(header), kRawHeaderSize))
         return Result::Refused;
-    const std::size_t size = PixelBytes(header, *this);
+    const std::size_t size = PixelBytes(header, *this, depths);
     if (size == 0)
         return Result::Refused;
     // The file must hold every pixel before the buffer is made for them.
@@ -53,12 +57,12 @@ RawTexture::Result RawTexture::Read(const std::string& path)
     return Result::Read;
 }
 
-RawTexture::Result RawTexture::ReadBytes(const std::string& bytes)
+RawTexture::Result RawTexture::ReadBytes(const std::string& bytes, Depths depths)
 {
     if (bytes.size() < kRawHeaderSize)
         return Result::Refused;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = PixelBytes(data, *this);
+    const std::size_t size = PixelBytes(data, *this, depths);
     if (size == 0 || bytes.size() - kRawHeaderSize < size)
         return Result::Refused;
     pixels.assign(data + kRawHeaderSize, data + kRawHeaderSize + size);

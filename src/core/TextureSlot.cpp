@@ -23,8 +23,8 @@ unsigned TextureSlot::GetName()
             wxLogDebug("glGenTextures %u", _name);
         else if (_name != 0)
             wxLogDebug("glGenTextures%d %u", _origin, _name);
-        if (_name != 0 && !_madeStatus.empty())
-            wxLogStatus(_madeStatus, _name);
+        if (_name != 0 && !_madeLine.empty())
+            wxLogGeneric(_madeLevel, _madeLine, _name);
     }
     return _name;
 }

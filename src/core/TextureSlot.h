@@ -7,6 +7,7 @@
 
 #include "core/TexturePixels.h"
 
+#include <wx/log.h>
 #include <wx/string.h>
 
 class TextureSlot
@@ -33,9 +34,13 @@ public:
     bool IsMade() const { return _name != 0; }
     // The texture's name once made, else 0; never makes it.
     unsigned GetMadeName() const { return _name; }
-    // A status line logged with the texture's name once it is made, after
-    // the debug line ("...%u").
-    void TellWhenMade(const wxString& statusLine) { _madeStatus = statusLine; }
+    // A line logged at that level with the texture's name once it is made,
+    // after the debug line ("...%u").
+    void TellWhenMade(const wxString& line, wxLogLevel level = wxLOG_Status)
+    {
+        _madeLine = line;
+        _madeLevel = level;
+    }
     // Logs the debug line of the texture's deletion, "glDeleteTextures<number>
     // <name>", when there is a texture to delete.
     void TellDeleted(int number) const;
@@ -58,5 +63,6 @@ private:
     TexturePixels _pixels;
     unsigned _name = 0;
     int _origin = 0;
-    wxString _madeStatus;
+    wxString _madeLine;
+    wxLogLevel _madeLevel = wxLOG_Status;
 };

@@ -206,10 +206,14 @@ bool Drum::Register()
 {
     if (!GetMapTexture(0) || _coreMaterialId >= 0)
         return true;
-    CalCoreModel* model = SeamSlot<EquipmentModels>::Get().GetCoreModel(kModelKind);
+    EquipmentModels& models = SeamSlot<EquipmentModels>::Get();
+    CalCoreModel* model = models.GetCoreModel(kModelKind);
     if (!model)
     {
-        wxLogError("Drum::LoadTexture Model doesn't exist");
+        if (!models.HasKind(kModelKind))
+            wxLogError("Drum::LoadTexture modelGroup James doesn't exist");
+        else
+            wxLogError("Drum::LoadTexture Model doesn't exist");
         return false;
     }
     _coreMaterialId = model->addCoreMaterial(_coreMaterial.get());
@@ -313,42 +317,59 @@ bool Drum::ParseXmlDocumentMaterial(const wxXmlDocument& document, const CalCore
         if (_name == "Tenor")
             _numMaps = 2;
     }
-    return ReadXmlNodeMaterial(root->GetChildren(), material);
+    ReadXmlNodeMaterial(root->GetChildren(), material);
+    return true;
 }
 
-bool Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& material)
+void Drum::ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& material)
+{
+    prv_ReadXmlNodes(node, material, 0);
+}
+
+void Drum::prv_ReadXmlNodes(wxXmlNode* node, const CalCoreMaterialPtr& material, int depth)
 {
     wxLogStatus("Drum::ReadXmlNodeMaterial starting");
-    bool read = true;
-    EquipmentXml::Walk(node, [&](wxXmlNode*& element) {
-        const wxString name = element->GetName();
-        const bool known = name == "AMBIENT" || name == "DIFFUSE" || name == "SPECULAR" || name == "SHININESS" ||
-                           name == "MAP";
-        wxString text;
-        if (!known || !EquipmentXml::GetText(element, text))
-            return known;
-        wxLogStatus("Drum::ReadXmlNodeMaterial name: %s, content: %s", name, text);
+    if (depth > EquipmentXml::kMaxDepth)
+        return;
+    for (; node; node = node->GetNext())
+    {
+        wxXmlNode* child = node->GetChildren();
+        if (child)
+            wxLogStatus("Drum::ReadXmlNodeMaterial name: %s, content: %s", child->GetName(), child->GetContent());
+        // An element read here is not searched; another is, through its
+        // first child, when that has content of its own.
+        if (node->GetType() == wxXML_ELEMENT_NODE && !prv_ReadElement(*node, material) && child &&
+            child->GetChildren())
+            prv_ReadXmlNodes(child, material, depth + 1);
+    }
+}
+
+bool Drum::prv_ReadElement(const wxXmlNode& element, const CalCoreMaterialPtr& material)
+{
+    const wxString name = element.GetName();
+    const bool known =
+        name == "AMBIENT" || name == "DIFFUSE" || name == "SPECULAR" || name == "SHININESS" || name == "MAP";
+    wxString text;
+    if (!known || !EquipmentXml::GetText(&element, text))
+        return known;
+    if (name == "SHININESS")
+    {
+        // Text that is no number says nothing; a number no float holds is
+        // held at the largest float, and the drum is read.
         float shininess = material->getShininess();
-        if (name == "SHININESS")
-        {
-            // Text that is no number says nothing; a number no float holds
-            // would not be saved as it was read.
-            if (MaterialXml::ParseShininess(text, shininess) == MaterialXml::Shininess::kBeyondFloat)
-                read = false;
-            material->setShininess(shininess);
-        }
-        else if (name == "MAP")
-        {
-            material->reserve(_numMaps);
-            material->setMap(0, CalCoreMaterial::Map{text.utf8_string(), nullptr});
-            if (_numMaps > 1)
-                material->setMap(1, CalCoreMaterial::Map{kTenorAlphaMap, nullptr});
-        }
-        else
-            ParseColourString(text, name, material);
-        return true;
-    });
-    return read;
+        MaterialXml::ParseShininess(text, shininess);
+        material->setShininess(shininess);
+    }
+    else if (name == "MAP")
+    {
+        material->reserve(_numMaps);
+        material->setMap(0, CalCoreMaterial::Map{text.utf8_string(), nullptr});
+        if (_numMaps > 1)
+            material->setMap(1, CalCoreMaterial::Map{kTenorAlphaMap, nullptr});
+    }
+    else
+        ParseColourString(text, name, material);
+    return true;
 }
 
 void Drum::ParseColourString(const wxString& colour, const wxString& label, const CalCoreMaterialPtr& material)

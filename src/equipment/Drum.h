@@ -57,6 +57,9 @@ public:
     int GetNumMaps() const { return _numMaps; }
     // The colour texture image; empty unless kept on reading or set.
     wxImage GetTexture() const { return _texture; }
+    // Neither read (no material) nor given a texture: a package holding it
+    // would hold a drum that was never there.
+    bool IsEmpty() const { return !_coreMaterial && !_texture.IsOk(); }
     // The texture slot of a map of the material, or null.
     TextureSlot* GetMapTexture(int map) const;
 
@@ -106,14 +109,15 @@ public:
     // "r g b a" of the material's "AMBIENT", "DIFFUSE" or "SPECULAR" colour.
     wxString GetColourString(const wxString& label) const;
     // Reads a material document into the material: false, with neither
-    // changed, when its root is not MATERIAL; false too when a shininess
-    // is a number no float holds. NUMMAPS sets the map count (always 2 on the Tenor);
-    // the maps are sized to it, map 0 taking the MAP's file name and map 1
-    // the Tenor's alpha image.
+    // changed, when its root is not MATERIAL. NUMMAPS sets the map count
+    // (always 2 on the Tenor); the maps are sized to it, map 0 taking the
+    // MAP's file name and map 1 the Tenor's alpha image. A shininess no
+    // float holds is held at the largest float.
     bool ParseXmlDocumentMaterial(const wxXmlDocument& document, const CalCoreMaterialPtr& material);
-    // Reads the elements of the sibling list into the material; false when
-    // a shininess is a number no float holds.
-    bool ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& material);
+    // Reads the elements of the sibling list into the material, and those
+    // nested in an element through its first child; each call and each
+    // node with a child is logged.
+    void ReadXmlNodeMaterial(wxXmlNode* node, const CalCoreMaterialPtr& material);
     // Sets the labelled colour of the material from a colour string; a
     // string that is not four integers, or another label, is logged and
     // changes nothing.
@@ -121,6 +125,9 @@ public:
 
 private:
     void prv_ReleaseUnheldMaterial();
+    void prv_ReadXmlNodes(wxXmlNode* node, const CalCoreMaterialPtr& material, int depth);
+    // Reads a colour, the shininess or a map; false for another element.
+    bool prv_ReadElement(const wxXmlNode& element, const CalCoreMaterialPtr& material);
 
     wxString _name;
     int _coreMaterialId = -1;

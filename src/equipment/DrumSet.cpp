@@ -12,7 +12,6 @@
 #include <wx/zipstrm.h>
 
 #include <memory>
-#include <set>
 
 namespace
 {
@@ -78,10 +77,15 @@ void DrumSet::SetTexture(const wxImage& image, const wxString& type)
 
 bool DrumSet::LoadBanner(const wxFileName& file)
 {
-    wxImage banner;
-    if (!file.FileExists() || !PictureDecoder::DecodeFile(file.GetFullPath(), banner))
+    if (!file.FileExists())
         return false;
-    _banner = banner.Scale(kBannerWidth, kBannerHeight, wxIMAGE_QUALITY_HIGH);
+    // A file that does not decode leaves the set without a banner.
+    if (!PictureDecoder::DecodeFile(file.GetFullPath(), _banner))
+    {
+        _banner = wxImage();
+        return false;
+    }
+    _banner.Rescale(kBannerWidth, kBannerHeight, wxIMAGE_QUALITY_HIGH);
     return true;
 }
 
@@ -122,7 +126,6 @@ bool DrumSet::LoadDrumSet(const wxFileName& file, bool keepImages)
     wxImage banner;
     bool result = true;
     int entries = 0;
-    std::set<wxString> drumsRead;
     wxZipInputStream zip(*in, wxConvUTF8);
     for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
     {
@@ -153,7 +156,6 @@ bool DrumSet::LoadDrumSet(const wxFileName& file, bool keepImages)
                 wxLogError("DrumSet::LoadDrumSet could not load %s", name);
                 result = false;
             }
-            drumsRead.insert(name.BeforeLast('.'));
         }
         else if (name == kDrumSetBannerEntry && keepImages && !PackageZip::DecodePng(bytes, banner))
             wxLogError("DrumSet::LoadDrumSet could not load %s", name);
@@ -163,14 +165,7 @@ bool DrumSet::LoadDrumSet(const wxFileName& file, bool keepImages)
         wxLogError("Cannot read the package '%s'.", file.GetFullName());
         return false;
     }
-    // A set saved without one of its drums would save a white drum in its
-    // place.
-    for (const char* drum : {"Snare", "Tenor", "Bass", "Cymbals"})
-        if (!drumsRead.count(drum))
-        {
-            wxLogError("The drum set package '%s' holds no %s drum.", file.GetFullName(), drum);
-            result = false;
-        }
+    // A drum the package lacks stays unread (and is not saved).
     if (!result)
         return false;
     Drum* drums[] = {&_snare, &_tenor, &_bass, &_cymbals};
@@ -209,7 +204,8 @@ bool DrumSet::LoadDrumSet()
 bool DrumSet::LoadProfile(const wxFileName& file)
 {
     std::string bytes;
-    const PackageZip::Entry read = PackageZip::ReadNamedEntry(file.GetFullPath(), kDrumSetProfileEntry, bytes);
+    const PackageZip::Entry read =
+        PackageZip::ReadNamedEntry(file.GetFullPath(), kDrumSetProfileEntry, bytes, file.GetFullName());
     const bool result = read != PackageZip::Entry::kFailed;
     if (read == PackageZip::Entry::kRead)
     {
@@ -282,8 +278,10 @@ bool DrumSet::SaveDrumSet(const wxFileName& file)
     const PackageZip::Written written =
         PackageZip::WriteAtomically(file.GetFullPath(), [this](wxZipOutputStream& zip) {
             bool ok = PackageZip::PutXml(zip, kDrumSetProfileEntry, GetXmlDocumentDrumSet());
+            // A drum its package lacked is left out again, not made white.
             for (const Drum* drum : {&_snare, &_tenor, &_bass, &_cymbals})
-                ok = drum->AddDrumToZip(zip) && ok;
+                if (!drum->IsEmpty())
+                    ok = drum->AddDrumToZip(zip) && ok;
             return PackageZip::PutPng(zip, kDrumSetBannerEntry, _banner) && ok;
         });
     if (written != PackageZip::Written::kWritten)

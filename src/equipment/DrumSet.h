@@ -53,7 +53,9 @@ public:
     bool LoadTexture(const wxFileName& file, int code);
     bool LoadTexture(const wxFileName& file, const wxString& type);
     void SetTexture(const wxImage& image, const wxString& type);
-    // An image file as the banner, rescaled to 512 x 256.
+    // An image file as the banner, rescaled to 512 x 256. False for a file
+    // that does not exist (the banner stays) or does not decode (the set is
+    // then without a banner).
     bool LoadBanner(const wxFileName& file);
     // Unloads the drums of a loaded set; false (nothing changes) when the
     // set is not loaded. Name, creator, file and banner stay.
@@ -64,9 +66,9 @@ public:
     // Reads the whole package: the profile, the drums (their materials then
     // on the male kind's model) and, with keepImages, the drums' images and
     // the banner (the program's default banner when the package has none).
-    // False, logged, with the set as it was, when the package cannot be
-    // read whole or lacks one of the four drums. A profile that is no XML
-    // is logged and not taken.
+    // A drum the package lacks stays unread. False, logged, with the set as
+    // it was, when the package cannot be read whole. A profile that is no
+    // XML is logged and not taken.
     bool LoadDrumSet(const wxFileName& file, bool keepImages);
     // The whole package of the set's own file, without images.
     bool LoadDrumSet();
@@ -82,8 +84,9 @@ public:
     void ReadXmlNodeDrumSet(wxXmlNode* node);
     wxXmlDocument GetXmlDocumentDrumSet() const;
 
-    // Writes the package; false, logged, with the old file kept, when
-    // anything cannot be written or the set has no banner.
+    // Writes the package, without the drums that are empty; false, logged,
+    // with the old file kept, when anything cannot be written or the set has
+    // no banner.
     bool SaveDrumSet(const wxFileName& file);
     // Writes the package as "<name>.drum" in the user's Drums folder, the
     // name made one file name.

@@ -16,6 +16,8 @@ public:
     virtual ~EquipmentModels() = default;
     // The kind's upper-body core model; null when the kind has none.
     virtual CalCoreModel* GetCoreModel(const wxString& kind) = 0;
+    // Whether the kind exists at all, with or without that model.
+    virtual bool HasKind(const wxString& kind) { return GetCoreModel(kind) != nullptr; }
 
     // The field scene's model kinds (SeamSlot<EquipmentModels>).
     static std::unique_ptr<EquipmentModels> MakeDefault();

@@ -16,30 +16,13 @@
 
 #include <algorithm>
 
-namespace
-{
-// Why the uniform of these profile entries cannot be worn: the first
-// material file it names that does not pass the check; empty when all do.
-wxString MaterialRefusal(const wxFileName& profile, const KeyValueFile& entries)
-{
-    for (const wxString& material : UniformProfiles::MaterialPaths(profile, entries))
-    {
-        std::string reason;
-        if (wxFileName::FileExists(material) && !ModelFileCheck::Material(material.utf8_string(), reason))
-            return wxString::Format(_("its material file \"%s\" cannot be read (%s)"), material,
-                                    wxString::FromUTF8(reason));
-    }
-    return wxString();
-}
-} // namespace
-
 void LoadedUniforms::SetCoreModels(CalCoreModel* upper, CalCoreModel* lower)
 {
     _upper = upper;
     _lower = lower;
 }
 
-std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile, wxString* refusal)
+std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile, wxString* leftOut)
 {
     const wxString path = profile.GetFullPath();
     if (!profile.FileExists())
@@ -64,16 +47,8 @@ std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile, 
         wxLogError("ModelGroup::LoadUniform %s (%i): Invalid syntax.", profile.GetFullName(), file.GetErrorLine());
         return nullptr;
     }
-    // A uniform is worn whole or not at all: every material is checked
-    // before the first one is loaded.
-    const wxString materials = MaterialRefusal(profile, file);
-    if (!materials.empty())
-    {
-        wxLogError("The uniform '%s' is refused: %s.", path, materials);
-        if (refusal)
-            *refusal = materials;
-        return nullptr;
-    }
+    if (leftOut)
+        leftOut->clear();
     std::unique_ptr<Uniform> uniform;
     for (const KeyValueFile::Entry& entry : file.GetEntries())
     {
@@ -112,7 +87,12 @@ std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile, 
             const int partId = UniformProfiles::PartIdOf(entry.key);
             CalCoreModel* model = partId > Uniform::kLastUpperBodyPart ? _lower : _upper;
             UniformPart& part = uniform->GetPart(partId);
-            const int materialId = LoadCoreMaterial(model, folder, material.Mid(folder.length()), &part);
+            // A material that cannot be read leaves its part without one;
+            // the rest of the uniform is worn.
+            wxString why;
+            const int materialId = LoadCoreMaterial(model, folder, material.Mid(folder.length()), &part, &why);
+            if (leftOut && !why.empty())
+                *leftOut += (leftOut->empty() ? wxString() : wxString("; ")) + why;
             if (model)
                 model->setCoreMaterialId(partId, uniform->GetId(), materialId);
             part.SetMaterial(value, materialId, true);
@@ -122,7 +102,7 @@ std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile, 
 }
 
 int LoadedUniforms::LoadCoreMaterial(CalCoreModel* model, const wxString& folder, const wxString& file,
-                                     UniformPart* part)
+                                     UniformPart* part, wxString* why)
 {
     if (!model)
         return -1;
@@ -130,6 +110,9 @@ int LoadedUniforms::LoadCoreMaterial(CalCoreModel* model, const wxString& folder
     if (!ModelFileCheck::Material((folder + file).utf8_string(), refusal))
     {
         wxLogError("The material file '%s' is refused: %s.", folder + file, wxString::FromUTF8(refusal));
+        if (why)
+            *why = wxString::Format(_("its material file \"%s\" cannot be read (%s)"), folder + file,
+                                    wxString::FromUTF8(refusal));
         return -1;
     }
     int id = -1;
@@ -141,7 +124,10 @@ int LoadedUniforms::LoadCoreMaterial(CalCoreModel* model, const wxString& folder
     if (id == -1)
     {
         CalError::printLastError();
-        wxLogError("ModelGroup::LoadCoreMaterial %s: %s", folder + file, wxString::FromUTF8(CalError::getLastErrorDescription()));
+        const wxString description = wxString::FromUTF8(CalError::getLastErrorDescription());
+        wxLogError("ModelGroup::LoadCoreMaterial %s: %s", folder + file, description);
+        if (why)
+            *why = wxString::Format(_("its material file \"%s\" cannot be read (%s)"), folder + file, description);
         return -1;
     }
     CalCoreMaterial* material = model->getCoreMaterial(id);

@@ -33,18 +33,20 @@ public:
     void SetCoreModels(CalCoreModel* upper, CalCoreModel* lower);
 
     // Loads the profile's uniform in full and gives it the next id; owned by
-    // the caller, not listed. Null, logged, when the profile cannot be read,
-    // or when a material file it names does not pass the character-model
-    // check (nothing of it is loaded then; why, naming the file, goes to
-    // refusal when given).
-    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* refusal = nullptr);
+    // the caller, not listed. Null, logged, when the profile cannot be read.
+    // A material file that cannot be loaded (one that does not pass the
+    // character-model check included) leaves its part with material -1 and
+    // the rest of the uniform loads; why, naming each such file, goes to
+    // leftOut when given (empty when every material loaded).
+    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* leftOut = nullptr);
     // Loads a material file of the folder (with its separator) into the core
     // model with the textures of its maps: map 0 the colour texture, later
     // maps the alpha texture. The part, when given, learns the images'
-    // paths. The material's id, or -1 (logged), also for a file that does not
-    // pass the character-model check.
+    // paths. The material's id, or -1 (logged, and why, naming the file, in
+    // why when given), also for a file that does not pass the
+    // character-model check.
     static int LoadCoreMaterial(CalCoreModel* model, const wxString& folder, const wxString& file,
-                                UniformPart* part);
+                                UniformPart* part, wxString* why = nullptr);
     // Loads and lists "Stridera.uni" of the kind's uniform folder.
     void LoadDefaultUniform();
     // Lists the uniform unless one of its id is listed.

@@ -71,7 +71,11 @@ MaterialXml::Shininess MaterialXml::ParseShininess(const wxString& text, float& 
     if (!EquipmentXml::ParseNumber(text, value))
         return Shininess::kNotANumber;
     if (std::fabs(value) > FLT_MAX)
+    {
+        // A float cannot hold it: the nearest one that can be written.
+        shininess = std::copysign(FLT_MAX, static_cast<float>(value > 0 ? 1 : -1));
         return Shininess::kBeyondFloat;
+    }
     shininess = static_cast<float>(value);
     return Shininess::kRead;
 }

@@ -44,8 +44,8 @@ public:
         kRead,
         // Text that is no number (the shininess is unchanged).
         kNotANumber,
-        // A number no float holds: it could not be written again as it is
-        // (the shininess is unchanged).
+        // A number no float holds: the shininess becomes the largest float
+        // of its sign (it could not be written again as it was read).
         kBeyondFloat
     };
     // Reads a shininess: a number as EquipmentXml reads one.

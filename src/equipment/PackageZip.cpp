@@ -67,7 +67,8 @@ bool PackageZip::ReadEntry(wxInputStream& in, std::string& bytes)
     return bytes.size() <= kMaxEntryBytes && in.GetLastError() != wxSTREAM_READ_ERROR;
 }
 
-PackageZip::Entry PackageZip::ReadNamedEntry(const wxString& path, const wxString& name, std::string& bytes)
+PackageZip::Entry PackageZip::ReadNamedEntry(const wxString& path, const wxString& name, std::string& bytes,
+                                             const wxString& shown)
 {
     std::unique_ptr<wxFFileInputStream> in;
     {
@@ -76,7 +77,7 @@ PackageZip::Entry PackageZip::ReadNamedEntry(const wxString& path, const wxStrin
     }
     if (!in->IsOk())
     {
-        wxLogError("Cannot open file '%s'.", path);
+        wxLogError("Cannot open file '%s'.", shown.empty() ? path : shown);
         return Entry::kFailed;
     }
     wxZipInputStream zip(*in, wxConvUTF8);

@@ -36,13 +36,16 @@ public:
     // Reads the entry of that name from the package file, reading each
     // entry before it within the bounds above. kAbsent when the package has
     // no such entry; kFailed (logged) when the file cannot be opened or read.
+    // The log of a file that cannot be opened names it as shown (its full
+    // path when empty).
     enum class Entry
     {
         kRead,
         kAbsent,
         kFailed
     };
-    static Entry ReadNamedEntry(const wxString& path, const wxString& name, std::string& bytes);
+    static Entry ReadNamedEntry(const wxString& path, const wxString& name, std::string& bytes,
+                                const wxString& shown = wxString());
     // Decodes PNG bytes whose sides are 1 to kMaxImageSide; false (nothing
     // logged) for anything else.
     static bool DecodePng(const std::string& bytes, wxImage& image);

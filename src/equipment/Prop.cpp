@@ -331,11 +331,6 @@ bool Prop::prv_LoadImage(const wxString& path, wxImage& image)
 
 bool Prop::LoadTexture(const wxString& path, int slot, bool mirror)
 {
-    return prv_LoadTexture(path, slot, mirror, true);
-}
-
-bool Prop::prv_LoadTexture(const wxString& path, int slot, bool mirror, bool ask)
-{
     if (slot < 0 || slot >= kFaces || path.empty())
         return false;
     wxImage image;
@@ -348,8 +343,6 @@ bool Prop::prv_LoadTexture(const wxString& path, int slot, bool mirror, bool ask
         }
     if (loaded.empty())
     {
-        if (!ask)
-            return false;
         const wxString located = PropTextureLookup::AskForMissing(path);
         if (located.empty() || !prv_LoadImage(located, image))
             return false;
@@ -410,14 +403,11 @@ void Prop::ResetTextures()
 
 void Prop::ReloadTextures()
 {
-    // Only a document being read asks the user to find a missing picture
-    // (once for the whole document); copies and undo steps never ask.
-    const bool ask = PropTextureLookup::IsReadingDocument();
     const bool mirror = _textures[kBack].GetPath().empty();
     for (int slot = 0; slot < kFaces; ++slot)
     {
         PropTexture& face = _textures[slot];
-        if (prv_LoadTexture(face.GetPath(), slot, mirror, ask))
+        if (LoadTexture(face.GetPath(), slot, mirror))
             continue;
         if (slot == kBack && mirror && _type == kPropCutout)
             continue;

@@ -137,7 +137,6 @@ private:
     // that model, or on one of the prop's own.
     bool prv_LoadModel(const wxString& name, bool ownCore);
     static bool prv_LoadImage(const wxString& path, wxImage& image);
-    bool prv_LoadTexture(const wxString& path, int slot, bool mirror, bool ask);
     void prv_DrawFace(int slot) const;
 
     VECTOR3 _size{0.375f, 0.025f, 0.5f};

@@ -36,7 +36,10 @@ void PropTexture::SetTexturePixels(TexturePixels pixels)
 
 void PropTexture::Reset()
 {
-    wxLogDebug("glDeleteTextures%d, filename: %s", kPropTextureOrigin, _path);
+    // The texture's name once made (0 before its first bind).
+    const unsigned name = _texture ? _texture->GetMadeName() : 0u;
+    wxLogDebug("glDeleteTextures%d %u, filename: %s", kPropTextureOrigin, name, _path);
+    wxLogDebug("%s", _path);
     _path.clear();
     _image = wxImage();
     _scale = VECTOR2(1.0f, 1.0f);

@@ -33,6 +33,11 @@ wxString Uniform::GetMaterialFolder() const
 wxString Uniform::prv_JoinFolder(const wxString& folder, wxString directory)
 {
     directory.Replace("\\", "/");
+    // A folder below the profile's ("Blue/Textures", "." for its own) is
+    // joined without its "." components.
+    wxString relative;
+    if (srd::path::RelativeFolderBelow(directory, relative))
+        directory = relative;
     wxString base = folder;
     while (base.length() > 1 && base.EndsWith("/"))
         base.RemoveLast();

@@ -25,18 +25,6 @@ wxString AbsoluteAgainst(const wxFileName& file, const wxString& folder)
     return absolute.GetFullPath();
 }
 
-// The directory as one folder name: "Blue/" gives "Blue", an empty directory
-// gives an empty name. False for a directory of several folders or one that
-// could climb out of the kind's folder.
-bool DirectoryComponent(wxString directory, wxString& component)
-{
-    directory.Replace("\\", "/");
-    while (directory.EndsWith("/"))
-        directory.RemoveLast();
-    component = directory;
-    return directory.empty() || srd::path::IsSafeComponent(directory);
-}
-
 // A file named relative to the uniform's folder may lie this many folders
 // below it.
 constexpr size_t kMaxFolderDepth = srd::path::kMaxRelativeDepth;
@@ -150,9 +138,11 @@ bool Uniform::ExportUniform(const wxFileName& target, const wxString& kind) cons
     const wxFileName profile(AbsoluteAgainst(GetFileName(), srd::misc::GetSrdDocumentsDir(true)));
     const wxString materialFolder = prv_JoinFolder(profile.GetPath(wxPATH_GET_VOLUME), _directory);
     const wxString targetPath = AbsoluteAgainst(target, srd::misc::GetSrdUniformsDir(true));
+    // The directory as a folder below the kind's: "Blue/" gives "Blue",
+    // "Blue/Textures" stays, "." and an empty one give the kind's folder.
     wxString directory;
     if (!srd::path::IsSafeComponent(kind) || !srd::path::IsSafeComponent(profile.GetFullName()) ||
-        !DirectoryComponent(_directory, directory))
+        !srd::path::RelativeFolderBelow(_directory, directory))
     {
         wxLogError("Uniform::ExportUniform: the uniform '%s' names folders outside its own; nothing written", _name);
         return false;

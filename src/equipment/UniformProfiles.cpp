@@ -24,13 +24,12 @@ wxString GetUniformFolderPath(const wxString& kind, bool withSeparator)
 
 namespace
 {
-// The directory as it may stand: empty, or one folder name with an optional
-// closing separator.
-bool IsOwnFolder(wxString directory)
+// The directory as it may stand: the profile's own folder or a folder below
+// it.
+bool IsOwnFolder(const wxString& directory)
 {
-    if (directory.EndsWith("/") || directory.EndsWith("\\"))
-        directory.RemoveLast();
-    return directory.empty() || srd::path::IsSafeComponent(directory);
+    wxString relative;
+    return srd::path::RelativeFolderBelow(directory, relative);
 }
 } // namespace
 

@@ -24,8 +24,9 @@ public:
     explicit UniformProfiles(const wxString& kind) : _kind(kind) {}
 
     // The entries of a profile file, as the profile list reads them, in any
-    // order: besides the file's own syntax, a "Directory" that is not one
-    // folder of the profile's own folder is a syntax error at its line.
+    // order: besides the file's own syntax, a "Directory" that is not the
+    // profile's own folder or a folder below it is a syntax error at its
+    // line.
     static KeyValueFile::Status ReadProfileEntries(const wxString& path, KeyValueFile& file);
     // The entries as a uniform is loaded from them: besides the above, a key
     // before the first "Directory" or a second "Directory" is a syntax error

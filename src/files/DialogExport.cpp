@@ -361,7 +361,7 @@ bool DialogExport::ExportTo(const wxString& path)
                 show->DeleteSegment(i);
         writer.AddShow(*show, showName);
         const bool written = writer.Commit();
-        frame->Load(_drillFileName, true);
+        frame->Load(_drillFileName, false);
         return written;
     }
     ShowArchiveWriter writer(path);

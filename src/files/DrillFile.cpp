@@ -3,7 +3,6 @@
 #include "core/ArchiveFile.h"
 #include "core/Archives.h"
 #include "core/wxStringBoostSerialization.h"
-#include "equipment/PropTextureLookup.h"
 #include "files/ProductionSwap.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
@@ -75,8 +74,6 @@ int DrillFile::Read(const std::string& bytes, ProductionInfo& showInfo, const wx
     ProductionSwap swap(showInfo);
     DrillFile file(swap, drillPath);
     int version = 0;
-    // Prop pictures named relative to the drill are found beside it.
-    const PropTextureLookup::Scope pictures(wxFileName(drillPath).GetPath());
     srd::archive::ReadFromBytes(bytes, file.Reader(version));
     if (!file.IsNewerVersion())
         swap.Commit();
@@ -108,7 +105,7 @@ wxString DrillFile::ResolveStoredPath(const wxString& stored, const wxString& dr
 template <class Archive>
 void DrillFile::save(Archive& ar, const unsigned int) const
 {
-    wxLogStatus("DrillFile::save");
+    wxLogStatus("DrillFrame::save");
     const int fileVersion = kFileVersion;
     ar << fileVersion;
     DrillSetListSingleton& setList = GetDrillSetList();
@@ -143,41 +140,41 @@ void DrillFile::load(Archive& ar, const unsigned int version)
     if (version >= 5)
         ar >> fileVersion;
     _loadedFileVersion = fileVersion;
-    wxLogStatus("DrillFile::load loadFileVersion: %i", fileVersion);
+    wxLogStatus("DrillFrame::load loadFileVersion: %i", fileVersion);
     if (fileVersion > kFileVersion)
         return;
 
     DrillSetListSingleton& setList = GetDrillSetList();
-    wxLogStatus("DrillFile::load drillVersion");
+    wxLogStatus("DrillFrame::load drillVersion");
     float drillVersion = 0.0f;
     ar >> drillVersion;
     setList.drillVersion = srd::archive::Finite(drillVersion, "DrillFile drill version");
 
     if (version >= 1)
     {
-        wxLogStatus("DrillFile::load productionSegment");
+        wxLogStatus("DrillFrame::load productionSegment");
         ProductionSegment segment;
         ar >> segment;
-        wxLogStatus("DrillFile::load pS .Sdr path='%s'", segment.GetProductionPath());
+        wxLogStatus("DrillFrame::load pS .Sdr path='%s'", segment.GetProductionPath());
         _showInfo.AddSegment(segment);
         const ProductionSegment* current = _showInfo.GetSegment(-1);
-        wxLogStatus("DrillFile::load current .Sdr path='%s'", current ? current->GetProductionPath() : wxString());
+        wxLogStatus("DrillFrame::load current .Sdr path='%s'", current ? current->GetProductionPath() : wxString());
     }
 
-    wxLogStatus("DrillFile::load PLS");
+    wxLogStatus("DrillFrame::load PLS");
     LoadPerformerList(ar);
 
-    wxLogStatus("DrillFile::load field");
+    wxLogStatus("DrillFrame::load field");
     if (version >= 1)
         prv_LoadField(ar, version);
 
     TimelineModel& timeline = *_timeline;
     timeline.Reset();
-    wxLogStatus("DrillFile::load DLS");
+    wxLogStatus("DrillFrame::load DLS");
     ar >> setList;
     if (version < 2)
         prv_LoadLegacyForms(ar);
-    wxLogStatus("DrillFile::load panelTimeline");
+    wxLogStatus("DrillFrame::load panelTimeline");
     ar >> timeline;
     if (version < 3)
         timeline.LoadMusic(ar, 0);
@@ -201,7 +198,7 @@ void DrillFile::prv_LoadField(Archive& ar, const unsigned int version)
     CanvasModel& canvas = *_readCanvas;
     wxString fieldPath;
     ar >> fieldPath;
-    wxLogStatus("DrillFile::load fieldPath: %s", fieldPath);
+    wxLogStatus("DrillFrame::load fieldPath: %s", fieldPath);
     fieldPath = ResolveStoredPath(fieldPath, _drillPath);
     canvas.SetCanvasPath(fieldPath);
     if (fieldPath != kNoFieldFile)

@@ -1,7 +1,6 @@
 #include "files/DrlxPackageImport.h"
 
 #include "app/GlobalSettings.h"
-#include "equipment/PropTextureLookup.h"
 #include "files/DrlxPackageReader.h"
 #include "files/ProductionSwap.h"
 #include "performers/PerformerList.h"
@@ -11,7 +10,6 @@
 #include "timeline/TimelineModel.h"
 #include "view/Gui.h"
 
-#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <stdexcept>
@@ -71,11 +69,10 @@ bool DrlxPackageImport::Import(const rapidjson::Value& document, const wxString&
 {
     if (!_progress.UpdateProgress(3, _("Resetting data structures...")))
         return Cancelled();
+    wxLogStatus("DrillFrame::LoadDrlxRapid - updateProgress 3 success");
     prv_CheckPairing(document);
     {
         ProductionSwap swap(_show);
-        // Prop pictures named relative to the package are found beside it.
-        const PropTextureLookup::Scope pictures(wxFileName(path).GetPath());
         if (!prv_ImportInto(swap.GetShowInfo(), document, path))
             return Cancelled();
         swap.Commit();
@@ -169,12 +166,15 @@ void DrlxPackageImport::prv_LogShape(const rapidjson::Value& document) const
             keys += wxString::FromUTF8(member.name.GetString(), member.name.GetStringLength()) + ", ";
         keys.RemoveLast(std::min<size_t>(2, keys.length()));
         wxLogDebug("Top-level object keys: %s", keys);
-        wxLogDebug("Document has %d members", static_cast<int>(document.MemberCount()));
     }
     else if (document.IsArray())
     {
         wxLogDebug("Array with %d elements", static_cast<int>(document.Size()));
     }
+    const int members = document.IsObject()  ? static_cast<int>(document.MemberCount())
+                        : document.IsArray() ? static_cast<int>(document.Size())
+                                             : 0;
+    wxLogDebug("Document has %d members", members);
 }
 
 bool DrlxPackageImport::prv_ImportPerformers(const rapidjson::Value& document)

@@ -263,13 +263,16 @@ void DrlxPackageReader::prv_PrepareDocument(std::size_t length)
 
 DrlxPackageReader::Result DrlxPackageReader::prv_Parse(wxInputStream& input, std::size_t length)
 {
+    wxLogStatus("DrillFrame::LoadDrlxRapid - jsonStream: %p", static_cast<const void*>(&input));
     prv_PrepareDocument(length);
     rapidjson::Document& document = *_document;
     const int parseStart = _progress.GetCurrent();
     const int parseEnd = parseStart + _progress.GetWeight(2);
     if (!_progress.SetProgress(parseStart, 0, _("Parsing drill file (interruptible)...")))
         return Result::Cancelled;
+    wxLogStatus("DrillFrame::LoadDrlxRapid - step3Start: %d", parseStart);
     _progress.GetSink().Yield();
+    wxLogStatus("DrillFrame::LoadDrlxRapid - yield");
     // The span stands for 1.5 seconds per MB, at least 10 seconds.
     const double expected = std::max(100.0, length / 1024.0 / 1024.0 * 15.0);
 
@@ -277,15 +280,7 @@ DrlxPackageReader::Result DrlxPackageReader::prv_Parse(wxInputStream& input, std
     int result = 0;
     std::unique_ptr<ThreadJsonParseRapid> worker;
     if (_useWorker)
-    {
-        worker = std::make_unique<ThreadJsonParseRapid>(&bounded, _text.get(), &document,
-                                                        _progress.GetCancelFlag(), &result);
-        if (worker->Create() != wxTHREAD_NO_ERROR || worker->Run() != wxTHREAD_NO_ERROR)
-        {
-            wxLogWarning("Failed to start parsing thread, parsing synchronously");
-            worker.reset();
-        }
-    }
+        worker = prv_StartWorker(bounded, document, result);
     if (worker)
     {
         prv_PrefaultWhileParsing(*worker);
@@ -299,13 +294,35 @@ DrlxPackageReader::Result DrlxPackageReader::prv_Parse(wxInputStream& input, std
     if (!_progress.SetProgress(parseEnd, 0, _("Parsing drill file...")))
         return Result::Cancelled;
     _progress.MoveTo(parseEnd);
+    wxLogStatus("DrillFrame::LoadDrlxRapid - step3End: %d", parseEnd);
     wxLogStatus("DrillFrame::LoadDrlxRapid - numErrors: %d", result);
+    wxLogStatus("DrillFrame::LoadDrlxRapid - cancelled: %s", _progress.IsCancelled() ? "true" : "false");
     if (bounded.Exceeded())
     {
         _error = "Production file is too large";
         return Result::Failed;
     }
     return result == 0 ? Result::Parsed : Result::Unreadable;
+}
+
+std::unique_ptr<ThreadJsonParseRapid> DrlxPackageReader::prv_StartWorker(wxInputStream& input,
+                                                                         rapidjson::Document& document, int& result)
+{
+    auto worker = std::make_unique<ThreadJsonParseRapid>(&input, _text.get(), &document, _progress.GetCancelFlag(),
+                                                         &result);
+    if (worker->Create() != wxTHREAD_NO_ERROR)
+    {
+        wxLogStatus("DrillFrame::LoadDrlxRapid - create thread failed");
+        wxLogWarning("Failed to create parsing thread, parsing synchronously");
+        return nullptr;
+    }
+    wxLogStatus("DrillFrame::LoadDrlxRapid - create thread success");
+    if (worker->Run() != wxTHREAD_NO_ERROR)
+    {
+        wxLogWarning("Failed to start parsing thread, parsing synchronously");
+        return nullptr;
+    }
+    return worker;
 }
 
 void DrlxPackageReader::prv_WaitForWorker(ThreadJsonParseRapid& worker, int parseStart, int parseEnd,

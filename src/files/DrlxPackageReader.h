@@ -72,6 +72,10 @@ private:
     // for a document of `length` bytes.
     void prv_PrepareDocument(std::size_t length);
     Result prv_Parse(class wxInputStream& input, std::size_t length);
+    // A worker parsing the input into the document, started; null when it
+    // could not be created or started (the caller then parses itself).
+    std::unique_ptr<class ThreadJsonParseRapid> prv_StartWorker(class wxInputStream& input,
+                                                                rapidjson::Document& document, int& result);
     void prv_WaitForWorker(class ThreadJsonParseRapid& worker, int parseStart, int parseEnd, double expected);
     // Readies the pages of a block made for this read while the worker reads
     // and parses into it (see JsonParseMemory).

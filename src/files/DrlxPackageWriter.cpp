@@ -138,8 +138,9 @@ bool DrlxPackageWriter::prv_BuildDocument(rapidjson::Document& document, const w
     _show.EmitJsonRapid(production, packagePath, allocator, first - 1);
     if (!_progress.UpdateProgress(2, _("Exporting music timing data...")))
         return false;
+    // The music is named as the drill names it: no base folder is given.
     if (TimelineModel* timeline = GetDrillSetList().GetTimelineModel())
-        timeline->EmitMusicJsonRapid(production, allocator, first, last, packagePath);
+        timeline->EmitMusicJsonRapid(production, allocator, first, last, wxString());
     document.AddMember("productionData", production, allocator);
 
     if (!_progress.UpdateProgress(3, _("Exporting canvas information...")))

@@ -18,6 +18,7 @@
 #include "files/InterruptedSave.h"
 #include "files/ProductionFilesHost.h"
 #include "files/ProductionSwap.h"
+#include "files/ProgressSink.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
@@ -31,6 +32,8 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <cerrno>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -91,6 +94,37 @@ bool IsOfNewerArchive(const srd::archive::FileRead& read)
            read.code == static_cast<long>(boost::archive::archive_exception::unsupported_version);
 }
 
+// A save under another name may work: the place refused the write (a
+// read-only folder or disk), or the user stopped waiting for another
+// window's save of the file; a full or damaged disk would refuse the same.
+bool MaySaveElsewhere(const FileFailure& failure)
+{
+    const int error = failure.GetError();
+    return error == EACCES || error == EPERM || error == EROFS || error == ECANCELED;
+}
+
+// While another window's rename of the drill is under way, the save waits
+// for it to compare with its file; the wait shows once it lasts (the sink
+// shows its dialog only after a while) and the user may cancel it. False
+// once cancelled.
+std::function<bool()> WaitForOtherSave(wxWindow* parent, const wxString& path)
+{
+    auto sink = std::make_shared<std::unique_ptr<ProgressSink>>();
+    auto step = std::make_shared<int>(0);
+    return [parent, path, sink, step] {
+        if (!*sink)
+            *sink = SeamSlot<ProgressSink::Factory>::Get().Open(parent, _("Saving Drill"));
+        // No end is known: the bar goes round.
+        *step = (*step + 5) % 1000;
+        const bool goOn = (*sink)->Update(
+            *step, wxString::Format(_("Another Stridera window is saving \"%s\". This save waits until that one is "
+                                      "done, so that nothing it saves is lost."),
+                                    path));
+        (*sink)->Yield();
+        return goOn;
+    };
+}
+
 // Puts the drill first in the recent files, in the settings not yet saved;
 // false for the autosaved copy, which is no production of the user's.
 bool ListAsRecent(const wxString& path)
@@ -133,19 +167,19 @@ bool ProductionFiles::OpenFile(const wxString& path)
 
 bool ProductionFiles::Load(const wxString& path, bool quiet)
 {
-    wxLogStatus("ProductionFiles::Load");
+    wxLogStatus("DrillFrame::Load");
     wxBusyCursor busy;
     const bool withinShow = _host.PrepareForLoad();
     if (!_host.ResetForProduction(withinShow))
     {
-        wxLogStatus("ProductionFiles::Load - the current tool stays open, so nothing is opened");
+        wxLogStatus("DrillFrame::Load - the current tool stays open, so nothing is opened");
         return false;
     }
     wxLogStatus("Load file Name: %s", path);
     const wxString source = quiet ? path : prv_OfferNewerCopy(path);
     if (!(withinShow ? prv_OpenDrillIntoShow(path, source) : prv_OpenDrill(path, true, quiet, source)))
     {
-        wxLogError("ProductionFiles::Load .drl didn't load properly");
+        wxLogError("DrillFrame::Load .drl didn't load properly");
         return false;
     }
     const auto show = [&] { prv_ShowLoaded(path, source, withinShow, quiet); };
@@ -155,7 +189,7 @@ bool ProductionFiles::Load(const wxString& path, bool quiet)
         GlobalSettings::GetInstance()->SaveWhile(show);
     else
         show();
-    wxLogStatus("ProductionFiles::Load loading completed successfully");
+    wxLogStatus("DrillFrame::Load loading completed successfully");
     return true;
 }
 
@@ -198,7 +232,7 @@ wxString ProductionFiles::prv_OfferNewerCopy(const wxString& path)
     const wxString copy = InterruptedSave::FindNewerDrill(path);
     if (copy.empty())
         return path;
-    wxLogWarning("ProductionFiles::Load a newer copy of %s lies beside it: %s", path, copy);
+    wxLogWarning("DrillFrame::Load a newer copy of %s lies beside it: %s", path, copy);
     const wxString question =
         wxString::Format(_("A newer copy of \"%s\" lies beside it, written whole by a save that was stopped "
                            "before it could put the copy in place:"),
@@ -232,7 +266,7 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
         message = prv_ReadDrill(source, swap);
         if (message.empty())
         {
-            wxLogStatus("ProductionFiles::load productionInfo");
+            wxLogStatus("DrillFrame::load productionInfo");
             if (withShow)
                 prv_AttachShowInfo(path, swap.GetShowInfo(), quiet);
             swap.Commit();
@@ -254,7 +288,7 @@ wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionSwap& sw
     DrillFile file(swap, path);
     int version = 0;
     const srd::archive::FileRead read =
-        srd::archive::ReadArchiveFile(path, file.Reader(version), "ProductionFiles::LoadDrl");
+        srd::archive::ReadArchiveFile(path, file.Reader(version), "DrillFrame::LoadDrl");
     // A newer program wrote it: a newer archive library, drill class or
     // file version. It is not damaged, and updating opens it.
     if (IsOfNewerArchive(read) || (read && file.IsNewerVersion()))
@@ -269,7 +303,6 @@ wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionSwap& sw
 
 void ProductionFiles::prv_AttachShowInfo(const wxString& path, ProductionInfo& showInfo, bool quiet)
 {
-    wxLogStatus("ProductionFiles::load productionInfo");
     const wxFileName name(path);
     _writableShowPath.clear();
     if (const ProductionSegment* current = showInfo.GetSegment())
@@ -344,7 +377,7 @@ void ProductionFiles::FitFirstPage()
 
 bool ProductionFiles::Save(const wxString& requested)
 {
-    wxLogStatus("ProductionFiles::Save");
+    wxLogStatus("DrillFrame::Save");
     wxBusyCursor busy;
     wxString path = requested;
     srd::misc::NormalizePathSeparators(path);
@@ -352,7 +385,7 @@ bool ProductionFiles::Save(const wxString& requested)
     {
         // Nothing is written under no name (the folder's own path plus
         // ".drl"): the caller asks for one.
-        wxLogError("ProductionFiles::Save refused the path '%s', which names no file", path);
+        wxLogError("DrillFrame::Save refused the path '%s', which names no file", path);
         return false;
     }
     path = EnsureExtension(path, "drl");
@@ -360,7 +393,7 @@ bool ProductionFiles::Save(const wxString& requested)
     // even its show file elsewhere.
     if (IsFolderGone(path))
     {
-        wxLogError("ProductionFiles::Save the folder of '%s' does not exist", path);
+        wxLogError("DrillFrame::Save the folder of '%s' does not exist", path);
         SeamSlot<UserPrompts>::Get().Tell(_("The drill could not be saved to") + "\n" + path + "\n\n" +
                                               _("Its folder no longer exists."),
                                           _("Stridera Error"));
@@ -390,6 +423,7 @@ bool ProductionFiles::Save(const wxString& requested)
     const bool guarded = !_replaceablePath.empty() && wxFileName(path).SameAs(wxFileName(_replaceablePath));
     _replaceablePath.clear();
     _foundChanged = false;
+    _saveAsRequested = false;
     if (!prv_WriteDrill(path, guarded ? &_replaceableStamp : nullptr))
     {
         // The production stays bound to the files it was saved to before.
@@ -402,8 +436,13 @@ bool ProductionFiles::Save(const wxString& requested)
         // Asked about by the caller, as before a save.
         if (_foundChanged)
             return false;
-        SeamSlot<UserPrompts>::Get().Tell(FileFailure::SaveMessage(_("The drill could not be saved to"), path, failure),
-                                          _("Stridera Error"));
+        const wxString message = FileFailure::SaveMessage(_("The drill could not be saved to"), path, failure);
+        UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
+        if (!MaySaveElsewhere(failure.Get()))
+            prompts.Tell(message, _("Stridera Error"));
+        else
+            _saveAsRequested = prompts.Ask(message + "\n\n" + _("Save the drill under another name?"),
+                                           _("Stridera Error"), wxYES_NO | wxICON_WARNING) == wxYES;
         return false;
     }
     const bool showSaved = showPath.empty() || prv_SaveShowAfterDrill(path, showPath);
@@ -459,7 +498,7 @@ bool ProductionFiles::SaveDrl(const wxString& path)
 
 bool ProductionFiles::prv_WriteDrill(const wxString& path, const FileStamp* onlyOver)
 {
-    wxLogStatus("ProductionFiles::SaveDrl(%s)", path);
+    wxLogStatus("DrillFrame::SaveDrl(%s)", path);
     try
     {
         // Straight to the file: a large production is never held in memory
@@ -469,14 +508,15 @@ bool ProductionFiles::prv_WriteDrill(const wxString& path, const FileStamp* only
             DrillFile::Write(out, _productionInfo, path, scene.GetCanvas(), scene.GetBullPen());
             return true;
         };
-        if (onlyOver ? srd::misc::WriteFileAtomically(path, write, *onlyOver, _foundChanged)
+        if (onlyOver ? srd::misc::WriteFileAtomically(path, write, *onlyOver, _foundChanged,
+                                                      WaitForOtherSave(_host.GetWindow(), path))
                      : srd::misc::WriteFileAtomically(path, write))
             return true;
-        wxLogError("ProductionFiles::SaveDrl could not write '%s'", path);
+        wxLogError("DrillFrame::SaveDrl could not write '%s'", path);
     }
     catch (const std::exception& e)
     {
-        wxLogError("ProductionFiles::SaveDrl caught exception! %s", e.what());
+        wxLogError("DrillFrame::SaveDrl caught exception! %s", e.what());
     }
     return false;
 }
@@ -529,9 +569,9 @@ void ProductionFiles::prv_BindOpened(const wxString& path, bool quiet)
         _("Stridera"));
 }
 
-bool ProductionFiles::ConfirmOverwrite(const wxString& chosen, const wxString& path)
+bool ProductionFiles::ConfirmOverwrite(const wxString& path)
 {
-    if (path == chosen || !wxFileExists(path))
+    if (!wxFileExists(path))
         return true;
     const wxString message = _("A file named \"") + wxFileName(path).GetFullName() + _("\" already exists.\n\n") +
                              _("Do you want to overwrite the existing file?");
@@ -563,9 +603,9 @@ bool ProductionFiles::WriteAutosaveCopy(const wxString& path)
     }
     catch (const std::exception& e)
     {
-        wxLogError("ProductionFiles::WriteAutosaveCopy caught exception! %s", e.what());
+        wxLogError("DrillFrame::WriteAutosaveCopy caught exception! %s", e.what());
     }
-    wxLogError("ProductionFiles::WriteAutosaveCopy could not write '%s'", showCopy);
+    wxLogError("DrillFrame::WriteAutosaveCopy could not write '%s'", showCopy);
     if (wxFileExists(showCopy))
         wxRemoveFile(showCopy);
     return false;
@@ -588,7 +628,7 @@ bool ProductionFiles::prv_ReadAutosaveShow(const wxString& path, ProductionInfo&
     const wxString showCopy = AutosaveShowPath(path);
     ProductionInfo read;
     const auto reader = [&read](srd::archive::InputArchive& archive) { archive >> read; };
-    if (!wxFileExists(showCopy) || !srd::archive::ReadArchiveFile(showCopy, reader, "ProductionFiles::RecoverShow"))
+    if (!wxFileExists(showCopy) || !srd::archive::ReadArchiveFile(showCopy, reader, "DrillFrame::RecoverShow"))
     {
         SeamSlot<UserPrompts>::Get().Tell(
             _("The show's details (performing unit, notes and its other productions) could not be recovered "

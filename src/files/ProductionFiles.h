@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 class PerformerMetadataList;
@@ -110,12 +111,14 @@ public:
     // drill's place while it was written (another window saved it): the
     // caller asks again (AskBeforeSavingOver). Nothing was told.
     bool SaveFoundFileChanged() const { return _foundChanged; }
+    // Whether the user, told that the last Save was refused where it was to
+    // write (a read-only folder or disk), asked to save under another name;
+    // the caller then asks for one. True once for each such answer.
+    bool TakeSaveAsRequest() { return std::exchange(_saveAsRequested, false); }
 
-    // Asks before a save replaces a file that the user did not choose in
-    // the save dialog (which asked about its own choice): the file that
-    // the extension added to the name chosen names. True when nothing is
-    // replaced unasked.
-    static bool ConfirmOverwrite(const wxString& chosen, const wxString& path);
+    // Asks before a save replaces the file at the path, also one the save
+    // dialog has asked about already. True when the file may be written.
+    static bool ConfirmOverwrite(const wxString& path);
     // Writes the drill file in place of the old one only once it is complete.
     bool SaveDrl(const wxString& path);
     // Tells the user why a file did not open; the open production, its
@@ -216,6 +219,7 @@ private:
     wxString _replaceablePath;
     FileStamp _replaceableStamp;
     bool _foundChanged = false;
+    bool _saveAsRequested = false;
     // The drill and show files a package named outside the folders it may
     // name; forgotten when another production takes the place.
     std::set<wxString> _namedByPackage;

@@ -20,7 +20,7 @@
 
 void ProductionFiles::SaveEnsemble()
 {
-    wxLogStatus("ProductionFiles::SaveEnsemble");
+    wxLogStatus("DrillFrame::SaveEnsemble");
     GlobalSettings* settings = GlobalSettings::GetInstance();
     const wxString path = SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save Ensemble As"), settings->GetLastDirectory(),
                                                               _("Drill Files (*.json)|*.json|All Files (*.*)|*.*"));
@@ -63,7 +63,7 @@ bool ProductionFiles::SaveEnsembleTo(const wxString& requested)
     const FileFailure::Watch failure;
     if (srd::misc::WriteFileAtomically(path, std::string(buffer.GetString(), buffer.GetSize())))
         return true;
-    wxLogError("ProductionFiles::SaveEnsemble could not write '%s'", path);
+    wxLogError("DrillFrame::SaveEnsemble could not write '%s'", path);
     SeamSlot<UserPrompts>::Get().Tell(FileFailure::SaveMessage(_("The ensemble could not be saved to"), path, failure),
                                       _("Stridera Error"));
     return false;

@@ -109,7 +109,7 @@ bool ProductionFiles::SaveDrlxRapid(const wxString& path, int first, int last)
     const DrlxPackageWriter::Result result = writer.Write(path, first, last);
     sink->Close();
     if (result == DrlxPackageWriter::Result::Cancelled)
-        wxLogStatus("ProductionFiles::SaveDrlxRapid - Save cancelled by user");
+        wxLogStatus("DrillFrame::SaveDrlxRapid - Save cancelled by user");
     if (result == DrlxPackageWriter::Result::Failed)
         SeamSlot<UserPrompts>::Get().Tell(_("An Error occurred while trying to save drlx file") + "\n" +
                                               EnsureExtension(path, "drlx") + "\n\n" + writer.GetError(),
@@ -156,11 +156,10 @@ void ProductionFiles::ExportDrlx()
         return restore();
     RememberFolder(path);
     _drlxPath.clear();
-    const wxString chosen = path;
     path = EnsureExtension(path, "drlx");
-    if (!ConfirmOverwrite(chosen, path))
+    if (!ConfirmOverwrite(path))
     {
-        wxLogStatus("ProductionFiles::OnExportDrlx - User cancelled save to avoid overwriting existing file");
+        wxLogStatus("DrillFrame::OnExportDrlx - User cancelled save to avoid overwriting existing file");
         return restore();
     }
     if (SaveDrlxRapid(path, first, last))
@@ -184,7 +183,7 @@ bool ProductionFiles::LoadDrlxRapid(const wxString& path)
     // Before the progress dialog: a closing editor may ask about its changes.
     if (!_host.ResetForProduction(false))
     {
-        wxLogStatus("ProductionFiles::LoadDrlxRapid - the current tool stays open, so nothing is imported");
+        wxLogStatus("DrillFrame::LoadDrlxRapid - the current tool stays open, so nothing is imported");
         return false;
     }
     const wxString extension = wxFileName(path).GetExt().Lower();
@@ -198,7 +197,7 @@ bool ProductionFiles::LoadDrlxRapid(const wxString& path)
         // Nothing of the open production has changed yet, so it stays.
         sink->Close();
         if (read == DrlxPackageReader::Result::Cancelled)
-            wxLogStatus("ProductionFiles::LoadDrlxRapid - Loading cancelled by user");
+            wxLogStatus("DrillFrame::LoadDrlxRapid - Loading cancelled by user");
         else
         {
             // The system's reason when the file cannot be opened at all.
@@ -225,7 +224,7 @@ bool ProductionFiles::LoadDrlxRapid(const wxString& path)
     }
     catch (const std::exception& e)
     {
-        wxLogError("ProductionFiles::LoadDrlxRapid caught exception! %s", e.what());
+        wxLogError("DrillFrame::LoadDrlxRapid caught exception! %s", e.what());
         failure = _("An Error occurred while trying to import drill data") + "\n" + wxString::FromUTF8(e.what());
     }
     sink->Close();
@@ -369,7 +368,7 @@ bool ProductionFiles::EnsureSavedForExport()
             const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToSave(
                 _("Save Drill As"), GetDefaultSaveDirectory(), _("Drill Files (*.drl)|*.drl"));
             path = chosen.empty() ? chosen : EnsureExtension(chosen, "drl");
-            if (!ConfirmOverwrite(chosen, path))
+            if (!ConfirmOverwrite(path))
                 path.clear();
         }
         // Only a save that succeeded lets the export reopen the drill safely.
@@ -401,10 +400,12 @@ bool ProductionFiles::ExportShow(const wxString& chosen)
     {
         const ProductionSegment* segment = _productionInfo.GetSegmentAt(i);
         const wxString drill = segment ? segment->GetFullPath() : wxString();
-        wxLogStatus("ProductionFiles::OnExportShow: i=%i, segmentPath=%s", i, drill);
+        wxLogStatus("DrillFrame::OnExportShow: i=%i, segmentPath=%s", i, drill);
         if (drill.empty() || !wxFileName::FileExists(drill))
             continue;
-        Load(drill, true);
+        // Opened as the open command opens it: a show file it cannot find
+        // is asked for.
+        Load(drill, false);
         _productionInfo.SetPath("Drills/" + showName);
         writer.AddCanvas(GetGui()->GetTexturePath(), true);
         writer.AddProps();
@@ -421,7 +422,7 @@ bool ProductionFiles::ExportShow(const wxString& chosen)
     // The document was replaced production by production; the drill the
     // user had open comes back from disk, where it was saved before.
     if (!currentDrill.empty() && wxFileName::FileExists(currentDrill))
-        Load(currentDrill, true);
+        Load(currentDrill, false);
     else
         _productionInfo.SetPath(showPath);
     GetGui()->SetTexturePath(texture);

@@ -110,22 +110,22 @@ bool ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showP
 {
     if (showPath.StartsWith("Drills"))
         showPath = srd::misc::GetSrdDocumentsDir(true) + showPath;
-    wxLogStatus("ProductionFiles::LoadProductionInfo(%s)", showPath);
+    wxLogStatus("DrillFrame::LoadProductionInfo(%s)", showPath);
     showPath.Replace("\\", "/");
     srd::misc::NormalizePathSeparators(showPath);
-    wxLogStatus("ProductionFiles::LoadProductionInfo(%s) path Separator fixed.", showPath);
+    wxLogStatus("DrillFrame::LoadProductionInfo(%s) path Separator fixed.", showPath);
 
     wxFileName name(showPath);
     name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE |
                    wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT);
     if (showPath.empty() || wxFileName::DirExists(showPath))
     {
-        wxLogError("ProductionFiles::LoadProductionInfo(path=%s) path is not a valid show file", showPath);
+        wxLogError("DrillFrame::LoadProductionInfo(path=%s) path is not a valid show file", showPath);
         showPath = kNoShowFile;
     }
     if (showPath == kNoShowFile || !name.FileExists())
     {
-        wxLogError("ProductionFiles::LoadProductionInfo file '%s' doesn't exist; Looking in other directories.",
+        wxLogError("DrillFrame::LoadProductionInfo file '%s' doesn't exist; Looking in other directories.",
                    name.GetFullPath());
         srd::misc::NormalizePathSeparators(drillFolder);
         wxString found = prv_FindShowFile(showPath == kNoShowFile ? wxString() : name.GetFullName(), drillFolder);
@@ -137,26 +137,26 @@ bool ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showP
             if (SeamSlot<UserPrompts>::Get().Ask(message, _("Stridera - Drill Design"),
                                        wxYES_NO | wxICON_QUESTION | wxCENTRE | wxSTAY_ON_TOP) != wxYES)
             {
-                wxLogStatus("ProductionFiles::LoadProductionInfo user did not load the .Sdr file.");
+                wxLogStatus("DrillFrame::LoadProductionInfo user did not load the .Sdr file.");
                 found.clear();
             }
         }
         if (found.empty())
         {
-            wxLogError("ProductionFiles::LoadProductionInfo file could not be found, even in expanded directory search");
+            wxLogError("DrillFrame::LoadProductionInfo file could not be found, even in expanded directory search");
             if (quiet)
                 return false;
             wxString located = showPath;
             if (!srd::misc::LocateMissingFile(located) || located.empty() || located == showPath)
             {
-                wxLogError("ProductionFiles::LoadProductionInfo user did not locate another .Sdr file.");
+                wxLogError("DrillFrame::LoadProductionInfo user did not locate another .Sdr file.");
                 return false;
             }
             found = located;
             // The user's choice: saves write it wherever it lies.
             _writableShowPath = located;
         }
-        wxLogStatus("ProductionFiles::LoadProductionInfo user loaded the .Sdr file that was found.");
+        wxLogStatus("DrillFrame::LoadProductionInfo user loaded the .Sdr file that was found.");
         showPath = found;
     }
 
@@ -164,7 +164,7 @@ bool ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showP
     // show file leaves the show information as it was.
     ProductionInfo read;
     const auto reader = [&read](srd::archive::InputArchive& archive) { archive >> read; };
-    if (!srd::archive::ReadArchiveFile(showPath, reader, "ProductionFiles::LoadProductionInfo"))
+    if (!srd::archive::ReadArchiveFile(showPath, reader, "DrillFrame::LoadProductionInfo"))
         return false;
     showInfo = read;
     showInfo.SetPath(showPath);
@@ -177,7 +177,7 @@ bool ProductionFiles::prv_ReadShowInfo(ProductionInfo& showInfo, wxString& showP
 
 bool ProductionFiles::SaveProductionInfo(const wxString& requested)
 {
-    wxLogStatus("ProductionFiles::SaveProductionInfo");
+    wxLogStatus("DrillFrame::SaveProductionInfo");
     const wxString path = EnsureExtension(requested, "Sdr");
     _productionInfo.SetPath(path);
     const FileFailure::Watch failure;
@@ -202,11 +202,11 @@ bool ProductionFiles::prv_WriteShowFile(const wxString& path)
             _writableShowPath = path;
             return true;
         }
-        wxLogError("ProductionFiles::SaveProductionInfo could not write '%s'", path);
+        wxLogError("DrillFrame::SaveProductionInfo could not write '%s'", path);
     }
     catch (const std::exception& e)
     {
-        wxLogError("ProductionFiles::SaveProductionInfo caught exception! %s", e.what());
+        wxLogError("DrillFrame::SaveProductionInfo caught exception! %s", e.what());
     }
     return false;
 }
@@ -247,7 +247,7 @@ bool ProductionFiles::LoadProduction(const wxString& drillPath, ProductionSegmen
             archive >> read;
         known = true;
     };
-    if (!srd::archive::ReadArchiveFile(drillPath, reader, "ProductionFiles::LoadProduction") || !known)
+    if (!srd::archive::ReadArchiveFile(drillPath, reader, "DrillFrame::LoadProduction") || !known)
         return false;
     if (hasSegment)
         segment = read;

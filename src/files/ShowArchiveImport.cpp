@@ -19,6 +19,15 @@ namespace
 // A uniform package inside an archive is unpacked; one inside that is not.
 constexpr int kMaxNesting = 1;
 
+// The nearest folder of the path that exists: the path itself, or one of
+// the folders above it.
+wxString NearestExistingFolder(const wxString& path)
+{
+    wxFileName folder = wxFileName::DirName(path);
+    while (!folder.DirExists() && folder.GetDirCount() > 0)
+        folder.RemoveLastDir();
+    return folder.GetPath(wxPATH_GET_VOLUME);
+}
 } // namespace
 
 ShowArchiveImport::ShowArchiveImport(const wxString& contentFolder, OverwriteQuestion question)
@@ -92,17 +101,19 @@ bool ShowArchiveImport::prv_Import(const wxString& archive, bool& askOverwrite, 
             return false;
         }
         const wxString name = entry->GetName(wxPATH_UNIX);
-        const wxString target = TargetOf(_contentFolder, name);
+        // A folder's name ends in its separator.
+        const wxString target = TargetOf(_contentFolder, entry->IsDir() ? name.BeforeLast('/') : name);
         if (target.empty())
         {
             wxLogError("Refusing archive entry '%s': it leads outside the content folder.", name);
             _refused.push_back(name);
             continue;
         }
-        // Folders are made for the files that need them; a folder entry's
-        // permission bits are not taken from a file of someone else.
         if (entry->IsDir())
+        {
+            prv_MakeFolder(target, entry->GetMode());
             continue;
+        }
         // Links are not files of a show: one would be written as a file
         // holding the link's text.
         if (links.count(entry->GetInternalName()) != 0)
@@ -211,6 +222,26 @@ bool ShowArchiveImport::prv_Extract(wxZipInputStream& zip, const wxString& targe
     if (!written)
         wxLogError("Cannot write file '%s'.", target);
     return true;
+}
+
+void ShowArchiveImport::prv_MakeFolder(const wxString& target, int mode)
+{
+    if (wxFileName::DirExists(target))
+        return;
+    // Nothing is made through a link that leads elsewhere.
+    if (!prv_InsideContent(NearestExistingFolder(target)))
+    {
+        wxLogError("Refusing archive entry '%s': its folder leads outside the content folder.", target);
+        _refused.push_back(target);
+        return;
+    }
+    // The owner keeps the right to enter the folder and write into it: the
+    // files the archive puts there follow.
+    if (!wxFileName::Mkdir(target, (mode & 0777) | 0700, wxPATH_MKDIR_FULL))
+    {
+        wxLogError("Cannot create the folder '%s'.", target);
+        prv_Fail();
+    }
 }
 
 bool ShowArchiveImport::prv_InsideContent(const wxString& folder) const

@@ -2,8 +2,8 @@
 // Unpacks a shared show archive (".Stridera") into the user's content folder:
 // every entry goes to the same relative place, an existing file is replaced
 // only when the overwrite question allows it, nested uniform packages are
-// unpacked in turn and removed, and the first drill file written is
-// remembered for opening. The archive is outside input: entry names that are
+// unpacked in turn and removed, folder entries make their folders, and the
+// first drill file written is remembered for opening. The archive is outside input: entry names that are
 // absolute or climb out of the content folder are refused, link entries are
 // refused, nothing is written through a link that leads elsewhere, and entry
 // count and sizes are bounded.
@@ -53,6 +53,9 @@ private:
     bool prv_Extract(wxZipInputStream& zip, const wxString& target, bool& written);
     bool prv_MayWrite(const wxString& target, bool& askOverwrite);
     bool prv_InsideContent(const wxString& folder) const;
+    // Makes the folder of a folder entry, unless it exists, with the
+    // entry's permission bits.
+    void prv_MakeFolder(const wxString& target, int mode);
     // An entry was not written: the import is incomplete.
     void prv_Fail();
 

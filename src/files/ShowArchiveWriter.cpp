@@ -46,8 +46,9 @@ wxString EntryName(const wxString& folder, const wxString& file)
     return folder + "/" + wxFileName(file).GetFullName();
 }
 
-// Stored paths in the drill are resolved against the drill's own folder,
-// "Drills", on the machine that imports the archive.
+// The music is resolved against the drill's own folder, "Drills", on the
+// machine that imports the archive. The canvas and its picture are named by
+// their entries and found by name in the canvases folder there.
 wxString FromDrills(const wxString& entryName)
 {
     return "../" + entryName;
@@ -151,7 +152,7 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
         const wxString entry = EntryName("Canvases", texturePath);
         if (!AddBytes(picture, entry))
             wxLogError("ShowArchiveWriter: Adding canvas image failed. image=%s", texturePath);
-        gui->SetTexturePath(FromDrills(entry));
+        gui->SetTexturePath(entry);
     }
     else
     {
@@ -177,7 +178,7 @@ void ShowArchiveWriter::AddCanvas(const wxString& texturePath, bool rewriteField
             _failed = true;
         }
         if (rewriteFieldPath)
-            gui->SetCanvasPath(FromDrills(entry));
+            gui->SetCanvasPath(entry);
     }
     else
     {

@@ -213,7 +213,7 @@ void Form::SetDropSpan(int first, int last)
     _dropLast = last;
 }
 
-void Form::DrawDots(unsigned int renderMode)
+void Form::DrawDots(unsigned int renderMode, bool firstDotOverSpan)
 {
     const int count = static_cast<int>(_dotList.size());
     if (_highlighted)
@@ -237,7 +237,9 @@ void Form::DrawDots(unsigned int renderMode)
     glTranslatef(0.0f, 0.0f, 0.02f);
     for (int i = 0; i < count; ++i)
     {
-        if (_highlighted && IsInDropSpan(i))
+        if (i == 0 && firstDotOverSpan)
+            glColor3f(0.8f, 0.0f, 0.8f);
+        else if (_highlighted && IsInDropSpan(i))
             glColor4f(0.0f, 0.3f, 1.0f, 1.0f);
         else if (i == 0)
             glColor3f(0.8f, 0.0f, 0.8f);
@@ -507,10 +509,15 @@ void Form::Unhighlight()
         ApplyLook(GetLooks().unhighlight);
 }
 
-void Form::Select(bool onlyFormSelected)
+void Form::MarkSelected()
 {
     _state = kFormSelected;
     UpdateWidgets(true);
+}
+
+void Form::Select(bool onlyFormSelected)
+{
+    MarkSelected();
     const FormLooks& looks = GetLooks();
     ApplyLook(looks.select);
     if (onlyFormSelected && looks.toolId != 0 && SelfExists())
@@ -756,8 +763,8 @@ void Form::RemoveAllPerformers(bool pop)
     {
         if (pop && dot->HasPerformer())
             dot->PopPerformer(NameText());
-        if (dot->IsOccupied())
-            dot->SetPerformer(wxString());
+        // Set empty in every case: a dot already empty warns so.
+        dot->SetPerformer(wxString());
     }
 }
 
@@ -771,13 +778,14 @@ void Form::RemoveAllPerformersExceptGroup(const PerformerGroup* group, bool pop)
     for (auto& dot : _dotList)
     {
         const wxString name = dot->GetPerformerName();
-        if (name.empty())
-            continue;
         bool inGroup = false;
         for (int m = 0; m < members && !inGroup; ++m)
             inGroup = link.GroupMember(*group, m) == name;
         if (!inGroup)
+        {
             dot->PopPerformer(NameText());
+            dot->SetPerformer(wxString());
+        }
     }
 }
 
@@ -786,7 +794,10 @@ void Form::RemovePerformerByName(const wxString& name)
     wxLogStatus("Form::RemovePerformerByName formName=%s, performerName=%s", NameText(), name);
     const int index = FindDotIndexByPerformer(name);
     if (index >= 0)
+    {
         _dotList[index]->PopPerformer(NameText());
+        _dotList[index]->SetPerformer(wxString());
+    }
 }
 
 bool Form::SwapPerformerOnDot(const wxString& p, const wxString& q)
@@ -953,7 +964,7 @@ void Form::ImportJsonRapid(const rapidjson::Value& value)
         }
     }
     float angle = 0.0f;
-    if (formjson::ReadFloat(value, "rotationAngle", angle) && std::isfinite(angle))
+    if (formjson::ReadNumber(value, "rotationAngle", angle) && std::isfinite(angle))
         SetRotateAngle(angle);
     if (const rapidjson::Value* product = formjson::FindObject(value, "stridera"))
         formjson::ReadBool(*product, "notifyPerformerOnDelete", _notifyPerformerOnDelete);

@@ -94,7 +94,9 @@ public:
 
     // ---- Dots.
     void DeleteAllDots(bool notify);
-    void DrawDots(unsigned int renderMode);
+    // The first dot is magenta, the drop span of a highlighted form blue;
+    // the round forms keep their first dot magenta inside the span too.
+    void DrawDots(unsigned int renderMode, bool firstDotOverSpan = false);
     // The nearest dot within a squared distance of 100000 (x and y only);
     // (0, 0, 0) and index 0 when none is.
     VECTOR3 GetNearestDot(const VECTOR3& point, int& index) const;
@@ -171,6 +173,9 @@ protected:
     // The look table of the kind and where a look goes.
     virtual const FormLooks& GetLooks() const;
     virtual void ApplyLook(const FormLook& look) {}
+    // The selected state and its widgets, without a look and without a
+    // switch of tools: what a shape just finished takes, its look its own.
+    void MarkSelected();
 
     // Shared rules for the kinds.
     // The drop span along an open row of dots (the line's rule).

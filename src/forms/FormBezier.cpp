@@ -146,7 +146,7 @@ void FormBezier::Rebuild()
 void FormBezier::FinishSettingPoints()
 {
     _settingPoints = false;
-    Form::Select(true);
+    MarkSelected();
     ApplyLookToPath(*_bezier, GetLooks().select);
 }
 

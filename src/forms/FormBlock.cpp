@@ -101,7 +101,7 @@ void FormBlock::RecalculateOutline()
 void FormBlock::FinishOutline()
 {
     UpdateWidgets(true);
-    Form::Select(true);
+    MarkSelected();
     _bezier->SetStateEditing();
     _bezier->SetColour2(VECTOR4(0, 0, 0, 1));
     _bezier->SetLineWidth(1.0f);

@@ -27,7 +27,7 @@ void FormCircular::SetLock(int id, bool value)
 void FormCircular::SetDefined(bool defined)
 {
     _isDefined = defined;
-    Form::Select(true);
+    MarkSelected();
     ApplyLook(GetDefinedLook());
     CalculateCircleVertices();
     MoveAllPerformers();
@@ -137,7 +137,7 @@ void FormCircular::DrawShape(unsigned int renderMode, bool closed)
         glEnable(GL_LINE_SMOOTH);
         glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     }
-    DrawDots(renderMode);
+    DrawDots(renderMode, true);
     if (smooth)
         glPopAttrib();
     glLoadName(kPickFormBody);

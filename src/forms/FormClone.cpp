@@ -126,7 +126,7 @@ void FormClone::SetRotationalOffset(float degrees)
 void FormClone::FinishSettingPoints()
 {
     FindDots();
-    Form::Select(true);
+    MarkSelected();
     FormBezier::ApplyLookToPath(*_clonePath, GetLooks().select);
     _centre = GetRotateWidget().GetCenter();
 }

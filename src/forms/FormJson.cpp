@@ -16,6 +16,15 @@ bool ReadFloat(const rapidjson::Value& object, const char* key, float& target)
     return true;
 }
 
+bool ReadNumber(const rapidjson::Value& object, const char* key, float& target)
+{
+    const auto member = object.FindMember(key);
+    if (member == object.MemberEnd() || !member->value.IsNumber())
+        return false;
+    target = static_cast<float>(member->value.GetDouble());
+    return true;
+}
+
 bool ReadInt(const rapidjson::Value& object, const char* key, int& target)
 {
     const auto member = object.FindMember(key);

@@ -8,8 +8,11 @@
 
 namespace formjson
 {
-// A floating value as it is, an integer converted.
+// A floating value as it is, an integer of 32 bits converted; another
+// number is not read.
 bool ReadFloat(const rapidjson::Value& object, const char* key, float& target);
+// Any number, of any size, converted.
+bool ReadNumber(const rapidjson::Value& object, const char* key, float& target);
 bool ReadInt(const rapidjson::Value& object, const char* key, int& target);
 bool ReadBool(const rapidjson::Value& object, const char* key, bool& target);
 // The member when present and an object (or an array), else null.

@@ -55,7 +55,7 @@ void FormLine::SetLock(int id, bool value)
 void FormLine::SetShowLine(bool value)
 {
     _showLine = value;
-    Form::Select(true);
+    MarkSelected();
     _lineColour = VECTOR4(0, 0, 0, 1);
     _lineWidth = 1.0f;
     UpdateWidgets(true);

@@ -23,7 +23,9 @@ wxStaticText* StyledText(wxWindow* parent, const wxString& text, int points, boo
 {
     auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, style);
     wxFont font = label->GetFont();
-    font.SetPointSize(points);
+    // No size given: the control's own.
+    if (points > 0)
+        font.SetPointSize(points);
     if (bold)
         font.SetWeight(wxFONTWEIGHT_BOLD);
     label->SetFont(font);
@@ -80,7 +82,7 @@ void DialogVersionUpdate::prv_Build(const wxString& heading, const wxSize& size)
     sizer->AddSpacer(15);
     if (!prv_IsVersionForm() && _showDismiss)
     {
-        sizer->Add(StyledText(this, _("You can see this notification again at Help -> Notification History"), 9,
+        sizer->Add(StyledText(this, _("You can see this notification again at Help -> Notification History"), 0,
                               false, wxColour(128, 128, 128)),
                    0, wxLEFT | wxRIGHT | wxBOTTOM, 20);
         sizer->AddSpacer(5);

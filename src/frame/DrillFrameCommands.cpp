@@ -585,14 +585,15 @@ void DrillFrame::OnClose(wxCloseEvent& event)
     CloseWizard();
     ToolSingleton* tools = ToolSingleton::GetInstance();
     tools->SetToolMode(ToolSingleton::kPerformerSelection);
-    // The tool goes first, once: an open editor asks about its unsaved
-    // changes as the drill's question below does, and Cancel keeps both.
+    // The top view first, also for a close the tool then refuses. The tool
+    // is closed once, below: an open editor asks about its unsaved changes
+    // once, as the drill's question does, and Cancel keeps both.
+    SetViewMode(cmd::kTopView, false);
     if (!tools->SetTool(ToolSingleton::kDefaultTool) && event.CanVeto())
     {
         event.Veto();
         return;
     }
-    SetViewMode(cmd::kTopView, false);
     // True when nothing is unsaved or the user answered Yes (and saved) or No.
     const bool answered = CheckForUnsavedChanges();
     if (!answered && event.CanVeto())

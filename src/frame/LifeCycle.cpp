@@ -33,7 +33,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -62,23 +64,33 @@ bool TestEditRequested()
     return TestEdit() == "add-set" || TestEdit() == "add-set-and-save" || TestEdit() == "add-set-and-play";
 }
 
-// Test runs only: the two-window test holds this run's first save of a
-// drill just before its rename, until the file the variable names exists,
-// so that the other window saves the same drill meanwhile.
-void HoldDrillRenameForTest()
+// Test runs only: the two-window tests hold this run's first save of a
+// drill until the file the variable names exists, so that the other window
+// saves the same drill meanwhile: before its compare and rename
+// (STRIDERA_TEST_HOLD_RENAME), or in its rename, with the drill's lock
+// taken (STRIDERA_TEST_STALL_RENAME: a stalled network share).
+std::function<void(const wxString&)> DrillRenameHold(const char* variable, const char* what)
 {
     wxString release;
-    if (!wxGetEnv("STRIDERA_TEST_HOLD_RENAME", &release) || release.empty())
-        return;
+    if (!wxGetEnv(variable, &release) || release.empty())
+        return nullptr;
     auto held = std::make_shared<bool>(false);
-    AtomicFile::HoldBeforeRename([release, held](const wxString& target) {
+    return [release, held, what](const wxString& target) {
         if (*held || !target.EndsWith(".drl"))
             return;
         *held = true;
-        wxLogStatus("DrillFrame::OnInit: the test run holds the rename of %s", target);
+        wxLogStatus("DrillFrame::OnInit: the test run %s the rename of %s", what, target);
         for (int wait = 0; wait < 1200 && !wxFileExists(release); ++wait)
             wxMilliSleep(50);
-    });
+    };
+}
+
+void HoldDrillRenameForTest()
+{
+    if (auto hold = DrillRenameHold("STRIDERA_TEST_HOLD_RENAME", "holds"))
+        AtomicFile::HoldBeforeRename(std::move(hold));
+    if (auto stall = DrillRenameHold("STRIDERA_TEST_STALL_RENAME", "stalls"))
+        AtomicFile::HoldInRename(std::move(stall));
 }
 
 void MakeTestEdit(DrillFrame& frame)
@@ -194,8 +206,10 @@ float WatchedZoom(const Camera& camera)
 }
 
 // Steps the view's fit (each step a tenth of the way) until a step no
-// longer moves the camera; false when 50 steps did not settle it.
-bool FitUntilSettled(GL_Window& view, const Camera& camera)
+// longer moves the camera; false when 50 steps did not settle it. Each step
+// is drawn, and the events that wait run before a short pause: the user sees
+// the camera glide, and the window goes on answering.
+bool FitUntilSettled(DrillFrame& frame, GL_Window& view, const Camera& camera)
 {
     const bool topView = camera.GetMode() == cmd::kTopView;
     float zoom = WatchedZoom(camera);
@@ -203,6 +217,11 @@ bool FitUntilSettled(GL_Window& view, const Camera& camera)
     for (int pass = 0; pass < 50; ++pass)
     {
         view.AutoFitCamera();
+        view.Refresh(false);
+        view.Update();
+        frame.UpdateDisplay();
+        wxYield();
+        wxMilliSleep(15);
         const float newZoom = WatchedZoom(camera);
         const VECTOR3 newFocus = camera.GetFocus();
         const bool zoomSettled = std::fabs(newZoom - zoom) < (topView ? 0.001f : 0.1f);
@@ -376,15 +395,10 @@ bool WaitForCameraToSettle(DrillFrame& frame, Autosave* autosave)
     Camera* camera = view ? GetGui()->GetCamera() : nullptr;
     if (!camera)
         return false;
+    // An autosave tick that runs between the steps writes nothing of a
+    // production still being put in place.
     const Autosave::Hold hold(autosave);
-    // The steps between are never seen: a frame of each, with a pause
-    // after it, only made every open wait for frames drawn to be replaced.
-    const bool settled = FitUntilSettled(*view, *camera);
-    // One frame where the camera came to rest, the page made anew; then
-    // the events that waited run (the other windows' paints among them).
-    frame.UpdateDisplay();
-    wxYield();
-    return settled;
+    return FitUntilSettled(frame, *view, *camera);
 }
 
 void OnTerminateSignal(int)

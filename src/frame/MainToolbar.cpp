@@ -64,12 +64,13 @@ void MainToolbar::AddDivider()
 void MainToolbar::HighlightTool(int id, bool highlighted)
 {
     // Tools reached otherwise (the welcome tool, the editors of the menus)
-    // have no button to show. That is no fault, so nothing is logged: a
-    // warning here would come with every opened drill and every editor
-    // chosen from a menu, and bury the warnings that tell of one.
+    // have no button to show.
     const auto entry = _buttons.find(id);
     if (entry == _buttons.end())
+    {
+        wxLogWarning("MainToolbar::HighlightTool Button map does not contain key");
         return;
+    }
     prv_LoadRest(entry->second);
     const ButtonImages& images = entry->second.images;
     const wxBitmap& image = highlighted ? images.click : images.off;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 #include <malloc.h>
+
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,11 +173,7 @@ bool Stridera::IsBuildSettingEnabled(const wxString& key) const
 bool Stridera::OnInit()
 {
     // Until the log file takes over, and in its place when it cannot be
-    // opened, the program's messages go to the standard error. The
-    // toolkit's own target, which its start-up put in place of the one the
-    // program began with, would show them in a window, naming the program's
-    // functions; what the user must know is told in words of its own.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    // opened, messages go to the toolkit's own target.
     if (!wxApp::OnInit())
         return false;
     // Told first: everything after it stands on these folders.
@@ -297,20 +295,25 @@ void Stridera::InitLogging()
 
 void Stridera::CheckUserFolders()
 {
-    const std::vector<wxString> folders = srd::misc::GetUnwritableUserFolders();
+    wxString reason;
+    const std::vector<wxString> folders = srd::misc::GetUnwritableUserFolders(&reason);
     if (folders.empty())
         return;
     wxString list;
     for (const wxString& folder : folders)
         list += "\n    " + folder;
-    wxLogWarning("Stridera::CheckUserFolders these folders cannot be written:%s", list);
+    wxLogWarning("Stridera::CheckUserFolders these folders cannot be written:%s%s", list,
+                 reason.empty() ? wxString() : "\n    " + reason);
     // Answered before the start goes on, so that no window of it covers the
     // message.
+    const wxString advice =
+        reason.empty() ? _("Make these folders writable, and save your drills elsewhere until then.")
+                       : reason + " " + _("Make room on their disk, and save your drills elsewhere until then.");
     SeamSlot<UserPrompts>::Get().Ask(
         _("Stridera cannot create or write its folders:") + "\n" + list + "\n\n" +
             _("Your settings will not be kept, no copy of your work is saved for recovery after a crash, and "
-              "drills cannot be saved there. Make these folders writable, and save your drills elsewhere "
-              "until then."),
+              "drills cannot be saved there.") +
+            " " + advice,
         _("Stridera cannot write its folders"), wxOK | wxICON_WARNING);
 }
 
@@ -461,8 +464,9 @@ void Stridera::prv_OnInitDrillFrame(wxCommandEvent& event)
 
 void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
 {
-    // The start-up time and memory, as the start-up measurement reads them
-    // from the log.
+    // The start-up time and memory, on the standard output, where the
+    // start-up measurement (scripts/startup-time) reads them; the log keeps
+    // to the program's own steps.
     Unbind(wxEVT_IDLE, &Stridera::prv_OnFirstIdle, this);
     // What the start's steps freed (decoded images, model files, the GL
     // set-up's scratch) is handed back now: the allocator keeps up to 32 MB
@@ -471,10 +475,10 @@ void Stridera::prv_OnFirstIdle(wxIdleEvent& event)
     malloc_trim(0);
     timespec processor{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
-    wxLogStatus("Stridera::OnIdle first idle event %ld ms after the process started (%ld ms of processor time, "
-                "%ld kB resident)",
+    std::printf("first idle event %ld ms after the process started (%ld ms of processor time, %ld kB resident)\n",
                 MillisecondsSinceProcessStart(), static_cast<long>(processor.tv_sec * 1000 + processor.tv_nsec / 1000000),
                 ResidentKilobytes());
+    std::fflush(stdout);
     event.Skip();
 }
 
@@ -544,8 +548,15 @@ void Stridera::prv_OfferLogUpload()
 
 void Stridera::prv_ShowInstalledReleaseNotes(const wxString& version, const wxString& html, const wxString& plain)
 {
-    // Without notes (the service could not be reached, or gave none) the
-    // dialog says there are none, and the version counts as seen all the same.
+    // Without notes (the service could not be reached, or gave none) a box
+    // would only say so, in front of the start's own windows: nothing is
+    // shown, and the version stays unseen, so that a later start asks again.
+    if (html.empty() && plain.empty())
+    {
+        wxLogStatus("Stridera::prv_ShowInstalledReleaseNotes no release notes for %s; asked again next start",
+                    version);
+        return;
+    }
     SeamSlot<WebServiceUi>::Get().ShowReleaseNotes(version, html, plain);
     GlobalSettings* settings = GlobalSettings::GetInstance();
     settings->SetLastVersion(version);

@@ -71,12 +71,14 @@ std::unique_ptr<TextureSlot> Slot(TexturePixels pixels, int origin)
     return std::make_unique<TextureSlot>(std::move(pixels), origin);
 }
 
-wxString RawRefusal(const wxString& path)
+wxString RawRefusal(const wxString& path, RawTexture::Depths depths)
 {
+    const wxString kind = depths == RawTexture::Depths::Colour ? _("a raw texture of 3 or 4 bytes a pixel")
+                                                               : _("a raw transparency map");
     return PictureDecoder::Refusal(
-        path, wxString::Format(_("it is not a raw texture of 3 or 4 bytes a pixel, at most %d pixels a side and %lld "
-                                 "pixels in all, that holds every pixel it declares"),
-                               PictureBounds::kMaxSide, PictureBounds::kMaxPixels));
+        path, wxString::Format(_("it is not %s, at most %d pixels a side and %lld pixels in all, that holds every "
+                                 "pixel it declares"),
+                               kind, PictureBounds::kMaxSide, PictureBounds::kMaxPixels));
 }
 } // namespace
 
@@ -222,7 +224,7 @@ std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTexture(const std::string& 
         if (result == RawTexture::Result::Refused)
         {
             wxLogWarning("Texture file '%s' is not a raw texture of 3 or 4 bytes a pixel.", fileName);
-            _refusal = RawRefusal(path);
+            _refusal = RawRefusal(path, RawTexture::Depths::Colour);
             return nullptr;
         }
         pixels.format = raw.depth == 3 ? TexturePixels::Format::Rgb : TexturePixels::Format::Rgba;
@@ -290,6 +292,11 @@ std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTexture(const std::string& 
     return Slot(std::move(pixels), kImageColour);
 }
 
+bool CalCoreModelLoader::ReadsTransparencyFrom(const std::string& fileName)
+{
+    return ExtensionOf(fileName) != Extension::Other;
+}
+
 std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTextureAlpha(const std::string& fileName)
 {
     _refusal.clear();
@@ -300,8 +307,9 @@ std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTextureAlpha(const std::str
     {
     case Extension::Raw:
     {
+        // A transparency map takes one byte a pixel, whatever the depth.
         RawTexture raw;
-        const RawTexture::Result result = raw.Read(fileName);
+        const RawTexture::Result result = raw.Read(fileName, RawTexture::Depths::Any);
         if (result == RawTexture::Result::NotFound)
         {
             wxLogWarning("Texture file '%s' not found", fileName);
@@ -310,8 +318,8 @@ std::unique_ptr<TextureSlot> CalCoreModelLoader::LoadTextureAlpha(const std::str
         }
         if (result == RawTexture::Result::Refused)
         {
-            wxLogWarning("Texture file '%s' is not a raw texture of 3 or 4 bytes a pixel.", fileName);
-            _refusal = RawRefusal(path);
+            wxLogWarning("Texture file '%s' is not a raw transparency map.", fileName);
+            _refusal = RawRefusal(path, RawTexture::Depths::Any);
             return nullptr;
         }
         pixels.width = static_cast<int>(raw.width);

@@ -34,6 +34,9 @@ public:
     // The transparency texture of an image file for a later map: the first
     // byte of each pixel of a ".raw" or ".tga" file; none for other files.
     std::unique_ptr<TextureSlot> LoadTextureAlpha(const std::string& fileName);
+    // Whether LoadTextureAlpha reads a file of that name (".raw" or ".tga",
+    // letter case ignored).
+    static bool ReadsTransparencyFrom(const std::string& fileName);
     // Why the last texture asked for was not made, in a sentence naming its
     // file; empty after one that was.
     const wxString& GetRefusal() const { return _refusal; }

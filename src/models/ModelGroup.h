@@ -128,7 +128,8 @@ public:
     wxString GetUniformFileName(const wxString& name) const;
 
     // ---- Uniforms loaded in full onto the core models (LoadedUniforms).
-    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* refusal = nullptr);
+    // leftOut tells why materials of it were left out.
+    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* leftOut = nullptr);
     static int LoadCoreMaterial(CalCoreModel* model, const wxString& folder, const wxString& file,
                                 UniformPart* part);
     void LoadDefaultUniform();
@@ -191,10 +192,8 @@ public:
     // Puts the part's mesh on the current instance's upper body in the
     // part's material set; nothing for a lower-body part (id above 3999).
     void AttachAccessory(ModelPart* part);
+    // The accessory of the first part with that mesh; nothing when none.
     void AttachAccessoryByMesh(const wxString& mesh);
-    // Puts on the accessories of those meshes in order, one a slot: of two
-    // listed in one slot the later is worn. Unknown meshes are skipped.
-    void AttachAccessoriesByMesh(const std::vector<wxString>& meshes);
     // Takes the part's mesh off the current instance (lower body for ids
     // above 3999); Cal3D's result.
     bool DetachAccessory(ModelPart* part);

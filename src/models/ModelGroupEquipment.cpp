@@ -146,7 +146,9 @@ void ModelGroup::ApplyUniform(int index, const Uniform& uniform)
         return;
     set->uniformId = uniform.GetId();
     DetachUniformMeshes(index);
-    AttachAccessoriesByMesh(uniform.GetAccessories());
+    // Every accessory the uniform names, two of one slot included.
+    for (const wxString& accessory : uniform.GetAccessories())
+        AttachAccessoryByMesh(accessory);
     set->GetUpperModel()->GetCalModel()->setMaterialSet(uniform.GetId());
     set->GetLowerModel()->GetCalModel()->setMaterialSet(uniform.GetId());
     // The material set reset the equipment's meshes too; the equipment asked

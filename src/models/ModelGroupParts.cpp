@@ -15,8 +15,6 @@
 
 #include <wx/log.h>
 
-#include <algorithm>
-
 namespace
 {
 // Threads of equipment meshes, which uniform changes never take off.
@@ -82,20 +80,6 @@ void ModelGroup::AttachAccessory(ModelPart* part)
 void ModelGroup::AttachAccessoryByMesh(const wxString& mesh)
 {
     AttachAccessory(GetPartByMesh(mesh));
-}
-
-void ModelGroup::AttachAccessoriesByMesh(const std::vector<wxString>& meshes)
-{
-    for (auto mesh = meshes.begin(); mesh != meshes.end(); ++mesh)
-    {
-        ModelPart* part = GetPartByMesh(*mesh);
-        const bool replaced = part && std::any_of(mesh + 1, meshes.end(), [this, part](const wxString& later) {
-                                  const ModelPart* other = GetPartByMesh(later);
-                                  return other && other->accessory == part->accessory;
-                              });
-        if (!replaced)
-            AttachAccessory(part);
-    }
 }
 
 bool ModelGroup::DetachAccessory(ModelPart* part)

@@ -6,6 +6,15 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+namespace
+{
+short Low16Bits(long long whole)
+{
+    const long long low = whole & 0xFFFF;
+    return static_cast<short>(low > 0x7FFF ? low - 0x10000 : low);
+}
+} // namespace
+
 CountControl::CountControl()
 {
     _countObjects.emplace(0, &_atZero);
@@ -268,14 +277,14 @@ void CountControl::prv_ImportElement(const rapidjson::Value& element)
     if (!element.IsObject())
         return;
     auto countMember = element.FindMember("count");
-    // Counts are kept in 16 bits; a count that does not fit is not wrapped
-    // onto another count.
-    int count = 0;
-    if (countMember == element.MemberEnd() || !srd::json::WholeNumberIn(countMember->value, 0, 32767, count))
+    long long whole = 0;
+    if (countMember == element.MemberEnd() || !srd::json::WholeNumber(countMember->value, whole))
     {
-        ImportNotes::Add(_("count events without a whole count from 0 to 32767 were left out"));
+        ImportNotes::Add(_("count events without a whole count were left out"));
         return;
     }
+    // Counts are kept in 16 bits: a whole count keeps its low 16 bits.
+    const short count = Low16Bits(whole);
     auto events = element.FindMember("events");
     if (events == element.MemberEnd() || !events->value.IsArray())
         return;
@@ -307,7 +316,7 @@ void CountControl::prv_ImportElement(const rapidjson::Value& element)
                 continue;
             CountEvent* event = CreateCountEvent(entry.type);
             event->ImportJsonRapid(item);
-            AddEvent(static_cast<short>(count), event);
+            AddEvent(count, event);
             ++taken;
         }
         if (taken < item.MemberCount())

@@ -42,15 +42,6 @@ void Groups::AddGroup(Group* group)
         _groupList.push_back(group);
 }
 
-void Groups::InsertGroup(int index, Group* group)
-{
-    if (!group)
-        return;
-    if (index < 0 || index > GetNumberOfGroups())
-        index = GetNumberOfGroups();
-    _groupList.insert(_groupList.begin() + index, group);
-}
-
 bool Groups::AddToObjectGroup(const boost::shared_ptr<GroupableObject>& object, const std::string& name)
 {
     if (Group* group = GetGroup(name))

@@ -29,9 +29,6 @@ public:
 
     // Takes ownership; no check for duplicates.
     void AddGroup(Group* group);
-    // Takes ownership and puts the group at the index (at the end for an
-    // index outside the list), so a removed group can go back to its place.
-    void InsertGroup(int index, Group* group);
     // The list index of the first group of the name; -1 when none.
     int GetIndexOf(const std::string& name) const { return prv_IndexOf(name); }
     // Adds the object to the named group, creating an object (performer)

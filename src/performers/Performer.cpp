@@ -85,13 +85,16 @@ wxString BareMarkerName(const wxString& name)
     return bare;
 }
 
-// A colour channel from 0..1 to 0..255, clamped.
+// A colour channel from 0..1 to 0..255: times 255, cut to a whole number,
+// of which the low 8 bits are kept (taken on the number itself, as one
+// outside int has no int value).
 unsigned char Channel(double value)
 {
-    if (!(value > 0.0))
+    const double whole = std::trunc(value * 255.0);
+    if (!std::isfinite(whole))
         return 0;
-    const double scaled = value * 255.0;
-    return scaled >= 255.0 ? 255 : static_cast<unsigned char>(scaled);
+    const double low = std::fmod(whole, 256.0);
+    return static_cast<unsigned char>(low < 0.0 ? low + 256.0 : low);
 }
 } // namespace
 

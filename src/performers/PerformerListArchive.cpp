@@ -77,6 +77,7 @@ void PerformerListSingleton::prv_AdmitLoaded(const std::vector<boost::shared_ptr
             setAside.push_back(performer);
             continue;
         }
+        wxLogDebug("Performer: %s", wxString::FromUTF8(performer->GetName().c_str()));
         // A number too large to leave room after it is renamed like a
         // duplicate.
         if (number < 0 || number > limit || !seen.insert(number).second)
@@ -86,7 +87,6 @@ void PerformerListSingleton::prv_AdmitLoaded(const std::vector<boost::shared_ptr
             setAside.push_back(performer);
             continue;
         }
-        wxLogDebug("Performer: %s", wxString::FromUTF8(performer->GetName().c_str()));
         // "07" and "12b" count as 7 and 12, and are named so to be found.
         rename(*performer, std::to_string(number));
         highest = std::max(highest, number);

@@ -123,11 +123,7 @@ void Performer::DrawLabelOnDC(wxDC& dc, int set, int subset, int x, int y, bool 
     dc.SetTextBackground(wxColour(0, 0, 0, 0));
     srd::misc::DrawTextAt(dc, text, wxPoint(static_cast<int>(x - (tw / 2 + o.x)), static_cast<int>(y + (o.y - th / 2))),
                           isPdf);
-    // A label on its dot has no leader: a line of no length would only
-    // leave a speck of the pen's cap on the marker.
-    const wxPoint leaderEnd(static_cast<int>(x - 0.85f * o.x), static_cast<int>(y + 0.85f * o.y));
-    if (leaderEnd != wxPoint(x, y))
-        dc.DrawLine(wxPoint(x, y), leaderEnd);
+    dc.DrawLine(wxPoint(x, y), wxPoint(static_cast<int>(x - 0.85f * o.x), static_cast<int>(y + 0.85f * o.y)));
 }
 
 void Performer::DrawPropOnDC(wxDC& dc, int set, int subset, bool printing)

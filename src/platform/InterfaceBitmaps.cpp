@@ -2,6 +2,7 @@
 
 #include "core/SingletonRegistry.h"
 
+#include <wx/dcmemory.h>
 #include <wx/log.h>
 
 InterfaceBitmaps* InterfaceBitmaps::s_instance = nullptr;
@@ -117,9 +118,14 @@ void InterfaceBitmaps::UpdateWizardBackground(int width, int height)
     const wxImage source = Gif("bitmaps/Wizard/wizBG.gif");
     if (!source.IsOk() || width <= 0 || height <= 0)
         return;
-    // Stretched as an image: a stretch between two memory DCs costs the
-    // wizard's first paint several times as much for the same picture.
-    _wizardBackground = wxBitmap(source.Scale(width, height, wxIMAGE_QUALITY_BILINEAR));
+    // A plain copy, stretched from one memory DC to the other.
+    wxBitmap loaded(source);
+    _wizardBackground = wxBitmap(width, height, wxBITMAP_SCREEN_DEPTH);
+    {
+        wxMemoryDC from(loaded);
+        wxMemoryDC to(_wizardBackground);
+        to.StretchBlit(0, 0, width, height, &from, 0, 0, loaded.GetWidth(), loaded.GetHeight());
+    }
     _wizardBackgroundWidth = width;
     _wizardBackgroundHeight = height;
 }

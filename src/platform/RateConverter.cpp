@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -81,6 +82,11 @@ void RateConverter::prv_Reduce(const float* frames, std::size_t count)
 {
     const auto channels = static_cast<std::size_t>(_channels);
     _reduced.resize((count / static_cast<std::size_t>(_factor) + 1) * channels);
+    // Frames that each repeat the one before (silence, a steady offset) are
+    // added as a product: music at the highest rates holds hundreds of
+    // millions of frames, and a silence may be most of them.
+    const bool steady =
+        count > 1 && std::memcmp(frames, frames + channels, (count - 1) * channels * sizeof(float)) == 0;
     std::size_t made = 0;
     const float share = 1.0f / static_cast<float>(_factor);
     for (std::size_t i = 0; i < count;)
@@ -89,6 +95,11 @@ void RateConverter::prv_Reduce(const float* frames, std::size_t count)
         const std::size_t take = std::min(static_cast<std::size_t>(_factor - _summed), count - i);
         for (std::size_t c = 0; c < channels; ++c)
         {
+            if (steady)
+            {
+                _sum[c] += frames[c] * static_cast<float>(take);
+                continue;
+            }
             float sum = _sum[c];
             for (std::size_t j = 0; j < take; ++j)
                 sum += frames[(i + j) * channels + c];

@@ -7,7 +7,8 @@
 // a fourth-order Butterworth filter), so that what the new rate cannot hold
 // does not fold back. A rate of twice the new one or more (96, 192, 384 kHz)
 // is first brought down by a whole factor, averaging that many frames: the
-// filter then runs at the lower rate, which keeps long music quick to load.
+// filter then runs at the lower rate, which keeps long music quick to load;
+// a block whose frames repeat one another (silence) is averaged at once.
 // The output of n input frames is n × to / from frames (truncated): the end
 // of the music is converted as the rest is.
 

@@ -6,6 +6,7 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 namespace
 {
@@ -78,6 +79,11 @@ bool DrillMediaCtrl::Load(const wxString& path)
     return _loaded;
 }
 
+wxString DrillMediaCtrl::DescribeLoadFailure() const
+{
+    return wxString::Format(_("The music file \"%s\" cannot be opened: %s."), _path, _audioEngine->GetLoadFailure());
+}
+
 bool DrillMediaCtrl::Play()
 {
     return _audioEngine->Play();
@@ -142,12 +148,12 @@ void DrillMediaCtrl::DelayedPlay(long long delay)
     auto thread = std::make_unique<MediaThread>(this, delay, ++_delayedPlayGeneration);
     if (thread->Create() != wxTHREAD_NO_ERROR)
     {
-        wxLogError("DrillMediaCtrl::DelayedPlay: Can't create thread!");
+        wxLogError("Can't create thread!");
         return;
     }
     if (thread->Run() != wxTHREAD_NO_ERROR)
     {
-        wxLogError("DrillMediaCtrl::DelayedPlay: Can't start thread!");
+        wxLogError("Can't start thread!");
         return;
     }
     _mediaThread = std::move(thread);

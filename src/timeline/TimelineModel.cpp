@@ -394,6 +394,8 @@ bool TimelineModel::GetPlaybackRangeLock(int loc) const
         return GetPlaybackRange().IsStartLocked();
     if (loc == 1)
         return GetPlaybackRange().IsEndLocked();
+    // No caller asks for another end; one that does is wrong.
+    wxFAIL_MSG("false");
     wxLogError("PanelTimeline::GetPlaybackRangeLock loc=%i not in range", loc);
     return false;
 }
@@ -405,7 +407,10 @@ void TimelineModel::LockPlaybackRange(int loc, bool locked)
     else if (loc == 1)
         GetPlaybackRange().SetEndLocked(locked);
     else
+    {
+        wxFAIL_MSG("false");
         wxLogError("PanelTimeline::LockPlaybackRange loc=%i not in range", loc);
+    }
 }
 
 void TimelineModel::UpdatePlaybackRange()

@@ -7,18 +7,18 @@
 void DrillUndo::Undo()
 {
     GetUndoSingleton()->Undo();
-    prv_ShowChange();
+    ShowChange();
 }
 
 void DrillUndo::Redo()
 {
     GetUndoSingleton()->Redo();
-    prv_ShowChange();
+    ShowChange();
 }
 
 // The current position made current again, from the start of its subset.
 // The figures of a handle drag speak of a drill that is no longer shown.
-void DrillUndo::prv_ShowChange()
+void DrillUndo::ShowChange()
 {
     DrillSetListSingleton& sets = GetDrillSetList();
     sets.ShowRestingRotateAndExpandText();

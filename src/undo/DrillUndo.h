@@ -10,6 +10,8 @@ public:
     static void Undo();
     static void Redo();
 
-private:
-    static void prv_ShowChange();
+    // What follows every step of the Undo and Redo commands, also one an
+    // editor took on its own stack: the drill at the start of the current
+    // subset, and the windows told its structure changed.
+    static void ShowChange();
 };

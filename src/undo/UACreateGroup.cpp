@@ -13,9 +13,6 @@ UACreateGroup::UACreateGroup(int set, int subset, const Group& group, bool prese
     if (present)
         return;
     _group = std::make_unique<GroupRecord>(group);
-    // Recorded before the deletion: the group is still in its list.
-    if (Groups* groups = SubsetGroups::Find(_set, _subset, "UACreateGroup::UACreateGroup"))
-        _index = groups->GetIndexOf(_groupName);
 }
 
 UACreateGroup::~UACreateGroup() = default;
@@ -38,12 +35,13 @@ void UACreateGroup::HandleUndo()
             return;
         }
         _group = std::make_unique<GroupRecord>(*groups->GetGroupList()[index]);
-        _index = index;
         groups->RemoveGroup(_groupName, false);
         _present = false;
         return;
     }
-    groups->InsertGroup(_index, _group->Make().release());
+    if (groups->GetGroup(_groupName))
+        groups->RemoveGroup(_groupName, false);
+    groups->AddGroup(_group->Make().release());
     _group.reset();
     _present = true;
 }

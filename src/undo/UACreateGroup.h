@@ -1,7 +1,8 @@
 #pragma once
 // A group of a subset created (present: it is in the list now) or deleted
-// (absent: the action keeps a record of it and its place in the list). The
-// set number SubsetGroups::kUserGroups names the production's user groups.
+// (absent: the action keeps a record of it; put back, it comes last in the
+// list, in place of any group of its name). The set number
+// SubsetGroups::kUserGroups names the production's user groups.
 
 #include <memory>
 #include <string>
@@ -24,7 +25,5 @@ private:
     std::string _groupName;
     // Held while the group is out of its list.
     std::unique_ptr<GroupRecord> _group;
-    // The group's place in the list when it was taken out; -1 = the end.
-    int _index = -1;
     bool _present;
 };

@@ -180,7 +180,8 @@ bool UADeleteSet::prv_AddBack()
     }
     if (_withTime)
     {
-        if (TimelineModel* timeline = _drillSetList->GetTimelineModel(); timeline && timeline->IsUsingMusicTempo())
+        // Without music tempo the time model keeps no set times: it says so.
+        if (TimelineModel* timeline = _drillSetList->GetTimelineModel())
             timeline->InsertSetTime(_set - 1, _setTime);
         if (_set - 1 >= 1 && c > 0 && !_wasLast)
             _drillSetList->SetCountsForSet(_set - 1, _drillSetList->GetCountsForSet(_set - 1) - c);

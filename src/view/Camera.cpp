@@ -147,12 +147,9 @@ void Camera::SetViewport(int width, int height)
         glViewport(0, 0, width, height);
     _viewport[2] = width;
     _viewport[3] = height;
+    // The top view's window takes the new size from the corner it had.
     _state._orthoLocation[2] = width;
     _state._orthoLocation[3] = height;
-    // A window that is still laid out or maximised after the fit keeps the
-    // box in view.
-    if (prv_IsStillFitted())
-        prv_ApplyFit();
 }
 
 void Camera::UpdateLocation()
@@ -462,53 +459,31 @@ bool Camera::AutoFitBounds(const VECTOR3& min, const VECTOR3& max, int width, in
 
 void Camera::FitBounds(const VECTOR3& min, const VECTOR3& max)
 {
-    _fitMin = min;
-    _fitMax = max;
-    _fitHeld = true;
-    prv_ApplyFit();
-}
-
-void Camera::prv_ApplyFit()
-{
     const float width = static_cast<float>(_viewport[2]);
     const float height = static_cast<float>(_viewport[3]);
-    // Without a size the fit waits for the first one.
-    if (width > 0.0f && height > 0.0f)
+    if (width <= 0.0f || height <= 0.0f)
+        return;
+    const VECTOR3 centre = (min + max) * 0.5f;
+    const VECTOR3 extent = (max - min) * kFitMargin;
+    if (prv_IsPerspective())
     {
-        const VECTOR3 centre = (_fitMin + _fitMax) * 0.5f;
-        const VECTOR3 extent = (_fitMax - _fitMin) * kFitMargin;
-        if (prv_IsPerspective())
-        {
-            // The box's enclosing sphere inside the narrower of the two angles
-            // of view.
-            const double half = kFieldOfView / 2.0 * kDegreesToRadians;
-            const double across = std::atan(std::tan(half) * std::min(1.0, width / static_cast<double>(height)));
-            const double radius = std::sqrt(extent.x * extent.x + extent.y * extent.y + extent.z * extent.z) / 2.0;
-            _state._distance = std::clamp(static_cast<float>(radius / std::sin(across)), _state._distanceMin,
-                                          _state._distanceMax);
-            _state._focus = centre;
-            UpdateLocation();
-        }
-        else
-        {
-            _state._orthoZoom = std::clamp(std::max(extent.x / width, extent.y / height), _state._orthoZoomMin,
-                                           _state._orthoZoomMax);
-            prv_CentreWindowOn(centre);
-        }
-        SetProjection(false);
+        // The box's enclosing sphere inside the narrower of the two angles
+        // of view.
+        const double half = kFieldOfView / 2.0 * kDegreesToRadians;
+        const double across = std::atan(std::tan(half) * std::min(1.0, width / static_cast<double>(height)));
+        const double radius = std::sqrt(extent.x * extent.x + extent.y * extent.y + extent.z * extent.z) / 2.0;
+        _state._distance =
+            std::clamp(static_cast<float>(radius / std::sin(across)), _state._distanceMin, _state._distanceMax);
+        _state._focus = centre;
+        UpdateLocation();
     }
-    _fitted = _state;
-}
-
-bool Camera::prv_IsStillFitted() const
-{
-    if (!_fitHeld)
-        return false;
-    const CameraState& a = _state;
-    const CameraState& b = _fitted;
-    return a._mode == b._mode && a._orthoLocation[0] == b._orthoLocation[0] &&
-           a._orthoLocation[1] == b._orthoLocation[1] && a._orthoZoom == b._orthoZoom && a._focus == b._focus &&
-           a._location == b._location && a._distance == b._distance;
+    else
+    {
+        _state._orthoZoom = std::clamp(std::max(extent.x / width, extent.y / height), _state._orthoZoomMin,
+                                       _state._orthoZoomMax);
+        prv_CentreWindowOn(centre);
+    }
+    SetProjection(false);
 }
 
 void Camera::UpdateAutoFitRatio(bool playing)

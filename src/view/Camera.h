@@ -132,8 +132,7 @@ public:
     // The same towards the bounds given.
     bool AutoFitBounds(const VECTOR3& min, const VECTOR3& max, int width, int height);
     // Puts the whole box in view at once, centred, with a small margin, the
-    // angles kept. The view is fitted again each time the viewport changes
-    // size, until anything else moves it.
+    // angles kept; nothing while the viewport has no size.
     void FitBounds(const VECTOR3& min, const VECTOR3& max);
     void UpdateAutoFitRatio(bool playing);
     void ResetAutoFit();
@@ -147,8 +146,6 @@ private:
     void prv_ClampElevation();
     void prv_CentreWindowOn(const VECTOR3& point);
     static bool prv_IsFollowing();
-    void prv_ApplyFit();
-    bool prv_IsStillFitted() const;
 
     CameraState _state;
     std::vector<CameraState> _savedViews;
@@ -159,10 +156,6 @@ private:
     float _autoFitDistance = 0.0f;
     float _autoFitRatio = 1.0f;
     bool _autoFitActive = false;
-    // The box of the last FitBounds and the view it gave, while held.
-    bool _fitHeld = false;
-    VECTOR3 _fitMin, _fitMax;
-    CameraState _fitted;
     bool _glAttached = false;
     int _viewport[4] = {0, 0, 720, 320};
     GlMatrix _projection;

@@ -56,7 +56,7 @@ CanvasFile::Outcome CanvasFile::Read(const wxString& path, CanvasModel& canvas, 
     const std::streamoff size = SizeOf(file);
     if (size < 0 || size > kMaxCanvasFileBytes)
     {
-        ReportError(corrupt + located);
+        prv_RefuseLoad(corrupt + located);
         return Outcome::kRefused;
     }
     try
@@ -67,9 +67,9 @@ CanvasFile::Outcome CanvasFile::Read(const wxString& path, CanvasModel& canvas, 
     }
     catch (const boost::archive::archive_exception& error)
     {
-        wxLogError("CanvasFile::Read: the canvas file could not be read, errorcode=%li, errorDesc=%s",
+        wxLogError("Gui::LoadField EXCEPTION CAUGHT WHILE LOADING, errorcode=%li, errorDesc=%s",
                    static_cast<long>(error.code), error.what());
-        ReportError(corrupt + located + "\n" + _("Error code ") + wxString::Format("%i", error.code) + ": " +
+        prv_RefuseLoad(corrupt + located + "\n" + _("Error code ") + wxString::Format("%i", error.code) + ": " +
                     error.what());
         return Outcome::kRefused;
     }
@@ -77,7 +77,7 @@ CanvasFile::Outcome CanvasFile::Read(const wxString& path, CanvasModel& canvas, 
     {
         // What failed goes to the log; the box names the file alone.
         wxLogError("CanvasFile::Read: %s", error.what());
-        ReportError(_("An unknown Error occurred while trying to load the file ") + located +
+        prv_RefuseLoad(_("An unknown Error occurred while trying to load the file ") + located +
                     _(". It is not the right type or it is corrupt. "));
         return Outcome::kRefused;
     }
@@ -106,6 +106,14 @@ bool CanvasFile::IsCanvasFile(const wxString& path)
     {
         return false;
     }
+}
+
+void CanvasFile::prv_RefuseLoad(const wxString& message)
+{
+    wxLogError("%s", message);
+    // The load returns only once the user has seen why, in a box kept above
+    // the windows, whose next steps (the wizard's, a drill's) would hide it.
+    SeamSlot<UserPrompts>::Get().Ask(message, _("Stridera Error"), wxOK | wxICON_ERROR | wxSTAY_ON_TOP);
 }
 
 void CanvasFile::ReportError(const wxString& message)

@@ -31,4 +31,9 @@ public:
     static bool IsCanvasFile(const wxString& path);
     // Logs the message and tells it to the user.
     static void ReportError(const wxString& message);
+
+private:
+    // Logs why a file was refused and shows it in an error box before the
+    // read returns.
+    static void prv_RefuseLoad(const wxString& message);
 };

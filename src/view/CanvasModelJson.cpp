@@ -113,13 +113,12 @@ void CanvasModel::ImportCanvasJsonRapid(const rapidjson::Value& object, const wx
     const rapidjson::Value* texture = Member(object, "texturePath");
     if (!productionPath.empty() && texture && texture->IsString())
     {
-        // The image is shown only when it reads as a picture; a path that
-        // leads to none is kept as written.
+        // An empty path or "NONE" names no image and leaves the path as it
+        // is. The image is shown only when it reads as a picture; a path
+        // that leads to none is kept as written.
         const wxString stored = wxString::FromUTF8(texture->GetString(), texture->GetStringLength());
         const wxString resolved = MakeAbsolutePath(stored, productionPath);
-        if (stored.empty() || stored == "NONE")
-            _texturePath = stored;
-        else if (!_hooks.loadFloorTexture || !_hooks.loadFloorTexture(resolved))
+        if (!stored.empty() && stored != "NONE" && (!_hooks.loadFloorTexture || !_hooks.loadFloorTexture(resolved)))
             _texturePath = resolved;
     }
     const rapidjson::Value* using_ = Member(object, "isUsingTexture");

@@ -21,7 +21,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -392,9 +391,6 @@ private:
     void prv_DressEquipmentTexture(const wxString& kind, const wxString& texture);
     std::vector<std::unique_ptr<EquipmentTexture>> _equipmentTextures;
     PerformerMarkerMap mapPerformerMarkers;
-    // Names found in no marker folder, so that drawing every frame does not
-    // search the folders again; forgotten when the markers are registered.
-    std::set<wxString> _missingMarkers;
     // The markers of the ASCII characters as the labels ask for them, so a
     // label is drawn without building a file name per character.
     struct CharacterMarker

@@ -8,3 +8,8 @@ CalCoreModel* GuiEquipmentModels::GetCoreModel(const wxString& kind)
     ModelGroup* group = GetGui()->GetModelGroup(kind);
     return group ? group->GetUpperCoreModel() : nullptr;
 }
+
+bool GuiEquipmentModels::HasKind(const wxString& kind)
+{
+    return GetGui()->GetModelGroup(kind) != nullptr;
+}

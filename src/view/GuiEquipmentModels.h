@@ -9,4 +9,5 @@ class GuiEquipmentModels : public EquipmentModels
 {
 public:
     CalCoreModel* GetCoreModel(const wxString& kind) override;
+    bool HasKind(const wxString& kind) override;
 };

@@ -50,13 +50,11 @@ void Gui::LoadPerformerMarkers()
         for (const wxString& file : files)
             mapPerformerMarkers.emplace(wxFileName(file).GetFullName(), nullptr);
     }
-    _missingMarkers.clear();
     _markerGeneration = PerformerMarkerName::NewGeneration();
 }
 
 bool Gui::LoadPerformerMarker(const wxString& fileName)
 {
-    prv_ForgetResolvedMarkers();
     prv_EnsureImageHandlers();
     const wxString folders[5] = {kBuiltInMarkers, "bitmaps/Markers/Upper/", "bitmaps/Markers/lower/",
                                  "bitmaps/Markers/Numeric/", srd::misc::GetSrdPerformerMarkersDir(true)};
@@ -66,6 +64,9 @@ bool Gui::LoadPerformerMarker(const wxString& fileName)
         const wxFileName file(folder + fileName);
         if (!file.FileExists())
             continue;
+        // The marker of this name is built anew: what was found before
+        // may go.
+        prv_ForgetResolvedMarkers();
         auto marker = std::make_unique<PerformerMarker>();
         built = marker->Create(file);
         if (built)
@@ -87,19 +88,19 @@ PerformerMarker* Gui::GetPerformerMarker(const wxString& name)
         _lastMarkerName = name;
         return _lastMarker;
     }
-    // Drawing asks every frame: a name no folder could give is not looked
-    // for again until the markers are registered anew.
-    if (_missingMarkers.count(name) != 0)
-        return nullptr;
+    // A name no folder gave is looked for again at every call: a marker
+    // file put in the user's folder while the program runs is found.
     if (LoadPerformerMarker(name))
         return mapPerformerMarkers[name].get();
-    _missingMarkers.insert(name);
     return nullptr;
 }
 
 PerformerMarker* Gui::GetPerformerMarker(const PerformerMarkerName& name)
 {
-    return name.Get(_markerGeneration, [this](const wxString& file) { return GetPerformerMarker(file); });
+    if (PerformerMarker* found =
+            name.Get(_markerGeneration, [this](const wxString& file) { return GetPerformerMarker(file); }))
+        return found;
+    return GetPerformerMarker(name.GetName());
 }
 
 wxString Gui::GetCharacterMarkerName(wxUniChar character)
@@ -122,7 +123,8 @@ PerformerMarker* Gui::prv_CharacterMarker(wxUniChar character)
     if (code >= _characterMarkers.size())
         return GetPerformerMarker(GetCharacterMarkerName(character));
     CharacterMarker& cached = _characterMarkers[code];
-    if (!cached.resolved)
+    // A character without its marker looks for it again.
+    if (!cached.resolved || !cached.marker)
     {
         cached.marker = GetPerformerMarker(GetCharacterMarkerName(character));
         cached.resolved = true;
@@ -142,7 +144,6 @@ void Gui::ClearPerformerMarkers()
 {
     _markerBatches.clear();
     mapPerformerMarkers.clear();
-    _missingMarkers.clear();
     prv_ForgetResolvedMarkers();
 }
 

@@ -50,8 +50,7 @@ void PanelMain::Initialize()
     GetGui()->Initialize();
     wxLogStatus("PanelMain::Initialize SetDisplayMode");
     ApplyDisplayMode(_displayMode);
-    // The view opens on the whole field; the fit holds while the window is
-    // still laid out and maximised.
+    // The view opens on the whole field.
     _glWindow->FitCameraToDrill();
     // At the start the drill is made after the view; the new drill then sets this scale itself.
     if (GetDrillSetList().GetNumberOfSets() > 0)

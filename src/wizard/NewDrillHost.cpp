@@ -4,8 +4,8 @@
 #include "tools/framework/ToolSingleton.h"
 #include "tools/show/ToolShowManager.h"
 #include "undo/EditStep.h"
-#include "view/GL_Window.h"
-#include "view/PanelMain.h"
+#include "view/Camera.h"
+#include "view/Gui.h"
 
 ProductionFiles* NewDrillHost::GetFiles()
 {
@@ -35,9 +35,16 @@ bool NewDrillHost::ResetForNewDrill()
 
 void NewDrillHost::ShowNewDrill()
 {
-    // The wizard fits the view to the new drill itself.
-    if (DrillFrame* frame = GetDrillFrame())
-        frame->ShowOpenedProduction(false);
+    DrillFrame* frame = GetDrillFrame();
+    if (!frame)
+        return;
+    frame->ShowOpenedProduction(false);
+    // As an opened production is, the new drill is first seen from over the
+    // field's centre: a view left elsewhere would show a drill without
+    // performers as an empty window. The wizard then waits for the camera
+    // to settle on the performers, once the drill is drawn.
+    const VECTOR3 centre(0.0f, 0.0f, 0.0f);
+    GetGui()->GetCamera()->SetLocationAndFocus(centre, centre);
 }
 
 void NewDrillHost::OpenFile(const wxString& path)
@@ -51,10 +58,10 @@ void NewDrillHost::UpdateDisplay()
     FinishEdit(Shown::Drawing);
 }
 
-void NewDrillHost::FitViewToDrill()
+void NewDrillHost::WaitForCameraToSettle()
 {
-    if (DrillFrame* frame = GetDrillFrame(); frame && frame->GetPanelMain())
-        frame->GetPanelMain()->GetGLWindow()->FitCameraToDrill();
+    if (DrillFrame* frame = GetDrillFrame())
+        frame->WaitForCameraToSettle();
 }
 
 void NewDrillHost::RepaintWindow()

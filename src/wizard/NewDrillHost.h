@@ -35,8 +35,9 @@ public:
     virtual void OpenFile(const wxString& path);
     // The common redraw after the production changed.
     virtual void UpdateDisplay();
-    // Puts the new drill's field and performers wholly in view.
-    virtual void FitViewToDrill();
+    // Fits the field view to the new drill's performers, drawing each step,
+    // until the camera comes to rest.
+    virtual void WaitForCameraToSettle();
     // Repaints the whole main window, background included, once the wizard
     // has gone from over it.
     virtual void RepaintWindow();

@@ -223,9 +223,9 @@ void NewDrillWizardSelections::Apply()
     show = _productionInfo;
     show.SetCurrentSegment(0);
 
-    host.FitViewToDrill();
     host.ShowNewDrill();
     host.UpdateDisplay();
+    host.WaitForCameraToSettle();
 }
 
 void NewDrillWizardSelections::prv_ApplyField(Gui& gui)

@@ -1,11 +1,16 @@
 // Starts the built program as a child process on the test display and closes
 // it the way a session end does, with a terminate signal.
 #include "support/ChildProgram.h"
+#include "support/DisplayWindows.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +22,9 @@ using testsupport::ChildProgram;
 using testsupport::Executable;
 using testsupport::MakeHome;
 using testsupport::ReadText;
+using testsupport::ShownWindowTitles;
 using testsupport::WaitForLog;
+using testsupport::WaitForWindowTitled;
 
 const char* const kMarkedOpen = "Stridera::prv_OnMainFrameInit the run is marked as open.";
 const char* const kUnclean = "the previous run did not close properly";
@@ -48,6 +55,8 @@ TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
             std::this_thread::sleep_for(100ms);
     }
     ASSERT_TRUE(started) << "log:\n" << ReadText(logPath) << "\noutput:\n" << ReadText(home + "/output.txt");
+    // The start-up's time is written for its measurement, not to the log.
+    EXPECT_TRUE(WaitForLog(program, home + "/output.txt", "first idle event")) << ReadText(home + "/output.txt");
 
     program.Terminate();
     ASSERT_TRUE(program.WaitForExit(30s)) << ReadText(logPath);
@@ -64,6 +73,7 @@ TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
     const wxString after = log.Mid(static_cast<size_t>(shutdown));
     EXPECT_FALSE(after.Contains("Error:") || after.Contains("Warning:")) << log;
     EXPECT_FALSE(log.Contains("Set list was EMPTY")) << log;
+    EXPECT_FALSE(log.Contains("first idle event")) << log;
 }
 
 TEST(StrideraRun, AnUncleanExitIsNoticedAtTheNextStartOnly)
@@ -164,8 +174,8 @@ TEST(StrideraRun, AHomeWithCharactersTheLocaleCannotReadIsUsed)
 }
 
 // A home whose folders cannot be made: before anything else the program
-// says so in a message of its own and waits until the user has read it; its
-// own messages go to the standard error, never to a window.
+// says so in a message of its own and waits until the user has read it; the
+// main window is not made behind it.
 TEST(StrideraRun, WithoutItsFoldersTheProgramSaysSoFirst)
 {
     const wxString home = MakeHome();
@@ -173,11 +183,40 @@ TEST(StrideraRun, WithoutItsFoldersTheProgramSaysSoFirst)
         wxFFile(home + name, "w").Write("a file where a folder should be");
     ChildProgram program;
     ASSERT_TRUE(program.Start(Executable(), home));
-    const wxString output = home + "/output.txt";
-    ASSERT_TRUE(WaitForLog(program, output, "CheckUserFolders these folders cannot be written")) << ReadText(output);
+    ASSERT_TRUE(WaitForWindowTitled(program.Pid(), "Stridera cannot write its folders", 60000))
+        << ReadText(home + "/output.txt");
     std::this_thread::sleep_for(1s);
     EXPECT_FALSE(program.HasExited());
-    EXPECT_FALSE(ReadText(output).Contains("DrillFrame::DrillFrame")) << ReadText(output);
+    for (const std::string& title : ShownWindowTitles(program.Pid()))
+        EXPECT_NE(title.rfind("Stridera ~", 0), 0u) << title;
+    program.Kill();
+}
+
+// A log file that cannot be made: the toolkit's own log target, which stays
+// in use, tells the user in a box of its own, and the program goes on.
+TEST(StrideraRun, ALogFileThatCannotBeMadeIsToldByTheToolkit)
+{
+    const wxString home = MakeHome();
+    // Folders in place of every log file: nothing can be rotated or opened.
+    for (int number = 1; number <= 4; ++number)
+    {
+        const wxString folder = wxString::Format("%s/Documents/Stridera/StrideraLog_%d.log", home, number);
+        ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        wxFFile(folder + "/keep", "w").Write("x");
+    }
+    ChildProgram program;
+    ASSERT_TRUE(program.Start(Executable(), home));
+    const auto told = [&program] {
+        const std::vector<std::string> titles = ShownWindowTitles(program.Pid());
+        return std::find(titles.begin(), titles.end(), "Stridera Warning") != titles.end() ||
+               std::find(titles.begin(), titles.end(), "Stridera Error") != titles.end();
+    };
+    const auto deadline = Clock::now() + 60s;
+    while (!told() && Clock::now() < deadline && !program.HasExited())
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(told()) << ReadText(home + "/output.txt");
+    EXPECT_FALSE(ReadText(home + "/output.txt").Contains("creating log outputfile stream failed."));
+    EXPECT_FALSE(program.HasExited());
     program.Kill();
 }
 

@@ -89,4 +89,10 @@ TEST(ArchiveFileTest, MappedAndReadFilesReadAlike)
     }
     std::string text;
     EXPECT_EQ(ReadString(FileWith("gone", "") + ".missing", text).outcome, srd::archive::FileRead::Outcome::Unreadable);
+    // A folder where the file should be: its size reads as the largest
+    // offset there is, which no string can take.
+    const wxString folder = wxString::FromUTF8(testsupport::TempFolder("archive-file-folder"));
+    EXPECT_EQ(ReadString(folder, text).outcome, srd::archive::FileRead::Outcome::Unreadable);
+    std::string bytes;
+    EXPECT_FALSE(srd::archive::ReadFileBytes(folder, bytes));
 }

@@ -171,6 +171,33 @@ TEST(BezierPersistence, JsonSegmentTypesAndShortCurves)
     EXPECT_FALSE(VECTOR3() == *adjusted.GetSegment(1)->GetControlPoint(0));
 }
 
+// A curve written with two points cannot be kept as a curve of one handle:
+// the writer gives such a curve three points, which read back as a curve of
+// two handles, so a package exported and imported again would walk a curve
+// where the path first read stood still. Read as a line, it survives.
+TEST(BezierPersistence, ACurveOfOneHandleWouldNotSurviveTheRoundTrip)
+{
+    Bezier::PartList parts;
+    parts.emplace_back(VECTOR3(0, 0, 0));
+    BezierSegment oneHandle(BEZIER_PART_CURVE);
+    oneHandle.AddControlPoint(VECTOR3(1, 1, 0));
+    parts.emplace_back(std::move(oneHandle));
+    parts.emplace_back(VECTOR3(2, 0, 0));
+    Bezier kept;
+    kept.SetParts(std::move(parts));
+    kept.SetAutoAdjust(false);
+    kept.Recalculate();
+    ASSERT_EQ(0.0f, kept.GetLength());
+    const Bezier again = Import(EmitText(kept, false));
+    EXPECT_EQ(2, again.GetSegment(0)->GetNumControlPoints());
+    EXPECT_GT(again.GetLength(), 2.0f);
+
+    ErrorCount log;
+    const Bezier asLine = Import(R"({"segments":[{"type":"bezier","nodes":[[0,0],[20,0]]}]})");
+    ExpectSameShape(asLine, Import(EmitText(asLine, false)));
+    EXPECT_FLOAT_EQ(2.0f, Import(EmitText(asLine, false)).GetLength());
+}
+
 TEST(BezierPersistence, MalformedJsonGivesAValidPathAndAnError)
 {
     const char* cases[] = {

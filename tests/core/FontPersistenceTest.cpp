@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/font.h>
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/FontPersistence.h"
+#include "support/GtkLog.h"
 #include "support/LogCapture.h"
 #include "support/RoundTrip.h"
 
@@ -33,6 +37,24 @@ wxFont SerifFont()
 {
     return wxFont(wxFontInfo(11).FaceName(kSerif));
 }
+
+// Counts the toolkit's failed assertions while it lives.
+class AssertCount
+{
+public:
+    AssertCount() : _previous(wxSetAssertHandler(&AssertCount::Handler)) { Failed() = 0; }
+    ~AssertCount() { wxSetAssertHandler(_previous); }
+    int Count() const { return Failed(); }
+
+private:
+    static int& Failed()
+    {
+        static int failed = 0;
+        return failed;
+    }
+    static void Handler(const wxString&, int, const wxString&, const wxString&, const wxString&) { ++Failed(); }
+    wxAssertHandler_t _previous;
+};
 } // namespace
 
 TEST(FontJson, WritesTheMembersInOrder)
@@ -126,12 +148,71 @@ TEST(FontJson, MembersOfTheWrongKindChangeNothing)
     EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
     EXPECT_EQ(font.GetNumericWeight(), 600);
 
-    // Sizes the toolkit cannot take leave the size; huge weights end at 1000.
-    for (const char* json : {R"({"size":0})", R"({"size":-4})", R"({"size":1e300})", R"({"size":0.5})"})
-        EXPECT_EQ(Imported(json, font).GetPointSize(), 11) << json;
+    // Huge weights end at 1000; a weight far below int's range is invalid,
+    // not cast.
     EXPECT_EQ(Imported(R"({"weight":1e300})", font).GetNumericWeight(), 1000);
-    // A weight far below int's range is invalid, not cast.
     EXPECT_EQ(Imported(R"({"weight":-1e300})", font).GetNumericWeight(), 400);
+}
+
+// Every size the toolkit draws is taken, truncated; sizes it cannot draw
+// leave the size as it was.
+TEST(FontJson, SizesTheToolkitDrawsAreTaken)
+{
+    const struct
+    {
+        const char* json;
+        int points;
+    } cases[] = {
+        {R"({"size":2000})", 2000},      {R"({"size":1000.9})", 1000}, {R"({"size":49151.5})", 49151},
+        {R"({"size":1})", 1},            {R"({"size":0.5})", 11},      {R"({"size":0})", 11},
+        {R"({"size":-4})", 11},          {R"({"size":49152})", 11},    {R"({"size":3000000})", 11},
+        {R"({"size":1e300})", 11},
+    };
+    for (const auto& c : cases)
+    {
+        const testsupport::LogCapture log;
+        EXPECT_EQ(Imported(c.json, SerifFont()).GetPointSize(), c.points) << c.json;
+        EXPECT_EQ(log.Contains("ImportFontFromJsonRapid - Invalid size", wxLOG_Warning), c.points == 11) << c.json;
+    }
+}
+
+// What the refused sizes and weights would do: text of no size is not
+// drawn, text of 49152 points or more (65536 pixels at the screen's 96 dots
+// an inch) is more than the glyph renderer can scale, and a weight above 1000
+// stops the toolkit on an assertion wherever the font is used.
+TEST(FontJson, RefusedSizesAndWeightsAreWhatTheToolkitCannotDraw)
+{
+    const auto drawn = [](const wxFont& font) {
+        wxBitmap target(40, 40);
+        wxMemoryDC dc(target);
+        dc.SetFont(font);
+        return dc.GetTextExtent("A");
+    };
+    wxFont font = SerifFont();
+    font.SetPointSize(0);
+    EXPECT_EQ(drawn(font), wxSize(0, 0));
+
+    testsupport::GtkLog::Take();
+    font.SetPointSize(49151);
+    drawn(font);
+    EXPECT_TRUE(testsupport::GtkLog::Take().empty());
+    font.SetPointSize(49152);
+    drawn(font);
+    const std::vector<std::string> complaints = testsupport::GtkLog::Take();
+    EXPECT_FALSE(complaints.empty());
+    EXPECT_NE(testsupport::GtkLog::Lines(complaints).find("failed to create cairo scaled font"), std::string::npos);
+
+    wxFont heavy = SerifFont();
+    {
+        const AssertCount asserts;
+        heavy.SetNumericWeight(5000);
+        drawn(heavy);
+        EXPECT_GT(asserts.Count(), 0);
+    }
+    const AssertCount asserts;
+    drawn(Imported(R"({"weight":5000})", SerifFont()));
+    EXPECT_EQ(Imported(R"({"weight":5000})", SerifFont()).GetNumericWeight(), 1000);
+    EXPECT_EQ(asserts.Count(), 0);
 }
 
 TEST(FontJson, AWeightBelowOneIsNamedAsTheWholeNumberItStandsFor)

@@ -1,15 +1,19 @@
 // Progressive JPEGs through the picture decoder: those encoders write decode
 // to the pixels of the same picture stored in one scan, and a file whose
 // scans would keep the JPEG library walking its blocks for seconds is
-// refused from its markers, before anything is decoded.
+// refused from its markers, before anything is decoded, whatever hides its
+// scans from a reading that is not the library's.
 #include "core/JpegScans.h"
 #include "core/PictureDecoder.h"
 #include "support/JpegFiles.h"
+#include "support/JpegLibraryReading.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -40,8 +44,9 @@ struct Scan
 };
 
 // The markers of a progressive JPEG of that size, its components sampled
-// (across, down) each, and of those scans, each holding `data`; no tables,
-// which its examination does not read.
+// (across, down) each, and of those scans, each holding `data`. After the
+// frame come the tables the JPEG library needs to read the scans: one
+// quantisation table and a Huffman table of each class, of one code.
 std::string Progressive(int width, int height, const std::vector<std::pair<int, int>>& sampling,
                         const std::vector<Scan>& scans, const std::string& data = "\x12\x34")
 {
@@ -52,6 +57,9 @@ std::string Progressive(int width, int height, const std::vector<std::pair<int, 
         bytes += JpegOctets({c + 1, (sampling[static_cast<std::size_t>(c)].first << 4) |
                                     sampling[static_cast<std::size_t>(c)].second,
                          0});
+    bytes += JpegOctets({0xFF, 0xDB}) + JpegBe16(67) + JpegOctets({0}) + std::string(64, '\x01');
+    for (int tableClass : {0x00, 0x10})
+        bytes += JpegOctets({0xFF, 0xC4}) + JpegBe16(20) + JpegOctets({tableClass, 1}) + std::string(16, '\0');
     for (const Scan& scan : scans)
     {
         const int in = static_cast<int>(scan.components.size());
@@ -70,6 +78,28 @@ std::vector<Scan> UsualColourProgression()
     return {{{1, 2, 3}, 0, 0, 0, 1}, {{1}, 1, 5, 0, 2},  {{3}, 1, 63, 0, 1},  {{2}, 1, 63, 0, 1},
             {{1}, 6, 63, 0, 2},      {{1}, 1, 63, 2, 1}, {{1, 2, 3}, 0, 0, 1, 0}, {{3}, 1, 63, 1, 0},
             {{2}, 1, 63, 1, 0},      {{1}, 1, 63, 1, 0}};
+}
+
+// The bytes with the segment put right after the frame header.
+std::string AfterFrame(const std::string& bytes, const std::string& segment)
+{
+    const std::size_t end = 4 + ((static_cast<std::size_t>(static_cast<unsigned char>(bytes[4])) << 8) |
+                                 static_cast<unsigned char>(bytes[5]));
+    return bytes.substr(0, end) + segment + bytes.substr(end);
+}
+
+// The same scans in a sequential frame.
+std::string Sequential(std::string bytes)
+{
+    bytes[3] = static_cast<char>(0xC0);
+    return bytes;
+}
+
+// The same with the frame's second component given the first one's id.
+std::string SecondIdAsFirst(std::string bytes)
+{
+    bytes[15] = bytes[12];
+    return bytes;
 }
 
 std::vector<Scan> Refinements(int count)
@@ -127,6 +157,9 @@ TEST(JpegScans, RefusesScansThatWouldKeepTheDecoderBusyBeforeDecoding)
     std::vector<Scan> narrow;
     for (int i = 0; i < 65; ++i)
         narrow.push_back({{1}, i == 0 ? 0 : 1, i == 0 ? 0 : 1, i > 1 ? 1 : 0, 0});
+    std::vector<Scan> sequentialScans;
+    for (int i = 0; i < 63; ++i)
+        sequentialScans.push_back({{1 + i % 3}, 0, 0});
     const struct
     {
         const char* what;
@@ -144,6 +177,10 @@ TEST(JpegScans, RefusesScansThatWouldKeepTheDecoderBusyBeforeDecoding)
         {"40 refinement scans", Progressive(8192, 4096, grey, Refinements(40)), "40 scans"},
         {"40 refinement scans of a picture of 512 x 256", Progressive(512, 256, grey, Refinements(40)), ""},
         {"65 scans of one coefficient of a picture of 16 x 16", Progressive(16, 16, grey, narrow), "65 scans"},
+        {"63 scans naming one coefficient of a sequential frame, which walk all of them",
+         Sequential(Progressive(8192, 4096, fullColour, sequentialScans)), "values"},
+        {"40 refinement scans of the larger of two components of one id",
+         SecondIdAsFirst(Progressive(8192, 4096, {{4, 4}, {1, 1}}, Refinements(40))), "values"},
     };
     for (const auto& c : cases)
     {
@@ -160,4 +197,67 @@ TEST(JpegScans, RefusesScansThatWouldKeepTheDecoderBusyBeforeDecoding)
         wxImage image;
         EXPECT_FALSE(PictureDecoder::Decode(c.bytes, image));
     }
+}
+
+// Whatever stands between the frame and its scans, every scan the JPEG
+// library reads is counted: a comment, an application segment or a DNL of
+// length 0 or 1 passes its length field alone, and a marker the library
+// passes over in a scan's data (a reserved one, between restart markers)
+// stands alone, whatever bytes follow it.
+TEST(JpegScans, CountsEveryScanTheLibraryReadsWhateverStandsBeforeThem)
+{
+    const std::vector<std::pair<int, int>> grey = {{1, 1}};
+    const std::string scans = Progressive(256, 256, grey, Refinements(300));
+    const std::string restartEveryUnit = JpegOctets({0xFF, 0xDD, 0x00, 0x04, 0x00, 0x01});
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a comment of length 0", AfterFrame(scans, JpegOctets({0xFF, 0xFE, 0x00, 0x00}))},
+        {"an application segment of length 1", AfterFrame(scans, JpegOctets({0xFF, 0xE1, 0x00, 0x01}))},
+        {"a DNL of length 0", AfterFrame(scans, JpegOctets({0xFF, 0xDC, 0x00, 0x00}))},
+        {"a reserved marker in the data between restart markers",
+         AfterFrame(Progressive(256, 256, grey, Refinements(300), JpegOctets({0x12, 0xFF, 0x02, 0xFF, 0xFF, 0x34})),
+                    restartEveryUnit)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const testsupport::JpegLibraryReading library =
+            testsupport::ReadJpegAsLibrary(c.bytes, JpegScans::kMaxScans, JpegScans::kMaxCoefficients);
+        ASSERT_GT(library.scans, JpegScans::kMaxScans) << "the library reads on past the bound";
+        EXPECT_EQ(JpegScans::Measure(c.bytes).scans, 300);
+        wxString reason;
+        EXPECT_FALSE(PictureDecoder::Examine(c.bytes, &reason));
+        EXPECT_TRUE(reason.Contains("300 scans")) << reason;
+    }
+}
+
+// Two pictures a comment of length 0 hid 300 and 30 scans in: the large one
+// is refused at once (it took its decoder 12 to 16 seconds), the small one
+// is read with every scan the library reads counted.
+TEST(JpegScans, PicturesWhoseScansAnEmptyCommentHidAreReadOrRefusedAtOnce)
+{
+    const auto corpus = testsupport::SourceDir() / "fuzz/corpus/PictureDecoder";
+    const std::string large = testsupport::ReadBytes(corpus / "finding-jpeg-comment-length-0-hides-300-scans.jpg");
+    const std::string small =
+        testsupport::ReadBytes(corpus / "finding-jpeg-comment-length-0-hides-30-scans-64x64.jpg");
+    ASSERT_FALSE(large.empty());
+    ASSERT_FALSE(small.empty());
+
+    const auto start = std::chrono::steady_clock::now();
+    wxImage image;
+    wxString reason;
+    EXPECT_FALSE(PictureDecoder::Decode(large, image, &reason));
+    EXPECT_TRUE(reason.Contains("300 scans")) << reason;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
+              2000);
+
+    const testsupport::JpegLibraryReading library =
+        testsupport::ReadJpegAsLibrary(small, JpegScans::kMaxScans, JpegScans::kMaxCoefficients);
+    EXPECT_EQ(library.scans, 30);
+    EXPECT_EQ(JpegScans::Measure(small).scans, library.scans);
+    EXPECT_TRUE(PictureDecoder::Decode(small, image, &reason)) << reason;
+    EXPECT_EQ(image.GetSize(), wxSize(64, 64));
 }

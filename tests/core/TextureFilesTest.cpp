@@ -219,6 +219,25 @@ TEST(RawTextureRead, ReadsThreeAndFourBytesAPixelAndRefusesTheRest)
     }
 }
 
+TEST(RawTextureRead, ATransparencyMapIsReadAtAnyDepth)
+{
+    for (std::uint32_t depth : {1u, 2u, 3u, 5u})
+    {
+        SCOPED_TRACE(depth);
+        RawTexture raw;
+        ASSERT_EQ(RawTexture::Result::Read,
+                  raw.ReadBytes(RawHeader(2, 1, depth) + std::string(2 * depth, 'a'), RawTexture::Depths::Any));
+        EXPECT_EQ(depth, raw.depth);
+        EXPECT_EQ(2u * depth, raw.pixels.size());
+    }
+    // Still no pixels without a byte, and never past the file.
+    RawTexture raw;
+    EXPECT_EQ(RawTexture::Result::Refused, raw.ReadBytes(RawHeader(1, 1, 0), RawTexture::Depths::Any));
+    EXPECT_EQ(RawTexture::Result::Refused, raw.ReadBytes(RawHeader(2, 2, 2) + "abcdefg", RawTexture::Depths::Any));
+    EXPECT_EQ(RawTexture::Result::Refused,
+              raw.ReadBytes(RawHeader(8192, 4096, 0xFFFFFFFFu) + "a", RawTexture::Depths::Any));
+}
+
 TEST(RawTextureRead, ReadsFilesAndTellsAMissingOneFromADamagedOne)
 {
     const std::string folder = testsupport::TempFolder("raw");

@@ -15,6 +15,7 @@
 
 #include <wx/mstream.h>
 
+#include <cfloat>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -213,12 +214,31 @@ TEST_F(DrumSetPackageTest, BannerComesFromTheProgramWhenThePackageHasNone)
     EXPECT_FALSE(without.GetBanner().IsOk());
 }
 
+TEST_F(DrumSetPackageTest, ABannerFileThatDoesNotDecodeLeavesTheSetWithoutOne)
+{
+    DrumSet set;
+    set.SetBanner(Filled(4, 4, 1, 2, 3));
+    // A missing file changes nothing; one that is no picture takes the
+    // banner away.
+    EXPECT_FALSE(set.LoadBanner(wxFileName((_folder / "None.png").string())));
+    EXPECT_TRUE(set.GetBanner().IsOk());
+    testsupport::WriteBytes(_folder / "Broken.png", "not a picture");
+    EXPECT_FALSE(set.LoadBanner(wxFileName((_folder / "Broken.png").string())));
+    EXPECT_FALSE(set.GetBanner().IsOk());
+    testsupport::WriteBytes(_folder / "Banner.png", Png(Filled(1024, 1024, 4, 5, 6)));
+    EXPECT_TRUE(set.LoadBanner(wxFileName((_folder / "Banner.png").string())));
+    EXPECT_EQ(set.GetBanner().GetSize(), wxSize(512, 256));
+}
+
 TEST_F(DrumSetPackageTest, DrumsWithoutTexturesSaveOnlyTheirMaterials)
 {
     DrumSet set;
     set.SetName("Plain");
     set.SetBanner(Filled(4, 4, 0, 0, 0));
+    for (const char* type : kDrumTypes)
+        set.GetDrum(type)->SetCoreMaterial(MaterialXml::NewMaterial());
     ASSERT_TRUE(set.SaveDrumSet(wxFileName(_path.string())));
+    EXPECT_EQ(testsupport::ZipEntryNames(_path.string()).size(), 6u);
     for (const auto& [name, bytes] : testsupport::ReadZip(_path.string()))
         if (name != "DrumSet.drm" && name != "Banner.png")
             EXPECT_EQ(testsupport::ReadZipBytes(bytes).size(), 1u) << name;
@@ -258,14 +278,6 @@ TEST_F(DrumSetPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
         {"a texture that is no image", withSnare(drumZip({{"Drum.xrf", material}, {"Texture.png", "PNG?"}}))},
         {"a texture too large to read", withSnare(drumZip({{"Drum.xrf", material}, {"Texture.png", huge}}))},
         {"a drum that is no zip", withSnare("not a zip")},
-        // Saved, it would hold a white drum in place of the one missing.
-        {"a drum's entry renamed", {good[0], good[1], good[2], good[3], {"Cym`als.zip", good[4].second}, good[5]}},
-        {"a drum left out", {good[0], good[1], good[2], good[4], good[5]}},
-        // Saved twice, it would become 0.
-        {"a shininess no float holds",
-         withSnare(drumZip({{"Drum.xrf", std::regex_replace(material, std::regex("<SHININESS>[^<]*"),
-                                                             "<SHININESS>1e39")},
-                            {"Texture.png", texture}}))},
     };
     for (const auto& row : rows)
     {
@@ -293,6 +305,67 @@ TEST_F(DrumSetPackageTest, DamagedPackagesAreRefusedWholeAndChangeNothing)
     EXPECT_FALSE(text.IsLoaded());
 }
 
+// A package lacking a drum reads with that drum unread, and saves without
+// it: saved, read and saved again, the set is the same.
+TEST_F(DrumSetPackageTest, ADrumThePackageLacksStaysUnreadAndIsNotSaved)
+{
+    SavePainted();
+    const testsupport::ZipEntryList good = testsupport::ReadZip(_path.string());
+    const struct
+    {
+        const char* what;
+        testsupport::ZipEntryList entries;
+    } rows[] = {
+        {"a drum left out", {good[0], good[1], good[2], good[3], good[5]}},
+        {"a drum's entry renamed", {good[0], good[1], good[2], good[3], {"Cym`als.zip", good[4].second}, good[5]}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        testsupport::WriteZip(_folder / "Lacking.drum", row.entries);
+        DrumSet set;
+        ASSERT_TRUE(set.LoadDrumSet(wxFileName((_folder / "Lacking.drum").string()), true));
+        EXPECT_TRUE(set.IsLoaded());
+        EXPECT_GE(set.GetDrum("Bass")->GetCoreMaterialId(), 0);
+        EXPECT_FALSE(set.GetDrum("Cymbals")->GetCoreMaterial());
+        EXPECT_EQ(set.GetDrum("Cymbals")->GetCoreMaterialId(), -1);
+
+        const fs::path saved = _folder / "Saved.drum";
+        ASSERT_TRUE(set.SaveDrumSet(wxFileName(saved.string())));
+        EXPECT_EQ(testsupport::ZipEntryNames(saved.string()),
+                  (std::vector<std::string>{"DrumSet.drm", "Snare.zip", "Tenor.zip", "Bass.zip", "Banner.png"}));
+        DrumSet again;
+        ASSERT_TRUE(again.LoadDrumSet(wxFileName(saved.string()), true));
+        EXPECT_FALSE(again.GetDrum("Cymbals")->GetCoreMaterial());
+        EXPECT_EQ(again.GetDrum("Bass")->GetCoreMaterial()->getDiffuseColor().red,
+                  set.GetDrum("Bass")->GetCoreMaterial()->getDiffuseColor().red);
+        set.Unload();
+        again.Unload();
+    }
+}
+
+// A shininess no float holds is held at the largest float, and the drum is
+// read; saved, it reads back the same.
+TEST_F(DrumSetPackageTest, AShininessNoFloatHoldsIsHeldAtTheLargestFloat)
+{
+    SavePainted();
+    testsupport::ZipEntryList entries = testsupport::ReadZip(_path.string());
+    testsupport::ZipEntryList snare = testsupport::ReadZipBytes(entries[1].second);
+    snare[0].second = std::regex_replace(snare[0].second, std::regex("<SHININESS>[^<]*"), "<SHININESS>1e39");
+    entries[1].second = testsupport::ZipBytes(snare);
+    testsupport::WriteZip(_path, entries);
+    DrumSet set;
+    ASSERT_TRUE(set.LoadDrumSet(wxFileName(_path.string()), true));
+    EXPECT_FLOAT_EQ(set.GetDrum("Snare")->GetCoreMaterial()->getShininess(), FLT_MAX);
+    EXPECT_GE(set.GetDrum("Snare")->GetCoreMaterialId(), 0);
+    ASSERT_TRUE(set.SaveDrumSet(wxFileName(_path.string())));
+    DrumSet again;
+    ASSERT_TRUE(again.LoadDrumSet(wxFileName(_path.string()), false));
+    EXPECT_FLOAT_EQ(again.GetDrum("Snare")->GetCoreMaterial()->getShininess(), FLT_MAX);
+    set.Unload();
+    again.Unload();
+}
+
 TEST_F(DrumSetPackageTest, AProfileThatIsNoXmlIsNotTakenAndTheDrumsStillRead)
 {
     SavePainted();
@@ -315,13 +388,29 @@ TEST_F(DrumSetPackageTest, AProfileThatIsNoXmlIsNotTakenAndTheDrumsStillRead)
 TEST_F(DrumSetPackageTest, WithoutTheMaleModelNothingIsLoaded)
 {
     SavePainted();
-    _models->absent.insert("James");
-    DrumSet set;
-    testsupport::LogCapture log;
-    EXPECT_FALSE(set.LoadDrumSet(wxFileName(_path.string()), false));
-    EXPECT_TRUE(log.Contains("Drum::LoadTexture Model doesn't exist", wxLOG_Error));
-    EXPECT_FALSE(set.IsLoaded());
-    EXPECT_FALSE(set.GetDrum("Bass")->GetCoreMaterial());
+    // Without the kind, and with the kind but not its upper-body model.
+    const struct
+    {
+        std::set<wxString> KindModels::*missing;
+        const char* told;
+        const char* notTold;
+    } rows[] = {
+        {&KindModels::absent, "Drum::LoadTexture modelGroup James doesn't exist", "Drum::LoadTexture Model doesn't"},
+        {&KindModels::withoutModel, "Drum::LoadTexture Model doesn't exist", "modelGroup James"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.told);
+        ((*_models).*row.missing).insert("James");
+        DrumSet set;
+        testsupport::LogCapture log;
+        EXPECT_FALSE(set.LoadDrumSet(wxFileName(_path.string()), false));
+        EXPECT_TRUE(log.Contains(row.told, wxLOG_Error));
+        EXPECT_FALSE(log.Contains(row.notTold));
+        EXPECT_FALSE(set.IsLoaded());
+        EXPECT_FALSE(set.GetDrum("Bass")->GetCoreMaterial());
+        ((*_models).*row.missing).clear();
+    }
 }
 
 TEST_F(DrumSetPackageTest, FailedSavesKeepTheOldPackage)
@@ -401,6 +490,11 @@ TEST_F(DrumSetPackageTest, ProfileReadAloneAndItsEditableFlag)
     DrumSet none;
     EXPECT_TRUE(none.LoadProfile(wxFileName(_path.string())));
     EXPECT_FALSE(none.IsProfileLoaded());
+    // A package that cannot be opened is named by its file name.
+    DrumSet gone;
+    testsupport::LogCapture missing;
+    EXPECT_FALSE(gone.LoadProfile(wxFileName((_folder / "Gone.drum").string())));
+    EXPECT_TRUE(missing.Contains("Cannot open file 'Gone.drum'.", wxLOG_Error)) << missing.Messages(wxLOG_Error);
 }
 
 TEST_F(DrumSetPackageTest, UnloadingAndReadingTheOwnFileAgain)

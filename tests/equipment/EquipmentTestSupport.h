@@ -22,13 +22,14 @@
 namespace equipmenttest
 {
 // A core model with a skeleton (the character-model library loads nothing
-// into one without) for each kind; a kind marked absent has none.
+// into one without) for each kind; a kind marked absent does not exist, one
+// marked without a model exists without one.
 class KindModels : public EquipmentModels
 {
 public:
     CalCoreModel* GetCoreModel(const wxString& kind) override
     {
-        if (absent.count(kind))
+        if (absent.count(kind) || withoutModel.count(kind))
             return nullptr;
         CoreModelPtr& model = models[kind];
         if (!model)
@@ -50,8 +51,11 @@ public:
         return count;
     }
 
+    bool HasKind(const wxString& kind) override { return !absent.count(kind); }
+
     std::map<wxString, CoreModelPtr> models;
     std::set<wxString> absent;
+    std::set<wxString> withoutModel;
 };
 
 using ScopedKindModels = testsupport::ScopedSeam<EquipmentModels, KindModels>;

@@ -211,16 +211,14 @@ TEST_F(LoadedUniformsTest, DefaultUniformAndProfilesThatDoNotLoad)
     ASSERT_EQ(_uniforms.GetLoadedUniforms().size(), 1u);
     EXPECT_EQ(_uniforms.GetLoadedUniforms()[0]->GetProfileFileName(), "Stridera.uni");
 
-    // A line without "=", and a material the library cannot read.
+    // A line without "=", and a profile that is not there.
     testsupport::WriteBytes(_kind / "Broken.uni", "Directory = Red/\nName = Broken\nno equals sign\n");
     EXPECT_FALSE(_uniforms.LoadUniform(wxFileName((_kind / "Broken.uni").string())));
     EXPECT_TRUE(log.Contains("Broken.uni (3): Invalid syntax.", wxLOG_Error));
-    testsupport::WriteBytes(_kind / "Red" / "Coat_material.xrf", "<MATERIAL VERSION=\"1000\">not a material");
-    EXPECT_FALSE(_uniforms.LoadUniform(wxFileName((_kind / "Red.uni").string())));
     EXPECT_FALSE(_uniforms.LoadUniform(wxFileName((_kind / "Missing.uni").string())));
 }
 
-TEST_F(LoadedUniformsTest, AMaterialTheLibraryCannotReadRefusesTheUniformWhole)
+TEST_F(LoadedUniformsTest, AMaterialTheLibraryCannotReadIsLeftOutAndTheRestIsWorn)
 {
     // The library reads the first two through a null pointer and reserves
     // 2^31 - 1 maps for the third; a profile may name any file of the
@@ -235,27 +233,34 @@ TEST_F(LoadedUniformsTest, AMaterialTheLibraryCannotReadRefusesTheUniformWhole)
         {"Head_material.xrf", "<HEADER MAGIC=\"XRF\"/>"},
         {"ShirtFront.crf", billionMaps},
         {"Shirt.png", billionMaps},
+        {"Coat_material.xrf", "<MATERIAL VERSION=\"1000\">not a material"},
     };
     for (const auto& material : materials)
     {
         SCOPED_TRACE(material.file);
-        // A good material first: it is not loaded either.
         testsupport::WriteBytes(_kind / "Evil.uni", std::string("Directory = Evil/\nName = Evil\n") +
                                                         "3 = Good_material.xrf\n4000\t=\t" + material.file + "\n");
         testsupport::WriteBytes(_kind / "Evil" / "Good_material.xrf", Material("1 2 3 255", {}));
         testsupport::WriteBytes(_kind / "Evil" / material.file, material.bytes);
-        wxString refusal;
+        const int upperBefore = LoadedMaterials(*_upper);
+        wxString leftOut;
         testsupport::LogCapture log;
-        EXPECT_FALSE(_uniforms.LoadUniform(wxFileName((_kind / "Evil.uni").string()), &refusal));
-        EXPECT_NE(refusal.Find(wxString::FromUTF8((_kind / "Evil" / material.file).string())), wxNOT_FOUND)
-            << refusal;
-        EXPECT_TRUE(log.Contains("Evil.uni' is refused", wxLOG_Error));
-        EXPECT_EQ(LoadedMaterials(*_upper), 0);
+        const std::unique_ptr<Uniform> evil = _uniforms.LoadUniform(wxFileName((_kind / "Evil.uni").string()), &leftOut);
+        ASSERT_TRUE(evil);
+        // The good material is worn; the other part has none.
+        EXPECT_EQ(LoadedMaterials(*_upper), upperBefore + 1);
+        EXPECT_GE(_upper->getCoreMaterialId(3, evil->GetId()), 0);
         EXPECT_EQ(LoadedMaterials(*_lower), 0);
-        // Nor does the material load alone.
-        EXPECT_EQ(LoadedUniforms::LoadCoreMaterial(_lower.get(), wxString::FromUTF8((_kind / "Evil/").string()),
-                                                   material.file, nullptr),
-                  -1);
+        EXPECT_EQ(evil->GetMaterialIndex(4000), -1);
+        EXPECT_EQ(_lower->getCoreMaterialId(4000, evil->GetId()), -1);
+        EXPECT_EQ(evil->GetParts().at(4000).GetMaterialFile(), material.file);
+        // Why, naming the file, for the user.
+        EXPECT_NE(leftOut.Find(wxString::FromUTF8((_kind / "Evil" / material.file).string())), wxNOT_FOUND)
+            << leftOut;
         fs::remove(_kind / "Evil" / material.file);
     }
+    // Every material loading leaves nothing to tell.
+    wxString leftOut = "stale";
+    ASSERT_TRUE(_uniforms.LoadUniform(wxFileName((_kind / "Red.uni").string()), &leftOut));
+    EXPECT_TRUE(leftOut.empty());
 }

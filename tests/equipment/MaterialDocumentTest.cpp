@@ -15,6 +15,7 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
+#include <cfloat>
 #include <clocale>
 #include <string>
 
@@ -129,38 +130,58 @@ TEST(MaterialDocument, WrittenInTheOneFormWhateverTheLocale)
     }
 }
 
-TEST(MaterialDocument, AShininessIsSavedAsReadOrTheDocumentIsRefused)
+TEST(MaterialDocument, AShininessIsReadAsAFloatHoldsItAndSavedAlikeAgain)
 {
     const struct
     {
         const char* shininess;
-        bool accepted;
+        float read;
     } rows[] = {
-        {"1e39", false},
-        {"-1e39", false},
-        {"3.4e38", true},
-        {"0.000001", true},
-        // Text that is no number says nothing, as before.
-        {"shiny", true},
+        // Past the largest float: held at it, and the drum is read.
+        {"1e39", FLT_MAX},
+        {"-1e39", -FLT_MAX},
+        {"3.4e38", 3.4e38f},
+        {"0.000001", 0.000001f},
+        // Text that is no number says nothing.
+        {"shiny", 3.0f},
     };
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.shininess);
         Drum drum("Snare");
         CalCoreMaterialPtr material = MaterialXml::NewMaterial();
+        material->setShininess(3.0f);
         const std::string text = Document(std::string("<SHININESS>") + row.shininess + "</SHININESS>");
-        ASSERT_EQ(drum.ParseXmlDocumentMaterial(Parse(text), material), row.accepted);
-        if (!row.accepted)
-            continue;
+        ASSERT_TRUE(drum.ParseXmlDocumentMaterial(Parse(text), material));
+        EXPECT_FLOAT_EQ(material->getShininess(), row.read);
         // Saved, read and saved again: the same document.
         drum.SetCoreMaterial(material);
         const std::string saved = Text(drum.GetXmlDocumentMaterial());
         Drum again("Snare");
         CalCoreMaterialPtr reread = MaterialXml::NewMaterial();
         ASSERT_TRUE(again.ParseXmlDocumentMaterial(Parse(saved), reread));
+        EXPECT_FLOAT_EQ(reread->getShininess(), row.read);
         again.SetCoreMaterial(reread);
         EXPECT_EQ(Text(again.GetXmlDocumentMaterial()), saved);
     }
+}
+
+TEST(MaterialDocument, ReadingLogsEachListAndEachNodeWithItsFirstChild)
+{
+    Drum drum("Snare");
+    CalCoreMaterialPtr material = MaterialXml::NewMaterial();
+    testsupport::LogCapture log;
+    drum.ParseXmlDocumentMaterial(
+        Parse(Document("<AMBIENT>1 2 3 4</AMBIENT><WRAP><SPECULAR>5 6 7 8</SPECULAR></WRAP><OTHER>x</OTHER>")),
+        material);
+    // The root's children, then those of WRAP's first child.
+    EXPECT_EQ(log.Messages(wxLOG_Status), "Drum::ReadXmlNodeMaterial starting\n"
+                                          "Drum::ReadXmlNodeMaterial name: text, content: 1 2 3 4\n"
+                                          "Drum::ReadXmlNodeMaterial name: SPECULAR, content: \n"
+                                          "Drum::ReadXmlNodeMaterial starting\n"
+                                          "Drum::ReadXmlNodeMaterial name: text, content: 5 6 7 8\n"
+                                          "Drum::ReadXmlNodeMaterial name: text, content: x\n");
+    EXPECT_EQ(Colour(material->getSpecularColor()), "5 6 7 8");
 }
 
 TEST(MaterialDocument, WhatTheProgramWritesLoadsInTheCharacterModelLibrary)

@@ -1,5 +1,5 @@
 // How props look: a model prop's pit model, the pictures of the faces (where
-// they are looked for, the user asked once per missing file, a cut-out's back
+// they are looked for, the user asked for each face missing one, a cut-out's back
 // mirroring its front, the texture formats), and the drawing in 3D (faces,
 // edges, the alpha test, pictures switched off) and on the page.
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include "core/SingletonRegistry.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
-#include "equipment/PropTextureLookup.h"
+#include "support/LogCapture.h"
 #include "support/PromptsDouble.h"
 #include "support/RecordingTextureUploader.h"
 #include "support/ScopedSeam.h"
@@ -209,7 +209,7 @@ TEST_F(PropTextureTest, PicturesAreFoundAtTheirPathThenInThePropsFolderThenAsked
     const wxString inProps = WritePicture(srd::misc::GetSrdPropsDir(), "moved.png");
     EXPECT_TRUE(prop.LoadTexture(folder + "/elsewhere/moved.png", 3, false));
     EXPECT_EQ(wxFileName(prop.GetFace(3).GetPath()).GetFullPath(), wxFileName(inProps).GetFullPath());
-    // Nowhere: the user is asked each time outside a document's reading.
+    // Nowhere: the user is asked each time.
     EXPECT_FALSE(prop.LoadTexture(folder + "/gone.png", 4, false));
     EXPECT_FALSE(prop.LoadTexture(folder + "/gone.png", 4, false));
     EXPECT_EQ(prompts->asked.size(), 2u);
@@ -228,42 +228,47 @@ TEST_F(PropTextureTest, PicturesAreFoundAtTheirPathThenInThePropsFolderThenAsked
         wxSetEnv("HOME", savedHome);
     wxUnsetEnv("STRIDERA_PICTURES");
 
-    // A document whose pictures moved: relative paths are read against the
-    // document's folder, a picture may lie outside it, and the user finds
-    // each missing picture once; the folder where one was found is searched
-    // for the others.
-    const wxString document = folder + "/show";
+    // Read from a document: a relative path is read against the working
+    // folder, a picture may lie anywhere, and each face whose picture is
+    // found nowhere asks the user, copies and later reads included; the
+    // folder where one was found is not searched for the others.
+    const wxString work = testsupport::TempFolder("prop-working-folder");
+    WritePicture(work + "/pictures", "beside.png");
+    WritePicture(folder + "/show/pictures", "inDocument.png");
     const wxString found = WritePicture(folder + "/found", "lost1.png");
     WritePicture(folder + "/found", "lost2.png");
-    WritePicture(document + "/pictures", "beside.png");
     const wxString outside = WritePicture(testsupport::TempFolder("pictures-elsewhere"), "far.png");
-    prompts = PromptsDouble::Install(wxYES, found);
-    std::unique_ptr<Prop> first, second, third, fourth;
-    {
-        const PropTextureLookup::Scope reading(document);
-        first = ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/lost1.png","enabled":true},
-                            "top":{"path":"pictures/beside.png"},"left":{"path":")" + outside.utf8_string() + R"("}}})");
-        second = ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/lost2.png"}}})");
-        prompts->files = {wxString()};
-        third = ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/never.png","enabled":true},
-                            "back":{"path":"/missing/never.png"}}})");
-        fourth = ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/never.png","enabled":true}}})");
-    }
-    EXPECT_EQ(prompts->asked.size(), 2u) << "lost1.png once, never.png once";
+    prompts = PromptsDouble::Install(wxYES);
+    prompts->files = {found, wxString()};
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(work));
+    const std::unique_ptr<Prop> first =
+        ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/lost1.png","enabled":true},
+                    "top":{"path":"pictures/beside.png"},"right":{"path":"pictures/inDocument.png"},
+                    "left":{"path":")" + outside.utf8_string() + R"("}}})");
+    EXPECT_EQ(prompts->asked.size(), 2u) << "lost1.png, and inDocument.png not in the working folder";
+    prompts->files = {wxString(), wxString(), wxString()};
+    const std::unique_ptr<Prop> second = ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/lost2.png"}}})");
+    const std::unique_ptr<Prop> third = ReadProp(R"({"type":"cutout","images":{"front":{"path":"/missing/never.png",
+                    "enabled":true},"back":{"path":"/missing/never.png"}}})");
+    wxSetWorkingDirectory(before);
+    EXPECT_EQ(prompts->asked.size(), 5u) << "lost2.png once, never.png for each of two faces";
     EXPECT_EQ(first->GetFace(0).GetPath(), found);
     EXPECT_TRUE(first->GetFace(0).GetImage().IsOk());
-    EXPECT_EQ(first->GetFace(2).GetPath(), document + "/pictures/beside.png");
+    EXPECT_EQ(first->GetFace(2).GetPath(), work + "/pictures/beside.png");
+    EXPECT_TRUE(first->GetFace(2).GetImage().IsOk());
     EXPECT_EQ(first->GetFace(3).GetPath(), outside);
     EXPECT_TRUE(first->GetFace(3).GetImage().IsOk());
-    EXPECT_EQ(second->GetFace(0).GetPath(), folder + "/found/lost2.png");
+    EXPECT_FALSE(second->GetFace(0).GetImage().IsOk());
     // A picture that cannot be had keeps its path and flag for the next save.
     EXPECT_EQ(third->GetFace(0).GetPath(), "/missing/never.png");
     EXPECT_TRUE(third->GetFace(0).IsEnabled());
     EXPECT_FALSE(third->GetFace(0).GetImage().IsOk());
-    EXPECT_EQ(fourth->GetFace(0).GetPath(), "/missing/never.png");
-    // Copies and undo steps read again without asking.
+    EXPECT_EQ(third->GetFace(1).GetPath(), "/missing/never.png");
+    // Reading the faces again asks again.
+    prompts->files = {wxString(), wxString()};
     third->ReloadTextures();
-    EXPECT_EQ(prompts->asked.size(), 2u);
+    EXPECT_EQ(prompts->asked.size(), 7u);
 }
 
 // A face's path may name any file: one that is no picture is not shown.
@@ -272,15 +277,36 @@ TEST_F(PropTextureTest, AFileThatIsNoPictureIsNotShown)
     const auto prompts = PromptsDouble::Install(wxNO);
     const wxString notes = wxString::FromUTF8(testsupport::TempFolder("private")) + "/notes.png";
     testsupport::WriteBytes(notes.utf8_string(), "my private notes, not a picture");
-    std::unique_ptr<Prop> prop;
-    {
-        const PropTextureLookup::Scope reading(folder);
-        prop = ReadProp(R"({"type":"cutout","images":{"front":{"path":")" + notes.utf8_string() +
-                        R"(","enabled":true}}})");
-    }
+    const std::unique_ptr<Prop> prop = ReadProp(R"({"type":"cutout","images":{"front":{"path":")" +
+                                                notes.utf8_string() + R"(","enabled":true}}})");
     EXPECT_EQ(prop->GetFace(0).GetPath(), notes);
     EXPECT_FALSE(prop->GetFace(0).GetImage().IsOk());
     EXPECT_EQ(prop->GetFace(0).GetTextureId(), 0u);
+}
+
+// Emptying a face logs the texture it lets go and the picture's path: as a
+// line of its own too.
+TEST_F(PropTextureTest, ResettingAFaceLogsItsTextureAndItsPath)
+{
+    testsupport::ScopedSeam<TextureUploader, testsupport::RecordingTextureUploader> uploader;
+    const wxString picture = WritePicture(folder, "front.png");
+    Prop prop;
+    prop.SetType(kPropCutout, false);
+    ASSERT_TRUE(prop.LoadTexture(picture, 0, false));
+    const unsigned name = prop.GetFace(0).GetTextureId();
+    ASSERT_NE(name, 0u);
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Debug);
+    testsupport::LogCapture log;
+    prop.GetFace(0).Reset();
+    EXPECT_EQ(log.Messages(wxLOG_Debug), "glDeleteTextures10 " + std::to_string(name) +
+                                             ", filename: " + picture.utf8_string() + "\n" + picture.utf8_string() +
+                                             "\n");
+    // A face whose texture was never made names none.
+    testsupport::LogCapture unmade;
+    prop.GetFace(2).Reset();
+    EXPECT_EQ(unmade.Messages(wxLOG_Debug), "glDeleteTextures10 0, filename: \n\n");
+    wxLog::SetLogLevel(level);
 }
 
 TEST_F(PropTextureTest, ACutOutsBackMirrorsItsFrontAndOnlyCutOutsKeepAlpha)

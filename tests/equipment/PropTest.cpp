@@ -11,6 +11,7 @@
 #include "equipment/PropMulti.h"
 #include "performers/PerformerTestSupport.h"
 #include "support/LogCapture.h"
+#include "support/PromptsDouble.h"
 #include "support/RoundTrip.h"
 #include "support/TestFiles.h"
 
@@ -114,10 +115,13 @@ TEST(PropTest, JsonFormInFeet)
               "\"images\":{\"front\":{},\"back\":{},\"top\":{},\"left\":{},\"right\":{},\"bottom\":{}},"
               "\"isStandable\":true,\"angle\":0.0,\"position\":[10.0,0.0]}]}");
 
+    // The front's picture is missing: the user is asked to find it.
+    const auto prompts = PromptsDouble::Install(wxNO);
     Prop read;
     read.ImportJsonRapid(testsupport::ParseJson(
         R"({"size":[15,1,20],"type":"cutout","position":[5,10],"angle":30,
             "images":{"front":{"path":"a.png","enabled":true},"bottom":{"enabled":true},"top":7}})"));
+    EXPECT_EQ(prompts->asked.size(), 1u);
     EXPECT_EQ(read.GetSize(), VECTOR3(0.75f, 0.05f, 1.0f));
     EXPECT_EQ(read.GetPosition(), VECTOR3(0.5f, 1.0f, 0.0f));
     EXPECT_EQ(read.GetAngle(), 30.0f);
@@ -200,7 +204,9 @@ TEST(PropTest, ModelNamesWithFoldersLoadOnlyFromTheProgramsOrTheUsersFolders)
         EXPECT_EQ(prop.HasModel(), c.loads);
         EXPECT_EQ(log.Count(wxLOG_Error) > 0, c.refused) << log.Messages(wxLOG_Error);
     }
-    // The archive reader keeps a name with a folder that names a model here.
+    // The archive reader keeps a name with a folder that names a model here
+    // (its faces' missing pictures are asked for, and not found).
+    const auto prompts = PromptsDouble::Install(wxNO);
     OldProp<3> old;
     old.type = 1;
     old.modelName = "data/Extras/Stands.cfg";
@@ -244,6 +250,8 @@ TEST(PropTest, PropsOfOneModelShareItsCoreModel)
 
 TEST(PropTest, ArchiveRoundTripAndOlderVersions)
 {
+    // The faces' pictures are missing; the user, asked, does not find them.
+    const auto prompts = PromptsDouble::Install(wxNO);
     Prop prop(VECTOR3(1, 2, 3), VECTOR3(0.5f, 0.25f, 0));
     prop.SetType(kPropCutout, true);
     prop.GetFace(1).SetPath("back.png");

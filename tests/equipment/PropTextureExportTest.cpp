@@ -12,6 +12,7 @@
 #include "files/ShowArchiveWriter.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
+#include "support/PromptsDouble.h"
 #include "support/TestFiles.h"
 #include "support/ZipFiles.h"
 #include "tools/equipment/PropFile.h"
@@ -162,14 +163,18 @@ TEST_F(PropTextureExportTest, OnlyFilesThatReadAsPicturesAreShownAndStored)
     const wxString changed = File("show/changed.png", 90);
 
     Prop written;
-    written.GetFace(0).SetPath("beside.png");
+    written.GetFace(0).SetPath(beside);
     written.GetFace(1).SetPath(elsewhere);
-    written.GetFace(2).SetPath("../private/photo.png");
+    written.GetFace(2).SetPath(folder + "/show/../private/photo.png");
     written.GetFace(3).SetPath(text);
-    written.GetFace(4).SetPath("changed.png");
+    written.GetFace(4).SetPath(changed);
     const wxString file = folder + "/show/prop.prp";
     ASSERT_TRUE(PropFile::Write(file, written));
+    // The file that is no picture is asked for; the user does not find
+    // another.
+    const auto prompts = PromptsDouble::Install(wxNO);
     PropFile::Read read = PropFile::FromFile(file);
+    EXPECT_EQ(prompts->asked.size(), 1u);
     ASSERT_TRUE(read.ok && read.prop);
     Prop& prop = *static_cast<Prop*>(read.prop.get());
     for (int face : {1, 2})

@@ -2,7 +2,7 @@
 // window: one a slot, the list order, a uniform's list (unknown meshes, two
 // of one slot), undo and redo of a slot change on the panel's stack, a
 // lower-body accessory that is listed and saved but not drawn; and a figure
-// wearing a uniform whose list holds two of one slot.
+// wearing a uniform whose list holds two of one slot, which wears both.
 #include <gtest/gtest.h>
 
 #include "equipment/UniformEditorFixture.h"
@@ -96,13 +96,32 @@ TEST_F(UniformAccessories, AUniformsListIsWornInOrderWithoutUnknownMeshesAndTheL
     EXPECT_EQ(panel->GetAccessories(), (std::vector<ModelPart*>{Part("Collar"), Part("Busby")}));
     EXPECT_EQ(Worn(), (std::set<std::string>{"collar_mesh.xmf", "busby_mesh.xmf"}));
 
-    // A performer's figure in that uniform wears what the editor shows.
+    // A performer's figure in that uniform wears every accessory the list
+    // names, both hats of the head included.
     const int wearer = group->NewModelSetInstance();
     group->ApplyUniform(wearer, *panel->GetUniform());
     std::set<std::string> worn = MeshesOn(*group->GetModelSet(wearer)->GetUpperModel());
     EXPECT_TRUE(worn.count("busby_mesh.xmf"));
     EXPECT_TRUE(worn.count("collar_mesh.xmf"));
-    EXPECT_FALSE(worn.count("shako_mesh.xmf")) << "one hat a head";
+    EXPECT_TRUE(worn.count("shako_mesh.xmf"));
+    EXPECT_FALSE(worn.count("plume_mesh.xmf"));
+}
+
+// Putting a uniform on the figure attaches its accessories as a slot choice
+// does: the last one attached becomes the region edited. A uniform without
+// accessories leaves the region edited as it was.
+TEST_F(UniformAccessories, PuttingOnAUniformMakesItsLastAccessoryTheRegionEdited)
+{
+    panel->SetCurrentPart(Part("ShirtFront"));
+    panel->GetUniform()->GetAccessories() = {"collar_mesh.xmf", "busby_mesh.xmf"};
+    panel->SetUniform(panel->GetModelInstance(), panel->GetUniform());
+    EXPECT_EQ(panel->GetCurrentPart(), Part("Busby"));
+
+    panel->SetCurrentPart(Part("ShirtFront"));
+    panel->GetUniform()->GetAccessories().clear();
+    panel->SetUniform(panel->GetModelInstance(), panel->GetUniform());
+    EXPECT_TRUE(panel->GetAccessories().empty());
+    EXPECT_EQ(panel->GetCurrentPart(), Part("ShirtFront"));
 }
 
 TEST_F(UniformAccessories, UndoAndRedoOfSlotChangesOnThePanelsStack)

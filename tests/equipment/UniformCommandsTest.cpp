@@ -9,6 +9,7 @@
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
 #include "models/ModelSet.h"
+#include "support/LogCapture.h"
 #include "support/NextAnswer.h"
 #include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
@@ -88,12 +89,14 @@ protected:
         temp = fs::path(testsupport::TempFolder("UniformCommands"));
     }
 
-    // A tint of the current region, recorded as the colour picker does.
+    // A tint of the shirt front, chosen in the region choice and recorded
+    // as the colour picker does.
     void Tint(const wxColour& colour)
     {
+        panel->SetCurrentPart(shirt);
         panel->RecordColourChange(colour, false);
-        panel->GetCurrentPart()->highlightColour = colour;
-        panel->GetCurrentPart()->notHighlighted = false;
+        shirt->highlightColour = colour;
+        shirt->notHighlighted = false;
     }
 
     // The uniform edited saved under the name through Save As.
@@ -182,6 +185,21 @@ TEST_F(UniformCommands, NoToTheQuestionBeforeNewRevertsTheTint)
     EXPECT_TRUE(panel->GetUndoStack().HasUndo());
 }
 
+// Cancel after New goes back to the uniform shown before when it is still
+// there, and says nothing when it is gone: the default stays.
+TEST_F(UniformCommands, CancelAfterNewWhenTheUniformBeforeIsGoneKeepsTheDefaultQuietly)
+{
+    SaveAs("Gone");
+    panel->OnButtonNew(event);
+    fs::remove(uniforms / "James/Gone.uni");
+    panel->GetModelGroup()->LoadUniformProfiles();
+    testsupport::LogCapture log;
+    panel->OnNewCancel(event);
+    EXPECT_FALSE(panel->GetSession().IsNameEntryOpen());
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Stridera");
+    EXPECT_EQ(log.Count(wxLOG_Error), 0) << log.Messages(wxLOG_Error);
+}
+
 TEST_F(UniformCommands, AcceptCopiesTheDefaultAfterNewAndTheUniformEditedAfterSaveAs)
 {
     const std::string plain = Diffuse("Stridera", "ShirtFront");
@@ -211,6 +229,49 @@ TEST_F(UniformCommands, AcceptCopiesTheDefaultAfterNewAndTheUniformEditedAfterSa
     EXPECT_TRUE(panel->GetSession().IsNameEntryOpen());
     EXPECT_EQ(panel->GetUniform()->GetName(), "Fresh");
     EXPECT_FALSE(fs::exists(uniforms / "Out.uni"));
+}
+
+// Accept clears the history before it looks at the name. A name it refuses
+// keeps the entry open and the uniform's changes, which stay unsaved: they
+// are asked about before another uniform is shown.
+TEST_F(UniformCommands, AcceptClearsTheHistoryFirstAndARefusedNameKeepsTheChangesUnsaved)
+{
+    SaveAs("Home");
+    Tint(wxColour(200, 20, 20));
+    panel->OnButtonSaveAs(event);
+    EXPECT_FALSE(panel->AcceptName("", "Me"));
+    EXPECT_FALSE(panel->GetUndoStack().HasUndo());
+    EXPECT_TRUE(panel->GetSession().IsNameEntryOpen());
+    EXPECT_TRUE(panel->GetSession().NeedsSavePrompt());
+    panel->OnNewCancel(event);
+    prompts->asked.clear();
+    prompts->answers = {wxCANCEL};
+    panel->OnButtonNew(event);
+    EXPECT_EQ(prompts->asked.size(), 1u) << "the changes went without a question";
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Home");
+}
+
+// A tint goes into the files of the uniform saved and leaves the regions
+// with the save. Were it kept on the regions, which every uniform of the
+// kind shares, the next uniform chosen would be shown in it, and saved in it
+// at its next change.
+TEST_F(UniformCommands, ATintSavedIntoOneUniformIsNeitherShownOnNorSavedIntoTheNext)
+{
+    SaveAs("Away");
+    const std::string plain = Diffuse("Away", "ShirtFront");
+    SaveAs("Home");
+    Tint(wxColour(200, 20, 20));
+    ASSERT_TRUE(panel->Save());
+    EXPECT_EQ(Diffuse("Home", "ShirtFront"), "200 20 20 255");
+
+    ASSERT_TRUE(panel->LoadUniformFile(wxString::FromUTF8((uniforms / "James/Away.uni").string())));
+    EXPECT_TRUE(shirt->notHighlighted) << "Away is shown in Home's tint";
+    ModelPart* busby = panel->GetModelGroup()->GetPart("Busby");
+    ASSERT_TRUE(busby);
+    panel->RecordAccessoryChange("Head", "Busby", busby);
+    panel->AttachAccessory(busby);
+    ASSERT_TRUE(panel->Save());
+    EXPECT_EQ(Diffuse("Away", "ShirtFront"), plain) << "Home's tint was saved into Away";
 }
 
 TEST_F(UniformCommands, DeleteRemovesTheProfileAndItsFolderThenShowsTheDefault)

@@ -18,6 +18,7 @@
 #include "performers/PerformerList.h"
 #include "support/LogCapture.h"
 #include "support/PromptsDouble.h"
+#include "support/RecordingTextureUploader.h"
 #include "support/ScopedSeam.h"
 #include "support/TestFiles.h"
 #include "tools/equipment/ToolUEPanel.h"
@@ -227,6 +228,65 @@ TEST_F(UniformEditorTest, FailedLoadsAreReportedAndChangeNothing)
     EXPECT_FALSE(panel->LoadTexture(folder, "broken.png", shirt, false));
     EXPECT_EQ(MapRed(*MaterialOf(*shirt), 0), before);
     EXPECT_EQ(MaterialOf(*shirt)->getMapFilename(0), "ShirtFront.png");
+}
+
+// A picture that is no TGA or raw file, taken as a region's shape, gives no
+// transparency map: the map is left without a texture (the region is drawn
+// uncut) and the uniform records the file, as for a map that read. A file
+// that is no picture at all is refused and changes nothing.
+TEST_F(UniformEditorTest, AShapeOfAnotherKindOfPictureLeavesTheMapWithoutATextureAndIsRecorded)
+{
+    ModelPart& region = NewRegion(3995);
+    ASSERT_TRUE(panel->LoadTexture(folder, "red.png", &region, false));
+    ASSERT_TRUE(panel->LoadTexture(folder, "grey.tga", &region, true));
+    CalCoreMaterial& material = *MaterialOf(region);
+    ASSERT_EQ(MapRed(material, 1), 128);
+    prompts->asked.clear();
+
+    EXPECT_TRUE(panel->LoadTexture(folder, "blue.png", &region, true));
+    EXPECT_TRUE(prompts->asked.empty());
+    EXPECT_EQ(material.getMapFilename(1), "blue.png");
+    EXPECT_EQ(MapRed(material, 1), -1);
+    EXPECT_EQ(MapRed(material, 0), 255) << "the colour map stays";
+    EXPECT_EQ(panel->GetUniform()->GetPart(3995).GetAlphaFile().GetFullName(), "blue.png");
+
+    testsupport::WriteBytes(std::string((folder + "broken.png").utf8_str()), "\x89PNG not really");
+    EXPECT_FALSE(panel->LoadTexture(folder, "broken.png", &region, true));
+    EXPECT_EQ(prompts->asked.size(), 1u);
+    EXPECT_EQ(material.getMapFilename(1), "blue.png");
+    EXPECT_EQ(panel->GetUniform()->GetPart(3995).GetAlphaFile().GetFullName(), "blue.png");
+}
+
+// The debug lines of a region's textures: the texture of a colour image
+// names itself once it is made; a map's texture that another image replaces
+// is named as it goes, the second time with the number of that deletion. A
+// texture never made has nothing to delete.
+TEST_F(UniformEditorTest, ARegionsTexturesAreTracedWhenMadeAndWhenReplaced)
+{
+    testsupport::ScopedSeam<TextureUploader, testsupport::RecordingTextureUploader> uploads;
+    wxLog::SetLogLevel(wxLOG_Debug);
+    testsupport::LogCapture log;
+    const auto traced = [&log](const std::string& line) { return log.Contains(line, wxLOG_Debug); };
+    ModelPart& region = NewRegion(3994);
+    ASSERT_TRUE(panel->LoadTexture(folder, "red.png", &region, false));
+    ASSERT_TRUE(panel->LoadTexture(folder, "grey.tga", &region, true));
+    CalCoreMaterial& material = *MaterialOf(region);
+    const std::string red = std::to_string(MaterialTextures::GetMapTexture(material, 0)->GetName());
+    const std::string grey = std::to_string(MaterialTextures::GetMapTexture(material, 1)->GetName());
+    EXPECT_TRUE(traced("ToolUEPanel::LoadTexture: textureId=" + red)) << log.Messages(wxLOG_Debug);
+    EXPECT_FALSE(traced("textureId=" + grey)) << "a shape's texture is not named";
+
+    ASSERT_TRUE(panel->LoadTexture(folder, "blue.png", &region, false));
+    ASSERT_TRUE(panel->LoadTexture(folder, "white.tga", &region, true));
+    for (const std::string& replaced : {red, grey})
+    {
+        EXPECT_TRUE(traced("ToolUEPanel::LoadTexture: glDeleteTextures=" + replaced)) << replaced;
+        EXPECT_TRUE(traced("glDeleteTextures11 " + replaced)) << replaced;
+    }
+    ASSERT_TRUE(panel->LoadTexture(folder, "red.png", &region, false));
+    EXPECT_FALSE(traced("glDeleteTextures=0")) << log.Messages(wxLOG_Debug);
+    EXPECT_FALSE(traced("glDeleteTextures11 0"));
+    wxLog::SetLogLevel(wxLOG_Info);
 }
 
 TEST_F(UniformEditorTest, UndoOfATextureChoiceRestoresBothMaps)

@@ -5,6 +5,7 @@
 
 #include "equipment/AddUniqueFileToZip.h"
 #include "equipment/Uniform.h"
+#include "equipment/UniformImport.h"
 #include "equipment/UniformProfiles.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
@@ -111,12 +112,49 @@ TEST_F(UniformExportTest, NamesThatLeaveTheUniformsFolderAreNotFollowed)
         EXPECT_EQ(name.find(".."), std::string::npos) << name;
     EXPECT_EQ(names.size(), 6u);
 
-    // A directory of more than one folder, or an unsafe kind, writes nothing.
+    // A directory that climbs out, or an unsafe kind, writes nothing.
     _uniform->SetDirectory("../../Blue/");
     EXPECT_FALSE(_uniform->ExportUniform(wxFileName(_target.string()), "James"));
     _uniform->SetDirectory("Blue/");
     EXPECT_FALSE(_uniform->ExportUniform(wxFileName(_target.string()), "../James"));
     EXPECT_EQ(testsupport::ZipEntryNames(_target.string()), names);
+}
+
+TEST_F(UniformExportTest, ADirectoryOfSeveralFoldersOrTheKindsOwnFolderIsStoredWhereItLies)
+{
+    const struct
+    {
+        const char* directory;
+        fs::path folder;
+        std::string prefix;
+    } rows[] = {
+        {"Blue/Textures/", _blue / "Textures", "Uniforms/James/Blue/Textures/"},
+        {"Blue\\Deep", _blue / "Deep", "Uniforms/James/Blue/Deep/"},
+        {".", _kind, "Uniforms/James/"},
+        {"./Blue/.", _blue, "Uniforms/James/Blue/"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.directory);
+        fs::create_directories(row.folder);
+        for (const char* file : {"Banner.jpg", "Preview.jpg", "Shirt_material.xrf", "Shirt.png", "ShirtAlpha.tga",
+                                 "Pants_material.xrf", "Pants.png"})
+            if (row.folder != _blue)
+                fs::copy_file(_blue / file, row.folder / file, fs::copy_options::overwrite_existing);
+        _uniform->SetDirectory(row.directory);
+        const Names names = Export();
+        Names expected = {"Uniforms/James/Blue.uni"};
+        for (const char* file : {"Banner.jpg", "Preview.jpg", "Shirt_material.xrf", "Shirt.png", "ShirtAlpha.tga",
+                                 "Pants_material.xrf", "Pants.png"})
+            expected.push_back(row.prefix + file);
+        EXPECT_EQ(names, expected);
+        // Every entry is one the uniform import puts into the kind's folder.
+        for (const std::string& name : names)
+            EXPECT_FALSE(UniformImport::TargetOf("/documents", wxString::FromUTF8(name), false).empty()) << name;
+    }
+    // A "." kept in the entry names would have the import refuse the whole
+    // package.
+    EXPECT_TRUE(UniformImport::TargetOf("/documents", "Uniforms/James/./Banner.jpg", false).empty());
 }
 
 TEST_F(UniformExportTest, NamesInFoldersOfTheUniformsFolderKeepTheirFolder)

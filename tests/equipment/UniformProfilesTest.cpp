@@ -87,7 +87,8 @@ TEST_F(UniformProfilesTest, ProfilesThatAreNotRead)
     } rows[] = {
         {"a key without \"=\"", "Directory = Blue/\nName\n"},
         {"a directory that climbs out", "Directory = ../Other/\n"},
-        {"a directory of two folders", "Name = Deep\nDirectory = Blue/Deep/\n"},
+        {"a directory that climbs out below", "Directory = Blue/../../Other/\n"},
+        {"an absolute directory", "Directory = /tmp/\n"},
     };
     for (const auto& row : rows)
     {
@@ -98,6 +99,37 @@ TEST_F(UniformProfilesTest, ProfilesThatAreNotRead)
             << row.what;
     }
     EXPECT_FALSE(UniformProfiles::LoadUniformProfile(wxFileName((_folder / "None.uni").string())));
+}
+
+TEST_F(UniformProfilesTest, ADirectoryOfSeveralFoldersOrTheProfilesOwnFolderIsRead)
+{
+    const struct
+    {
+        const char* directory;
+        fs::path folder;
+    } rows[] = {
+        {"Blue/Deep/", _folder / "Blue" / "Deep"},
+        {"Blue\\Deep", _folder / "Blue" / "Deep"},
+        {".", _folder},
+        {"./Blue", _folder / "Blue"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.directory);
+        testsupport::WriteBytes(row.folder / "Shirt_material.xrf", kMaterial);
+        Write("Deep.uni", std::string("Directory = ") + row.directory + "\nName = Deep\n3 = Shirt_material.xrf\n");
+        UniformProfiles profiles("James");
+        profiles.LoadUniformProfiles();
+        const Uniform* record = profiles.GetUniformProfileByName("Deep");
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->GetDirectory(), row.directory);
+        EXPECT_EQ(record->GetMaterialFolder(), wxString((row.folder / "").string()));
+        ASSERT_EQ(record->GetParts().count(3), 1u);
+        EXPECT_EQ(record->GetParts().at(3).GetTextureFile().GetFullPath(),
+                  wxString((row.folder / "Shirt.png").string()));
+        // And it is worn.
+        EXPECT_TRUE(LoadedUniforms("James", profiles).LoadUniform(wxFileName((_folder / "Deep.uni").string())));
+    }
 }
 
 // The profile list takes the lines in any order; a uniform is loaded only

@@ -158,13 +158,49 @@ TEST_F(DialogExportTest, ACanvasPropAndMusicWithoutTheProductionKeepTheOpenPaths
     // The canvas file names its texture by the texture's entry, not by
     // where it lies on this machine.
     const std::string& canvas = entries.at("Canvases/field.cnv");
-    EXPECT_NE(canvas.find("Canvases/turf.png"), std::string::npos);
+    EXPECT_NE(canvas.find(" Canvases/turf.png"), std::string::npos);
+    EXPECT_EQ(canvas.find("../Canvases/"), std::string::npos);
     EXPECT_EQ(canvas.find(Path("turf.png").utf8_string()), std::string::npos);
     EXPECT_EQ(GetGui()->GetTexturePath(), Path("turf.png"));
     EXPECT_EQ(GetGui()->GetCanvasPath(), Path("field.cnv"));
     EXPECT_EQ(_timeline.GetMusicPath(), Path("song.mp3"));
     auto* prop = static_cast<Prop*>(PerformerListSingleton::GetPerformers()[1]->GetProp());
     EXPECT_EQ(prop->GetFace(0).GetPath(), Path("banner.png"));
+}
+
+// The drill is opened again as the open command opens it: a show file that
+// cannot be found is asked for.
+TEST_F(DialogExportTest, TheProductionIsOpenedAgainAsTheOpenCommandOpensIt)
+{
+    fs::remove(_folder / "show.Sdr");
+    _prompts->answer = wxNO;
+    auto dialog = Dialog();
+    Check(*dialog, {0});
+    ASSERT_TRUE(dialog->ExportTo(Path("again.Stridera")));
+    ASSERT_FALSE(_prompts->asked.empty());
+    EXPECT_TRUE(_prompts->asked.back().Contains("\"show.Sdr\" cannot be found")) << _prompts->asked.back();
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
+}
+
+// The production with its canvas file: the drill names the canvas by its
+// entry, and opened from the content folder after an import, it has that
+// canvas.
+TEST_F(DialogExportTest, AProductionImportedWithItsCanvasFileHasThatCanvas)
+{
+    ASSERT_TRUE(GetGui()->SaveField(Path("field.cnv")));
+    auto dialog = Dialog();
+    Check(*dialog, {0, 1});
+    ASSERT_TRUE(dialog->ExportTo(Path("canvas.Stridera")));
+    const std::string drill = ZipEntries(Path("canvas.Stridera")).at("Drills/opener.drl");
+    EXPECT_NE(drill.find(" Canvases/field.cnv"), std::string::npos);
+    EXPECT_EQ(drill.find("../Canvases/"), std::string::npos);
+
+    _frame->NewDrill();
+    GetGui()->SetGridDistanceBetweenMajorLines(20.0f, Gui::kAxisWidth);
+    ASSERT_NE(GetGui()->GetGridMinorDistance(Gui::kAxisWidth), 1.875f);
+    _frame->OpenFile(Path("canvas.Stridera"));
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
+    EXPECT_FLOAT_EQ(GetGui()->GetGridMinorDistance(Gui::kAxisWidth), 1.875f);
 }
 
 TEST_F(DialogExportTest, UnsavedChangesAreNotLostByAProductionExport)

@@ -173,10 +173,11 @@ TEST_F(DrillFileTest, ReadingADrillTellsEachPartInFileOrder)
     std::vector<std::string> steps;
     std::istringstream lines(log.Messages(wxLOG_Status));
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("DrillFile::load ", 0) == 0)
-            steps.push_back(line.substr(16, line.find_first_of(" :", 16) - 16));
+        if (line.rfind("DrillFrame::load ", 0) == 0)
+            steps.push_back(line.substr(17, line.find_first_of(" :", 17) - 17));
+    // The show's information follows the drill's parts.
     EXPECT_EQ(steps, (std::vector<std::string>{"loadFileVersion", "drillVersion", "productionSegment", "pS", "current",
-                                               "PLS", "field", "fieldPath", "DLS", "panelTimeline"}));
+                                               "PLS", "field", "fieldPath", "DLS", "panelTimeline", "productionInfo"}));
 }
 
 // A drill saved while its field lives in a canvas file names that file; it
@@ -199,15 +200,17 @@ TEST_F(DrillFileTest, TheCanvasFileADrillNamesGivesItsField)
         gui->SetFieldType(Gui::kFieldCollege, true);
         gui->SetColour(Gui::kColourHash, wxColour(200, 0, 0));
         const size_t told = _record->told.size();
+        const size_t asked = _record->asked.size();
         _frame->Load(Path("show.drl"), true);
         EXPECT_TRUE(_frame->HasDrillFile()) << damaged;
+        EXPECT_EQ(_record->told.size(), told);
         if (damaged)
         {
-            ASSERT_EQ(_record->told.size(), told + 1);
-            EXPECT_TRUE(_record->told.back().Contains("Could not load the canvas file")) << _record->told.back();
+            ASSERT_EQ(_record->asked.size(), asked + 1);
+            EXPECT_TRUE(_record->asked.back().Contains("Could not load the canvas file")) << _record->asked.back();
             continue;
         }
-        EXPECT_EQ(_record->told.size(), told);
+        EXPECT_EQ(_record->asked.size(), asked);
         EXPECT_EQ(gui->GetFieldType(), Gui::kFieldCustom);
         EXPECT_FLOAT_EQ(gui->GetCanvasWidth(), 300.0f);
         EXPECT_EQ(gui->GetColour(Gui::kColourHash), wxColour(10, 20, 30));

@@ -5,6 +5,7 @@
 #include "files/DrlxPackageReader.h"
 #include "files/DrlxPackageWriter.h"
 #include "files/WeightedProgress.h"
+#include "support/LogCapture.h"
 #include "undo/UndoSingleton.h"
 
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 using namespace exchangetest;
@@ -143,6 +145,10 @@ TEST_F(DrlxPackageTest, TheManifestNamesTheProductionAndWhereItStarts)
     EXPECT_EQ(document["version"].GetInt(), 4);
     EXPECT_EQ(document["setData"].Size(), 3u);
     EXPECT_EQ(entries[kProductionEntry].find('\n'), std::string::npos);
+    // The music keeps the path the drill has; the texture is named from the
+    // package's folder.
+    EXPECT_EQ(document["productionData"]["music"]["musicPath"].GetString(), Path("song.mp3").utf8_string());
+    EXPECT_STREQ(document["canvas"]["texturePath"].GetString(), "turf.png");
 }
 
 TEST_F(DrlxPackageTest, AnEmptyEnsembleWritesNoPerformerMembers)
@@ -381,6 +387,55 @@ TEST_F(DrlxPackageTest, TheSynchronousParseGivesTheSameDocument)
         // float written as a double.
         EXPECT_EQ(testsupport::JsonText(reader.GetDocument()), AsRead(Path("show.drlx")));
     }
+}
+
+// The log follows the read step by step, on a worker or without one, and
+// the import tells its first step and the document's shape.
+TEST_F(DrlxPackageTest, TheReadAndImportAreToldStepByStep)
+{
+    MakeProduction();
+    ASSERT_TRUE(_frame->SaveDrlxRapid(Path("show.drlx"), 1, 5));
+    const std::string prefix = "DrillFrame::LoadDrlxRapid - ";
+    for (bool worker : {true, false})
+    {
+        SCOPED_TRACE(worker);
+        QuietProgress sink;
+        WeightedProgress progress(sink, DrlxPackageReader::GetWeights());
+        DrlxPackageReader reader(progress);
+        reader.SetUseWorker(worker);
+        testsupport::LogCapture log;
+        ASSERT_EQ(reader.Read(Path("show.drlx")), DrlxPackageReader::Result::Parsed);
+        std::vector<std::string> steps;
+        std::istringstream lines(log.Messages(wxLOG_Status));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(prefix, 0) == 0)
+            {
+                // The stream's address differs from run to run.
+                const std::string step = line.substr(prefix.size());
+                steps.push_back(step.rfind("jsonStream: ", 0) == 0 ? "jsonStream" : step);
+            }
+        std::vector<std::string> expected = {"isZipFile: true", "jsonStream", "step3Start: 20", "yield"};
+        if (worker)
+            expected.push_back("create thread success");
+        for (const char* step : {"step3End: 520", "numErrors: 0", "cancelled: false"})
+            expected.push_back(step);
+        EXPECT_EQ(steps, expected);
+        EXPECT_EQ(log.Count(wxLOG_Warning), 0) << log.Messages(wxLOG_Warning);
+    }
+
+    wxLog::SetLogLevel(wxLOG_Debug);
+    testsupport::LogCapture log;
+    _frame->LoadDrlxRapid(Path("show.drlx"));
+    wxLog::SetLogLevel(wxLOG_Info);
+    EXPECT_TRUE(log.Contains(prefix + "updateProgress 3 success", wxLOG_Status));
+    EXPECT_TRUE(log.Contains("Document has 8 members", wxLOG_Debug)) << log.Messages(wxLOG_Debug);
+    std::ofstream(Path("list.json").utf8_string(), std::ios::binary) << "[1, 2, 3]";
+    testsupport::LogCapture list;
+    wxLog::SetLogLevel(wxLOG_Debug);
+    _frame->LoadDrlxRapid(Path("list.json"));
+    wxLog::SetLogLevel(wxLOG_Info);
+    EXPECT_TRUE(list.Contains("Array with 3 elements", wxLOG_Debug));
+    EXPECT_TRUE(list.Contains("Document has 3 members", wxLOG_Debug)) << list.Messages(wxLOG_Debug);
 }
 
 TEST_F(DrlxPackageTest, ReadersAliveAtOnceKeepTheirOwnDocuments)

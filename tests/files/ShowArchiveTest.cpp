@@ -14,7 +14,11 @@
 #include "support/LogCapture.h"
 #include "support/ShippedContent.h"
 #include "undo/UndoSingleton.h"
+#include "view/CanvasFile.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <optional>
 
 using namespace exchangetest;
@@ -86,8 +90,11 @@ TEST_F(ShowArchiveTest, AShowOfTwoProductionsSharesItsCanvasAndMusic)
     EXPECT_EQ(names, (std::vector<std::string>{"Canvases/turf.png", "Drills/first.drl", "Drills/second.drl",
                                                "Drills/show.Sdr", "Music/song.mp3"}));
     EXPECT_EQ(entries.at("Music/song.mp3"), ReadBytes(_folder / "song.mp3"));
-    // The drills inside name the archive's entries, from their own folder.
+    // The drills inside name the archive's entries: the music from their
+    // own folder, the canvas's picture by its entry name.
     EXPECT_NE(entries.at("Drills/first.drl").find("../Music/song.mp3"), std::string::npos);
+    EXPECT_NE(entries.at("Drills/first.drl").find(" Canvases/turf.png"), std::string::npos);
+    EXPECT_EQ(entries.at("Drills/first.drl").find("../Canvases/"), std::string::npos);
     EXPECT_NE(entries.at("Drills/show.Sdr").find("Drills/show.Sdr"), std::string::npos);
     // The open drill came back as it is on disk.
     EXPECT_EQ(_timeline.GetMusicPath(), Path("song.mp3"));
@@ -176,6 +183,66 @@ TEST_F(ShowArchiveTest, EntriesThatLeadOutsideTheContentFolderWriteNothing)
     EXPECT_FALSE(fs::exists(_folder / "elsewhere" / "p.png"));
 }
 
+// A folder entry makes its folder, empty or not, with the entry's bits; its
+// owner can always enter it and write the files that follow into it.
+TEST_F(ShowArchiveTest, FolderEntriesMakeTheirFoldersWithTheirBits)
+{
+    struct Folder
+    {
+        const char* name;
+        int mode;
+    };
+    const Folder folders[] = {{"Props/Banners/", 0750}, {"Props/Sealed/", 0500}, {"Props/Closed/", 0}};
+    {
+        wxFFileOutputStream file(Path("folders.Stridera"), "wb");
+        wxZipOutputStream zip(file, -1, wxConvUTF8);
+        for (const Folder& folder : folders)
+        {
+            auto* entry = new wxZipEntry(folder.name);
+            entry->SetIsDir();
+            entry->SetSystemMadeBy(wxZIP_SYSTEM_UNIX);
+            entry->SetMode(folder.mode);
+            zip.PutNextEntry(entry);
+        }
+        zip.PutNextEntry("Props/Sealed/flag.png");
+        zip.Write("png", 3);
+        zip.PutNextEntry("Props/Closed/flag.png");
+        zip.Write("png", 3);
+        ASSERT_TRUE(zip.Close());
+    }
+    testsupport::WriteCorpusSeed("ShowArchive", "folder-entries.Stridera", ReadBytes(_folder / "folders.Stridera"));
+    ShowArchiveImport import = Importer();
+    EXPECT_TRUE(import.Import(Path("folders.Stridera"), true));
+    EXPECT_TRUE(import.GetRefused().empty());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const fs::path props = fs::path(_content.utf8_string()) / "Props";
+    for (const Folder& folder : folders)
+    {
+        const fs::path made = props / fs::path(folder.name).parent_path().filename();
+        ASSERT_TRUE(fs::is_directory(made)) << folder.name;
+        struct stat status;
+        ASSERT_EQ(::stat(made.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, ((folder.mode | 0700) & ~mask) & 0777) << folder.name;
+    }
+    EXPECT_EQ(Content("Props/Sealed/flag.png"), "png");
+    EXPECT_EQ(Content("Props/Closed/flag.png"), "png");
+
+    // Not through a link that leads elsewhere.
+    fs::create_directories(_folder / "elsewhere");
+    fs::create_directory_symlink(_folder / "elsewhere", fs::path(_content.utf8_string()) / "Flags");
+    {
+        wxFFileOutputStream file(Path("linked-folder.Stridera"), "wb");
+        wxZipOutputStream zip(file, -1, wxConvUTF8);
+        zip.PutNextDirEntry("Flags/Away/");
+        ASSERT_TRUE(zip.Close());
+    }
+    ShowArchiveImport linked = Importer();
+    linked.Import(Path("linked-folder.Stridera"), true);
+    EXPECT_FALSE(fs::exists(_folder / "elsewhere" / "Away"));
+    EXPECT_EQ(linked.GetRefused().size(), 1u);
+}
+
 TEST_F(ShowArchiveTest, NestedUniformPackagesAreUnpackedAndRemoved)
 {
     WriteZip(_folder / "red.uniform", {{"Uniforms/James/Red/Red.uni", "red profile"}, {"../../escape", "x"}});
@@ -213,8 +280,28 @@ TEST_F(ShowArchiveTest, AnExportedShowImportsIntoTheContentFolderAndOpens)
     EXPECT_EQ(PerformerListSingleton::GetPerformers().size(), 3u);
     EXPECT_TRUE(fs::exists(content + "Drills/first.drl"));
     EXPECT_EQ(_timeline.GetMusicPath(), wxString(content + "Music/song.mp3"));
+    // The canvas's picture is named by its entry, and found in the content
+    // folder's canvases.
+    EXPECT_EQ(GetGui()->GetTexturePath(), "Canvases/turf.png");
+    EXPECT_EQ(CanvasFile::Locate(GetGui()->GetTexturePath()), wxString(content + "Canvases/turf.png"));
     ASSERT_FALSE(_prompts->asked.empty());
     EXPECT_NE(_prompts->asked.back().Find("Congratulations!"), wxNOT_FOUND);
+}
+
+// Each drill of the show, and the drill open before, is opened as the open
+// command opens it: a show file that cannot be found is asked for.
+TEST_F(ShowArchiveTest, AShowExportOpensEachDrillAsTheOpenCommandDoes)
+{
+    MakeProduction();
+    SaveAs("first");
+    fs::remove(_folder / "show.Sdr");
+    _prompts->answer = wxNO;
+    ASSERT_TRUE(_frame->ExportShow(Path("show.Stridera")));
+    const auto missing = std::count_if(_prompts->asked.begin(), _prompts->asked.end(), [](const wxString& question) {
+        return question.Contains("\"show.Sdr\" cannot be found");
+    });
+    EXPECT_EQ(missing, 2);
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 5);
 }
 
 TEST_F(ShowArchiveTest, AShowExportOffersToSaveAndNeverLosesChanges)

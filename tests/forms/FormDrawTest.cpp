@@ -102,6 +102,19 @@ public:
     std::vector<std::pair<bool, GLint>> dots;
 };
 
+// The GL colour current as each dot is drawn.
+class DotColours : public QuietViewServices
+{
+public:
+    void DrawDot() override
+    {
+        GLfloat rgba[4] = {};
+        glGetFloatv(GL_CURRENT_COLOR, rgba);
+        colours.push_back({rgba[0], rgba[1], rgba[2]});
+    }
+    std::vector<std::array<float, 3>> colours;
+};
+
 // The window coordinates (x, y, depth) of the end points of every line a
 // drawing in render mode makes.
 std::vector<std::array<GLfloat, 6>> LinesDrawn(const std::function<void()>& draw)
@@ -207,6 +220,39 @@ TEST_F(FormDrawTest, FirstDotAndDropSpanColours)
     DrawAsTheSetDoes(*line, GL_RENDER, false);
     glFinish();
     ExpectColour({0, 0, 0}, PixelAt(0.5f, 0));
+}
+
+// The round forms draw their first dot magenta even inside a highlighted
+// drop span; the other forms draw the span blue from its first dot on.
+TEST_F(FormDrawTest, RoundFormsKeepTheirFirstDotMagentaInTheDropSpan)
+{
+    auto circle = boost::make_shared<FormCircle>();
+    circle->SetPoint({0, 0}, FormCircle::kCentre);
+    circle->SetPoint({1, 0}, FormCircle::kRim);
+    circle->SetDefined(true);
+    circle->SetNumDots(4);
+    auto arc = formtest::HalfCircleArc();
+    arc->SetNumDots(3);
+    auto line = boost::make_shared<FormLine>();
+    line->SetPoint({-1, 0}, 0);
+    line->SetPoint({1, 0}, 1);
+    line->SetNumDots(3);
+    const std::array<float, 3> magenta{0.8f, 0.0f, 0.8f};
+    const std::array<float, 3> blue{0.0f, 0.3f, 1.0f};
+    const std::vector<std::pair<FormPtr, std::array<float, 3>>> forms = {
+        {circle, magenta}, {arc, magenta}, {line, blue}};
+    for (const auto& [form, first] : forms)
+    {
+        SCOPED_TRACE(form->GetType());
+        testsupport::ScopedSeam<ViewServices, DotColours> view;
+        form->Highlight();
+        form->SetDropSpan(0, 1);
+        DrawAsTheSetDoes(*form, GL_RENDER, false);
+        ASSERT_GE(view->colours.size(), 3u);
+        EXPECT_EQ(view->colours[0], first);
+        EXPECT_EQ(view->colours[1], blue);
+        EXPECT_NE(view->colours[2], blue);
+    }
 }
 
 // A curve's nodes and control points are drawn in colours of their own,

@@ -9,6 +9,8 @@
 #include "support/LogCapture.h"
 #include "support/RoundTrip.h"
 
+#include <functional>
+
 using formtest::ExpectNear;
 using formtest::FormFixture;
 using formtest::Positions;
@@ -228,6 +230,37 @@ TEST_F(FormBaseTest, RemovingAllButAGroup)
     line->RemoveAllPerformersExceptGroup(Group({"2"}), true);
     EXPECT_EQ((std::vector<wxString>{"", "2", ""}), Names(*line));
     EXPECT_EQ("", ensemble->GetFormName("1", 1, 0));
+}
+
+// Emptying takes each dot's performer off and then sets the dot empty, so
+// every dot found empty by then warns that the empty name is already there.
+TEST_F(FormBaseTest, EmptiedDotsAreSetEmptyAgainWithAWarning)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(Form&)> empty;
+        int warnings;
+    } cases[] = {
+        {"all, popped", [](Form& form) { form.RemoveAllPerformers(true); }, 3},
+        {"all, not popped", [](Form& form) { form.RemoveAllPerformers(false); }, 2},
+        {"by name", [](Form& form) { form.RemovePerformerByName("1"); }, 1},
+        {"all but a group", [this](Form& form) { form.RemoveAllPerformersExceptGroup(Group({"2"}), true); }, 3},
+        {"all but a group, not popped",
+         [this](Form& form) { form.RemoveAllPerformersExceptGroup(Group({"2"}), false); }, 0},
+    };
+    for (const auto& c : cases)
+    {
+        auto line = MakeLine(3);
+        Occupy(*line, {"1"});
+        testsupport::LogCapture log;
+        c.empty(*line);
+        EXPECT_EQ(c.warnings, log.Count(wxLOG_Warning)) << c.name;
+        EXPECT_EQ(c.warnings > 0,
+                  log.Contains("Dot::SetPerformer: performer is already on this dot", wxLOG_Warning))
+            << c.name;
+        EXPECT_EQ(0, line->CountPerformers() - (c.warnings == 0 ? 1 : 0)) << c.name;
+    }
 }
 
 TEST_F(FormBaseTest, PerformerOnEmptyDotAndLookup)

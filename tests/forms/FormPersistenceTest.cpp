@@ -184,6 +184,11 @@ TEST_F(FormPersistenceTest, JsonKeysOfTheBase)
     FormPtr alternate = read(R"({"type": "line", "labelPosition": "alternate", "rotationAngle": 45})");
     EXPECT_TRUE(alternate->GetLabelAlternate());
     EXPECT_DOUBLE_EQ(45.0, alternate->GetRotateWidget().GetAngle());
+    // Any number is an angle, also a whole number beyond 32 bits.
+    for (const auto& [text, angle] : {std::pair<const char*, float>{R"({"type": "line", "rotationAngle": 3000000000})", 3e9f},
+                                      {R"({"type": "line", "rotationAngle": -4294967296})", -4294967296.0f},
+                                      {R"({"type": "line", "rotationAngle": 12.5})", 12.5f}})
+        EXPECT_DOUBLE_EQ(angle, read(text)->GetRotateWidget().GetAngle()) << text;
     FormPtr side2 = read(R"({"type": "line", "labelPosition": "side2", "stridera": {"notifyPerformerOnDelete": false}})");
     EXPECT_FALSE(side2->GetLabelSide());
     EXPECT_FALSE(side2->GetNotifyPerformerOnDelete());

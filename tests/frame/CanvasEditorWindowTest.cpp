@@ -92,8 +92,8 @@ TEST_F(CanvasEditorWindowTest, ACanvasFileThatCannotBeReadIsToldInTheWordsOfTheL
 
     prompts->files = {path};
     ClickButton(_("Load Custom Canvas"));
-    ASSERT_EQ(prompts->told.size(), 1u);
-    EXPECT_EQ(prompts->told.front(),
+    ASSERT_EQ(prompts->asked.size(), 1u);
+    EXPECT_EQ(prompts->asked.front(),
               "An unknown Error occurred while trying to load the file " + path + ". It is not the right type or it is corrupt. ");
     EXPECT_FLOAT_EQ(GetGui()->GetCanvasWidth(), 360.0f) << "the canvas stays as it was";
 }

@@ -147,11 +147,25 @@ TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionAndAsksBeforeReplacingAFile)
     wxFFile(existing).ReadAll(&content);
     EXPECT_EQ(content, "not a drill");
 
+    // The file chosen as it is: the window asks too, after the dialog's own
+    // question, and No keeps it.
+    script.files = {existing};
+    script.answers = {wxNO};
+    script.asked.clear();
+    commands::SaveAs(context);
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_TRUE(script.asked[0].Contains("A file named \"Opener.drl\" already exists."));
+    wxFFile(existing).ReadAll(&content);
+    EXPECT_EQ(content, "not a drill");
+
     // Yes replaces it; "Opener.DRL" keeps its own extension.
     script.files = {folder + "/Opener.DRL"};
     wxRenameFile(existing, folder + "/Opener.DRL");
     script.answers = {wxYES};
+    script.asked.clear();
     commands::SaveAs(context);
+    ASSERT_FALSE(script.asked.empty());
+    EXPECT_TRUE(script.asked[0].Contains("A file named \"Opener.DRL\" already exists.")) << script.asked[0];
     wxFFile(folder + "/Opener.DRL").ReadAll(&content);
     EXPECT_NE(content, "not a drill");
     EXPECT_EQ(host.title, "Stridera ~ Opener.DRL");

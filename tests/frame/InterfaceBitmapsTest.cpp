@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include <algorithm>
+
 namespace
 {
 template <typename Images>
@@ -82,6 +87,45 @@ TEST_F(InterfaceBitmapsTest, WizardBackgroundIsRebuiltOnlyForANewSize)
     EXPECT_EQ(images->_wizardBackground.GetSize(), wxSize(400, 200));
     images->UpdateWizardBackground(801, 360);
     EXPECT_EQ(images->_wizardBackground.GetSize(), wxSize(801, 360));
+}
+
+// The picture is stretched as a plain copy: each pixel of the background is
+// a pixel of the picture, none a blend of its neighbours.
+TEST_F(InterfaceBitmapsTest, WizardBackgroundIsThePictureStretchedWithoutBlending)
+{
+    const wxImage picture("bitmaps/Wizard/wizBG.gif", wxBITMAP_TYPE_GIF);
+    ASSERT_TRUE(picture.IsOk());
+    const wxSize size(picture.GetWidth() * 3 / 2 + 1, picture.GetHeight() * 2);
+    InterfaceBitmaps* images = InterfaceBitmaps::GetInstance();
+    images->UpdateWizardBackground(size.x, size.y);
+    const wxImage built = images->GetWizardBackground().ConvertToImage();
+    ASSERT_EQ(built.GetSize(), size);
+    long foreign = 0;
+    long changes = 0;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+        {
+            // The picture's pixel under this one, and its neighbours.
+            const int px = x * picture.GetWidth() / size.x;
+            const int py = y * picture.GetHeight() / size.y;
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                {
+                    const int sx = std::clamp(px + dx, 0, picture.GetWidth() - 1);
+                    const int sy = std::clamp(py + dy, 0, picture.GetHeight() - 1);
+                    found = built.GetRed(x, y) == picture.GetRed(sx, sy) &&
+                            built.GetGreen(x, y) == picture.GetGreen(sx, sy) &&
+                            built.GetBlue(x, y) == picture.GetBlue(sx, sy);
+                }
+            foreign += found ? 0 : 1;
+            changes += x > 0 && built.GetRed(x, y) != built.GetRed(x - 1, y) ? 1 : 0;
+        }
+    // A picture of one colour would show nothing either way.
+    ASSERT_GT(changes, 1000);
+    EXPECT_EQ(foreign, 0) << "of " << static_cast<long>(size.x) * size.y << " pixels";
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    built.SaveFile("artefacts/WizardBackground.png", wxBITMAP_TYPE_PNG);
 }
 
 TEST_F(InterfaceBitmapsTest, DeleteInstanceLetsTheNextRequestLoadAgain)

@@ -13,7 +13,10 @@
 #include "files/ProductionFiles.h"
 #include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
+#include "frame/commands/CommandIds.h"
 #include "performers/PerformerList.h"
+#include "view/Camera.h"
+#include "view/Gui.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "support/ChildProgram.h"
@@ -219,6 +222,34 @@ TEST_F(LifeCycleTest, AStartRemovesTheCopiesKilledWritesCutShortAndKeepsWholeOne
     EXPECT_TRUE(fs::exists(whole));
     EXPECT_TRUE(fs::exists(fs::path(inFlight.GetTemporaryPath().utf8_string())));
     EXPECT_EQ("drill", testsupport::ReadBytes(shows / "Parade.drl"));
+}
+
+// A print to PDF stopped midway (killed, a power cut) leaves its copy cut
+// short in the folder it printed into, which may hold no drill at all: the
+// next start removes it there too, and leaves the printed file and the
+// user's own files.
+TEST_F(LifeCycleTest, AStartRemovesACopyCutShortWhereTheProgramPrinted)
+{
+    namespace fs = std::filesystem;
+    const fs::path prints = fs::path(testsupport::TempFolder("start-prints"));
+    const wxString printed = wxString::FromUTF8((prints / "Show.pdf").string());
+    frame->AddSet();
+    prompts = PromptsDouble::Install(wxNO, printed);
+    wxCommandEvent print(wxEVT_MENU, cmd::kPrintToPdf);
+    frame->ProcessWindowEvent(print);
+    ASSERT_TRUE(wxFileExists(printed));
+    const fs::path partial = prints / "Show.pdf.Part01.tmp";
+    const fs::path mine = prints / "Notes.txt";
+    for (const fs::path& file : {partial, mine})
+    {
+        testsupport::WriteBytes(file, "part");
+        fs::permissions(file, fs::perms::owner_write);
+    }
+
+    StartAnswering(wxNO);
+    EXPECT_FALSE(fs::exists(partial));
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_TRUE(wxFileExists(printed));
 }
 
 TEST_F(LifeCycleTest, ACopyThatCannotBeReadLeavesTheStartToGoOn)
@@ -480,6 +511,29 @@ TEST_F(LifeCycleTest, TheWaitForTheCameraSettlesAndHoldsTheAutosaveMeanwhile)
     ASSERT_FALSE(outcomes.empty());
     EXPECT_EQ(outcomes[0], Autosave::Outcome::Revoked);
     EXPECT_FALSE(wxFileExists(autoSavePath));
+}
+
+// The events that wait run between the steps of the camera's glide, not
+// only once it has come to rest.
+TEST_F(LifeCycleTest, TheWaitForTheCameraLetsEventsRunBetweenItsSteps)
+{
+    ShowTopView();
+    if (GetDrillSetList().GetNumberOfSets() == 0)
+        GetDrillSetList().AddNewSet(8, -1, false, true);
+    PerformerListSingleton* list = PerformerListSingleton::GetInstance();
+    list->AddNewPerformer(-15.0f, -7.0f, "James")->SetPositionToSubset(1, 0);
+    list->AddNewPerformer(15.0f, 7.0f, "James")->SetPositionToSubset(1, 0);
+    Camera& camera = *GetGui()->GetCamera();
+    const float start = 0.005f;
+    camera.SetOrthoZoom(start);
+    std::vector<float> seen;
+    frame->CallAfter([&] { seen.push_back(camera.GetOrthoZoom()); });
+    EXPECT_TRUE(frame->WaitForCameraToSettle());
+    const float end = camera.GetOrthoZoom();
+    ASSERT_GT(end, start * 4.0f);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_GT(seen[0], start);
+    EXPECT_LT(seen[0] - start, (end - start) / 2.0f) << start << " .. " << seen[0] << " .. " << end;
 }
 
 namespace

@@ -12,6 +12,7 @@
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
 #include "frame/ToggleToolbar.h"
+#include "frame/commands/CommandIds.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "print/DrillPanel.h"
@@ -25,6 +26,8 @@
 #include "tools/view/CanvasEditor.h"
 #include "tools/view/ToolCEPanel.h"
 #include "undo/UndoSingleton.h"
+#include "view/Camera.h"
+#include "view/GL_Window.h"
 #include "view/Gui.h"
 #include "wizard/NewDrillWizardSelections.h"
 
@@ -355,17 +358,13 @@ private:
 };
 } // namespace
 
-// The opened show is drawn once, where the camera came to rest after its
-// fit, not once for every step of the fit nor again by the command; the
-// camera has settled all the same (coming from a fit to the whole field, the
-// fit takes several steps, each of which was drawn twice). Two frames more
-// are allowed: the windows of other test programs on the shared display may
-// uncover the view, and with several of them running at once they do so
-// twice within the open's time (as they did before the open drew less). The show being replaced is not drawn again by the switch to the top
-// view the open makes (checked for the drill: the package's progress runs
-// the event loop, where such a window may ask for a frame of it). The frame
-// the open leaves is kept for a person to look at.
-TEST_F(MainFrameOpeningTest, OpeningDrawsTheOpenedShowOnceWithItsCameraSettled)
+// The opened show is drawn at each step of the camera's glide from the whole
+// field to its performers, until the camera has settled. The show being
+// replaced is not drawn again by the switch to the top view the open makes
+// (checked for the drill: the package's progress runs the event loop, where
+// such a window may ask for a frame of it). The frame the open leaves is kept
+// for a person to look at.
+TEST_F(MainFrameOpeningTest, OpeningDrawsEachStepOfTheCamerasGlideUntilItSettles)
 {
     GL_Window* view = ShowTopView();
     Camera& camera = view->GetCamera();
@@ -381,9 +380,8 @@ TEST_F(MainFrameOpeningTest, OpeningDrawsTheOpenedShowOnceWithItsCameraSettled)
         testsupport::YieldFor(300);
 
         ASSERT_EQ(GetDrillSetList().GetNumberOfSets(), 3);
-        const auto drawn = std::count(frames.sets.begin(), frames.sets.end(), 3);
-        EXPECT_GE(drawn, 1);
-        EXPECT_LE(drawn, 3);
+        // The fit takes several steps, each drawn.
+        EXPECT_GT(std::count(frames.sets.begin(), frames.sets.end(), 3), 3);
         if (entry == Entry::OpenDrill)
             EXPECT_EQ(std::count(frames.sets.begin(), frames.sets.end(), 1), 0) << "frames of the replaced show";
         EXPECT_TRUE(testsupport::KeepShot(testsupport::ReadFrame(*view),
@@ -394,6 +392,80 @@ TEST_F(MainFrameOpeningTest, OpeningDrawsTheOpenedShowOnceWithItsCameraSettled)
     }
 }
 
+// A reopened show wider than the field's middle: the open fits the view to
+// its performers; Center View puts the field's centre in the middle of the
+// view at the zoom in force; Play All, with the camera fitting playback,
+// keeps the moving band in view; Ctrl+Space stops it where the last frame
+// fitted it (the performers are drawn at the start of their subset again).
+TEST_F(MainFrameOpeningTest, AReopenedShowIsFittedAndPlaybackFitsTheMovingBand)
+{
+    frame->UseOwnTimelineModel();
+    GL_Window* view = ShowTopView();
+    Camera& camera = view->GetCamera();
+    DrillSetListSingleton& sets = GetDrillSetList();
+    while (sets.GetNumberOfSets() < 3)
+        sets.AddNewSet(8, -1, false, true);
+    const VECTOR3 spots[3][2] = {{VECTOR3(-16.0f, -6.0f, 0.0f), VECTOR3(16.0f, 6.0f, 0.0f)},
+                                 {VECTOR3(-3.0f, 0.0f, 0.0f), VECTOR3(3.0f, 1.0f, 0.0f)},
+                                 {VECTOR3(-15.0f, 6.0f, 0.0f), VECTOR3(15.0f, -6.0f, 0.0f)}};
+    for (int number = 0; number < 2; ++number)
+    {
+        auto performer = boost::make_shared<Performer>();
+        performer->SetName(std::to_string(number + 1));
+        for (int set = 1; set <= 3; ++set)
+            performer->SetPositionFromVector(spots[set - 1][number], set, 0);
+        PerformerListSingleton::GetInstance()->AppendPerformer(performer);
+    }
+    sets.SetCurrentSetAndCount(1, 0);
+    const wxString wide = folder + "/Wide.drl";
+    ASSERT_TRUE(frame->SaveDrl(wide));
+    frame->NewDrill();
+
+    // Every performer where it stands now lies inside the view.
+    const auto bandInView = [&] {
+        const Camera::CameraState& state = camera.GetState();
+        for (const auto& performer : PerformerListSingleton::GetPerformers())
+        {
+            const VECTOR3 p = performer->GetPosition();
+            const float x = p.x / state._orthoZoom - static_cast<float>(state._orthoLocation[0]);
+            const float y = p.y / state._orthoZoom - static_cast<float>(state._orthoLocation[1]);
+            if (x < 0.0f || y < 0.0f || x > static_cast<float>(state._orthoLocation[2]) ||
+                y > static_cast<float>(state._orthoLocation[3]))
+                return false;
+        }
+        return true;
+    };
+    camera.ResetView();
+    camera.Zoom(10.0f, -1, -1);
+    prompts->files = {wide};
+    ASSERT_TRUE(Command(wxID_OPEN));
+    ASSERT_EQ(PerformerListSingleton::GetPerformers().size(), 2u);
+    EXPECT_TRUE(bandInView()) << "zoom " << camera.GetOrthoZoom();
+
+    camera.Zoom(3.0f, -1, -1);
+    camera.SetLastMouse(100, 100);
+    camera.Pan(160, 130);
+    const float zoom = camera.GetOrthoZoom();
+    ASSERT_TRUE(Command(cmd::kCenterView));
+    EXPECT_NEAR(ViewCentre().x, 0.0f, 2.0f * zoom);
+    EXPECT_NEAR(ViewCentre().y, 0.0f, 2.0f * zoom);
+    EXPECT_EQ(camera.GetOrthoZoom(), zoom);
+
+    Display().SetAutoFitCamera(true);
+    ASSERT_TRUE(Command(cmd::kPlayAll));
+    ASSERT_TRUE(PerformerListSingleton::GetInstance()->IsPlaying());
+    testsupport::YieldFor(1500);
+    ASSERT_TRUE(PerformerListSingleton::GetInstance()->IsPlaying());
+    EXPECT_TRUE(bandInView()) << "zoom " << camera.GetOrthoZoom();
+    EXPECT_NE(camera.GetOrthoZoom(), zoom) << "the band was fitted, not the view kept";
+    const Camera::CameraState fitted = camera.GetState();
+    ASSERT_TRUE(Command(cmd::kPlayOrStop));
+    EXPECT_FALSE(PerformerListSingleton::GetInstance()->IsPlaying());
+    testsupport::YieldFor(100);
+    EXPECT_EQ(camera.GetOrthoZoom(), fitted._orthoZoom);
+    EXPECT_EQ(camera.GetOrthoX(), fitted._orthoLocation[0]);
+}
+
 // File > Open says in the log which drill it reads, and then that it reads
 // the show information beside it.
 TEST_F(MainFrameOpeningTest, OpeningADrillLogsItsFileAndThenItsShowInformation)
@@ -402,7 +474,7 @@ TEST_F(MainFrameOpeningTest, OpeningADrillLogsItsFileAndThenItsShowInformation)
     testsupport::LogCapture log;
     Enter(Entry::OpenDrill);
     EXPECT_TRUE(log.Contains("Load file Name: ", wxLOG_Status));
-    EXPECT_TRUE(log.Contains("ProductionFiles::load productionInfo", wxLOG_Status));
+    EXPECT_TRUE(log.Contains("DrillFrame::load productionInfo", wxLOG_Status));
 }
 
 // A file that does not open, reached from the 3D view as the start's

@@ -202,11 +202,12 @@ TEST_F(MainFrameFixture, MainToolbarButtonsDividersAndHighlight)
     EXPECT_TRUE(dividers == 5 || dividers == 0) << dividers;
 
     // Switching from a tool with a button to one without (reached from a
-    // menu) is no fault: nothing is reported.
+    // menu): the toolbar says it has no button to light.
     ToolSingleton::GetInstance()->SetTool(802);
     testsupport::LogCapture log;
     ToolSingleton::GetInstance()->SetTool(860);
-    EXPECT_EQ(log.Count(wxLOG_Warning), 0) << log.Messages(wxLOG_Warning);
+    EXPECT_EQ(log.Count(wxLOG_Warning), 1) << log.Messages(wxLOG_Warning);
+    EXPECT_TRUE(log.Contains("MainToolbar::HighlightTool Button map does not contain key", wxLOG_Warning));
 }
 
 TEST_F(MainFrameFixture, HighlightShowsTheClickImageAtRest)

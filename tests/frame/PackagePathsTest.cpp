@@ -4,7 +4,8 @@
 // Music folder and then asked for; a path that names nothing is kept as
 // written and written again; a drill or show file a package names outside
 // its folder is never overwritten without the user choosing it; and a
-// damaged floor image is refused and named.
+// damaged floor image, or one that would keep its decoder busy, is refused
+// and named.
 #include "MainFrameFixture.h"
 
 #include "app/ContentFolders.h"
@@ -26,6 +27,7 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -86,6 +88,22 @@ protected:
         ImageFile::EnsureHandlers();
         EXPECT_TRUE(wxImage(4, 4).SaveFile(Path(relative), wxBITMAP_TYPE_PNG));
         return Path(relative);
+    }
+
+    // A drill whose floor image is a picture of that type at the path,
+    // saved and exported to packages/Show.drlx; the floor image's path.
+    wxString ExportShowWithFloor(const fs::path& relative, wxBitmapType type)
+    {
+        fs::create_directories((root / relative).parent_path());
+        const wxString floor = Path(relative);
+        ImageFile::EnsureHandlers();
+        EXPECT_TRUE(wxImage(4, 4).SaveFile(floor, type));
+        EXPECT_TRUE(GetGui()->LoadFloorTexture(floor));
+        SaveDrillAs("drills/Show.drl", "drills/Show.Sdr");
+        ExportPackage("packages/Show.drlx");
+        EXPECT_EQ(std::string(ProductionOf("packages/Show.drlx")["canvas"]["texturePath"].GetString()),
+                  "../" + relative.generic_string());
+        return floor;
     }
 
     // Save As, with the show file's name asked for next.
@@ -152,10 +170,11 @@ protected:
 };
 } // namespace
 
-// The package names the music, the floor image and a prop's picture of
-// folders beside its own ("../music/tone.wav"); imported again, the drill
-// plays its music, shows its floor and its prop's picture, and the media
-// window of the main window hides once the music is loaded.
+// The package names the floor image and a prop's picture of folders beside
+// its own ("../pics/floor.png"), and the music as the drill names it;
+// imported again, the drill plays its music, shows its floor and its prop's
+// picture, and the media window of the main window hides once the music is
+// loaded.
 TEST_F(PackagePathsTest, ADrillExportedWithItsFilesBesideTheFolderComesBackWithThem)
 {
     const wxString tone = WriteTone("music/tone.wav");
@@ -171,7 +190,7 @@ TEST_F(PackagePathsTest, ADrillExportedWithItsFilesBesideTheFolderComesBackWithT
     SaveDrillAs("drills/Show.drl", "drills/Show.Sdr");
     ExportPackage("packages/Show.drlx");
     const rapidjson::Document written = ProductionOf("packages/Show.drlx");
-    EXPECT_EQ(std::string(written["productionData"]["music"]["musicPath"].GetString()), "../music/tone.wav");
+    EXPECT_EQ(std::string(written["productionData"]["music"]["musicPath"].GetString()), tone.utf8_string());
     EXPECT_EQ(std::string(written["canvas"]["texturePath"].GetString()), "../pics/floor.png");
 
     wxWindow* media = new wxWindow(frame, kMediaWindowId);
@@ -219,10 +238,10 @@ TEST_F(PackagePathsTest, MusicThatMovedIsLookedForInTheMusicFolderThenAskedFor)
     ImportPackage("packages/Show.drlx", {wxNO});
     EXPECT_TRUE(Asked("The file \"tone.wav\" cannot be found"));
     EXPECT_FALSE(DrillMediaCtrl::GetInstance()->IsLoaded());
-    EXPECT_EQ(Timeline().GetMusicPath(), "../music/tone.wav");
+    EXPECT_EQ(Timeline().GetMusicPath(), tone);
     ExportPackage("packages/Again.drlx");
     EXPECT_EQ(std::string(ProductionOf("packages/Again.drlx")["productionData"]["music"]["musicPath"].GetString()),
-              "../music/tone.wav");
+              tone.utf8_string());
 }
 
 // The drill and show files a package names beside its folder are kept as
@@ -269,22 +288,32 @@ TEST_F(PackagePathsTest, FilesAPackageNamesOutsideItsFolderAreNotOverwrittenUnas
 // and why.
 TEST_F(PackagePathsTest, AFloorImageWhoseRunLengthDataLeavesItsPictureIsRefusedAndNamed)
 {
-    fs::create_directories(root / "pics");
-    const wxString floor = Path("pics/floor.bmp");
-    ImageFile::EnsureHandlers();
-    ASSERT_TRUE(wxImage(4, 4).SaveFile(floor, wxBITMAP_TYPE_BMP));
-    ASSERT_TRUE(GetGui()->LoadFloorTexture(floor));
-    SaveDrillAs("drills/Show.drl", "drills/Show.Sdr");
-    ExportPackage("packages/Show.drlx");
-    EXPECT_EQ(std::string(ProductionOf("packages/Show.drlx")["canvas"]["texturePath"].GetString()),
-              "../pics/floor.bmp");
-
+    const wxString floor = ExportShowWithFloor("pics/floor.bmp", wxBITMAP_TYPE_BMP);
     const std::string damaged = testsupport::ReadBytes(testsupport::SourceDir() /
                                                        "fuzz/corpus/ImageFile/finding-bmp-rle8-delta-past-picture.bmp");
     ASSERT_FALSE(damaged.empty());
     testsupport::WriteBytes(root / "pics" / "floor.bmp", damaged);
     ImportPackage("packages/Show.drlx");
     EXPECT_TRUE(Asked("The picture \"" + floor + "\" was not loaded: its run-length data moves past its picture."))
+        << ::testing::PrintToString(script.asked);
+    EXPECT_FALSE(GetGui()->GetFloorBitmap().IsOk()) << "no floor image is shown";
+}
+
+// A progressive JPEG of 300 scans, which a comment of length 0 hid from their
+// count, kept the window from answering for 15 to 33 seconds while the
+// import decoded it as the floor image: it is refused at once, and named.
+TEST_F(PackagePathsTest, AFloorImageWhoseScansAnEmptyCommentHidIsRefusedAtOnceAndNamed)
+{
+    const wxString floor = ExportShowWithFloor("pics/floor.jpg", wxBITMAP_TYPE_JPEG);
+    const std::string scans = testsupport::ReadBytes(
+        testsupport::SourceDir() / "fuzz/corpus/ImageFile/finding-jpeg-comment-length-0-hides-300-scans.jpg");
+    ASSERT_FALSE(scans.empty());
+    testsupport::WriteBytes(root / "pics" / "floor.jpg", scans);
+    const auto start = std::chrono::steady_clock::now();
+    ImportPackage("packages/Show.drlx");
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
+              5000);
+    EXPECT_TRUE(Asked("The picture \"" + floor + "\" was not loaded: it is stored in 300 scans; at most 64 are read."))
         << ::testing::PrintToString(script.asked);
     EXPECT_FALSE(GetGui()->GetFloorBitmap().IsOk()) << "no floor image is shown";
 }

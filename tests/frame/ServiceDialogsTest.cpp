@@ -47,13 +47,18 @@ std::vector<wxString> ButtonLabels(wxWindow& dialog)
     return labels;
 }
 
-// Whether a text of the dialog holds `words`.
-bool HasLabel(wxWindow& dialog, const wxString& words)
+// The text of the dialog that holds `words`, or null.
+wxStaticText* FindLabel(wxWindow& dialog, const wxString& words)
 {
     for (wxWindow* child : dialog.GetChildren())
         if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->GetLabel().Contains(words))
-            return true;
-    return false;
+            return text;
+    return nullptr;
+}
+
+bool HasLabel(wxWindow& dialog, const wxString& words)
+{
+    return FindLabel(dialog, words) != nullptr;
 }
 
 DialogVersionUpdate* Notification(const wxString& title, bool dismiss, bool remind, const wxString& url,
@@ -146,7 +151,12 @@ TEST_F(ServiceDialogsTest, CaptionsHeadingsAndTheHistoryHint)
     DialogVersionUpdate* untitled = Notification("", true, false, "");
     EXPECT_EQ(untitled->GetTitle(), "Stridera Notification");
     EXPECT_EQ(untitled->GetHeading()->GetLabel(), "");
-    EXPECT_TRUE(HasLabel(*untitled, "Help -> Notification History"));
+    // The hint in grey, at the size a text of the dialog has.
+    const wxStaticText* hint = FindLabel(*untitled, "Help -> Notification History");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->GetForegroundColour(), wxColour(128, 128, 128));
+    const auto* plain = new wxStaticText(untitled, wxID_ANY, "plain");
+    EXPECT_EQ(hint->GetFont().GetPointSize(), plain->GetFont().GetPointSize());
     untitled->Destroy();
 }
 

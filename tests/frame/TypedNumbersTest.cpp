@@ -1,7 +1,8 @@
 // Number fields typed into with the keyboard, in the real main window and the
 // New Drill Wizard it opens: text a field does not take ("abc", "1e9") gives
 // way to the value in force on Enter and when the field loses the focus, so
-// the field never shows a number that is not the one in use.
+// the field never shows a number that is not the one in use; a decimal field
+// takes a decimal on Enter, not on a pause.
 #include "MainFrameFixture.h"
 
 #include "tests/wizard/WizardDriving.h"
@@ -15,7 +16,9 @@
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolPanel.h"
 #include "tools/framework/ToolSingleton.h"
+#include "support/PumpEvents.h"
 #include "tools/framework/mySpinCtrl.h"
+#include "tools/framework/mySpinCtrlFloat.h"
 #include "wizard/NewDrillWizardSelections.h"
 #include "wizard/WizardProductionInfo.h"
 #include "wizard/WizardProductionSegments.h"
@@ -38,8 +41,9 @@ void SettleKeys()
 }
 
 // Types the text into the spin control's field with the keyboard, then the
-// key that ends it (Enter or Tab).
-void TypeInto(mySpinCtrl& spin, const wxString& text, int endKey)
+// key that ends it (Enter or Tab; none for 0).
+template <typename Spin>
+void TypeInto(Spin& spin, const wxString& text, int endKey)
 {
     SrdTextCtrl* field = spin.GetTextCtrl();
     field->SetFocus();
@@ -50,7 +54,8 @@ void TypeInto(mySpinCtrl& spin, const wxString& text, int endKey)
     field->SelectAll();
     wxUIActionSimulator keys;
     keys.Text(text.utf8_str());
-    keys.Char(endKey);
+    if (endKey != 0)
+        keys.Char(endKey);
     SettleKeys();
 }
 
@@ -91,6 +96,40 @@ TEST_F(TypedNumbersTest, TheLineToolsDotsShowTheNumberInForce)
         EXPECT_EQ(dots->GetTextCtrl()->GetValue(), inForce);
     }
     EXPECT_EQ(wxString::Format("%d", dots->GetValue()), inForce);
+}
+
+// The line tool's interval, a decimal field: a pause in typing takes a whole
+// number, and a decimal waits for Enter.
+TEST_F(TypedNumbersTest, TheLineToolsIntervalTakesADecimalOnEnter)
+{
+    GL_Window* view = ShowTopView();
+    ASSERT_TRUE(RunMenuCommand(ToolFormLine::kId));
+    testsupport::SendMouse(view, wxEVT_LEFT_DOWN, TopViewPoint(*view, 0.0f, 3.0f), true);
+    testsupport::SendMouse(view, wxEVT_MOTION, TopViewPoint(*view, 10.0f, 3.0f), true);
+    testsupport::SendMouse(view, wxEVT_LEFT_UP, TopViewPoint(*view, 10.0f, 3.0f));
+    ToolPanel* panel = ToolSingleton::GetInstance()->GetTool()->GetPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* interval = dynamic_cast<mySpinCtrlFloat*>(panel->FindWindow(ToolFormPanel::kInterval));
+    ASSERT_NE(interval, nullptr);
+    ASSERT_TRUE(testsupport::PumpUntil([interval] { return interval->IsShownOnScreen(); }));
+    const auto paused = [interval] {
+        return testsupport::YieldUntil([interval] { return !interval->GetCommitTimer().IsRunning(); }, 5000);
+    };
+    const float inForce = interval->GetValue();
+    ASSERT_NE(inForce, 2.5f);
+
+    TypeInto(*interval, "2.5", 0);
+    ASSERT_TRUE(paused());
+    EXPECT_FLOAT_EQ(interval->GetValue(), inForce);
+    EXPECT_EQ(interval->GetTextCtrl()->GetValue(), "2.5");
+    TypeInto(*interval, "2.5", WXK_RETURN);
+    EXPECT_FLOAT_EQ(interval->GetValue(), 2.5f);
+    EXPECT_EQ(interval->GetTextCtrl()->GetValue(), "2.50");
+
+    TypeInto(*interval, "4", 0);
+    ASSERT_TRUE(paused());
+    EXPECT_FLOAT_EQ(interval->GetValue(), 4.0f);
+    EXPECT_EQ(interval->GetTextCtrl()->GetValue(), "4.00");
 }
 
 TEST_F(TypedNumbersTest, TheWizardsNumberOfProductionsShowsTheNumberInForce)

@@ -80,16 +80,20 @@ TEST_F(UndoCommandsTest, EditorToolTakesTheCommandsFromTheGlobalStack)
     panel.GetUndoStack().AddUndo(std::make_unique<CountingAction>(editorCalls));
     EXPECT_TRUE(CanUndo());
     EXPECT_FALSE(CanRedo());
-    // A step of the editor's own leaves the drill where it is.
+    // A step of the editor's own shows the drill at the start of the subset,
+    // as a step of the drill's stack does, and tells the windows.
     DrillSetListSingleton& sets = Sets();
-    sets.SetCurrentSetAndCount(2, 5);
-    Undo();
-    EXPECT_EQ(editorCalls, 1);
-    EXPECT_EQ(sets.GetCurrentCount(), 5);
-    EXPECT_TRUE(CanRedo());
-    Redo();
-    EXPECT_EQ(editorCalls, 2);
-    EXPECT_EQ(sets.GetCurrentCount(), 5);
+    for (const bool redo : {false, true})
+    {
+        sets.SetCurrentSetAndCount(2, 5);
+        const int structure = refresh->Count("StructureChanged");
+        redo ? Redo() : Undo();
+        EXPECT_EQ(editorCalls, redo ? 2 : 1);
+        EXPECT_EQ(sets.GetCurrentSet(), 2);
+        EXPECT_EQ(sets.GetCurrentCount(), 0);
+        EXPECT_EQ(refresh->Count("StructureChanged"), structure + 1);
+        EXPECT_EQ(CanRedo(), !redo);
+    }
     EXPECT_EQ(globalCalls, 0);
     EXPECT_GE(panel.updates, 2);
     ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);

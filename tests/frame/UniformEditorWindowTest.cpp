@@ -11,6 +11,7 @@
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
 #include "equipment/Uniform.h"
+#include "frame/commands/CommandIds.h"
 #include "models/CallyModel.h"
 #include "models/ModelGroup.h"
 #include "models/ModelPart.h"
@@ -223,6 +224,25 @@ TEST_F(UniformEditorWindow, RecolouredUniformSavedAndWornByEightPerformersAfterR
 // (no half-made folder, no empty preview) and says which file failed and
 // why; saved again over its own folder, each file, the preview too, is
 // replaced whole.
+// Closing the window while the editor has unsaved changes: the window shows
+// the top view first, the editor asks once, and Cancel keeps it open.
+TEST_F(UniformEditorWindow, AnEditorThatStaysOpenLeavesTheWindowInTheTopViewAskedOnce)
+{
+    ShowTopView();
+    Command(kUniformEditor);
+    auto* tool = dynamic_cast<ToolUniformEditor*>(ToolSingleton::GetInstance()->GetTool());
+    ASSERT_TRUE(tool);
+    PickColour(*tool->GetUEPanel(), kGreen);
+    frame->SetViewMode(cmd::kPerspectiveView, false);
+    ASSERT_EQ(frame->GetPanelMain()->GetDisplayMode(), cmd::kPerspectiveView);
+    prompts->asked.clear();
+    EXPECT_FALSE(frame->Close(false));
+    EXPECT_EQ(prompts->asked.size(), 1u);
+    EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), kUniformEditor);
+    EXPECT_EQ(frame->GetPanelMain()->GetDisplayMode(), cmd::kTopView);
+    EXPECT_TRUE(frame->IsShown());
+}
+
 TEST_F(UniformEditorWindow, ANewUniformAppearsWholeOrNotAtAll)
 {
     ShowTopView();

@@ -200,6 +200,8 @@ TEST(ModelTextures, TakeTheirPathFromTheExtension)
     testsupport::WriteBytes(folder + "/grey.tga", TgaFile(3, 8, "\x10\x20"));
     testsupport::WriteBytes(folder + "/wide.image.raw", RawFile(200, 3, std::string(600, 'a')));
     testsupport::WriteBytes(folder + "/four.raw", RawFile(2, 4, "abcdefgh"));
+    testsupport::WriteBytes(folder + "/one.raw", RawFile(2, 1, "\x10\x20"));
+    testsupport::WriteBytes(folder + "/two.raw", RawFile(2, 2, "\x30\x31\x40\x41"));
     std::filesystem::copy_file("bitmaps/Equipment/drum.png", folder + "/picture", 
                                std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file("bitmaps/Equipment/drum.png", folder + "/picture.png",
@@ -224,6 +226,9 @@ TEST(ModelTextures, TakeTheirPathFromTheExtension)
         {"wide.image.raw", false, Format::Rgb, 200, "aaa"},
         {"four.raw", false, Format::Rgba, 2, "abcd"},
         {"four.raw", true, Format::Alpha, 2, "a"},
+        // A transparency map of any depth: the first byte of each pixel.
+        {"one.raw", true, Format::Alpha, 2, "\x10\x20"},
+        {"two.raw", true, Format::Alpha, 2, "\x30\x40"},
         // No extension, or one of any other kind: an image of the toolkit's.
         {"picture", false, Format::Rgb, 512, "\xff\xff\xff"},
         {"picture.png", false, Format::Rgb, 512, "\xff\xff\xff"},
@@ -239,6 +244,9 @@ TEST(ModelTextures, TakeTheirPathFromTheExtension)
         EXPECT_EQ(c.width, pixels.width);
         EXPECT_EQ(c.first, std::string(pixels.bytes.begin(), pixels.bytes.begin() + c.first.size()));
     }
+
+    // A colour texture of one byte a pixel is refused.
+    EXPECT_EQ(nullptr, loader.LoadTexture(folder + "/one.raw"));
 
     // A picture is no transparency map; a missing file is logged.
     LogCapture log;

@@ -252,7 +252,9 @@ TEST(CountControlTest, JsonImportOrderAndReplacement)
     EXPECT_EQ(ControlJson(again), json);
 }
 
-TEST(CountControlTest, CountsOutside16BitsAreSkippedWithAWarning)
+// Every whole count is kept, in 16 bits: a count outside them wraps, as it
+// does where it is stored. Only a count that is no whole number is left out.
+TEST(CountControlTest, WholeCountsAreKeptIn16Bits)
 {
     LogRecorder log;
     CountControl control;
@@ -260,9 +262,16 @@ TEST(CountControlTest, CountsOutside16BitsAreSkippedWithAWarning)
     ImportControlJson(control, R"([
         {"count":70000,"events":[{"angleLowerBody":{"angle":1}}]},
         {"count":-5,"events":[{"angleLowerBody":{"angle":2}}]},
-        {"count":32767,"events":[{"angleLowerBody":{"angle":3}}]}])");
-    EXPECT_EQ(Counts(control), std::vector<short>{32767});
-    EXPECT_EQ(log.Count(wxLOG_Warning), 2u);
+        {"count":32767,"events":[{"angleLowerBody":{"angle":3}}]},
+        {"count":40000,"events":[{"angleLowerBody":{"angle":4}}]},
+        {"count":-32768,"events":[{"angleLowerBody":{"angle":5}}]}])");
+    EXPECT_EQ(Counts(control), (std::vector<short>{-32768, -25536, -5, 4464, 32767}));
+    EXPECT_EQ(control.GetCountObjects().at(-5)->GetLowerBodyAngle(), 2.0f);
+    EXPECT_EQ(control.GetCountObjects().at(4464)->GetLowerBodyAngle(), 1.0f);
+    EXPECT_EQ(log.Count(wxLOG_Warning), 0u);
+
+    ImportControlJson(control, R"([{"count":2.5,"events":[{"angleLowerBody":{"angle":6}}]}])");
+    EXPECT_EQ(Counts(control).size(), 5u);
 }
 
 TEST(CountControlTest, ArchiveRoundTripAndVersionZero)

@@ -220,6 +220,29 @@ TEST_F(PerformerListDrawingTest, DeviceContextPutsLabelsAtTheirPixels)
     EXPECT_FALSE(inked(230, 0, 400, 300));
 }
 
+// A label on its own dot still strokes its leader, a line of no length: the
+// pen's round cap marks the dot.
+TEST_F(PerformerListDrawingTest, ALabelOnItsDotStillStrokesItsLeader)
+{
+    auto performer = list->GetPerformerByName("2");
+    performer->SetTag("");
+    performer->SetLabelDirectionAndLength(VECTOR2(1.0f, 0.0f), 0.0f, 1, 0);
+    wxBitmap target(100, 100, 24);
+    {
+        wxMemoryDC dc(target);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(wxPen(*wxBLACK, 9));
+        performer->DrawLabelOnDC(dc, 1, 0, 50, 50, false);
+    }
+    const wxImage image = target.ConvertToImage();
+    wxInitAllImageHandlers();
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(image.SaveFile("artefacts/LeaderOfALabelOnItsDot.png", wxBITMAP_TYPE_PNG));
+    EXPECT_LT(image.GetRed(50, 50), 128);
+    EXPECT_EQ(image.GetRed(70, 50), 255);
+}
+
 // The slant frame of a selection of several performers is picked by its
 // handles under 916, next to the rotate and expand widgets.
 TEST_F(PerformerListDrawingTest, SlantHandlesArePickedUnder916)

@@ -10,7 +10,9 @@
 
 #include "core/SingletonRegistry.h"
 #include "forms/Form.h"
+#include "forms/FormCircle.h"
 #include "forms/FormLine.h"
+#include "app/GlobalSettings.h"
 #include "sets/DrillSet.h"
 #include "forms/BullPen.h"
 #include "models/ModelGroup.h"
@@ -474,6 +476,46 @@ TEST_F(PerformerListEditingTest, SwitchingOverSeveralSubsetsRotatesEveryForm)
     }
 }
 
+// A switch over several sets leaves the forms of the sets it switches as
+// they are: their performers already stand on the dots they take over. Were
+// a form re-placing its performers while the drill stands at the span's
+// start, with labels following the forms, it would write the labels of its
+// own shape into the performers' labels of the set the drill stands in.
+TEST_F(PerformerListEditingTest, SwitchingAcrossSetsKeepsTheLabelsOfTheFirstSet)
+{
+    DrillSetListSingleton& sets = GetDrillSetList();
+    GlobalSettings::GetInstance()->SetAdjustLabelsOnForms(true);
+    sets.SetCurrentSetAndCount(2, 0);
+    auto circle = boost::make_shared<FormCircle>();
+    circle->SetPoint({0.0f, 5.0f}, FormCircle::kCentre);
+    circle->SetPoint({2.0f, 5.0f}, FormCircle::kRim);
+    circle->SetDefined(true);
+    circle->SetNumDots(3);
+    sets.GetDrillSetAt(2)->AddForm(circle, false);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(circle->SetPerformerOnEmptyDot(std::to_string(i + 1), i));
+    circle->MoveAllPerformers();
+
+    sets.SetCurrentSetAndCount(1, 0);
+    const auto labels = [this] {
+        std::vector<VECTOR2> directions;
+        for (int i = 1; i <= 3; ++i)
+            directions.push_back(P(i)->GetLabelDirection(1, 0));
+        return directions;
+    };
+    const std::vector<VECTOR2> before = labels();
+    PerformerGroup group("switch");
+    for (int i = 1; i <= 3; ++i)
+        group.Add(P(i));
+    list->SwitchPerformers(&group, 1, 3, 0);
+    const std::vector<VECTOR2> switched = labels();
+    EXPECT_EQ(switched, before);
+
+    circle->MoveAllPerformers();
+    EXPECT_NE(labels(), switched);
+    EXPECT_EQ(P(2)->GetLabelDirection(1, 0), P(2)->GetLabelDirection(2, 0));
+}
+
 // Pasting copied positions changes the performers of the copy, whatever is
 // selected, and one undo puts them all back; a copied performer that was
 // deleted since is reported and skipped.
@@ -493,6 +535,27 @@ TEST_F(PerformerListEditingTest, PastedPositionsUndoTogether)
     GetUndoSingleton()->Undo();
     EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(2, 0), VECTOR3(0.0f, 2.0f, 0.0f)));
     EXPECT_TRUE(testsupport::Near(P(2)->GetPositionAtSubset(2, 0), VECTOR3(1.0f, 2.0f, 0.0f)));
+}
+
+// Pasted into a later subset, the performers are shown where they were
+// pasted, at the subset's start, where the drill now stands. Shown at the
+// set's start, they would stand where they are not at that moment until the
+// next move of the time.
+TEST_F(PerformerListEditingTest, PastedPerformersAreShownAtThePastedSubset)
+{
+    const int subset = GetDrillSetList().InsertSubsetAtCount(2, 4);
+    ASSERT_EQ(subset, 1);
+    PerformerGroup copied("copied");
+    copied.Add(P(1));
+    list->CacheLabelPositions(&copied, 1, 0);
+    list->PastePerformerPositions(2, subset);
+    const int now = GetDrillSetList().GetCurrentCount();
+    ASSERT_EQ(now, 4);
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPositionAtSubset(2, subset), VECTOR3(0.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(testsupport::Near(P(1)->GetPosition(), P(1)->GetPositionAtCount(2, now)));
+
+    P(1)->SetPositionToCount(2, 0);
+    EXPECT_FALSE(testsupport::Near(P(1)->GetPosition(), P(1)->GetPositionAtCount(2, now)));
 }
 
 // Flipping or deleting performers that wait in the bull pen empties their

@@ -398,10 +398,19 @@ TEST_F(PerformerListPersistenceTest, VersionFiveGroupsAndRenamedPerformers)
     for (const char* name : {"1", "2", "2", "A"})
         list->AppendPerformer(testsupport::MakeNamedPerformer(name));
     list->AddNamesToGroup({"1"}, "Old");
+    list->GetPerformers()[2]->SetTag("B");
     const std::string current = Archive();
+    testsupport::LogCapture log;
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Debug);
     LoadArchive(current);
+    wxLog::SetLogLevel(level);
     EXPECT_EQ(Names(), (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(list->GetTotalPerformersCreated(), 4);
+    // Every numbered performer is named as it is read, a duplicate too.
+    const std::string read = log.Messages(wxLOG_Debug);
+    const size_t second = read.find("Performer: 2\nPerformer: 2\nFound Duplicate Performer: 2, B\n");
+    EXPECT_NE(second, std::string::npos) << read;
 }
 TEST_F(PerformerListPersistenceTest, SavingLeavesGroupNamesOnThePerformers)
 {

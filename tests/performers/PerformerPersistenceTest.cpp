@@ -117,8 +117,15 @@ TEST(PerformerPersistence, JsonReadingRules)
     EXPECT_EQ(plain->GetRelativeAbility(), 5);
     EXPECT_EQ(plain->GetBaseUniform(), "Stridera");
     EXPECT_TRUE(plain->GetVisible());
-    auto clamped = Import(R"({"color":[1.2,-0.5,0.5,1]})");
-    EXPECT_EQ(clamped->GetColour(), wxColour(255, 0, 127, 255)) << "channels are clamped, not wrapped";
+    // Each channel times 255, cut to a whole number, keeps its low 8 bits.
+    const std::pair<const char*, wxColour> colours[] = {
+        {R"([1,0.5,0,1])", wxColour(255, 127, 0, 255)},
+        {R"([1.2,-0.5,0.5,1])", wxColour(50, 129, 127, 255)},
+        {R"([2,-1,-0.001,0])", wxColour(254, 1, 0, 0)},
+        {R"([1e300,"x",1e20,0.2])", wxColour(0, 0, 0, 51)},
+    };
+    for (const auto& [json, colour] : colours)
+        EXPECT_EQ(Import(std::string(R"({"color":)") + json + "}")->GetColour(), colour) << json;
 
     // A marker is a bare file name, looked up inside the marker folders.
     const std::pair<const char*, const char*> markers[] = {

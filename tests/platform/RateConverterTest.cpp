@@ -1,6 +1,8 @@
 // The rate conversion of music, fed in blocks as the decoder reads them: the
 // length, the level and the pitch of a tone survive every common pair of
-// rates, and what the new rate cannot hold is filtered out.
+// rates, what the new rate cannot hold is filtered out, and a block of
+// frames that repeat one another (taken as a whole) converts as the same
+// frames fed one by one.
 #include <gtest/gtest.h>
 
 #include "platform/RateConverter.h"
@@ -79,4 +81,52 @@ TEST(RateConverterTest, WhatTheNewRateCannotHoldIsFilteredOut)
     // to 14.1 kHz at nearly its full level.
     const std::vector<float> out = Convert(Tone(96000, 30000.0, 96000), 96000, 44100);
     EXPECT_LT(Peak(out, 441, out.size()), 0.05f);
+}
+
+// Music that falls silent, or holds a steady offset, in the middle of a
+// block of the decoder, then goes on: blocks of repeated frames are
+// averaged as a whole, and give what the same frames give one by one.
+TEST(RateConverterTest, RepeatedFramesConvertAsTheSameFramesOneByOne)
+{
+    std::vector<float> stereo;
+    const auto add = [&stereo](const std::vector<float>& left, float right) {
+        for (float sample : left)
+        {
+            stereo.push_back(sample);
+            stereo.push_back(right);
+        }
+    };
+    add(Tone(192000, 1000.0, 1003), 0.1f);
+    add(std::vector<float>(50000, 0.0f), 0.0f);
+    add(std::vector<float>(30001, 0.25f), -0.5f);
+    add(Tone(192000, 1000.0, 997), 0.1f);
+    const std::size_t frames = stereo.size() / 2;
+    const struct
+    {
+        int from, to;
+    } pairs[] = {{192000, 11025}, {96000, 48000}, {384000, 44100}};
+    for (const auto& pair : pairs)
+    {
+        SCOPED_TRACE(testing::Message() << pair.from << " -> " << pair.to);
+        RateConverter inBlocks(pair.from, pair.to, 2);
+        RateConverter oneByOne(pair.from, pair.to, 2);
+        std::vector<float> fromBlocks;
+        std::vector<float> fromFrames;
+        // The tone, the silence, the offset and the tone again, each a block.
+        std::size_t at = 0;
+        for (std::size_t end : {std::size_t{1003}, std::size_t{51003}, std::size_t{81004}, frames})
+        {
+            inBlocks.Push(stereo.data() + 2 * at, end - at, fromBlocks);
+            at = end;
+        }
+        for (std::size_t i = 0; i < frames; ++i)
+            oneByOne.Push(stereo.data() + 2 * i, 1, fromFrames);
+        inBlocks.Finish(fromBlocks);
+        oneByOne.Finish(fromFrames);
+        ASSERT_EQ(fromBlocks.size(), fromFrames.size());
+        float largest = 0.0f;
+        for (std::size_t i = 0; i < fromBlocks.size(); ++i)
+            largest = std::max(largest, std::fabs(fromBlocks[i] - fromFrames[i]));
+        EXPECT_LT(largest, 1e-5f);
+    }
 }

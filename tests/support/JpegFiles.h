@@ -16,8 +16,10 @@ namespace testsupport
 {
 // The picture as a JPEG of quality 90, colour (three components, each
 // sampled at every pixel when `fullColour`, else the colour halved both
-// ways) or grey; empty when the library fails.
-inline std::string WriteJpeg(const wxImage& picture, bool progressive, bool grey = false, bool fullColour = false)
+// ways) or grey, with a restart marker every `restartInterval` units when
+// it is above 0; empty when the library fails.
+inline std::string WriteJpeg(const wxImage& picture, bool progressive, bool grey = false, bool fullColour = false,
+                             unsigned restartInterval = 0)
 {
     jpeg_compress_struct jpeg;
     jpeg_error_mgr errors;
@@ -39,6 +41,7 @@ inline std::string WriteJpeg(const wxImage& picture, bool progressive, bool grey
             jpeg.comp_info[c].h_samp_factor = jpeg.comp_info[c].v_samp_factor = 1;
     if (progressive)
         jpeg_simple_progression(&jpeg);
+    jpeg.restart_interval = restartInterval;
     jpeg_start_compress(&jpeg, TRUE);
     const unsigned char* rgb = picture.GetData();
     while (jpeg.next_scanline < jpeg.image_height)

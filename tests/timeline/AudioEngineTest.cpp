@@ -6,14 +6,17 @@
 #include "platform/AudioModule.h"
 #include "support/LogCapture.h"
 #include "support/SoundFiles.h"
+#include "support/TestFiles.h"
 #include "timeline/AudioEngine.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -256,6 +259,53 @@ TEST(AudioEngineLoadTest, LongProgrammesLoadUpToTheBound)
     }
 }
 
+// A few kilobytes of FLAC that hold a quarter of an hour of silence at 192
+// and 384 kHz (in the largest blocks the format has) kept their decoder busy
+// for seconds: a file is read into no more frames than its size can hold,
+// whether it says how long it runs or not. Silence written by the usual
+// encoders, at every rate, is far within that and loads.
+TEST(AudioEngineLoadTest, MusicPastWhatItsSizeCanHoldIsRefused)
+{
+    const auto corpus = testsupport::SourceDir() / "fuzz/corpus/MusicFile";
+    std::string unknownLength = testsupport::ReadBytes(corpus / "finding-music-flac-384k-silence-empty.flac");
+    ASSERT_GT(unknownLength.size(), 26u);
+    // The stream information's count of frames, 36 bits from the low half
+    // of its 14th byte: 0 when the encoder did not know it.
+    unknownLength[21] = static_cast<char>(unknownLength[21] & 0xF0);
+    std::fill(unknownLength.begin() + 22, unknownLength.begin() + 26, '\0');
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } refused[] = {
+        {"192 kHz", testsupport::ReadBytes(corpus / "finding-music-flac-192k-silence.flac")},
+        {"384 kHz", testsupport::ReadBytes(corpus / "finding-music-flac-384k-silence-empty.flac")},
+        {"384 kHz, its length not known", unknownLength},
+    };
+    const wxString path = TonePath("packed") + ".flac";
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.bytes.empty());
+        testsupport::WriteBytes(std::filesystem::path(path.utf8_string()), c.bytes);
+        RecordedEngine recorded(2000);
+        testsupport::LogCapture log;
+        EXPECT_FALSE(recorded.engine.LoadFile(path));
+        EXPECT_FALSE(recorded.engine.IsLoaded());
+    }
+    wxRemoveFile(path);
+    for (int fileRate : {44100, 384000})
+    {
+        SCOPED_TRACE(fileRate);
+        RecordedEngine recorded(2000);
+        ASSERT_TRUE(testsupport::WriteSilence(path.utf8_string(), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, fileRate, 1,
+                                              10L * fileRate));
+        EXPECT_TRUE(recorded.engine.LoadFile(path));
+        EXPECT_EQ(recorded.engine.GetLength(), 10000u);
+        wxRemoveFile(path);
+    }
+}
+
 TEST(AudioEngineLoadTest, DamagedFilesAreRefused)
 {
     const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 48000);
@@ -276,6 +326,39 @@ TEST(AudioEngineLoadTest, DamagedFilesAreRefused)
         EXPECT_FALSE(recorded.engine.IsLoaded());
     }
     wxRemoveFile(damagedPath);
+}
+
+// A file refused says why in words the user can act on; a load that works
+// leaves no reason behind.
+TEST(AudioEngineLoadTest, ARefusedFileSaysWhy)
+{
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 48000);
+    const std::string wave = testsupport::ReadBytes(std::filesystem::path(tone.path.utf8_string()));
+    const wxString refused = TonePath("refused") + ".wav";
+    const struct
+    {
+        const char* what;
+        std::string bytes; // none: no file
+        const char* reason;
+    } cases[] = {
+        {"no file", "", "does not exist"},
+        {"text", "These are the notes of the rehearsal.\n", "not a sound file"},
+        {"a header cut short", wave.substr(0, 20), "damaged"},
+    };
+    RecordedEngine recorded;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(refused.utf8_string());
+        if (!c.bytes.empty())
+            ASSERT_TRUE(wxFFile(refused, "wb").Write(c.bytes.data(), c.bytes.size()));
+        testsupport::LogCapture log;
+        EXPECT_FALSE(recorded.engine.LoadFile(refused));
+        EXPECT_TRUE(recorded.engine.GetLoadFailure().Contains(c.reason)) << recorded.engine.GetLoadFailure();
+        ASSERT_TRUE(recorded.engine.LoadFile(tone.path));
+        EXPECT_TRUE(recorded.engine.GetLoadFailure().empty());
+    }
+    std::filesystem::remove(refused.utf8_string());
 }
 
 TEST(AudioEngineClickMixTest, MusicAndClicksAreMixed)

@@ -312,10 +312,22 @@ TEST_F(TimelineModelTest, PlaybackRangeFollowsThePositionUnlessLocked)
     EXPECT_TRUE(timeline.GetPlaybackRangeLock(0));
     EXPECT_TRUE(timeline.GetPlaybackRangeLock(1));
     {
+        // An end other than the start (0) or the end (1) is a caller's
+        // fault: asserted, and logged where assertions are off.
+        static std::vector<std::string> asserted;
+        asserted.clear();
+        const wxAssertHandler_t previous =
+            wxSetAssertHandler([](const wxString&, int, const wxString&, const wxString&, const wxString& msg) {
+                asserted.push_back(msg.utf8_string());
+            });
         testsupport::LogCapture log;
         EXPECT_FALSE(timeline.GetPlaybackRangeLock(2));
         timeline.LockPlaybackRange(-1, true);
+        wxSetAssertHandler(previous);
         EXPECT_EQ(log.Count(wxLOG_Error), 2);
+        EXPECT_TRUE(log.Contains("PanelTimeline::GetPlaybackRangeLock loc=2 not in range", wxLOG_Error));
+        EXPECT_TRUE(log.Contains("PanelTimeline::LockPlaybackRange loc=-1 not in range", wxLOG_Error));
+        EXPECT_EQ(asserted, (std::vector<std::string>{"false", "false"}));
     }
     // The markers sit at their count positions, the start's 16 px left.
     EXPECT_EQ(timeline.GetPlaybackRange().GetStart().markerRect.x, timeline.GetCountPositions()[24] - 16);

@@ -143,7 +143,9 @@ TEST_F(SpinControlsTest, LeavingTheFieldCommitsTheTypedNumberAtOnce)
     EXPECT_EQ(spins.size(), 2u);
 }
 
-TEST_F(SpinControlsTest, DecimalControlShowsTwoPlacesAndCommitsWhatItShows)
+// The decimal control shows two places. Enter takes a decimal number; the
+// pause takes only a whole one, so "2.5" waits for Enter.
+TEST_F(SpinControlsTest, DecimalControlShowsTwoPlacesAndThePauseTakesWholeNumbers)
 {
     auto* spin = new mySpinCtrlFloat(panel, 8, "", wxDefaultPosition, wxSize(60, 20), 0, 0.5f, 5.0f, 0.7f);
     EXPECT_EQ(spin->GetTextCtrl()->GetValue(), "0.70");
@@ -154,9 +156,14 @@ TEST_F(SpinControlsTest, DecimalControlShowsTwoPlacesAndCommitsWhatItShows)
 
     Type(spin, "2.5");
     Pause(spin);
-    EXPECT_FLOAT_EQ(spin->GetValue(), 2.5f) << "the field would show a number the control does not keep";
-    Type(spin, "3");
+    EXPECT_FLOAT_EQ(spin->GetValue(), 0.5f);
+    EXPECT_EQ(spin->GetTextCtrl()->GetValue(), "2.5");
+    EXPECT_TRUE(spins.empty());
     Enter(spin);
+    EXPECT_FLOAT_EQ(spin->GetValue(), 2.5f);
+    EXPECT_EQ(spin->GetTextCtrl()->GetValue(), "2.50");
+    Type(spin, "3");
+    Pause(spin);
     EXPECT_FLOAT_EQ(spin->GetValue(), 3.0f);
     EXPECT_EQ(spin->GetTextCtrl()->GetValue(), "3.00");
     EXPECT_EQ(spins, (std::vector<int>{8, 8}));

@@ -1,6 +1,7 @@
 // The tool panel base in a window: collapsing and expanding sections,
 // scrolling by drag, wheel and slider within the content, Layout returning
 // to the top, closing, and an editor panel's private undo.
+#include "core/DebugString.h"
 #include "support/SyntheticMouse.h"
 #include "platform/wxSkinButton.h"
 #include "platform/wxSkinSlider.h"
@@ -15,6 +16,8 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+
+#include <sstream>
 
 namespace
 {
@@ -249,4 +252,26 @@ TEST_F(ToolPanelTest, APanelChainedToTheToolkitsTableGetsNoneOfTheToolPanelsEntr
     panel->GetEventHandler()->ProcessEvent(header);
     EXPECT_TRUE(panel->GetMainSizer()->IsShown(panel->GetSectionSizer(0)));
     EXPECT_EQ(panel->GetScrollOffset(), 0);
+}
+
+// A scroll event of the window and a change of its focus each leave their
+// trace text in the debug sink.
+TEST_F(ToolPanelTest, ScrollEventsAndFocusChangesLeaveTheirTraces)
+{
+    SectionsPanel* panel = MakePanel({100});
+    // The sink is one buffer that each writer empties first: what it holds
+    // after the event is the event's trace.
+    auto& sink = static_cast<std::ostringstream&>(DebugString());
+    wxScrollWinEvent scroll(wxEVT_SCROLLWIN_LINEDOWN);
+    scroll.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(scroll);
+    EXPECT_EQ(sink.str(), "ToolPanel::OnScroll\n");
+    for (const wxEventType type : {wxEVT_KILL_FOCUS, wxEVT_SET_FOCUS})
+    {
+        DebugString();
+        wxFocusEvent focus(type);
+        focus.SetEventObject(panel);
+        panel->GetEventHandler()->ProcessEvent(focus);
+        EXPECT_EQ(sink.str(), "ToolPanel::OnKillFocus\n");
+    }
 }

@@ -177,7 +177,23 @@ TEST_F(UndoStructureTest, DeletingASetWithoutPerformersRestoresItsPage)
     EXPECT_EQ(Sets().GetCountsForSet(2), 8);
 }
 
-TEST_F(UndoStructureTest, RemovedGroupGoesBackToItsPlace)
+// A deletion recorded with its set time, undone while the drill does not
+// follow the music: the time model takes no set time, and says so.
+TEST_F(UndoStructureTest, ASetTimePutBackWithoutMusicTempoIsTold)
+{
+    _timeline.SetUseMusicTempo(false);
+    GetUndoSingleton()->AddUndo(std::make_unique<UADeleteSet>(2, Sets().GetCountsForSet(2), 4000, false, true));
+    ASSERT_TRUE(_frame->DeleteSet(2, 0, true, true));
+    testsupport::LogCapture log;
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(Sets().GetNumberOfSets(), 3);
+    EXPECT_TRUE(log.Contains("PanelTimeline::InsertSetTime Not using music tempo.", wxLOG_Error))
+        << log.Messages(wxLOG_Error);
+}
+
+// A deleted group comes back as a new group at the end of the list, with
+// its members; redo takes it out again.
+TEST_F(UndoStructureTest, RemovedGroupComesBackLast)
 {
     Groups& groups = Sets().GetSubset(1, 0)->GetPerformerGroups();
     groups.AddToPerformerGroup(Find(1), "Brass");
@@ -186,10 +202,19 @@ TEST_F(UndoStructureTest, RemovedGroupGoesBackToItsPlace)
     GetUndoSingleton()->AddUndo(std::make_unique<UACreateGroup>(1, 0, *groups.GetGroup("Drums"), false));
     groups.RemoveGroup("Drums", false);
     EXPECT_TRUE(Find(2)->GetGroupNames().empty());
+    const auto names = [&groups] {
+        std::vector<std::string> listed;
+        for (const Group* group : groups.GetGroupList())
+            listed.push_back(group->GetName());
+        return listed;
+    };
     GetUndoSingleton()->Undo();
-    ASSERT_EQ(groups.GetNumberOfGroups(), 3);
-    EXPECT_EQ(groups.GetGroupList()[1]->GetName(), "Drums");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Brass", "Guard", "Drums"}));
     EXPECT_EQ(Find(2)->GetGroupNames(), std::vector<std::string>{"Drums"});
+    GetUndoSingleton()->Redo();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Brass", "Guard"}));
+    GetUndoSingleton()->Undo();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Brass", "Guard", "Drums"}));
 }
 
 TEST_F(UndoStructureTest, SkipOverCapturesOnlyTheCurrentSubset)

@@ -11,6 +11,7 @@
 #include "view/Camera.h"
 
 #include <GL/glu.h>
+#include <wx/gdicmn.h>
 
 #include <algorithm>
 #include <array>
@@ -347,39 +348,35 @@ TEST(Camera, TheMostPixelsAFieldUnitCoversBoundsEveryVisiblePoint)
     }
 }
 
-// The window is laid out and maximised after the start has fitted the view.
-TEST(Camera, AFitFollowsTheViewportUntilTheViewIsMoved)
+// A new size of the view changes the top view's width and height only: its
+// lower-left corner and its zoom stay, also right after a fit, and the
+// perspective keeps its eye.
+TEST(Camera, AResizeKeepsTheTopViewsCornerAndZoom)
 {
     const VECTOR3 min(-18.0f, -8.0f, 0.0f), max(18.0f, 8.0f, 0.0f);
     Camera camera;
     camera.SetViewport(800, 600);
     camera.FitBounds(min, max);
-    camera.SetViewport(0, 0);
-    camera.SetViewport(1443, 1018);
-    EXPECT_NEAR(camera.GetOrthoZoom(), 36.0f * 1.1f / 1443.0f, 1e-5f);
-    EXPECT_NEAR(WindowPoint(camera, VECTOR3(0.0f, 0.0f, 0.0f), 1443, 1018).x, 1443.0f / 2.0f, 1.0f);
-
-    // A pan lets the view go: the next size keeps the corner, as before.
-    camera.SetLastMouse(100, 100);
-    camera.Pan(140, 100);
-    const int x = camera.GetOrthoX();
+    const int x = camera.GetOrthoX(), y = camera.GetOrthoY();
     const float zoom = camera.GetOrthoZoom();
-    camera.SetViewport(1000, 700);
-    EXPECT_EQ(camera.GetOrthoX(), x);
-    EXPECT_EQ(camera.GetOrthoZoom(), zoom);
+    for (const wxSize size : {wxSize(0, 0), wxSize(1443, 1018), wxSize(400, 300)})
+    {
+        camera.SetViewport(size.x, size.y);
+        EXPECT_EQ(camera.GetOrthoX(), x) << size.x;
+        EXPECT_EQ(camera.GetOrthoY(), y) << size.x;
+        EXPECT_EQ(camera.GetOrthoZoom(), zoom) << size.x;
+        EXPECT_EQ(camera.GetState()._orthoLocation[2], size.x);
+        EXPECT_EQ(camera.GetState()._orthoLocation[3], size.y);
+    }
 
-    // So does an orbit in perspective.
     Camera perspective = PerspectiveCamera();
     perspective.SetViewport(800, 600);
     perspective.FitBounds(min, max);
-    const float fitted = perspective.GetDistance();
+    const VECTOR3 eye = perspective.GetLocation();
+    const float distance = perspective.GetDistance();
     perspective.SetViewport(400, 600);
-    EXPECT_GT(perspective.GetDistance(), fitted);
-    perspective.SetLastMouse(100, 100);
-    perspective.Orbit(100, 120);
-    const float orbited = perspective.GetDistance();
-    perspective.SetViewport(800, 600);
-    EXPECT_EQ(perspective.GetDistance(), orbited);
+    EXPECT_EQ(perspective.GetLocation(), eye);
+    EXPECT_EQ(perspective.GetDistance(), distance);
 }
 
 TEST(Camera, LogViewportNamesTheViewportSize)

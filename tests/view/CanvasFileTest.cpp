@@ -8,6 +8,7 @@
 #include "../performers/PerformerListFixture.h"
 #include "../performers/PerformerTestSupport.h"
 #include "support/LegacyLayout.h"
+#include "support/LogCapture.h"
 #include "support/RoundTrip.h"
 #include "support/TestFiles.h"
 
@@ -269,6 +270,11 @@ TEST_F(CanvasFileTest, DamagedFilesAreRefusedAndTheCanvasStays)
     flat.major[0] = 0.0f;
     OldCanvas huge;
     huge.halfSize[0] = 1.0e30f;
+    // A canvas of no width is refused as well: the canvas editor's size of
+    // 0 ft 0 in is not taken, or the drill holding the canvas would not
+    // open again.
+    OldCanvas noWidth;
+    noWidth.halfSize[0] = 0.0f;
     const std::string newer = WriteLegacyCanvas<12>(OldCanvas());
     const struct
     {
@@ -281,20 +287,32 @@ TEST_F(CanvasFileTest, DamagedFilesAreRefusedAndTheCanvasStays)
         {"newer-version", newer},
         {"no-grid-distance", WriteLegacyCanvas<9>(flat)},
         {"huge-canvas", WriteLegacyCanvas<9>(huge)},
+        {"no-width", WriteLegacyCanvas<9>(noWidth)},
         {"garbage-after-the-header", good.substr(0, 40) + " -7 -7 -7 99999999999 abc"},
     };
     gui->GetCanvas().SetCanvasPath("kept");
     const CanvasModel before = gui->GetCanvas();
+    int archiveErrors = 0;
     for (const auto& c : cases)
     {
         Write("bad.cnv", c.bytes);
         testsupport::WriteCorpusSeed("CanvasFile", std::string("seed-damaged-") + c.name + ".cnv", c.bytes);
-        const size_t told = _record->told.size();
+        const size_t asked = _record->asked.size();
+        testsupport::LogCapture log;
         EXPECT_FALSE(gui->LoadField(Path("bad.cnv"), nullptr)) << c.name;
-        EXPECT_EQ(_record->told.size(), told + 1) << c.name;
+        // The error box was shown, over the other windows, before the load
+        // returned.
+        ASSERT_EQ(_record->asked.size(), asked + 1) << c.name;
+        EXPECT_TRUE(_record->asked.back().Contains(Path("bad.cnv"))) << _record->asked.back();
+        EXPECT_EQ(_record->askedStyles.back(), wxOK | wxICON_ERROR | wxSTAY_ON_TOP) << c.name;
+        EXPECT_TRUE(_record->told.empty()) << c.name;
+        archiveErrors += log.Contains("Gui::LoadField EXCEPTION CAUGHT WHILE LOADING, errorcode=", wxLOG_Error);
         EXPECT_TRUE(gui->GetCanvas().SameCanvas(before)) << c.name;
         EXPECT_EQ(gui->GetBullPen()->GetForms().size(), 1u) << c.name;
     }
+
+    // What the archive refuses logs its error code and description.
+    EXPECT_GT(archiveErrors, 0);
 
     // A file nobody can find: no canvas file, nothing else changes.
     EXPECT_FALSE(gui->LoadField(Path("missing.cnv"), nullptr));

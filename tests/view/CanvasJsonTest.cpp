@@ -152,6 +152,14 @@ TEST(CanvasJson, ReadingRules)
     outside.SetDefaults();
     outside.ImportCanvasJsonRapid(testsupport::ParseJson("{\"texturePath\":\"../pics/floor.gif\"}"), "/tmp/a/show.drlx");
     EXPECT_EQ(outside.GetTexturePath(), "../pics/floor.gif");
+    // An empty path or "NONE" names no image: the path stays as it was.
+    for (const char* none : {"", "NONE"})
+    {
+        CanvasModel kept = outside;
+        kept.ImportCanvasJsonRapid(
+            testsupport::ParseJson(std::string("{\"texturePath\":\"") + none + "\"}"), "/tmp/a/show.drlx");
+        EXPECT_EQ(kept.GetTexturePath(), "../pics/floor.gif") << '"' << none << '"';
+    }
 }
 
 TEST(CanvasJson, ColourSetsAndNumberingInArchives)

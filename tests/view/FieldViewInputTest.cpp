@@ -379,13 +379,18 @@ TEST_F(FieldViewInput, APerformerDroppedOntoAFormStandsOnItsDotInTheDragsUndoSte
     EXPECT_FLOAT_EQ(list->GetPerformerByName("1")->GetPositionAtSubset(1, 0).x, 2.0f);
 
     // A release that ends no performer drag leaves the form and the newest
-    // undo step alone, even over a lit form with a selection.
+    // undo step alone, even over a lit form with a selection: no step of its
+    // own was recorded at the press, so a form taking the performers there
+    // would be a change that Undo cannot take back, or one joined to an
+    // older move, which its Undo would then also put back.
+    const int undoable = undo->GetUndoCount();
     list->SelectPerformerByName("2", true);
     form->Highlight();
     testsupport::ScopedSeam<InputState, testsupport::HeldInput> ctrl(wxMOD_CONTROL);
     Send(view, wxEVT_LEFT_DOWN, At(3.0f, 5.3f), true);
     Send(view, wxEVT_LEFT_UP, At(3.0f, 5.3f));
     EXPECT_EQ(Occupied(*form), 0);
+    EXPECT_EQ(undo->GetUndoCount(), undoable);
 }
 
 TEST_F(FieldViewInput, HiddenPerformersAreNeverPicked)

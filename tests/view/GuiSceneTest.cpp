@@ -15,6 +15,7 @@
 #include "forms/BullPen.h"
 #include "view/Camera.h"
 #include "performers/PerformerMarker.h"
+#include "performers/PerformerMarkerName.h"
 #include "view/Gui.h"
 
 #include <wx/file.h>
@@ -547,6 +548,19 @@ TEST_F(GuiSceneTest, MarkerFilesAreRegisteredAndBuiltOnFirstUse)
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->GetImage().GetWidth(), 32);
     EXPECT_EQ(gui->GetPerformerMarker("nothing.png"), nullptr);
+}
+
+// A marker file the user puts in the folder while the program runs is found
+// at the next ask, by its name and by a performer's marker name.
+TEST_F(GuiSceneTest, AMarkerFileAddedWhileRunningIsFoundAtTheNextAsk)
+{
+    const wxString user = srd::misc::GetSrdPerformerMarkersDir(true);
+    PerformerMarkerName name(wxString("Late.png"));
+    ASSERT_EQ(gui->GetPerformerMarker("Late.png"), nullptr);
+    ASSERT_EQ(gui->GetPerformerMarker(name), nullptr);
+    SaveMarker(user + "Late.png", 32, 32);
+    EXPECT_NE(gui->GetPerformerMarker(name), nullptr);
+    EXPECT_NE(gui->GetPerformerMarker("Late.png"), nullptr);
 }
 
 TEST_F(GuiSceneTest, MarkerBitmapsTakeThePerformersColour)

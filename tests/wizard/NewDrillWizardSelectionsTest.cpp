@@ -131,8 +131,13 @@ TEST_F(NewDrillApplyTest, OnlyCustomFieldTypesTakeTheSizeAndGridButEveryTypeTake
         EXPECT_DOUBLE_EQ(GetDrillSetList().GetDrillSetAt(1)->GetPrintUserScaleX(), row.printScale);
         EXPECT_FLOAT_EQ(host->fittedFieldWidth, row.width);
     }
+    // Each new drill is drawn, then the camera settles on it.
     EXPECT_EQ(host->updates, 4);
-    EXPECT_EQ(host->fits, 4);
+    const std::vector<std::string> drawnThenSettled = {"update", "settle"};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 4; ++i)
+        expected.insert(expected.end(), drawnThenSettled.begin(), drawnThenSettled.end());
+    EXPECT_EQ(host->views, expected);
 
     // A flooring image that cannot be read leaves the flooring off.
     selections.SetFloorTexture(wxString::FromUTF8(folder) + "/missing.png");

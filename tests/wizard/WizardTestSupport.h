@@ -29,6 +29,7 @@
 #include <wx/textentry.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace wizardtest
@@ -46,8 +47,12 @@ public:
         return goOn;
     }
     void OpenFile(const wxString& path) override { opened.push_back(path); }
-    void UpdateDisplay() override { ++updates; }
-    void FitViewToDrill() override { ++fits; }
+    void UpdateDisplay() override
+    {
+        ++updates;
+        views.push_back("update");
+    }
+    void WaitForCameraToSettle() override { views.push_back("settle"); }
     void RepaintWindow() override { ++repaints; }
     // The page is fitted to the field as it stands then.
     void FitFirstPage() override { fittedFieldWidth = GetGui()->GetCanvasWidth(); }
@@ -57,7 +62,8 @@ public:
     int unsavedChecks = 0;
     std::vector<wxString> opened;
     int updates = 0;
-    int fits = 0;
+    // The redraws and the waits for the camera, in turn.
+    std::vector<std::string> views;
     int repaints = 0;
     float fittedFieldWidth = 0.0f;
 };

@@ -29,15 +29,16 @@ const Tool* ToolWithItsOwnUndo(const ToolSingleton& tools)
 }
 } // namespace
 
-// A step the tool undid on its own stack is the tool's: it refreshed what it
-// shows, and the drill stays at its count.
+// A tool with a stack of its own takes the step there; the windows are
+// brought up to date after either.
 void Undo(CommandContext& context)
 {
     wxBusyCursor busy;
     Tool* tool = context.tools.GetTool();
     if (tool && tool->Undo())
-        return;
-    DrillUndo::Undo();
+        DrillUndo::ShowChange();
+    else
+        DrillUndo::Undo();
 }
 
 void Redo(CommandContext& context)
@@ -45,8 +46,9 @@ void Redo(CommandContext& context)
     wxBusyCursor busy;
     Tool* tool = context.tools.GetTool();
     if (tool && tool->Redo())
-        return;
-    DrillUndo::Redo();
+        DrillUndo::ShowChange();
+    else
+        DrillUndo::Redo();
 }
 
 bool CanUndo(const ToolSingleton& tools)

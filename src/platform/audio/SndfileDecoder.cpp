@@ -10,9 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace
 {
@@ -21,6 +24,13 @@ constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 384000;
 constexpr int kMaxChannels = 64;
 constexpr sf_count_t kChunkFrames = 16384;
+// The most frames a file is read into for each of its bytes. A file packs
+// the most into a byte when it holds silence: the usual encoders write a few
+// hundred frames of it a byte, and a FLAC file in the largest blocks of the
+// format's streamable subset about 1,400. Past this, a file of a few
+// kilobytes would have its decoder work through hundreds of millions of
+// frames.
+constexpr sf_count_t kMaxFramesPerByte = 2048;
 
 struct CloseSoundFile
 {
@@ -131,27 +141,50 @@ private:
     std::vector<std::int16_t> _samples;
 };
 
-// Reads every frame, converted to stereo 16-bit at the output's rate.
-SoundFileDecoder::Result Read(SNDFILE* file, const SF_INFO& info, unsigned rate)
+// The most frames a file of that many bytes is read into; a size that is
+// not known (the largest) bounds nothing.
+sf_count_t MostFramesOf(std::size_t bytes)
+{
+    if (bytes > static_cast<std::size_t>(SF_COUNT_MAX / kMaxFramesPerByte))
+        return SF_COUNT_MAX;
+    return kMaxFramesPerByte * static_cast<sf_count_t>(bytes);
+}
+
+SoundFileDecoder::Result TooMuchForItsSize()
+{
+    return Refused(-1, "it holds more music than a file of its size can");
+}
+
+// Reads every frame of a file of that many bytes, converted to stereo
+// 16-bit at the output's rate.
+SoundFileDecoder::Result Read(SNDFILE* file, const SF_INFO& info, unsigned rate, std::size_t bytes)
 {
     if (info.samplerate < kMinRate || info.samplerate > kMaxRate || info.channels < 1 || info.channels > kMaxChannels)
         return Refused(-1, "unsupported rate or channel count");
-    // A file that says it runs too long is refused before it is read (a
-    // length it does not know is the largest count).
+    // A file that says it runs too long, or longer than its size can hold,
+    // is refused before it is read (a length it does not know is the
+    // largest count).
     const bool knownLength = info.frames > 0 && info.frames != SF_COUNT_MAX;
     if (knownLength && info.frames / info.samplerate > static_cast<sf_count_t>(SoundFileDecoder::kMaxSeconds))
         return Refused(-1, "the music is too long");
+    const sf_count_t mostFrames = MostFramesOf(bytes);
+    if (knownLength && info.frames > mostFrames)
+        return TooMuchForItsSize();
     const int kept = std::min(info.channels, 2);
     StereoSink sink(info.samplerate, rate, kept);
     if (knownLength)
         sink.Expect(static_cast<std::size_t>(static_cast<double>(info.frames) * rate / info.samplerate) + 1);
     std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames) * static_cast<std::size_t>(info.channels));
     std::vector<float> narrowed(info.channels > kept ? static_cast<std::size_t>(kChunkFrames) * 2 : 0);
+    sf_count_t framesRead = 0;
     for (;;)
     {
         const sf_count_t read = sf_readf_float(file, chunk.data(), kChunkFrames);
         if (read <= 0)
             break;
+        framesRead += read;
+        if (framesRead > mostFrames)
+            return TooMuchForItsSize();
         // Channels past the second are dropped.
         const float* frames = chunk.data();
         if (info.channels > kept)
@@ -176,12 +209,12 @@ SoundFileDecoder::Result Read(SNDFILE* file, const SF_INFO& info, unsigned rate)
     return result;
 }
 
-SoundFileDecoder::Result Finish(SNDFILE* opened, const SF_INFO& info, unsigned rate)
+SoundFileDecoder::Result Finish(SNDFILE* opened, const SF_INFO& info, unsigned rate, std::size_t bytes)
 {
     if (!opened)
         return Refused(sf_error(nullptr), sf_strerror(nullptr));
     SoundFile file(opened);
-    return Read(file.get(), info, rate);
+    return Read(file.get(), info, rate, bytes);
 }
 
 // An Ogg Vorbis stream whose headers the library cannot take is refused
@@ -260,9 +293,12 @@ SoundFileDecoder::Result DecodeFile(const std::string& path, unsigned rate)
         if (damaged)
             return OggRefused();
     }
+    std::error_code unknown;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, unknown);
     SF_INFO info;
     std::memset(&info, 0, sizeof(info));
-    return Finish(sf_open(path.c_str(), SFM_READ, &info), info, rate);
+    return Finish(sf_open(path.c_str(), SFM_READ, &info), info, rate,
+                  unknown ? SIZE_MAX : static_cast<std::size_t>(bytes));
 }
 
 SoundFileDecoder::Result DecodeBytes(const void* data, std::size_t size, unsigned rate)
@@ -283,7 +319,7 @@ SoundFileDecoder::Result DecodeBytes(const void* data, std::size_t size, unsigne
     SF_VIRTUAL_IO io{&MemoryLength, &MemorySeek, &MemoryRead, &MemoryWrite, &MemoryTell};
     SF_INFO info;
     std::memset(&info, 0, sizeof(info));
-    return Finish(sf_open_virtual(&io, SFM_READ, &info, &file), info, rate);
+    return Finish(sf_open_virtual(&io, SFM_READ, &info, &file), info, rate, size);
 }
 } // namespace
 

@@ -26,6 +26,14 @@ void EditorSession::ItemReplaced()
     _undo.ClearAll();
 }
 
+void EditorSession::ClearHistory()
+{
+    const bool saved = _undo.IsSaved();
+    _undo.ClearAll();
+    if (!saved)
+        _undo.MarkChanged();
+}
+
 void EditorSession::DiscardChanges()
 {
     _undo.RevertToSaved();

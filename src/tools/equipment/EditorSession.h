@@ -70,6 +70,9 @@ public:
     void Record(std::unique_ptr<UndoAction> action);
     // The edited item was replaced: its history goes.
     void ItemReplaced();
+    // The history goes, the item stays: changes not yet saved stay counted
+    // as unsaved (no undo can reach the saved item any more).
+    void ClearHistory();
     // Back to the item as last saved, by undoing (the No of the question).
     void DiscardChanges();
     // The stack is not at its saved point and the item is editable.

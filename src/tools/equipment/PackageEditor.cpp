@@ -105,6 +105,9 @@ void PackageEditor::SaveAs()
 bool PackageEditor::Accept(const wxString& name, const wxString& creator)
 {
     wxBusyCursor busy;
+    // The history goes whatever becomes of the name; a refused one leaves
+    // the item, and its unsaved changes, as they were.
+    _session.ClearHistory();
     if (!_session.CheckNewName(name))
         return false;
     const wxString oldName = GetItemName(), oldCreator = GetItemCreator();

@@ -72,7 +72,8 @@ public:
     void SaveAs();
     // The typed name and creator: the item is written under that name,
     // editable, and joins the list. False, with the entry open, when the
-    // name is refused or the package could not be written.
+    // name is refused or the package could not be written. The history is
+    // cleared first in any case; unsaved changes stay unsaved.
     bool Accept(const wxString& name, const wxString& creator);
     // Closes the name entry; after New the item shown before comes back.
     void Cancel();

@@ -5,10 +5,8 @@
 #include "core/Archives.h"
 #include "equipment/Prop.h"
 #include "equipment/PropMulti.h"
-#include "equipment/PropTextureLookup.h"
 
 #include <boost/archive/archive_exception.hpp>
-#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <exception>
@@ -97,15 +95,9 @@ PropFile::Read PropFile::FromBytes(const std::string& bytes)
 PropFile::Read PropFile::FromFile(const wxString& path)
 {
     std::string bytes;
+    // A file that cannot be read fails each pass as the archive fails on a
+    // stream it cannot read: at its first token, with an input stream error.
     if (!srd::archive::ReadFileBytes(path, bytes))
-    {
-        Read result;
-        result.what = "cannot read '" + path.utf8_string() + "'";
-        wxLogError("ToolPrPanel::OnButtonLoadProp: %s", result.what);
-        return result;
-    }
-    // The file may name pictures of its own folder, as a drill may; a
-    // missing one is not asked for, as the props tool never did.
-    const PropTextureLookup::Scope pictures(wxFileName(path).GetPath(), false);
+        return FromBytes(std::string());
     return FromBytes(bytes);
 }

@@ -39,7 +39,7 @@ public:
     // Reads a PropBase pointer; when that fails, a Prop object written
     // directly, as some files hold it.
     static Read FromBytes(const std::string& bytes);
-    // Pictures of the prop's faces are read as for a drill of the file's
-    // folder (PropTextureLookup).
+    // The same from the file; its faces' pictures are looked for as every
+    // prop's are (PropTextureLookup).
     static Read FromFile(const wxString& path);
 };

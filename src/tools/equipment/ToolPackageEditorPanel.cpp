@@ -246,7 +246,22 @@ void ToolPackageEditorPanel::OnTextName(wxCommandEvent&)
     if (!_editor->GetSession().IsNameEntryOpen())
         return;
     _editor->GetSession().OnNameTyped(textName->GetValue());
-    UpdateEditableState();
+    prv_ShowNameExistsWarning();
+}
+
+void ToolPackageEditorPanel::prv_ShowNameExistsWarning()
+{
+    // Only the warning and Accept change while the user types: the entry
+    // keeps the keyboard (a control disabled, even for a moment, loses it).
+    const EditorSession::Controls state = _editor->GetSession().GetControls();
+    const bool changed = labelNameExistsWarning->IsShown() != state.nameExistsWarningShown;
+    buttonAccept->Enable(state.acceptEnabled);
+    if (!changed)
+        return;
+    labelNameExistsWarning->Show(state.nameExistsWarningShown);
+    Relayout(!state.nameExistsWarningShown);
+    if (state.nameExistsWarningShown)
+        textName->SetFocus();
 }
 
 void ToolPackageEditorPanel::OnNewAccept(wxCommandEvent&)

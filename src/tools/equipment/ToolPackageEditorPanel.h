@@ -114,8 +114,10 @@ protected:
     myPropertiesButtonHalf* buttonCancel = nullptr;
 
 private:
-
     void prv_PopulateList();
+    // Shows or hides the name-exists warning as the typed name decides, and
+    // enables Accept to match.
+    void prv_ShowNameExistsWarning();
 
     PackageEditor* _editor = nullptr;
 };

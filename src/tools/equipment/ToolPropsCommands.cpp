@@ -320,20 +320,15 @@ void ToolProps::LoadTexture(int slot, const wxString& path)
     // Recorded like every other change of a prop, so the old picture comes
     // back with Undo.
     AddPropUndo(true, false, 0);
-    bool loaded = true;
-    prv_ForEachSelectedSingle([slot, &path, &loaded](Prop& prop) {
+    // A picture that passed the check but still does not load is logged; the
+    // face keeps its picture and its slot is switched on all the same.
+    prv_ForEachSelectedSingle([slot, &path](Prop& prop) {
         if (!prop.LoadTexture(path, slot, true))
-        {
             wxLogError("ToolPrPanel::OnButtonLoadtexture: Could not load %s", path);
-            loaded = false;
-            return;
-        }
         prop.SetTextureEnabled(slot, true);
         if (prop.GetType() == kPropCutout && slot == 0)
             prop.SetTextureEnabled(1, true);
     });
-    if (!loaded)
-        SeamSlot<UserPrompts>::Get().Tell(PictureDecoder::Refusal(path, _("its data is damaged")), _("Stridera Error"));
     RedrawViews();
     prv_UpdatePanel();
 }

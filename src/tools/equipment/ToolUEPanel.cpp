@@ -81,7 +81,7 @@ void ToolUEPanel::prv_Init()
         prv_BuildControls();
     SetModel("James");
     _copiedColour = kUeWhite;
-    _currentPart = GetModelGroup() ? GetModelGroup()->GetPart("ShirtFront") : nullptr;
+    _currentPart = prv_ShirtFront();
     if (GetHandle())
     {
         PopulateRegionChoice();
@@ -90,6 +90,9 @@ void ToolUEPanel::prv_Init()
         prv_BindHandlers(true);
     }
     SetUniform(GetModelInstance(), _currentUniform);
+    // The editor opens on the shirt front, whatever accessory the uniform
+    // put on last.
+    _currentPart = prv_ShirtFront();
     UpdateToolDisplay();
 }
 
@@ -295,14 +298,13 @@ bool ToolUEPanel::LoadUniformFile(const wxString& profile)
     if (!group)
         return false;
     _gui.SetCurrentModel(_modelName, GetModelInstance());
-    wxString refusal;
-    std::unique_ptr<Uniform> uniform = group->LoadUniform(wxFileName(profile), &refusal);
+    wxString leftOut;
+    std::unique_ptr<Uniform> uniform = group->LoadUniform(wxFileName(profile), &leftOut);
     if (!uniform)
-    {
-        if (!refusal.empty())
-            EditorSession::Tell(wxString::Format(_("The uniform \"%s\" cannot be worn: %s."), profile, refusal));
         return false;
-    }
+    if (!leftOut.empty())
+        EditorSession::Tell(
+            wxString::Format(_("The uniform \"%s\" is worn without some of its materials: %s."), profile, leftOut));
     prv_Adopt(std::move(uniform));
     return true;
 }
@@ -315,11 +317,9 @@ void ToolUEPanel::SetUniform(int, Uniform*)
     group->ApplyUniform(GetModelInstance(), *_currentUniform);
     for (ModelPart* region : GetRegions())
         region->materialSet = _currentUniform->GetId();
-    // Putting the uniform's accessories on does not change the region being
-    // edited (one no longer offered gives way when the choice is filled).
-    ModelPart* edited = _currentPart;
+    // Each accessory is put on as a slot choice puts it: the last one
+    // becomes the region edited.
     AttachUniformAccessories();
-    _currentPart = edited;
 
     const wxString logo = GetKindUniformsFolder(true) + _currentUniform->GetDirectory() + _currentUniform->GetLogo();
     const bool shown = !_currentUniform->GetLogo().empty() && wxFileExists(logo);
@@ -399,6 +399,12 @@ std::vector<ModelPart*> ToolUEPanel::GetRegions() const
         for (const auto& part : group->GetParts())
             regions.push_back(part.get());
     return regions;
+}
+
+ModelPart* ToolUEPanel::prv_ShirtFront() const
+{
+    ModelGroup* group = GetModelGroup();
+    return group ? group->GetPart("ShirtFront") : nullptr;
 }
 
 void ToolUEPanel::ResetPartColours()

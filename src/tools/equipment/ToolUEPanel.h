@@ -278,6 +278,8 @@ private:
     void prv_ReleaseUniform();
     void prv_UnloadUnusedUniforms();
     void prv_Redraw();
+    // The kind's region "ShirtFront", the region edited at first.
+    ModelPart* prv_ShirtFront() const;
     // The material id the region wears in the uniform edited, or -1.
     int prv_MaterialOf(const ModelPart& region) const;
     CalCoreMaterial* prv_CreateMaterial(ModelPart& region);

@@ -81,7 +81,9 @@ bool ToolUEPanel::ChooseModel(const wxString& requested)
     prv_ReleaseUniform();
     _currentPart = nullptr;
     SetModel(kind);
-    _currentPart = _gui.GetPart("ShirtFront");
+    // The kind's uniform may have made its last accessory the region edited.
+    if (!_currentPart)
+        _currentPart = prv_ShirtFront();
     showKind();
     if (GetHandle())
         PopulateAccessoryChoices();
@@ -183,6 +185,9 @@ void ToolUEPanel::ShowNameWarning()
     _labelNameExistsWarning->Enable(true);
     _buttonAccept->Enable(false);
     LayoutKeepingScroll();
+    // The name is what is to be typed next (after New and Save As too): the
+    // entry takes the keyboard, its text chosen to be typed over.
+    _textName->SetFocus();
 }
 
 void ToolUEPanel::HideNameWarning()
@@ -203,7 +208,9 @@ void ToolUEPanel::OnNewAccept(wxCommandEvent&)
 bool ToolUEPanel::AcceptName(const wxString& name, const wxString& creator)
 {
     wxBusyCursor busy;
-    _session->ItemReplaced();
+    // The history goes whatever becomes of the name; a refused one leaves
+    // the uniform, and its unsaved changes, as they were.
+    _session->ClearHistory();
     if (!_session->CheckNewName(name) || !_currentUniform)
         return false;
     // After New the copy starts from the default uniform, untinted; after
@@ -240,13 +247,10 @@ void ToolUEPanel::OnNewCancel(wxCommandEvent&)
 {
     HideNameWarning();
     ShowNameEntry(false);
-    if (_session->IsNew())
-    {
-        if (prv_EditProfile(_session->GetPreviousName()))
-            _session->ItemReplaced();
-        else
-            wxLogError("ToolUEPanel::OnNewCancel: Uniform '%s' would not Load", _session->GetPreviousName());
-    }
+    // After New the uniform shown before comes back; when it is gone the
+    // default stays.
+    if (_session->IsNew() && prv_EditProfile(_session->GetPreviousName()))
+        _session->ItemReplaced();
     UpdateToolDisplay();
     prv_Redraw();
 }

@@ -5,6 +5,7 @@
 #include "app/AtomicFileOutputStream.h"
 #include "app/ContentFolders.h"
 #include "core/FileFailure.h"
+#include "core/PictureDecoder.h"
 #include "core/TextureSlot.h"
 #include "equipment/Uniform.h"
 #include "equipment/UniformProfiles.h"
@@ -37,18 +38,71 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace
 {
 constexpr int kUeFirstLowerBody = 4000;
 constexpr float kUeNewShininess = 5.0f;
+// The number of the debug line of a region's texture replaced by another.
+constexpr int kReplacedRegionTexture = 11;
 
 // The folder of the region's images: regions whose name begins with "Sash"
 // share one.
 wxString UeRegionFolder(const wxString& name)
 {
     return name.StartsWith("Sash") ? wxString("Sash") : name;
+}
+
+// The texture of a region's colour or shape image; none, and why in
+// `refusal`, when the file is refused. Only TGA and raw files give a
+// transparency map: a picture of another kind taken as a shape gives an
+// empty texture, which binds none (the region is drawn uncut).
+std::unique_ptr<TextureSlot> ReadRegionImage(const wxString& path, bool isShape, wxString& refusal)
+{
+    CalCoreModelLoader loader;
+    const std::string name = path.utf8_string();
+    if (!isShape)
+    {
+        std::unique_ptr<TextureSlot> colour = loader.LoadTexture(name);
+        refusal = loader.GetRefusal();
+        return colour;
+    }
+    if (CalCoreModelLoader::ReadsTransparencyFrom(name))
+    {
+        std::unique_ptr<TextureSlot> shape = loader.LoadTextureAlpha(name);
+        refusal = loader.GetRefusal();
+        return shape;
+    }
+    wxImage picture;
+    if (!PictureDecoder::DecodeFile(path, picture, &refusal))
+        return nullptr;
+    return std::make_unique<TextureSlot>();
+}
+// The texture on the material's map (0 the colour image, 1 the shape), in
+// place of the one it had; the map names the file, the material its folder.
+void PutOnMap(CalCoreMaterial& material, int map, std::unique_ptr<TextureSlot> texture, const wxString& folder,
+              const wxString& fileName)
+{
+    if (material.getMapCount() <= map)
+    {
+        // Growing the list keeps map 0 and its texture.
+        std::vector<CalCoreMaterial::Map>& maps = material.getVectorMap();
+        maps.resize(static_cast<size_t>(map) + 1, CalCoreMaterial::Map{std::string(), nullptr});
+    }
+    if (const TextureSlot* old = MaterialTextures::GetMapTexture(material, map); old && old->IsMade())
+    {
+        wxLogDebug("ToolUEPanel::LoadTexture: glDeleteTextures=%u", old->GetMadeName());
+        old->TellDeleted(kReplacedRegionTexture);
+    }
+    // A colour image's texture is made at its first bind, and names itself
+    // then.
+    if (map == 0)
+        texture->TellWhenMade("ToolUEPanel::LoadTexture: textureId=%u", wxLOG_Debug);
+    MaterialTextures::SetMapTexture(material, map, std::move(texture));
+    material.getVectorMap()[static_cast<size_t>(map)].strFilename = fileName.utf8_string();
+    material.setFilename(folder.utf8_string());
 }
 } // namespace
 
@@ -144,13 +198,12 @@ bool ToolUEPanel::LoadTexture(const wxString& folder, const wxString& fileName, 
     }
     // The image is read before anything changes: one that does not read
     // leaves the region as it was.
-    CalCoreModelLoader loader;
-    std::unique_ptr<TextureSlot> texture =
-        isShape ? loader.LoadTextureAlpha(path.utf8_string()) : loader.LoadTexture(path.utf8_string());
+    wxString refusal;
+    std::unique_ptr<TextureSlot> texture = ReadRegionImage(path, isShape, refusal);
     if (!texture)
     {
         wxLogError("ToolUEPanel::LoadTexture: image '%s' could not be read.", path);
-        EditorSession::Tell(loader.GetRefusal());
+        EditorSession::Tell(refusal);
         return false;
     }
     CalCoreMaterial* material = nullptr;
@@ -167,17 +220,7 @@ bool ToolUEPanel::LoadTexture(const wxString& folder, const wxString& fileName, 
     }
     if (!material)
         return false;
-    const int map = isShape ? 1 : 0;
-    if (material->getMapCount() <= map)
-    {
-        // Growing the list keeps map 0 and its texture.
-        std::vector<CalCoreMaterial::Map>& maps = material->getVectorMap();
-        maps.resize(static_cast<size_t>(map) + 1, CalCoreMaterial::Map{std::string(), nullptr});
-    }
-    MaterialTextures::SetMapTexture(*material, map, std::move(texture));
-    material->getVectorMap()[static_cast<size_t>(map)].strFilename = fileName.utf8_string();
-    material->setFilename(folder.utf8_string());
-
+    PutOnMap(*material, isShape ? 1 : 0, std::move(texture), folder, fileName);
     UniformPart& part = _currentUniform->GetPart(region->bodyPartId);
     if (isShape)
         part.SetAlphaTextureFilePath(wxFileName(folder, fileName));
@@ -291,7 +334,9 @@ bool ToolUEPanel::SaveUniformAs(const wxString& name)
         return false;
     group->LoadUniformProfiles();
     // The files carry the tints now: the saved uniform is edited from here
-    // without them.
+    // without them. Kept on the regions, which every uniform of the kind
+    // shares, they would show on the next uniform chosen and go into its
+    // files at its next save.
     if (LoadUniformFile(folder + wxFileName::GetPathSeparator() + fileName))
         ResetPartColours();
     _session->ItemReplaced();
@@ -311,6 +356,7 @@ bool ToolUEPanel::Save()
     group->LoadUniformProfiles();
     // Performers wearing the uniform see what was saved.
     group->ReloadUniform(name);
+    // The tints are in the files now (see SaveUniformAs).
     if (LoadUniformFile(folder + wxFileName::GetPathSeparator() + fileName))
         ResetPartColours();
     _session->ItemReplaced();

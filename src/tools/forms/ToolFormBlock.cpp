@@ -91,6 +91,15 @@ void ToolFormBlock::prv_Replace()
     EndEdit();
 }
 
+// The alignment, the starting corner, the order of the rows and the window
+// place the dots again; the performers follow at the next change that moves
+// them.
+void ToolFormBlock::prv_PlaceDots()
+{
+    GetBlock()->FindDots();
+    EndEdit();
+}
+
 bool ToolFormBlock::SetIntervals(float horizontal, float vertical)
 {
     if (!BeginEdit())
@@ -105,7 +114,7 @@ bool ToolFormBlock::SetAlignment(int alignment)
     if (!BeginEdit())
         return false;
     GetBlock()->SetAlignment(alignment);
-    prv_Replace();
+    prv_PlaceDots();
     return true;
 }
 
@@ -118,7 +127,7 @@ bool ToolFormBlock::SetStartingSide(int axis, int side)
         block->SetStartingCorner(block->GetStartingCorner(0), side);
     else
         block->SetStartingCorner(side, block->GetStartingCorner(1));
-    prv_Replace();
+    prv_PlaceDots();
     return true;
 }
 
@@ -127,7 +136,7 @@ bool ToolFormBlock::SetAlternate(bool weave)
     if (!BeginEdit())
         return false;
     GetBlock()->SetAlternate(weave);
-    prv_Replace();
+    prv_PlaceDots();
     return true;
 }
 
@@ -136,7 +145,7 @@ bool ToolFormBlock::SetWindow(bool window)
     if (!BeginEdit())
         return false;
     GetBlock()->SetWindow(window);
-    prv_Replace();
+    prv_PlaceDots();
     return true;
 }
 

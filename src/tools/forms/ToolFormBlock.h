@@ -45,6 +45,9 @@ public:
     bool SplitSegment(int segment);
 
 private:
-    // The setting edits' end: dots placed again, performers moved, redraw.
+    // The end of an edit of the intervals or the outline: dots placed
+    // again, performers moved, redraw.
     void prv_Replace();
+    // The end of an edit of a setting: dots placed again, redraw.
+    void prv_PlaceDots();
 };

@@ -1,5 +1,6 @@
 #include "tools/framework/ToolPanel.h"
 
+#include "core/DebugString.h"
 #include "core/SingletonRegistry.h"
 #include "platform/InterfaceBitmaps.h"
 #include "platform/wxSkinButton.h"
@@ -398,6 +399,7 @@ void ToolPanel::OnMouseCaptureLost(wxMouseCaptureLostEvent&)
 
 void ToolPanel::OnKillFocus(wxFocusEvent& event)
 {
+    DebugString() << "ToolPanel::OnKillFocus\n";
     if (event.GetEventType() == wxEVT_SET_FOCUS && _focusFromPress)
     {
         _focusFromPress = false;
@@ -415,7 +417,10 @@ void ToolPanel::OnSlider(wxCommandEvent& event)
     _lastSliderValue = value;
 }
 
-void ToolPanel::OnScroll(wxScrollWinEvent&) {}
+void ToolPanel::OnScroll(wxScrollWinEvent&)
+{
+    DebugString() << "ToolPanel::OnScroll\n";
+}
 
 void ToolPanel::OnActivate(wxActivateEvent&) {}
 

@@ -1,5 +1,7 @@
 #include "tools/framework/mySpinCtrlFloat.h"
 
+#include "tools/framework/mySpinCtrl.h"
+
 #include <cfloat>
 #include <cmath>
 
@@ -23,6 +25,15 @@ bool mySpinCtrlFloat::ReadDecimal(const wxString& text, float& value)
     if (!std::isfinite(number) || std::fabs(number) > FLT_MAX)
         return false;
     value = static_cast<float>(number);
+    return true;
+}
+
+bool mySpinCtrlFloat::ParseTimer(const wxString& text, float& value) const
+{
+    int whole = 0;
+    if (!mySpinCtrl::ReadWhole(text, whole))
+        return false;
+    value = static_cast<float>(whole);
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The decimal spin control: as mySpinCtrl, with the value shown as "%4.2f"
-// and its spin event handed straight to the parent's handler. Enter and the
-// commit timer both read a decimal number, so what the field shows is what
-// the control keeps.
+// and its spin event handed straight to the parent's handler. Enter reads a
+// decimal number; the commit timer reads only a whole number, so a decimal
+// typed waits for Enter or for the field to be left, which reads it as
+// Enter does.
 
 #include "tools/framework/SpinControl.h"
 
@@ -20,7 +21,7 @@ public:
 protected:
     wxString Format(float value) const override;
     bool ParseEnter(const wxString& text, float& value) const override { return ReadDecimal(text, value); }
-    bool ParseTimer(const wxString& text, float& value) const override { return ReadDecimal(text, value); }
+    bool ParseTimer(const wxString& text, float& value) const override;
     void SendSpinEvent(wxSpinEvent& event) override;
     const char* ClassName() const override { return "mySpinCtrlFloat"; }
 };

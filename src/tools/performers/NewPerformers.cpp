@@ -67,7 +67,7 @@ int AddPerformersOfType(const EquipmentTexture& entry, int amount)
     return RecordAdded(before);
 }
 
-int AddEnsemble(const PerformerMetadataList& ensemble)
+int AddEnsemble(const PerformerMetadataList& ensemble, const std::function<void()>& afterGroup)
 {
     const size_t people = ensemble.CountPeople();
     const size_t room = PerformerMetadataList::kMaxPeople;
@@ -80,7 +80,11 @@ int AddEnsemble(const PerformerMetadataList& ensemble)
         return 0;
     }
     const int before = PerformerListSingleton::GetInstance()->GetNumberOfPerformers();
-    show::CreateEnsemblePerformers(ensemble, "ToolNPPanel::OnButtonEnsembleLoad: ");
+    // The camera is left where it is: each group waits for it instead.
+    show::CreateEnsemblePerformers(ensemble, "ToolNPPanel::OnButtonEnsembleLoad: ", [&afterGroup](const PerformerGroup&) {
+        if (afterGroup)
+            afterGroup();
+    });
     return RecordAdded(before);
 }
 } // namespace newperformers

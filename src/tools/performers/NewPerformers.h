@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 class EquipmentTexture;
 class PerformerMetadataList;
 
@@ -23,7 +25,9 @@ wxString ModelForEquipment(int drillEnum);
 int AddPerformersOfType(const EquipmentTexture& entry, int amount);
 
 // Adds the people of an ensemble: each instrument one bull pen form, the
-// musicians' first, each grouping in order of instrument name. An ensemble
-// above the size the program holds is refused with a message (0 made).
-int AddEnsemble(const PerformerMetadataList& ensemble);
+// musicians' first, each grouping in order of instrument name, the call given
+// made after each form (the panel waits there for the camera to settle); the
+// camera is not moved. An ensemble above the size the program holds is
+// refused with a message (0 made).
+int AddEnsemble(const PerformerMetadataList& ensemble, const std::function<void()>& afterGroup = nullptr);
 } // namespace newperformers

@@ -96,7 +96,7 @@ void ToolNPPanel::OnButtonAdd(wxCommandEvent&)
     if (!data || !data->entry)
         return;
     newperformers::AddPerformersOfType(*data->entry, _amount->GetValue());
-    prv_AfterAdding();
+    prv_AfterAdding(true);
     wxLogStatus("ToolNPPanel::OnButtonAdd - Successfully Created Performers");
 }
 
@@ -118,17 +118,19 @@ void ToolNPPanel::OnButtonEnsembleLoad(wxCommandEvent&)
         return;
     }
     wxBusyCursor busy;
-    if (newperformers::AddEnsemble(*ensemble) == 0)
+    // The camera settles after each form the ensemble adds.
+    if (newperformers::AddEnsemble(*ensemble, [frame] { frame->WaitForCameraToSettle(); }) == 0)
         return;
-    prv_AfterAdding();
+    prv_AfterAdding(false);
     wxLogStatus("%sSuccessfully Created Performers", kEnsembleLog);
 }
 
-void ToolNPPanel::prv_AfterAdding()
+void ToolNPPanel::prv_AfterAdding(bool waitForCamera)
 {
     if (DrillFrame* frame = GetDrillFrame())
     {
-        frame->WaitForCameraToSettle();
+        if (waitForCamera)
+            frame->WaitForCameraToSettle();
         GetDrillSetList().SetCurrentSetAndCount(1, 0);
         FinishEdit(Shown::Drawing);
     }

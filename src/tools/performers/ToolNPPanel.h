@@ -33,8 +33,9 @@ public:
     myPropertiesButtonHalf* GetLoadButton() const { return _load; }
 
 private:
-    // The redraw after performers were added.
-    void prv_AfterAdding();
+    // The redraw after performers were added, after a wait for the camera
+    // to settle when asked.
+    void prv_AfterAdding(bool waitForCamera);
 
     wxTreeCtrl* _tree = nullptr;
     mySpinCtrl* _amount = nullptr;

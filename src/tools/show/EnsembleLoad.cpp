@@ -27,7 +27,8 @@ wxString ModelForType(const wxString& type)
     return wxString();
 }
 
-int AddEnsembleGroups(const PerformerMetadataList::ByInstrument& groups, const char* logPrefix)
+int AddEnsembleGroups(const PerformerMetadataList::ByInstrument& groups, const char* logPrefix,
+                      const std::function<void(const PerformerGroup&)>& afterGroup)
 {
     const char* const log = logPrefix ? logPrefix : kLog;
     PerformerListSingleton& performers = *PerformerListSingleton::GetInstance();
@@ -51,18 +52,22 @@ int AddEnsembleGroups(const PerformerMetadataList::ByInstrument& groups, const c
         }
         if (BullPen* pen = gui.GetBullPen())
             pen->InsertGroup(&section);
-        // Where the form put the first of them (the position is at set 1).
-        gui.GetCamera()->MoveFocusTo(section.GetPerformerAt(0)->GetPositionAtSubset(1, 0));
+        if (afterGroup)
+            afterGroup(section);
+        else
+            // Where the form put the first of them (the position is at set 1).
+            gui.GetCamera()->MoveFocusTo(section.GetPerformerAt(0)->GetPositionAtSubset(1, 0));
     }
     return made;
 }
 
-int CreateEnsemblePerformers(const PerformerMetadataList& ensemble, const char* logPrefix)
+int CreateEnsemblePerformers(const PerformerMetadataList& ensemble, const char* logPrefix,
+                             const std::function<void(const PerformerGroup&)>& afterGroup)
 {
     DrillSetListSingleton& sets = GetDrillSetList();
     sets.SetCurrentSetAndCount(1, 0);
-    const int made = AddEnsembleGroups(GetEnsembleGroupMap(ensemble, true), logPrefix) +
-                     AddEnsembleGroups(GetEnsembleGroupMap(ensemble, false), logPrefix);
+    const int made = AddEnsembleGroups(GetEnsembleGroupMap(ensemble, true), logPrefix, afterGroup) +
+                     AddEnsembleGroups(GetEnsembleGroupMap(ensemble, false), logPrefix, afterGroup);
     PerformerListSingleton::GetInstance()->UpdateSelectionWidgets(true, true);
     sets.SetCurrentSetAndCount(1, 0);
     ToolSingleton::GetInstance()->SetToolMode(ToolSingleton::kPerformerSelection);

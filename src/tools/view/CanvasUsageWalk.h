@@ -1,7 +1,8 @@
 #pragma once
 // Which subsets the canvas usage map draws: every subset of the drill from
 // set 1, subset 0, up to the one before the current position. At the first
-// subset nothing has been used yet, so there are no steps.
+// subset the walk never meets the position, so it draws every subset but the
+// last.
 
 #include <vector>
 

@@ -393,9 +393,9 @@ TEST_F(EquipmentEditorsWindow, ARefusedPictureLeavesEachEditorsItemAsItWasAndNam
 // A package whose materials the library would read through a null pointer
 // and reserve 2^31 - 1 maps for: Import refuses it whole, naming the file,
 // and lists and writes nothing of it. Its files put in the uniform folder by
-// hand (as an earlier version left them) are refused when the uniform is
-// chosen, and the uniform edited stays.
-TEST_F(EquipmentEditorsWindow, AUniformWhoseMaterialsCannotBeReadIsRefusedAtImportAndWhenChosen)
+// hand (as an earlier version left them) are left out when the uniform is
+// chosen: the user is told which, and the rest of the uniform is worn.
+TEST_F(EquipmentEditorsWindow, AUniformWhoseMaterialsCannotBeReadIsRefusedAtImportAndWornWithoutThemWhenChosen)
 {
     testsupport::ScopedSeam<UserPrompts, EditorPrompts> asked;
     auto* panel = Open<ToolUEPanel>(kUniformEditor);
@@ -427,6 +427,6 @@ TEST_F(EquipmentEditorsWindow, AUniformWhoseMaterialsCannotBeReadIsRefusedAtImpo
     ASSERT_EQ(asked->asked.size(), 2u);
     EXPECT_TRUE(asked->Last().Contains("Uniforms/James/Evil/Head_material.xrf\" cannot be read")) << asked->Last();
     ASSERT_EQ(CurrentPanel<ToolUEPanel>(kUniformEditor), panel);
-    EXPECT_EQ(panel->GetUniform()->GetName(), "Stridera");
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Evil");
 }
 } // namespace editorswindow

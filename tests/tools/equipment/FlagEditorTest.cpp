@@ -115,6 +115,35 @@ TEST_F(FlagEditorTest, AcceptWithoutANameIsRefusedAndAReadOnlyFlagIsKeptUnderANe
     EXPECT_FALSE(undo.HasUndo());
 }
 
+// Accept clears the history before it looks at the name. A name it refuses
+// keeps the entry open and the flag's changes, which stay unsaved: they are
+// asked about before another flag is shown.
+TEST_F(FlagEditorTest, AcceptClearsTheHistoryFirstAndARefusedNameKeepsTheChangesUnsaved)
+{
+    AddFlag("Mine", true);
+    AddFlag("Other", true);
+    FlagSingleton::GetInstance()->LoadFlagProfiles();
+    FlagEditor& flags = Open();
+    ASSERT_TRUE(flags.ChooseItem("Mine"));
+    flags.SetFlagColour(*wxBLUE);
+    flags.SetPoleColour(*wxGREEN);
+    ASSERT_EQ(2, undo.GetUndoCount());
+
+    flags.SaveAs();
+    for (const char* refused : {"", "a/b"})
+    {
+        EXPECT_FALSE(flags.Accept(refused, "me")) << refused;
+        EXPECT_FALSE(undo.HasUndo()) << refused;
+        EXPECT_TRUE(flags.GetSession().IsNameEntryOpen()) << refused;
+        EXPECT_TRUE(flags.GetSession().NeedsSavePrompt()) << refused;
+    }
+    flags.Cancel();
+    EXPECT_EQ(*wxBLUE, flags.GetFlag().GetFlagColour());
+    prompts->answers = {wxCANCEL};
+    EXPECT_FALSE(flags.ChooseItem("Other")) << "the changes went without a question";
+    EXPECT_EQ("Mine", flags.GetItemName());
+}
+
 TEST_F(FlagEditorTest, TheUnsavedQuestionCancelsKeepsOrSavesTheFlag)
 {
     AddFlag("Mine", true);

@@ -8,6 +8,7 @@
 #include "equipment/PropMulti.h"
 #include "performers/PerformerTestSupport.h"
 #include "support/LogCapture.h"
+#include "support/PromptsDouble.h"
 #include "support/TestFiles.h"
 #include "tools/equipment/PropFile.h"
 
@@ -81,8 +82,12 @@ TEST(PropFileTest, ABoxReadsBackAsWritten)
     ASSERT_TRUE(PropFile::Write(path, box));
     testsupport::WriteCorpusSeed("PropFile", "seed-box.prp", PropFile::ToText(box));
 
+    // The front's picture is missing: the user is asked, and does not find
+    // it; the face keeps its path.
+    const auto prompts = PromptsDouble::Install(wxNO);
     const PropFile::Read read = PropFile::FromFile(path);
     ASSERT_TRUE(read.ok) << read.what;
+    EXPECT_EQ(prompts->asked.size(), 1u);
     const auto* single = dynamic_cast<const Prop*>(read.prop.get());
     ASSERT_TRUE(single);
     EXPECT_EQ(single->GetSize(), box.GetSize());

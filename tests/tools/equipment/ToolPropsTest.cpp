@@ -389,6 +389,70 @@ TEST_F(ToolPropsTest, LoadingAPropFileReplacesTheCurrentPropAndUndoBringsItBack)
     EXPECT_EQ(List().GetNumberOfPerformers(), 1);
 }
 
+// A file that cannot be read fails both reading passes as the archive fails
+// on a stream it cannot read: a line for each pass, and the archive's code
+// and text in the message. Nothing changes.
+TEST_F(ToolPropsTest, AnUnreadablePropFileIsToldWithTheArchivesCodeAndText)
+{
+    testsupport::LogCapture log;
+    const std::filesystem::path unreadable =
+        std::filesystem::path(testsupport::TempFolder("unreadable props")) / "a folder.prp";
+    std::filesystem::create_directories(unreadable);
+    testsupport::ScriptedPrompts::Script script;
+    testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts> prompts(script);
+    script.files.push_back(wxString::FromUTF8(unreadable.string()));
+    tool->OnButtonLoadProp();
+
+    ASSERT_FALSE(script.asked.empty());
+    EXPECT_EQ(script.asked.back(), "An Error occurred while trying to load this file\nError code 8: input stream error");
+    const std::string errors = log.Messages(wxLOG_Error);
+    const std::string pass =
+        "ToolPrPanel::OnButtonLoadProp: EXCEPTION CAUGHT WHILE LOADING, errorcode=8, errorDesc=input stream error";
+    std::size_t passes = 0;
+    for (std::size_t at = errors.find(pass); at != std::string::npos; at = errors.find(pass, at + 1))
+        ++passes;
+    EXPECT_EQ(passes, 2u) << errors;
+    EXPECT_EQ(log.Count(wxLOG_Error), 2) << errors;
+    EXPECT_EQ(List().GetNumberOfPerformers(), 0);
+}
+
+// A face picture whose header reads but whose pixels do not: the failure is
+// logged and the face keeps its picture, but its slot is switched on all the
+// same (for a cut-out's front, the back too).
+TEST_F(ToolPropsTest, AFacePictureThatDoesNotDecodeIsLoggedAndItsSlotSwitchedOn)
+{
+    testsupport::LogCapture log;
+    const std::string folder = testsupport::TempFolder("faces that do not decode");
+    const std::string whole = folder + "/whole.png", cut = folder + "/cut.png";
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.SetRGB(x, y, static_cast<unsigned char>(x * 4), static_cast<unsigned char>(y * 4), 77);
+    ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(whole), wxBITMAP_TYPE_PNG));
+    std::filesystem::copy_file(whole, cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(whole) / 2);
+    testsupport::ScriptedPrompts::Script script;
+    testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts> prompts(script);
+
+    const boost::shared_ptr<Performer> carrier = tool->CreateProp(false);
+    tool->SetPropType(kPropCutout);
+    const auto* prop = dynamic_cast<const Prop*>(carrier->GetProp());
+    ASSERT_TRUE(prop);
+    ASSERT_FALSE(prop->GetFace(0).IsEnabled());
+    ASSERT_FALSE(prop->GetFace(1).IsEnabled());
+    tool->LoadTexture(0, wxString::FromUTF8(cut));
+
+    EXPECT_TRUE(log.Contains("ToolPrPanel::OnButtonLoadtexture: Could not load " + cut, wxLOG_Error))
+        << log.Messages(wxLOG_Error);
+    EXPECT_TRUE(prop->GetFace(0).GetPath().empty());
+    EXPECT_TRUE(prop->GetFace(0).IsEnabled());
+    EXPECT_TRUE(prop->GetFace(1).IsEnabled());
+    for (const wxString& message : script.asked)
+        EXPECT_FALSE(message.Contains("damaged")) << message;
+}
+
 TEST_F(ToolPropsTest, SavingWritesTheCurrentPropOrIsRefusedWithoutOne)
 {
     const wxString folder = testsupport::TempFolder("saved props");

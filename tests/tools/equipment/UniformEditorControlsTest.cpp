@@ -276,8 +276,9 @@ TEST_F(UniformEditorControls, EquipShowsTheKindsInstrumentAfterAKindChange)
         EXPECT_EQ(HeadShown(), sally ? "None" : "Shako") << kind;
         for (const char* slot : {"Arms", "Body", "Neck", "Shoulders", "Legs", "Feet"})
             EXPECT_EQ(panel->GetAccessoryChoice(slot)->GetStringSelection(), "None") << kind << " " << slot;
-        // The region edited is the new kind's.
-        EXPECT_EQ(panel->GetCurrentPart(), panel->GetModelGroup()->GetPart("ShirtFront")) << kind;
+        // The region edited is the new kind's: the accessory its uniform put
+        // on last, else the shirt front.
+        EXPECT_EQ(panel->GetCurrentPart(), panel->GetModelGroup()->GetPart(sally ? "ShirtFront" : "Shako")) << kind;
     }
 }
 

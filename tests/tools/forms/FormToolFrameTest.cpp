@@ -3,8 +3,9 @@
 // selection dropped into it; the performers stand on its dots, and undo
 // takes them off, the line's drag back and the line away; a circle drawn
 // there undone in two steps, its drag first; an arc holding them turned into a line
-// by the arc panel's button, undone and redone; and closing after such an
-// edit logs no error.
+// by the arc panel's button, undone and redone; a block holding them given
+// another alignment on its panel; and closing after such an edit logs no
+// error.
 #include "tests/frame/MainFrameFixture.h"
 
 #include "forms/Form.h"
@@ -21,10 +22,14 @@
 #include "support/PumpEvents.h"
 #include "support/TestFiles.h"
 #include "support/SyntheticMouse.h"
+#include "tools/forms/ToolFBPanel.h"
 #include "tools/forms/ToolFormArc.h"
+#include "tools/forms/ToolFormBlock.h"
 #include "tools/forms/ToolFormCircle.h"
 #include "tools/forms/ToolFormLine.h"
 #include "tools/framework/ToolSingleton.h"
+#include "tools/framework/mySkinRadioButton.h"
+#include "platform/wxSkinRadiobutton.h"
 #include "undo/UAMovePerformer.h"
 #include "undo/UndoSingleton.h"
 #include "view/Camera.h"
@@ -183,7 +188,8 @@ TEST_F(FormToolFrameTest, ACircleDrawnOnTheFieldIsUndoneItsDragFirst)
 }
 
 // The arc tool's "Convert to Line" puts a line through the arc's end points
-// in the arc's place, with the arc's performers on its dots; one Undo brings
+// in the arc's place, with the arc's performers on its dots, and leaves the
+// arc tool where it is; one Undo brings
 // the arc back with the performers where they stood, Redo the line again.
 TEST_F(FormToolFrameTest, AnArcTurnedIntoALineKeepsItsPerformersAndIsOneUndoStep)
 {
@@ -235,6 +241,7 @@ TEST_F(FormToolFrameTest, AnArcTurnedIntoALineKeepsItsPerformersAndIsOneUndoStep
         }
     };
     expectLine("converted");
+    EXPECT_TRUE(ToolSingleton::GetInstance()->IsCurrentTool(ToolFormArc::kId)) << "the conversion switched tools";
     EXPECT_EQ(undo->GetUndoCount(), steps + 1);
     EXPECT_TRUE(frame->HasUnsavedChanges());
 
@@ -253,6 +260,45 @@ TEST_F(FormToolFrameTest, AnArcTurnedIntoALineKeepsItsPerformersAndIsOneUndoStep
 
     undo->Redo();
     expectLine("redone");
+}
+
+// The block tool's Horizontal alignment, pressed on its panel, places the
+// block's dots again and leaves its performers where they stand.
+TEST_F(FormToolFrameTest, ABlocksAlignmentMovesItsDotsAndNotItsPerformers)
+{
+    Drag({{-16.0f, 5.0f}, {-5.0f, 2.0f}, {2.0f, 1.0f}});
+    ASSERT_EQ(PerformerListSingleton::GetInstance()->GetSelectionCount(), kPerformers);
+    Command(ToolFormBlock::kId);
+    ASSERT_TRUE(ToolSingleton::GetInstance()->IsCurrentTool(ToolFormBlock::kId));
+    Drag({{kLineStart, kRow}, {kLineStart + 3.0f, kRow - 2.0f}, {kLineStart + 6.0f, kRow - 4.0f}});
+    ASSERT_EQ(Forms().size(), 1u);
+    const FormPtr block = Forms()[0];
+    DropSelectionInto(block);
+    ASSERT_EQ(block->CountPerformers(), kPerformers);
+    std::vector<VECTOR3> standing;
+    std::vector<VECTOR3> dots;
+    for (int i = 0; i < kPerformers; ++i)
+    {
+        standing.push_back(PositionOf(i));
+        dots.push_back(block->GetDotList()[i]->GetPosition());
+    }
+
+    auto* panel = dynamic_cast<ToolFBPanel*>(wxWindow::FindWindowByName("ToolFBPanel", frame));
+    ASSERT_NE(panel, nullptr);
+    wxWindow* horizontal = panel->GetRadio(ToolFBPanel::kAlignHorizontal)->GetRadioButton();
+    wxCommandEvent pressed(wxEVT_RADIOBUTTON, horizontal->GetId());
+    pressed.SetEventObject(horizontal);
+    horizontal->ProcessWindowEvent(pressed);
+
+    bool dotsMoved = false;
+    for (int i = 0; i < kPerformers; ++i)
+    {
+        const VECTOR3 dot = block->GetDotList()[i]->GetPosition();
+        dotsMoved = dotsMoved || std::fabs(dot.x - dots[i].x) > 1e-4f || std::fabs(dot.y - dots[i].y) > 1e-4f;
+        EXPECT_FLOAT_EQ(PositionOf(i).x, standing[i].x) << i;
+        EXPECT_FLOAT_EQ(PositionOf(i).y, standing[i].y) << i;
+    }
+    EXPECT_TRUE(dotsMoved);
 }
 
 // A drill opened from its package, a line drawn and filled, then the window

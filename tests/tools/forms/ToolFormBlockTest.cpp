@@ -1,6 +1,6 @@
 // The block form tool: the rectangle dragged from any direction, the
 // intervals and alignment, the Delete Segment rules, the flip, the settings
-// moving the performers, and the panel after Create New Form.
+// leaving the performers for the next move, and the panel after Create New Form.
 #include "FormToolFixture.h"
 
 #include "core/Bezier.h"
@@ -10,6 +10,7 @@
 #include "tools/framework/myPropertiesButton.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace
@@ -119,18 +120,43 @@ TEST_F(ToolFormBlockTest, FlipTurnsTheStartingSideAndTwoFlipsRestore)
     EXPECT_EQ(SortedDots(*block), dots);
 }
 
-TEST_F(ToolFormBlockTest, SettingsMoveThePerformersOntoTheNewDots)
+// The settings place the dots again and leave the performers where they
+// stand; the next change that moves the performers puts them on the dots.
+TEST_F(ToolFormBlockTest, SettingsPlaceTheDotsAndThePerformersFollowAtTheNextMove)
 {
     const auto block = Drag(VECTOR3(0, 0, 0), VECTOR3(4, 4, 0));
     Occupy(*block, "1234");
-    ASSERT_TRUE(tool->SetStartingSide(1, FormBlock::kTop));
-    ASSERT_TRUE(tool->SetAlternate(false));
+    const auto positions = [] {
+        std::vector<VECTOR3> at;
+        for (int i = 1; i <= 4; ++i)
+            at.push_back(undotest::Find(i)->GetPositionAtSubset(2, 0));
+        return at;
+    };
+    const auto dots = [&block] {
+        std::vector<VECTOR3> at;
+        for (int i = 0; i < 4; ++i)
+            at.push_back(block->GetDotList()[i]->GetPosition());
+        return at;
+    };
+    const std::vector<VECTOR3> standing = positions();
+    const std::vector<VECTOR3> placed = dots();
+    const std::vector<std::pair<const char*, std::function<bool()>>> settings = {
+        {"starting side", [this] { return tool->SetStartingSide(1, FormBlock::kTop); }},
+        {"zig zag", [this] { return tool->SetAlternate(false); }},
+        {"alignment", [this] { return tool->SetAlignment(FormBlock::kHorizontal); }},
+        {"window", [this] { return tool->SetWindow(true); }},
+    };
+    for (const auto& [name, change] : settings)
+    {
+        ASSERT_TRUE(change()) << name;
+        EXPECT_EQ(positions(), standing) << name;
+    }
+    ASSERT_NE(dots(), placed);
+    ASSERT_TRUE(tool->SetIntervals(block->GetInterval(0), block->GetInterval(1)));
     for (int i = 0; i < 4; ++i)
     {
-        const VECTOR3 dot = block->GetDotList()[i]->GetPosition();
-        const VECTOR3 performer = undotest::Find(i + 1)->GetPositionAtSubset(2, 0);
-        EXPECT_NEAR(performer.x, dot.x, 1e-4) << i;
-        EXPECT_NEAR(performer.y, dot.y, 1e-4) << i;
+        EXPECT_NEAR(positions()[i].x, dots()[i].x, 1e-4) << i;
+        EXPECT_NEAR(positions()[i].y, dots()[i].y, 1e-4) << i;
     }
 }
 

@@ -18,7 +18,11 @@
 #include "tools/performers/NewPerformers.h"
 #include "tools/performers/ToolNPPanel.h"
 #include "forms/BullPen.h"
+#include "view/Camera.h"
 #include "view/Gui.h"
+#include "files/ProductionFiles.h"
+#include "performers/PerformerMetadataList.h"
+#include "frame/DrillFrame.h"
 
 #include <wx/treectrl.h>
 
@@ -193,6 +197,27 @@ TEST_F(NewPerformersTool, AnEnsembleGivesOneBullPenFormPerInstrumentMusiciansFir
     }
     EXPECT_EQ(order, (std::vector<wxString>{"mellophone", "snare", "trumpet", "tuba", "Flag", "Rifle"}));
     EXPECT_EQ(list->GetPerformers().front()->GetDisplayName(), "Person 11");
+}
+
+// The camera settles after each form an ensemble adds, and nothing moves it
+// to a form beforehand.
+TEST_F(NewPerformersTool, AnEnsembleWaitsForTheCameraAfterEachFormWithoutMovingIt)
+{
+    const std::string path = testsupport::TempFolder("ensemble") + "/trio.json";
+    ASSERT_TRUE(ensembletest::WriteEnsemble(path, {{"musician", "tuba", 2}, {"guard", "Flag", 3}, {"musician", "snare", 1}}));
+    const std::unique_ptr<PerformerMetadataList> ensemble = frame->GetFiles().LoadEnsembleFrom(wxString::FromUTF8(path));
+    ASSERT_NE(ensemble, nullptr);
+    const Camera& camera = *GetGui()->GetCamera();
+    const Camera::CameraState before = camera.GetState();
+    std::vector<size_t> formsAtEachWait;
+    newperformers::AddEnsemble(*ensemble, [&] {
+        formsAtEachWait.push_back(PenForms());
+        EXPECT_EQ(camera.GetOrthoX(), before._orthoLocation[0]);
+        EXPECT_EQ(camera.GetOrthoY(), before._orthoLocation[1]);
+        EXPECT_EQ(camera.GetFocus(), before._focus);
+    });
+    const size_t forms = PenForms();
+    EXPECT_EQ(formsAtEachWait, (std::vector<size_t>{forms - 2, forms - 1, forms}));
 }
 
 // Each adding is one undo step: Undo takes the performers out of the bull
