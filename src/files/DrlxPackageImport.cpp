@@ -141,7 +141,7 @@ bool DrlxPackageImport::prv_ImportInto(ProductionInfo& show, const rapidjson::Va
     if (!_progress.UpdateProgress(8, _("Importing subset data...")))
         return false;
     if (sets)
-        GetDrillSetList().ImportSubsetsJsonRapid(*sets);
+        prv_NoteUnplacedPages(GetDrillSetList().ImportSubsetsJsonRapid(*sets));
 
     if (!_progress.UpdateProgress(9, _("Resetting GUI canvas...")))
         return false;
@@ -191,6 +191,20 @@ bool DrlxPackageImport::prv_ImportPerformers(const rapidjson::Value& document)
     }
     _progress.MoveTo(end);
     return !_progress.IsCancelled();
+}
+
+void DrlxPackageImport::prv_NoteUnplacedPages(std::vector<DrillSetListSingleton::UnplacedPage> pages)
+{
+    _unplacedPages = std::move(pages);
+    const int count = static_cast<int>(_unplacedPages.size());
+    if (count > 0)
+        ImportNotes::Add(wxString::Format(
+            wxPLURAL("%d printed page gives no scale or origin: it is fitted to show the whole field, as a new "
+                     "drill's page is",
+                     "%d printed pages give no scale or origin: they are fitted to show the whole field, as a new "
+                     "drill's pages are",
+                     count),
+            count));
 }
 
 void DrlxPackageImport::prv_Complete(ProductionInfo& show)

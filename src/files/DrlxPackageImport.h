@@ -8,9 +8,12 @@
 
 #include "core/ImportNotes.h"
 #include "files/WeightedProgress.h"
+#include "sets/DrillSetListSingleton.h"
 
 #include <rapidjson/document.h>
 #include <wx/string.h>
+
+#include <vector>
 
 class ProductionInfo;
 
@@ -28,6 +31,9 @@ public:
     // What the import left out, defaulted or repaired: empty for a sound
     // package.
     const ImportNotes& GetNotes() const { return _notes; }
+    // The subsets the package gave no whole printed page, to be fitted once
+    // the production is in place (the notes say so).
+    const std::vector<DrillSetListSingleton::UnplacedPage>& GetUnplacedPages() const { return _unplacedPages; }
 
 private:
     // Throws when the positions cannot be matched to their performers and
@@ -41,7 +47,11 @@ private:
     // Moves to its start once it is in place.
     static void prv_Show();
 
+    // Keeps the pages without a page of their own and tells of them.
+    void prv_NoteUnplacedPages(std::vector<DrillSetListSingleton::UnplacedPage> pages);
+
     ProductionInfo& _show;
     WeightedProgress& _progress;
     ImportNotes _notes;
+    std::vector<DrillSetListSingleton::UnplacedPage> _unplacedPages;
 };

@@ -11,6 +11,7 @@
 // and ProductionFilesEnsemble.cpp.
 
 #include "core/FileStamp.h"
+#include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 
 #include <wx/string.h>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 class PerformerMetadataList;
 class ProductionFilesHost;
@@ -224,6 +226,10 @@ private:
 
     // Notes the files the production read from the package names.
     void prv_NoteNamedByPackage(const wxString& packagePath);
+    // Gives the printed pages a package left without a scale or an origin
+    // what a new drill's first page gets: the scale of the field's kind and
+    // the origin that centres the whole field.
+    void prv_FitUnplacedPages(const std::vector<DrillSetListSingleton::UnplacedPage>& pages);
 
     // Asks for the show file's name; empty when the user cancels.
     wxString prv_AskShowFileName();

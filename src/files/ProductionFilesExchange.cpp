@@ -21,6 +21,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "sets/ProductionSegment.h"
+#include "sets/Subset.h"
 #include "timeline/TimelineModel.h"
 #include "undo/UndoSingleton.h"
 #include "view/Gui.h"
@@ -235,6 +236,7 @@ bool ProductionFiles::LoadDrlxRapid(const wxString& path)
         return false;
     }
 
+    prv_FitUnplacedPages(import.GetUnplacedPages());
     prv_NoteNamedByPackage(path);
     const wxString name = wxFileName(path).GetFullName();
     _host.SetTitle("Stridera ~ " + name);
@@ -278,6 +280,23 @@ wxString Absolute(const wxString& path)
     return name.GetFullPath();
 }
 } // namespace
+
+void ProductionFiles::prv_FitUnplacedPages(const std::vector<DrillSetListSingleton::UnplacedPage>& pages)
+{
+    const double scale = GetGui()->GetNewDrillPrintScale();
+    DrillSetListSingleton& sets = GetDrillSetList();
+    for (const DrillSetListSingleton::UnplacedPage& page : pages)
+    {
+        if (!sets.IsValidSubset(page.set, page.subset))
+            continue;
+        Subset* subset = sets.GetSubset(page.set, page.subset);
+        if (!page.scaleGiven)
+            subset->SetPrintUserScale(scale, scale);
+        if (!page.originGiven)
+            subset->SetPrintOrigin(
+                _host.CentredPageOrigin(subset->GetPrintUserScaleX(), subset->GetPrintUserScaleY()));
+    }
+}
 
 // A package keeps the paths of its production's files as written, also
 // where they lead outside its folder; a file there is no package's to

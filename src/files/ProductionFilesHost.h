@@ -3,6 +3,8 @@
 // its title, a repaint and a parent for progress dialogs. The defaults do
 // nothing, so the files work without a window.
 
+#include "core/Vector.h"
+
 #include <wx/string.h>
 
 class wxWindow;
@@ -23,6 +25,9 @@ public:
     // A new drill's first page is shown and fitted to its sheet at the
     // scale the drill gave it.
     virtual void FitFirstPage() {}
+    // The print origin that centres the whole field on the sheet at that
+    // page scale; the sheet's corner without a window.
+    virtual VECTOR2 CentredPageOrigin(double /*scaleX*/, double /*scaleY*/) { return VECTOR2(); }
     // The parent of progress and export dialogs; null for none.
     virtual wxWindow* GetWindow() { return nullptr; }
     // A drill file is about to be opened. True when the open is one

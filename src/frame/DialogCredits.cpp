@@ -7,6 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
+#include <algorithm>
+
 namespace
 {
 void AddLine(wxWindow* parent, wxSizer* sizer)
@@ -62,7 +64,7 @@ DialogCredits::DialogCredits(wxWindow* parent, wxWindowID id, const wxString& ti
     _closeButton = new myPropertiesButton(this, wxID_ANY, _("Close"), wxDefaultPosition, 0, "wxSkinButton");
     sizer->Add(_closeButton, 0, wxALL | wxALIGN_RIGHT, 5);
     SetSizer(sizer);
-    Layout();
+    prv_FitContent(*sizer);
     Centre(wxBOTH);
     _closeButton->Bind(wxEVT_BUTTON, &DialogCredits::OnCloseButton, this);
     // Escape closes the box as its Close button does (a skinned button,
@@ -78,6 +80,19 @@ DialogCredits::DialogCredits(wxWindow* parent, wxWindowID id, const wxString& ti
 DialogCredits::~DialogCredits()
 {
     _closeButton->Unbind(wxEVT_BUTTON, &DialogCredits::OnCloseButton, this);
+}
+
+void DialogCredits::prv_FitContent(wxSizer& sizer)
+{
+    // The licence notices make the content taller than the size the box is
+    // given; the window manager's title bar takes its height from that size
+    // too. The client area is held to the content, so the Close button and
+    // the last notice stay whole whatever frame the box gets.
+    const wxSize content = sizer.GetMinSize();
+    SetMinClientSize(content);
+    const wxSize client = GetClientSize();
+    SetClientSize(wxSize(std::max(client.x, content.x), std::max(client.y, content.y)));
+    Layout();
 }
 
 wxString DialogCredits::LicenceNotices()

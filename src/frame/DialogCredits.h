@@ -6,6 +6,7 @@
 
 class myPropertiesButton;
 class myStaticText;
+class wxSizer;
 
 class DialogCredits : public wxDialog
 {
@@ -22,6 +23,9 @@ public:
     myPropertiesButton* GetCloseButton() const { return _closeButton; }
 
 private:
+    // Grows the box to show its whole content.
+    void prv_FitContent(wxSizer& sizer);
+
     myStaticText* _titleText = nullptr;
     myStaticText* _translatorsText = nullptr;
     myPropertiesButton* _closeButton = nullptr;

@@ -24,6 +24,7 @@
 #include "view/PanelMain.h"
 
 #include "print/DrillPanel.h"
+#include "print/PageTransform.h"
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "performers/PerformerMetadataList.h"
@@ -94,6 +95,10 @@ public:
             page->SetDrillSet(1);
             page->CenterPage();
         }
+    }
+    VECTOR2 CentredPageOrigin(double scaleX, double scaleY) override
+    {
+        return PageTransform::CentredFieldOrigin(scaleX, scaleY);
     }
     wxWindow* GetWindow() override { return &_frame; }
     bool PrepareForLoad() override

@@ -33,8 +33,8 @@ InfoPanel::InfoPanel(wxWindow* parent) : ToolPanel(parent, false, false)
                                       wxST_NO_AUTORESIZE);
     auto* selected = new myStaticText(this, wxID_ANY, _("# Selected: "));
     auto* largestPace = new myStaticText(this, wxID_ANY, _("Largest Pace: "));
-    auto* angle = new myStaticText(this, wxID_ANY, _("Angle: 0"), wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT,
-                                   _("rotateAndExpandTxt"));
+    auto* angle = new myStaticText(this, wxID_ANY, DrillSetListSingleton::RestingRotateAndExpandText(),
+                                   wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT, _("rotateAndExpandTxt"));
     myStaticText* tempo =
         MakeTimeLabel(this, "00:00:00     " + _("Tempo:") + "0", wxPoint(9, 77), wxDefaultSize, _("tempoTxt"));
     myStaticText* set = MakeTimeLabel(this, _("Set:") + " 1           " + _("Count:") + " 0", wxPoint(9, 92),
@@ -61,6 +61,13 @@ InfoPanel::InfoPanel(wxWindow* parent) : ToolPanel(parent, false, false)
     SetMaxSize(size);
     SetSize(size);
     LayoutSections();
+    // Many ways of selecting tell no read-out (a group chosen in a tool, the
+    // page view's square, an undo): the selection is read when the window
+    // is idle.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        _selection.Update();
+        event.Skip();
+    });
 }
 
 InfoPanel::~InfoPanel()

@@ -1,8 +1,10 @@
 #pragma once
 // The read-outs under the tool panel: selection count, largest pace, the
 // pointer's position, the angle, the tempo and the set and count. The set
-// list is handed the labels and writes them.
+// list is handed the labels and writes them; the selection's are also kept
+// to the drill when the window is idle.
 
+#include "frame/SelectionReadout.h"
 #include "tools/framework/ToolPanel.h"
 
 class InfoPanel : public ToolPanel
@@ -18,4 +20,5 @@ public:
 
 private:
     wxBitmap _timePanelBackground;
+    SelectionReadout _selection;
 };

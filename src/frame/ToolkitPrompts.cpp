@@ -3,6 +3,7 @@
 #include "frame/DialogAskToSendLog.h"
 #include "frame/DialogOverwrite.h"
 #include "platform/FileDialogNames.h"
+#include "platform/SaveChooserReturn.h"
 
 #include <wx/app.h>
 #include <wx/choicdlg.h>
@@ -94,6 +95,7 @@ wxString ToolkitPrompts::ChooseFileToSaveNamed(const wxString& message, const wx
 {
     wxFileDialog dialog(TopWindow(), message, folder, name, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
                         wxDefaultPosition, wxDefaultSize, "filedlg");
+    SaveChooserReturn::Install(dialog);
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 

@@ -1,5 +1,8 @@
 #include "print/PageTransform.h"
 
+#include "print/PageLayout.h"
+#include "print/PageSetupSource.h"
+
 #include "view/Gui.h"
 
 #include <algorithm>
@@ -99,6 +102,17 @@ VECTOR2 PageTransform::CenteredOrigin(int printableWidth, int printableHeight, d
     if (_fit == 0.0)
         return VECTOR2();
     return VECTOR2(static_cast<float>(x / _fit), static_cast<float>(y / _fit));
+}
+
+VECTOR2 PageTransform::CentredFieldOrigin(double scaleX, double scaleY)
+{
+    const wxSize surface(800, 600);
+    const CanvasFrame canvas = CanvasFrame::Of(*GetGui());
+    const PaperSetup paper = CurrentPaper();
+    const PageLayout layout = PageLayout::Compute(paper, surface, canvas.halfDepth, canvas.majorDepth, false);
+    const PageTransform transform(layout.fitScale, PageView(VECTOR2(), scaleX, scaleY), canvas);
+    return transform.CenteredOrigin(layout.printableWidth, layout.printableHeight, paper.left * layout.pixelsPerMM,
+                                    paper.top * layout.pixelsPerMM);
 }
 
 VECTOR2 PageTransform::PannedOrigin(int dx, int dy) const

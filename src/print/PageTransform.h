@@ -57,6 +57,10 @@ public:
     // The print origin that centres the canvas in the printable area of
     // that size, below and right of the margins given in page pixels.
     VECTOR2 CenteredOrigin(int printableWidth, int printableHeight, double marginLeft, double marginTop) const;
+    // The print origin that centres the field scene's whole canvas on the
+    // installed paper at that page scale. The origin is kept in units of the
+    // fit, so the surface it is worked out on does not change it.
+    static VECTOR2 CentredFieldOrigin(double scaleX, double scaleY);
     // The print origin moved by a mouse movement in page pixels.
     VECTOR2 PannedOrigin(int dx, int dy) const;
     // The canvas-image point (at user scale 1) under the printable area's

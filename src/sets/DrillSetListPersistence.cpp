@@ -115,22 +115,36 @@ int DrillSetListSingleton::ImportJsonRapid(const rapidjson::Value& array, int fi
     return static_cast<int>(array.Size());
 }
 
-void DrillSetListSingleton::ImportSubsetsJsonRapid(const rapidjson::Value& array)
+std::vector<DrillSetListSingleton::UnplacedPage> DrillSetListSingleton::ImportSubsetsJsonRapid(
+    const rapidjson::Value& array)
 {
+    std::vector<UnplacedPage> unplaced;
     if (!array.IsArray())
-        return;
+        return unplaced;
     for (rapidjson::SizeType i = 0; i < array.Size() && i < _importedSets.size(); ++i)
     {
         const rapidjson::Value& element = array[i];
         DrillSet* set = prv_SetAt(_importedSets[i]);
-        if (!set || !element.IsObject())
+        if (!set)
             continue;
-        const auto subsets = element.FindMember("subsets");
-        if (subsets == element.MemberEnd() || !subsets->value.IsArray())
-            continue;
-        for (rapidjson::SizeType j = 0; j < subsets->value.Size(); ++j)
-            set->GetSubset(static_cast<int>(j))->ImportJsonRapid(subsets->value[j]);
+        const rapidjson::Value* subsets = nullptr;
+        if (element.IsObject())
+            if (const auto member = element.FindMember("subsets");
+                member != element.MemberEnd() && member->value.IsArray())
+                subsets = &member->value;
+        if (subsets)
+            for (rapidjson::SizeType j = 0; j < subsets->Size(); ++j)
+                set->GetSubset(static_cast<int>(j))->ImportJsonRapid((*subsets)[j]);
+        for (int j = 0; j < set->GetNumberOfSubsets(); ++j)
+        {
+            const auto index = static_cast<rapidjson::SizeType>(j);
+            const Subset::PageGiven given =
+                subsets && index < subsets->Size() ? Subset::PageGivenBy((*subsets)[index]) : Subset::PageGiven();
+            if (!given.scale || !given.origin)
+                unplaced.push_back(UnplacedPage{_importedSets[i], j, given.scale, given.origin});
+        }
     }
+    return unplaced;
 }
 
 // ---------------------------------------------------------------- archive

@@ -482,6 +482,11 @@ void DrillSetListSingleton::SetRotateAndExpandText(wxString text)
     prv_SetLabel(_rotateExpandLabel, text);
 }
 
+wxString DrillSetListSingleton::RestingRotateAndExpandText()
+{
+    return _("Angle: 0");
+}
+
 void DrillSetListSingleton::SetSelectedText(wxString text)
 {
     prv_SetLabel(_selectedLabel, text);

@@ -151,6 +151,10 @@ public:
     void SetSetText(wxString text);
     void SetTempoText(wxString text);
     void SetRotateAndExpandText(wxString text);
+    // The rotate and scale read-out's text while it shows no handle drag.
+    static wxString RestingRotateAndExpandText();
+    // Drops the figures of a handle drag that are no longer in force.
+    void ShowRestingRotateAndExpandText() { SetRotateAndExpandText(RestingRotateAndExpandText()); }
     void SetSelectedText(wxString text);
     void SetLargestStepText(wxString text);
     void SetPositionText(wxString horizontal, wxString vertical);
@@ -295,8 +299,18 @@ public:
     // First pass: the sets with their counts and tempi (and set times);
     // returns the number of elements.
     int ImportJsonRapid(const rapidjson::Value& array, int fileVersion);
-    // Second pass, after the performers: the subsets' contents.
-    void ImportSubsetsJsonRapid(const rapidjson::Value& array);
+    // A subset read whose object gives no printed page, or only a part of
+    // one (Subset::PageGivenBy).
+    struct UnplacedPage
+    {
+        int set = 0;
+        int subset = 0;
+        bool scaleGiven = false;
+        bool originGiven = false;
+    };
+    // Second pass, after the performers: the subsets' contents. Returns the
+    // subsets of the sets read that were given no whole page.
+    std::vector<UnplacedPage> ImportSubsetsJsonRapid(const rapidjson::Value& array);
 
 private:
     DrillSetListSingleton();

@@ -328,6 +328,21 @@ void Subset::EmitJsonRapid(rapidjson::Value& array, int index, rapidjson::Memory
     array.PushBack(object, allocator);
 }
 
+Subset::PageGiven Subset::PageGivenBy(const rapidjson::Value& object)
+{
+    const auto pair = [&object](const char* key) {
+        const auto member = object.FindMember(key);
+        return member != object.MemberEnd() && member->value.IsArray() && member->value.Size() >= 2;
+    };
+    PageGiven page;
+    if (object.IsObject())
+    {
+        page.scale = pair("printUserScale");
+        page.origin = pair("printOrigin");
+    }
+    return page;
+}
+
 void Subset::ImportJsonRapid(const rapidjson::Value& object)
 {
     using srd::text::FindString;
@@ -345,15 +360,15 @@ void Subset::ImportJsonRapid(const rapidjson::Value& object)
         rehearsalMarkOverride = value;
     musicalMeasures = FindString(object, "musicalMeasures", value) ? value : wxString();
 
-    member = object.FindMember("printUserScale");
-    if (member != object.MemberEnd() && member->value.IsArray() && member->value.Size() >= 2)
+    const PageGiven page = PageGivenBy(object);
+    if (page.scale)
     {
-        printUserScaleX = JsonNumber(member->value[0]);
-        printUserScaleY = JsonNumber(member->value[1]);
+        const rapidjson::Value& scale = object["printUserScale"];
+        printUserScaleX = JsonNumber(scale[0]);
+        printUserScaleY = JsonNumber(scale[1]);
     }
-    member = object.FindMember("printOrigin");
-    if (member != object.MemberEnd() && member->value.IsArray() && member->value.Size() >= 2)
-        printOrigin.ImportJsonRapid(member->value);
+    if (page.origin)
+        printOrigin.ImportJsonRapid(object["printOrigin"]);
     member = object.FindMember("performerFocus");
     if (member != object.MemberEnd() && member->value.IsObject())
         performerFocus.ImportJsonRapid(member->value);

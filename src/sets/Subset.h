@@ -105,6 +105,14 @@ public:
     void EmitJsonRapid(rapidjson::Value& array, int index, rapidjson::MemoryPoolAllocator<>& allocator) const;
     // Reads into this subset; the counts are set by the set's reader.
     void ImportJsonRapid(const rapidjson::Value& object);
+    // The parts of its printed page a subset object gives, as the reader
+    // takes them: a page scale, an origin.
+    struct PageGiven
+    {
+        bool scale = false;
+        bool origin = false;
+    };
+    static PageGiven PageGivenBy(const rapidjson::Value& object);
 
 private:
     bool isHalt = false;

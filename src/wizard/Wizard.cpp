@@ -187,8 +187,31 @@ void Wizard::prv_FocusPage()
     wxWindow* page = GetCurrentPage();
     if (!page)
         return;
+    // A page that takes the keyboard itself is a stop of Tab's round: Tab
+    // from a field would land on the page, and what is typed next is lost.
+    // So the page takes it only when none of its controls does.
+    if (wxWindow* control = prv_FirstToTakeKeys(page))
+    {
+        page->SetCanFocus(false);
+        control->SetFocus();
+        return;
+    }
     page->SetCanFocus(true);
     page->SetFocus();
+}
+
+wxWindow* Wizard::prv_FirstToTakeKeys(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (!child->IsShown() || !child->IsEnabled())
+            continue;
+        if (child->CanAcceptFocusFromKeyboard())
+            return child;
+        if (wxWindow* inner = prv_FirstToTakeKeys(child))
+            return inner;
+    }
+    return nullptr;
 }
 
 void Wizard::OnWizardFinished(wxWizardEvent&)

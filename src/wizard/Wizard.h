@@ -73,6 +73,9 @@ private:
     // program, a list that is disabled) would leave the keyboard nowhere once
     // the toolkit's hidden Next button lost it: no key would reach the wizard.
     void prv_FocusPage();
+    // The first control inside the window, in Tab's order, that takes the
+    // keyboard; null for none.
+    static wxWindow* prv_FirstToTakeKeys(wxWindow* window);
     // Sends a click of the toolkit's own (hidden) button of that id.
     void prv_ClickToolkitButton(int id);
 

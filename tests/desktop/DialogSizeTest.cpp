@@ -1,11 +1,13 @@
 // Dialogs as a user sees them once the window manager has put its title
 // bar on them: every button stays tall enough to read and press, in the
-// export dialog and in the question to send the log of a run that did not
-// close properly, whose size is fixed.
+// export dialog, in the question to send the log of a run that did not
+// close properly, whose size is fixed, and in the credits box with its
+// licence notices.
 #include "ProgramStartFixture.h"
 
 #include "files/DialogExport.h"
 #include "frame/DialogAskToSendLog.h"
+#include "frame/DialogCredits.h"
 #include "platform/wxSkinButton.h"
 #include "support/PromptsDouble.h"
 
@@ -80,4 +82,24 @@ TEST_F(DialogSizeTest, TheSendLogQuestionsButtonsAreReadableUnderATitleBar)
         shown.EndModal(wxID_CANCEL);
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+}
+
+TEST_F(DialogSizeTest, TheCreditsBoxShowsItsNoticesAndItsWholeCloseButton)
+{
+    WhenShown<Wizard>([](Wizard& wizard) { wizard.EndModal(wxID_CANCEL); });
+    StartProgram();
+    ASSERT_TRUE(YieldUntil([] { return testsupport::ModalDialogs().empty(); }, 30000));
+    testsupport::SettleWindows();
+
+    bool seen = false;
+    WhenShown<DialogCredits>([&seen](DialogCredits& dialog) {
+        seen = true;
+        ExpectReadableButtons(dialog, "Credits");
+        // Every line of the box, the last licence notice too, lies within it.
+        for (wxWindow* child : dialog.GetChildren())
+            EXPECT_TRUE(wxRect(dialog.GetClientSize()).Contains(child->GetRect())) << child->GetLabel();
+        dialog.EndModal(wxID_OK);
+    });
+    RunMenuCommand(16020);
+    EXPECT_TRUE(seen);
 }

@@ -1,10 +1,11 @@
 // A drill package another program wrote (a few of the performer's members,
 // no start states, the base uniform named), opened with File > Open on the
-// real main window: it opens without a note, a set it leaves without moves
-// holds its performer where it can be selected, moved and printed, the
-// read-outs speak of the opened production, Save Drill As starts in the
-// last folder used, and Export Production of the production asks to save it
-// first.
+// real main window: it opens with a note only of its pages, which give no
+// scale or origin and are fitted to print the whole field, a set it leaves
+// without moves holds its performer where it can be selected, moved and
+// printed, the read-outs speak of the opened production, Save Drill As
+// starts in the last folder used, and Export Production of the production
+// asks to save it first.
 #include "MainFrameFixture.h"
 
 #include "app/GlobalSettings.h"
@@ -31,19 +32,27 @@
 #include <boost/make_shared.hpp>
 
 #include <wx/checklst.h>
+#include <wx/geometry.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
 namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(__FILE__).parent_path().parent_path() / "files" / "fixtures";
+// The note of the three sets' pages, which the other program writes without
+// a scale or origin.
+const std::string kPagesFitted = "3 printed pages give no scale or origin: they are fitted to show the whole field, "
+                                 "as a new drill's pages are\n";
 
 // The read-out among the window's children whose text begins so.
 wxStaticTextBase* Readout(wxWindow* window, const wxString& start)
@@ -56,6 +65,46 @@ wxStaticTextBase* Readout(wxWindow* window, const wxString& start)
             return found;
     }
     return nullptr;
+}
+
+// The words pdftotext reads on a page, with their boxes in points.
+struct PdfPage
+{
+    double width = 0.0;
+    double height = 0.0;
+    std::vector<std::pair<std::string, wxRect2DDouble>> words;
+
+    std::vector<wxRect2DDouble> Find(const std::string& text) const
+    {
+        std::vector<wxRect2DDouble> found;
+        for (const auto& [word, box] : words)
+            if (word == text)
+                found.push_back(box);
+        return found;
+    }
+};
+
+PdfPage ReadPdfPage(const wxString& path, int page)
+{
+    const std::string number = std::to_string(page);
+    const std::string text = testsupport::RunForOutput("pdftotext -q -bbox -f " + number + " -l " + number + " '" +
+                                                       path.utf8_string() + "' - 2>/dev/null");
+    PdfPage read;
+    std::smatch match;
+    if (std::regex_search(text, match, std::regex(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re")))
+    {
+        read.width = std::stod(match[1]);
+        read.height = std::stod(match[2]);
+    }
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+    {
+        const double x0 = std::stod((*it)[1]);
+        const double y0 = std::stod((*it)[2]);
+        read.words.emplace_back((*it)[5], wxRect2DDouble(x0, y0, std::stod((*it)[3]) - x0, std::stod((*it)[4]) - y0));
+    }
+    return read;
 }
 
 class OpenedPackageTest : public MainFrameFixture
@@ -129,8 +178,9 @@ protected:
 
 // The package's performers name their base uniform and its sets no start
 // state: the states wear that uniform, as the package means, and the import
-// has nothing to tell (nor does a package whose performers name none).
-TEST_F(OpenedPackageTest, APackageOfAnotherProgramOpensWithNothingToTell)
+// tells only of the pages it fitted (so does a package whose performers
+// name none).
+TEST_F(OpenedPackageTest, APackageOfAnotherProgramOpensTellingOnlyOfItsPages)
 {
     const wxString unnamed = WriteVariant("NoBaseUniform.drlx", [](rapidjson::Document& production) {
         for (auto& performer : production["performers"].GetArray())
@@ -142,8 +192,9 @@ TEST_F(OpenedPackageTest, APackageOfAnotherProgramOpensWithNothingToTell)
         testsupport::LogCapture log;
         Open(package);
         ASSERT_EQ(script.asked.size(), 1u);
-        EXPECT_EQ(script.asked[0].utf8_string(), "drlx file imported successfully!");
-        EXPECT_EQ(log.Count(wxLOG_Warning), 0);
+        EXPECT_EQ(script.asked[0].utf8_string(), "drlx file imported with these changes:\n\n- " + kPagesFitted);
+        // The note is the one warning logged.
+        EXPECT_EQ(log.Count(wxLOG_Warning), 1);
         ASSERT_FALSE(PerformerListSingleton::GetPerformers().empty());
         for (const auto& performer : PerformerListSingleton::GetPerformers())
             for (int set = 1; set <= performer->GetNumberOfSets(); ++set)
@@ -165,8 +216,9 @@ TEST_F(OpenedPackageTest, ASetWithoutMovesHoldsItsPerformerToBeSelectedMovedAndP
     });
     Open(package);
     ASSERT_EQ(script.asked.size(), 1u);
-    EXPECT_EQ(script.asked[0], "drlx file imported with these changes:\n\n- Performer \"2\": set 2 has no moves; the "
-                               "performer holds its place through it\n");
+    EXPECT_EQ(script.asked[0].utf8_string(), "drlx file imported with these changes:\n\n- Performer \"2\": set 2 has no "
+                                             "moves; the performer holds its place through it\n- " +
+                                                 kPagesFitted);
     const auto held = PerformerNamed("2");
     ASSERT_TRUE(held);
     // Where set 1 ended, through the whole of set 2 (positions are in feet,
@@ -241,6 +293,70 @@ TEST_F(OpenedPackageTest, TheReadoutsSpeakOfTheOpenedProduction)
     EXPECT_EQ(PerformerListSingleton::GetInstance()->GetSelectionCount(), 0);
     EXPECT_EQ(selected->GetLabel(), "# Selected: 0");
     EXPECT_EQ(largest->GetLabel(), "Largest Step: ");
+}
+
+// Performers of a package whose pages give no scale or origin, at the
+// corners of the field and at its centre: each printed page shows the whole
+// field, its back and front edges named, and every performer on it once,
+// its label apart from the others.
+TEST_F(OpenedPackageTest, APackageWithoutPagesPrintsTheWholeField)
+{
+    // Positions in feet: on the goal lines, near the sidelines.
+    const std::vector<std::pair<double, double>> places = {
+        {-150.0, -75.0}, {150.0, 75.0}, {-150.0, 75.0}, {150.0, -75.0}, {0.0, 0.0}};
+    const wxString package = WriteVariant("Corners.drlx", [&](rapidjson::Document& production) {
+        auto& alloc = production.GetAllocator();
+        rapidjson::Value& performers = production["performers"];
+        rapidjson::Value& positions = production["positionData"];
+        while (performers.Size() < places.size())
+        {
+            const std::string id = std::to_string(performers.Size() + 1);
+            rapidjson::Value performer(performers[2], alloc);
+            performer["id"].SetString(id.c_str(), alloc);
+            performer["tag"].SetString(("G" + id).c_str(), alloc);
+            rapidjson::Value position(positions[2], alloc);
+            position["performerId"].SetString(id.c_str(), alloc);
+            performers.PushBack(performer, alloc);
+            positions.PushBack(position, alloc);
+        }
+        // Each performer holds its place through every set.
+        for (rapidjson::SizeType i = 0; i < positions.Size(); ++i)
+            for (auto& set : positions[i]["sets"].GetArray())
+                for (const char* list : {"dots", "moves"})
+                    for (auto& entry : set[list].GetArray())
+                        for (const char* key : {"position", "positionBegin", "positionEnd"})
+                            if (entry.HasMember(key))
+                            {
+                                entry[key][0].SetDouble(places[i].first);
+                                entry[key][1].SetDouble(places[i].second);
+                            }
+    });
+    Open(package);
+    const wxString pdf = Path("Corners.pdf");
+    script.files = {pdf};
+    ASSERT_TRUE(Command(cmd::kPrintToPdf));
+    ASSERT_EQ(testsupport::PdfPageCount(pdf), 3);
+    wxFileName::Mkdir("artefacts", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_GT(testsupport::PdfPageInk(pdf, 1, "artefacts/PackageWithoutPages.png"), 0.0);
+    for (int page = 1; page <= 3; ++page)
+    {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const PdfPage words = ReadPdfPage(pdf, page);
+        // Inside the sheet's 10 mm margins, with a point to spare.
+        const wxRect2DDouble printable(27.0, 27.0, words.width - 54.0, words.height - 54.0);
+        std::vector<wxRect2DDouble> labels;
+        for (const char* text : {"T1", "T2", "G1", "G4", "G5", "Back", "Front"})
+        {
+            const std::vector<wxRect2DDouble> found = words.Find(text);
+            ASSERT_EQ(found.size(), 1u) << text;
+            EXPECT_TRUE(printable.Contains(found[0])) << text << " at " << found[0].m_x << ", " << found[0].m_y;
+            if (text[0] == 'T' || text[0] == 'G')
+                labels.push_back(found[0]);
+        }
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i].Intersects(labels[j])) << i << " and " << j;
+    }
 }
 
 // The package names no folder of its production's, or one that is not on

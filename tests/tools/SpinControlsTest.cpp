@@ -116,6 +116,33 @@ TEST_F(SpinControlsTest, CommitTimerCommitsTypedNumbers)
     EXPECT_EQ(spins.size(), 1u);
 }
 
+// Tab, or a click elsewhere, takes the typed number at once: the next field,
+// or a button that reads the value, meets what was typed.
+TEST_F(SpinControlsTest, LeavingTheFieldCommitsTheTypedNumberAtOnce)
+{
+    auto* whole = new mySpinCtrl(panel, 5, "", wxDefaultPosition, wxSize(60, 20), 0, 0, 10, 6);
+    auto* decimal = new mySpinCtrlFloat(panel, 8, "", wxDefaultPosition, wxSize(60, 20), 0, 0.5f, 5.0f, 0.7f);
+    const auto leave = [](wxWindow* field) {
+        wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
+        lost.SetEventObject(field);
+        field->GetEventHandler()->ProcessEvent(lost);
+    };
+    Type(whole, "8");
+    leave(whole->GetTextCtrl());
+    EXPECT_EQ(whole->GetValue(), 8);
+    Type(decimal, "2.5");
+    leave(decimal->GetTextCtrl());
+    EXPECT_FLOAT_EQ(decimal->GetValue(), 2.5f);
+    EXPECT_EQ(decimal->GetTextCtrl()->GetValue(), "2.50");
+    EXPECT_EQ(spins, (std::vector<int>{5, 8}));
+
+    Type(whole, "abc");
+    leave(whole->GetTextCtrl());
+    EXPECT_EQ(whole->GetValue(), 8);
+    EXPECT_EQ(whole->GetTextCtrl()->GetValue(), "8");
+    EXPECT_EQ(spins.size(), 2u);
+}
+
 // The decimal control shows two places. Enter takes a decimal number; the
 // pause takes only a whole one, so "2.5" waits for Enter.
 TEST_F(SpinControlsTest, DecimalControlShowsTwoPlacesAndThePauseTakesWholeNumbers)

@@ -3,8 +3,9 @@
 // beside two stacked skinned buttons, stepping by one per press or wheel
 // event, and typed text taken over on Enter or after a pause of 650 ms.
 // Every accepted change sends wxEVT_SPINCTRL with the control's id, at once;
-// receivers read the control's value. Text that is not taken gives way to
-// the value in force on Enter and when the field loses the focus. A control
+// receivers read the control's value. The field losing the focus takes its
+// text as Enter does. Text that is not taken gives way to the value in force
+// on Enter and when the field loses the focus. A control
 // made with wxTE_PROCESS_ENTER also sends wxEVT_TEXT_ENTER with its id on
 // Enter, after the commit. The subclass says how the value is written and
 // read and where the spin event goes.
@@ -74,11 +75,14 @@ public:
             GetEventHandler()->ProcessEvent(entered);
         }
     }
-    // Text the commit timer would not take is left behind: the field shows
-    // the value again. Text it would take is its to commit.
+    // Leaving the field (Tab, a click elsewhere) takes the typed text as
+    // Enter does, at once: the next field, or a button that reads the value,
+    // must not meet the value the text replaced. Text that is not a number
+    // gives way to the value in force.
     void OnTextKillFocus(wxFocusEvent& event)
     {
-        if (!prv_Read(_text->GetValue(), false).ok)
+        _timer.Stop();
+        if (!prv_Commit(prv_Read(_text->GetValue(), true)))
             prv_ShowValue();
         event.Skip();
     }

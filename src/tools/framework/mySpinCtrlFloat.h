@@ -2,7 +2,8 @@
 // The decimal spin control: as mySpinCtrl, with the value shown as "%4.2f"
 // and its spin event handed straight to the parent's handler. Enter reads a
 // decimal number; the commit timer reads only a whole number, so a decimal
-// typed waits for Enter (and leaving the field shows the value again).
+// typed waits for Enter or for the field to be left, which reads it as
+// Enter does.
 
 #include "tools/framework/SpinControl.h"
 
