@@ -150,12 +150,12 @@ void CanvasModel::prv_ApplyImportedGrid(const rapidjson::Value& grid, int type)
         else if (major->IsNumber())
         {
             const double feet = Number(*major);
-            const bool usable = std::isfinite(feet) && feet >= kMinMajorDistance && feet <= kMaxMajorDistance;
+            const bool usable = std::fabs(feet) <= kMaxMajorDistance && IsGridDistance(static_cast<float>(feet));
             if (!usable)
-                ImportNotes::Add(wxString::Format(_("the grid's distance between major lines %s is not one from "
-                                                    "%g to %g feet; it is %g feet"),
-                                                  srd::json::Written(*major), kMinMajorDistance,
-                                                  kMaxMajorDistance, kDefaultMajorDistance));
+                ImportNotes::Add(wxString::Format(_("the grid's distance between major lines %s is not more than 0 "
+                                                    "and at most %g feet; it is %g feet"),
+                                                  srd::json::Written(*major), kMaxMajorDistance,
+                                                  kDefaultMajorDistance));
             _majorDistance[axis] = usable ? static_cast<float>(feet) : kDefaultMajorDistance;
         }
         // A count written as a decimal (6.0) is that count: taking the

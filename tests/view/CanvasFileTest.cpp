@@ -319,6 +319,29 @@ TEST_F(CanvasFileTest, DamagedFilesAreRefusedAndTheCanvasStays)
     EXPECT_EQ(gui->GetCanvasPath(), "NONE");
 }
 
+// A grid under a foot apart, as the canvas editor makes by dividing a small
+// canvas finely, reads like any other, and what the program writes of it
+// reads back.
+TEST_F(CanvasFileTest, AGridUnderAFootApartOpens)
+{
+    using namespace canvasfiletest;
+    OldCanvas fine;
+    fine.major[0] = 0.5f;
+    fine.major[1] = 0.25f;
+    const std::string bytes = WriteLegacyCanvas<9>(fine);
+    testsupport::WriteCorpusSeed("CanvasFile", "seed-fine-grid.cnv", bytes);
+    Write("fine.cnv", bytes);
+    for (const char* name : {"fine.cnv", "again.cnv"})
+    {
+        gui->Reset();
+        ASSERT_TRUE(gui->LoadField(Path(name), nullptr)) << name;
+        EXPECT_TRUE(_record->asked.empty()) << _record->asked.front();
+        EXPECT_FLOAT_EQ(gui->GetMajorDistances().first, 0.5f) << name;
+        EXPECT_FLOAT_EQ(gui->GetMajorDistances().second, 0.25f) << name;
+        ASSERT_TRUE(gui->SaveField(Path("again.cnv"))) << name;
+    }
+}
+
 // A package gives where the grid lies, not how it is aligned: the grid
 // takes the alignment that puts it there (custom when none does), so that a
 // drill or canvas file, which keeps the alignment and works the origin out

@@ -109,7 +109,9 @@ TEST(CanvasJson, ReadingRules)
         {"{\"majorDistance\":\"far\"}", 7.5f, 4, 0.0f},
         // Values that would hang or flood the grid fall back.
         {"{\"majorDistance\":0,\"minorDivisions\":-3}", 5.0f, 4, 0.0f},
-        {"{\"majorDistance\":1e-9,\"minorDivisions\":100000}", 5.0f, 4, 0.0f},
+        // However fine the grid, the drawing bounds its lines.
+        {"{\"majorDistance\":0.5}", 0.5f, 4, 0.0f},
+        {"{\"majorDistance\":1e-9,\"minorDivisions\":100000}", 1e-9f, 4, 0.0f},
         {"{\"majorDistance\":1e300,\"alignment\":1e300}", 5.0f, 4, 0.0f},
     };
     for (const auto& c : divisions)
