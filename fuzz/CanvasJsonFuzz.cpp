@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         canvas.SetDefaults();
         canvas.ImportCanvasJsonRapid(document, wxString());
         const std::pair<float, float> major = canvas.GetMajorDistances();
-        if (!(major.first >= CanvasModel::kMinMajorDistance && major.second >= CanvasModel::kMinMajorDistance))
+        if (!(CanvasModel::IsGridDistance(major.first) && CanvasModel::IsGridDistance(major.second)))
             __builtin_trap();
         if (canvas.GetMinorDivisionsWidth() < 0 || canvas.GetMinorDivisionsWidth() > CanvasModel::kMaxDivisions)
             __builtin_trap();

@@ -12,9 +12,18 @@
 namespace
 {
 constexpr int kWidthAxis = 1;
-// Line searches give up after this many steps: the canvas setters keep the
-// grid far below it, so only a broken value could reach it.
-constexpr int kMaxSearchSteps = 1000000;
+// The most lines of each kind one axis hands out. A 10000 ft canvas with
+// major lines a foot apart in 100 divisions stays within them; a grid finer
+// than that could not be told apart on any screen or page and would only
+// flood the drawing, so its lines are left out.
+constexpr double kMaxMajorLines = 20000.0;
+constexpr double kMaxMinorLines = 1000000.0;
+// The first line is walked to from the grid origin step by step only from
+// nearby; from farther away it is reached by one jump first.
+constexpr double kMaxWalkSteps = 64.0;
+// A position more major steps than this from the first line has no label
+// index (an int would not hold it): only a grid too fine to draw gets there.
+constexpr float kMaxLineIndex = 1.0e9f;
 
 void LogPastEnd(const char* where, int current, float highest)
 {
@@ -64,18 +73,14 @@ void CanvasGridIterator::Recalculate()
         Reset();
         return;
     }
-
-    // The lattice line origin + n * step just below -_highest.
-    float value = prv_GetGridOrigin();
-    int steps = 0;
-    if (-_highest > value)
-        while (-_highest - _bigStep >= value && ++steps < kMaxSearchSteps)
-            value += _bigStep;
-    else
-        while (value >= -_highest && ++steps < kMaxSearchSteps)
-            value -= _bigStep;
-    _start = value;
-
+    _start = prv_FirstLine();
+    if (prv_TooMany(_bigStep, kMaxMajorLines))
+    {
+        wxLogStatus("CanvasGridIterator::Recalculate: lines %g feet apart are too many to draw",
+                    static_cast<double>(_bigStep) * 10.0);
+        Reset();
+        return;
+    }
     prv_CalculateBigValues();
     prv_CalculateSmallValues();
 
@@ -85,6 +90,31 @@ void CanvasGridIterator::Recalculate()
     else
         _markerOffset = std::fabs(_start) >= _highest + _bigStep - _smallStep ? -2 : -1;
     Reset();
+}
+
+// The lattice line origin + n * step just below -_highest.
+float CanvasGridIterator::prv_FirstLine() const
+{
+    float value = prv_GetGridOrigin();
+    // Walking from far away would take too long, or never arrive where a
+    // step is lost in the float's precision.
+    const double away = (-static_cast<double>(_highest) - value) / static_cast<double>(_bigStep);
+    if (std::fabs(away) > kMaxWalkSteps)
+        value = static_cast<float>(value + std::trunc(away) * static_cast<double>(_bigStep));
+    int steps = 0;
+    const int most = static_cast<int>(2.0 * kMaxWalkSteps);
+    if (-_highest > value)
+        while (-_highest - _bigStep >= value && ++steps < most)
+            value += _bigStep;
+    else
+        while (value >= -_highest && ++steps < most)
+            value -= _bigStep;
+    return value;
+}
+
+bool CanvasGridIterator::prv_TooMany(float step, double most) const
+{
+    return 2.0 * static_cast<double>(_highest) / static_cast<double>(step) > most;
 }
 
 void CanvasGridIterator::prv_CalculateBigValues()
@@ -101,8 +131,8 @@ void CanvasGridIterator::prv_CalculateSmallValues()
         wxLogError("%s Not enough big lines", "CanvasGridIterator::prv_CalculateSmallValues:");
         return;
     }
-    // Without divisions there are no minor lines.
-    if (!(_smallStep > 0.0f))
+    // Without divisions there are no minor lines; too many are left out.
+    if (!(_smallStep > 0.0f) || prv_TooMany(_smallStep, kMaxMinorLines))
         return;
     _smallLines.reserve(static_cast<unsigned>(_highest * 2.0f / _smallStep));
     for (std::size_t i = 0; i < _bigLines.size(); ++i)
@@ -221,9 +251,9 @@ void CanvasGridIterator::GetHumanReadable(float position, wxString& text, bool s
     // The nearest major line; `up` when the position lies below it.
     int index = 0;
     float fraction = 0.0f;
-    if (_bigStep != 0.0f)
+    const float lines = _bigStep != 0.0f ? (position - _start) / _bigStep : 0.0f;
+    if (std::fabs(lines) < kMaxLineIndex)
     {
-        const float lines = (position - _start) / _bigStep;
         index = static_cast<int>(lines);
         fraction = lines - static_cast<float>(index);
     }

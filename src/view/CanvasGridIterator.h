@@ -51,6 +51,9 @@ public:
 
 private:
     float prv_GetGridOrigin() const;
+    float prv_FirstLine() const;
+    // More than `most` lines `step` apart would fill the band.
+    bool prv_TooMany(float step, double most) const;
     void prv_CalculateBigValues();
     void prv_CalculateSmallValues();
     double prv_ToImage(float position) const;

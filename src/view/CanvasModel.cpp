@@ -243,26 +243,31 @@ int CanvasModel::prv_AxisIndex(int axis)
     return axis == kAxisWidth ? 0 : axis == kAxisDepth ? 1 : -1;
 }
 
+bool CanvasModel::IsGridDistance(float feet)
+{
+    return std::isfinite(feet) && feet > 0.0f && feet <= kMaxMajorDistance;
+}
+
 void CanvasModel::SetGridDistanceBetweenMajorLines(float feet, int axis)
 {
     const int i = prv_AxisIndex(axis);
-    if (i >= 0 && IsFiniteIn(feet, kMinMajorDistance, kMaxMajorDistance))
+    if (i >= 0 && IsGridDistance(feet))
         _majorDistance[i] = feet;
     else if (i >= 0)
         wxLogWarning("CanvasModel: %g feet between major lines is refused", static_cast<double>(feet));
     prv_Rebuild();
 }
 
+// Any count divides the canvas, however fine the grid it gives: the canvas
+// is never larger than kMaxMajorDistance, so only a broken size could give a
+// distance the grid cannot be drawn with.
 void CanvasModel::SetGridDistanceBetweenMajorLinesByDivisions(int count, int axis)
 {
     const int i = prv_AxisIndex(axis);
     if (i >= 0)
-    {
-        const float feet = _canvasHalfSize[i] * 20.0f / static_cast<float>(std::max(count, 1));
-        if (IsFiniteIn(feet, kMinMajorDistance, kMaxMajorDistance))
-            _majorDistance[i] = feet;
-    }
-    prv_Rebuild();
+        SetGridDistanceBetweenMajorLines(_canvasHalfSize[i] * 20.0f / static_cast<float>(std::max(count, 1)), axis);
+    else
+        prv_Rebuild();
 }
 
 void CanvasModel::SerGridDivisionsBetweenMajorLines(int divisions, int axis)
@@ -618,7 +623,7 @@ void CanvasModel::CheckLoadedValues() const
     {
         if (!IsFiniteIn(_canvasHalfSize[i], 0.001f, kMaxHalfSize))
             refuse("canvas size");
-        if (!IsFiniteIn(_majorDistance[i], kMinMajorDistance, kMaxMajorDistance))
+        if (!IsGridDistance(_majorDistance[i]))
             refuse("grid distance");
         if (_minorDivisions[i] < 0 || _minorDivisions[i] > kMaxDivisions)
             refuse("grid divisions");

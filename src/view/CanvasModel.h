@@ -57,10 +57,10 @@ public:
     static constexpr int kAlignFront = 0, kAlignFrontHash = 1, kAlignDepthCenter = 2, kAlignBackHash = 3,
                          kAlignBack = 4, kAlignDepthCustom = 5;
 
-    // Largest canvas side and grid values accepted from a user or a file:
-    // they bound the number of lines the drawing makes.
-    static constexpr float kMaxHalfSize = 500.0f;    // field units (10,000 ft across)
-    static constexpr float kMinMajorDistance = 1.0f; // feet
+    // Largest canvas side and grid distance accepted from a user or a file.
+    // A grid may be as fine as anyone likes: the grid iterators bound the
+    // lines the drawing makes of it.
+    static constexpr float kMaxHalfSize = 500.0f; // field units (10,000 ft across)
     static constexpr float kMaxMajorDistance = 10000.0f;
     // The canvas editor offers up to 100 minor divisions.
     static constexpr int kMaxDivisions = 100;
@@ -109,6 +109,9 @@ public:
     void SetGridDistanceBetweenMajorLines(float feet, int axis);
     void SetGridDistanceBetweenMajorLinesByDivisions(int count, int axis);
     void SerGridDivisionsBetweenMajorLines(int divisions, int axis);
+    // A distance between major lines the grid can be drawn with: more than
+    // 0 and at most kMaxMajorDistance feet.
+    static bool IsGridDistance(float feet);
     // Width and depth, feet.
     std::pair<float, float> GetMajorDistances() const { return {_majorDistance[0], _majorDistance[1]}; }
     int GetMinorDivisionsWidth() const { return _minorDivisions[0]; }
@@ -207,8 +210,9 @@ public:
     void LoadHead(Archive& ar, unsigned int version);
     template <class Archive>
     void LoadTail(Archive& ar, unsigned int version);
-    // Throws srd::archive::Error when a value read could hang or flood the
-    // drawing (size, grid distances, divisions, hash distance).
+    // Throws srd::archive::Error when a value read cannot be drawn or
+    // would flood the drawing (size, grid distances, divisions, hash
+    // distance).
     void CheckLoadedValues() const;
 
     bool SameCanvas(const CanvasModel& other) const;

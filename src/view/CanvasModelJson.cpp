@@ -6,7 +6,6 @@
 #include "core/StoredPath.h"
 
 #include <wx/intl.h>
-#include <wx/log.h>
 
 #include <cmath>
 
@@ -15,6 +14,11 @@ namespace
 const char* const kDivisionKeys[2] = {"widthDivision", "depthDivision"};
 constexpr float kDefaultMajorDistance = 5.0f;
 constexpr int kDefaultDivisions = 4;
+// Field units; a canvas must be wider and deeper than this.
+constexpr double kMinHalfSize = 0.001;
+const char* const kSizeNotes[2] = {
+    wxTRANSLATE("the canvas's width %s is not more than %g and at most %g feet; it stays %g feet"),
+    wxTRANSLATE("the canvas's depth %s is not more than %g and at most %g feet; it stays %g feet")};
 
 const rapidjson::Value* Member(const rapidjson::Value& object, const char* key)
 {
@@ -77,6 +81,11 @@ void CanvasModel::ImportCanvasJsonRapid(const rapidjson::Value& object, const wx
 {
     if (!object.IsObject())
         return;
+    const rapidjson::Value* typeName = Member(object, "type");
+    const int type = typeName && typeName->IsString()
+                         ? FieldTypeFromName(wxString::FromUTF8(typeName->GetString(), typeName->GetStringLength()))
+                         : kFieldCustom;
+
     const rapidjson::Value* size = Member(object, "size");
     if (size && size->IsArray() && size->Size() >= 2)
         for (rapidjson::SizeType i = 0; i < 2; ++i)
@@ -84,16 +93,15 @@ void CanvasModel::ImportCanvasJsonRapid(const rapidjson::Value& object, const wx
             if (!(*size)[i].IsNumber())
                 continue;
             const double half = Number((*size)[i]) / 20.0;
-            if (std::isfinite(half) && half > 0.001 && half <= kMaxHalfSize)
+            if (std::isfinite(half) && half > kMinHalfSize && half <= kMaxHalfSize)
                 _canvasHalfSize[i] = static_cast<float>(half);
-            else
-                wxLogWarning("Canvas: size %g refused", Number((*size)[i]));
+            // A football field takes its own size whatever the block says;
+            // a custom canvas keeps the size it had, which the note tells.
+            else if (type == kFieldCustom)
+                ImportNotes::Add(wxString::Format(wxGetTranslation(kSizeNotes[i]), srd::json::Written((*size)[i]),
+                                                  20.0 * kMinHalfSize, 20.0 * kMaxHalfSize,
+                                                  20.0 * _canvasHalfSize[i]));
         }
-
-    const rapidjson::Value* typeName = Member(object, "type");
-    const int type = typeName && typeName->IsString()
-                         ? FieldTypeFromName(wxString::FromUTF8(typeName->GetString(), typeName->GetStringLength()))
-                         : kFieldCustom;
 
     const rapidjson::Value* grid = Member(object, "grid");
     if (!grid || !grid->IsObject())
@@ -150,12 +158,12 @@ void CanvasModel::prv_ApplyImportedGrid(const rapidjson::Value& grid, int type)
         else if (major->IsNumber())
         {
             const double feet = Number(*major);
-            const bool usable = std::isfinite(feet) && feet >= kMinMajorDistance && feet <= kMaxMajorDistance;
+            const bool usable = std::fabs(feet) <= kMaxMajorDistance && IsGridDistance(static_cast<float>(feet));
             if (!usable)
-                ImportNotes::Add(wxString::Format(_("the grid's distance between major lines %s is not one from "
-                                                    "%g to %g feet; it is %g feet"),
-                                                  srd::json::Written(*major), kMinMajorDistance,
-                                                  kMaxMajorDistance, kDefaultMajorDistance));
+                ImportNotes::Add(wxString::Format(_("the grid's distance between major lines %s is not more than 0 "
+                                                    "and at most %g feet; it is %g feet"),
+                                                  srd::json::Written(*major), kMaxMajorDistance,
+                                                  kDefaultMajorDistance));
             _majorDistance[axis] = usable ? static_cast<float>(feet) : kDefaultMajorDistance;
         }
         // A count written as a decimal (6.0) is that count: taking the

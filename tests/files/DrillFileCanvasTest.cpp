@@ -108,3 +108,16 @@ TEST_F(DrillFileCanvasTest, AFloorImageIsLookedForOnlyOnceTheDrillIsReadWhole)
             EXPECT_EQ(scene.GetColour(Gui::kColourHash), wxColour(200, 0, 0)) << "the open canvas stays";
     }
 }
+
+// A kept canvas whose grid lines lie under a foot apart opens with the drill.
+TEST_F(DrillFileCanvasTest, ADrillWithAGridUnderAFootApartOpens)
+{
+    Gui& scene = *GetGui();
+    scene.SetGridDistanceBetweenMajorLinesByDivisions(600, Gui::kAxisWidth);
+    ASSERT_FLOAT_EQ(scene.GetMajorDistances().first, 0.5f);
+    ASSERT_TRUE(_frame->SaveDrl(Path("fine.drl")));
+    _frame->NewDrill();
+    ASSERT_TRUE(_frame->Load(Path("fine.drl"), true));
+    EXPECT_FLOAT_EQ(scene.GetMajorDistances().first, 0.5f);
+    ExpectTheKeptCanvas();
+}

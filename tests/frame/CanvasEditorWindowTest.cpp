@@ -1,13 +1,16 @@
 // The canvas editor on the real main window: its minor division spins take
-// every count they offer, and a canvas file it cannot read is told in the
-// words of the canvas loader.
+// every count they offer, its major division count divides the canvas
+// however finely, and a canvas file it cannot read is told in the words of
+// the canvas loader.
 #include "MainFrameFixture.h"
 
 #include "support/TestFiles.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolSingleton.h"
 #include "tools/framework/myPropertiesButton.h"
+#include "tools/framework/mySkinRadioButton.h"
 #include "tools/framework/mySpinCtrl.h"
+#include "platform/wxSkinRadiobutton.h"
 #include "tools/view/ToolCEPanel.h"
 #include "view/Gui.h"
 
@@ -34,8 +37,9 @@ protected:
     // The user's entry in a spin of the panel, as its commit timer sends it.
     void EnterInSpin(int id, int value)
     {
-        auto* spin = dynamic_cast<mySpinCtrl*>(panel->FindWindow(id));
-        ASSERT_NE(spin, nullptr);
+        // By the panel's own list: the ids of the size spins are those of
+        // the section headers too.
+        mySpinCtrl* spin = panel->GetSpin(id);
         spin->SetValue(value);
         wxSpinEvent entered(wxEVT_SPINCTRL, id);
         entered.SetEventObject(spin);
@@ -71,6 +75,27 @@ TEST_F(CanvasEditorWindowTest, TheMinorDivisionSpinsTakeEveryCountTheyOffer)
         EXPECT_EQ(GetGui()->GetMinorDivisionsDepth(), count);
         EXPECT_EQ(dynamic_cast<mySpinCtrl*>(panel->FindWindow(ToolCEPanel::kMinorWidth))->GetValue(), count);
     }
+}
+
+// A hundred divisions across a 60 ft canvas put the major lines 0.6 ft
+// apart, and the Edit menu's Undo takes that back.
+TEST_F(CanvasEditorWindowTest, TheDivisionCountDividesASmallCanvasUnderAFoot)
+{
+    EnterInSpin(ToolCEPanel::kWidthFeet, 60);
+    ASSERT_FLOAT_EQ(GetGui()->GetCanvasWidth(), 60.0f);
+    const float before = GetGui()->GetMajorDistances().first;
+    mySkinRadioButton* byDivisions = panel->GetSpacingRadio(CanvasEditor::kWidth, true);
+    byDivisions->SetValue(true);
+    wxCommandEvent chosen(wxEVT_RADIOBUTTON, byDivisions->GetRadioButton()->GetId());
+    chosen.SetEventObject(byDivisions->GetRadioButton());
+    byDivisions->GetRadioButton()->ProcessWindowEvent(chosen);
+    ASSERT_TRUE(panel->GetSpin(ToolCEPanel::kWidthDivisions)->IsEnabled());
+
+    EnterInSpin(ToolCEPanel::kWidthDivisions, 100);
+    EXPECT_FLOAT_EQ(GetGui()->GetMajorDistances().first, 0.6f);
+    EXPECT_EQ(panel->GetSpin(ToolCEPanel::kWidthDivisions)->GetValue(), 100);
+    ASSERT_TRUE(RunMenuCommand(wxID_UNDO));
+    EXPECT_FLOAT_EQ(GetGui()->GetMajorDistances().first, before);
 }
 
 TEST_F(CanvasEditorWindowTest, ACanvasFileThatCannotBeReadIsToldInTheWordsOfTheLoader)

@@ -319,6 +319,55 @@ TEST_F(CanvasFileTest, DamagedFilesAreRefusedAndTheCanvasStays)
     EXPECT_EQ(gui->GetCanvasPath(), "NONE");
 }
 
+// A grid under a foot apart, as the canvas editor makes by dividing a small
+// canvas finely, reads like any other, and what the program writes of it
+// reads back.
+TEST_F(CanvasFileTest, AGridUnderAFootApartOpens)
+{
+    using namespace canvasfiletest;
+    OldCanvas fine;
+    fine.major[0] = 0.5f;
+    fine.major[1] = 0.25f;
+    const std::string bytes = WriteLegacyCanvas<9>(fine);
+    testsupport::WriteCorpusSeed("CanvasFile", "seed-fine-grid.cnv", bytes);
+    Write("fine.cnv", bytes);
+    for (const char* name : {"fine.cnv", "again.cnv"})
+    {
+        gui->Reset();
+        ASSERT_TRUE(gui->LoadField(Path(name), nullptr)) << name;
+        EXPECT_TRUE(_record->asked.empty()) << _record->asked.front();
+        EXPECT_FLOAT_EQ(gui->GetMajorDistances().first, 0.5f) << name;
+        EXPECT_FLOAT_EQ(gui->GetMajorDistances().second, 0.25f) << name;
+        ASSERT_TRUE(gui->SaveField(Path("again.cnv"))) << name;
+    }
+}
+
+// A canvas file older than the grid numbering reads with the numbering of a
+// new canvas, never with the one of the canvas open before it: the same
+// file reads the same whatever was open.
+TEST_F(CanvasFileTest, AnOldFileReadsTheSameWhateverCanvasWasOpen)
+{
+    using namespace canvasfiletest;
+    Write("v7.cnv", WriteLegacyCanvas<7>(OldCanvas()));
+    std::vector<CanvasModel> read;
+    for (const bool renumbered : {false, true})
+    {
+        gui->Reset();
+        if (renumbered)
+        {
+            CanvasGridNumbering& numbering = gui->GetCanvas().GetGridNumbering();
+            numbering.GetSide(0) = CanvasGridNumberingSide(CanvasGridNumberingSide::kLetters, true, 9, 3, false);
+            numbering.GetSide(1) = CanvasGridNumberingSide(CanvasGridNumberingSide::kNumbers, false, 5, 2, false);
+        }
+        ASSERT_TRUE(gui->LoadField(Path("v7.cnv"), nullptr));
+        read.push_back(gui->GetCanvas());
+    }
+    EXPECT_TRUE(read[0].SameCanvas(read[1]));
+    const CanvasGridNumbering fresh;
+    EXPECT_EQ(read[1].GetGridNumbering().GetSide(0), fresh.GetSide(0));
+    EXPECT_EQ(read[1].GetGridNumbering().GetSide(1), fresh.GetSide(1));
+}
+
 // A package gives where the grid lies, not how it is aligned: the grid
 // takes the alignment that puts it there (custom when none does), so that a
 // drill or canvas file, which keeps the alignment and works the origin out

@@ -4,6 +4,8 @@
 
 #include "view/CanvasModel.h"
 
+#include <cmath>
+
 struct GridIterators : testing::Test
 {
     CanvasModel canvas;
@@ -117,4 +119,55 @@ TEST_F(GridIterators, ReadablePositions)
     EXPECT_EQ(Readable(1.2f, 0), "1.00 Behind '12' ");
     // Halfway between two lines refers to the lower one.
     EXPECT_EQ(Readable(1.375f, 0), "2.00 Behind '12' ");
+}
+
+// However fine the grid, an axis hands out a bounded number of lines, each
+// inside the band, and works them out in bounded time: a grid too fine to
+// tell apart anywhere is left out, and what can be drawn is drawn whole.
+TEST_F(GridIterators, EveryGridGivesABoundedListOfLinesInsideTheBand)
+{
+    const struct
+    {
+        const char* what;
+        float width, major; // feet
+        int divisions;
+        float origin; // feet from the centre
+        bool drawn;
+    } rows[] = {
+        {"a 60 ft canvas in 100 divisions", 60.0f, 0.6f, 4, 0.0f, true},
+        {"the finest grid a 10000 ft canvas drew before", 10000.0f, 1.0f, 100, 0.0f, true},
+        // A thousandth of a foot on 10000 ft: ten million major lines.
+        {"a hostile spacing on a huge canvas", 10000.0f, 0.001f, 100, 0.0f, false},
+        // A grid origin far off a tiny canvas, its step lost in the origin's
+        // float precision: walking from the origin to the canvas would
+        // never get there.
+        {"a tiny step far from its origin", 0.2f, 0.0002f, 0, -10000.0f, true},
+    };
+    for (const auto& row : rows)
+    {
+        canvas.SetDefaults();
+        canvas.SetFieldType(CanvasModel::kFieldCustom, false);
+        canvas.SetCanvasSize(row.width, -1.0f);
+        canvas.SetGridDistanceBetweenMajorLines(row.major, CanvasModel::kAxisWidth);
+        canvas.SerGridDivisionsBetweenMajorLines(row.divisions, CanvasModel::kAxisWidth);
+        canvas.SetGridAlignWidthOffset(row.origin, false);
+        ASSERT_FLOAT_EQ(canvas.GetMajorDistances().first, row.major) << row.what;
+        canvas.RecalculateIterators();
+        const CanvasGridIterator& width = canvas.GetWidthIterator();
+        const std::vector<float>& major = width.GetBigLines();
+        const std::vector<float>& minor = width.GetSmallLines();
+        EXPECT_LE(major.size(), 20002u) << row.what;
+        EXPECT_LE(minor.size(), 1000000u) << row.what;
+        EXPECT_EQ(!major.empty(), row.drawn) << row.what;
+        if (!row.drawn)
+            continue;
+        // The lines cover the band, one major step beyond each edge, and
+        // stay inside it.
+        const float step = row.major / 10.0f;
+        EXPECT_NEAR(static_cast<double>(major.size()), 2.0 * width.GetHighest() / step + 1.0, 2.0) << row.what;
+        EXPECT_LE(-width.GetHighest() - step, major.front()) << row.what;
+        EXPECT_LE(major.back(), width.GetHighest()) << row.what;
+        for (const float line : minor)
+            ASSERT_LE(std::fabs(line), width.GetHighest()) << row.what;
+    }
 }

@@ -5,6 +5,7 @@
 #include "../performers/PerformerTestSupport.h"
 #include "support/RoundTrip.h"
 
+#include "core/ImportNotes.h"
 #include "view/CanvasModel.h"
 
 namespace
@@ -109,7 +110,9 @@ TEST(CanvasJson, ReadingRules)
         {"{\"majorDistance\":\"far\"}", 7.5f, 4, 0.0f},
         // Values that would hang or flood the grid fall back.
         {"{\"majorDistance\":0,\"minorDivisions\":-3}", 5.0f, 4, 0.0f},
-        {"{\"majorDistance\":1e-9,\"minorDivisions\":100000}", 5.0f, 4, 0.0f},
+        // However fine the grid, the drawing bounds its lines.
+        {"{\"majorDistance\":0.5}", 0.5f, 4, 0.0f},
+        {"{\"majorDistance\":1e-9,\"minorDivisions\":100000}", 1e-9f, 4, 0.0f},
         {"{\"majorDistance\":1e300,\"alignment\":1e300}", 5.0f, 4, 0.0f},
     };
     for (const auto& c : divisions)
@@ -159,6 +162,36 @@ TEST(CanvasJson, ReadingRules)
         kept.ImportCanvasJsonRapid(
             testsupport::ParseJson(std::string("{\"texturePath\":\"") + none + "\"}"), "/tmp/a/show.drlx");
         EXPECT_EQ(kept.GetTexturePath(), "../pics/floor.gif") << '"' << none << '"';
+    }
+}
+
+// What the reader corrects or leaves out of a block is named in the
+// import's note, value and all; what it takes as written is not.
+TEST(CanvasJson, TheNoteNamesEveryValueTheReaderCorrects)
+{
+    const struct
+    {
+        const char* json;
+        std::vector<const char*> notes;
+    } rows[] = {
+        {R"({"type":"custom","size":[0,-5]})",
+         {"the canvas's width 0 is not more than 0.02 and at most 10000 feet; it stays 360 feet",
+          "the canvas's depth -5 is not more than 0.02 and at most 10000 feet; it stays 160 feet"}},
+        {R"({"type":"custom","size":[300,10001]})",
+         {"the canvas's depth 10001 is not more than 0.02 and at most 10000 feet; it stays 160 feet"}},
+        {R"({"type":"custom","size":[300,150]})", {}},
+        // A football field takes its own size, whatever the block says.
+        {R"({"type":"collegeFootball","size":[0,-5]})", {}},
+        {R"({"type":"custom","grid":{"widthDivision":{"majorDistance":0},"depthDivision":{"majorDistance":0.5}}})",
+         {"the grid's distance between major lines 0 is not more than 0 and at most 10000 feet; it is 5 feet"}},
+    };
+    for (const auto& row : rows)
+    {
+        ImportNotes notes;
+        Read(row.json);
+        ASSERT_EQ(notes.GetNotes().size(), row.notes.size()) << row.json << "\n" << notes.Describe();
+        for (size_t i = 0; i < row.notes.size(); ++i)
+            EXPECT_EQ(notes.GetNotes()[i], row.notes[i]) << row.json;
     }
 }
 

@@ -75,9 +75,24 @@ TEST_F(CanvasModelTest, SizesAndGridValuesOutsideTheirRangeAreRefused)
     // Axis ids other than 16 and 17 change nothing.
     canvas.SetGridDistanceBetweenMajorLines(10.0f, 0);
     EXPECT_FLOAT_EQ(canvas.GetMajorDistances().first, 7.5f);
-    // 360 ft in 48 divisions: 7.5 ft.
+    // The full extent over the count, however fine; no count is one.
+    const struct
+    {
+        float width;
+        int count;
+        float distance;
+    } divisions[] = {{360.0f, 36, 10.0f}, {60.0f, 100, 0.6f}, {0.5f, 2, 0.25f}, {60.0f, 0, 60.0f}};
+    for (const auto& row : divisions)
+    {
+        canvas.SetCanvasSize(row.width, -1.0f);
+        canvas.SetGridDistanceBetweenMajorLinesByDivisions(row.count, CanvasModel::kAxisWidth);
+        EXPECT_FLOAT_EQ(canvas.GetMajorDistances().first, row.distance) << row.width << " / " << row.count;
+    }
+    canvas.SetCanvasSize(360.0f, -1.0f);
     canvas.SetGridDistanceBetweenMajorLinesByDivisions(36, CanvasModel::kAxisWidth);
-    EXPECT_FLOAT_EQ(canvas.GetMajorDistances().first, 10.0f);
+    // Under a foot is a distance like any other.
+    canvas.SetGridDistanceBetweenMajorLines(0.5f, CanvasModel::kAxisDepth);
+    EXPECT_FLOAT_EQ(canvas.GetMajorDistances().second, 0.5f);
     canvas.SetGridDistanceBetweenMajorLines(10.0f, CanvasModel::kAxisDepth);
     canvas.SerGridDivisionsBetweenMajorLines(0, CanvasModel::kAxisDepth);
     EXPECT_FLOAT_EQ(canvas.GetGridMinorDistance(1), 10.0f);

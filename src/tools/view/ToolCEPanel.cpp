@@ -124,6 +124,13 @@ ToolCEPanel::~ToolCEPanel()
 
 // ---- Building
 
+mySkinRadioButton* ToolCEPanel::GetSpacingRadio(int axis, bool byDivisions) const
+{
+    if (axis == CanvasEditor::kWidth)
+        return byDivisions ? _widthByDivisions : _widthByMeasure;
+    return byDivisions ? _depthByDivisions : _depthByMeasure;
+}
+
 mySpinCtrl* ToolCEPanel::prv_AddSpin(wxSizer* sizer, int id, int min, int max, int width)
 {
     auto* spin = new mySpinCtrl(this, id, wxEmptyString, wxDefaultPosition, wxSize(width, 20), wxSP_ARROW_KEYS, min,

@@ -58,6 +58,8 @@ public:
 
     CanvasEditor& GetEditor() { return _editor; }
     mySpinCtrl* GetSpin(int id) const { return _spins.at(id); }
+    // The axis's "By # of Divisions" radio, or its "By Measurement (ft/in)".
+    mySkinRadioButton* GetSpacingRadio(int axis, bool byDivisions) const;
     wxChoice* GetPresetChoice() const { return _preset; }
     wxChoice* GetAlignWidthChoice() const { return _alignWidth; }
     wxChoice* GetAlignDepthChoice() const { return _alignDepth; }

@@ -165,8 +165,39 @@ TEST_F(CanvasEditorToolTest, DivisionsAndDistancesFollowEachOther)
     EXPECT_EQ(CanvasEditor::DivisionCount(360.0f, 7.5f), 48);
     EXPECT_EQ(CanvasEditor::DivisionCount(10.0f, 25.0f), 1);
     EXPECT_EQ(CanvasEditor::DivisionCount(10.0f, 0.0f), 1);
+    // Each count divides the canvas, however fine the spacing it gives, in
+    // one step that one undo takes back.
+    const struct
+    {
+        int axis;
+        float size;
+        int count;
+        float distance;
+    } rows[] = {
+        {CanvasEditor::kWidth, 360.0f, 10, 36.0f},
+        {CanvasEditor::kWidth, 60.0f, 100, 0.6f},
+        {CanvasEditor::kDepth, 45.0f, 90, 0.5f},
+    };
+    for (const auto& row : rows)
+    {
+        editor.SetCanvasSize(row.axis, row.size);
+        const auto distance = [&] {
+            const std::pair<float, float> both = gui.GetMajorDistances();
+            return row.axis == CanvasEditor::kWidth ? both.first : both.second;
+        };
+        const float before = distance();
+        const int steps = undo.GetUndoCount();
+        GetUndoSingleton()->SetSaved(true);
+        editor.SetMajorDivisions(row.axis, row.count);
+        EXPECT_FLOAT_EQ(distance(), row.distance) << row.size << " / " << row.count;
+        EXPECT_EQ(CanvasEditor::DivisionCount(row.size, distance()), row.count);
+        EXPECT_EQ(undo.GetUndoCount(), steps + 1);
+        EXPECT_FALSE(GetUndoSingleton()->IsSaved()) << "the drill holds the canvas";
+        undo.Undo();
+        EXPECT_FLOAT_EQ(distance(), before) << row.size << " / " << row.count;
+    }
+    editor.SetCanvasSize(CanvasEditor::kWidth, 360.0f);
     editor.SetMajorDivisions(CanvasEditor::kWidth, 10);
-    EXPECT_FLOAT_EQ(gui.GetMajorDistances().first, 36.0f);
     editor.SetAlignOrigin(CanvasEditor::kWidth, 0.0f);
     EXPECT_EQ(gui.GetGridAlignWidthType(), CanvasModel::kAlignWidthCustom);
     EXPECT_FLOAT_EQ(gui.GetGridAlignWidthOffset(), -180.0f);
