@@ -107,6 +107,20 @@ void RememberLastOpenedDrill(const wxString& path)
     if (ListAsRecent(path))
         GlobalSettings::GetInstance()->Save();
 }
+
+// Points the slot at the reason while it lives, and back at what it held.
+class HeldLoadError
+{
+public:
+    HeldLoadError(wxString*& slot, wxString& reason) : _slot(slot), _outer(slot) { _slot = &reason; }
+    ~HeldLoadError() { _slot = _outer; }
+    HeldLoadError(const HeldLoadError&) = delete;
+    HeldLoadError& operator=(const HeldLoadError&) = delete;
+
+private:
+    wxString*& _slot;
+    wxString* _outer;
+};
 } // namespace
 
 ProductionFiles::ProductionFiles(ProductionFilesHost& host) : _host(host)
@@ -139,6 +153,11 @@ bool ProductionFiles::Load(const wxString& path, bool quiet)
     if (!_host.ResetForProduction(withinShow))
     {
         wxLogStatus("DrillFrame::Load - the current tool stays open, so nothing is opened");
+        // The user kept the editor open: told only to a caller that needed the drill.
+        if (_heldLoadError)
+            *_heldLoadError = _("The drill") + "\n" + path + "\n" +
+                              _("was not opened: the editor open in the window was kept open with its unsaved "
+                                "changes.");
         return false;
     }
     wxLogStatus("Load file Name: %s", path);
@@ -157,6 +176,19 @@ bool ProductionFiles::Load(const wxString& path, bool quiet)
         show();
     wxLogStatus("DrillFrame::Load loading completed successfully");
     return true;
+}
+
+bool ProductionFiles::LoadOrGiveReason(const wxString& path, wxString& reason)
+{
+    reason.clear();
+    bool opened = false;
+    {
+        const HeldLoadError held(_heldLoadError, reason);
+        opened = Load(path, false);
+    }
+    if (!opened && reason.empty())
+        reason = _("The drill") + "\n" + path + "\n" + _("could not be opened.");
+    return opened;
 }
 
 void ProductionFiles::prv_ShowLoaded(const wxString& path, const wxString& source, bool withinShow, bool quiet)
@@ -308,6 +340,11 @@ void ProductionFiles::prv_BindCurrentSegment(const wxString& path, ProductionInf
 
 void ProductionFiles::ShowLoadError(const wxString& message)
 {
+    if (_heldLoadError)
+    {
+        *_heldLoadError = message;
+        return;
+    }
     // The open production stays, and with it the window's title.
     SeamSlot<UserPrompts>::Get().Tell(message, _("Stridera Error"));
 }
