@@ -1,17 +1,23 @@
 // The configuration stores: the service store (the time of the last
-// notification seen) and the language store, each read from a file of any
-// content as the program reads them at start. What the program stores back
-// must read again as it was stored and store to the same bytes.
+// notification seen, the folders kept for the start's clearing) and the
+// language store, each read from a file of any content as the program reads
+// them at start. What the program stores back must read again as it was
+// stored and store to the same bytes; the folders read are absolute paths,
+// each once, no more than are kept.
 #include "support/FreshState.h"
 #include "support/FuzzTarget.h"
 
 #include "app/ContentFolders.h"
+#include "app/FolderLedger.h"
 #include "app/Misc.h"
 #include "app/wxTranslationHelper.h"
 
 #include <wx/filename.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
+#include <vector>
 
 namespace
 {
@@ -48,6 +54,19 @@ void ServiceStore()
         fuzzsupport::FailMismatch(saved, again);
 }
 
+// The start reads the folders where writes began, to clear them.
+void FolderLedgerStore()
+{
+    const std::vector<wxString> folders = FolderLedger::Read();
+    if (folders.size() > FolderLedger::kMostFolders)
+        fuzzsupport::Fail("more folders read than are kept", StoreBytes(kServiceStore));
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        if (!folders[i].StartsWith("/") || folders[i].Contains("\n") ||
+            std::find(folders.begin(), folders.begin() + static_cast<std::ptrdiff_t>(i), folders[i]) !=
+                folders.begin() + static_cast<std::ptrdiff_t>(i))
+            fuzzsupport::Fail("a folder read is not an absolute path kept once", StoreBytes(kServiceStore));
+}
+
 // The language helper reads the language at start and stores it at exit;
 // no language is installed in the target's empty translations folder.
 void LanguageStore()
@@ -72,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzsupport::ResetSingletons();
     WriteStore(kServiceStore, data, size);
     WriteStore(wxTranslationHelper::GetCatalogName(), data, size);
+    FolderLedgerStore();
     ServiceStore();
     LanguageStore();
     return 0;

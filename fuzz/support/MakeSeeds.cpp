@@ -587,10 +587,12 @@ void FormsFiles()
 }
 
 // The configuration stores as the program writes them: the service store
-// with the time of the last notification and the language store.
+// with the time of the last notification and the folders kept for the
+// start's clearing (as the ledger joins them), and the language store.
 void ConfigStores()
 {
     srd::misc::WriteConfigValue("lastNotificationTimestamp", "2026-12-01T09:30:00Z");
+    srd::misc::WriteConfigValue("writtenFolders", "/home/user/Prints\n/media/stick/Shows\n");
     Write("ConfigStore", "service.conf", FileBytes(srd::misc::GetConfigFilePath("StrideraV2")));
     {
         wxTranslationHelper helper(nullptr, wxFileName::GetTempDir() + "/stridera-seed-no-translations");

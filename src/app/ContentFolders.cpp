@@ -8,7 +8,10 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
+#include "core/AtomicFile.h"
+#include "core/FileFailure.h"
 #include "core/SingletonRegistry.h"
 
 namespace
@@ -37,6 +40,20 @@ std::optional<wxString>& DocumentsCache()
 {
     static std::optional<wxString> cache;
     return cache;
+}
+
+// Why a file written in the folder does not take its bytes (a full disk, a
+// quota used up); no failure when it does. A folder's permissions do not
+// tell this: only a write finds it. The trial file is never put in place.
+FileFailure TryWriting(const wxString& folder)
+{
+    // Room for the settings and the first lines of the log.
+    const std::string bytes(16 * 1024, '\0');
+    AtomicFile trial(folder + wxFILE_SEP_PATH + ".Stridera-write-check");
+    if (!trial.Write(bytes.data(), bytes.size()))
+        return FileFailure(folder, trial.GetError());
+    trial.Discard();
+    return FileFailure();
 }
 
 void RememberDocumentsDir(const wxString& folder)
@@ -177,7 +194,7 @@ const std::vector<wxString>& ContentFolderNames()
     return names;
 }
 
-std::vector<wxString> GetUnwritableUserFolders()
+std::vector<wxString> GetUnwritableUserFolders(wxString* reason)
 {
     std::vector<wxString> unwritable;
     // Each failure is told together, once.
@@ -189,6 +206,12 @@ std::vector<wxString> GetUnwritableUserFolders()
             wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         if (!wxDirExists(folder) || !wxFileName::IsDirWritable(folder))
             unwritable.push_back(folder);
+        else if (const FileFailure refused = TryWriting(folder); refused.IsSet())
+        {
+            unwritable.push_back(folder);
+            if (reason && reason->empty())
+                *reason = refused.Sentence();
+        }
     }
     for (const wxString& name : ContentFolderNames())
     {

@@ -71,10 +71,12 @@ const std::vector<wxString>& ContentFolderNames();
 
 // The folders the program keeps the user's files in (the content folder,
 // the data folder with the settings and the lock, the configuration folder)
-// that cannot be made or written; each is made when it is missing. The
-// content folder's sub-folders that exist are checked too (those missing
-// are made with their shipped files later in the start).
-std::vector<wxString> GetUnwritableUserFolders();
+// that cannot be made or written; each is made when it is missing. A folder
+// that may be written but takes no file (its disk is full) is among them,
+// and `reason` says why in plain words (empty when the folders themselves
+// are refused). The content folder's sub-folders that exist are checked too
+// (those missing are made with their shipped files later in the start).
+std::vector<wxString> GetUnwritableUserFolders(wxString* reason = nullptr);
 
 // The folder of the executable: the resource folders (bitmaps, data, Fonts,
 // Translations) are installed beside it.

@@ -196,17 +196,40 @@ bool GlobalSettings::WriteFreshFile(const wxString& path, const wxString& versio
 
 void GlobalSettings::prv_ReadSettingsFile()
 {
-    std::ifstream in(GetSettingsPath().utf8_string(), std::ios::binary);
+    const wxString path = GetSettingsPath();
+    std::ifstream in(path.utf8_string(), std::ios::binary);
     if (!in.good())
         return;
     wxString why;
-    if (!Read(in, &why))
-        SeamSlot<UserPrompts>::Get().Tell(
-            wxString::Format(_("The settings file \"%s\" is damaged (%s). The settings read before the damage are "
-                               "kept; the others have their defaults. The file is written anew when the settings are "
-                               "next saved."),
-                             GetSettingsPath(), why),
-            "Stridera");
+    if (Read(in, &why))
+        return;
+    in.close();
+    const wxString kept = prv_KeepDamagedCopy(path);
+    SeamSlot<UserPrompts>::Get().Tell(
+        wxString::Format(_("The settings file \"%s\" is damaged (%s). The settings read before the damage are "
+                           "kept; the others have their defaults. The file is written anew when the settings are "
+                           "next saved."),
+                         path, why) +
+            (kept.empty() ? wxString() : " " + wxString::Format(_("The damaged file is kept as \"%s\"."), kept)),
+        "Stridera");
+}
+
+wxString GlobalSettings::prv_KeepDamagedCopy(const wxString& path)
+{
+    // The next save writes the file anew; what the user had in it stays
+    // beside it (a newer program's settings, a file half restored), as
+    // private as the file.
+    const wxString kept = path + ".damaged";
+    const std::string name(kept.utf8_str());
+    if (::chmod(name.c_str(), S_IRUSR | S_IWUSR) != 0 && errno != ENOENT)
+        wxLogWarning("GlobalSettings: the access to %s could not be restricted", kept);
+    const mode_t mask = ::umask(S_IRWXG | S_IRWXO);
+    const bool copied = srd::misc::CopyFileContents(path, kept);
+    ::umask(mask);
+    if (copied)
+        return kept;
+    wxLogError("GlobalSettings: the damaged settings file %s could not be kept as %s", path, kept);
+    return wxString();
 }
 
 bool GlobalSettings::Read(std::istream& in, wxString* why)

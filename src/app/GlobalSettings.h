@@ -238,6 +238,9 @@ private:
     void prv_FinishSave();
     // The new file, written; null when it could not be.
     static std::unique_ptr<AtomicFile> prv_WriteOwnerOnly(const wxString& path, const std::string& text);
+    // Copies the damaged settings file beside it as "<file>.damaged"; the
+    // copy's path, empty when it could not be made.
+    static wxString prv_KeepDamagedCopy(const wxString& path);
 
     friend class boost::serialization::access;
     template <class Archive>

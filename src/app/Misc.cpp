@@ -20,6 +20,7 @@
 #include <memory>
 #include <ostream>
 #include <streambuf>
+#include <utility>
 #include <vector>
 
 #include <sys/utsname.h>
@@ -418,13 +419,14 @@ private:
 // Writes the file through a stream; with onlyOver, it replaces only that
 // file (or none).
 bool WriteThroughStream(const wxString& path, const std::function<bool(std::ostream&)>& write,
-                        const FileStamp* onlyOver, bool& changed)
+                        const FileStamp* onlyOver, bool& changed, std::function<bool()> waiting = nullptr)
 {
     AtomicFile file(path);
     if (!file.IsOpened())
         return false;
     if (onlyOver)
         file.ReplaceOnlyIf(*onlyOver);
+    file.WhileTargetHeld(std::move(waiting));
     AtomicFileBuffer buffer(file);
     std::ostream out(&buffer);
     // An exception leaves the temporary file to its destructor, which removes it.
@@ -450,9 +452,9 @@ bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ost
 }
 
 bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write,
-                         const FileStamp& onlyOver, bool& changed)
+                         const FileStamp& onlyOver, bool& changed, std::function<bool()> waiting)
 {
-    return WriteThroughStream(path, write, &onlyOver, changed);
+    return WriteThroughStream(path, write, &onlyOver, changed, std::move(waiting));
 }
 
 wxString SystemDescription()

@@ -70,9 +70,11 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes);
 bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write);
 // The same, replacing the file only while it is still the file of the stamp
 // (or there is none): false, with changed set and the file as it was, when
-// another window or program put another file in its place meanwhile.
+// another window or program put another file in its place meanwhile. While
+// another writer's rename of the file is under way the write waits for it,
+// calling `waiting` meanwhile (AtomicFile::WhileTargetHeld).
 bool WriteFileAtomically(const wxString& path, const std::function<bool(std::ostream&)>& write,
-                         const FileStamp& onlyOver, bool& changed);
+                         const FileStamp& onlyOver, bool& changed, std::function<bool()> waiting = nullptr);
 
 // The system's name, release and machine ("Linux 6.1.0 x86_64"), and the
 // release's first two numbers. Read by a system call: the toolkit's own

@@ -1,6 +1,8 @@
 #include "core/AtomicFile.h"
 
 #include "core/FileFailure.h"
+#include "core/SeamSlot.h"
+#include "core/WrittenFolders.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -34,13 +36,24 @@ constexpr mode_t kWritingMode = S_IWUSR;
 // The links followed from a target before it is given up, as the system's
 // own limit on a path.
 constexpr int kMostLinks = 40;
-// How long a commit that compares its target waits for another writer of
-// the target to finish its rename; that takes microseconds, so a writer
-// that holds it longer is stopped, and the compare goes on without it.
-constexpr auto kTargetLockWait = std::chrono::seconds(5);
+// How often a commit waiting for another writer's rename looks again.
+constexpr auto kTargetLockPoll = std::chrono::milliseconds(5);
 
 std::mutex s_holdMutex;
 std::function<void(const wxString&)> s_hold;
+std::function<void(const wxString&)> s_holdInRename;
+
+// Calls the test's hold, when one is set.
+void CallHold(const std::function<void(const wxString&)>& slot, const wxString& target)
+{
+    std::function<void(const wxString&)> hold;
+    {
+        const std::lock_guard<std::mutex> lock(s_holdMutex);
+        hold = slot;
+    }
+    if (hold)
+        hold(target);
+}
 
 std::string RandomPart()
 {
@@ -218,19 +231,30 @@ std::vector<std::string> UnheldCopies(const std::string& target, const std::func
     return copies;
 }
 
-// Takes the lock of the target's file that writers comparing it take, for
-// as long as the lock is kept; false when another holds it longer than a
-// rename takes or the file system keeps no locks.
-bool LockTarget(int fd)
+enum class TargetLock
 {
-    const auto deadline = std::chrono::steady_clock::now() + kTargetLockWait;
+    kTaken,
+    // The file system keeps no locks: the compare goes on without one.
+    kNone,
+    // The wait for another writer was given up.
+    kGivenUp
+};
+
+// Takes the lock of the target's file that writers comparing it take, for
+// as long as the lock is kept. Another writer holds it from its compare to
+// its rename, which takes microseconds unless the disk stalls: the wait
+// lasts as long as that writer holds it, unless `waiting` gives it up.
+TargetLock LockTarget(int fd, const std::function<bool()>& waiting)
+{
     while (LockNow(fd, LOCK_EX | LOCK_NB) != 0)
     {
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (errno != EWOULDBLOCK)
+            return TargetLock::kNone;
+        if (waiting && !waiting())
+            return TargetLock::kGivenUp;
+        std::this_thread::sleep_for(kTargetLockPoll);
     }
-    return true;
+    return TargetLock::kTaken;
 }
 
 wxString FromBytes(const std::string& path)
@@ -309,6 +333,12 @@ void AtomicFile::HoldBeforeRename(std::function<void(const wxString&)> hold)
     s_hold = std::move(hold);
 }
 
+void AtomicFile::HoldInRename(std::function<void(const wxString&)> hold)
+{
+    const std::lock_guard<std::mutex> lock(s_holdMutex);
+    s_holdInRename = std::move(hold);
+}
+
 bool AtomicFile::prv_Open()
 {
     int error = 0;
@@ -324,6 +354,9 @@ bool AtomicFile::prv_Open()
         errno = EISDIR;
         return false;
     }
+    // Named before anything is written: a copy cut short there is found at
+    // the next start.
+    SeamSlot<WrittenFolders>::Get().Writing(FromBytes(FolderOf(_targetBytes)));
     const std::string stem = CopyStem(name, NameLimit(FolderOf(_targetBytes)));
     const std::string start = _targetBytes.substr(0, _targetBytes.size() - name.size()) + stem + ".";
     // Made with the mode a new file gets (the file mask applies); a target
@@ -401,6 +434,11 @@ void AtomicFile::ReplaceOnlyIf(const FileStamp& target)
     _expected = target;
 }
 
+void AtomicFile::WhileTargetHeld(std::function<bool()> waiting)
+{
+    _waiting = std::move(waiting);
+}
+
 bool AtomicFile::Commit()
 {
     if (IsOpened() && !_failed)
@@ -410,25 +448,27 @@ bool AtomicFile::Commit()
         Discard();
         return false;
     }
-    {
-        std::function<void(const wxString&)> hold;
-        {
-            const std::lock_guard<std::mutex> lock(s_holdMutex);
-            hold = s_hold;
-        }
-        if (hold)
-            hold(_target);
-    }
+    CallHold(s_hold, _target);
     int targetLock = -1;
-    if (_checksTarget && !prv_TargetAsExpected(targetLock))
+    bool givenUp = false;
+    if (_checksTarget && !prv_TargetAsExpected(targetLock, givenUp))
     {
-        _targetChanged = true;
-        _failed = true;
+        if (givenUp)
+            prv_Fail(ECANCELED);
+        else
+        {
+            _targetChanged = true;
+            _failed = true;
+        }
     }
-    // Renamed while the copy is still held, so that no other writer takes
-    // it for one left behind.
-    else if (::rename(_temporaryBytes.c_str(), _targetBytes.c_str()) != 0)
-        prv_Fail(errno);
+    else
+    {
+        CallHold(s_holdInRename, _target);
+        // Renamed while the copy is still held, so that no other writer
+        // takes it for one left behind.
+        if (::rename(_temporaryBytes.c_str(), _targetBytes.c_str()) != 0)
+            prv_Fail(errno);
+    }
     if (targetLock >= 0)
         ::close(targetLock);
     if (_failed)
@@ -456,14 +496,18 @@ void AtomicFile::prv_Complete()
         prv_Fail(errno);
 }
 
-bool AtomicFile::prv_TargetAsExpected(int& lockFd) const
+bool AtomicFile::prv_TargetAsExpected(int& lockFd, bool& givenUp) const
 {
     lockFd = ::open(_targetBytes.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (lockFd >= 0 && !LockTarget(lockFd))
+    const TargetLock locked = lockFd >= 0 ? LockTarget(lockFd, _waiting) : TargetLock::kNone;
+    if (lockFd >= 0 && locked != TargetLock::kTaken)
     {
         ::close(lockFd);
         lockFd = -1;
     }
+    givenUp = locked == TargetLock::kGivenUp;
+    if (givenUp)
+        return false;
     // Another writer that held the lock has put its file in place by now:
     // the name then leads to another file than the one locked.
     const FileStamp now = FileStamp::Of(FromBytes(_targetBytes));

@@ -67,6 +67,13 @@ public:
     // of the same target that compare take too, so that of two saves that
     // overlap, the second finds the first one's file.
     void ReplaceOnlyIf(const FileStamp& target);
+    // While another writer that compares holds the target (its rename has
+    // not come, a stalled network share or a sleeping disk), the commit
+    // waits for it, however long: the compare must see that writer's file.
+    // `waiting` is called every few milliseconds meanwhile; false gives the
+    // wait up, and the commit then fails (ECANCELED) with the target as it
+    // was. Without it the commit waits until the other writer is done.
+    void WhileTargetHeld(std::function<bool()> waiting);
     // Whether Commit failed because the target was no longer the file of
     // the stamp given to ReplaceOnlyIf; the target is then as it was.
     bool FoundTargetChanged() const { return _targetChanged; }
@@ -104,6 +111,9 @@ public:
     // thread, so that a test can make another save overlap with one held
     // there. An empty function ends it.
     static void HoldBeforeRename(std::function<void(const wxString& target)> hold);
+    // Test runs only: the same, called after the compare, with the target's
+    // lock held, just before the rename itself: a rename that stalls.
+    static void HoldInRename(std::function<void(const wxString& target)> hold);
 
 private:
     bool prv_Open();
@@ -111,7 +121,8 @@ private:
     void prv_Complete();
     // True when the target is as ReplaceOnlyIf expects; the lock taken to
     // compare it stays with lockFd (-1: none) until the rename is done.
-    bool prv_TargetAsExpected(int& lockFd) const;
+    // False with givenUp set when the wait for another writer was given up.
+    bool prv_TargetAsExpected(int& lockFd, bool& givenUp) const;
     void prv_RemoveStaleTemporaries() const;
     // Keeps the error of the first failure and notes it.
     void prv_Fail(int error);
@@ -128,5 +139,6 @@ private:
     int _error = 0;
     bool _checksTarget = false;
     FileStamp _expected;
+    std::function<bool()> _waiting;
     bool _targetChanged = false;
 };

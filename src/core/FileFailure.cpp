@@ -31,6 +31,7 @@ wxString FileFailure::Reason() const
     case EEXIST: return _("a file stands where a folder should be");
     case EISDIR: return _("it is a folder");
     case EIO: return _("the disk reported an error");
+    case ECANCELED: return _("the save was cancelled while another window was still saving the file");
     default: break;
     }
     // The system's own words for anything rarer.
@@ -66,7 +67,7 @@ void FileFailure::Note(const wxString& path, int error)
         t_innermost->_failure = FileFailure(path, error);
 }
 
-FileFailure::Watch::Watch() : _outer(t_innermost)
+FileFailure::Watch::Watch(Scope scope) : _outer(t_innermost), _scope(scope)
 {
     t_innermost = this;
 }
@@ -75,7 +76,7 @@ FileFailure::Watch::~Watch()
 {
     t_innermost = _outer;
     // What failed below an inner watch failed below the outer one too.
-    if (_outer && !_outer->_failure.IsSet())
+    if (_scope == Scope::kPassesOn && _outer && !_outer->_failure.IsSet())
         _outer->_failure = _failure;
 }
 

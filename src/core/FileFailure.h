@@ -46,7 +46,15 @@ private:
 class FileFailure::Watch
 {
 public:
-    Watch();
+    // Whether what it collects is passed on to the outer watch when it
+    // ends: a file the program writes beside the user's (a note of its
+    // own) keeps its failure, which is not the user's file's.
+    enum class Scope
+    {
+        kPassesOn,
+        kKeepsOwn
+    };
+    explicit Watch(Scope scope = Scope::kPassesOn);
     ~Watch();
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
@@ -61,4 +69,5 @@ private:
     friend class FileFailure;
     FileFailure _failure;
     Watch* _outer = nullptr;
+    Scope _scope;
 };

@@ -2,6 +2,7 @@
 
 #include "app/AdministrationSettings.h"
 #include "app/ContentFolders.h"
+#include "app/FolderLedger.h"
 #include "app/GlobalSettings.h"
 #include "core/ArchiveFile.h"
 #include "core/AtomicFile.h"
@@ -83,6 +84,9 @@ void InterruptedSave::RemovePartialCopies()
     if (const AdministrationSettings* admin = GlobalSettings::GetInstance()->GetAdministrationSettings())
         for (const wxString& drill : admin->GetRecentFiles(true))
             folders.insert(wxFileName(AtomicFile::Resolve(drill)).GetPath());
+    // Wherever else a write began (a PDF printed, a package exported).
+    for (const wxString& folder : FolderLedger::Read())
+        folders.insert(folder);
     for (const wxString& folder : folders)
         if (!folder.empty())
             AtomicFile::RemovePartialCopies(folder);

@@ -30,6 +30,7 @@ public:
     // At the start: removes the copies cut short while they were written
     // (that no running writer holds) from the folders the program writes
     // into: the content folder and its folders (the autosaved copies among
-    // them), the settings' folders, and the folders of the recent drills.
+    // them), the settings' folders, the folders of the recent drills, and
+    // the other folders a write began in (FolderLedger).
     static void RemovePartialCopies();
 };

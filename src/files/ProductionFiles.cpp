@@ -18,6 +18,7 @@
 #include "files/InterruptedSave.h"
 #include "files/ProductionFilesHost.h"
 #include "files/ProductionSwap.h"
+#include "files/ProgressSink.h"
 #include "sets/DrillSet.h"
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionSegment.h"
@@ -31,6 +32,8 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <cerrno>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -89,6 +92,37 @@ bool IsOfNewerArchive(const srd::archive::FileRead& read)
 {
     return read.outcome == srd::archive::FileRead::Outcome::Refused &&
            read.code == static_cast<long>(boost::archive::archive_exception::unsupported_version);
+}
+
+// A save under another name may work: the place refused the write (a
+// read-only folder or disk), or the user stopped waiting for another
+// window's save of the file; a full or damaged disk would refuse the same.
+bool MaySaveElsewhere(const FileFailure& failure)
+{
+    const int error = failure.GetError();
+    return error == EACCES || error == EPERM || error == EROFS || error == ECANCELED;
+}
+
+// While another window's rename of the drill is under way, the save waits
+// for it to compare with its file; the wait shows once it lasts (the sink
+// shows its dialog only after a while) and the user may cancel it. False
+// once cancelled.
+std::function<bool()> WaitForOtherSave(wxWindow* parent, const wxString& path)
+{
+    auto sink = std::make_shared<std::unique_ptr<ProgressSink>>();
+    auto step = std::make_shared<int>(0);
+    return [parent, path, sink, step] {
+        if (!*sink)
+            *sink = SeamSlot<ProgressSink::Factory>::Get().Open(parent, _("Saving Drill"));
+        // No end is known: the bar goes round.
+        *step = (*step + 5) % 1000;
+        const bool goOn = (*sink)->Update(
+            *step, wxString::Format(_("Another Stridera window is saving \"%s\". This save waits until that one is "
+                                      "done, so that nothing it saves is lost."),
+                                    path));
+        (*sink)->Yield();
+        return goOn;
+    };
 }
 
 // Puts the drill first in the recent files, in the settings not yet saved;
@@ -426,6 +460,7 @@ bool ProductionFiles::Save(const wxString& requested)
     const bool guarded = !_replaceablePath.empty() && wxFileName(path).SameAs(wxFileName(_replaceablePath));
     _replaceablePath.clear();
     _foundChanged = false;
+    _saveAsRequested = false;
     if (!prv_WriteDrill(path, guarded ? &_replaceableStamp : nullptr))
     {
         // The production stays bound to the files it was saved to before.
@@ -438,8 +473,13 @@ bool ProductionFiles::Save(const wxString& requested)
         // Asked about by the caller, as before a save.
         if (_foundChanged)
             return false;
-        SeamSlot<UserPrompts>::Get().Tell(FileFailure::SaveMessage(_("The drill could not be saved to"), path, failure),
-                                          _("Stridera Error"));
+        const wxString message = FileFailure::SaveMessage(_("The drill could not be saved to"), path, failure);
+        UserPrompts& prompts = SeamSlot<UserPrompts>::Get();
+        if (!MaySaveElsewhere(failure.Get()))
+            prompts.Tell(message, _("Stridera Error"));
+        else
+            _saveAsRequested = prompts.Ask(message + "\n\n" + _("Save the drill under another name?"),
+                                           _("Stridera Error"), wxYES_NO | wxICON_WARNING) == wxYES;
         return false;
     }
     const bool showSaved = showPath.empty() || prv_SaveShowAfterDrill(path, showPath);
@@ -505,7 +545,8 @@ bool ProductionFiles::prv_WriteDrill(const wxString& path, const FileStamp* only
             DrillFile::Write(out, _productionInfo, path, scene.GetCanvas(), scene.GetBullPen());
             return true;
         };
-        if (onlyOver ? srd::misc::WriteFileAtomically(path, write, *onlyOver, _foundChanged)
+        if (onlyOver ? srd::misc::WriteFileAtomically(path, write, *onlyOver, _foundChanged,
+                                                      WaitForOtherSave(_host.GetWindow(), path))
                      : srd::misc::WriteFileAtomically(path, write))
             return true;
         wxLogError("DrillFrame::SaveDrl could not write '%s'", path);

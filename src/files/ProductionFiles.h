@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 
 class PerformerMetadataList;
 class ProductionFilesHost;
@@ -113,6 +114,10 @@ public:
     // drill's place while it was written (another window saved it): the
     // caller asks again (AskBeforeSavingOver). Nothing was told.
     bool SaveFoundFileChanged() const { return _foundChanged; }
+    // Whether the user, told that the last Save was refused where it was to
+    // write (a read-only folder or disk), asked to save under another name;
+    // the caller then asks for one. True once for each such answer.
+    bool TakeSaveAsRequest() { return std::exchange(_saveAsRequested, false); }
 
     // Asks before a save replaces the file at the path, also one the save
     // dialog has asked about already. True when the file may be written.
@@ -220,6 +225,7 @@ private:
     wxString _replaceablePath;
     FileStamp _replaceableStamp;
     bool _foundChanged = false;
+    bool _saveAsRequested = false;
     // The drill and show files a package named outside the folders it may
     // name; forgotten when another production takes the place.
     std::set<wxString> _namedByPackage;

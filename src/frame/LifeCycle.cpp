@@ -33,7 +33,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -62,23 +64,33 @@ bool TestEditRequested()
     return TestEdit() == "add-set" || TestEdit() == "add-set-and-save" || TestEdit() == "add-set-and-play";
 }
 
-// Test runs only: the two-window test holds this run's first save of a
-// drill just before its rename, until the file the variable names exists,
-// so that the other window saves the same drill meanwhile.
-void HoldDrillRenameForTest()
+// Test runs only: the two-window tests hold this run's first save of a
+// drill until the file the variable names exists, so that the other window
+// saves the same drill meanwhile: before its compare and rename
+// (STRIDERA_TEST_HOLD_RENAME), or in its rename, with the drill's lock
+// taken (STRIDERA_TEST_STALL_RENAME: a stalled network share).
+std::function<void(const wxString&)> DrillRenameHold(const char* variable, const char* what)
 {
     wxString release;
-    if (!wxGetEnv("STRIDERA_TEST_HOLD_RENAME", &release) || release.empty())
-        return;
+    if (!wxGetEnv(variable, &release) || release.empty())
+        return nullptr;
     auto held = std::make_shared<bool>(false);
-    AtomicFile::HoldBeforeRename([release, held](const wxString& target) {
+    return [release, held, what](const wxString& target) {
         if (*held || !target.EndsWith(".drl"))
             return;
         *held = true;
-        wxLogStatus("DrillFrame::OnInit: the test run holds the rename of %s", target);
+        wxLogStatus("DrillFrame::OnInit: the test run %s the rename of %s", what, target);
         for (int wait = 0; wait < 1200 && !wxFileExists(release); ++wait)
             wxMilliSleep(50);
-    });
+    };
+}
+
+void HoldDrillRenameForTest()
+{
+    if (auto hold = DrillRenameHold("STRIDERA_TEST_HOLD_RENAME", "holds"))
+        AtomicFile::HoldBeforeRename(std::move(hold));
+    if (auto stall = DrillRenameHold("STRIDERA_TEST_STALL_RENAME", "stalls"))
+        AtomicFile::HoldInRename(std::move(stall));
 }
 
 void MakeTestEdit(DrillFrame& frame)

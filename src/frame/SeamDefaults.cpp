@@ -3,6 +3,7 @@
 // default from here the first time it is read and again after a test emptied
 // it; a test installs its double over it with testsupport::ScopedSeam.
 // Defaults that are quiet and live beside their seam are defined there.
+#include "app/FolderLedger.h"
 #include "frame/ApplicationLanguage.h"
 #include "frame/FramePageSetup.h"
 #include "frame/FrameProductionInfo.h"
@@ -129,4 +130,12 @@ std::unique_ptr<PlaybackClock> PlaybackClock::MakeDefault()
 std::unique_ptr<SubsetCounts> SubsetCounts::MakeDefault()
 {
     return std::make_unique<SetListSubsetCounts>();
+}
+
+// ------------------------------------------------------------ files
+
+// The folders a write begins in, for the next start's clearing: the ledger in the service store.
+std::unique_ptr<WrittenFolders> WrittenFolders::MakeDefault()
+{
+    return std::make_unique<FolderLedger>();
 }

@@ -295,20 +295,25 @@ void Stridera::InitLogging()
 
 void Stridera::CheckUserFolders()
 {
-    const std::vector<wxString> folders = srd::misc::GetUnwritableUserFolders();
+    wxString reason;
+    const std::vector<wxString> folders = srd::misc::GetUnwritableUserFolders(&reason);
     if (folders.empty())
         return;
     wxString list;
     for (const wxString& folder : folders)
         list += "\n    " + folder;
-    wxLogWarning("Stridera::CheckUserFolders these folders cannot be written:%s", list);
+    wxLogWarning("Stridera::CheckUserFolders these folders cannot be written:%s%s", list,
+                 reason.empty() ? wxString() : "\n    " + reason);
     // Answered before the start goes on, so that no window of it covers the
     // message.
+    const wxString advice =
+        reason.empty() ? _("Make these folders writable, and save your drills elsewhere until then.")
+                       : reason + " " + _("Make room on their disk, and save your drills elsewhere until then.");
     SeamSlot<UserPrompts>::Get().Ask(
         _("Stridera cannot create or write its folders:") + "\n" + list + "\n\n" +
             _("Your settings will not be kept, no copy of your work is saved for recovery after a crash, and "
-              "drills cannot be saved there. Make these folders writable, and save your drills elsewhere "
-              "until then."),
+              "drills cannot be saved there.") +
+            " " + advice,
         _("Stridera cannot write its folders"), wxOK | wxICON_WARNING);
 }
 
@@ -543,8 +548,15 @@ void Stridera::prv_OfferLogUpload()
 
 void Stridera::prv_ShowInstalledReleaseNotes(const wxString& version, const wxString& html, const wxString& plain)
 {
-    // Without notes (the service could not be reached, or gave none) the
-    // dialog says there are none, and the version counts as seen all the same.
+    // Without notes (the service could not be reached, or gave none) a box
+    // would only say so, in front of the start's own windows: nothing is
+    // shown, and the version stays unseen, so that a later start asks again.
+    if (html.empty() && plain.empty())
+    {
+        wxLogStatus("Stridera::prv_ShowInstalledReleaseNotes no release notes for %s; asked again next start",
+                    version);
+        return;
+    }
     SeamSlot<WebServiceUi>::Get().ShowReleaseNotes(version, html, plain);
     GlobalSettings* settings = GlobalSettings::GetInstance();
     settings->SetLastVersion(version);

@@ -69,35 +69,48 @@ void TerminateRequest::OnSignal()
         prv_CloseMainWindow(false);
         return;
     }
+    if (_underWay)
+        return;
     wxLogStatus("Stridera::OnTerminateSignal a dialog is open: it is cancelled and the program ends, "
                 "keeping unsaved changes for recovery");
     _underWay = true;
-    prv_EndOpenDialogs();
-    // The close waits until each dialog has returned to the code that
-    // showed it.
-    _poll.Start(20);
+    prv_EndInnermostDialog();
+    // The next dialog is ended, and at last the main window closed, once
+    // each dialog has returned to the code that showed it.
+    _poll.Start(kPollMilliseconds);
 }
 
-void TerminateRequest::prv_EndOpenDialogs()
+void TerminateRequest::prv_EndInnermostDialog()
 {
-    // The innermost first: an outer dialog's loop ends only after the loops
-    // run inside it.
-    for (auto dialog = _open.rbegin(); dialog != _open.rend(); ++dialog)
-        if ((*dialog)->IsModal())
-            (*dialog)->EndModal(wxID_CANCEL);
-        else if (!EndNativeDialog(*dialog))
-            wxLogWarning("TerminateRequest: a dialog could not be ended");
+    // One at a time, the innermost first. The toolkit's modal loops are
+    // nested, and an end reaches only the innermost loop: an outer dialog
+    // ended together with an inner one would be marked as ended while its
+    // loop, whose end the inner loop took, runs on for good.
+    wxDialog* dialog = _open.back();
+    _endAskedAt = _open.size();
+    _waited = 0;
+    if (dialog->IsModal())
+        dialog->EndModal(wxID_CANCEL);
+    else if (!EndNativeDialog(dialog))
+        wxLogWarning("TerminateRequest: a dialog could not be ended");
 }
 
 void TerminateRequest::prv_OnPoll(wxTimerEvent&)
 {
-    if (!_open.empty())
+    if (_open.empty())
     {
-        prv_EndOpenDialogs();
+        _poll.Stop();
+        prv_CloseMainWindow(true);
         return;
     }
-    _poll.Stop();
-    prv_CloseMainWindow(true);
+    // The dialog asked to end has returned: the next one is the innermost.
+    if (_open.size() < _endAskedAt)
+    {
+        prv_EndInnermostDialog();
+        return;
+    }
+    if (++_waited == kWaitWarnPolls)
+        wxLogWarning("TerminateRequest: a dialog asked to end has not returned yet");
 }
 
 void TerminateRequest::prv_CloseMainWindow(bool force)

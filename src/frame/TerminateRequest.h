@@ -4,7 +4,8 @@
 // button does: it asks about unsaved changes, and Cancel keeps the program.
 // With a modal dialog open, nobody may be there to answer, and a close
 // beneath it would tear the window down under code that waits for the
-// dialog. So the open dialogs are ended as if cancelled, any dialog that
+// dialog. So the open dialogs are ended as if cancelled, the innermost
+// first and each once the one inside it has returned, any dialog that
 // would open from then on is answered Cancel at once, and when every
 // dialog has returned the main window closes without waiting for an
 // answer: unsaved work goes into the autosaved copy, offered at the next
@@ -13,6 +14,7 @@
 #include <wx/modalhook.h>
 #include <wx/timer.h>
 
+#include <cstddef>
 #include <vector>
 
 class TerminateRequest : public wxModalDialogHook
@@ -35,8 +37,13 @@ protected:
     void Exit(wxDialog* dialog) override;
 
 private:
+    static constexpr int kPollMilliseconds = 20;
+    // A dialog that has not returned two seconds after it was asked to end
+    // is noted once in the log.
+    static constexpr int kWaitWarnPolls = 2000 / kPollMilliseconds;
+
     TerminateRequest();
-    void prv_EndOpenDialogs();
+    void prv_EndInnermostDialog();
     void prv_OnPoll(wxTimerEvent& event);
     void prv_CloseMainWindow(bool force);
 
@@ -44,5 +51,10 @@ private:
     // hook twice is listed twice.
     std::vector<wxDialog*> _open;
     bool _underWay = false;
+    // How many dialogs were open when the innermost was asked to end: fewer
+    // once it has returned.
+    std::size_t _endAskedAt = 0;
+    // Polls since then.
+    int _waited = 0;
     wxTimer _poll;
 };

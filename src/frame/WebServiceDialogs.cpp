@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 
@@ -57,6 +58,7 @@ void WebServiceDialogs::ShowReleaseNotes(const wxString& version, const wxString
 {
     DialogVersionUpdate dialog(prv_Parent(), version, html, plain, wxID_ANY, wxString(), wxDefaultPosition,
                                kDialogSize, kDialogStyle, false, wxString());
+    wxLogStatus("WebServiceDialogs::ShowReleaseNotes shows the release notes of %s", version);
     dialog.ShowModal();
 }
 

@@ -11,6 +11,8 @@
 // The reading itself is done by the audio module (platform/AudioModule),
 // loaded the first time a sound file is read.
 
+#include <wx/string.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,5 +37,8 @@ public:
 
     // path is UTF-8.
     static Result DecodeFile(const std::string& path, unsigned rate);
+    // Why the file at the path was refused, in plain words for the user
+    // ("it is not a sound file ..."), without a full stop.
+    static wxString Reason(const Result& refused, const std::string& path);
     static Result DecodeBytes(const void* data, std::size_t size, unsigned rate);
 };

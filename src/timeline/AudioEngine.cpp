@@ -129,14 +129,20 @@ bool AudioEngine::LoadFile(const wxString& path)
     const std::string bytes = path.utf8_string();
     SoundFileDecoder::Result decoded;
     if (_sampleRate == 0)
+    {
         decoded.error = -1;
+        decoded.message = "no sound output is ready";
+    }
     else
         decoded = SoundFileDecoder::DecodeFile(bytes, _sampleRate);
     if (!decoded.ok)
     {
-        wxLogError("AudioEngine::LoadFile: Failed to load audio file: %s (error: %d)", path, decoded.error);
+        _loadFailure = SoundFileDecoder::Reason(decoded, bytes);
+        wxLogError("AudioEngine::LoadFile: Failed to load audio file: %s (error: %d, %s)", path, decoded.error,
+                   _loadFailure);
         return false;
     }
+    _loadFailure.clear();
     {
         std::lock_guard<std::mutex> mix(_mixMutex);
         _music.samples.swap(decoded.frames);
@@ -148,6 +154,12 @@ bool AudioEngine::LoadFile(const wxString& path)
     _musicLoaded = true;
     _musicLengthMs = _music.Frames() * 1000ULL / _sampleRate;
     return true;
+}
+
+wxString AudioEngine::GetLoadFailure()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _loadFailure;
 }
 
 void AudioEngine::UnloadFile()

@@ -49,6 +49,9 @@ public:
     // Replaces the music by the file; false, with nothing loaded, when it
     // cannot be opened or decoded.
     bool LoadFile(const wxString& path);
+    // Why the last LoadFile failed, in plain words; empty after one that
+    // succeeded.
+    wxString GetLoadFailure();
     // Releases the music; nothing is loaded afterwards.
     void UnloadFile();
     bool Play();
@@ -147,6 +150,7 @@ private:
     bool _musicPlaying = false;
     bool _musicPaused = false;
     wxString _musicFilePath;
+    wxString _loadFailure;
     double _volume = 1.0;
     unsigned long long _musicLengthMs = 0;
     Click _click;

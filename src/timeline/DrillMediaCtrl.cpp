@@ -6,6 +6,7 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 namespace
 {
@@ -76,6 +77,11 @@ bool DrillMediaCtrl::Load(const wxString& path)
     wxLogStatus("DrillMediaCtrl::Load: Filename=%s", _path);
     _loaded = _audioEngine->LoadFile(_path);
     return _loaded;
+}
+
+wxString DrillMediaCtrl::DescribeLoadFailure() const
+{
+    return wxString::Format(_("The music file \"%s\" cannot be opened: %s."), _path, _audioEngine->GetLoadFailure());
 }
 
 bool DrillMediaCtrl::Play()

@@ -38,6 +38,9 @@ public:
     // Loads the file at the path made absolute; false leaves nothing loaded
     // and the path naming the file tried.
     bool Load(const wxString& path);
+    // What the user is told when Load failed: the file, with its folder,
+    // and why it could not be opened.
+    wxString DescribeLoadFailure() const;
     // The music of that file is loaded.
     bool Holds(const wxString& path) const { return _loaded && _path == FullPath(path); }
     // No sound output could be opened: music plays silently. True once per

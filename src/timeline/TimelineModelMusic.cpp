@@ -64,7 +64,7 @@ void TimelineModel::LoadMusicFile(const wxString& path)
         HideMediaWindow();
         return;
     }
-    const wxString text = _("Warning: the file \"") + wxFileName(file).GetFullName() + "\"\n" + _("Cannot be opened.");
+    const wxString text = DrillMediaCtrl::GetInstance()->DescribeLoadFailure();
     wxLogError("PanelTimeline::LoadMusicFile: %s", text);
     SeamSlot<UserPrompts>::Get().Tell(text, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Stridera"));
 }

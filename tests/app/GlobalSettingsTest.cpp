@@ -336,7 +336,8 @@ TEST_F(GlobalSettingsTest, OlderFilesReadEveryFieldTheyHold)
     EXPECT_EQ(settings->GetLogServerFolder(), "StrideraLogs");
 }
 
-// A file that cannot be read at all leaves every default; the user is told.
+// A file that cannot be read at all leaves every default; the user is told,
+// and the file is kept beside as it was, which the next save does not touch.
 TEST_F(GlobalSettingsTest, AnUnreadableFileGivesTheDefaultsAndTellsTheUser)
 {
     std::ostringstream valid;
@@ -370,6 +371,14 @@ TEST_F(GlobalSettingsTest, AnUnreadableFileGivesTheDefaultsAndTellsTheUser)
         EXPECT_TRUE(settings->GetAnimationEnabled()) << damaged;
         EXPECT_EQ(settings->GetColorAllColour(), wxColour(0, 0, 0, 255)) << damaged;
         EXPECT_TRUE(settings->GetAdministrationSettings()->GetClosedProperly()) << damaged;
+
+        const wxString kept = GlobalSettings::GetSettingsPath() + ".damaged";
+        EXPECT_TRUE(prompts->told[0].Contains("\"" + kept + "\"")) << prompts->told[0];
+        settings->Save();
+        EXPECT_EQ(testsupport::ReadBytes(std::filesystem::path(kept.utf8_string())), damaged);
+        // It holds the log server's password as the file did.
+        EXPECT_EQ(std::filesystem::status(kept.utf8_string()).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
 }
 

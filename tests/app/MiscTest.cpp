@@ -283,8 +283,10 @@ TEST_F(MiscFilesTest, AtomicWritesReplaceTheFileWhole)
     const wxString path = WriteFile("settings.cfg", "old");
     EXPECT_TRUE(srd::misc::WriteFileAtomically(path, "new content"));
     EXPECT_EQ(Read(path), "new content");
+    // Nothing left beside it (the program's own folders below keep notes of
+    // their own).
     wxArrayString files;
-    wxDir::GetAllFiles(_home, &files);
+    wxDir::GetAllFiles(_home, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_EQ(files.size(), 1u);
     EXPECT_FALSE(srd::misc::WriteFileAtomically(_home + "/no/folder/x.cfg", "x"));
 }
@@ -308,7 +310,7 @@ TEST_F(MiscFilesTest, AtomicWritesThroughAStreamKeepTheOldFileOnAnyFailure)
                  std::runtime_error);
     EXPECT_EQ(Read(path), "old");
     wxArrayString files;
-    wxDir::GetAllFiles(_home, &files);
+    wxDir::GetAllFiles(_home, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_EQ(files.size(), 1u);
 }
 

@@ -160,17 +160,34 @@ TEST_F(StrideraServicesTest, StartUpAsksForUpdatesNotificationsAndTheNotesOfANew
     EXPECT_EQ(ui->releaseNotes.size(), 1u);
 }
 
-// Notes that could not be fetched are shown as none, and the version counts
-// as seen: the next start asks for no notes.
-TEST_F(StrideraServicesTest, NotesThatCouldNotBeFetchedAreShownAsNoneAndTheVersionIsSeen)
+// Without notes (the service could not be reached, or answered none) no
+// box opens, and the version stays unseen: the next start asks again, and
+// shows the notes once they come.
+TEST_F(StrideraServicesTest, WithoutNotesNothingIsShownAndTheNextStartAsksAgain)
 {
-    http->SetReply(kBase + "/version", {500, "down"});
-    app->OnMainFrameInit();
-    WaitForReplies();
-    EXPECT_TRUE(Requested("/version?"));
-    ASSERT_EQ(ui->releaseNotes.size(), 1u);
-    EXPECT_EQ(ui->releaseNotes[0], (std::vector<wxString>{"2.2.02", "", ""}));
-    EXPECT_FALSE(GlobalSettings::GetInstance()->IsNewVersion("2.2.02"));
+    for (const testsupport::CannedReply& noNotes :
+         {testsupport::CannedReply{500, "down"}, testsupport::CannedReply{200, "{}"}})
+    {
+        SCOPED_TRACE(noNotes.body);
+        TearDown();
+        SetUp();
+        http->SetReply(kBase + "/version", noNotes);
+        app->OnMainFrameInit();
+        WaitForReplies();
+        EXPECT_TRUE(Requested("/version?"));
+        EXPECT_TRUE(ui->releaseNotes.empty());
+        GlobalSettings::DeleteInstance();
+        EXPECT_TRUE(GlobalSettings::GetInstance()->IsNewVersion("2.2.02"));
+
+        http->ClearRequests();
+        http->SetReply(kBase + "/version", {200, "{\"release_notes\": \"Fixed things\"}"});
+        app->OnMainFrameInit();
+        WaitForReplies();
+        EXPECT_TRUE(Requested("/version?"));
+        ASSERT_EQ(ui->releaseNotes.size(), 1u);
+        EXPECT_EQ(ui->releaseNotes[0], (std::vector<wxString>{"2.2.02", "", "Fixed things"}));
+        EXPECT_FALSE(GlobalSettings::GetInstance()->IsNewVersion("2.2.02"));
+    }
 }
 
 TEST_F(StrideraServicesTest, TheLogIsOfferedAfterAnUncleanExitOnlyWithALogServer)

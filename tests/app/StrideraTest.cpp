@@ -7,8 +7,10 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/arrstr.h>
+#include <wx/dir.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "app/wxTranslationHelper.h"
 #include "core/SingletonRegistry.h"
 #include "support/LogCapture.h"
+#include "support/FullDisk.h"
 #include "support/PromptsDouble.h"
 
 namespace
@@ -195,34 +198,63 @@ TEST_F(StrideraTest, ALogFileThatCannotBeOpenedLeavesTheDefaultTargetWithAWarnin
     delete wxLog::SetActiveTarget(harnessTarget);
 }
 
-// A home whose folders cannot be made: the user is told so first, in plain
-// words, with the folders and what it means; a home that works says nothing.
+// A home whose folders cannot be made, or whose disk is full: the user is
+// told so first, in plain words, with the folders, why where it is known
+// and what it means; a home that works says nothing.
 TEST_F(StrideraTest, FoldersThatCannotBeWrittenAreToldInPlainWords)
 {
-    for (const bool blocked : {false, true})
+    enum class Home
     {
-        SCOPED_TRACE(blocked);
+        Open,
+        Blocked,
+        Full
+    };
+    const struct
+    {
+        Home home;
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {Home::Open, "/open", ""},
+        {Home::Blocked, "/blocked", ""},
+        {Home::Full, "/full", "The file is too large for the disk."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
         wxString home;
         wxGetEnv("STRIDERA_HOME", &home);
-        home += blocked ? "/blocked" : "/open";
+        home += c.name;
         wxFileName::Mkdir(home, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         wxSetEnv("STRIDERA_HOME", home);
-        if (blocked)
+        if (c.home == Home::Blocked)
             for (const char* name : {"/Documents", "/.local", "/.config"})
                 wxFFile(home + name, "w").Write("a file where a folder should be");
         SingletonRegistry::ResetAll();
         const auto prompts = PromptsDouble::Install();
 
-        StartRun().CheckUserFolders();
-        ASSERT_EQ(prompts->asked.size(), blocked ? 1u : 0u);
-        if (!blocked)
+        Stridera& app = StartRun();
+        {
+            // Nothing more fits on the disk: its folders are there, and
+            // writable, but no file in them grows.
+            std::optional<testsupport::FullDisk> full;
+            if (c.home == Home::Full)
+                full.emplace(0);
+            app.CheckUserFolders();
+        }
+        ASSERT_EQ(prompts->asked.size(), c.home == Home::Open ? 0u : 1u);
+        if (c.home == Home::Open)
             continue;
         const wxString told = prompts->asked[0];
         EXPECT_TRUE(told.StartsWith("Stridera cannot create or write its folders")) << told;
         for (const char* folder : {"/Documents/Stridera", "/.local/share/Stridera", "/.config/Stridera"})
             EXPECT_TRUE(told.Contains(home + folder)) << told;
+        EXPECT_TRUE(told.Contains(c.reason)) << told;
         EXPECT_TRUE(told.Contains("settings") && told.Contains("recovery")) << told;
         EXPECT_FALSE(told.Contains("::")) << told;
+        wxArrayString left;
+        wxDir::GetAllFiles(home, &left, "*.tmp");
+        EXPECT_TRUE(left.empty()) << left[0];
         EndRun();
     }
 }

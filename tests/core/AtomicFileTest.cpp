@@ -13,11 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -333,6 +336,50 @@ TEST_F(AtomicFileTest, OfTwoOverlappingWritesThatCompareTheTargetTheSecondFindsT
         EXPECT_TRUE(file.Commit());
         EXPECT_FALSE(file.FoundTargetChanged());
         EXPECT_EQ("again", ReadThrough(target));
+    }
+}
+
+// Another writer holds the target from its compare to its rename (a rename
+// that stalls on a network share): a commit that compares waits for it as
+// long as it holds it, and then finds its file; the wait is given up only
+// when asked, and then nothing is written.
+TEST_F(AtomicFileTest, ACommitThatComparesWaitsWhileAnotherWriterRenamesAndGivesUpOnlyWhenAsked)
+{
+    const fs::path target = _folder / "show.drl";
+    const wxString path = wxString::FromUTF8(target.string());
+    for (const bool givenUp : {false, true})
+    {
+        SCOPED_TRACE(givenUp ? "given up" : "waited for");
+        testsupport::WriteBytes(target, "as read");
+        const FileStamp read = FileStamp::Of(path);
+        // The other writer's lock of the target, as its commit takes it.
+        int otherLock = ::open(target.c_str(), O_RDONLY);
+        ASSERT_EQ(0, ::flock(otherLock, LOCK_EX));
+
+        AtomicFile mine(path);
+        mine.ReplaceOnlyIf(read);
+        ASSERT_TRUE(mine.Write("mine", 4));
+        int waits = 0;
+        mine.WhileTargetHeld([&] {
+            if (++waits < 20)
+                return true;
+            if (givenUp)
+                return false;
+            // The other writer's rename comes, and its lock goes with it.
+            testsupport::WriteBytes(_folder / "theirs", "theirs");
+            fs::rename(_folder / "theirs", target);
+            ::close(otherLock);
+            otherLock = -1;
+            return true;
+        });
+        EXPECT_FALSE(mine.Commit());
+        EXPECT_GE(waits, 20);
+        EXPECT_EQ(!givenUp, mine.FoundTargetChanged());
+        EXPECT_EQ(givenUp ? ECANCELED : 0, mine.GetError());
+        EXPECT_EQ(givenUp ? "as read" : "theirs", ReadThrough(target));
+        EXPECT_EQ(std::set<std::string>{"show.drl"}, Names());
+        if (otherLock >= 0)
+            ::close(otherLock);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "files/ProductionFiles.h"
 #include "frame/Autosave.h"
 #include "frame/LifeCycle.h"
+#include "frame/commands/CommandIds.h"
 #include "performers/PerformerList.h"
 #include "view/Camera.h"
 #include "view/Gui.h"
@@ -221,6 +222,34 @@ TEST_F(LifeCycleTest, AStartRemovesTheCopiesKilledWritesCutShortAndKeepsWholeOne
     EXPECT_TRUE(fs::exists(whole));
     EXPECT_TRUE(fs::exists(fs::path(inFlight.GetTemporaryPath().utf8_string())));
     EXPECT_EQ("drill", testsupport::ReadBytes(shows / "Parade.drl"));
+}
+
+// A print to PDF stopped midway (killed, a power cut) leaves its copy cut
+// short in the folder it printed into, which may hold no drill at all: the
+// next start removes it there too, and leaves the printed file and the
+// user's own files.
+TEST_F(LifeCycleTest, AStartRemovesACopyCutShortWhereTheProgramPrinted)
+{
+    namespace fs = std::filesystem;
+    const fs::path prints = fs::path(testsupport::TempFolder("start-prints"));
+    const wxString printed = wxString::FromUTF8((prints / "Show.pdf").string());
+    frame->AddSet();
+    prompts = PromptsDouble::Install(wxNO, printed);
+    wxCommandEvent print(wxEVT_MENU, cmd::kPrintToPdf);
+    frame->ProcessWindowEvent(print);
+    ASSERT_TRUE(wxFileExists(printed));
+    const fs::path partial = prints / "Show.pdf.Part01.tmp";
+    const fs::path mine = prints / "Notes.txt";
+    for (const fs::path& file : {partial, mine})
+    {
+        testsupport::WriteBytes(file, "part");
+        fs::permissions(file, fs::perms::owner_write);
+    }
+
+    StartAnswering(wxNO);
+    EXPECT_FALSE(fs::exists(partial));
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_TRUE(wxFileExists(printed));
 }
 
 TEST_F(LifeCycleTest, ACopyThatCannotBeReadLeavesTheStartToGoOn)

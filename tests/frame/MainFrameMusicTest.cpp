@@ -195,6 +195,49 @@ TEST_F(MainFrameMusicTest, WithoutASoundOutputMusicIsAttachedAndTheUserTold)
     AudioEngine::SetOutputMaker(previous);
 }
 
+// A drill's music replaced by bytes that are no music (a download cut short,
+// another file copied over it): the reopened drill tells which file, in
+// which folder, and why, and so does loading it through File > Load Music.
+TEST_F(MainFrameMusicTest, MusicThatIsNoLongerMusicIsToldWithItsFolderAndTheReason)
+{
+    const wxString tone = WriteTone("Closer.wav");
+    prompts->files = {tone};
+    EXPECT_TRUE(Command(kLoadMusic));
+    const wxString drill = folder + "/Closer.drl";
+    prompts->files = {drill, wxString()};
+    EXPECT_TRUE(Command(wxID_SAVEAS));
+    EXPECT_TRUE(Command(wxID_NEW));
+    ASSERT_TRUE(wxFFile(tone, "wb").Write("These bytes are the notes of the rehearsal, not music.\n"));
+
+    const struct
+    {
+        const char* how;
+        std::function<void()> load;
+    } ways[] = {
+        {"reopening the drill",
+         [&] {
+             prompts->files = {drill};
+             EXPECT_TRUE(Command(wxID_OPEN));
+         }},
+        {"File > Load Music",
+         [&] {
+             prompts->files = {tone};
+             EXPECT_TRUE(Command(kLoadMusic));
+         }},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.how);
+        prompts->told.clear();
+        way.load();
+        EXPECT_FALSE(DrillMediaCtrl::GetInstance()->IsLoaded());
+        ASSERT_EQ(prompts->told.size(), 1u);
+        const wxString told = prompts->told[0];
+        EXPECT_TRUE(told.Contains("\"" + tone + "\"")) << told;
+        EXPECT_TRUE(told.Contains("not a sound file")) << told;
+    }
+}
+
 // However the music was first attached, the saved drill opens with it loaded,
 // on the timeline, and Play All plays it; a drill whose production alone
 // names its music (as the new-drill wizard once left it) opens so too.

@@ -9,7 +9,8 @@
 // writes lies in the drill's own folder unless the user chose it; a newer
 // copy that a stopped save left beside a drill is offered when it opens; a
 // drill opened through a link is saved where the link leads; a save that
-// finds the drill saved by another window while it wrote asks first.
+// finds the drill saved by another window while it wrote asks first; a save
+// that a read-only folder refuses says why and offers Save As.
 #include "MainFrameFixture.h"
 
 #include "core/AtomicFile.h"
@@ -20,6 +21,7 @@
 #include "sets/DrillSetListSingleton.h"
 #include "sets/ProductionInfo.h"
 #include "undo/UndoSingleton.h"
+#include "support/AsUser.h"
 #include "support/DiskCalls.h"
 #include "support/ScopedSeam.h"
 #include "support/ScriptedPrompts.h"
@@ -508,6 +510,52 @@ TEST_F(MainFrameSavingTest, SaveInAFolderThatIsGoneSaysSoAndOffersSaveAs)
         EXPECT_EQ("Stridera ~ Moved.drl", frame->GetTitle());
         EXPECT_FALSE(frame->HasUnsavedChanges());
     }
+}
+
+// The drill's folder was made read-only while the drill was open: the save
+// says which file could not be written and why, and offers Save As as for a
+// folder that is gone.
+TEST_F(MainFrameSavingTest, SaveInAReadOnlyFolderSaysWhyAndOffersSaveAs)
+{
+    const fs::path locked = folder / "locked";
+    fs::create_directories(locked);
+    // The show file the user chose elsewhere can be written.
+    SaveAs(locked / "Show.drl", folder / "Show.Sdr");
+    const std::string drill = testsupport::ReadBytes(locked / "Show.drl");
+    GetDrillSetList().AddNewSet(8, -1, false, true);
+    GetUndoSingleton()->MarkChanged();
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+
+    for (const int answer : {wxNO, wxYES})
+    {
+        SCOPED_TRACE(answer);
+        script.asked.clear();
+        script.chooserMessages.clear();
+        script.answers = {answer};
+        script.files = {Path("Moved.drl")};
+        {
+            const testsupport::AsUser user;
+            ASSERT_TRUE(Command(wxID_SAVE));
+        }
+        ASSERT_FALSE(script.asked.empty());
+        EXPECT_EQ(script.asked[0], "The drill could not be saved to\n" +
+                                       wxString::FromUTF8((locked / "Show.drl").string()) +
+                                       "\n\nPermission was denied.\n\nSave the drill under another name?");
+        EXPECT_EQ(testsupport::ReadBytes(locked / "Show.drl"), drill);
+        if (answer == wxNO)
+        {
+            EXPECT_EQ(script.asked.size(), 1u);
+            EXPECT_TRUE(script.chooserMessages.empty());
+            EXPECT_TRUE(frame->HasUnsavedChanges());
+            continue;
+        }
+        ASSERT_FALSE(script.chooserMessages.empty());
+        EXPECT_EQ(script.chooserMessages[0], "Save Drill As");
+        EXPECT_TRUE(fs::exists(folder / "Moved.drl"));
+        EXPECT_EQ("Stridera ~ Moved.drl", frame->GetTitle());
+        EXPECT_FALSE(frame->HasUnsavedChanges());
+    }
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 // A package that cannot be written says which one and why.

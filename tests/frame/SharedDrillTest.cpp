@@ -4,7 +4,9 @@
 // since asks whether to overwrite it, save under another name or cancel;
 // opening the drill while the other copy has it open says so, and says
 // nothing once that copy has ended. Of two saves that overlap, the second
-// asks, and the first leaves the other's copy in flight alone.
+// asks, and the first leaves the other's copy in flight alone. A save waits
+// for the other copy's rename however long it stalls, then asks; the user
+// may cancel the wait and save under another name.
 #include "frame/commands/FileCommands.h"
 
 #include "../app/FreshHome.h"
@@ -14,6 +16,7 @@
 #include "core/AtomicFile.h"
 #include "files/ProductionFiles.h"
 #include "files/ProductionFilesHost.h"
+#include "files/ProgressSink.h"
 #include "sets/DrillSetListSingleton.h"
 #include "support/ChildProgram.h"
 #include "support/ScopedSeam.h"
@@ -21,11 +24,55 @@
 #include "support/TestFiles.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The longest a save once waited for another window's rename before it
+// wrote regardless.
+constexpr auto kLongestFormerWait = 5s;
+
+// The progress this window shows while its save waits for the other
+// window's stalled rename. Past any wait a save ever had, the user either
+// cancels, or the other window's disk wakes and its rename goes on.
+struct StalledRenameProgress : ProgressSink::Factory
+{
+    struct Sink : ProgressSink
+    {
+        explicit Sink(StalledRenameProgress& record) : record(record) {}
+        bool Update(int, const wxString& message) override
+        {
+            record.messages.push_back(message);
+            if (Clock::now() - record.opened < kLongestFormerWait + 1s)
+                return true;
+            if (record.cancel)
+                return false;
+            testsupport::WriteBytes(fs::path(record.release.utf8_string()), "go");
+            return true;
+        }
+        StalledRenameProgress& record;
+    };
+    using Clock = std::chrono::steady_clock;
+    StalledRenameProgress(wxString release, bool cancel) : release(std::move(release)), cancel(cancel) {}
+    std::unique_ptr<ProgressSink> Open(wxWindow*, const wxString& title) override
+    {
+        titles.push_back(title);
+        opened = Clock::now();
+        return std::make_unique<Sink>(*this);
+    }
+    wxString release;
+    bool cancel;
+    Clock::time_point opened;
+    std::vector<wxString> titles;
+    std::vector<wxString> messages;
+};
 
 class SharedDrillTest : public FreshHome
 {
@@ -74,6 +121,12 @@ protected:
         ASSERT_TRUE(wxFileExists(drill));
         RunningDrills::SetOpen(wxString());
     }
+
+    // The other copy saves the drill with its rename stalled (its disk
+    // asleep) while this window saves it too; the user waits for it, or
+    // cancels the wait and saves under another name. Both saves end on
+    // disk, and nothing is written over the other's unasked.
+    void SaveWhileTheOthersRenameStalls(bool cancel);
 
     testsupport::ScriptedPrompts::Script script;
     std::unique_ptr<testsupport::ScopedSeam<UserPrompts, testsupport::ScriptedPrompts>> seam;
@@ -183,4 +236,57 @@ TEST_F(SharedDrillTest, OfTwoOverlappingSavesTheSecondAsksAndTheFirstLeavesItsCo
     EXPECT_FALSE(testsupport::ReadText(log).Contains("the test run saved the drill"));
     other.Kill();
     EXPECT_EQ(0, copies());
+}
+
+void SharedDrillTest::SaveWhileTheOthersRenameStalls(bool cancel)
+{
+    commands::FileContext context = Context();
+    SaveForTheOtherCopy(context);
+    if (HasFatalFailure())
+        return;
+    const std::string ours = Bytes();
+    const wxString release = _home + "/release-the-rename";
+    testsupport::ChildProgram other;
+    ASSERT_TRUE(other.Start(testsupport::Executable(), _home, {},
+                            {"STRIDERA_TEST_EDIT=add-set-and-save",
+                             "STRIDERA_TEST_STALL_RENAME=" + release.utf8_string()}));
+    const wxString log = _home + "/Documents/Stridera/StrideraLog_1.log";
+    ASSERT_TRUE(testsupport::WaitForLog(other, log, "the test run stalls the rename of " + drill))
+        << testsupport::ReadText(log);
+
+    const testsupport::ScopedSeam<ProgressSink::Factory, StalledRenameProgress> progress(release, cancel);
+    GetDrillSetList().AddNewSet(8, -1, false, true);
+    script.asked.clear();
+    // Waited for: the drill changed on disk, Save As. Cancelled: Save As.
+    script.answers = {cancel ? wxYES : wxNO};
+    script.files = {folder + "/Ours.drl"};
+    const auto saving = StalledRenameProgress::Clock::now();
+    commands::Save(context);
+    EXPECT_GT(StalledRenameProgress::Clock::now() - saving, kLongestFormerWait);
+    // The other copy's disk wakes.
+    if (!wxFileExists(release))
+        testsupport::WriteBytes(fs::path(release.utf8_string()), "go");
+    EXPECT_TRUE(testsupport::WaitForLog(other, log, "the test run saved the drill")) << testsupport::ReadText(log);
+
+    ASSERT_FALSE(progress->titles.empty());
+    EXPECT_TRUE(progress->messages.front().Contains("Another Stridera window is saving \"" + drill + "\""))
+        << progress->messages.front();
+    EXPECT_EQ(1, Asked(cancel ? "cancelled while another window was still saving the file"
+                              : "\"" + drill + "\" has changed on disk"));
+    // Theirs in the drill, ours beside it.
+    EXPECT_NE(ours, Bytes());
+    EXPECT_FALSE(testsupport::ReadText(log).Contains("changed on disk"));
+    EXPECT_TRUE(wxFileExists(folder + "/Ours.drl"));
+    EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 2);
+    other.Kill();
+}
+
+TEST_F(SharedDrillTest, ASaveWaitsForTheOthersStalledRenameHoweverLongAndThenAsks)
+{
+    SaveWhileTheOthersRenameStalls(false);
+}
+
+TEST_F(SharedDrillTest, ASaveWhoseWaitIsCancelledWritesNothingAndOffersSaveAs)
+{
+    SaveWhileTheOthersRenameStalls(true);
 }

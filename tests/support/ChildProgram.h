@@ -60,15 +60,20 @@ public:
                 environment.push_back(inherited);
         }
         environment.push_back("STRIDERA_HOME=" + home.utf8_string());
-        // A program started in a home without settings shows its version's
-        // release notes in a box of their own, which would hold every test
-        // still: the settings of a home that has seen them come first.
+        // A program started in a home without settings asks for its
+        // version's release notes, and shows them, when a service of the
+        // test gives them, in a box that would hold the test still: the
+        // settings of a home that has seen them come first.
         const wxString settings = home + "/.local/share/Stridera/Stridera.cfg";
         if (!wxFileExists(settings))
             GlobalSettings::WriteFreshFile(settings, Stridera::GetBuildVersionString());
         // The program asks the web service at start-up: a closed loopback port
-        // answers at once and keeps the run off the network.
-        environment.push_back("STRIDERA_SERVICE_URL=http://127.0.0.1:9/api");
+        // answers at once and keeps the run off the network (unless the test
+        // names a service of its own).
+        if (std::none_of(variables.begin(), variables.end(), [](const std::string& variable) {
+                return variable.rfind("STRIDERA_SERVICE_URL=", 0) == 0;
+            }))
+            environment.push_back("STRIDERA_SERVICE_URL=http://127.0.0.1:9/api");
         for (std::string& variable : variables)
             environment.push_back(std::move(variable));
         std::vector<char*> envp;

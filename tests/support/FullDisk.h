@@ -1,7 +1,8 @@
 #pragma once
 // A disk that fills up while a file is written: while a FullDisk lives, no
-// file of this process grows past a few kilobytes, and a write beyond fails
-// with "File too large" (the signal the system sends with it is ignored).
+// file of this process grows past a few kilobytes (or the room given; none
+// for a disk that is full already), and a write beyond fails with "File too
+// large" (the signal the system sends with it is ignored).
 
 #include <csignal>
 #include <sys/resource.h>
@@ -11,11 +12,11 @@ namespace testsupport
 class FullDisk
 {
 public:
-    FullDisk() : _previousSignal(std::signal(SIGXFSZ, SIG_IGN))
+    explicit FullDisk(rlim_t room = 4096) : _previousSignal(std::signal(SIGXFSZ, SIG_IGN))
     {
         getrlimit(RLIMIT_FSIZE, &_previous);
         rlimit small = _previous;
-        small.rlim_cur = 4096;
+        small.rlim_cur = room;
         setrlimit(RLIMIT_FSIZE, &small);
     }
     ~FullDisk()

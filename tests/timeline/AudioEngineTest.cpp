@@ -328,6 +328,39 @@ TEST(AudioEngineLoadTest, DamagedFilesAreRefused)
     wxRemoveFile(damagedPath);
 }
 
+// A file refused says why in words the user can act on; a load that works
+// leaves no reason behind.
+TEST(AudioEngineLoadTest, ARefusedFileSaysWhy)
+{
+    const ToneFile tone("wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 48000);
+    const std::string wave = testsupport::ReadBytes(std::filesystem::path(tone.path.utf8_string()));
+    const wxString refused = TonePath("refused") + ".wav";
+    const struct
+    {
+        const char* what;
+        std::string bytes; // none: no file
+        const char* reason;
+    } cases[] = {
+        {"no file", "", "does not exist"},
+        {"text", "These are the notes of the rehearsal.\n", "not a sound file"},
+        {"a header cut short", wave.substr(0, 20), "damaged"},
+    };
+    RecordedEngine recorded;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(refused.utf8_string());
+        if (!c.bytes.empty())
+            ASSERT_TRUE(wxFFile(refused, "wb").Write(c.bytes.data(), c.bytes.size()));
+        testsupport::LogCapture log;
+        EXPECT_FALSE(recorded.engine.LoadFile(refused));
+        EXPECT_TRUE(recorded.engine.GetLoadFailure().Contains(c.reason)) << recorded.engine.GetLoadFailure();
+        ASSERT_TRUE(recorded.engine.LoadFile(tone.path));
+        EXPECT_TRUE(recorded.engine.GetLoadFailure().empty());
+    }
+    std::filesystem::remove(refused.utf8_string());
+}
+
 TEST(AudioEngineClickMixTest, MusicAndClicksAreMixed)
 {
     RecordedEngine recorded(48000);

@@ -190,7 +190,11 @@ void Save(FileContext& context)
             switch (context.files.AskBeforeSavingOver(path))
             {
             case ProductionFiles::SaveOver::kWrite:
-                if (context.files.Save(path) || !context.files.SaveFoundFileChanged())
+                if (context.files.Save(path))
+                    return;
+                if (context.files.TakeSaveAsRequest())
+                    return SaveAs(context);
+                if (!context.files.SaveFoundFileChanged())
                     return;
                 break;
             case ProductionFiles::SaveOver::kSaveAs: asking = false; break;
@@ -219,6 +223,8 @@ void SaveAs(FileContext& context)
     // The title shows the name as the user typed it, once the file is written.
     if (context.files.Save(path))
         context.setTitle("Stridera ~ " + wxFileName(chosen).GetFullName());
+    else if (context.files.TakeSaveAsRequest())
+        SaveAs(context);
 }
 
 void LoadMusic(FileContext& context)
@@ -244,7 +250,7 @@ bool LoadMusicFile(ProductionInfo& show, const wxString& path)
     if (timeline ? !timeline->AttachMusic(path) : !DrillMediaCtrl::GetInstance()->Load(path))
     {
         wxLogStatus("DrillFrame::OnLoadMedia Media Not loaded successfully");
-        SeamSlot<UserPrompts>::Get().Tell(_("The music file could not be loaded:") + "\n" + path, _("Stridera Error"));
+        SeamSlot<UserPrompts>::Get().Tell(DrillMediaCtrl::GetInstance()->DescribeLoadFailure(), _("Stridera Error"));
         return false;
     }
     show.SetCurrentSegmentMusicPath(path);
