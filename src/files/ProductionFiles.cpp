@@ -7,6 +7,7 @@
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
+#include "app/Publisher.h"
 #include "app/RunningDrills.h"
 #include "frame/Stridera.h"
 #include "app/UserPrompts.h"
@@ -293,9 +294,10 @@ bool ProductionFiles::prv_OpenDrillIntoShow(const wxString& path, const wxString
 bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool quiet, const wxString& source)
 {
     wxString message;
+    bool newer = false;
     {
         ProductionSwap swap(_productionInfo);
-        message = prv_ReadDrill(source, swap);
+        message = prv_ReadDrill(source, swap, newer);
         if (message.empty())
         {
             wxLogStatus("DrillFrame::load productionInfo");
@@ -304,6 +306,10 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
             swap.Commit();
         }
     }
+    // The reader did its part on a newer program's drill: it is listed as
+    // the last one opened, for an updated program to open from the list.
+    if (newer)
+        RememberLastOpenedDrill(path);
     // Told only once the open production is back in place.
     if (!message.empty())
     {
@@ -315,7 +321,7 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
     return true;
 }
 
-wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionSwap& swap)
+wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionSwap& swap, bool& newer)
 {
     DrillFile file(swap, path);
     int version = 0;
@@ -323,10 +329,11 @@ wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionSwap& sw
         srd::archive::ReadArchiveFile(path, file.Reader(version), "DrillFrame::LoadDrl");
     // A newer program wrote it: a newer archive library, drill class or
     // file version. It is not damaged, and updating opens it.
-    if (IsOfNewerArchive(read) || (read && file.IsNewerVersion()))
-        return _("The file you are trying to open is from a newer version of Stridera.") + "\n" +
-               _("To open this file you must update to a newer version.") + "\n" +
-               _("Please visit us online at https://stridera.example.com.");
+    newer = IsOfNewerArchive(read) || (read && file.IsNewerVersion());
+    if (newer)
+        return _("The file you are trying to open is from a newer version of Stridera.") + "\n" + path + "\n\n" +
+               _("To open this file you must update to a newer version.") + "\n" + _("Please visit us online at ") +
+               publisher::kWebAddress + ".";
     if (!read)
         return _("An Error occurred while trying to load this file") + "\n" + path + "\n\n" + UnreadDrillReason(path, read);
     StoreLoadedFileVersion(version);

@@ -277,8 +277,9 @@ private:
     // beside it when the user takes it, else the drill file.
     wxString prv_OfferNewerCopy(const wxString& path);
     // Reads the drill file into the fresh production of a swap; the message
-    // for the user when it cannot be read.
-    wxString prv_ReadDrill(const wxString& path, ProductionSwap& swap);
+    // for the user when it cannot be read. newer tells a file that was read
+    // whole but that a newer program wrote.
+    wxString prv_ReadDrill(const wxString& path, ProductionSwap& swap, bool& newer);
     // Reads the drill alone while the open show waits aside, then lets the
     // record it carries join the show.
     bool prv_OpenDrillIntoShow(const wxString& path, const wxString& source);
