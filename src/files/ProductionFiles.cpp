@@ -686,6 +686,11 @@ bool ProductionFiles::prv_ReadAutosaveShow(const wxString& path, ProductionInfo&
     return true;
 }
 
+wxString ProductionFiles::GetDrlSaveFilter()
+{
+    return _("Drill Files (*.drl)|*.drl|All Files (*.*)|*.*");
+}
+
 wxString ProductionFiles::EnsureExtension(const wxString& fileName, const wxString& extension)
 {
     const wxString dotted = extension.StartsWith(".") ? extension : "." + extension;

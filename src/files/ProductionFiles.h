@@ -143,6 +143,8 @@ public:
     static void RemoveAutosaveCopy(const wxString& path);
 
     static wxString EnsureExtension(const wxString& fileName, const wxString& extension);
+    // The file types offered where a drill is saved under a new name.
+    static wxString GetDrlSaveFilter();
     // Whether the path names a file: a name other than the extension alone.
     static bool HasFileName(const wxString& path, const wxString& extension);
     wxString GetDefaultSaveDirectory() const;

@@ -352,7 +352,7 @@ bool ProductionFiles::EnsureSavedForExport()
         if (over != SaveOver::kCancel && path.empty())
         {
             const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToSave(
-                _("Save Drill As"), GetDefaultSaveDirectory(), _("Drill Files (*.drl)|*.drl"));
+                _("Save Drill As"), GetDefaultSaveDirectory(), GetDrlSaveFilter());
             path = chosen.empty() ? chosen : EnsureExtension(chosen, "drl");
             if (!ConfirmOverwrite(path))
                 path.clear();
