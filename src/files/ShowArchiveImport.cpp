@@ -148,13 +148,17 @@ bool ShowArchiveImport::prv_Import(const wxString& archive, bool& askOverwrite, 
             prv_Fail();
             continue;
         }
-        if (wxFileName::Exists(target) && !prv_MayWrite(target, askOverwrite))
+        const bool replacing = wxFileName::Exists(target);
+        if (replacing && !prv_MayWrite(target, askOverwrite))
             continue;
         bool written = false;
         if (!prv_Extract(zip, target, written))
             return false;
         if (!written)
         {
+            // The file there stays as it was.
+            if (replacing)
+                wxLogError("Overwriting file %s failed, continuing on to next file..", targetName.GetFullName());
             prv_Fail();
             continue;
         }

@@ -488,6 +488,24 @@ TEST_F(ShowArchiveTest, AnImportThatLeavesAnEntryUnwrittenIsNotComplete)
     EXPECT_TRUE(_prompts->told[0].StartsWith("The archive could not be imported completely")) << _prompts->told[0];
 }
 
+// A file already there that cannot be replaced stays as it was; the log
+// names it, and the import goes on with the next entry.
+TEST_F(ShowArchiveTest, AFileThatCannotBeReplacedIsLoggedAndTheImportGoesOn)
+{
+    WriteZip(_folder / "old.Stridera", {{"Drills/plain.txt", "old"}});
+    WriteZip(_folder / "new.Stridera", {{"Drills/plain.txt", "new"}, {"Music/next.txt", "next"}});
+    ASSERT_TRUE(Importer().Import(Path("old.Stridera"), false));
+    testsupport::LogCapture log;
+    {
+        const testsupport::FullFolder full(fs::path(_content.utf8_string()) / "Drills");
+        EXPECT_FALSE(Importer().Import(Path("new.Stridera"), false));
+    }
+    EXPECT_TRUE(log.Contains("Overwriting file plain.txt failed, continuing on to next file..", wxLOG_Error))
+        << log.Messages(wxLOG_Error);
+    EXPECT_EQ(Content("Drills/plain.txt"), "old");
+    EXPECT_EQ(Content("Music/next.txt"), "next");
+}
+
 // A drill may name any file as its floor image or its music: an archive
 // carries the file only when it reads as a picture, or as music.
 TEST_F(ShowArchiveTest, AnArchiveCarriesOnlyPicturesAndMusicThatReadSo)
