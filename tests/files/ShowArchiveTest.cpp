@@ -504,6 +504,15 @@ TEST_F(ShowArchiveTest, AFileThatCannotBeReplacedIsLoggedAndTheImportGoesOn)
         << log.Messages(wxLOG_Error);
     EXPECT_EQ(Content("Drills/plain.txt"), "old");
     EXPECT_EQ(Content("Music/next.txt"), "next");
+
+    // A user who answered Yes to replacing it is told at once, in a box.
+    _prompts->told.clear();
+    {
+        const testsupport::FullFolder full(fs::path(_content.utf8_string()) / "Drills");
+        EXPECT_FALSE(Importer({Answer::Yes}).Import(Path("new.Stridera"), true));
+    }
+    EXPECT_EQ(_prompts->told, (std::vector<wxString>{"Overwrite failed, continuing on to next file.."}));
+    EXPECT_EQ(Content("Drills/plain.txt"), "old");
 }
 
 // A drill may name any file as its floor image or its music: an archive
