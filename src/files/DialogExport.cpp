@@ -7,6 +7,7 @@
 #include "equipment/Flag.h"
 #include "equipment/FlagSingleton.h"
 #include "equipment/Uniform.h"
+#include "files/ProductionFiles.h"
 #include "files/ShowArchiveWriter.h"
 #include "frame/DrillFrame.h"
 #include "models/ModelGroup.h"
@@ -29,6 +30,7 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
+#include <memory>
 #include <utility>
 #include "core/SeamSlot.h"
 
@@ -74,6 +76,19 @@ ProductionInfo* ShowInfo()
 {
     DrillFrame* frame = GetDrillFrame();
     return frame ? &frame->GetProductionInfo() : nullptr;
+}
+
+// The show file in the archive names only the production exported.
+std::unique_ptr<ProductionInfo> ShowOfCurrentProduction(const ProductionInfo& show)
+{
+    auto alone = std::make_unique<ProductionInfo>();
+    *alone = show;
+    alone->SetPath(show.GetPath());
+    alone->SetCurrentSegment(show.GetCurrentSegment());
+    for (int i = alone->GetNumSegments() - 1; i >= 0; --i)
+        if (i != alone->GetCurrentSegment())
+            alone->DeleteSegment(i);
+    return alone;
 }
 } // namespace
 
@@ -325,12 +340,11 @@ void DialogExport::OnExport(wxCommandEvent&)
         return;
     GlobalSettings::GetInstance()->SetLastDirectory(chosen);
     const wxString path = ShowArchiveWriter::ArchivePathFor(chosen);
+    // A failure is told by the export.
     if (ExportTo(path))
         SeamSlot<UserPrompts>::Get().Ask(_("Exporting to file ") + wxFileName(path).GetFullName() +
                                    _(" has been completed successfully!"),
                                _("Export Complete"), wxOK | wxICON_INFORMATION);
-    else
-        SeamSlot<UserPrompts>::Get().Tell(_("The archive could not be written:") + "\n" + path, _("Export Error"));
     prv_Finish();
 }
 
@@ -340,35 +354,51 @@ bool DialogExport::ExportTo(const wxString& path)
     ProductionInfo* show = ShowInfo();
     _includeDrill = frame && show && _checkList->IsChecked(0);
     if (_includeDrill)
-    {
-        // The drill is reopened from disk afterwards: it must be saved.
-        const ProductionSegment* segment = show->GetSegment(-1);
-        _drillFileName = segment ? segment->GetFullPath() : wxString();
-        if (frame->HasUnsavedChanges() || _drillFileName.empty() || !wxFileName::FileExists(_drillFileName))
-        {
-            wxLogError("DialogExport::Export: the production must be saved before it is exported");
-            return false;
-        }
-        _showFileName = show->GetPath();
-        const wxString showName = _showFileName.empty() ? wxFileName(_drillFileName).GetName() + ".Sdr"
-                                                        : wxFileName(_showFileName).GetFullName();
-        show->SetPath("Drills/" + showName);
-        ShowArchiveWriter writer(path);
-        Export(writer);
-        // The show file in the archive names only this production.
-        for (int i = show->GetNumSegments() - 1; i >= 0; --i)
-            if (i != show->GetCurrentSegment())
-                show->DeleteSegment(i);
-        writer.AddShow(*show, showName);
-        const bool written = writer.Commit();
-        frame->Load(_drillFileName, false);
-        return written;
-    }
+        return prv_ExportWithProduction(path, *frame, *show);
     ShowArchiveWriter writer(path);
     Export(writer);
     const bool written = writer.Commit();
     // Nothing is reopened: the open document gets its own paths back.
     writer.RestorePaths();
+    return prv_Written(written, path);
+}
+
+bool DialogExport::prv_ExportWithProduction(const wxString& path, DrillFrame& frame, ProductionInfo& show)
+{
+    // The drill is reopened from disk afterwards: it must be saved.
+    const ProductionSegment* segment = show.GetSegment(-1);
+    _drillFileName = segment ? segment->GetFullPath() : wxString();
+    if (frame.HasUnsavedChanges() || _drillFileName.empty() || !wxFileName::FileExists(_drillFileName))
+    {
+        wxLogError("DialogExport::Export: the production must be saved before it is exported");
+        return prv_Written(false, path);
+    }
+    _showFileName = show.GetPath();
+    const wxString showName = _showFileName.empty() ? wxFileName(_drillFileName).GetName() + ".Sdr"
+                                                    : wxFileName(_showFileName).GetFullName();
+    ShowArchiveWriter writer(path);
+    writer.PointShowAt(show, showName);
+    Export(writer);
+    writer.AddShow(*ShowOfCurrentProduction(show), showName);
+    // The archive is put in place only once the drill is open again from
+    // disk; one that does not open gets the paths of its files back.
+    wxString reason;
+    if (!frame.GetFiles().LoadOrGiveReason(_drillFileName, reason))
+    {
+        writer.RestorePaths();
+        wxLogError("DialogExport::Export: the drill did not open again, so '%s' is not written", path);
+        SeamSlot<UserPrompts>::Get().Tell(_("The production could not be exported to") + "\n" + path + "\n\n" +
+                                              reason + "\n\n" + _("No archive was written."),
+                                          _("Export Error"));
+        return false;
+    }
+    return prv_Written(writer.Commit(), path);
+}
+
+bool DialogExport::prv_Written(bool written, const wxString& path)
+{
+    if (!written)
+        SeamSlot<UserPrompts>::Get().Tell(_("The archive could not be written:") + "\n" + path, _("Export Error"));
     return written;
 }
 

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+class DrillFrame;
+class ProductionInfo;
 class ShowArchiveWriter;
 class myPropertiesButtonHalf;
 class myStaticText;
@@ -34,8 +36,11 @@ public:
     const wxString& GetDescription() const;
 
     // Writes the checked lines into the archive at the path (with nothing
-    // checked, an archive without entries); false when the archive could
-    // not be completed.
+    // checked, an archive without entries); false, with the user told why,
+    // when the archive could not be completed. With the production, the
+    // drill is opened again from its file before the archive is put in
+    // place: when it does not open, no archive is written and the open
+    // production keeps its files' paths.
     bool ExportTo(const wxString& path);
     // Adds the checked lines to the archive; true.
     bool Export(ShowArchiveWriter& writer);
@@ -55,6 +60,9 @@ private:
     // Escape closes the dialog as Cancel does; Enter presses Export!.
     void OnCharHook(wxKeyEvent& event);
     void prv_Add(int kind, const wxString& value, const wxString& label, int index = 0);
+    bool prv_ExportWithProduction(const wxString& path, DrillFrame& frame, ProductionInfo& show);
+    // Tells the user when the archive was not written; the outcome.
+    static bool prv_Written(bool written, const wxString& path);
     void prv_Finish();
 
     std::vector<ExportItem> _items;

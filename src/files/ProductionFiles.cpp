@@ -7,6 +7,7 @@
 #include "app/ContentFolders.h"
 #include "app/GlobalSettings.h"
 #include "app/Misc.h"
+#include "app/Publisher.h"
 #include "app/RunningDrills.h"
 #include "frame/Stridera.h"
 #include "app/UserPrompts.h"
@@ -141,6 +142,20 @@ void RememberLastOpenedDrill(const wxString& path)
     if (ListAsRecent(path))
         GlobalSettings::GetInstance()->Save();
 }
+
+// Points the slot at the reason while it lives, and back at what it held.
+class HeldLoadError
+{
+public:
+    HeldLoadError(wxString*& slot, wxString& reason) : _slot(slot), _outer(slot) { _slot = &reason; }
+    ~HeldLoadError() { _slot = _outer; }
+    HeldLoadError(const HeldLoadError&) = delete;
+    HeldLoadError& operator=(const HeldLoadError&) = delete;
+
+private:
+    wxString*& _slot;
+    wxString* _outer;
+};
 } // namespace
 
 ProductionFiles::ProductionFiles(ProductionFilesHost& host) : _host(host)
@@ -173,6 +188,11 @@ bool ProductionFiles::Load(const wxString& path, bool quiet)
     if (!_host.ResetForProduction(withinShow))
     {
         wxLogStatus("DrillFrame::Load - the current tool stays open, so nothing is opened");
+        // The user kept the editor open: told only to a caller that needed the drill.
+        if (_heldLoadError)
+            *_heldLoadError = _("The drill") + "\n" + path + "\n" +
+                              _("was not opened: the editor open in the window was kept open with its unsaved "
+                                "changes.");
         return false;
     }
     wxLogStatus("Load file Name: %s", path);
@@ -191,6 +211,19 @@ bool ProductionFiles::Load(const wxString& path, bool quiet)
         show();
     wxLogStatus("DrillFrame::Load loading completed successfully");
     return true;
+}
+
+bool ProductionFiles::LoadOrGiveReason(const wxString& path, wxString& reason)
+{
+    reason.clear();
+    bool opened = false;
+    {
+        const HeldLoadError held(_heldLoadError, reason);
+        opened = Load(path, false);
+    }
+    if (!opened && reason.empty())
+        reason = _("The drill") + "\n" + path + "\n" + _("could not be opened.");
+    return opened;
 }
 
 void ProductionFiles::prv_ShowLoaded(const wxString& path, const wxString& source, bool withinShow, bool quiet)
@@ -261,9 +294,10 @@ bool ProductionFiles::prv_OpenDrillIntoShow(const wxString& path, const wxString
 bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool quiet, const wxString& source)
 {
     wxString message;
+    bool newer = false;
     {
         ProductionSwap swap(_productionInfo);
-        message = prv_ReadDrill(source, swap);
+        message = prv_ReadDrill(source, swap, newer);
         if (message.empty())
         {
             wxLogStatus("DrillFrame::load productionInfo");
@@ -272,6 +306,10 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
             swap.Commit();
         }
     }
+    // The reader did its part on a newer program's drill: it is listed as
+    // the last one opened, for an updated program to open from the list.
+    if (newer)
+        RememberLastOpenedDrill(path);
     // Told only once the open production is back in place.
     if (!message.empty())
     {
@@ -283,7 +321,7 @@ bool ProductionFiles::prv_OpenDrill(const wxString& path, bool withShow, bool qu
     return true;
 }
 
-wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionSwap& swap)
+wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionSwap& swap, bool& newer)
 {
     DrillFile file(swap, path);
     int version = 0;
@@ -291,10 +329,11 @@ wxString ProductionFiles::prv_ReadDrill(const wxString& path, ProductionSwap& sw
         srd::archive::ReadArchiveFile(path, file.Reader(version), "DrillFrame::LoadDrl");
     // A newer program wrote it: a newer archive library, drill class or
     // file version. It is not damaged, and updating opens it.
-    if (IsOfNewerArchive(read) || (read && file.IsNewerVersion()))
-        return _("The file you are trying to open is from a newer version of Stridera.") + "\n" +
-               _("To open this file you must update to a newer version.") + "\n" +
-               _("Please visit us online at https://stridera.example.com.");
+    newer = IsOfNewerArchive(read) || (read && file.IsNewerVersion());
+    if (newer)
+        return _("The file you are trying to open is from a newer version of Stridera.") + "\n" + path + "\n\n" +
+               _("To open this file you must update to a newer version.") + "\n" + _("Please visit us online at ") +
+               publisher::kWebAddress + ".";
     if (!read)
         return _("An Error occurred while trying to load this file") + "\n" + path + "\n\n" + UnreadDrillReason(path, read);
     StoreLoadedFileVersion(version);
@@ -342,6 +381,11 @@ void ProductionFiles::prv_BindCurrentSegment(const wxString& path, ProductionInf
 
 void ProductionFiles::ShowLoadError(const wxString& message)
 {
+    if (_heldLoadError)
+    {
+        *_heldLoadError = message;
+        return;
+    }
     // The open production stays, and with it the window's title.
     SeamSlot<UserPrompts>::Get().Tell(message, _("Stridera Error"));
 }
@@ -640,6 +684,11 @@ bool ProductionFiles::prv_ReadAutosaveShow(const wxString& path, ProductionInfo&
     // The user's show file, where the next save writes the show.
     showInfo.SetPath(read.GetPath());
     return true;
+}
+
+wxString ProductionFiles::GetDrlSaveFilter()
+{
+    return _("Drill Files (*.drl)|*.drl|All Files (*.*)|*.*");
 }
 
 wxString ProductionFiles::EnsureExtension(const wxString& fileName, const wxString& extension)

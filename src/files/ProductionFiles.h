@@ -62,6 +62,11 @@ public:
     // cannot be read leaves the open production as it was, and the user is
     // told (false). quiet gives up a missing show file silently.
     bool Load(const wxString& path, bool quiet);
+    // Opens the drill as Load does, but tells nothing when it does not
+    // open: why not, in the user's words and naming the file, is handed
+    // back for the caller to tell with what it was doing (an export or an
+    // import that needed the drill open).
+    bool LoadOrGiveReason(const wxString& path, wxString& reason);
     // Opens the drill file alone: the production record it carries joins
     // the open show (the production of its name becomes current, or the
     // record is appended). False, with the production and the show
@@ -140,6 +145,8 @@ public:
     static void RemoveAutosaveCopy(const wxString& path);
 
     static wxString EnsureExtension(const wxString& fileName, const wxString& extension);
+    // The file types offered where a drill is saved under a new name.
+    static wxString GetDrlSaveFilter();
     // Whether the path names a file: a name other than the extension alone.
     static bool HasFileName(const wxString& path, const wxString& extension);
     wxString GetDefaultSaveDirectory() const;
@@ -188,7 +195,10 @@ public:
     // true when the archive was opened and every entry read.
     bool ImportProduction(const wxFileName& archive, bool askOverwrite);
     // Writes every production of the show, the show file and what they use
-    // into the archive; true when the archive is complete.
+    // into the archive, opening each production in turn, then the one open
+    // before; true when the archive is complete. A drill that does not open
+    // stops the export: no archive is written and the open production keeps
+    // its files. Every failure is told.
     bool ExportShow(const wxString& path);
     // Adds the current drill as "Drills/<file name>".
     void WriteDrillToArchive(ShowArchiveWriter& writer);
@@ -224,12 +234,24 @@ private:
     // name; forgotten when another production takes the place.
     std::set<wxString> _namedByPackage;
 
+    // While a caller tells why a drill did not open (LoadOrGiveReason),
+    // the reason is kept here instead of being told.
+    wxString* _heldLoadError = nullptr;
+
     // Notes the files the production read from the package names.
     void prv_NoteNamedByPackage(const wxString& packagePath);
     // Gives the printed pages a package left without a scale or an origin
     // what a new drill's first page gets: the scale of the field's kind and
     // the origin that centres the whole field.
     void prv_FitUnplacedPages(const std::vector<DrillSetListSingleton::UnplacedPage>& pages);
+
+    // Opens each production of the show in turn and adds it with what it
+    // uses; why one did not open, which stops the export, or empty.
+    wxString prv_AddShowProductions(ShowArchiveWriter& writer, const wxString& showName, bool& replaced);
+    // Opens again the drill open before the export, when another took its
+    // place; otherwise, or when it does not open, the production open keeps
+    // the paths of its own files. Why it did not open, or empty.
+    wxString prv_PutBackAfterExport(ShowArchiveWriter& writer, bool replaced, const wxString& drill);
 
     // Asks for the show file's name; empty when the user cancels.
     wxString prv_AskShowFileName();
@@ -263,8 +285,9 @@ private:
     // beside it when the user takes it, else the drill file.
     wxString prv_OfferNewerCopy(const wxString& path);
     // Reads the drill file into the fresh production of a swap; the message
-    // for the user when it cannot be read.
-    wxString prv_ReadDrill(const wxString& path, ProductionSwap& swap);
+    // for the user when it cannot be read. newer tells a file that was read
+    // whole but that a newer program wrote.
+    wxString prv_ReadDrill(const wxString& path, ProductionSwap& swap, bool& newer);
     // Reads the drill alone while the open show waits aside, then lets the
     // record it carries join the show.
     bool prv_OpenDrillIntoShow(const wxString& path, const wxString& source);

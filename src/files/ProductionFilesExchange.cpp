@@ -341,8 +341,13 @@ bool ProductionFiles::ImportProduction(const wxFileName& archive, bool askOverwr
     {
         // What was written is opened; an incomplete import was told above
         // and is not reported complete.
-        Load(drill, false);
-        if (complete)
+        wxString reason;
+        if (!LoadOrGiveReason(drill, reason))
+            SeamSlot<UserPrompts>::Get().Tell(_("The archive was unpacked into the content folder, but its drill "
+                                                "could not be opened.") +
+                                                  "\n\n" + reason,
+                                              _("Import Error"));
+        else if (complete)
             Inform(_("Congratulations! You have just imported a production!") + "\n" +
                        _("The drill file is saved at:") + "\n\n" + drill,
                    _("Import Complete"));
@@ -366,7 +371,7 @@ bool ProductionFiles::EnsureSavedForExport()
         if (over != SaveOver::kCancel && path.empty())
         {
             const wxString chosen = SeamSlot<UserPrompts>::Get().ChooseFileToSave(
-                _("Save Drill As"), GetDefaultSaveDirectory(), _("Drill Files (*.drl)|*.drl"));
+                _("Save Drill As"), GetDefaultSaveDirectory(), GetDrlSaveFilter());
             path = chosen.empty() ? chosen : EnsureExtension(chosen, "drl");
             if (!ConfirmOverwrite(path))
                 path.clear();
@@ -396,6 +401,32 @@ bool ProductionFiles::ExportShow(const wxString& chosen)
     // The field scene's texture is not kept in the drill file: it is put back.
     const wxString texture = GetGui()->GetTexturePath();
     ShowArchiveWriter writer(path);
+    bool replaced = false;
+    const wxString notOpened = prv_AddShowProductions(writer, showName, replaced);
+    if (notOpened.empty())
+        writer.AddShow(_productionInfo, showName);
+    // The archive is put in place only once the drill the user had open is
+    // back: an export that leaves another production open is not done.
+    const wxString notBack = prv_PutBackAfterExport(writer, replaced, currentDrill);
+    GetGui()->SetTexturePath(texture);
+    if (!notOpened.empty() || !notBack.empty())
+    {
+        wxLogError("DrillFrame::OnExportShow: a drill did not open, so '%s' is not written", path);
+        wxString message = _("The show could not be exported to") + "\n" + path + "\n\n" +
+                           (notOpened.empty() ? notBack : notOpened);
+        if (!notOpened.empty() && !notBack.empty())
+            message += "\n\n" + notBack;
+        SeamSlot<UserPrompts>::Get().Tell(message + "\n\n" + _("No archive was written."), _("Export Error"));
+        return false;
+    }
+    if (writer.Commit())
+        return true;
+    SeamSlot<UserPrompts>::Get().Tell(_("The archive could not be written:") + "\n" + path, _("Export Error"));
+    return false;
+}
+
+wxString ProductionFiles::prv_AddShowProductions(ShowArchiveWriter& writer, const wxString& showName, bool& replaced)
+{
     for (int i = 0; i < _productionInfo.GetNumSegments() && writer.IsOk(); ++i)
     {
         const ProductionSegment* segment = _productionInfo.GetSegmentAt(i);
@@ -405,8 +436,14 @@ bool ProductionFiles::ExportShow(const wxString& chosen)
             continue;
         // Opened as the open command opens it: a show file it cannot find
         // is asked for.
-        Load(drill, false);
-        _productionInfo.SetPath("Drills/" + showName);
+        wxString reason;
+        if (!LoadOrGiveReason(drill, reason))
+            return reason;
+        // What the writer pointed at the archive went with the production
+        // that was open.
+        writer.ForgetPaths();
+        replaced = true;
+        writer.PointShowAt(_productionInfo, showName);
         writer.AddCanvas(GetGui()->GetTexturePath(), true);
         writer.AddProps();
         writer.AddFlags();
@@ -417,16 +454,17 @@ bool ProductionFiles::ExportShow(const wxString& chosen)
         writer.AddUniforms("Sally");
         WriteDrillToArchive(writer);
     }
-    writer.AddShow(_productionInfo, showName);
-    const bool written = writer.Commit();
-    // The document was replaced production by production; the drill the
-    // user had open comes back from disk, where it was saved before.
-    if (!currentDrill.empty() && wxFileName::FileExists(currentDrill))
-        Load(currentDrill, false);
-    else
-        _productionInfo.SetPath(showPath);
-    GetGui()->SetTexturePath(texture);
-    return written;
+    return wxString();
+}
+
+wxString ProductionFiles::prv_PutBackAfterExport(ShowArchiveWriter& writer, bool replaced, const wxString& drill)
+{
+    // Opened from disk, where it was saved before the export.
+    wxString reason;
+    if (replaced && !drill.empty() && wxFileName::FileExists(drill) && LoadOrGiveReason(drill, reason))
+        return wxString();
+    writer.RestorePaths();
+    return reason;
 }
 
 void ProductionFiles::ExportShowAsked()
@@ -439,11 +477,10 @@ void ProductionFiles::ExportShowAsked()
         return;
     RememberFolder(chosen);
     const wxString path = ShowArchiveWriter::ArchivePathFor(chosen);
+    // A failure is told by the export.
     if (ExportShow(path))
         Inform(_("Exporting to file ") + wxFileName(path).GetFullName() + _(" has been completed successfully!"),
                _("Export Complete"));
-    else
-        SeamSlot<UserPrompts>::Get().Tell(_("The archive could not be written:") + "\n" + path, _("Export Error"));
 }
 
 void ProductionFiles::ExportProduction()

@@ -2,11 +2,13 @@
 
 #include "app/AtomicFileOutputStream.h"
 #include "core/FileComponent.h"
+#include "core/SeamSlot.h"
 #include "core/ZipCentralDirectory.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 #include <wx/tokenzr.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -148,13 +150,22 @@ bool ShowArchiveImport::prv_Import(const wxString& archive, bool& askOverwrite, 
             prv_Fail();
             continue;
         }
-        if (wxFileName::Exists(target) && !prv_MayWrite(target, askOverwrite))
+        const bool replacing = wxFileName::Exists(target);
+        _answeredYes = false;
+        if (replacing && !prv_MayWrite(target, askOverwrite))
             continue;
         bool written = false;
         if (!prv_Extract(zip, target, written))
             return false;
         if (!written)
         {
+            // The file there stays as it was. A user who answered Yes to
+            // replacing it is told at once; an import that asks no more logs it.
+            if (replacing && _answeredYes)
+                SeamSlot<UserPrompts>::Get().Tell(_("Overwrite failed, continuing on to next file.."),
+                                                  _("Overwrite Fail"));
+            else if (replacing)
+                wxLogError("Overwriting file %s failed, continuing on to next file..", targetName.GetFullName());
             prv_Fail();
             continue;
         }
@@ -181,8 +192,10 @@ bool ShowArchiveImport::prv_MayWrite(const wxString& target, bool& askOverwrite)
     {
     case Answer::YesToAll:
         askOverwrite = false;
+        _answeredYes = true;
         return true;
     case Answer::Yes:
+        _answeredYes = true;
         return true;
     case Answer::No:
     case Answer::Closed:

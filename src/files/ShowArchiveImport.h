@@ -66,4 +66,6 @@ private:
     std::vector<wxString> _refused;
     unsigned long long _totalBytes = 0;
     bool _complete = true;
+    // The user answered Yes (or Yes to all) to replacing the current entry.
+    bool _answeredYes = false;
 };

@@ -359,6 +359,19 @@ bool ShowArchiveWriter::AddShow(const ProductionInfo& show, const wxString& show
     }
 }
 
+void ShowArchiveWriter::PointShowAt(ProductionInfo& show, const wxString& showFileName)
+{
+    std::vector<wxString> named;
+    for (int index = 0; index < show.GetNumSegments(); ++index)
+        named.push_back(show.GetSegmentAt(index)->GetProductionPath());
+    prv_Remember([&show, path = show.GetPath(), named] {
+        show.SetPath(path);
+        for (int index = 0; index < show.GetNumSegments() && index < static_cast<int>(named.size()); ++index)
+            show.GetSegmentAt(index)->SetProductionPath(named[static_cast<size_t>(index)]);
+    });
+    show.SetPath("Drills/" + showFileName);
+}
+
 bool ShowArchiveWriter::Commit()
 {
     if (!_zip || _failed)

@@ -78,12 +78,18 @@ public:
     bool AddDrill(ProductionInfo& show);
     // The show information as "Drills/<showFileName>".
     bool AddShow(const ProductionInfo& show, const wxString& showFileName);
+    // Points the show's file, and the one each of its productions names, at
+    // "Drills/<showFileName>", where the archive keeps it.
+    void PointShowAt(ProductionInfo& show, const wxString& showFileName);
 
     // Closes the zip and puts the archive in place; false when anything
     // could not be written (the target is then left as it was).
     bool Commit();
     // Puts back every document path this writer changed, newest first.
     void RestorePaths();
+    // The document whose paths were changed has gone (a drill was opened
+    // in its place): nothing of it is put back.
+    void ForgetPaths() { _restore.clear(); }
 
 private:
     // An equipment package under its path relative to the content folder.

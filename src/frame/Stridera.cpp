@@ -29,6 +29,7 @@
 #include "app/GlobalSettings.h"
 #include "app/HotKeyRegistry.h"
 #include "app/LogUploader.h"
+#include "app/Publisher.h"
 #include "app/Misc.h"
 #include "app/StrideraLog.h"
 #include "app/UserPrompts.h"
@@ -280,8 +281,8 @@ void Stridera::InitLogging()
     wxLog::SetRepetitionCounting(true);
 
     wxLogStatus("Stridera by the Stridera Project");
-    wxLogStatus("https://stridera.example.org");
-    wxLogStatus("contact@stridera.example.org");
+    wxLogStatus(publisher::kWebAddress);
+    wxLogStatus(publisher::kEmail);
     wxLogStatus("Starting Stridera Logging...");
     wxLogStatus("Date is %s", wxDateTime::Now().Format("%c"));
     wxLogStatus("Stridera Version: %s", GetVersionString());

@@ -5,6 +5,7 @@
 // setting. Loading a production opens it in the main window and closes the
 // wizard without building anything.
 
+#include "app/Publisher.h"
 #include "wizard/myWizardPageSimple.h"
 
 #include <wx/arrstr.h>
@@ -29,7 +30,7 @@ public:
     static constexpr int kOnlineButton = 5;
     static constexpr int kAutoOpenCheck = 7;
     // Where "Visit us Online" goes.
-    static constexpr const char* kPublisherPage = "https://www.stridera.invalid/";
+    static constexpr const char* kPublisherPage = publisher::kWebAddress;
     static constexpr int kRefreshMilliseconds = 500;
 
     explicit WizardStart(wxWizard* parent);

@@ -7,18 +7,27 @@
 #include "equipment/DrumSet.h"
 #include "equipment/DrumSetSingleton.h"
 #include "equipment/FlagSingleton.h"
+#include "files/DialogExport.h"
+#include "files/ProductionFiles.h"
 #include "files/ShowArchiveImport.h"
 #include "files/ShowArchiveWriter.h"
 #include "motion/CEEquipmentTexture.h"
 #include "support/DiskCalls.h"
 #include "support/LogCapture.h"
 #include "support/ShippedContent.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolPanel.h"
+#include "tools/framework/ToolSingleton.h"
 #include "undo/UndoSingleton.h"
 #include "view/CanvasFile.h"
 
 #include <sys/stat.h>
 
+#include <wx/checklst.h>
+#include <wx/frame.h>
+
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace exchangetest;
@@ -60,8 +69,60 @@ protected:
         return ReadBytes(fs::path(_content.utf8_string()) / relative);
     }
 
+    // A show of two productions, "second.drl" then "first.drl", with the
+    // show file "show.Sdr", a canvas file, its picture and music; the second
+    // is open.
+    void MakeShowOfTwo()
+    {
+        MakeProduction();
+        ASSERT_TRUE(GetGui()->SaveField(Path("field.cnv")));
+        SaveAs("first");
+        _frame->GetProductionInfo().GetSegment(-1)->SetTitle("Ballad");
+        SaveAs("second");
+        ProductionInfo& show = _frame->GetProductionInfo();
+        ProductionSegment first = *show.GetSegment(-1);
+        first.SetFullPath(Path("first.drl"));
+        first.SetTitle("Opener");
+        show.AddSegment(first);
+        ASSERT_TRUE(_frame->SaveProductionInfo(Path("show.Sdr")));
+        ASSERT_TRUE(_frame->Load(Path("second.drl"), false));
+        ASSERT_EQ(show.GetNumSegments(), 2);
+        ASSERT_EQ(show.GetCurrentSegment(), 0);
+    }
+
+    // What the open production names of its files and its show: what a
+    // save writes where, and what the window plays and draws.
+    std::vector<std::string> OpenPaths() const
+    {
+        const ProductionInfo& show = _frame->GetProductionInfo();
+        std::vector<std::string> paths{"show " + show.GetPath().utf8_string(),
+                                       "current " + std::to_string(show.GetCurrentSegment()),
+                                       "music " + _timeline.GetMusicPath().utf8_string(),
+                                       "picture " + GetGui()->GetTexturePath().utf8_string(),
+                                       "canvas " + GetGui()->GetCanvasPath().utf8_string()};
+        for (int i = 0; i < show.GetNumSegments(); ++i)
+        {
+            const ProductionSegment& segment = *show.GetSegmentAt(i);
+            paths.push_back(segment.GetTitle().utf8_string() + ": " + segment.GetFullPath().utf8_string() + ", " +
+                            segment.GetProductionPath().utf8_string() + ", " + segment.GetMusicPath().utf8_string());
+        }
+        return paths;
+    }
+
     wxString _content;
     std::vector<wxString> _questions;
+};
+
+// A tool whose panel will not close, as an editor whose changes the user
+// keeps.
+class KeptEditor : public Tool
+{
+public:
+    explicit KeptEditor(wxWindow* parent)
+    {
+        _panel = new ToolPanel(parent, false, false);
+        _panel->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) { event.Veto(); });
+    }
 };
 } // namespace
 
@@ -427,6 +488,33 @@ TEST_F(ShowArchiveTest, AnImportThatLeavesAnEntryUnwrittenIsNotComplete)
     EXPECT_TRUE(_prompts->told[0].StartsWith("The archive could not be imported completely")) << _prompts->told[0];
 }
 
+// A file already there that cannot be replaced stays as it was; the log
+// names it, and the import goes on with the next entry.
+TEST_F(ShowArchiveTest, AFileThatCannotBeReplacedIsLoggedAndTheImportGoesOn)
+{
+    WriteZip(_folder / "old.Stridera", {{"Drills/plain.txt", "old"}});
+    WriteZip(_folder / "new.Stridera", {{"Drills/plain.txt", "new"}, {"Music/next.txt", "next"}});
+    ASSERT_TRUE(Importer().Import(Path("old.Stridera"), false));
+    testsupport::LogCapture log;
+    {
+        const testsupport::FullFolder full(fs::path(_content.utf8_string()) / "Drills");
+        EXPECT_FALSE(Importer().Import(Path("new.Stridera"), false));
+    }
+    EXPECT_TRUE(log.Contains("Overwriting file plain.txt failed, continuing on to next file..", wxLOG_Error))
+        << log.Messages(wxLOG_Error);
+    EXPECT_EQ(Content("Drills/plain.txt"), "old");
+    EXPECT_EQ(Content("Music/next.txt"), "next");
+
+    // A user who answered Yes to replacing it is told at once, in a box.
+    _prompts->told.clear();
+    {
+        const testsupport::FullFolder full(fs::path(_content.utf8_string()) / "Drills");
+        EXPECT_FALSE(Importer({Answer::Yes}).Import(Path("new.Stridera"), true));
+    }
+    EXPECT_EQ(_prompts->told, (std::vector<wxString>{"Overwrite failed, continuing on to next file.."}));
+    EXPECT_EQ(Content("Drills/plain.txt"), "old");
+}
+
 // A drill may name any file as its floor image or its music: an archive
 // carries the file only when it reads as a picture, or as music.
 TEST_F(ShowArchiveTest, AnArchiveCarriesOnlyPicturesAndMusicThatReadSo)
@@ -490,4 +578,83 @@ TEST_F(ShowArchiveTest, AnArchiveCarriesOnlyACanvasFileThatReadsSo)
         }
         EXPECT_EQ(ZipEntries(archive).count(std::string("Canvases/") + field), field == std::string("field.cnv"));
     }
+}
+
+// A drill that does not open stops an export that opens it: the show export
+// opens each production in turn, the production export opens the drill
+// again once its archive is made. The archive already there stays as it
+// was, the open production keeps the paths of its files (no save writes
+// into "Drills") and the show its productions, and the user is told which
+// drill did not open and why, never that the export is done.
+TEST_F(ShowArchiveTest, AnExportStopsWhenADrillItOpensDoesNotOpen)
+{
+    MakeShowOfTwo();
+    const std::vector<std::string> before = OpenPaths();
+    const std::string first = ReadBytes(_folder / "first.drl");
+    const std::string second = ReadBytes(_folder / "second.drl");
+    const auto exportShow = [this] { _frame->GetFiles().ExportShowAsked(); };
+    const auto exportProduction = [this] {
+        DialogExport dialog(_frame, wxID_ANY, wxString(), wxDefaultPosition, wxSize(580, 338), 0);
+        dialog.GetCheckList()->Check(0, true);
+        wxCommandEvent click(wxEVT_BUTTON);
+        dialog.OnExport(click);
+    };
+    const struct
+    {
+        const char* name;
+        const char* spoiled;
+        bool kept;
+        std::function<void()> run;
+        const char* drill;
+        const char* why;
+    } cases[] = {
+        {"the show, a later production damaged", "first.drl", false, exportShow, "first.drl", "damaged"},
+        {"the show, an editor kept open", nullptr, true, exportShow, "second.drl", "editor"},
+        {"the production, damaged since it was saved", "second.drl", false, exportProduction, "second.drl",
+         "damaged"},
+        {"the production, an editor kept open", nullptr, true, exportProduction, "second.drl", "editor"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WriteBytes(_folder / "out.Stridera", "the archive before");
+        if (c.spoiled)
+            WriteBytes(_folder / c.spoiled, "not a drill any more");
+        wxFrame* window = new wxFrame(nullptr, wxID_ANY, wxString());
+        if (c.kept)
+            ToolSingleton::GetInstance()->SetCurrentTool(std::make_unique<KeptEditor>(window), 805);
+        _prompts->told.clear();
+        _prompts->asked.clear();
+        _prompts->files = {Path("out")};
+
+        c.run();
+
+        ToolSingleton::GetInstance()->SetCurrentTool(nullptr, 0);
+        window->Destroy();
+        WriteBytes(_folder / "first.drl", first);
+        WriteBytes(_folder / "second.drl", second);
+        EXPECT_EQ(ReadBytes(_folder / "out.Stridera"), "the archive before");
+        EXPECT_EQ(OpenPaths(), before);
+        ASSERT_EQ(_prompts->told.size(), 1u);
+        const wxString& told = _prompts->told[0];
+        EXPECT_TRUE(told.Contains(Path(c.drill)) && told.Contains(c.why)) << told;
+        EXPECT_TRUE(told.Contains("No archive was written.")) << told;
+        for (const wxString& asked : _prompts->asked)
+            EXPECT_FALSE(asked.Contains("completed successfully")) << asked;
+    }
+}
+
+// An archive whose drill does not open says so, not that the production
+// was imported.
+TEST_F(ShowArchiveTest, AnImportWhoseDrillDoesNotOpenSaysSo)
+{
+    WriteZip(_folder / "damaged.Stridera", {{"Drills/damaged.drl", "not a drill"}});
+    _frame->OpenFile(Path("damaged.Stridera"));
+    ASSERT_EQ(_prompts->told.size(), 1u);
+    EXPECT_TRUE(_prompts->told[0].StartsWith("The archive was unpacked into the content folder, but its drill could "
+                                             "not be opened."))
+        << _prompts->told[0];
+    EXPECT_TRUE(_prompts->told[0].Contains("damaged.drl")) << _prompts->told[0];
+    for (const wxString& asked : _prompts->asked)
+        EXPECT_FALSE(asked.Contains("Congratulations")) << asked;
 }

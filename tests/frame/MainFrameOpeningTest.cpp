@@ -11,6 +11,7 @@
 #include "app/AdministrationSettings.h"
 #include "app/DisplaySettings.h"
 #include "app/GlobalSettings.h"
+#include "app/Publisher.h"
 #include "frame/ToggleToolbar.h"
 #include "frame/commands/CommandIds.h"
 #include "performers/Performer.h"
@@ -611,7 +612,9 @@ std::string WithNewerHeaderNumber(std::string bytes, int index)
 } // namespace
 
 // A drill that a newer program wrote, whatever it made newer, is told as
-// such, not as damaged; the open drill stays.
+// such, not as damaged, naming the file and where the update is found; the
+// open drill stays, and the file is listed first among the recent files for
+// the updated program to open.
 TEST_F(MainFrameOpeningTest, ADrillOfANewerVersionIsToldAsSuch)
 {
     const std::string bytes = testsupport::ReadBytes(drill);
@@ -626,12 +629,14 @@ TEST_F(MainFrameOpeningTest, ADrillOfANewerVersionIsToldAsSuch)
         SCOPED_TRACE(c.name);
         const wxString newer = folder + "/Newer.drl";
         testsupport::WriteBytes(std::filesystem::path(newer.utf8_string()), WithNewerHeaderNumber(bytes, c.index));
+        Admin().ClearRecentFiles();
         prompts = PromptsDouble::Install(wxNO, newer);
         Command(wxID_OPEN);
         ASSERT_EQ(prompts->told.size(), 1u);
-        EXPECT_TRUE(prompts->told[0].StartsWith("The file you are trying to open is from a newer version of "
-                                                "Stridera."))
-            << prompts->told[0];
+        EXPECT_EQ(prompts->told[0], "The file you are trying to open is from a newer version of Stridera.\n" + newer +
+                                        "\n\nTo open this file you must update to a newer version.\nPlease visit "
+                                        "us online at " + publisher::kWebAddress + ".");
+        EXPECT_EQ(Admin().GetRecentFile(0), newer);
         EXPECT_EQ(GetDrillSetList().GetNumberOfSets(), 1);
         EXPECT_EQ(frame->GetTitle(), "Stridera ~ New Drill");
     }

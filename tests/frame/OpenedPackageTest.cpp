@@ -382,9 +382,10 @@ TEST_F(OpenedPackageTest, SaveDrillAsAfterOpeningAPackageStartsInTheLastFolderUs
 }
 
 // Export Production with the production ticked, of a package just opened
-// or of a drill never saved: the user is asked to save it first; saved, the
-// archive holds the drill; declined, nothing is written and the user hears
-// that exporting was cancelled.
+// or of a drill never saved: the user is asked to save it first, choosing
+// the drill's name among the file types Save As offers; saved, the archive
+// holds the drill; declined, nothing is written and the user hears that
+// exporting was cancelled.
 TEST_F(OpenedPackageTest, ExportingAnUnsavedProductionAsksToSaveItFirst)
 {
     const wxString question =
@@ -410,6 +411,7 @@ TEST_F(OpenedPackageTest, ExportingAnUnsavedProductionAsksToSaveItFirst)
             ASSERT_TRUE(Command(wxID_NEW));
         script.asked.clear();
         script.chooserMessages.clear();
+        script.chooserFilters.clear();
         // Save?, the drill's name, the show file's (its notice and name),
         // the archive's name, the report.
         script.answers = {row.answer, wxOK, wxOK};
@@ -435,6 +437,9 @@ TEST_F(OpenedPackageTest, ExportingAnUnsavedProductionAsksToSaveItFirst)
         if (row.answer == wxYES)
         {
             EXPECT_TRUE(fs::exists(root / (drill + ".drl")));
+            ASSERT_FALSE(script.chooserMessages.empty());
+            EXPECT_EQ(script.chooserMessages[0], "Save Drill As");
+            EXPECT_EQ(script.chooserFilters[0], "Drill Files (*.drl)|*.drl|All Files (*.*)|*.*");
             ASSERT_TRUE(fs::exists(archive));
             const std::vector<std::string> entries = testsupport::ZipEntryNames(wxString::FromUTF8(archive.string()));
             EXPECT_NE(std::find(entries.begin(), entries.end(), "Drills/" + drill + ".drl"), entries.end());

@@ -24,15 +24,22 @@
 #include "performers/Performer.h"
 #include "performers/PerformerList.h"
 #include "sets/DrillSetListSingleton.h"
+#include "sets/ProductionInfo.h"
+#include "sets/ProductionSegment.h"
 #include "support/PixelCount.h"
 #include "support/ScreenPixels.h"
 #include "support/ShippedContent.h"
 #include "support/TestFiles.h"
 #include "support/ZipFiles.h"
+#include "tools/framework/Tool.h"
+#include "tools/framework/ToolSingleton.h"
+#include "tools/framework/mySpinCtrl.h"
+#include "tools/view/ToolCEPanel.h"
 #include "view/Gui.h"
 
 #include <wx/checklst.h>
 #include <wx/filename.h>
+#include <wx/spinctrl.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -50,6 +57,7 @@ constexpr int kExportShow = 16016;
 constexpr int kTrumpet = 1901;
 constexpr int kSnare = 1801;
 constexpr int kFlag = 2005;
+constexpr int kCanvasEditor = 805;
 
 // Nothing of the field, the sky or the shipped uniform is magenta.
 bool Magenta(int r, int g, int b)
@@ -285,5 +293,50 @@ TEST_F(ShowArchiveWindow, AnImportedUniformIsWornOnTheFieldAtOnce)
     ASSERT_TRUE(figure);
     ASSERT_NE(figure->uniformId, -1);
     EXPECT_EQ(james->GetUniformById(figure->uniformId)->GetName(), "Parade");
+}
+
+// File > Export Show while the canvas editor holds changes to the canvas
+// file that the user keeps (Cancel): the drill cannot be opened for the
+// archive, so the export stops. The window says which drill and why, writes
+// no archive and keeps the production bound to its own files.
+TEST_F(ShowArchiveWindow, AnExportOverAnEditorKeptOpenStopsAndSaysWhy)
+{
+    frame->AddSet();
+    ShowTopView();
+    ASSERT_TRUE(GetGui()->SaveField(Path("Field.cnv")));
+    ASSERT_TRUE(RunMenuCommand(kCanvasEditor));
+    auto* panel = dynamic_cast<ToolCEPanel*>(ToolSingleton::GetInstance()->GetTool()->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    auto* spin = dynamic_cast<mySpinCtrl*>(panel->FindWindow(ToolCEPanel::kMinorWidth));
+    ASSERT_NE(spin, nullptr);
+    spin->SetValue(spin->GetValue() + 1);
+    wxSpinEvent entered(wxEVT_SPINCTRL, ToolCEPanel::kMinorWidth);
+    entered.SetEventObject(spin);
+    entered.SetInt(spin->GetValue());
+    spin->ProcessWindowEvent(entered);
+    prompts->files = {Path("Show.drl"), Path("Show.Sdr")};
+    ASSERT_TRUE(RunMenuCommand(wxID_SAVEAS));
+    ASSERT_TRUE(fs::exists(folder / "Show.drl"));
+    ASSERT_TRUE(panel->GetEditor().HasUnsavedChanges());
+    prompts->told.clear();
+
+    // The editor asks about its changes; the fixture's prompts answer Cancel.
+    prompts->files = {Path("Kept")};
+    ASSERT_TRUE(RunMenuCommand(kExportShow));
+
+    EXPECT_FALSE(fs::exists(folder / "Kept.Stridera"));
+    ASSERT_EQ(prompts->told.size(), 1u);
+    const wxString& told = prompts->told[0];
+    EXPECT_TRUE(told.Contains(Path("Show.drl")) && told.Contains("editor")) << told;
+    EXPECT_TRUE(told.Contains("No archive was written.")) << told;
+    for (const wxString& asked : prompts->asked)
+        EXPECT_FALSE(asked.Contains("completed successfully")) << asked;
+    EXPECT_EQ(ToolSingleton::GetInstance()->GetToolId(), kCanvasEditor);
+    const ProductionInfo& show = frame->GetProductionInfo();
+    EXPECT_EQ(show.GetPath(), Path("Show.Sdr"));
+    ASSERT_EQ(show.GetNumSegments(), 1);
+    EXPECT_EQ(show.GetSegment(-1)->GetFullPath(), Path("Show.drl"));
+    EXPECT_EQ(show.GetSegment(-1)->GetProductionPath(), Path("Show.Sdr"));
+    EXPECT_EQ(GetGui()->GetCanvasPath(), Path("Field.cnv"));
 }
 } // namespace showarchivewindow

@@ -24,6 +24,7 @@ public:
         std::vector<wxString> asked;
         std::vector<wxString> chooserFolders;
         std::vector<wxString> chooserMessages;
+        std::vector<wxString> chooserFilters;
         // What the user changes in a page setup; the page is kept as shown
         // without one.
         std::function<void(wxPageSetupDialogData&)> setUpPage;
@@ -42,16 +43,18 @@ public:
         return testsupport::NextAnswer(_script.answers, wxNO);
     }
     void Tell(const wxString& message, const wxString&) override { _script.asked.push_back(message); }
-    wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString&) override
+    wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString& filter) override
     {
         _script.chooserMessages.push_back(message);
         _script.chooserFolders.push_back(folder);
+        _script.chooserFilters.push_back(filter);
         return testsupport::NextAnswer(_script.files, wxString());
     }
-    wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString&) override
+    wxString ChooseFileToSave(const wxString& message, const wxString& folder, const wxString& filter) override
     {
         _script.chooserMessages.push_back(message);
         _script.chooserFolders.push_back(folder);
+        _script.chooserFilters.push_back(filter);
         return testsupport::NextAnswer(_script.files, wxString());
     }
     int ChooseOne(const wxString&, const wxString&, const wxArrayString&) override { return -1; }

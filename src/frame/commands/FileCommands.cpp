@@ -210,7 +210,7 @@ void SaveAs(FileContext& context)
     context.files.ClearDrlxPath();
     const wxString chosen =
         SeamSlot<UserPrompts>::Get().ChooseFileToSave(_("Save Drill As"), context.files.GetDefaultSaveDirectory(),
-                                                      _("Drill Files (*.drl)|*.drl|All Files (*.*)|*.*"));
+                                                      ProductionFiles::GetDrlSaveFilter());
     context.repaintNow();
     if (chosen.empty())
         return;
