@@ -22,11 +22,17 @@ void LoadedUniforms::SetCoreModels(CalCoreModel* upper, CalCoreModel* lower)
     _lower = lower;
 }
 
-std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile, wxString* leftOut)
+std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile, wxString* leftOut,
+                                                     wxString* refusal)
 {
+    const auto refuse = [refusal](const wxString& why) {
+        if (refusal)
+            *refusal = why;
+        return nullptr;
+    };
     const wxString path = profile.GetFullPath();
     if (!profile.FileExists())
-        return nullptr;
+        return refuse(_("the file does not exist"));
     wxLogDebug("ModelGroup::LoadUniform: Reading configuration file=%s", path);
     KeyValueFile file;
     switch (UniformProfiles::ReadEntries(path, file))
@@ -35,17 +41,17 @@ std::unique_ptr<Uniform> LoadedUniforms::LoadUniform(const wxFileName& profile, 
         break;
     case KeyValueFile::Status::kCannotOpen:
         wxLogError("ModelGroup::LoadUniform: Failed to open Uniform configuration file '%s'", path);
-        return nullptr;
+        return refuse(_("the file cannot be opened"));
     case KeyValueFile::Status::kReadError:
         wxLogError("ModelGroup::LoadUniform: Error while reading from the uniform configuration file '%s'",
                    profile.GetFullName());
         // A stream whose read failed reports fail() whichever bit it set, and
         // fail() is asked first.
         wxLogError("ModelGroup::LoadUniform: rdstate: failbit");
-        return nullptr;
+        return refuse(_("the file cannot be read"));
     case KeyValueFile::Status::kSyntaxError:
         wxLogError("ModelGroup::LoadUniform %s (%i): Invalid syntax.", profile.GetFullName(), file.GetErrorLine());
-        return nullptr;
+        return refuse(wxString::Format(_("line %i of the file is not a uniform's"), file.GetErrorLine()));
     }
     if (leftOut)
         leftOut->clear();

@@ -33,12 +33,14 @@ public:
     void SetCoreModels(CalCoreModel* upper, CalCoreModel* lower);
 
     // Loads the profile's uniform in full and gives it the next id; owned by
-    // the caller, not listed. Null, logged, when the profile cannot be read.
-    // A material file that cannot be loaded (one that does not pass the
-    // character-model check included) leaves its part with material -1 and
-    // the rest of the uniform loads; why, naming each such file, goes to
-    // leftOut when given (empty when every material loaded).
-    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* leftOut = nullptr);
+    // the caller, not listed. Null, logged, when the profile cannot be read;
+    // why goes to refusal when given. A material file that cannot be loaded
+    // (one that does not pass the character-model check included) leaves
+    // its part with material -1 and the rest of the uniform loads; why,
+    // naming each such file, goes to leftOut when given (empty when every
+    // material loaded).
+    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* leftOut = nullptr,
+                                         wxString* refusal = nullptr);
     // Loads a material file of the folder (with its separator) into the core
     // model with the textures of its maps: map 0 the colour texture, later
     // maps the alpha texture. The part, when given, learns the images'

@@ -490,18 +490,12 @@ void Stridera::OnMainFrameInit()
         return;
     GlobalSettings* settings = GlobalSettings::GetInstance();
     AdministrationSettings* administration = settings->GetAdministrationSettings();
-    if (administration->GetClosedProperly())
+    // A second instance finds the flag of the running first one cleared: it
+    // is no sign of an unclean exit.
+    if (administration->GetClosedProperly() || IsAnotherInstanceRunning())
         wxLogStatus("DrillFrame::OnInit: Stridera closed properly last time");
-    else if (IsAnotherInstanceRunning())
-    {
-        // A second instance finds the flag of the running first one cleared.
-        wxLogStatus("Stridera::prv_OnMainFrameInit another instance is running; the previous run is not checked.");
-    }
     else
-    {
-        wxLogWarning("Stridera::OnMainFrameInit the previous run did not close properly.");
         prv_OfferLogUpload();
-    }
     administration->SetClosedProperly(false);
     settings->Save();
     wxLogStatus("Stridera::prv_OnMainFrameInit the run is marked as open.");

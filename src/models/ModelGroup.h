@@ -128,8 +128,10 @@ public:
     wxString GetUniformFileName(const wxString& name) const;
 
     // ---- Uniforms loaded in full onto the core models (LoadedUniforms).
-    // leftOut tells why materials of it were left out.
-    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* leftOut = nullptr);
+    // leftOut tells why materials of it were left out; refusal why it was
+    // not loaded at all.
+    std::unique_ptr<Uniform> LoadUniform(const wxFileName& profile, wxString* leftOut = nullptr,
+                                         wxString* refusal = nullptr);
     static int LoadCoreMaterial(CalCoreModel* model, const wxString& folder, const wxString& file,
                                 UniformPart* part);
     void LoadDefaultUniform();

@@ -116,19 +116,22 @@ void ModelGroup::SetUniformByName(int index, const std::string& name)
     if (!set)
         return;
     _current = index;
-    // Drawing asks every frame: a uniform already put on is looked up again
-    // only once more uniforms are loaded.
+    // Drawing asks every frame: a uniform already put on, or one told as not
+    // loaded, is looked up again only once more uniforms are loaded.
     const std::size_t loaded = GetLoadedUniforms().size();
-    if (set->uniformRequested && set->uniformRequest == name && set->uniformsLoadedAtRequest == loaded)
+    const bool sameName = set->uniformRequest == name;
+    if (sameName && set->uniformsLoadedAtRequest == loaded && (set->uniformRequested || set->uniformMissingTold))
         return;
     const wxString uniform = wxString::FromUTF8(name.c_str());
     const int id = GetUniformIdByName(uniform);
+    const bool toldAlready = sameName && set->uniformMissingTold;
     set->uniformRequest = name;
     set->uniformRequested = id != -1;
     set->uniformsLoadedAtRequest = loaded;
+    set->uniformMissingTold = id == -1;
     if (id != -1)
         ApplyUniformById(index, id);
-    else
+    else if (!toldAlready)
         wxLogError("ModelGroup::SetUniformByName: Uniform %s doesn't exist for %s", uniform, _name);
 }
 
@@ -145,6 +148,8 @@ void ModelGroup::ApplyUniform(int index, const Uniform& uniform)
     if (!set || set->uniformId == uniform.GetId())
         return;
     set->uniformId = uniform.GetId();
+    // A uniform worn: a name not loaded is told again when next asked for.
+    set->uniformMissingTold = false;
     DetachUniformMeshes(index);
     // Every accessory the uniform names, two of one slot included.
     for (const wxString& accessory : uniform.GetAccessories())

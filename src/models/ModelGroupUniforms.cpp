@@ -52,9 +52,9 @@ LoadedUniforms& ModelGroup::prv_Uniforms() const
     return *_loadedUniforms;
 }
 
-std::unique_ptr<Uniform> ModelGroup::LoadUniform(const wxFileName& profile, wxString* leftOut)
+std::unique_ptr<Uniform> ModelGroup::LoadUniform(const wxFileName& profile, wxString* leftOut, wxString* refusal)
 {
-    return prv_Uniforms().LoadUniform(profile, leftOut);
+    return prv_Uniforms().LoadUniform(profile, leftOut, refusal);
 }
 
 int ModelGroup::LoadCoreMaterial(CalCoreModel* model, const wxString& folder, const wxString& file, UniformPart* part)

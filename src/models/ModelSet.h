@@ -50,6 +50,9 @@ public:
     std::string uniformRequest;
     bool uniformRequested = false;
     std::size_t uniformsLoadedAtRequest = 0;
+    // The name asked for was not loaded and has been told: drawing asks
+    // every frame, and the log must not fill up with the same line.
+    bool uniformMissingTold = false;
     // File names of one-shot equipment animations started and not yet seen
     // to end.
     std::vector<wxString> activeActions;

@@ -58,3 +58,28 @@ void PrintOutputFile::Offer(wxPrintData& data, const wxString& folder, const wxS
     const wxFileName offered(last.empty() ? folder : wxFileName(last).GetPath(), name + ".pdf");
     Set(data, offered.GetFullPath());
 }
+
+wxPrintData PrintOutputFile::Detached(const wxPrintData& data)
+{
+    // A copy made by the toolkit shares the native settings: each field is
+    // copied instead, into data that made its own.
+    wxPrintData copy;
+    copy.SetPrinterName(data.GetPrinterName());
+    copy.SetNoCopies(data.GetNoCopies());
+    copy.SetCollate(data.GetCollate());
+    copy.SetOrientation(data.GetOrientation());
+    copy.SetOrientationReversed(data.IsOrientationReversed());
+    copy.SetColour(data.GetColour());
+    copy.SetDuplex(data.GetDuplex());
+    copy.SetPaperId(data.GetPaperId());
+    copy.SetPaperSize(data.GetPaperSize());
+    copy.SetQuality(data.GetQuality());
+    copy.SetBin(data.GetBin());
+    copy.SetMedia(data.GetMedia());
+    copy.SetPrintMode(data.GetPrintMode());
+    copy.SetFilename(data.GetFilename());
+    const wxString file = Get(data);
+    if (!file.empty())
+        Set(copy, file);
+    return copy;
+}

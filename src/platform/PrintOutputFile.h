@@ -5,9 +5,8 @@
 // working folder. The settings travel with every copy of the print data, so
 // what the dialog chose is offered again by the next print of that data.
 
+#include <wx/cmndata.h>
 #include <wx/string.h>
-
-class wxPrintData;
 
 class PrintOutputFile
 {
@@ -20,4 +19,7 @@ public:
     // Names a PDF file after the document: in the folder of the file the
     // data last named, else in `folder`.
     static void Offer(wxPrintData& data, const wxString& folder, const wxString& title);
+    // A copy of the print data with native settings of its own, naming the
+    // same file: what a print dialog chooses on it stays with it.
+    static wxPrintData Detached(const wxPrintData& data);
 };

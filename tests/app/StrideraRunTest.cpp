@@ -27,7 +27,8 @@ using testsupport::WaitForLog;
 using testsupport::WaitForWindowTitled;
 
 const char* const kMarkedOpen = "Stridera::prv_OnMainFrameInit the run is marked as open.";
-const char* const kUnclean = "the previous run did not close properly";
+const char* const kClean = "] DrillFrame::OnInit: Stridera closed properly last time\n";
+const char* const kUnclean = "] Stridera didn't close properly last time! Asking to send log\n";
 } // namespace
 
 TEST(StrideraRun, StartsLogsAndShutsDownCleanlyOnTerminate)
@@ -122,7 +123,7 @@ TEST(StrideraRun, ASecondInstanceRunsBesideTheFirst)
     ASSERT_TRUE(second.Start(Executable(), home));
     ASSERT_TRUE(WaitForLog(second, logPath, kMarkedOpen)) << ReadText(logPath);
     const wxString log = ReadText(logPath);
-    EXPECT_TRUE(log.Contains("another instance is running")) << log;
+    EXPECT_TRUE(log.Contains(kClean)) << log;
     EXPECT_FALSE(log.Contains(kUnclean)) << log;
 
     second.Terminate();

@@ -1,7 +1,7 @@
 // The canvas editor on the real main window: its minor division spins take
 // every count they offer, its major division count divides the canvas
-// however finely, and a canvas file it cannot read is told in the words of
-// the canvas loader.
+// however finely, a canvas file it cannot read is told in the words of the
+// canvas loader, and choosing what is already chosen changes nothing.
 #include "MainFrameFixture.h"
 
 #include "support/TestFiles.h"
@@ -12,8 +12,10 @@
 #include "tools/framework/mySpinCtrl.h"
 #include "platform/wxSkinRadiobutton.h"
 #include "tools/view/ToolCEPanel.h"
+#include "undo/UndoSingleton.h"
 #include "view/Gui.h"
 
+#include <wx/choice.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/spinctrl.h>
@@ -121,4 +123,27 @@ TEST_F(CanvasEditorWindowTest, ACanvasFileThatCannotBeReadIsToldInTheWordsOfTheL
     EXPECT_EQ(prompts->asked.front(),
               "An unknown Error occurred while trying to load the file " + path + ". It is not the right type or it is corrupt. ");
     EXPECT_FLOAT_EQ(GetGui()->GetCanvasWidth(), 360.0f) << "the canvas stays as it was";
+}
+
+TEST_F(CanvasEditorWindowTest, ChoosingTheAlignmentAlreadySetLeavesTheDrillSaved)
+{
+    wxChoice* width = panel->GetAlignWidthChoice();
+    // The entry as the choice sends it, with the alignment it stands for.
+    const auto choose = [width](int index) {
+        width->SetSelection(index);
+        wxCommandEvent chosen(wxEVT_CHOICE, width->GetId());
+        chosen.SetEventObject(width);
+        chosen.SetInt(index);
+        chosen.SetClientObject(width->GetClientObject(static_cast<unsigned>(index)));
+        width->GetEventHandler()->ProcessEvent(chosen);
+    };
+    const int shown = width->GetSelection();
+    ASSERT_NE(shown, wxNOT_FOUND);
+    const int type = GetGui()->GetGridAlignWidthType();
+    GetUndoSingleton()->SetSaved(true);
+    choose(shown);
+    EXPECT_TRUE(GetUndoSingleton()->IsSaved());
+    choose((shown + 1) % static_cast<int>(width->GetCount()));
+    ASSERT_NE(GetGui()->GetGridAlignWidthType(), type);
+    EXPECT_FALSE(GetUndoSingleton()->IsSaved());
 }

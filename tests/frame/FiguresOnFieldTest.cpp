@@ -188,6 +188,24 @@ TEST_F(FiguresOnField, MarchersAndGuardWalkInUniformWithTheirEquipment)
     EXPECT_GT(FigurePixels(simple, wxRect(simple.GetSize())), 500);
 }
 
+TEST_F(FiguresOnField, AUniformNotOnThisMachineIsToldOncePerFigure)
+{
+    frame->AddSet();
+    frame->AddSet();
+    for (int i = 0; i < 3; ++i)
+        Add(i < 2 ? "James" : "Sally", -0.5f + 0.5f * static_cast<float>(i), 0.0f, i < 2 ? kTrumpet : kFlag,
+            VECTOR3(0.0f, -1.0f, 0.0f))
+            ->SetBaseUniform("Marching Plaid");
+    testsupport::LogCapture log;
+    Show3D(VECTOR3(0.0f, 0.0f, 0.4f), VECTOR3(0.0f, -3.0f, 1.0f));
+    // Played, every figure is drawn many times; the log holds one line each.
+    Play(800);
+    list->StopPlayback();
+    EXPECT_EQ(3, log.Count(wxLOG_Error)) << log.Messages(wxLOG_Error);
+    EXPECT_TRUE(log.Contains("Uniform Marching Plaid doesn't exist for James", wxLOG_Error));
+    EXPECT_TRUE(log.Contains("Uniform Marching Plaid doesn't exist for Sally", wxLOG_Error));
+}
+
 TEST_F(FiguresOnField, DrumsCymbalsAndALoweredFlagCloseUp)
 {
     testsupport::LogCapture log;

@@ -127,11 +127,12 @@ TEST_F(FrameKeysTest, AltWithAToolsLetterOpensTheTool)
     PerformerListSingleton* list = PerformerListSingleton::GetInstance();
     list->AddNewPerformer(0.0f, 0.0f, "James");
     list->SelectAllVisible();
-    sets.SetCurrentSetAndCount(2, 0);
     wxUIActionSimulator keys;
     for (const auto& c : cases)
     {
+        // A path tool closed unaccepted shows the start of its paths, in set 1.
         ToolSingleton::GetInstance()->SetTool(ToolSingleton::kDefaultTool);
+        sets.SetCurrentSetAndCount(2, 0);
         frame->GetPanelMain()->SetFocus();
         Settle();
         keys.Char(c.key, wxMOD_ALT);

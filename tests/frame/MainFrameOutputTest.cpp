@@ -529,17 +529,20 @@ TEST_F(MainFrameOutputTest, TheExportDialogHasATitleReadableButtonsAndClosesOnEs
 }
 
 // A writer prints to a file through the toolkit's own print dialog, from
-// the pages' preview, then from the main window, then from the dot sheets'
-// preview. Print to File, once chosen, is the printer every later dialog
-// opens on, with a file named after the drill (and its dot sheets) in the
-// folder printed to; the first file offered is in the documents folder, not
-// the program's working folder. The dot sheets print upright and leave the
-// pages' orientation.
-TEST_F(MainFramePrintDialogsTest, PrintToFileIsKeptFromPrintToPrintWhereverItIsPrintedFrom)
+// the pages' preview, from the main window, from the dot sheets' preview,
+// then from the main window again. Print to File and the folder printed to,
+// once chosen by the main window's print, are what every later dialog opens
+// on, with a file named after the drill (and its dot sheets); a preview's
+// print keeps nothing of its choice. The first file offered is in the
+// documents folder, not the program's working folder.
+TEST_F(MainFramePrintDialogsTest, OnlyThePrintOfTheMainWindowKeepsItsPrinterAndFolder)
 {
     SendCommand(frame, wxID_NEW);
+    // One performer, so that the dot sheets have a page to print.
+    PerformerListSingleton::GetInstance()->AddNewPerformer(0.0f, 0.0f, "James")->SetTag("Q7");
     frame->GetProductionInfo().GetSegment()->SetTitle("Fall Show");
     const wxString folder = wxString::FromUTF8(testsupport::TempFolder("printed"));
+    const wxString elsewhere = wxString::FromUTF8(testsupport::TempFolder("previewed"));
     const auto uri = [](const wxString& path) { return wxFileSystem::FileNameToURL(wxFileName(path)).utf8_string(); };
     const auto printFromPreview = [this](int previewCommand) {
         SendCommand(frame, previewCommand);
@@ -553,23 +556,32 @@ TEST_F(MainFramePrintDialogsTest, PrintToFileIsKeptFromPrintToPrintWhereverItIsP
         preview->Close(true);
         wxTheApp->ProcessIdle();
     };
+    const wxPrintData stored = GlobalSettings::GetInstance()->GetPrintData();
     testsupport::NativePrintToFile user;
 
-    user.PrintTo(uri(folder + "/proof.pdf"));
+    user.PrintTo(uri(elsewhere + "/proof.pdf"));
     printFromPreview(wxID_PREVIEW);
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return testsupport::PdfPageCount(folder + "/proof.pdf") == 1; }, 10000));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return testsupport::PdfPageCount(elsewhere + "/proof.pdf") == 1; }, 10000));
+    EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetPrinterName(), stored.GetPrinterName());
+    EXPECT_EQ(PrintOutputFile::Get(GlobalSettings::GetInstance()->GetPrintData()), PrintOutputFile::Get(stored));
     user.PrintTo(uri(folder + "/again.pdf"));
     SendCommand(frame, wxID_PRINT);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return testsupport::PdfPageCount(folder + "/again.pdf") == 1; }, 10000));
-    user.PrintTo("");
+    user.PrintTo(uri(elsewhere + "/sheets.pdf"));
     printFromPreview(kPreviewDotSheets);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return wxFileExists(elsewhere + "/sheets.pdf"); }, 10000));
+    user.PrintTo("");
+    SendCommand(frame, wxID_PRINT);
 
-    ASSERT_EQ(user.OfferedPrinters().size(), 3u);
-    ASSERT_EQ(user.OfferedFiles().size(), 3u);
-    EXPECT_EQ(user.OfferedFiles()[0], uri(srd::misc::GetUserDocumentsDir(true) + "Fall Show.pdf"));
-    EXPECT_EQ(user.OfferedFiles()[1], uri(folder + "/Fall Show.pdf"));
+    ASSERT_EQ(user.OfferedPrinters().size(), 4u);
+    ASSERT_EQ(user.OfferedFiles().size(), 4u);
+    const wxString documents = srd::misc::GetUserDocumentsDir(true);
+    EXPECT_EQ(user.OfferedFiles()[0], uri(documents + "Fall Show.pdf"));
+    EXPECT_EQ(user.OfferedFiles()[1], uri(documents + "Fall Show.pdf"));
     EXPECT_EQ(user.OfferedFiles()[2], uri(folder + "/Fall Show_DotSheets.pdf"));
-    for (std::size_t later : {1u, 2u})
+    EXPECT_EQ(user.OfferedFiles()[3], uri(folder + "/Fall Show.pdf"));
+    EXPECT_EQ(user.OfferedPrinters()[1], user.OfferedPrinters()[0]);
+    for (std::size_t later : {2u, 3u})
         EXPECT_EQ(user.OfferedPrinters()[later], "Print to File") << later;
     EXPECT_EQ(GlobalSettings::GetInstance()->GetPrintData().GetOrientation(), wxLANDSCAPE);
     EXPECT_TRUE(prompts->asked.empty());

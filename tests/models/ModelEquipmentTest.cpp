@@ -148,7 +148,7 @@ TEST_F(ModelEquipment, ADrumSetDressesTheDrumOfItsCodeAndIsPutOnAgainAfterTheEqu
     EXPECT_EQ(1, log.Count(wxLOG_Error));
 }
 
-TEST_F(ModelEquipment, AUniformIsPutOnOnceAndOneNotLoadedIsToldEachTime)
+TEST_F(ModelEquipment, AUniformIsPutOnOnceAndOneNotLoadedIsToldOncePerName)
 {
     ModelSet& set = NewSet("James");
     ASSERT_FALSE(james->GetLoadedUniforms().empty());
@@ -170,12 +170,25 @@ TEST_F(ModelEquipment, AUniformIsPutOnOnceAndOneNotLoadedIsToldEachTime)
     EXPECT_EQ(0, james->GetCurrentModelSetIndex());
     EXPECT_EQ(0, body->getCoreMaterialId());
 
+    // Drawing asks for the uniform every frame: one not loaded is told once
+    // per figure and name, again when another name was asked for between,
+    // or once the figure wore a uniform.
     LogCapture log;
-    for (int frame = 0; frame < 3; ++frame)
+    for (int frame = 0; frame < 1000; ++frame)
         james->SetUniformByName(1, std::string("Marching Plaid"));
     james->SetUniformByName(0, wxString("Marching Plaid"));
-    EXPECT_EQ(4, log.Count(wxLOG_Error));
+    EXPECT_EQ(2, log.Count(wxLOG_Error));
     EXPECT_TRUE(log.Contains("Uniform Marching Plaid doesn't exist for James", wxLOG_Error));
     EXPECT_EQ(uniform.GetId(), set.uniformId);
+
+    james->SetUniformByName(1, std::string("Marching Tartan"));
+    james->SetUniformByName(1, std::string("Marching Plaid"));
+    EXPECT_EQ(4, log.Count(wxLOG_Error));
+    EXPECT_TRUE(log.Contains("Uniform Marching Tartan doesn't exist for James", wxLOG_Error));
+    james->SetUniformByName(1, uniform.GetName());
+    for (int frame = 0; frame < 10; ++frame)
+        james->SetUniformByName(1, std::string("Marching Plaid"));
+    EXPECT_EQ(5, log.Count(wxLOG_Error));
+    EXPECT_EQ(uniform.GetId(), james->GetModelSet(1)->uniformId);
 }
 } // namespace

@@ -1,4 +1,5 @@
 // The tool base: forwarding to its panel, hits, and closing the panel.
+#include "core/DebugString.h"
 #include "tools/framework/Tool.h"
 #include "tools/framework/ToolPanel.h"
 
@@ -6,6 +7,7 @@
 
 #include <wx/frame.h>
 
+#include <sstream>
 #include <vector>
 
 namespace
@@ -79,13 +81,18 @@ TEST(ToolTest, PanelRefusingToCloseStaysTheTools)
     tool.UpdateToolDisplay();
     EXPECT_EQ(panel->updates, 1);
     EXPECT_TRUE(tool.CanUndo());
+    // The trace sink is one buffer that each writer empties first.
+    auto& trace = static_cast<std::ostringstream&>(DebugString());
     EXPECT_FALSE(tool.ClosePanel());
+    EXPECT_EQ(trace.str(), "NOT closed properly\n");
     EXPECT_EQ(tool.GetPanel(), panel);
     EXPECT_TRUE(panel->IsShown());
 
     PanelTool closing;
     closing.CreateToolPanel(frame);
+    DebugString();
     EXPECT_TRUE(closing.ClosePanel());
+    EXPECT_EQ(trace.str(), "Closed properly\n");
     EXPECT_EQ(closing.GetPanel(), nullptr);
     EXPECT_FALSE(closing.CanUndo());
     frame->Destroy();

@@ -66,17 +66,18 @@ wxString ChoosePdfPath(PrintHost& host)
 }
 
 // Prints through the print dialog, which offers a file named `name` in the
-// folder printed to last, else in the documents folder. What the dialog
-// chose is kept for the next print; an upright page (the dot sheets') never
-// becomes the stored orientation. True when it was printed.
+// folder printed to last, else in the documents folder. When `keep`, what
+// the dialog chose is kept for the next print; a preview's print keeps
+// nothing. True when it was printed.
 bool PrintThroughDialog(wxPrintout& printout, wxPrintDialogData& data, wxWindow* parent, const wxString& name,
-                        bool upright)
+                        bool keep)
 {
     PrintOutputFile::Offer(data.GetPrintData(), srd::misc::GetUserDocumentsDir(), name);
     switch (SeamSlot<PrintToolHost>::Get().PrintWithDialog(printout, data, parent))
     {
     case PrintToolHost::PrintResult::Printed:
-        GlobalSettings::GetInstance()->SetPrintData(data.GetPrintData(), upright);
+        if (keep)
+            GlobalSettings::GetInstance()->SetPrintData(data.GetPrintData(), false);
         return true;
     case PrintToolHost::PrintResult::Failed:
         SeamSlot<UserPrompts>::Get().Ask(
@@ -230,13 +231,15 @@ void PrintDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData)
     PrintedPageMode mode(host);
     dialogData.SetPrintData(GlobalSettings::GetInstance()->GetPrintData());
     std::unique_ptr<DrillPrintout> printout(MakeDrillPrintout(host, frame));
-    PrintThroughDialog(*printout, dialogData, frame, host.GetDocumentTitle(), false);
+    PrintThroughDialog(*printout, dialogData, frame, host.GetDocumentTitle(), true);
 }
 
 bool PreviewDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData)
 {
-    dialogData.SetPrintData(GlobalSettings::GetInstance()->GetPrintData());
-    // The preview's Print prints as the main window's does.
+    // The preview's settings are its own: its Print changes none stored.
+    dialogData.SetPrintData(PrintOutputFile::Detached(GlobalSettings::GetInstance()->GetPrintData()));
+    // The preview's Print prints as the main window's does, but keeps none
+    // of the settings chosen.
     auto printer = [&host](wxPrintout& printout, wxPrintDialogData& data, wxWindow* parent) {
         PrintedPageMode mode(host);
         return PrintThroughDialog(printout, data, parent, host.GetDocumentTitle(), false);
@@ -246,7 +249,7 @@ bool PreviewDrill(PrintHost& host, wxFrame* frame, wxPrintDialogData& dialogData
 
 bool PreviewDotSheets(PrintHost& host, wxFrame* frame, const DrillTime& from, const DrillTime& to)
 {
-    wxPrintDialogData data(GlobalSettings::GetInstance()->GetPortraitPrintData());
+    wxPrintDialogData data(PrintOutputFile::Detached(GlobalSettings::GetInstance()->GetPortraitPrintData()));
     const int textSize = GlobalSettings::GetInstance()->GetDotSheetFontSize();
     auto* view = new PrintoutDotSheet(frame, textSize, _("Dot Sheet"));
     auto* print = new PrintoutDotSheet(frame, textSize, _("Dot Sheet"));
@@ -255,7 +258,7 @@ bool PreviewDotSheets(PrintHost& host, wxFrame* frame, const DrillTime& from, co
     // Named as the dot sheets' PDF is, beside the pages printed to a file.
     const wxString name = host.GetDocumentTitle() + "_" + _("DotSheets");
     auto printer = [name](wxPrintout& printout, wxPrintDialogData& printData, wxWindow* parent) {
-        return PrintThroughDialog(printout, printData, parent, name, true);
+        return PrintThroughDialog(printout, printData, parent, name, false);
     };
     return ShowPreview(frame, view, print, data, printer);
 }

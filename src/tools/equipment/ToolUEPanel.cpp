@@ -299,9 +299,13 @@ bool ToolUEPanel::LoadUniformFile(const wxString& profile)
         return false;
     _gui.SetCurrentModel(_modelName, GetModelInstance());
     wxString leftOut;
-    std::unique_ptr<Uniform> uniform = group->LoadUniform(wxFileName(profile), &leftOut);
+    wxString refusal;
+    std::unique_ptr<Uniform> uniform = group->LoadUniform(wxFileName(profile), &leftOut, &refusal);
     if (!uniform)
+    {
+        EditorSession::Tell(wxString::Format(_("The uniform \"%s\" cannot be worn: %s."), profile, refusal));
         return false;
+    }
     if (!leftOut.empty())
         EditorSession::Tell(
             wxString::Format(_("The uniform \"%s\" is worn without some of its materials: %s."), profile, leftOut));

@@ -1,5 +1,6 @@
 #include "tools/framework/Tool.h"
 
+#include "core/DebugString.h"
 #include "tools/framework/ToolPanel.h"
 #include "tools/framework/ToolPanelEditor.h"
 
@@ -72,7 +73,11 @@ bool Tool::ClosePanel()
     if (!_panel)
         return true;
     if (!_panel->Close(false))
+    {
+        DebugString() << "NOT closed properly\n";
         return false;
+    }
+    DebugString() << "Closed properly\n";
     _panel = nullptr;
     return true;
 }

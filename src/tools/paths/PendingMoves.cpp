@@ -18,10 +18,14 @@ PendingMoves::~PendingMoves()
 
 void PendingMoves::Start(const PerformerGroup& group, int set, int subset, int count)
 {
-    Cancel();
-    _set = set;
-    _subset = subset;
-    _countInSubset = GetDrillSetList().GetCurrentCountInSubset();
+    // A new start works on the subset shown: the earlier change is undone
+    // without leaving it.
+    if (_action)
+    {
+        const int countInSubset = GetDrillSetList().GetCurrentCountInSubset();
+        Cancel();
+        GetDrillSetList().SetCurrentSetSubsetAndCount(set, subset, countInSubset);
+    }
     PerformerGroup hadSubset("", false, true);
     _action = std::make_unique<UAMultipleUndos>();
     for (int i = 0; i < group.GetCount(); ++i)
@@ -58,6 +62,4 @@ void PendingMoves::Cancel()
         return;
     _action->HandleUndo();
     _action.reset();
-    // Undoing the paths showed the subset before.
-    GetDrillSetList().SetCurrentSetSubsetAndCount(_set, _subset, _countInSubset);
 }

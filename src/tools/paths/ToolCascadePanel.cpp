@@ -171,15 +171,22 @@ void ToolCascadePanel::UpdateToolDisplay()
         return;
     wxWindowUpdateLocker freeze(this);
     const CascadeDisplay display = _tool->Refresh();
-    _departure->Enable(display.checkBoxes);
-    _arrival->Enable(display.checkBoxes);
-    EnableSection(1, display.departureSection);
-    EnableSection(2, display.arrivalSection);
+    // A ticked box enables its section; only unticking it (its handler) or
+    // the drill's last subset disables one.
     if (display.checkBoxes)
     {
-        _departure->Enable(true);
-        _arrival->Enable(true);
+        if (display.departureSection)
+            EnableSection(1, true);
+        if (display.arrivalSection)
+            EnableSection(2, true);
     }
+    else
+    {
+        EnableSection(1, false);
+        EnableSection(2, false);
+    }
+    _departure->Enable(display.checkBoxes);
+    _arrival->Enable(display.checkBoxes);
     _spins[ToolCascade::kChangedStepoffFirstCount]->SetMax(display.maxFirstLeave);
     _spins[ToolCascade::kChangedArrivalFirstCount]->SetRange(1, display.maxFirstArrive);
     UpdateSpinValues();
@@ -223,13 +230,23 @@ void ToolCascadePanel::OnButtonNextSubset(wxCommandEvent&)
 void ToolCascadePanel::OnCheckDeparture(wxCommandEvent&)
 {
     _tool->SetCascadeDeparture(_departure->GetValue());
+    prv_SwitchSection(1, *_departure);
     UpdateToolDisplay();
 }
 
 void ToolCascadePanel::OnCheckArrival(wxCommandEvent&)
 {
     _tool->SetCascadeArrival(_arrival->GetValue());
+    prv_SwitchSection(2, *_arrival);
     UpdateToolDisplay();
+}
+
+// The box stays enabled in the section it switches off, so that it can be
+// ticked again.
+void ToolCascadePanel::prv_SwitchSection(int section, mySkinCheckBox& box)
+{
+    EnableSection(section, box.GetValue());
+    box.Enable(true);
 }
 
 void ToolCascadePanel::OnRadioStepoffOrder(wxCommandEvent& event)

@@ -54,6 +54,7 @@ private:
     void prv_AddSpin(int section, int id, const wxString& caption, int max, int initial);
     void prv_AddRadio(int section, int id, const wxString& caption, bool first, bool selected);
     void prv_AddLabelRow(const wxString& caption, myStaticText*& value, const wxString& initial);
+    void prv_SwitchSection(int section, mySkinCheckBox& box);
 
     void OnButtonCreateCascade(wxCommandEvent& event);
     void OnButtonClearCascade(wxCommandEvent& event);

@@ -94,9 +94,10 @@ void CanvasEditor::prv_DrillChanged()
     GetUndoSingleton()->MarkChanged();
 }
 
-void CanvasEditor::prv_AfterEdit()
+void CanvasEditor::prv_AfterEdit(bool changed)
 {
-    prv_DrillChanged();
+    if (changed)
+        prv_DrillChanged();
     prv_Refresh();
 }
 
@@ -133,23 +134,33 @@ void CanvasEditor::SetCanvasSize(int axis, float feet)
     _undo.AddUndo(std::move(action));
 }
 
+std::pair<int, float> CanvasEditor::prv_Alignment(int axis) const
+{
+    if (axis == kWidth)
+        return {_gui.GetGridAlignWidthType(), _gui.GetGridAlignWidthOffset()};
+    return {_gui.GetGridAlignDepthType(), _gui.GetGridAlignDepthOffset()};
+}
+
+// The scene refuses the type already set: nothing is changed then.
 void CanvasEditor::SetAlignType(int axis, int type)
 {
+    const std::pair<int, float> before = prv_Alignment(axis);
     if (axis == kWidth)
         _gui.SetGridAlignWidthType(type, true);
     else
         _gui.SetGridAlignDepthType(type, true);
-    prv_AfterEdit();
+    prv_AfterEdit(prv_Alignment(axis) != before);
 }
 
 void CanvasEditor::SetAlignOrigin(int axis, float feetFromEdge)
 {
+    const std::pair<int, float> before = prv_Alignment(axis);
     const float offset = feetFromEdge - prv_Size(axis) / 2.0f;
     if (axis == kWidth)
         _gui.SetGridAlignWidthOffset(offset, true);
     else
         _gui.SetGridAlignDepthOffset(offset, true);
-    prv_AfterEdit();
+    prv_AfterEdit(prv_Alignment(axis) != before);
 }
 
 void CanvasEditor::SetMajorDistance(int axis, float feet)
@@ -240,7 +251,7 @@ void CanvasEditor::SetNumberingSide(int side)
         _panelRefresh();
 }
 
-void CanvasEditor::prv_RebuildNumbering()
+void CanvasEditor::prv_RebuildNumbering(bool changed)
 {
     _gui.GetCanvas().RecalculateIterators();
     if (_gui.IsInitialized())
@@ -248,37 +259,42 @@ void CanvasEditor::prv_RebuildNumbering()
         _gui.CreateGrid();
         _gui.CreateField();
     }
-    prv_AfterEdit();
+    prv_AfterEdit(changed);
 }
 
 void CanvasEditor::SetNumberingType(int type)
 {
+    const bool changed = GetNumbering().type != type;
     GetNumbering().type = type;
-    prv_RebuildNumbering();
+    prv_RebuildNumbering(changed);
 }
 
 void CanvasEditor::SetNumberingCentered(bool center)
 {
+    const bool changed = GetNumbering().center != center;
     GetNumbering().center = center;
-    prv_RebuildNumbering();
+    prv_RebuildNumbering(changed);
 }
 
 void CanvasEditor::SetNumberingStart(int value)
 {
+    const bool changed = GetNumbering().startingValue != value;
     GetNumbering().startingValue = value;
-    prv_RebuildNumbering();
+    prv_RebuildNumbering(changed);
 }
 
 void CanvasEditor::SetNumberingIncrement(int value)
 {
+    const bool changed = GetNumbering().increment != value;
     GetNumbering().increment = value;
-    prv_RebuildNumbering();
+    prv_RebuildNumbering(changed);
 }
 
 void CanvasEditor::SetNumberingAscending(bool ascending)
 {
+    const bool changed = GetNumbering().ascending != ascending;
     GetNumbering().ascending = ascending;
-    prv_RebuildNumbering();
+    prv_RebuildNumbering(changed);
 }
 
 bool CanvasEditor::HasUnsavedChanges() const

@@ -90,10 +90,13 @@ public:
 
 private:
     // Marks the drill changed, then refreshes.
-    void prv_AfterEdit();
+    // Marks the drill changed only when the edit changed something.
+    void prv_AfterEdit(bool changed = true);
     void prv_Refresh();
     static void prv_DrillChanged();
-    void prv_RebuildNumbering();
+    void prv_RebuildNumbering(bool changed);
+    // The grid's alignment type and offset along the axis.
+    std::pair<int, float> prv_Alignment(int axis) const;
     float prv_Size(int axis) const;
     static int prv_GuiAxis(int axis);
 

@@ -394,7 +394,8 @@ TEST_F(EquipmentEditorsWindow, ARefusedPictureLeavesEachEditorsItemAsItWasAndNam
 // and reserve 2^31 - 1 maps for: Import refuses it whole, naming the file,
 // and lists and writes nothing of it. Its files put in the uniform folder by
 // hand (as an earlier version left them) are left out when the uniform is
-// chosen: the user is told which, and the rest of the uniform is worn.
+// chosen: the user is told which, and the rest of the uniform is worn. A
+// profile that cannot be read at all is told too.
 TEST_F(EquipmentEditorsWindow, AUniformWhoseMaterialsCannotBeReadIsRefusedAtImportAndWornWithoutThemWhenChosen)
 {
     testsupport::ScopedSeam<UserPrompts, EditorPrompts> asked;
@@ -428,5 +429,15 @@ TEST_F(EquipmentEditorsWindow, AUniformWhoseMaterialsCannotBeReadIsRefusedAtImpo
     EXPECT_TRUE(asked->Last().Contains("Uniforms/James/Evil/Head_material.xrf\" cannot be read")) << asked->Last();
     ASSERT_EQ(CurrentPanel<ToolUEPanel>(kUniformEditor), panel);
     EXPECT_EQ(panel->GetUniform()->GetName(), "Evil");
+
+    // Its profile broken after it was listed: the uniform cannot be worn at
+    // all, the user is told why, and the uniform edited stays.
+    testsupport::Choose(panel->GetUniformList(), "Stridera");
+    ASSERT_EQ(panel->GetUniform()->GetName(), "Stridera");
+    testsupport::WriteBytes(content / "Uniforms/James/Evil.uni", "Name = Evil\n");
+    testsupport::Choose(panel->GetUniformList(), "Evil");
+    ASSERT_EQ(asked->asked.size(), 3u);
+    EXPECT_TRUE(asked->Last().Contains("Evil.uni\" cannot be worn: line 1 ")) << asked->Last();
+    EXPECT_EQ(panel->GetUniform()->GetName(), "Stridera");
 }
 } // namespace editorswindow

@@ -7,8 +7,10 @@
 
 #include "PathToolsDrill.h"
 #include "core/DrillTimeRange.h"
+#include "platform/wxSkinCheckBox.h"
 #include "sets/DrillSetListSingleton.h"
 #include "tools/framework/myPropertiesButton.h"
+#include "tools/framework/mySkinCheckBox.h"
 #include "tools/framework/mySpinCtrl.h"
 #include "tools/framework/myStaticText.h"
 #include "tools/paths/ToolCascade.h"
@@ -106,6 +108,49 @@ TEST_F(CascadePanelTest, TheLastSubsetCannotBeCascaded)
     _panel->UpdateToolDisplay();
     EXPECT_EQ(GetDrillSetList().GetCurrentSet(), 2);
     EXPECT_TRUE(_panel->GetCreateButton()->IsEnabled());
+}
+
+// The arrival section opens with its counts usable and its orders waiting
+// for its box; a refresh only enables, the box and the drill's last subset
+// disable.
+TEST_F(CascadePanelTest, OnlyItsBoxOrTheLastSubsetDisablesASection)
+{
+    Select({1, 2});
+    Open();
+    const auto usable = [this](int id) { return _panel->GetSpin(id)->IsEnabled(); };
+    const auto ordered = [this] { return _panel->FindWindow(ToolCascade::kArrivalReverse)->IsEnabled(); };
+    wxSkinCheckBox* box = _panel->GetArrivalCheck()->GetCheckBox();
+    const auto tick = [box](bool on) {
+        box->SetValue(on);
+        wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+        event.SetEventObject(box);
+        event.SetInt(on);
+        box->GetEventHandler()->ProcessEvent(event);
+    };
+    ASSERT_FALSE(_panel->GetArrivalCheck()->GetValue());
+    for (int id : {ToolCascade::kChangedArrivalInterval, ToolCascade::kChangedArrivalFirstCount,
+                   ToolCascade::kChangedArrivalGroupSize, ToolCascade::kChangedArrivalGroups})
+        EXPECT_TRUE(usable(id)) << id;
+    EXPECT_FALSE(ordered());
+    _panel->UpdateToolDisplay();
+    EXPECT_TRUE(usable(ToolCascade::kChangedArrivalInterval));
+
+    tick(true);
+    EXPECT_TRUE(ordered());
+    tick(false);
+    EXPECT_FALSE(usable(ToolCascade::kChangedArrivalInterval));
+    EXPECT_FALSE(ordered());
+    EXPECT_TRUE(box->IsEnabled()) << "the box can be ticked again";
+
+    _tool.GoToNextSubset();
+    _panel->UpdateToolDisplay();
+    EXPECT_FALSE(usable(ToolCascade::kChangedStepoffInterval));
+    EXPECT_FALSE(box->IsEnabled());
+    _tool.GoToPreviousSubset();
+    _panel->UpdateToolDisplay();
+    EXPECT_TRUE(usable(ToolCascade::kChangedStepoffInterval)) << "departure is ticked";
+    EXPECT_FALSE(usable(ToolCascade::kChangedArrivalInterval));
+    EXPECT_TRUE(box->IsEnabled());
 }
 
 TEST_F(CascadePanelTest, CreateReplacesOldHoldsAndClearIsUndoneToo)

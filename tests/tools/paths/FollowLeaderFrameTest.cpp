@@ -2,7 +2,8 @@
 // the selection, a route point is clicked on the field view, the segment is
 // made a line and the path accepted from the panel; played through set 1,
 // every performer walks the route and ends where the column turned. The
-// command sent again while the tool is open starts a new path.
+// command sent again while the tool is open starts a new path; Cancel puts
+// the column back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,4 +184,24 @@ TEST_F(FollowLeaderFrameTest, TheCommandAgainStartsANewPath)
     ASSERT_EQ(GetUndoSingleton()->GetUndoCount(), 1);
     GetUndoSingleton()->Undo();
     EXPECT_TRUE(undotest::Snapshot() == before);
+}
+
+// Cancel closes the tool and undoes the column's move; the undo of the
+// paths shows where they start, the subset before at count 0.
+TEST_F(FollowLeaderFrameTest, CancelPutsTheColumnBackAtTheStartOfItsPaths)
+{
+    const std::string before = undotest::Snapshot();
+    Command(ToolFollowLeader::kToolId);
+    ToolSingleton* tools = ToolSingleton::GetInstance();
+    const wxPoint corner = At(3.0f, 4.0f);
+    testsupport::Press(view, corner);
+    testsupport::Release(view, corner);
+    ASSERT_TRUE(undotest::Snapshot() != before) << "the column moved";
+    EXPECT_EQ(GetDrillSetList().GetCurrentDrillTime(), DrillTime(2, 0, 0));
+
+    Panel(wxEVT_BUTTON, ToolFTLPanel::kCancel);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return tools->GetToolId() != ToolFollowLeader::kToolId; }));
+    EXPECT_TRUE(undotest::Snapshot() == before);
+    EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 0);
+    EXPECT_EQ(GetDrillSetList().GetCurrentDrillTime(), DrillTime(1, 0, 0));
 }

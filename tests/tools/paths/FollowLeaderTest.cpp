@@ -116,13 +116,17 @@ TEST_F(FollowLeaderTest, ClosingWithoutAcceptingPutsTheDrillBack)
         ToolFollowLeader tool;
         DrawCorner(tool);
         ASSERT_TRUE(undotest::Snapshot() != before);
-        // Starting over puts the drill back first.
+        // Starting over puts the drill back first, staying in the subset
+        // being worked on.
         tool.CreateNewPath(PerformerListSingleton::GetInstance()->GetSelectionGroup(false));
         EXPECT_TRUE(undotest::Snapshot() == before);
+        EXPECT_EQ(GetDrillSetList().GetCurrentDrillTime(), DrillTime(2, 0, 0));
         DrawCorner(tool);
     }
     EXPECT_TRUE(undotest::Snapshot() == before);
     EXPECT_EQ(GetUndoSingleton()->GetUndoCount(), 0);
+    // Undoing the paths shows where they start: the subset before, count 0.
+    EXPECT_EQ(GetDrillSetList().GetCurrentDrillTime(), DrillTime(1, 0, 0));
 }
 
 TEST_F(FollowLeaderTest, AcceptedIsOneUndoStepAndTheToolCloses)

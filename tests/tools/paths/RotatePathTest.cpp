@@ -112,7 +112,9 @@ TEST_F(RotatePathTest, PerformedIsOneUndoStepAndClosingPutsTheDrillBack)
         ASSERT_TRUE(undotest::Snapshot() != before);
     }
     EXPECT_TRUE(undotest::Snapshot() == before);
-    EXPECT_EQ(GetDrillSetList().GetCurrentSet(), 2);
+    // Undoing the paths shows where they start: the subset before, count 0.
+    EXPECT_EQ(GetDrillSetList().GetCurrentDrillTime(), DrillTime(1, 0, 0));
+    GetDrillSetList().SetCurrentSetSubsetAndCount(2, 0, 0);
 
     ToolSingleton* tools = ToolSingleton::GetInstance();
     tools->SetCurrentTool(std::make_unique<ToolRotatePath>(), ToolRotatePath::kToolId);

@@ -347,4 +347,41 @@ TEST_F(CanvasEditorToolTest, NumberingIsForCustomCanvasesAndEachRecordApart)
     EXPECT_EQ(numbering.GetSide(CanvasEditor::kFrontRecord).startingValue, 5);
     EXPECT_EQ(panel.GetSpin(ToolCEPanel::kStartingValue)->GetValue(), 9);
 }
+
+// An edit the scene refuses, or one that sets a value already in force,
+// leaves the drill as it was saved: closing it asks nothing.
+TEST_F(CanvasEditorToolTest, AnEditThatChangesNothingLeavesTheDrillSaved)
+{
+    editor.ChoosePreset(Gui::kFieldCustom);
+    const int widthType = gui.GetGridAlignWidthType();
+    const int depthType = gui.GetGridAlignDepthType();
+    const CanvasGridNumberingSide numbering = editor.GetNumbering();
+    const std::vector<std::pair<const char*, std::function<void()>>> unchanged = {
+        {"width alignment", [&] { editor.SetAlignType(CanvasEditor::kWidth, widthType); }},
+        {"depth alignment", [&] { editor.SetAlignType(CanvasEditor::kDepth, depthType); }},
+        {"numbering type", [&] { editor.SetNumberingType(numbering.type); }},
+        {"centring", [&] { editor.SetNumberingCentered(numbering.center); }},
+        {"starting value", [&] { editor.SetNumberingStart(numbering.startingValue); }},
+        {"increment", [&] { editor.SetNumberingIncrement(numbering.increment); }},
+        {"order", [&] { editor.SetNumberingAscending(numbering.ascending); }},
+    };
+    for (const auto& [name, edit] : unchanged)
+    {
+        GetUndoSingleton()->SetSaved(true);
+        edit();
+        EXPECT_TRUE(GetUndoSingleton()->IsSaved()) << name;
+    }
+    // The same edits with another value change the drill.
+    const std::vector<std::pair<const char*, std::function<void()>>> changed = {
+        {"width alignment", [&] { editor.SetAlignType(CanvasEditor::kWidth, widthType == 0 ? 1 : 0); }},
+        {"starting value", [&] { editor.SetNumberingStart(numbering.startingValue + 1); }},
+        {"order", [&] { editor.SetNumberingAscending(!numbering.ascending); }},
+    };
+    for (const auto& [name, edit] : changed)
+    {
+        GetUndoSingleton()->SetSaved(true);
+        edit();
+        EXPECT_FALSE(GetUndoSingleton()->IsSaved()) << name;
+    }
+}
 } // namespace
