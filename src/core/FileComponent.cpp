@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <utility>
 
 namespace srd::path
 {
@@ -43,10 +44,15 @@ wxString ComponentOfName(const wxString& name)
     return component;
 }
 
-bool RelativePathBelow(wxString text, wxString& relative, size_t maxDepth)
+namespace
+{
+// Joins the components of a relative text with "/", empty ones (and "." ones
+// when asked) left out: false, with nothing joined, when the text is absolute,
+// holds an unsafe component or more than maxComponents of them.
+bool JoinSafeComponents(wxString text, bool skipDots, size_t maxComponents, wxString& joined)
 {
     text.Replace("\\", "/");
-    relative.clear();
+    joined.clear();
     if (text.StartsWith("/"))
         return false;
     size_t components = 0;
@@ -56,40 +62,27 @@ bool RelativePathBelow(wxString text, wxString& relative, size_t maxDepth)
         wxString after;
         const wxString component = rest.BeforeFirst('/', &after);
         rest = after;
-        if (component.empty())
+        if (component.empty() || (skipDots && component == "."))
             continue;
-        if (!IsSafeComponent(component) || ++components > maxDepth + 1)
+        if (!IsSafeComponent(component) || ++components > maxComponents)
         {
-            relative.clear();
+            joined.clear();
             return false;
         }
-        relative += (relative.empty() ? wxString() : wxString("/")) + component;
+        joined += (joined.empty() ? wxString() : wxString("/")) + component;
     }
-    return !relative.empty();
+    return true;
+}
+} // namespace
+
+bool RelativePathBelow(wxString text, wxString& relative, size_t maxDepth)
+{
+    return JoinSafeComponents(std::move(text), false, maxDepth + 1, relative) && !relative.empty();
 }
 
 bool RelativeFolderBelow(wxString text, wxString& relative, size_t maxDepth)
 {
-    text.Replace("\\", "/");
-    relative.clear();
-    if (text.StartsWith("/"))
-        return false;
-    wxString folder;
-    size_t components = 0;
-    wxString rest = text;
-    while (!rest.empty())
-    {
-        wxString after;
-        const wxString component = rest.BeforeFirst('/', &after);
-        rest = after;
-        if (component.empty() || component == ".")
-            continue;
-        if (!IsSafeComponent(component) || ++components > maxDepth)
-            return false;
-        folder += (folder.empty() ? wxString() : wxString("/")) + component;
-    }
-    relative = folder;
-    return true;
+    return JoinSafeComponents(std::move(text), true, maxDepth, relative);
 }
 
 wxString RealPath(const wxString& path)
